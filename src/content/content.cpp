@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace kiramo {
+
+void RegisterContent() {}
+
+}  // namespace kiramo

@@ -1,0 +1,11 @@
+#include "core/hideby_os.h"
+
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+void HidebyOS::OnWake() {
+    if (ON && Android) Object().SetActive(false);
+}
+
+}  // namespace kiramo

@@ -1,0 +1,86 @@
+#include "platform/app/engine.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/math/random.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/loop.h"
+#include "platform/system/folders.h"
+#include "platform/system/per_run.h"
+#include "platform/system/screen.h"
+#include "platform/system/window.h"
+
+namespace kiramo {
+
+namespace {
+bool running = false;
+}
+
+Engine::Run::Run() {
+    if (std::exchange(running, true)) throw std::logic_error("only one engine can run at a time");
+    EndRun();  // Whatever was touched while no engine ran.
+}
+
+Engine::Run::~Run() {
+    EndRun();
+    running = false;
+}
+
+Engine::Engine(const EngineSettings& settings) {
+    UseDataFolder(settings.dataFolder);
+    Random() = RandomSource(settings.seed);
+    Screen::SetSize(settings.width, settings.height);
+    if (settings.output == EngineSettings::Output::None) return;
+
+    const bool onDesktop = settings.output == EngineSettings::Output::Window;
+    window_ = std::make_unique<Window>(onDesktop ? Window::Kind::Desktop : Window::Kind::Offscreen,
+                                       settings.title.c_str(), settings.width, settings.height);
+    renderer_ = std::make_unique<Renderer>();
+}
+
+Engine::~Engine() {
+    SceneLoop::DestroyEverything();
+}
+
+void Engine::RunUntilClosed() {
+    using Steady = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+    auto frameStart = Steady::now();
+    while (window_->PollEvents()) {
+        const auto previousStart = std::exchange(frameStart, Steady::now());
+        RunFrame(Duration(frameStart - previousStart).count());
+        Draw();
+        window_->Present();
+        if (Clock::FrameCap() > 0) std::this_thread::sleep_until(frameStart + Duration(1.0 / Clock::FrameCap()));
+    }
+}
+
+void Engine::RunFrame(double realSeconds) {
+    Clock::BeginFrame(realSeconds);
+    SceneLoop::Run(Callback::FirstFrame);
+
+    while (Clock::NextPhysicsStep()) {
+        SceneLoop::Run(Callback::PhysicsStep);
+    }
+
+    SceneLoop::Run(Callback::Frame);
+    SceneLoop::RunDelayedCallsAndRoutines();
+
+    SceneLoop::Run(Callback::LateFrame);
+    SceneLoop::FinishFrame();
+}
+
+Image Engine::Capture() {
+    if (!CanDraw()) throw std::logic_error("this run draws nothing");
+    Draw();
+    return renderer_->ReadScreen();
+}
+
+void Engine::Draw() {
+    renderer_->Draw({});
+}
+
+}  // namespace kiramo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/math/color.h"
+
+namespace kiramo {
+
+/// A picture in memory. Row 0 is the bottom one, as y is up everywhere else. Alpha is not premultiplied.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, const Color& fill = kClear)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Pixel::From(fill)) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    Pixel* Data() { return pixels_.data(); }
+    const Pixel* Data() const { return pixels_.data(); }
+
+    /// The file appears whole or not at all. False when it could not be written.
+    [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
+
+    bool operator==(const Image&) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace kiramo

@@ -1,0 +1,70 @@
+#include "platform/render/internal/gl.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kiramo {
+
+namespace {
+void Attach(GLuint program, GLenum stage, std::string_view source) {
+    const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char message[2048];
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    throw std::runtime_error(std::string("a shader does not compile: ") + message);
+}
+
+void Upload(const Texture& texture) {
+    const Image& image = texture.Picture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    const bool mipmapped = texture.mipmaps == Texture::Mipmaps::Yes;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.edges == Texture::Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+}  // namespace
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
+    Attach(id_, GL_VERTEX_SHADER, vertexSource);
+    Attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(id_);
+
+    GLint linked = 0;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char message[2048];
+    glGetProgramInfoLog(id_, sizeof message, nullptr, message);
+    throw std::runtime_error(std::string("two shaders do not link: ") + message);
+}
+
+GlTextures::~GlTextures() {
+    for (const auto& [texture, copy] : copies_) glDeleteTextures(1, &copy.id);
+}
+
+void GlTextures::Bind(const TexturePtr& texture) {
+    if (!texture) return Bind(white_);
+    Copy& copy = copies_[texture];
+    if (copy.id == 0) glGenTextures(1, &copy.id);
+    glBindTexture(GL_TEXTURE_2D, copy.id);
+    if (copy.revision != texture->Revision()) Upload(*texture);
+    copy.revision = texture->Revision();
+}
+
+void GlTextures::DropUnused() {
+    std::erase_if(copies_, [](const auto& entry) {
+        if (entry.first.expired()) glDeleteTextures(1, &entry.second.id);
+        return entry.first.expired();
+    });
+}
+
+}  // namespace kiramo
