@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/animation/loop.h"
 #include "platform/math/random.h"
+#include "platform/motion/head_aim.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
@@ -64,13 +66,18 @@ void Engine::RunFrame(double realSeconds) {
 
     while (Clock::NextPhysicsStep()) {
         SceneLoop::Run(Callback::PhysicsStep);
+        AnimationLoop::Advance();
     }
 
     SceneLoop::Run(Callback::Frame);
     SceneLoop::RunDelayedCallsAndRoutines();
+    AnimationLoop::Advance();
+    AnimationLoop::Pose();
+    HeadAim::AimAll();
 
     SceneLoop::Run(Callback::LateFrame);
     SceneLoop::FinishFrame();
+    AnimationLoop::Pose();
 }
 
 Image Engine::Capture() {
