@@ -26,4 +26,11 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     return false;
 }
 
+std::filesystem::path UnusedPath(const std::string& before, const std::string& after) {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path path = before + std::to_string(number) + after;
+        if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return path;
+    }
+}
+
 }  // namespace kiramo
