@@ -1,7 +1,33 @@
 #include "content/content.h"
 
+#include "content/sounds/menu_sounds.h"
+#include "content/text_tables.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/localize.h"
+#include "platform/scene/templates.h"
+
 namespace kiramo {
 
-void RegisterContent() {}
+namespace {
+struct StartUpTemplate {
+    const char* path;
+    void (*build)(SceneObject&);
+};
+
+/// In the order in which they are made.
+constexpr StartUpTemplate kStartUpTemplates[] = {
+    {"SoundManager", [](SceneObject& object) { object.Add<SoundManager>(); }},
+    {"Localize", [](SceneObject& object) { LoadTextTables(object.Add<Localize>()); }},
+};
+}  // namespace
+
+void RegisterContent() {
+    RegisterMenuSounds();
+
+    for (const auto& [path, build] : kStartUpTemplates) {
+        Templates::Register(path, build);
+        KeepAcrossScenes(Templates::Spawn(path));
+    }
+}
 
 }  // namespace kiramo

@@ -2,8 +2,8 @@
 
 namespace kiramo {
 
-/// Registers the game's scenes, templates and sounds with the running engine, and makes the objects that exist before
-/// the first scene.
+/// Registers the game's scenes, templates and sounds with the running engine, and makes the objects that live from
+/// before the first scene to the end.
 void RegisterContent();
 
 }  // namespace kiramo

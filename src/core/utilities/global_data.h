@@ -1,6 +1,6 @@
 #pragma once
 
-/// The names of preference and save keys that several parts of the game share.
+/// The names of preference and save keys that are shared across the game.
 namespace kiramo::GlobalData {
 
 inline constexpr const char* key_started = "key_started";

@@ -1,4 +1,4 @@
-#include "core/hideby_os.h"
+#include "core/utilities/hideby_os.h"
 
 #include "platform/scene/scene_object.h"
 

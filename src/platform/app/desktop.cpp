@@ -12,7 +12,10 @@ namespace kiramo {
 
 int PlayOnDesktop(const char* title, void (*registerContent)()) {
     try {
-        Engine engine({.title = title, .seed = std::random_device{}(), .dataFolder = UserDataFolder()});
+        Engine engine({.title = title,
+                       .seed = std::random_device{}(),
+                       .dataFolder = UserDataFolder(),
+                       .device = DeviceInfo::Detect()});
         registerContent();
         Scenes::Load(0);
         engine.RunUntilClosed();

@@ -5,12 +5,15 @@
 #include <thread>
 
 #include "platform/animation/loop.h"
+#include "platform/audio/loop.h"
 #include "platform/math/random.h"
 #include "platform/motion/head_aim.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
 #include "platform/system/folders.h"
+#include "platform/system/log.h"
 #include "platform/system/per_run.h"
 #include "platform/system/screen.h"
 #include "platform/system/window.h"
@@ -33,6 +36,7 @@ Engine::Run::~Run() {
 
 Engine::Engine(const EngineSettings& settings) {
     UseDataFolder(settings.dataFolder);
+    Device() = settings.device;
     Random() = RandomSource(settings.seed);
     Screen::SetSize(settings.width, settings.height);
     if (settings.output == EngineSettings::Output::None) return;
@@ -41,6 +45,7 @@ Engine::Engine(const EngineSettings& settings) {
     window_ = std::make_unique<Window>(onDesktop ? Window::Kind::Desktop : Window::Kind::Offscreen,
                                        settings.title.c_str(), settings.width, settings.height);
     renderer_ = std::make_unique<Renderer>();
+    if (onDesktop) AudioLoop::OpenDevice();
 }
 
 Engine::~Engine() {
@@ -78,12 +83,19 @@ void Engine::RunFrame(double realSeconds) {
     SceneLoop::Run(Callback::LateFrame);
     SceneLoop::FinishFrame();
     AnimationLoop::Pose();
+    AudioLoop::Update();
+    TakeScreenshots();
 }
 
 Image Engine::Capture() {
     if (!CanDraw()) throw std::logic_error("this run draws nothing");
     Draw();
     return renderer_->ReadScreen();
+}
+
+void Engine::TakeScreenshots() {
+    for (const std::filesystem::path& path : Screenshot::TakeRequests())
+        if (CanDraw() && !Capture().SavePng(path)) Log::Error(path.string() + " cannot be written");
 }
 
 void Engine::Draw() {

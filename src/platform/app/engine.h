@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/image.h"
+#include "platform/system/device.h"
 
 namespace kiramo {
 
@@ -25,6 +26,7 @@ struct EngineSettings {
     int height = 576;
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;
+    DeviceInfo device;
 };
 
 /// One run of the game: while it exists there is a world, and when it goes, all of the run's state goes with it.
@@ -51,6 +53,7 @@ private:
         ~Run();
     };
 
+    void TakeScreenshots();
     void Draw();
 
     Run run_;

@@ -1,0 +1,47 @@
+#include "core/utilities/screen_shot_share.h"
+
+#include "core/text/localize.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/clock.h"
+#include "platform/system/folders.h"
+#include "platform/system/share.h"
+
+namespace kiramo {
+
+namespace {
+constexpr const char* kFileName = "image.png";
+/// Real time, as the game may be paused. The player has no controls meanwhile.
+constexpr double kPatienceSeconds = 1;
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string ShareText() {
+    return Localize::Instance()->CurrentLanguage == "Japanese" ? " #キラモキャンパスライフ " : " #KIRAMO_Campus_Life ";
+}
+}  // namespace
+
+void ScreenShotShare::StartScreenShot() {
+    StartRoutine("CaptureAndShare", CaptureAndShare());
+}
+
+Routine ScreenShotShare::CaptureAndShare() {
+    const std::filesystem::path path = DataFolder() / kFileName;
+    std::error_code notRemoved;  // An old picture that stays must not pass for the new one.
+    std::filesystem::remove(path, notRemoved);
+    if (!notRemoved) {
+        Screenshot::Request(kFileName);
+        const double deadline = Clock::RealNow() + kPatienceSeconds;
+        while (!IsFile(path) && Clock::RealNow() < deadline) co_await NextFrame();
+    }
+
+    if (!notRemoved && IsFile(path))
+        Share::Offer(ShareText(), "", path);
+    else
+        Log::Error("The screenshot could not be written to " + path.string());
+    finished.Emit();
+}
+
+}  // namespace kiramo
