@@ -8,6 +8,7 @@
 #include "platform/audio/loop.h"
 #include "platform/math/random.h"
 #include "platform/motion/head_aim.h"
+#include "platform/render/loop.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
@@ -82,6 +83,7 @@ void Engine::RunFrame(double realSeconds) {
 
     SceneLoop::Run(Callback::LateFrame);
     SceneLoop::FinishFrame();
+    RenderLoop::Run();
     AnimationLoop::Pose();
     AudioLoop::Update();
     TakeScreenshots();

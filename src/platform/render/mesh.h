@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/math/color.h"
+#include "platform/math/shapes.h"
 
 namespace kiramo {
 
@@ -16,14 +18,57 @@ struct Vertex {
     Pixel color{};
 };
 
+/// The bones that move one vertex, the heaviest first; the weights add up to 1. A mesh that never uses more than two
+/// is quicker to draw.
+struct BoneWeights {
+    std::array<std::uint8_t, 4> bones{};
+    std::array<float, 4> weights{1, 0, 0, 0};
+};
+
+/// A change of form, such as a smile, that a model can wear by degrees. It leaves the normals alone.
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> offsets;  ///< How far each vertex has moved at a weight of 100.
+};
+
 /// Triangles. The front of triangle a, b, c is the side toward which cross(b - a, c - a) points: from there its
 /// corners run clockwise.
 struct Mesh {
+    struct IndexRange {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< Three for each triangle.
+    /// Each section is drawn with a material of its own. Empty for a mesh that is all one section.
+    std::vector<IndexRange> sections{};
+    std::vector<BoneWeights> skin{};  ///< Empty, or one for each vertex.
+    std::vector<BlendShape> shapes{};
+
+    int SectionCount() const { return sections.empty() ? 1 : static_cast<int>(sections.size()); }
+    IndexRange Section(int section) const;
+    /// Holds the mesh at rest and in each of its blend shapes.
+    Box Bounds() const;
 };
 
 /// A mesh is shared, between models and colliders too, and does not change once it is.
 using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Moves, turns and scales vertices, keeping their normals square to the surface.
+class VertexTransform {
+public:
+    explicit VertexTransform(const Mat4& matrix);
+
+    Vertex operator()(Vertex vertex) const;
+    const glm::mat3& ForNormals() const { return forNormals_; }
+    /// If so, the corners of every triangle must be put in the opposite order.
+    bool Mirrors() const { return mirrors_; }
+
+private:
+    Mat4 matrix_;
+    glm::mat3 forNormals_;
+    bool mirrors_;
+};
 
 }  // namespace kiramo

@@ -1,12 +1,14 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/internal/overlay_pass.h"
+#include "platform/render/internal/world_pass.h"
 #include "platform/system/screen.h"
 
 namespace kiramo {
 
 struct Renderer::Passes {
     GlTextures textures;
+    WorldPass world{textures};
     OverlayPass overlay;
 };
 
@@ -14,8 +16,7 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Overlay& overlay) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    passes_->world.Draw();
     passes_->overlay.Draw(overlay, passes_->textures);
     passes_->textures.DropUnused();
 }

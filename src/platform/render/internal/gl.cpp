@@ -1,7 +1,11 @@
 #include "platform/render/internal/gl.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "platform/render/graphics.h"
 
 namespace kiramo {
 
@@ -25,6 +29,7 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
 
 void Upload(const Texture& texture) {
     const Image& image = texture.Picture();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
     const bool mipmapped = texture.mipmaps == Texture::Mipmaps::Yes;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
@@ -47,6 +52,14 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
     throw std::runtime_error(std::string("two shaders do not link: ") + message);
 }
 
+void MakeTarget(const GlTexture& texture, GLenum format, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+}
+
 GlTextures::~GlTextures() {
     for (const auto& [texture, copy] : copies_) glDeleteTextures(1, &copy.id);
 }
@@ -56,8 +69,15 @@ void GlTextures::Bind(const TexturePtr& texture) {
     Copy& copy = copies_[texture];
     if (copy.id == 0) glGenTextures(1, &copy.id);
     glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (copy.revision != texture->Revision()) Upload(*texture);
+    if (copy.revision != texture->Revision()) {
+        Upload(*texture);
+        copy.halved = false;
+    }
     copy.revision = texture->Revision();
+
+    const bool halved = Graphics::HalfSizeTextures() && texture->mipmaps == Texture::Mipmaps::Yes &&
+                        std::max(texture->Picture().Width(), texture->Picture().Height()) > 1;
+    if (std::exchange(copy.halved, halved) != halved) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, halved);
 }
 
 void GlTextures::DropUnused() {

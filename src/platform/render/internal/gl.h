@@ -23,6 +23,28 @@ private:
     GLuint id_;
 };
 
+/// One of the driver's buffers, textures and the like, freed when this goes.
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class GlName {
+public:
+    GlName() { Generate(1, &id_); }
+    ~GlName() { Delete(1, &id_); }
+    GlName(const GlName&) = delete;
+
+    operator GLuint() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
+using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
+using GlTexture = GlName<glGenTextures, glDeleteTextures>;
+using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
+
+/// Binds `texture` and makes it a blank one to draw into: filtered, clamped and without mipmaps.
+void MakeTarget(const GlTexture& texture, GLenum format, int width, int height);
+
 /// The driver's copies of the textures that have been drawn.
 class GlTextures {
 public:
@@ -37,6 +59,7 @@ private:
     struct Copy {
         GLuint id = 0;
         int revision = -1;
+        bool halved = false;
     };
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies_;
     TexturePtr white_ = std::make_shared<Texture>(Image(1, 1, kWhite));

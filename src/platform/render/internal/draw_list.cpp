@@ -1,0 +1,133 @@
+#include "platform/render/internal/draw_list.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/render/internal/sprites.h"
+#include "platform/render/internal/stage.h"
+#include "platform/render/lamp.h"
+#include "platform/render/static_group.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+namespace {
+// The shadow map, in metres: half its width, how far ahead of the camera its middle is, and how far it reaches
+// toward the sun and away from it.
+constexpr float kShadowRadius = 28;
+constexpr float kShadowLead = 17;
+constexpr float kShadowDepth = 90;
+/// Metres from what casts it beyond which a shadow is not looked for.
+constexpr float kLongestShadow = 60;
+
+/// Metres over which a lamp fades before a nearer one takes its place.
+constexpr float kLampFade = 6;
+
+float SightLimit(const View& view, const Lighting& lighting) {
+    if (!view.HasHaze()) return std::numeric_limits<float>::max();
+    return lighting.fog.on ? std::min(lighting.fog.end, view.lens.farClip) : view.lens.farClip;
+}
+
+LampLight LightOf(const Lamp& lamp) {
+    const Transform& transform = lamp.GetTransform();
+    LampLight light{transform.Position(), lamp.range, lamp.color * lamp.intensity, transform.Forward(), lamp.coneAngle};
+    light.bounds = Box::Around(light.position, Vec3{2 * lamp.range});
+    return light;
+}
+
+/// Moved in whole texels, so that the edges of shadows stand still while the camera moves.
+Vec3 SnapToTexels(const Vec3& point, const Quat& rotation, float texel) {
+    return rotation * (glm::round(glm::conjugate(rotation) * point / texel) * texel);
+}
+}  // namespace
+
+ShadowView::ShadowView(const View& view, const Vec3& toSun)
+    : lens{Vec2{kShadowRadius}, {}, -kShadowDepth, kShadowDepth},
+      rotation(Facing(-toSun)),
+      center(SnapToTexels(view.eye + view.rotation * kForward * kShadowLead, rotation, TexelSize())),
+      frustum(center, rotation, lens) {}
+
+DrawList::DrawList(const View& view, const Lighting& lighting)
+    : view(view), lighting(lighting), sightLimit_(SightLimit(view, lighting)) {
+    if (lighting.sunShadows && view.lens.HasPerspective()) shadowView.emplace(view, lighting.toSun);
+    AddModels();
+    AddStaticGroups();
+    AddSprites(*this);
+    PickLamps();
+    std::ranges::stable_sort(solid, std::less{}, &DrawItem::depth);
+    std::ranges::stable_sort(seeThrough, std::greater{}, &DrawItem::depth);
+}
+
+bool DrawList::Shows(const Extent& extent) const {
+    return view.Sees(extent) && view.DistanceTo(extent.bounds) <= sightLimit_;
+}
+
+void DrawList::AddLoose(std::size_t first, const Material& material, std::optional<float> depth) {
+    DrawItem item{.range = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(loose.size() - first)},
+                  .material = &material};
+    if (item.range.count == 0) return;
+    for (std::size_t i = first; i < loose.size(); ++i) item.bounds.Add(loose[i].position);
+    item.depth = depth.value_or(glm::distance(item.bounds.Center(), view.eye));
+    (material.IsSeeThrough() ? seeThrough : solid).push_back(item);
+}
+
+DrawList::Uses DrawList::UsesOf(const Extent& extent, bool castsShadow) const {
+    return {Shows(extent), shadowView && castsShadow && shadowView->frustum.Touches(extent.bounds) &&
+                               view.Admits(extent) &&
+                               view.frustum.Touches(extent.bounds, lighting.toSun * -kLongestShadow)};
+}
+
+void DrawList::AddModels() {
+    for (const Stage::Entry& entry : Service<Stage>().Entries()) {
+        const Model& model = *entry.model;
+        const Uses uses = UsesOf(entry.extent, shadowView && model.CastsShadow());
+        if (!uses.drawn && !uses.casts) continue;
+        DrawItem item{
+            .mesh = model.ShapedMesh(), .toWorld = model.GetTransform().LocalToWorld(), .bounds = entry.extent.bounds};
+        if (std::vector<Mat4> bones = model.BoneMatrices(); !bones.empty())
+            item.bones = &skeletons_.emplace_back(std::move(bones));
+        for (int section = 0; section < item.mesh->SectionCount(); ++section) {
+            item.range = item.mesh->Section(section);
+            item.material = model.GetMaterial(section).get();
+            Add(item, uses);
+        }
+    }
+}
+
+void DrawList::AddStaticGroups() {
+    for (const Ref<StaticGroup>& group : StaticGroup::AllRunning()) {
+        for (StaticGroup::Batch& batch : group->Batches()) {
+            const Uses uses = UsesOf({batch.bounds, batch.layer, batch.drawDistance}, batch.castsShadow);
+            if (!uses.drawn && !uses.casts) continue;
+            batch.Merge();
+            for (std::size_t i = 0; i < batch.materials.size(); ++i)
+                Add({batch.mesh, batch.mesh->sections[i], batch.materials[i].get(), {}, nullptr, batch.bounds}, uses);
+        }
+    }
+}
+
+void DrawList::Add(DrawItem item, Uses uses) {
+    if (item.range.count == 0) return;
+    // Counting its size as distance puts the ground after what stands on it, and the sea behind what floats on it.
+    item.depth = glm::distance(item.bounds.Center(), view.eye) + glm::length(item.bounds.Size()) / 2;
+    const bool isSolid = !item.material->IsSeeThrough();
+    if (uses.casts && isSolid && item.material->shading != Material::Shading::Unlit) casters.push_back(item);
+    if (uses.drawn) (isSolid ? solid : seeThrough).push_back(std::move(item));
+}
+
+void DrawList::PickLamps() {
+    for (const Ref<Lamp>& lamp : Lamp::AllRunning()) {
+        const LampLight light = LightOf(*lamp);
+        if (light.range > 0 && view.frustum.Touches(light.position, light.range) &&
+            view.DistanceTo(light.bounds) <= sightLimit_)
+            lamps.push_back(light);
+    }
+    if (std::ssize(lamps) <= kMaxLamps) return;
+    const auto distance = [&](const LampLight& light) { return glm::distance(light.position, view.eye) - light.range; };
+    std::ranges::stable_sort(lamps, {}, distance);
+    const float firstLeftOut = distance(lamps[kMaxLamps]);
+    lamps.resize(kMaxLamps);
+    for (LampLight& light : lamps) light.color = light.color * Clamp01((firstLeftOut - distance(light)) / kLampFade);
+}
+
+}  // namespace kiramo

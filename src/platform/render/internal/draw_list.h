@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/render/internal/lighting.h"
+#include "platform/render/internal/view.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace kiramo {
+
+/// One draw call.
+struct DrawItem {
+    MeshPtr mesh;  ///< Empty for the list's own loose triangles.
+    Mesh::IndexRange range;
+    const Material* material = nullptr;
+    Mat4 toWorld;
+    const std::vector<Mat4>* bones = nullptr;  ///< When set, they take the place of `toWorld`.
+    Box bounds;
+    float depth = 0;  ///< To sort by.
+};
+
+struct LampLight {
+    Vec3 position;
+    float range = 0;
+    Color color;  ///< With its intensity.
+    Vec3 direction;
+    std::optional<float> coneAngle;
+    Box bounds;
+};
+
+/// The box of the world that the shadow map covers, seen from the sun.
+struct ShadowView {
+    static constexpr int kMapSize = 2048;
+
+    ShadowView(const View& view, const Vec3& toSun);
+    float TexelSize() const { return 2 * lens.halfSize.x / kMapSize; }
+
+    Lens lens;
+    Quat rotation;
+    Vec3 center;
+    Frustum frustum;
+};
+
+/// Everything that one camera draws, culled and sorted, without OpenGL. Good until game code next runs.
+class DrawList {
+public:
+    static constexpr int kMaxLamps = 8;
+
+    DrawList(const View& view, const Lighting& lighting);
+    DrawList(const DrawList&) = delete;
+
+    const View view;
+    const Lighting lighting;
+    std::optional<ShadowView> shadowView;
+
+    std::vector<DrawItem> solid;       ///< Nearest first, so that what is hidden is never shaded.
+    std::vector<DrawItem> seeThrough;  ///< Farthest first.
+    std::vector<DrawItem> casters;
+    std::vector<LampLight> lamps;
+    /// Triangles made for this view alone, in world space: particles, lines, halos and blob shadows.
+    std::vector<Vertex> loose;
+
+    /// Whether the camera sees it, and it is not lost in haze or fog.
+    bool Shows(const Extent& extent) const;
+    /// Makes a draw call of the loose vertices from `first` on.
+    void AddLoose(std::size_t first, const Material& material, std::optional<float> depth = {});
+
+private:
+    struct Uses {
+        bool drawn;
+        bool casts;
+    };
+
+    Uses UsesOf(const Extent& extent, bool castsShadow) const;
+    void AddModels();
+    void AddStaticGroups();
+    void Add(DrawItem item, Uses uses);
+    void PickLamps();
+
+    float sightLimit_;
+    std::deque<std::vector<Mat4>> skeletons_;
+};
+
+}  // namespace kiramo

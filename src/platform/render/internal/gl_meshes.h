@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "platform/render/internal/gl.h"
+#include "platform/render/mesh.h"
+
+namespace kiramo {
+
+/// Vertices in the driver's hands, at these locations: 0 position, 1 normal, 2 uv, 3 colour, 4 bones, 5 weights.
+class GlMesh {
+public:
+    GlMesh();
+    explicit GlMesh(const Mesh& mesh);
+
+    void SetVertices(std::span<const Vertex> vertices);
+    /// A mesh without indices takes the range as one of vertices.
+    void Draw(Mesh::IndexRange range) const;
+    /// The most bones that move any one vertex.
+    int BonesPerVertex() const { return bonesPerVertex_; }
+
+private:
+    void SetSkin(const std::vector<BoneWeights>& skin);
+
+    GlVertexArray array_;
+    GlBuffer vertices_;
+    GlBuffer indices_;
+    GlBuffer skin_;
+    bool indexed_ = false;
+    int bonesPerVertex_ = 0;
+};
+
+/// The driver's copies of the meshes that have been drawn.
+class GlMeshes {
+public:
+    const GlMesh& CopyOf(const MeshPtr& mesh) { return copies_.try_emplace(mesh, *mesh).first->second; }
+    /// Frees the copies of meshes that no one holds any more.
+    void DropUnused();
+
+private:
+    std::map<std::weak_ptr<const Mesh>, GlMesh, std::owner_less<>> copies_;
+};
+
+}  // namespace kiramo

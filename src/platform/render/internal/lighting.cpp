@@ -1,0 +1,75 @@
+#include "platform/render/internal/lighting.h"
+
+#include <algorithm>
+
+#include "platform/render/sun.h"
+#include "platform/scene/transform.h"
+
+namespace kiramo {
+
+namespace {
+constexpr SkyColors kDaySky{Color::Hex(0x4F9DF0), Color::Hex(0x8CCBFA), Color::Hex(0xE2F3FA), kWhite,
+                            Color::Hex(0xCBDDF7)};
+constexpr SkyColors kGoldenSky{Color::Hex(0x6A92E0), Color::Hex(0xC2C3EC), Color::Hex(0xFFE6B8), Color::Hex(0xFFF3DC),
+                               Color::Hex(0xE6C3D2)};
+constexpr SkyColors kSunsetSky{Color::Hex(0x5F5FB5), Color::Hex(0xEE8FA6), Color::Hex(0xFFC384), Color::Hex(0xFFD2A6),
+                               Color::Hex(0xC67FA8)};
+constexpr SkyColors kNightSky{Color::Hex(0x0B1033), Color::Hex(0x18235A), Color::Hex(0x364580), Color::Hex(0x475590),
+                              Color::Hex(0x2B376E)};
+
+// The sky tint's red by day and by night, and the share of it that its green lacks at the height of the sunset.
+constexpr float kDayRed = 0.49f;
+constexpr float kNightRed = 0.12f;
+constexpr float kSunsetLackOfGreen = 0.52f;
+
+// Light is the sun's colour with some skylight added, which is what keeps the dark blue and the dusk from going red.
+constexpr Color kSkylight{0.03f, 0.08f, 0.2f, 0};
+constexpr Color kSunGain{1.05f, 1.01f, 0.91f};
+
+// Fog that ends nearer than the first hides the whole sky; by the second it takes only the horizon.
+constexpr float kThickFogEnd = 35;
+constexpr float kThinFogEnd = 75;
+
+SkyColors Blend(const SkyColors& from, const SkyColors& to, float t) {
+    return {Lerp(from.zenith, to.zenith, t), Lerp(from.middle, to.middle, t), Lerp(from.horizon, to.horizon, t),
+            Lerp(from.cloud, to.cloud, t), Lerp(from.cloudShade, to.cloudShade, t)};
+}
+
+SkyColors SkyFor(const Color& tint, float night) {
+    const float sunset = tint.r > 0 ? (tint.r - tint.g) / tint.r / kSunsetLackOfGreen : 0;
+    // Once it is getting dark the sunset is behind us, whatever green the tint has left.
+    const float evening = std::max(sunset, night * 3);
+    return Blend(Blend(Blend(kDaySky, kGoldenSky, evening * 2), kSunsetSky, evening * 2 - 1), kNightSky, night);
+}
+
+void LetFogIn(Lighting& lighting) {
+    const Color& fog = lighting.fog.color;
+    lighting.clarity = Fraction(kThickFogEnd, kThinFogEnd, lighting.fog.end);
+    lighting.sky.zenith = Lerp(fog, lighting.sky.zenith, lighting.clarity);
+    lighting.sky.middle = Lerp(fog, lighting.sky.middle, lighting.clarity * 0.8f);
+    lighting.sky.horizon = fog;
+}
+}  // namespace
+
+Lighting Lighting::Now() {
+    const Ref<Sun> sun = Sun::Current();
+    const Ref<Atmosphere> air = Atmosphere::Current();
+    Lighting lighting;
+    lighting.toSun = -(sun ? sun->GetTransform().Forward() : FromEuler(45, -30, 0) * kForward);
+    lighting.sunShadows = sun && sun->castsShadows;
+    lighting.lit = kSkylight + (sun ? sun->color : Sun::kDaylight) * kSunGain;
+
+    // The shade takes the sun's strength but only half of its hue.
+    const float strength = (lighting.lit.r + lighting.lit.g + lighting.lit.b) / 3;
+    lighting.shade = Lerp(lighting.lit, kWhite.Shaded(strength), 0.5f) * (air ? air->shade : Atmosphere::kCoolShade);
+
+    const Color tint = air ? air->skyTint : Atmosphere::kDayTint;
+    lighting.night = Fraction(kDayRed, kNightRed, tint.r);
+    lighting.windowGlow = Fraction(0.05f, 0.6f, lighting.night);
+    lighting.sky = SkyFor(tint, lighting.night);
+    if (air) lighting.fog = air->fog;
+    if (lighting.fog.on) LetFogIn(lighting);
+    return lighting;
+}
+
+}  // namespace kiramo

@@ -1,0 +1,132 @@
+#include "platform/render/internal/surface_pass.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <glm/matrix.hpp>
+
+#include "platform/render/skinned_model.h"
+
+namespace kiramo {
+
+namespace {
+constexpr int kVectorsPerLamp = 3;
+/// The outer share of a spot's cone, over which it fades.
+constexpr float kConeSoftness = 0.3f;
+
+void SetVectors(GLint uniform, const std::vector<Vec4>& vectors) {
+    if (!vectors.empty()) glUniform4fv(uniform, static_cast<GLsizei>(vectors.size()), &vectors[0].x);
+}
+
+void SetColor(GLint uniform, const Color& color) {
+    glUniform4f(uniform, color.r, color.g, color.b, color.a);
+}
+
+/// Its dot product with the direction toward the lamp (and 1) passes from 0 to 1 on entering the cone.
+Vec4 ConeRamp(const LampLight& lamp) {
+    if (!lamp.coneAngle) return {0, 0, 0, 1};
+    const float half = Radians(*lamp.coneAngle / 2);
+    return Vec4{-lamp.direction, -std::cos(half)} /
+           std::max(std::cos(half * (1 - kConeSoftness)) - std::cos(half), 1e-4f);
+}
+
+/// Those that reach the item, padded with dark ones to one of a few counts so that few shaders are needed.
+std::vector<Vec4> LampVectors(const DrawItem& item, const DrawList& list) {
+    std::vector<Vec4> vectors;
+    for (const LampLight& lamp : list.lamps) {
+        if (glm::distance(item.bounds.NearestPoint(lamp.position), lamp.position) >= lamp.range) continue;
+        vectors.emplace_back(lamp.position - list.view.eye, 1 / (lamp.range * lamp.range));
+        vectors.emplace_back(lamp.color.r, lamp.color.g, lamp.color.b, 0);
+        vectors.push_back(ConeRamp(lamp));
+    }
+    if (const std::size_t count = vectors.size() / kVectorsPerLamp; count > 0)
+        vectors.resize(std::bit_ceil(std::max<std::size_t>(count, 2)) * kVectorsPerLamp);
+    return vectors;
+}
+
+std::vector<Vec4> RowsFromEye(std::span<const Mat4> matrices, const Vec3& eye) {
+    std::vector<Vec4> rows;
+    for (Mat4 matrix : matrices.first(std::min<std::size_t>(matrices.size(), SkinnedModel::kMaxBones))) {
+        matrix[3] -= Vec4{eye, 0};
+        const Mat4 transposed = glm::transpose(matrix);
+        rows.insert(rows.end(), {transposed[0], transposed[1], transposed[2]});
+    }
+    return rows;
+}
+
+glm::mat3 RecolorMatrix(const Material::Recolor& recolor) {
+    // Turning a colour about the grey diagonal turns its hue.
+    const glm::mat3 turn = glm::mat3_cast(AroundAxis(Vec3{1}, recolor.hue));
+    const glm::mat3 toGrey(Vec3{1 / 3.0f}, Vec3{1 / 3.0f}, Vec3{1 / 3.0f});
+    return (toGrey + (turn - toGrey) * recolor.saturation) * recolor.value;
+}
+
+SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
+    const bool lit = material.shading != Material::Shading::Unlit;
+    return {.textured = material.texture != nullptr,
+            .cutOut = material.blend == Material::Blend::CutOut,
+            .seeThrough = material.IsSeeThrough(),
+            .recolored = material.recolor.has_value(),
+            .lit = lit,
+            .figure = material.shading == Material::Shading::Figure,
+            .twoSided = lit && material.twoSided,
+            .bumpy = lit && material.bumpMap,
+            .glowing = material.nightGlow.a > 0,
+            .shadowed = lit && list.shadowView};
+}
+}  // namespace
+
+void SurfacePass::DrawCasters(const DrawList& list) {
+    glDisable(GL_CULL_FACE);  // A ceiling that is only seen from below keeps the sun out too.
+    for (const DrawItem& item : list.casters) {
+        const bool hasHoles = item.material->blend == Material::Blend::CutOut && item.material->texture;
+        Prepare(item, list, {.depthOnly = true, .textured = hasHoles});
+        MeshOf(item).Draw(item.range);
+    }
+}
+
+void SurfacePass::DrawSolid(const DrawList& list) {
+    loose_.SetVertices(list.loose);
+    for (const DrawItem& item : list.solid) DrawShaded(item, list);
+}
+
+void SurfacePass::DrawSeeThrough(const DrawList& list) {
+    for (const DrawItem& item : list.seeThrough) DrawShaded(item, list);
+}
+
+void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
+    const Material& material = *item.material;
+    SurfaceFeatures features = FeaturesOf(material, list);
+    const std::vector<Vec4> lamps = features.lit ? LampVectors(item, list) : std::vector<Vec4>{};
+    features.lamps = static_cast<int>(lamps.size()) / kVectorsPerLamp;
+
+    const SurfaceShader& shader = Prepare(item, list, features);
+    SetVectors(shader.lamps, lamps);
+    SetColor(shader.tint, material.color);
+    if (features.glowing) SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
+    if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
+    if (features.recolored) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
+    if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);
+    (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
+    MeshOf(item).Draw(item.range);
+}
+
+const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features) {
+    if (item.bones) features.bonesPerVertex = MeshOf(item).BonesPerVertex();
+    const SurfaceShader& shader = shaders_.try_emplace(features, features).first->second;
+    shader.program.Use();
+    SetVectors(shader.rows, RowsFromEye(item.bones ? *item.bones : std::span(&item.toWorld, 1), list.view.eye));
+    const VertexTransform toWorld(item.toWorld);
+    glUniformMatrix3fv(shader.forNormals, 1, GL_FALSE, &toWorld.ForNormals()[0][0]);
+    glFrontFace(toWorld.Mirrors() ? GL_CCW : GL_CW);
+    glUniform2fv(shader.textureOffset, 1, &item.material->textureOffset.x);
+    if (features.textured) BindTexture(SurfaceShader::kTextureUnit, item.material->texture);
+    return shader;
+}
+
+void SurfacePass::BindTexture(int unit, const TexturePtr& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    textures_.Bind(texture);
+}
+
+}  // namespace kiramo

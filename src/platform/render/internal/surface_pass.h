@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/internal/draw_list.h"
+#include "platform/render/internal/gl_meshes.h"
+#include "platform/render/internal/surface_shader.h"
+
+namespace kiramo {
+
+/// Draws the items of a draw list on the bound framebuffer. The list's ViewUniforms must be loaded.
+class SurfacePass {
+public:
+    explicit SurfacePass(GlTextures& textures) : textures_(textures) {}
+
+    void DrawCasters(const DrawList& list);
+    /// Comes before DrawSeeThrough.
+    void DrawSolid(const DrawList& list);
+    void DrawSeeThrough(const DrawList& list);
+    void DropUnused() { meshes_.DropUnused(); }
+
+private:
+    void DrawShaded(const DrawItem& item, const DrawList& list);
+    /// Sets up the shader and all that it needs to put the item in its place.
+    const SurfaceShader& Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features);
+    const GlMesh& MeshOf(const DrawItem& item) { return item.mesh ? meshes_.CopyOf(item.mesh) : loose_; }
+    void BindTexture(int unit, const TexturePtr& texture);
+
+    GlTextures& textures_;
+    GlMeshes meshes_;
+    GlMesh loose_;
+    std::map<SurfaceFeatures, SurfaceShader> shaders_;
+};
+
+}  // namespace kiramo

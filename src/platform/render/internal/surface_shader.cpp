@@ -1,0 +1,214 @@
+#include "platform/render/internal/surface_shader.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/internal/view_uniforms.h"
+#include "platform/render/skinned_model.h"
+
+namespace kiramo {
+
+namespace {
+constexpr std::string_view kVaryings = R"(
+#if !DEPTH_ONLY
+VARYING vec4 vFromEye;  // w: how squarely the surface faces the sun.
+VARYING vec4 vColor;
+#endif
+#if TEXTURED || BUMPY
+VARYING vec2 vUv;
+#endif
+#if SHADOWED
+VARYING vec3 vInShadowMap;
+#endif
+#if LAMPS > 0 || FIGURE
+VARYING vec3 vNormal;
+#endif
+)";
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 bones;
+layout(location = 5) in vec4 weights;
+uniform vec4 rows[BONES_PER_VERTEX > 0 ? 3 * MAX_BONES : 3];
+uniform mat3 forNormals;
+uniform vec4 tint;
+uniform vec2 textureOffset;
+
+mat3x4 Rows(int bone) {
+    return mat3x4(rows[3 * bone], rows[3 * bone + 1], rows[3 * bone + 2]);
+}
+
+void main() {
+#if BONES_PER_VERTEX > 0
+    mat3x4 place = Rows(int(bones.x)) * weights.x;
+    for (int i = 1; i < BONES_PER_VERTEX; ++i) place += Rows(int(bones[i])) * weights[i];
+    vec3 outward = normalize(vec4(normal, 0.0) * place);
+#else
+    mat3x4 place = Rows(0);
+    vec3 outward = normalize(forNormals * normal);
+#endif
+    vec3 fromEye = vec4(position, 1.0) * place;
+#if TEXTURED || BUMPY
+    vUv = uv + textureOffset;
+#endif
+
+#if DEPTH_ONLY
+    gl_Position = toSunClip * vec4(fromEye, 1.0);
+#else
+    gl_Position = toClip * vec4(fromEye, 1.0);
+    float facing = dot(outward, toSun);
+    vFromEye = vec4(fromEye, facing);
+    vColor = color * tint;
+#if LIT && !FIGURE
+    // Each side of a thing is a slightly different tone, so that corners show where the light is all one.
+    vColor.rgb *= 0.955 + dot(outward, vec3(0.04, 0.045, -0.015));
+#endif
+#if LAMPS > 0 || FIGURE
+    vNormal = outward;
+#endif
+#if SHADOWED
+    // Looking the shadow up a little off the surface keeps it from shading itself in stripes. A figure looks from
+    // so far toward the sun that it is clear of its own hair and arms.
+    vec3 lift = FIGURE == 1 ? toSun * 0.7 : (outward * sign(facing) * 1.6 + toSun * 0.6) * shadowTexel;
+    vInShadowMap = (toSunClip * vec4(fromEye + lift, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#endif
+})";
+
+constexpr std::string_view kDepthShader = R"(
+uniform sampler2D picture;
+void main() {
+#if TEXTURED
+    if (texture(picture, vUv).a < 0.5) discard;
+#endif
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D bumpMap;
+uniform highp sampler2DShadow shadowMap;
+uniform mat3 recolor;
+uniform vec4 glow;
+uniform float covering;
+uniform vec4 lamps[3 * LAMPS + 1];
+out vec4 result;
+
+// From 0 to 1 as `value` passes zero, over a pixel or so.
+float Edge(float value) {
+    return clamp(value / (fwidth(value) + 0.015) + 0.5, 0.0, 1.0);
+}
+
+float Sunlight(float side) {
+    float sun = Edge(vFromEye.w * side - (FIGURE == 1 ? -0.05 : 0.08));
+#if SHADOWED
+    vec2 offCenter = abs(vInShadowMap.xy - 0.5);
+    float beyondMap = max(offCenter.x, offCenter.y) * 14.0 - 6.0;
+    float open = clamp(max(texture(shadowMap, vInShadowMap) * 1.6 - 0.3, beyondMap), 0.0, 1.0);
+    // A cast shadow is not quite as deep as the side that faces away, so that things keep their form under a roof.
+    sun *= mix(FIGURE == 1 ? 0.55 : 0.22, 1.0, open);
+#endif
+    return sun;
+}
+
+#if LAMPS > 0
+vec3 Lamplight(vec3 outward) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 toLamp = lamps[3 * i].xyz - vFromEye.xyz;
+        float squared = dot(toLamp, toLamp) + 1e-4;
+        toLamp *= inversesqrt(squared);
+        float near = max(1.0 - squared * lamps[3 * i].w, 0.0);
+        float facing = clamp(dot(outward, toLamp) * 2.5 + 0.45, 0.15, 1.0);
+        float inCone = clamp(dot(vec4(toLamp, 1.0), lamps[3 * i + 2]), 0.0, 1.0);
+        sum += lamps[3 * i + 1].rgb * (near * near * facing * inCone);
+    }
+    return sum;
+}
+#endif
+
+void main() {
+    vec4 surface = vColor;
+#if TEXTURED
+    vec4 painted = texture(picture, vUv);
+    surface *= painted;
+#else
+    vec4 painted = vec4(1.0);
+#endif
+#if CUT_OUT
+    if (surface.a < 0.5) discard;
+#endif
+#if RECOLORED
+    surface.rgb = clamp(recolor * surface.rgb, 0.0, 1.0);
+#endif
+    float squared = dot(vFromEye.xyz, vFromEye.xyz);
+    float nearness = inversesqrt(squared);
+    vec3 color = surface.rgb;
+
+#if LIT
+    float side = TWO_SIDED == 0 || gl_FrontFacing ? 1.0 : -1.0;
+    float sun = Sunlight(side);
+    vec3 light = mix(shadeTone.rgb * (FIGURE == 1 ? vec3(1.17, 1.04, 0.96) : vec3(1.0)), litTone.rgb, sun);
+#if LAMPS > 0
+    // Lamps make up what the light lacks, and the blue of the night gives way to them.
+    vec3 lamplight = Lamplight(vNormal * side) * max(1.05 - light.g, 0.0) * 1.5;
+    light = min(light + lamplight - vec3(0.0, 0.0, lamplight.r * 0.15), max(light, vec3(1.12, 1.06, 1.0)));
+#endif
+    color *= light;
+#if FIGURE
+    // Where it turns away from the eye, a line of its own colour, deepened, sets it off from what is behind.
+    float toward = abs(dot(normalize(vNormal), vFromEye.xyz)) * nearness;
+    color *= mix(surface.rgb * 0.3 + vec3(0.42, 0.36, 0.44), vec3(1.0), Edge(toward - 0.24));
+#endif
+#if BUMPY
+    float tilt = dot(texture(bumpMap, vUv).xy * 2.0 - 1.0, toSun.xz);
+    color += light * (tilt * 0.2 + Edge(tilt - 0.3) * 0.4);
+#endif
+#endif
+#if GLOWING
+    color = mix(color, glow.rgb * painted.rgb, glow.a);
+#endif
+
+    float range = squared * nearness;
+    float haze = clamp(range * hazeRamp.x + hazeRamp.y, 0.0, 1.0);
+    float lost = max(haze * haze, clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0));
+    vec3 air = SkyColor(vFromEye.y * nearness);
+#if SEE_THROUGH
+    result = vec4(mix(color, air * covering, lost), covering) * surface.a;
+#else
+    result = vec4(mix(color, air, lost), 1.0);
+#endif
+})";
+
+std::string Source(const SurfaceFeatures& features, std::string_view varying, std::string_view body) {
+    const std::pair<std::string_view, int> switches[] = {{"MAX_BONES", SkinnedModel::kMaxBones},
+                                                         {"BONES_PER_VERTEX", features.bonesPerVertex},
+                                                         {"LAMPS", features.lamps},
+                                                         {"DEPTH_ONLY", features.depthOnly},
+                                                         {"TEXTURED", features.textured},
+                                                         {"CUT_OUT", features.cutOut},
+                                                         {"SEE_THROUGH", features.seeThrough},
+                                                         {"RECOLORED", features.recolored},
+                                                         {"LIT", features.lit},
+                                                         {"FIGURE", features.figure},
+                                                         {"TWO_SIDED", features.twoSided},
+                                                         {"BUMPY", features.bumpy},
+                                                         {"GLOWING", features.glowing},
+                                                         {"SHADOWED", features.shadowed}};
+    std::string defines = fmt::format("#define VARYING {}\n", varying);
+    for (const auto& [name, value] : switches) defines += fmt::format("#define {} {}\n", name, value);
+    return fmt::format("{}{}{}{}", defines, ViewUniforms::kSource, kVaryings, body);
+}
+}  // namespace
+
+SurfaceShader::SurfaceShader(const SurfaceFeatures& features)
+    : program(Source(features, "out", kVertexShader),
+              Source(features, "in", features.depthOnly ? kDepthShader : kFragmentShader)) {
+    program.Use();
+    glUniform1i(program.Uniform("picture"), kTextureUnit);
+    glUniform1i(program.Uniform("bumpMap"), kBumpMapUnit);
+    glUniform1i(program.Uniform("shadowMap"), kShadowMapUnit);
+}
+
+}  // namespace kiramo

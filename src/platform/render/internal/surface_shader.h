@@ -1,0 +1,50 @@
+#pragma once
+
+#include <compare>
+
+#include "platform/render/internal/gl.h"
+
+namespace kiramo {
+
+/// A software driver runs every line of a shader for every pixel, branches and all. So there is a shader for each
+/// combination of features in use, with nothing else in it.
+struct SurfaceFeatures {
+    int bonesPerVertex = 0;
+    int lamps = 0;
+    bool depthOnly = false;  ///< For the sun's shadow map.
+    bool textured = false;
+    bool cutOut = false;
+    bool seeThrough = false;
+    bool recolored = false;
+    bool lit = false;
+    bool figure = false;
+    bool twoSided = false;
+    bool bumpy = false;
+    bool glowing = false;
+    bool shadowed = false;
+
+    auto operator<=>(const SurfaceFeatures&) const = default;
+};
+
+struct SurfaceShader {
+    static constexpr int kTextureUnit = 0;
+    static constexpr int kBumpMapUnit = 1;
+    static constexpr int kShadowMapUnit = 2;
+
+    explicit SurfaceShader(const SurfaceFeatures& features);
+
+    GlProgram program;
+    /// Three vectors for each bone, or for the whole model: the rows of its matrix.
+    const GLint rows = program.Uniform("rows");
+    const GLint forNormals = program.Uniform("forNormals");
+    const GLint tint = program.Uniform("tint");
+    const GLint textureOffset = program.Uniform("textureOffset");
+    const GLint recolor = program.Uniform("recolor");
+    const GLint glow = program.Uniform("glow");
+    /// 1 to hide what is behind, 0 to add to it.
+    const GLint covering = program.Uniform("covering");
+    /// Three vectors for each lamp: position and 1 / range squared; colour; the ramp of its cone.
+    const GLint lamps = program.Uniform("lamps");
+};
+
+}  // namespace kiramo

@@ -1,0 +1,34 @@
+#include "platform/render/internal/view.h"
+
+#include <algorithm>
+
+#include "platform/scene/transform.h"
+
+namespace kiramo {
+
+View::View(const Camera& camera)
+    : eye(camera.GetTransform().Position()),
+      rotation(camera.GetTransform().Rotation()),
+      lens{camera.HalfSizeAt(0), camera.HalfSizeAt(1) - camera.HalfSizeAt(0), camera.nearClip, camera.farClip},
+      frustum(eye, rotation, lens),
+      layers(camera.layers),
+      layerDistances(camera.layerDistances),
+      viewport(camera.viewport),
+      background(camera.background),
+      backgroundColor(camera.backgroundColor) {}
+
+std::vector<View> View::OfAllCameras() {
+    std::vector<Ref<Camera>> cameras = Camera::AllRunning();
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+    std::vector<View> views;
+    for (const Ref<Camera>& camera : cameras)
+        if (!camera->viewport.IsEmpty()) views.emplace_back(*camera);
+    return views;
+}
+
+bool View::Admits(const Extent& extent) const {
+    const auto within = [&](float limit) { return limit <= 0 || DistanceTo(extent.bounds) <= limit; };
+    return layers.Has(extent.layer) && within(extent.drawDistance) && within(layerDistances[extent.layer]);
+}
+
+}  // namespace kiramo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/internal/frustum.h"
+
+namespace kiramo {
+
+/// All that culling asks about a thing.
+struct Extent {
+    Box bounds;
+    int layer = 0;
+    float drawDistance = 0;
+};
+
+/// A camera as it stood at one moment.
+struct View {
+    explicit View(const Camera& camera);
+    /// The running cameras, in the order in which they draw.
+    static std::vector<View> OfAllCameras();
+
+    bool Sees(const Extent& extent) const { return frustum.Touches(extent.bounds) && Admits(extent); }
+    /// By layer and distance alone, whichever way the camera faces.
+    bool Admits(const Extent& extent) const;
+    float DistanceTo(const Box& box) const { return glm::distance(box.NearestPoint(eye), eye); }
+    bool HasHaze() const { return background == Camera::Background::Sky && lens.HasPerspective(); }
+
+    Vec3 eye;
+    Quat rotation;
+    Lens lens;
+    Frustum frustum;
+    LayerSet layers;
+    std::array<float, kLayerCount> layerDistances;
+    Rect viewport;
+    Camera::Background background;
+    Color backgroundColor;
+};
+
+}  // namespace kiramo

@@ -1,0 +1,84 @@
+#include "platform/render/internal/world_pass.h"
+
+#include "platform/system/screen.h"
+
+namespace kiramo {
+
+namespace {
+void ClearTo(const Color& color, GLbitfield buffers) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+void BeginViewport(const View& view) {
+    const Vec2 size(Graphics::RenderSize().width, Graphics::RenderSize().height);
+    const glm::ivec2 from = glm::round(view.viewport.min * size), to = glm::round(view.viewport.max * size);
+    glViewport(from.x, from.y, to.x - from.x, to.y - from.y);
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    const bool needsColor = !view.HasHaze() && view.background != Camera::Background::Keep;
+    glEnable(GL_SCISSOR_TEST);
+    ClearTo(view.backgroundColor, GL_DEPTH_BUFFER_BIT | (needsColor ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+}  // namespace
+
+WorldPass::ShadowMap::ShadowMap() {
+    glActiveTexture(GL_TEXTURE0 + SurfaceShader::kShadowMapUnit);  // Where it stays bound for good.
+    MakeTarget(depth, GL_DEPTH_COMPONENT16, ShadowView::kMapSize, ShadowView::kMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void WorldPass::Draw() {
+    const std::vector<View> views = View::OfAllCameras();
+    if (views.empty()) return ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
+    ChooseTarget();
+    BindTarget();
+    ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Lighting lighting = Lighting::Now();
+    for (const View& view : views) DrawView(DrawList(view, lighting));
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (picture_) picture_->Show(Graphics::SmoothEdges());
+    surfaces_.DropUnused();
+}
+
+void WorldPass::ChooseTarget() {
+    const Graphics::Size size = Graphics::RenderSize();
+    if (!Graphics::SmoothEdges() && Vec2(size.width, size.height) == Screen::Size())
+        picture_.reset();
+    else if (!picture_ || picture_->size != size)
+        picture_.emplace(size);
+}
+
+void WorldPass::DrawView(const DrawList& list) {
+    uniforms_.Load(list);
+    if (list.shadowView) DrawShadowMap(list);
+    BeginViewport(list.view);
+    surfaces_.DrawSolid(list);
+
+    glDepthMask(GL_FALSE);
+    if (list.view.HasHaze()) (sky_ ? *sky_ : sky_.emplace(textures_)).Draw(list);
+    glEnable(GL_BLEND);
+    surfaces_.DrawSeeThrough(list);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldPass::DrawShadowMap(const DrawList& list) {
+    if (!shadowMap_) shadowMap_.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
+    glViewport(0, 0, ShadowView::kMapSize, ShadowView::kMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    surfaces_.DrawCasters(list);
+    BindTarget();
+}
+
+}  // namespace kiramo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/math/color.h"
+#include "platform/render/listed.h"
+
+namespace kiramo {
+
+/// A light that shows the more, the darker the sun is. It casts no shadows, so it shines through walls: keep its
+/// range short. Only the few lamps nearest to the camera light anything; all of them show their halos.
+class Lamp : public Listed<Lamp> {
+public:
+    Color color = Color::Hex(0xFFCF87);
+    float intensity = 1;
+    float range = 10;  ///< Metres at which its light has faded to nothing.
+    /// When set, it is a spot along the object's +z, this many degrees from edge to edge.
+    std::optional<float> coneAngle;
+    float haloRadius = 0;  ///< Of a soft glow in the air around the bulb.
+};
+
+}  // namespace kiramo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/model.h"
+#include "platform/scene/transform.h"
+
+namespace kiramo {
+
+/// A model whose vertices follow bones, by the mesh's `skin`. The bones may be inactive. A vertex whose bone is
+/// missing stays with the model's own object.
+class SkinnedModel : public Model {
+public:
+    static constexpr int kMaxBones = 64;
+
+    using Model::Model;
+
+    /// Binds the mesh to the bones as they and this object stand now. Throws for more than kMaxBones.
+    void SetBones(std::vector<Ref<Transform>> bones);
+    /// Each bind pose takes the mesh's space to that of its bone at rest.
+    void SetBones(std::vector<Ref<Transform>> bones, std::vector<Mat4> bindPoses);
+    const std::vector<Ref<Transform>>& Bones() const { return bones_; }
+    const std::vector<Mat4>& BindPoses() const { return bindPoses_; }
+
+    /// At first the bounds are a roomy box that stays with the object and costs nothing. Make them follow the bones
+    /// while those may stray from it, as a ragdoll's do.
+    void SetBoundsFollowBones(bool follow);
+    bool BoundsFollowBones() const { return boundsFollowBones_; }
+
+    Box Bounds() const override;
+    std::vector<Mat4> BoneMatrices() const override;
+
+private:
+    bool HasRestlessBounds() const override { return boundsFollowBones_; }
+    /// For each bone, the part of the mesh at rest that it moves.
+    const std::vector<Box>& BoneBoxes() const;
+
+    std::vector<Ref<Transform>> bones_;
+    std::vector<Mat4> bindPoses_;
+    bool boundsFollowBones_ = false;
+    mutable std::vector<Box> boneBoxes_;
+    mutable MeshPtr boneBoxesOf_;
+};
+
+}  // namespace kiramo
