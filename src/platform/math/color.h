@@ -38,6 +38,13 @@ struct Pixel {
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    /// Lays a colour over this one, which shows through as far as the colour's alpha lets it.
+    void Cover(const Color& over) {
+        if (over.a <= 0) return;
+        const Color under = ToColor();
+        const float alpha = over.a + under.a * (1 - over.a);
+        *this = From(Lerp(under, over, over.a / alpha).WithAlpha(alpha));
+    }
     bool operator==(const Pixel&) const = default;
 };
 
