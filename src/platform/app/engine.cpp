@@ -18,6 +18,7 @@
 #include "platform/system/per_run.h"
 #include "platform/system/screen.h"
 #include "platform/system/window.h"
+#include "platform/ui/loop.h"
 
 namespace kiramo {
 
@@ -43,6 +44,7 @@ Engine::Engine(const EngineSettings& settings) {
     if (settings.output == EngineSettings::Output::None) return;
 
     const bool onDesktop = settings.output == EngineSettings::Output::Window;
+    if (onDesktop) UiLoop::RequireFonts();
     window_ = std::make_unique<Window>(onDesktop ? Window::Kind::Desktop : Window::Kind::Offscreen,
                                        settings.title.c_str(), settings.width, settings.height);
     renderer_ = std::make_unique<Renderer>();
@@ -75,6 +77,7 @@ void Engine::RunFrame(double realSeconds) {
         AnimationLoop::Advance();
     }
 
+    UiLoop::HandleInput();
     SceneLoop::Run(Callback::Frame);
     SceneLoop::RunDelayedCallsAndRoutines();
     AnimationLoop::Advance();
@@ -101,7 +104,7 @@ void Engine::TakeScreenshots() {
 }
 
 void Engine::Draw() {
-    renderer_->Draw({});
+    renderer_->Draw(UiLoop::Draw());
 }
 
 }  // namespace kiramo

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/internal/window_events.h"
 #include "platform/system/log.h"
 #include "platform/system/screen.h"
 
@@ -41,6 +42,7 @@ Window::Window(Kind kind, const char* title, int width, int height) : handles_(s
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (kind == Kind::Desktop && !HasDisplay()))
         throw MissingRequirement("There is no display to open a window on: start the game from a desktop.");
 
@@ -65,8 +67,10 @@ Window::~Window() = default;
 
 bool Window::PollEvents() {
     bool open = true;
+    WindowEvents::FollowTextField();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) open = false;
+        WindowEvents::Forward(event, *handles_->window);
     }
     handles_->ReportSize();
     return open;

@@ -1,8 +1,8 @@
 #include "platform/ui/canvas.h"
 
+#include "platform/scene/internal/roll.h"
 #include "platform/system/per_run.h"
 #include "platform/system/screen.h"
-#include "platform/ui/internal/arrangement.h"
 
 namespace kiramo {
 
@@ -11,11 +11,11 @@ float Canvas::PixelsPerUnit() {
 }
 
 void Canvas::OnEnable() {
-    Service<RunningCanvases>().byAge[InstanceId()] = *this;
+    Service<Roll<Canvas>>().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    Service<RunningCanvases>().byAge.erase(InstanceId());
+    Service<Roll<Canvas>>().Remove(*this);
 }
 
 }  // namespace kiramo

@@ -2,11 +2,11 @@
 
 namespace kiramo {
 
-SpritePtr Sprite::Painted(const Vec2& size, Paint paint, const Slices& slices) {
+SpritePtr Sprite::Painted(const Vec2& size, Paint paint, const NineSlice& slices) {
     return std::make_shared<Sprite>(Sprite{size, slices, std::move(paint), nullptr});
 }
 
-SpritePtr Sprite::FromImage(Image image, const Slices& slices) {
+SpritePtr Sprite::FromImage(Image image, const NineSlice& slices) {
     const Vec2 size(image.Width(), image.Height());
     const auto texture = std::make_shared<Texture>(std::move(image), Texture::Edges::Clamp, Texture::Mipmaps::No);
     return std::make_shared<Sprite>(Sprite{size, slices, nullptr, texture});

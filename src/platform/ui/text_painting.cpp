@@ -7,18 +7,11 @@
 namespace kiramo {
 
 namespace {
-void Blend(Pixel& pixel, const Color& over) {
-    if (over.a <= 0) return;
-    const Color under = pixel.ToColor();
-    const float alpha = over.a + under.a * (1 - over.a);
-    pixel = Pixel::From(Lerp(under, over, over.a / alpha).WithAlpha(alpha));
-}
-
 void Stamp(Image& image, const GlyphImage& glyph, const glm::ivec2& pen, const Color& color) {
     const glm::ivec2 corner = pen + glyph.offset;
     for (int y = std::max(0, -corner.y); y < std::min(glyph.image.Height(), image.Height() - corner.y); ++y)
         for (int x = std::max(0, -corner.x); x < std::min(glyph.image.Width(), image.Width() - corner.x); ++x)
-            Blend(image.At(corner.x + x, corner.y + y), glyph.image.At(x, y).ToColor() * color);
+            image.At(corner.x + x, corner.y + y).Cover(glyph.image.At(x, y).ToColor() * color);
 }
 }  // namespace
 

@@ -3,9 +3,11 @@
 #include <ranges>
 
 #include "platform/render/camera.h"
+#include "platform/scene/internal/roll.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/per_run.h"
 #include "platform/system/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/internal/typesetter.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/world_anchor.h"
@@ -79,7 +81,8 @@ public:
         const std::optional<Rect> arranged = control_ ? control_->ArrangePart(child, natural, place_) : natural;
         const Rect rect = arranged.value_or(natural);
         place = {glm::max(rect.Size(), 0.0f), place_.ToScreen(rect.min), place_.axes, place_.clip};
-        if (const Ref<Canvas> canvas = child.Get<Canvas>(); canvas && canvas->sortOrder != 0) place.clip = WholeScreen();
+        if (const Ref<Canvas> canvas = child.Get<Canvas>(); canvas && canvas->sortOrder != 0)
+            place.clip = WholeScreen();
         if (!widget) return arranged.has_value();
 
         const Vec2 pivot = place.ToScreen(place.size * widget->pivot);
@@ -169,7 +172,7 @@ bool Element::ShowsLabel() const {
 
 Arrangement::Arrangement() {
     const Container screen;
-    for (const auto& [age, canvas] : Service<RunningCanvases>().byAge)
+    for (const Ref<Canvas>& canvas : Service<Roll<Canvas>>().Members())
         if (Placement place; !IsBelowCanvas(canvas->Object()) && screen.Place(canvas->Object(), place))
             Add(canvas->Object(), place, 0, nullptr);
     std::ranges::stable_sort(elements_, {}, &Element::sortOrder);

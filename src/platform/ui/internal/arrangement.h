@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <vector>
 
-#include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
@@ -12,10 +10,6 @@
 #include "platform/ui/widget.h"
 
 namespace kiramo {
-
-struct RunningCanvases {
-    std::map<int, Ref<Canvas>> byAge;
-};
 
 /// An object that shows something or takes touches. Its components are here only if they are running.
 struct Element {

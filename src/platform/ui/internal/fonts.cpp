@@ -1,5 +1,7 @@
 #include "platform/ui/internal/fonts.h"
 
+#include <utility>
+
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>

@@ -28,26 +28,27 @@ void InputRouter::RunFrame() {
     firstBeganOnUi_ = false;
     NoteFirstPointer();
     DropUnusable();
+    const bool wasTyping = IsTyping();
 
     for (const InputEvent& event : std::exchange(input_.queue, {})) Handle(event);
     if (!pointers_.empty()) NoteFirstPointer();
     const Element* underMouse = hoverPixel_ && pointers_.empty() ? Shown().At(*hoverPixel_) : nullptr;
     hovered_ = underMouse ? underMouse->owner : nullptr;
 
-    input_.typing = IsTyping();
+    input_.typing = wasTyping || IsTyping();  // The key that ends the typing is still the field's.
     for (auto& [name, key] : input_.keys) key.Publish();
     for (auto& [name, axis] : input_.axes) axis.value = 0;
-    for (const Ref<Control>& control : std::vector(controls_))
+    for (const Ref<Control>& control : controls_.Members())
         if (control->IsRunning()) Tell(control, [](Control& it) { it.OnInputFrame(); });
     for (auto& [name, button] : input_.buttons) button.Publish();
 }
 
 void InputRouter::Enlist(Control& control) {
-    controls_.push_back(control);
+    controls_.Add(control);
 }
 
 void InputRouter::Dismiss(Control& control) {
-    std::erase(controls_, Ref<Control>(control));
+    controls_.Remove(control);
     control.SetGrip({});
     if (selected_.Get() == &control) Select(nullptr);
 }
@@ -164,7 +165,7 @@ void InputRouter::KeyDown(const std::string& key) {
 
 void InputRouter::KeyUp(const std::string& key) {
     input_.keys[key].Up();
-    for (const Ref<Control>& control : std::vector(controls_))
+    for (const Ref<Control>& control : controls_.Members())
         if (control->grip_->key == key) Tell(control, [](Control& it) { it.SetGrip({it.grip_->pointer, {}}); });
 }
 
@@ -172,7 +173,7 @@ void InputRouter::ReleaseAll() {
     pointers_.clear();
     hoverPixel_.reset();
     for (auto& [name, key] : input_.keys) key.Up();
-    for (const Ref<Control>& control : std::vector(controls_)) Tell(control, [](Control& it) { it.SetGrip({}); });
+    for (const Ref<Control>& control : controls_.Members()) Tell(control, [](Control& it) { it.SetGrip({}); });
 }
 
 void InputRouter::Select(Ref<Control> control) {
@@ -181,10 +182,12 @@ void InputRouter::Select(Ref<Control> control) {
 }
 
 void InputRouter::DropUnusable() {
-    for (const Ref<Control>& control : std::vector(controls_))
-        if (control->IsHeld() && !CanReach(*control)) Tell(control, [](Control& it) { it.SetGrip({}); });
     if (IsTyping() && !CanReach(*selected_)) Select(nullptr);
-    if (!input_.queue.empty()) shown_.reset();
+    for (const Ref<Control>& control : controls_.Members()) {
+        if (!control->IsHeld() || CanReach(*control)) continue;
+        Tell(control, [](Control& it) { it.SetGrip({}); });
+        shown_.reset();
+    }
 }
 
 void InputRouter::NoteFirstPointer() {

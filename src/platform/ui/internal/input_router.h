@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/internal/input_state.h"
+#include "platform/scene/internal/roll.h"
 #include "platform/system/per_run.h"
 #include "platform/ui/internal/arrangement.h"
 
@@ -55,7 +56,7 @@ private:
     const Arrangement& Shown();
 
     InputState& input_ = Service<InputState>();
-    std::vector<Ref<Control>> controls_;
+    Roll<Control> controls_;
     std::vector<Pointer> pointers_;  ///< Oldest first.
     std::optional<Arrangement> shown_;
     std::optional<Vec2> hoverPixel_;

@@ -1,6 +1,7 @@
 #include "platform/ui/internal/typesetter.h"
 
 #include <limits>
+#include <utility>
 
 #include "platform/system/per_run.h"
 #include "platform/system/text.h"
