@@ -26,12 +26,11 @@ void InputRouter::RunFrame() {
     input_.pointerTravel = {};
     input_.pointerHeld = false;
     firstBeganOnUi_ = false;
-    NoteFirstPointer();
     DropUnusable();
     const bool wasTyping = IsTyping();
 
     for (const InputEvent& event : std::exchange(input_.queue, {})) Handle(event);
-    if (!pointers_.empty()) NoteFirstPointer();
+    NoteFirstPointer();
     const Element* underMouse = hoverPixel_ && pointers_.empty() ? Shown().At(*hoverPixel_) : nullptr;
     hovered_ = underMouse ? underMouse->owner : nullptr;
 
