@@ -8,6 +8,7 @@
 #include "platform/audio/loop.h"
 #include "platform/math/random.h"
 #include "platform/motion/head_aim.h"
+#include "platform/physics/loop.h"
 #include "platform/render/loop.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
@@ -73,9 +74,12 @@ void Engine::RunFrame(double realSeconds) {
     SceneLoop::Run(Callback::FirstFrame);
 
     while (Clock::NextPhysicsStep()) {
+        PhysicsLoop::BeginStep();
         SceneLoop::Run(Callback::PhysicsStep);
         AnimationLoop::Advance();
+        PhysicsLoop::Step();
     }
+    PhysicsLoop::Smooth();
 
     UiLoop::HandleInput();
     SceneLoop::Run(Callback::Frame);

@@ -1,0 +1,90 @@
+#include "platform/physics/casts.h"
+
+#include "platform/physics/internal/collider_index.h"
+#include "platform/system/per_run.h"
+
+namespace kiramo::Physics {
+
+using namespace detail;
+
+namespace {
+/// What an endless cast is cut to.
+constexpr float kLongestCastMetres = 1e4f;
+
+void Search(const Convex& shape, const Vec3& motion, const CastFilter& filter,
+            const std::function<void(const Proxy&)>& visit) {
+    const Box bounds = BoundsOf(shape);
+    if (!IsFinite(bounds.min + bounds.max + motion)) return;
+    ColliderIndex& index = Service<ColliderIndex>();
+    index.CatchUp();
+    index.Search(bounds, motion, [&](const Proxy& proxy) {
+        const Collider& collider = *proxy.collider;
+        if (filter.layers.Has(collider.Object().Layer()) && (filter.triggers || !collider.IsTrigger())) visit(proxy);
+    });
+}
+
+std::vector<Ref<Collider>> Inside(const Convex& shape, const CastFilter& filter) {
+    std::vector<Ref<Collider>> found;
+    Search(shape, {}, filter, [&](const Proxy& proxy) {
+        if (proxy.volume.Gap(shape, kContactMargin) <= 0) found.push_back(proxy.collider);
+    });
+    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
+    return found;
+}
+}  // namespace
+
+std::vector<CastHit> CastCapsuleAll(const Capsule& capsule, const Vec3& direction, float distance,
+                                    const CastFilter& filter) {
+    std::vector<CastHit> hits;
+    const Vec3 unit = Normalized(direction);
+    if (unit == Vec3{} || distance < 0 || !IsFinite(capsule.from + capsule.to)) return hits;
+
+    const Convex shape = Pill{capsule.from, capsule.to, capsule.radius};
+    const float length = std::min(distance, kLongestCastMetres);
+    Search(shape, unit * length, filter, [&](const Proxy& proxy) {
+        if (const std::optional<Approach> hit = proxy.volume.Sweep(shape, unit, length))
+            hits.push_back({proxy.collider, hit->point, hit->normal, hit->distance});
+    });
+    std::ranges::sort(hits, {}, [](const CastHit& hit) { return std::pair(hit.distance, hit.collider->InstanceId()); });
+    return hits;
+}
+
+std::vector<CastHit> CastSphereAll(const Ray& ray, float radius, float distance, const CastFilter& filter) {
+    return CastCapsuleAll({ray.origin, ray.origin, radius}, ray.direction, distance, filter);
+}
+
+std::vector<CastHit> CastRayAll(const Ray& ray, float distance, const CastFilter& filter) {
+    return CastSphereAll(ray, 0, distance, filter);
+}
+
+std::optional<CastHit> CastCapsule(const Capsule& capsule, const Vec3& direction, float distance,
+                                   const CastFilter& filter) {
+    const std::vector<CastHit> hits = CastCapsuleAll(capsule, direction, distance, filter);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::optional<CastHit> CastSphere(const Ray& ray, float radius, float distance, const CastFilter& filter) {
+    return CastCapsule({ray.origin, ray.origin, radius}, ray.direction, distance, filter);
+}
+
+std::optional<CastHit> CastRay(const Ray& ray, float distance, const CastFilter& filter) {
+    return CastSphere(ray, 0, distance, filter);
+}
+
+std::optional<CastHit> CastLine(const Vec3& from, const Vec3& to, const CastFilter& filter) {
+    return CastRay({from, to - from}, glm::distance(from, to), filter);
+}
+
+std::vector<Ref<Collider>> InSphere(const Vec3& center, float radius, const CastFilter& filter) {
+    return InCapsule({center, center, radius}, filter);
+}
+
+std::vector<Ref<Collider>> InCapsule(const Capsule& capsule, const CastFilter& filter) {
+    return Inside(Pill{capsule.from, capsule.to, capsule.radius}, filter);
+}
+
+std::vector<Ref<Collider>> InBox(const Vec3& center, const Vec3& size, const Quat& rotation, const CastFilter& filter) {
+    return Inside(Block{center, glm::mat3_cast(rotation), glm::abs(size) / 2.0f}, filter);
+}
+
+}  // namespace kiramo::Physics

@@ -1,0 +1,63 @@
+#include "platform/physics/internal/box_tree.h"
+
+#include "platform/physics/internal/bullet.h"
+
+namespace kiramo::Physics::detail {
+
+namespace {
+constexpr int kLeavesWorthBalancing = 64;
+/// Groups this small are paired up by trying every pair, which is slow for larger ones.
+constexpr int kSmallGroup = 4;
+
+class Searcher {
+public:
+    Searcher(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit)
+        : box_(box), motion_(motion), visit_(visit) {
+        Box swept = box;
+        swept.Add(Box{box.min + motion, box.max + motion});
+        swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
+    }
+
+    void Descend(const btDbvtNode& node) const {
+        if (!Intersect(node.volume, swept_) || !IsOnTheWay(node.volume)) return;
+        if (node.isleaf()) return visit_(*static_cast<Proxy*>(node.data));
+        Descend(*node.childs[0]);
+        Descend(*node.childs[1]);
+    }
+
+private:
+    bool IsOnTheWay(const btDbvtVolume& volume) const {
+        float enters = 0, leaves = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (motion_[axis] == 0) continue;
+            const float low = (volume.Mins()[axis] - box_.max[axis]) / motion_[axis];
+            const float high = (volume.Maxs()[axis] - box_.min[axis]) / motion_[axis];
+            enters = std::max(enters, std::min(low, high));
+            leaves = std::min(leaves, std::max(low, high));
+        }
+        return enters <= leaves;
+    }
+
+    Box box_;
+    Vec3 motion_;
+    btDbvtVolume swept_;
+    const std::function<void(Proxy&)>& visit_;
+};
+}  // namespace
+
+btDbvtNode* BoxTree::Insert(const Box& box, Proxy& proxy) {
+    return tree_.insert(btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)), &proxy);
+}
+
+void BoxTree::Rebalance() {
+    leavesWhenBalanced_ = std::min(leavesWhenBalanced_, tree_.m_leaves);
+    if (tree_.m_leaves < leavesWhenBalanced_ * 3 / 2 + kLeavesWorthBalancing) return;
+    tree_.optimizeTopDown(kSmallGroup);
+    leavesWhenBalanced_ = tree_.m_leaves;
+}
+
+void BoxTree::Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const {
+    if (tree_.m_root) Searcher(box, motion, visit).Descend(*tree_.m_root);
+}
+
+}  // namespace kiramo::Physics::detail

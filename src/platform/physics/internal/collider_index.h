@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/physics/internal/box_tree.h"
+#include "platform/physics/internal/proxy.h"
+
+namespace kiramo::Physics::detail {
+
+/// Knows where every collider in play is. Changes are only noted as they happen and caught up with when someone
+/// asks, so that a collider that stays as it is costs nothing.
+class ColliderIndex {
+public:
+    enum Change : std::uint8_t {
+        Moved = 1,
+        Relayered = 2,
+        Resurfaced = 4,
+        Reshaped = 8,     ///< Its body must be weighed again.
+        Refiltered = 16,  ///< Its body, or what it may meet, may have changed.
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Does nothing for a collider that is not in play.
+    void Note(const Collider& collider, Change change);
+    void NoteAllBelow(const SceneObject& object, Change change);
+    void CatchUp();
+
+    /// Shows `visit` at least those that `box` touches on its way along `motion`, in no particular order.
+    void Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const;
+    void ForEachMobile(const std::function<void(Proxy&)>& visit) const;
+    /// Shows `visit` every two that may have come within range of each other, or come to matter to each other, since
+    /// the last call; some more than once.
+    void FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visit);
+    /// Whether the two may touch or notice each other at all.
+    bool MayMeet(const Proxy& a, const Proxy& b) const;
+
+    void IgnoreLayers(int first, int second, bool ignore);
+    bool AreLayersIgnored(int first, int second) const { return ignoredLayers_.at(first).Has(second); }
+
+private:
+    void Update(Proxy& proxy);
+    void Rebind(Proxy& proxy);
+    void Place(Proxy& proxy);
+    void TakeOut(Proxy& proxy);
+    void SeekPairs(Proxy& proxy);
+
+    BoxTree still_;
+    BoxTree mobile_;
+    std::vector<ProxyPtr> changed_;
+    std::vector<ProxyPtr> seeking_;
+    std::array<LayerSet, kLayerCount> ignoredLayers_;
+    int lastSerial_ = 0;
+};
+
+}  // namespace kiramo::Physics::detail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/physics/internal/volume.h"
+
+struct btDbvtNode;
+
+namespace kiramo::Physics::detail {
+
+class BodyState;
+class BoxTree;
+
+/// Solid colliders that come this near are in each other's way.
+inline constexpr float kContactMargin = 0.02f;
+
+/// A collider's stand-in for one spell in play. Switching the collider off and on makes a new one, which is why its
+/// contacts begin afresh.
+struct Proxy : std::enable_shared_from_this<Proxy> {
+    /// Metres that its surface has travelled, at most. A pair needs no new test until the two have travelled as far
+    /// as the gap between them; any other change that bears on pairs adds more than any gap.
+    double travel = 0;
+    std::int64_t stayCheckedAt = -1;  ///< The step in which `hearsTriggerStay` was last worked out.
+    bool hearsTriggerStay = false;
+
+    Collider* collider = nullptr;  ///< Null once the spell is over.
+    int serial = 0;                ///< Rises in the order of switching on.
+    std::shared_ptr<BodyState> body;
+    bool mobile = false;  ///< On a body, or has been moved in play.
+    Volume volume;
+
+    BoxTree* tree = nullptr;
+    btDbvtNode* leaf = nullptr;
+    Box range;  ///< Its box in the tree, with room to move about in.
+
+    std::uint8_t changes = 0;  ///< Noted, and not yet caught up with.
+    bool seeksPairs = false;
+    int pairedOnLayer = -1;  ///< -1 until its first step.
+
+    bool InWorld() const { return leaf != nullptr; }
+    /// On a body that is not kinematic.
+    bool IsDynamic() const;
+    /// Whether its object, or its body's, has a component that overrides `callback`.
+    bool Hears(Callback callback) const;
+};
+
+using ProxyPtr = std::shared_ptr<Proxy>;
+
+/// The same whichever way round, and rising in the order of switching on.
+inline std::uint64_t PairKey(const Proxy& a, const Proxy& b) {
+    return static_cast<std::uint64_t>(std::min(a.serial, b.serial)) << 32 | std::max(a.serial, b.serial);
+}
+
+}  // namespace kiramo::Physics::detail

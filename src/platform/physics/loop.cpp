@@ -1,0 +1,23 @@
+#include "platform/physics/loop.h"
+
+#include "platform/physics/internal/simulation.h"
+#include "platform/scene/clock.h"
+#include "platform/system/per_run.h"
+
+namespace kiramo::PhysicsLoop {
+
+using Physics::detail::Simulation;
+
+void BeginStep() {
+    Service<Simulation>().RestoreTruePoses();
+}
+
+void Step() {
+    Service<Simulation>().Step();
+}
+
+void Smooth() {
+    Service<Simulation>().ShowSmoothedPoses(Clock::PhysicsBlend());
+}
+
+}  // namespace kiramo::PhysicsLoop

@@ -1,0 +1,147 @@
+#include "platform/physics/casts.h"
+
+#include "physics_fixture.h"
+#include "platform/math/random.h"
+
+namespace kiramo {
+namespace {
+
+using namespace Physics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using PhysicsCasts = PhysicsTest;
+
+TEST_F(PhysicsCasts, RaysAndSpheresMeetEveryShapeWhereItsScaledSurfaceIs) {
+    const Vec3 place{300, 5, -300};
+    const Quat facingSouth = FromEuler(-90, 0, 0);
+    const std::tuple<ColliderShape, Quat, float> cases[] = {{BoxShape{{1, 1, 3}}, {}, 3},
+                                                            {SphereShape{1}, {}, 2},
+                                                            {kFigure, {}, 0.6f},
+                                                            {CapsuleShape{0.5f, 4, CapsuleShape::Axis::Z}, {}, 4},
+                                                            {Tiles(4, 1), facingSouth, 0}};
+    for (const auto& [shape, turn, depth] : cases) {
+        SCOPED_TRACE(shape.index());
+        Collider& target = AddScenery("target", shape, place, turn);
+        target.GetTransform().SetLocalScale(Vec3{2});
+        const Ray ray{place - kForward * 10.0f, kForward};
+        for (const float radius : {0.0f, 0.4f}) {
+            const std::optional<CastHit> hit = CastSphere(ray, radius, 20);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider.Get(), &target);
+            EXPECT_NEAR(hit->distance, 10 - depth - radius, 1e-3f);
+            EXPECT_THAT(hit->point, IsNear(place - kForward * depth));
+            EXPECT_THAT(hit->normal, IsNear(-kForward));
+            EXPECT_FALSE(CastSphere(ray, radius, hit->distance - 0.01f));
+        }
+        EXPECT_THAT(target.NearestPoint(ray.origin), IsNear(place - kForward * depth));
+        EXPECT_NEAR(target.Bounds().min.z, place.z - depth, 1e-3f);
+        target.SetEnabled(false);
+    }
+}
+
+TEST_F(PhysicsCasts, ACastSkipsWhatItStartsInTriggersAndOtherLayersAndSeesChangesAtOnce) {
+    AddBody("self", kFigure, {});
+    Collider& ring = AddScenery("ring", kBall, {0, 0, 2});
+    Collider& near = AddScenery("near", kCrate, {0, 0, 4});
+    Collider& far = AddScenery("far", kCrate, {0, 0, 6});
+    ring.SetTrigger(true);
+    const auto names = [](const CastFilter& filter) {
+        std::string all;
+        for (const CastHit& hit : CastSphereAll({}, 0.2f, INFINITY, filter)) all += hit.collider->Object().name + " ";
+        return all;
+    };
+    EXPECT_EQ(names({}), "near far ");
+    EXPECT_EQ(names({.triggers = true}), "ring near far ");
+    EXPECT_FALSE(CastLine({}, {0, 0, 3.4f}));
+
+    near.Object().SetLayer(kIgnoreRaycastLayer);
+    EXPECT_EQ(names({}), "far ");
+    EXPECT_EQ(names({.layers = {kIgnoreRaycastLayer}}), "near ");
+    far.GetTransform().SetPosition({50, 0, 6});
+    EXPECT_EQ(names({}), "");
+    far.SetShape(BoxShape{{120, 1, 1}});
+    EXPECT_EQ(names({}), "far ");
+    far.Object().SetActive(false);
+    EXPECT_EQ(names({}), "");
+    EXPECT_FALSE(CastRay({Vec3{NAN}, kForward}, 10));
+}
+
+TEST_F(PhysicsCasts, ARestingCapsuleGlidesAlongTheFloorAndIsStoppedAtOnceByWhatItLeansOn) {
+    AddScenery("tiles", Tiles(10, 1), {});
+    AddScenery("slab", BoxShape{{10, 1, 10}}, {0, -0.5f, 10});
+    Collider& wall = AddScenery("wall", BoxShape{{10, 4, 1}}, {0, 2, 12.5f});
+    const auto standingAt = [](float z) { return Capsule{{0.2f, 0.2995f, z}, {0.2f, 1.3f, z}, 0.3f}; };
+
+    const std::vector<CastHit> hits = CastCapsuleAll(standingAt(0), kForward, 20);
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].collider.Get(), &wall);
+    EXPECT_NEAR(hits[0].distance, 11.7f, 1e-3f);
+    EXPECT_EQ(CastCapsule(standingAt(11.701f), kForward, 1).value().distance, 0);
+    EXPECT_FALSE(CastCapsule(standingAt(11.701f), -kForward, 1));
+    EXPECT_THAT(CastCapsule(standingAt(0), -kUp, 1).value().normal, IsNear(kUp));
+    EXPECT_FALSE(CastRay({{0, -1, 0}, kUp}, 5)) << "a mesh has no back";
+}
+
+TEST_F(PhysicsCasts, ASweepStopsExactlyWhereAnOverlapWouldBegin) {
+    RandomSource random(7);
+    const auto anyTurn = [&] { return AroundAxis(random.Direction(), random.Float(0, 360)); };
+    int hits = 0;
+    for (int round = 0; round < 600; ++round) {
+        const ColliderShape shapes[] = {BoxShape{{0.2f, 2, 3}}, kFigure, Tiles(2, 1)};
+        Collider& target = AddScenery("target", shapes[round % 3], {}, anyTurn());
+        const Vec3 start = target.GetTransform().Up() * 5.0f + random.InUnitSphere();
+        const Vec3 direction = Normalized(random.InUnitSphere() * 2.0f - start), arm = random.InUnitSphere();
+        const auto at = [&](float distance, float radius) {
+            return Capsule{start + direction * distance - arm, start + direction * distance + arm, radius};
+        };
+
+        const std::optional<CastHit> hit = CastCapsule(at(0, 0.25f), direction, 10);
+        for (float distance = 0; distance < (hit ? hit->distance : 10); distance += 0.05f)
+            ASSERT_THAT(InCapsule(at(distance, 0.245f)), IsEmpty()) << round;
+        if (hit) {
+            ++hits;
+            ASSERT_EQ(InCapsule(at(hit->distance, 0.252f)).size(), 1) << round;
+            ASSERT_THAT(target.NearestPoint(hit->point), IsNear(hit->point)) << round;
+        }
+        target.SetEnabled(false);
+    }
+    EXPECT_GT(hits, 200);
+}
+
+TEST_F(PhysicsCasts, OverlapsTestTheShapesAndNotTheBoxesAroundThem) {
+    const Ref<Collider> plank = AddScenery("plank", BoxShape{{0.2f, 1, 8}}, {}, FromEuler(0, 45, 0));
+    const Ref<Collider> ball = AddScenery("ball", kBall, {2, 0, -2});
+    const Ref<Collider> floor = AddScenery("floor", Tiles(8, 1), {0, -2, 0});
+    EXPECT_THAT(InSphere({1, 0, -1}, 0.8f), IsEmpty());
+    EXPECT_THAT(InSphere({1, 0, -1}, 2.1f), ElementsAre(plank, ball, floor));
+    EXPECT_THAT(InSphere({2, 0, 2}, 0.01f), ElementsAre(plank));
+    EXPECT_THAT(InBox({1, 0, -1}, {0.2f, 1, 8}, FromEuler(0, 45, 0)), IsEmpty());
+    EXPECT_THAT(InBox({1, 0, -1}, {0.2f, 4.1f, 8}, FromEuler(0, -45, 0)), ElementsAre(plank, ball, floor));
+}
+
+TEST_F(PhysicsCasts, WorldTrianglesCloseAroundTheShapeFrontsOutwardEvenMirroredAndOutOfPlay) {
+    Mesh cube;
+    for (const Vec3& corner : AddScenery("model", kCrate, {}).WorldTriangles()) {
+        cube.indices.push_back(cube.vertices.size());
+        cube.vertices.push_back({corner});
+    }
+    for (const ColliderShape& shape : {kCrate, kBall, kFigure, ColliderShape{std::make_shared<Mesh>(cube)}}) {
+        SceneObject& object = SceneObject::Create("thing", {3, 4, 5}, FromEuler(20, 30, 40));
+        object.SetActive(false);
+        object.transform.SetLocalScale({-2, 2, 2});
+        const Collider& collider = object.Add<Collider>(shape, kRight);
+        const std::vector<Vec3> corners = collider.WorldTriangles();
+        ASSERT_GE(corners.size(), 36);
+        Vec3 total;
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 front = glm::cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
+            EXPECT_GT(glm::dot(front, corners[i] - object.transform.PointToWorld(kRight)), 0) << shape.index();
+            total += front;
+        }
+        EXPECT_THAT(total, IsNear(Vec3{}));
+    }
+}
+
+}  // namespace
+}  // namespace kiramo
