@@ -20,7 +20,7 @@ std::vector<Ref<Control>> ShownControls();
 /// The text of its first label; the labels of controls inside it are not its own. Empty when it has none.
 std::string CaptionOf(const Control& control);
 /// A pixel where a touch reaches this very control, near its middle if possible. Nothing if it is hidden, covered,
-/// clipped, off screen or not pressable.
+/// clipped, off screen or not pressable. For a list with no bare spot, a pixel on a row, from which it can be dragged.
 std::optional<Vec2> TouchPoint(const Control& control);
 /// Scrolls the lists around the control until it shows whole. True if one moved.
 bool ScrollIntoView(const Control& control);

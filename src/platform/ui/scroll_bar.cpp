@@ -9,7 +9,8 @@ constexpr float kLeastThumbShare = 0.15f;
 }
 
 float ScrollBar::Value() const {
-    return view->Range() > 0 ? view->Offset() / view->Range() : 0;
+    const float range = view->Range();
+    return range > 0 ? view->Offset() / range : 0;
 }
 
 void ScrollBar::SetValue(float value) {
@@ -39,8 +40,9 @@ float ScrollBar::ValueAt(const Vec2& pixel) const {
 }
 
 void ScrollBar::OnPress(const Touch& touch) {
-    const bool onThumb = thumb && PlacementOf(*thumb).Bounds().min[Axis()] <= touch.pixel[Axis()] &&
-                         touch.pixel[Axis()] <= PlacementOf(*thumb).Bounds().max[Axis()];
+    // Beside the thumb counts as on it. Elsewhere, it jumps to the finger.
+    const Rect held = thumb ? PlacementOf(*thumb).Bounds() : Rect{};
+    const bool onThumb = held.min[Axis()] <= touch.pixel[Axis()] && touch.pixel[Axis()] < held.max[Axis()];
     grabOffset_ = onThumb ? Value() - ValueAt(touch.pixel) : 0;
     OnMove(touch);
 }

@@ -21,7 +21,7 @@ bool PaintText(Image& image, const Rect& box, std::string_view text, const TextS
     for (const TextCoat& coat : CoatsOf(style, color)) {
         for (const TextBlock::Glyph& glyph : block.glyphs) {
             const Vec2 pen = box.min + glyph.pen + coat.offset;
-            const GlyphShape shape{glyph.character, style.bold, block.size, coat.outline, glm::fract(pen.x)};
+            const GlyphShape shape{glyph.character, block.face, block.size, coat.outline, glm::fract(pen.x)};
             Stamp(image, Service<Fonts>().Render(shape), {std::floor(pen.x), RoundToInt(pen.y)}, coat.color);
         }
     }

@@ -218,6 +218,12 @@ TEST_F(Lists, TheDragThresholdTellsATapFromAScrollAndAFlickCoasts) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(Lists, AListThatItsRowsCoverCanStillBeDragged) {
+    list.content.Get<Layout>()->spacing = 0;
+    Drag(Ui::TouchPoint(list.view).value(), {0, 100});
+    EXPECT_FLOAT_EQ(list.view.Offset(), 50);
+}
+
 TEST_F(Lists, RowsOutOfViewAreListedButNeitherSeenNorTouched) {
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("0", "1", "2", "3"));
     EXPECT_THAT(Ui::ShownControls(), Contains(Ref<Control>(rows[19])));

@@ -181,7 +181,10 @@ F WaterJet() {
     const F nozzle = F::Polygon({{-12, 2.4f}, {-4.6f, 1.4f}, {-4.6f, -1.4f}, {-12, -2.4f}}).Grown(0.4f) +
                      F::Slab({-3.8f, 0}, {1.8f, 5.4f}, 0.6f) - F::Slab({-9.4f, 0}, {0.8f, 8});
     const F spray = F::Stroke({{3.2f, 0}, {7, 0}}, 1.5f) + Drop(2.1f).Turned(90).Moved({13.2f, 0});
-    return (nozzle + (spray + spray.Turned(29) + spray.Turned(-29)).Moved({-3.4f, 0})).Turned(35).Moved({-0.4f, -1});
+    return (nozzle + (spray + spray.Turned(29) + spray.Turned(-29)).Moved({-3.4f, 0}))
+        .Turned(35)
+        .Scaled(0.95f)
+        .Moved({0.3f, -1});
 }
 
 F Headlamp() {

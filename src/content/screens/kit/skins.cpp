@@ -52,7 +52,8 @@ SpritePtr Panel() {
 
 SpritePtr TitleBar() {
     static const Figure shape = Rounded(kPanelRadius, kPanelRadius);
-    static const SpritePtr sprite = Sliced(kPanelRadius, {{shape + shape.Moved({0, -kPanelRadius})}});
+    static const SpritePtr sprite =
+        Sliced(kPanelRadius, {{shape + Figure::Slab({0, -ReachFor(kPanelRadius)}, Vec2{2 * ReachFor(kPanelRadius)})}});
     return sprite;
 }
 
@@ -92,7 +93,7 @@ SpritePtr Disc() {
 
 SpritePtr Knob() {
     static const SpritePtr sprite =
-        Square(32, {{Figure::Disc({0, -1}, 28.5f), Theme::kInk.WithAlpha(0.5f), 2.5f}, {Figure::Disc({}, 29)}});
+        Square(32, {{Figure::Disc({0, -0.6f}, 29.4f), Theme::kInk.WithAlpha(0.55f), 2}, {Figure::Disc({}, 29)}});
     return sprite;
 }
 

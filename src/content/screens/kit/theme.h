@@ -7,7 +7,7 @@
 namespace kiramo::Theme {
 
 inline constexpr Color kInk = Color::Hex(0x3F4468);
-inline constexpr Color kSoftInk = Color::Hex(0x858AA8);
+inline constexpr Color kSoftInk = Color::Hex(0x70769A);
 inline constexpr Color kPaper = Color::Hex(0xFFFCF7);  ///< Panels.
 inline constexpr Color kMist = Color::Hex(0xE9EFFB);   ///< What is set into a panel.
 inline constexpr Color kGroove = Color::Hex(0xC9D2E8);

@@ -24,7 +24,7 @@ void AddShortcut(Control& control, const std::string& key) {
     control.keys = {key};
     SceneObject& badge = AddPicture(control.Object(), "Key", Skins::Pill(), Theme::kInk, {17, 17}).Object();
     badge.Add<Layout>(Layout::Flow::Row, 0, Insets::Sides(4, 0)).justify = 0.5f;
-    Of(badge).Dock(Anchor::kTopRight, {2, 1}).fitWidth = true;
+    Of(badge).Pin(Anchor::kTopRight, {-6, -6}).fitWidth = true;
     AddLabel(badge, "Name", ShortName(key), {.size = 10, .bold = true, .wraps = false}, kWhite);
 }
 

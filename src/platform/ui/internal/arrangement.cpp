@@ -115,6 +115,18 @@ Ref<T> Running(const SceneObject& object) {
     return component && component->IsRunning() ? component : nullptr;
 }
 
+/// Tries ever larger rings of points.
+template <class Test>
+std::optional<Vec2> SearchFromMiddle(const Rect& area, Test test) {
+    constexpr int kRings = 6;
+    const Vec2 step = area.Size() / (2 * kRings + 0.5f);
+    for (int ring = 0; ring <= kRings; ++ring)
+        for (int y = -ring; y <= ring; ++y)
+            for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring)
+                if (const Vec2 pixel = area.Center() + step * Vec2(x, y); test(pixel)) return pixel;
+    return {};
+}
+
 bool IsInSight(const Placement& place) {
     return place.PixelsPerUnit() > 0 && !place.Bounds().Intersection(place.clip).IsEmpty();
 }
@@ -213,19 +225,18 @@ std::optional<Vec2> Arrangement::TouchPoint(const Control& control) const {
     const Element* element = Find(control);
     if (!element || !control.pressable || !IsInSight(element->place)) return {};
     const Rect area = element->place.Bounds().Intersection(element->place.clip);
+    const auto ownerAt = [this](const Vec2& pixel) {
+        const Element* hit = At(pixel);
+        return hit ? hit->owner : nullptr;
+    };
+    const auto bare = SearchFromMiddle(area, [&](const Vec2& pixel) { return ownerAt(pixel) == element->control; });
+    if (bare || !control.ClipsChildren()) return bare;
 
-    // Tries ever larger rings of points around the middle.
-    constexpr int kRings = 6;
-    const Vec2 step = area.Size() / (2 * kRings + 0.5f);
-    for (int ring = 0; ring <= kRings; ++ring) {
-        for (int y = -ring; y <= ring; ++y) {
-            for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring) {
-                const Vec2 pixel = area.Center() + step * Vec2(x, y);
-                if (const Element* hit = At(pixel); hit && hit->owner == element->control) return pixel;
-            }
-        }
-    }
-    return {};
+    // A list that its rows cover completely is still dragged by them.
+    return SearchFromMiddle(area, [&](const Vec2& pixel) {
+        const Ref<Control> row = ownerAt(pixel);
+        return row && std::ranges::count(ControlsAbove(row->Object()), element->control) > 0;
+    });
 }
 
 }  // namespace kiramo

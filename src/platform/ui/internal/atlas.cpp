@@ -5,10 +5,16 @@
 namespace kiramo {
 
 namespace {
-constexpr int kPageSide = 1024;
-constexpr int kMaxPages = 6;
-/// Shelves come in multiples of this height, so that characters of one size share a few.
-constexpr int kShelfStep = 8;
+constexpr int kWidth = 2048;
+constexpr int kGrowthRows = 128;
+constexpr int kTidyHeight = 2048;
+
+/// Each height of shelf is half as much again as the last, so that things of about one size share a few.
+int ShelfHeightFor(int height) {
+    int shelf = 16;
+    while (shelf < height) shelf += shelf / 2;
+    return shelf;
+}
 }  // namespace
 
 const Atlas::Patch& Atlas::Glyph(const GlyphShape& shape) {
@@ -33,21 +39,23 @@ const Atlas::Patch& Atlas::White() {
 }
 
 void Atlas::Tidy() {
-    if (std::ssize(pages_) > kMaxPages) *this = {};
+    const int height = texture_->Picture().Height();
+    if (firstFrameHeight_ == 0) firstFrameHeight_ = height;
+    if (height > std::max(kTidyHeight, firstFrameHeight_ + kTidyHeight / 2)) *this = {};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(const glm::ivec2& size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int height = ShelfHeightFor(size.y);
     for (Shelf& shelf : shelves_)
-        if (shelf.height == height && shelf.next.x + size.x <= kPageSide) return shelf;
+        if (shelf.height == height && shelf.next.x + size.x <= kWidth) return shelf;
 
-    int bottom = shelves_.empty() ? kPageSide : shelves_.back().next.y + shelves_.back().height;
-    if (bottom + height > kPageSide) {
-        pages_.push_back(std::make_shared<Texture>(Image(kPageSide, kPageSide, kWhite.WithAlpha(0)),
-                                                   Texture::Edges::Clamp, Texture::Mipmaps::No));
-        bottom = 0;
+    const int bottom = shelves_.empty() ? 0 : shelves_.back().next.y + shelves_.back().height;
+    if (const Image& old = texture_->Picture(); bottom + height > old.Height()) {
+        Image taller(kWidth, bottom + std::max(height, kGrowthRows));
+        std::copy_n(old.Data(), old.Width() * old.Height(), taller.Data());
+        texture_->Edit() = std::move(taller);
     }
-    return shelves_.emplace_back(Shelf{static_cast<int>(pages_.size()) - 1, {0, bottom}, height});
+    return shelves_.emplace_back(Shelf{{0, bottom}, height});
 }
 
 Atlas::Patch Atlas::Add(const Image& image) {
@@ -58,11 +66,11 @@ Atlas::Patch Atlas::Add(const Image& image) {
     Shelf& shelf = ShelfFor(size + 2);
     const glm::ivec2 corner = shelf.next + 1;
     shelf.next.x += size.x + 2;
-    Image& page = pages_[shelf.page]->Edit();
+    Image& page = texture_->Edit();
     for (int y = -1; y <= size.y; ++y)
         for (int x = -1; x <= size.x; ++x)
             page.At(corner.x + x, corner.y + y) = image.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
-    return {pages_[shelf.page], {Vec2{corner} / Vec2{kPageSide}, Vec2{corner + size} / Vec2{kPageSide}}, size, {}};
+    return {texture_, {corner, corner + size}, {}};
 }
 
 }  // namespace kiramo

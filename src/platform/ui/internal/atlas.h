@@ -10,8 +10,8 @@
 
 namespace kiramo {
 
-/// Keeps the characters and painted sprites that have been shown together on a few textures, usually one, so that a
-/// whole screen is drawn in a handful of batches.
+/// Keeps the characters and painted sprites that have been shown together on one texture, so that a whole screen
+/// is drawn in a handful of batches. The texture grows in height as it fills.
 class Atlas {
 public:
     /// The longest side, in pixels, of anything kept here.
@@ -19,8 +19,7 @@ public:
 
     struct Patch {
         TexturePtr texture;  ///< Empty when there is nothing to draw.
-        Rect uv;
-        Vec2 size;    ///< In pixels.
+        Rect texels;
         Vec2 offset;  ///< For a character: of its bottom left corner from the pen.
     };
 
@@ -32,7 +31,6 @@ public:
 
 private:
     struct Shelf {
-        int page;
         glm::ivec2 next;
         int height;
     };
@@ -40,11 +38,13 @@ private:
     Patch Add(const Image& image);
     Shelf& ShelfFor(const glm::ivec2& size);
 
-    std::vector<std::shared_ptr<Texture>> pages_;
+    std::shared_ptr<Texture> texture_ = std::make_shared<Texture>(Image(), Texture::Edges::Clamp, Texture::Mipmaps::No);
     std::vector<Shelf> shelves_;
     std::map<GlyphShape, Patch> glyphs_;
     std::map<std::tuple<SpritePtr, int, int>, Patch> sprites_;
     Patch white_;
+    int firstFrameHeight_ =
+        0;  ///< What one frame needs is never too much, or a huge screen would start afresh in each.
 };
 
 }  // namespace kiramo

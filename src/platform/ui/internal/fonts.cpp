@@ -14,8 +14,15 @@
 namespace kiramo {
 
 namespace {
-/// It has the simplified Chinese characters too.
-constexpr char kFamily[] = "Noto Sans CJK JP";
+struct FaceName {
+    const char* family;
+    int weight;
+};
+/// In the order of FontFace.
+constexpr FaceName kFaceNames[] = {{"Noto Sans CJK JP", FC_WEIGHT_REGULAR},
+                                   {"Noto Sans CJK JP", FC_WEIGHT_BOLD},
+                                   {"Noto Sans CJK SC", FC_WEIGHT_REGULAR},
+                                   {"Noto Sans CJK SC", FC_WEIGHT_BOLD}};
 
 template <auto Free, class T>
 auto Own(T* handle) {
@@ -28,9 +35,9 @@ FT_Pos ToFixed(float pixels) {
 }
 
 /// Null when it is not installed. Listing fonts, unlike matching, never answers with a substitute.
-FT_Face OpenFace(FT_Library library, FcConfig* config, int weight) {
+FT_Face OpenFace(FT_Library library, FcConfig* config, const FaceName& name) {
     const auto wanted = Own<FcPatternDestroy>(
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT, FcTypeInteger, weight, nullptr));
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.family, FC_WEIGHT, FcTypeInteger, name.weight, nullptr));
     const auto fields = Own<FcObjectSetDestroy>(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const auto found = Own<FcFontSetDestroy>(FcFontList(config, wanted.get(), fields.get()));
     for (int i = 0; found && i < found->nfont; ++i) {
@@ -64,16 +71,16 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
 Fonts::Fonts() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) library_.reset(library, FT_Done_FreeType);
-    if (const auto config = Own<FcConfigDestroy>(FcInitLoadConfigAndFonts()); config && library_) {
-        faces_[false].handle = OpenFace(library, config.get(), FC_WEIGHT_REGULAR);
-        faces_[true].handle = OpenFace(library, config.get(), FC_WEIGHT_BOLD);
+    const auto config = Own<FcConfigDestroy>(FcInitLoadConfigAndFonts());
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (config && library_) faces_[i].handle = OpenFace(library, config.get(), kFaceNames[i]);
+        if (!faces_[i].handle)
+            throw MissingRequirement("The font Noto Sans CJK is not available: install the package fonts-noto-cjk.");
     }
-    if (!faces_[false].handle || !faces_[true].handle)
-        throw MissingRequirement("The font Noto Sans CJK is not available: install the package fonts-noto-cjk.");
 }
 
-float Fonts::Advance(char32_t character, bool bold) {
-    Face& face = faces_[bold];
+float Fonts::Advance(char32_t character, FontFace which) {
+    Face& face = faces_[static_cast<int>(which)];
     const auto [entry, isNew] = face.advances.try_emplace(character);
     if (isNew) {
         FT_Fixed advance = 0;
@@ -84,7 +91,7 @@ float Fonts::Advance(char32_t character, bool bold) {
 }
 
 GlyphImage Fonts::Render(const GlyphShape& shape) {
-    Face& face = faces_[shape.bold];
+    Face& face = faces_[static_cast<int>(shape.face)];
     if (std::exchange(face.size, shape.size) != shape.size) FT_Set_Char_Size(face.handle, 0, ToFixed(shape.size), 0, 0);
     // Light hinting sharpens the level strokes and leaves widths alone.
     if (shape.character <= U' ' || FT_Load_Char(face.handle, shape.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP))

@@ -9,10 +9,15 @@ namespace kiramo {
 namespace {
 constexpr float kSunkUnits = 2;
 constexpr Color kFadeColor = Color::Hex(0xD2D5DE);
-constexpr float kFadeAmount = 0.72f;
+constexpr float kFadeAmount = 0.5f;
 /// Narrow letters are kept at this many places between two pixels, which keeps their spacing even.
 constexpr float kShiftsPerPixel = 3;
 constexpr float kMaxTextPixels = 400;
+
+Color Faded(const Color& color) {
+    const float grey = (color.r + color.g + color.b) / 3;
+    return Lerp(Color{grey, grey, grey, color.a}, kFadeColor.WithAlpha(color.a), kFadeAmount);
+}
 
 float RoundToHalf(float value) {
     return std::round(value * 2) / 2;
@@ -31,7 +36,7 @@ public:
           size_(element.place.size),
           origin_(element.place.origin),
           axes_(element.place.axes / scale_) {
-        if (look_.faded) color_ = Lerp(color_, kFadeColor.WithAlpha(color_.a), kFadeAmount);
+        if (look_.faded) color_ = Faded(color_);
         if (look_.sunk) origin_.y -= std::round(kSunkUnits * scale_);
         // An upright widget is laid on whole pixels, where its sprites and characters are sharpest.
         constexpr float kTolerance = 1e-4f;
@@ -54,7 +59,7 @@ public:
 
         if (sprite && sprite->slices.border > 0) return DrawSliced(sprite, rect);
         const Atlas::Patch patch = sprite ? PatchOf(sprite, rect.Size()) : atlas_.White();
-        AddQuad(patch.texture, rect, patch.uv, color_);
+        AddQuad(patch.texture, rect, patch.texels, color_);
     }
 
     void Draw(const Label& label) {
@@ -68,16 +73,16 @@ public:
                 const float shifts = IsFullWidth(glyph.character) ? 1 : kShiftsPerPixel;
                 const float steps = std::round(pen.x * shifts), left = std::floor(steps / shifts);
                 const Atlas::Patch& patch =
-                    atlas_.Glyph({glyph.character, label.style.bold, size, outline, (steps - left * shifts) / shifts});
+                    atlas_.Glyph({glyph.character, block.face, size, outline, (steps - left * shifts) / shifts});
                 const Vec2 corner = Vec2{left, std::round(pen.y + start_.y)} + patch.offset;
-                AddQuad(patch.texture, {corner, corner + patch.size}, patch.uv, coat.color);
+                AddQuad(patch.texture, {corner, corner + patch.texels.Size()}, patch.texels, coat.color);
             }
         }
     }
 
 private:
     Atlas::Patch PatchOf(const SpritePtr& sprite, const Vec2& pixels) {
-        if (sprite->texture) return {sprite->texture, {{0, 0}, {1, 1}}, sprite->size, {}};
+        if (sprite->texture) return {sprite->texture, {{}, sprite->size}, {}};
         const float shrink = std::min(1.0f, Atlas::kMaxSide / std::max(pixels.x, pixels.y));
         return atlas_.Painted(sprite, glm::max(glm::round(pixels * shrink), 1.0f));
     }
@@ -88,19 +93,20 @@ private:
         const float border = std::min(std::round(sprite->slices.border * scale_), room);
         const Vec2 share = sprite->slices.border / sprite->size;
         const Atlas::Patch patch = PatchOf(sprite, border / share);
-        const Vec2 uvBorder = patch.uv.Size() * share;
+        const Vec2 texelBorder = patch.texels.Size() * share;
         const Vec2 edges[] = {rect.min, rect.min + border, rect.max - border, rect.max};
-        const Vec2 uvs[] = {patch.uv.min, patch.uv.min + uvBorder, patch.uv.max - uvBorder, patch.uv.max};
+        const Vec2 texels[] = {patch.texels.min, patch.texels.min + texelBorder, patch.texels.max - texelBorder,
+                               patch.texels.max};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
                 if (x == 1 && y == 1 && sprite->slices.hollow) continue;
                 AddQuad(patch.texture, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                        {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color_);
+                        {{texels[x].x, texels[y].y}, {texels[x + 1].x, texels[y + 1].y}}, color_);
             }
         }
     }
 
-    void AddQuad(const TexturePtr& texture, const Rect& rect, const Rect& uv, const Color& color) {
+    void AddQuad(const TexturePtr& texture, const Rect& rect, const Rect& texels, const Color& color) {
         if (!texture || rect.IsEmpty()) return;
         std::vector<Overlay::Batch>& batches = overlay_.batches;
         if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_ ||
@@ -110,7 +116,7 @@ private:
         const Pixel pixel = Pixel::From(color);
         for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}})
             batches.back().triangles.push_back(
-                {origin_ + axes_ * (rect.min + rect.Size() * corner), uv.min + uv.Size() * corner, pixel});
+                {origin_ + axes_ * (rect.min + rect.Size() * corner), texels.min + texels.Size() * corner, pixel});
     }
 
     Overlay& overlay_;
@@ -133,6 +139,11 @@ Overlay BuildOverlay(const Arrangement& arrangement) {
     for (const Element& element : arrangement.Elements()) {
         if (element.ShowsPicture()) Brush(overlay, element, *element.picture).Draw(*element.picture);
         if (element.ShowsLabel()) Brush(overlay, element, *element.label).Draw(*element.label);
+    }
+    // Only now is the size of the atlas known, so until here the corners have been counted in texels.
+    for (Overlay::Batch& batch : overlay.batches) {
+        const Vec2 size(batch.texture->Picture().Width(), batch.texture->Picture().Height());
+        for (Overlay::Vertex& vertex : batch.triangles) vertex.uv /= size;
     }
     return overlay;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/system/per_run.h"
 #include "platform/system/text.h"
-#include "platform/ui/internal/fonts.h"
 
 namespace kiramo {
 
@@ -26,6 +25,14 @@ bool IsBlank(char32_t character) {
     return character <= U' ' || character == U'\u3000';
 }
 
+/// Only kana tell Japanese from Chinese. Kanji alone read well in the Chinese forms, but not the other way round: the
+/// Japanese faces draw "关" at half its width.
+FontFace FaceFor(std::u32string_view text, bool bold) {
+    if (std::ranges::any_of(text, [](char32_t character) { return character >= U'ぁ' && character <= U'ヺ'; }))
+        return bold ? FontFace::JapaneseBold : FontFace::Japanese;
+    return bold ? FontFace::ChineseBold : FontFace::Chinese;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     const bool gap = IsBlank(before) || IsFullWidth(before) || IsFullWidth(after) || (before == U'-' && after >= U'A');
     return gap && !IsBlank(after) && kNeverFirst.find(after) == kNeverFirst.npos &&
@@ -34,11 +41,12 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }  // namespace
 
 Typesetter::Typesetter(std::string_view text, const TextStyle& style)
-    : text_(text), style_(style), characters_(DecodeUtf8(text)) {
+    : text_(text), style_(style), characters_(DecodeUtf8(text)), face_(FaceFor(characters_, style.bold)) {
     for (const char32_t character : characters_) {
         const char32_t shown = character == U'\t' ? U' ' : character;
-        advances_.push_back(shown < U' ' ? 0 : Service<Fonts>().Advance(shown, style.bold));
+        advances_.push_back(shown < U' ' ? 0 : Service<Fonts>().Advance(shown, face_));
     }
+    width_ = std::ranges::max(Break(kEndless, style.size), {}, &Line::width).width * style.size;
 }
 
 Typesetter::Line Typesetter::NextLine(std::size_t start, float room) const {
@@ -62,19 +70,17 @@ std::vector<Typesetter::Line> Typesetter::Break(float width, float size) const {
     return lines;
 }
 
-float Typesetter::Width() const {
-    return std::ranges::max(Break(kEndless, style_.size), {}, &Line::width).width * style_.size;
-}
-
-float Typesetter::HeightAt(float width) const {
-    return characters_.empty() ? 0 : Break(width, style_.size).size() * kLineHeight * style_.size;
+float Typesetter::HeightAt(float width) {
+    if (characters_.empty()) return 0;
+    if (measured_.x != width) measured_ = {width, Break(width, style_.size).size() * kLineHeight * style_.size};
+    return measured_.y;
 }
 
 TextBlock Typesetter::Set(const Vec2& box, float size) const {
     const std::vector<Line> lines = Break(box.x, size);
     const Vec2 extent = Vec2(std::ranges::max(lines, {}, &Line::width).width, lines.size() * kLineHeight) * size;
     const Vec2 corner = (box - extent) * style_.align;
-    TextBlock block{.bounds = {corner, corner + extent}, .size = size};
+    TextBlock block{.bounds = {corner, corner + extent}, .face = face_, .size = size};
     block.fits = extent.x <= box.x + kRoundingSlack && extent.y <= box.y + kRoundingSlack &&
                  std::ranges::none_of(lines, &Line::cutsWord);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/shapes.h"
+#include "platform/ui/internal/fonts.h"
 #include "platform/ui/text_style.h"
 
 namespace kiramo {
@@ -20,8 +21,9 @@ struct TextBlock {
     std::vector<Glyph> glyphs;  ///< One for every character, blank or not.
     Vec2 end;                   ///< Where one more would go.
     Rect bounds;                ///< Around the lines.
-    float size = 0;             ///< After shrinking.
-    bool fits = true;           ///< Inside the box, with no word cut in two.
+    FontFace face{};
+    float size = 0;    ///< After shrinking.
+    bool fits = true;  ///< Inside the box, with no word cut in two.
 };
 
 /// Breaks one text in one style into lines, and remembers the result for as long as the box stays the same.
@@ -32,8 +34,8 @@ public:
     bool IsFor(std::string_view text, const TextStyle& style) const { return text == text_ && style == style_; }
 
     /// Of the longest line, when none wraps.
-    float Width() const;
-    float HeightAt(float width) const;
+    float Width() const { return width_; }
+    float HeightAt(float width);
     const TextBlock& Fit(const Vec2& box);
 
 private:
@@ -50,7 +52,10 @@ private:
     std::string text_;
     TextStyle style_;
     std::u32string characters_;
+    FontFace face_;
     std::vector<float> advances_;
+    float width_;
+    Vec2 measured_{-1};  ///< The last width asked about, and the height there.
     std::optional<Vec2> box_;
     TextBlock block_;
 };
