@@ -1,6 +1,7 @@
 #include "platform/ui/inspect.h"
 
 #include "platform/scene/scene_object.h"
+#include "platform/system/screen.h"
 #include "platform/ui/internal/arrangement.h"
 #include "platform/ui/internal/typesetter.h"
 #include "platform/ui/scroll_view.h"
@@ -8,6 +9,11 @@
 namespace kiramo::Ui {
 
 namespace {
+bool Fits(const Label& label, const Placement& place) {
+    const TextBlock& block = label.Typeset().Fit(place.size);
+    return block.fits && block.bounds.Size().x * place.PixelsPerUnit() <= Screen::Size().x;
+}
+
 std::string FirstText(const SceneObject& object) {
     if (const Ref<Label> label = object.Get<Label>(); label && label->IsEnabled() && !label->text.empty())
         return label->text;
@@ -29,8 +35,7 @@ std::vector<std::string> VisibleTexts() {
 std::vector<std::string> OverflowingTexts() {
     std::vector<std::string> texts;
     for (const Arrangement shown; const Element& element : shown.Elements())
-        if (element.ShowsLabel() && !element.label->Typeset().Fit(element.place.size).fits)
-            texts.push_back(element.label->text);
+        if (element.ShowsLabel() && !Fits(*element.label, element.place)) texts.push_back(element.label->text);
     return texts;
 }
 

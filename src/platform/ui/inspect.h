@@ -12,7 +12,7 @@ namespace kiramo::Ui {
 /// The non-empty labels of which some part is on screen and not clipped away, in the order of drawing. One that merely
 /// lies under a panel counts.
 std::vector<std::string> VisibleTexts();
-/// Those of them that spill over their box even when shrunk, or have a word cut in two.
+/// Those of them that spill over their box even when shrunk, have a word cut in two, or are wider than the screen.
 std::vector<std::string> OverflowingTexts();
 
 /// In the order of drawing, including those that are covered, scrolled out of view or not pressable.

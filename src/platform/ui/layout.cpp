@@ -9,6 +9,10 @@ namespace {
 constexpr int kAcross = 0;
 constexpr int kDown = 1;
 
+float LeastWidth(const Layout::Slot& slot) {
+    return std::max(0.0f, slot.widget->size.x);
+}
+
 float Largest(const std::vector<Layout::Slot>& slots, int axis) {
     float largest = 0;
     for (const Layout::Slot& slot : slots) largest = std::max(largest, slot.rect.max[axis]);
@@ -45,6 +49,13 @@ void Layout::Grow(std::vector<Slot>& slots, int axis, float room) const {
     for (Slot& slot : slots) slot.rect.max[axis] += spare * slot.widget->grow / shares;
 }
 
+void Layout::Squeeze(std::vector<Slot>& slots, float room) const {
+    float give = 0;
+    for (const Slot& slot : slots) give += slot.rect.max.x - LeastWidth(slot);
+    const float share = Fraction(0, give, Length(slots, kAcross) - room);
+    for (Slot& slot : slots) slot.rect.max.x = Lerp(slot.rect.max.x, LeastWidth(slot), share);
+}
+
 std::vector<Layout::Slot> Layout::Sized(float width) const {
     std::vector<Slot> slots = Members();
     if (flow == Flow::Grid) {
@@ -53,7 +64,12 @@ std::vector<Layout::Slot> Layout::Sized(float width) const {
         return slots;
     }
     for (Slot& slot : slots) slot.rect.max.x = flow == Flow::Column && stretch ? width : WidthOf(*slot.widget);
-    if (flow == Flow::Row) Grow(slots, kAcross, width);
+    if (flow == Flow::Row) {
+        for (Slot& slot : slots)
+            if (slot.widget->grow > 0) slot.rect.max.x = LeastWidth(slot);
+        Squeeze(slots, width);
+        Grow(slots, kAcross, width);
+    }
     for (Slot& slot : slots) slot.rect.max.y = HeightOf(*slot.widget, slot.rect.max.x);
     return slots;
 }

@@ -49,6 +49,8 @@ private:
     float Length(const std::vector<Slot>& slots, int axis) const;
     /// Shares what is left of `room` among the members that grow.
     void Grow(std::vector<Slot>& slots, int axis, float room) const;
+    /// In a row that is too full, narrows the members that are fitted to their text, which then wraps.
+    void Squeeze(std::vector<Slot>& slots, float room) const;
 };
 
 }  // namespace kiramo

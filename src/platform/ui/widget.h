@@ -46,7 +46,7 @@ public:
     bool fitHeight = false;
     float maxWidth = std::numeric_limits<float>::max();  ///< Where fitWidth stops and text starts to wrap.
 
-    /// In a row or a column: its share of the room that is left over.
+    /// In a row or a column: its share of the room that is left over, on top of `size`.
     float grow = 0;
     /// Keeps to its anchors even though its parent has a Layout.
     bool ignoresLayout = false;

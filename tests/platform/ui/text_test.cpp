@@ -69,6 +69,17 @@ TEST_F(Lettering, ABubbleGrowsWithItsTextAndThenWrapsIt) {
     EXPECT_THAT(Ui::OverflowingTexts(), IsEmpty());
 }
 
+TEST_F(Lettering, ALongTextInARowWrapsRatherThanPushItsNeighboursOut) {
+    SceneObject& row = Widgets::AddRow(Widgets::AddPanel(canvas, "panel", {300, 0}), "row");
+    Label& label = Widgets::AddLabel(row, "name", "Ride every one of the rides at the fairground in a single day");
+    const Button& button = AddButton(row, "go");
+    for (const float grow : {0, 1}) {
+        Of(label).grow = grow;
+        EXPECT_NEAR(Ui::ScreenRect(button).max.x, RectOf(row).max.x, 0.1f);
+        EXPECT_THAT(Ui::OverflowingTexts(), IsEmpty());
+    }
+}
+
 TEST(MissingFont, TheGameDoesNotStartAndNamesThePackage) {
     const TemporaryFolder folder;
     const std::filesystem::path noFonts = folder.Path() / "fonts.conf";

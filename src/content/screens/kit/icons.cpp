@@ -184,7 +184,7 @@ F WaterJet() {
     return (nozzle + (spray + spray.Turned(29) + spray.Turned(-29)).Moved({-3.4f, 0}))
         .Turned(35)
         .Scaled(0.95f)
-        .Moved({0.3f, -1});
+        .Moved({-0.3f, -1});
 }
 
 F Headlamp() {
