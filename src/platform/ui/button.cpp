@@ -9,9 +9,9 @@ SpritePtr Button::StateSprite() const {
     return IsSelected() ? sprites.selected : nullptr;
 }
 
-Control::Look Button::LookOf(const Graphic& graphic) const {
+Control::Look Button::LookOf(const Visual& visual) const {
     Look look = PushLook();
-    if (&graphic != picture.Get()) return look;
+    if (&visual != picture.Get()) return look;
     if (SpritePtr sprite = StateSprite()) look = {.sprite = std::move(sprite), .sunk = look.sunk};
     look.tint = look.tint * tint;
     return look;

@@ -23,10 +23,10 @@ public:
     ButtonSprites sprites;
     Color tint;
 
-    Look LookOf(const Graphic& graphic) const override;
+    Look LookOf(const Visual& visual) const override;
 
 private:
-    void OnTap(const Touch&) override { clicked.Emit(); }
+    void OnTap(const Finger&) override { clicked.Emit(); }
     SpritePtr StateSprite() const;
 };
 

@@ -12,10 +12,10 @@
 
 namespace kiramo {
 
-class Graphic;
+class Visual;
 
 /// A finger, or the mouse, that is holding a control. In screen pixels.
-struct Touch {
+struct Finger {
     Vec2 start;
     Vec2 pixel;
     Vec2 step;              ///< Since the last event.
@@ -56,7 +56,7 @@ public:
         bool sunk = false;
         bool faded = false;
     };
-    virtual Look LookOf(const Graphic& /*graphic*/) const { return {.faded = !pressable}; }
+    virtual Look LookOf(const Visual& /*visual*/) const { return {.faded = !pressable}; }
     /// Where a child goes, given where it would be otherwise; nothing hides it.
     virtual std::optional<Rect> ArrangePart(const SceneObject& /*child*/, const Rect& rect,
                                             const Placement& /*own*/) const {
@@ -67,14 +67,14 @@ public:
 protected:
     /// IsHeld has changed.
     virtual void OnHeld(bool /*held*/) {}
-    virtual void OnPress(const Touch& /*touch*/) {}
+    virtual void OnPress(const Finger& /*finger*/) {}
     /// A control somewhere below this one has been touched.
     virtual void OnPressWithin() {}
-    virtual void OnMove(const Touch& /*touch*/) {}
+    virtual void OnMove(const Finger& /*finger*/) {}
     /// The pointer has gone, in whatever way.
     virtual void OnRelease() {}
     /// The pointer came up on the control without having dragged, or one of `keys` went down.
-    virtual void OnTap(const Touch& /*touch*/) {}
+    virtual void OnTap(const Finger& /*finger*/) {}
     /// A drag that a control does not take is offered to those above it.
     virtual bool TakesDrag(const Vec2& /*travel*/) const { return false; }
     /// False passes it on to the controls above.

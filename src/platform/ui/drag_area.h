@@ -14,10 +14,10 @@ public:
     Signal<> released;
 
 private:
-    void OnPress(const Touch&) override { pressed.Emit(); }
+    void OnPress(const Finger&) override { pressed.Emit(); }
     bool TakesDrag(const Vec2&) const override { return true; }
-    void OnMove(const Touch& touch) override {
-        if (touch.dragging) dragged.Emit(touch.step);
+    void OnMove(const Finger& finger) override {
+        if (finger.dragging) dragged.Emit(finger.step);
     }
     void OnRelease() override { released.Emit(); }
 };

@@ -33,7 +33,7 @@ void Dropdown::Close() {
     list->SetActive(false);
 }
 
-void Dropdown::OnTap(const Touch&) {
+void Dropdown::OnTap(const Finger&) {
     if (rows_.empty()) return;
     list->SetActive(true);
     Ui::ScrollIntoView(*rows_[chosen_]);

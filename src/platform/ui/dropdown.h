@@ -29,10 +29,10 @@ public:
     void Choose(int index);
     void Close();
 
-    Look LookOf(const Graphic&) const override { return PushLook(); }
+    Look LookOf(const Visual&) const override { return PushLook(); }
 
 private:
-    void OnTap(const Touch& touch) override;
+    void OnTap(const Finger& finger) override;
     void ChooseFromList(int index);
     void ShowChoice();
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/graphic.h"
 #include "platform/ui/text_style.h"
+#include "platform/ui/visual.h"
 
 namespace kiramo {
 
@@ -12,7 +12,7 @@ class Typesetter;
 
 /// Shows a text in its widget, over the object's picture if it has one. Text that does not fit spills over:
 /// Ui::OverflowingTexts finds it.
-class Label : public Graphic {
+class Label : public Visual {
 public:
     explicit Label(std::string text = {}, const TextStyle& style = {}, const Color& ink = kWhite)
         : text(std::move(text)), style(style) {

@@ -9,8 +9,8 @@ namespace {
 constexpr float kSpeedSeconds = 1.0f / 30;
 }
 
-void LookPad::OnMove(const Touch& touch) {
-    *dragged_ += touch.step / PlacementOf(Object()).PixelsPerUnit();
+void LookPad::OnMove(const Finger& finger) {
+    *dragged_ += finger.step / PlacementOf(Object()).PixelsPerUnit();
 }
 
 void LookPad::OnInputFrame() {

@@ -17,7 +17,7 @@ public:
 
 private:
     bool TakesDrag(const Vec2&) const override { return true; }
-    void OnMove(const Touch& touch) override;
+    void OnMove(const Finger& finger) override;
     void OnInputFrame() override;
 
     NotCloned<Vec2> dragged_;  ///< Units, in this frame.

@@ -14,7 +14,7 @@ public:
     std::string axis;
     float value;
 
-    Look LookOf(const Graphic&) const override { return PushLook(); }
+    Look LookOf(const Visual&) const override { return PushLook(); }
 
 private:
     void OnHeld(bool held) override { *tapped_ |= held; }

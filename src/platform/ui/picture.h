@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/graphic.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/visual.h"
 
 namespace kiramo {
 
 /// Fills its widget with a sprite times its colour, or with the plain colour when it has no sprite.
-class Picture : public Graphic {
+class Picture : public Visual {
 public:
     explicit Picture(SpritePtr sprite = {}, const Color& tint = kWhite) : sprite(std::move(sprite)) { color = tint; }
 

@@ -39,16 +39,16 @@ float ScrollBar::ValueAt(const Vec2& pixel) const {
     return view->sideways ? along : 1 - along;
 }
 
-void ScrollBar::OnPress(const Touch& touch) {
+void ScrollBar::OnPress(const Finger& finger) {
     // Beside the thumb counts as on it. Elsewhere, it jumps to the finger.
     const Rect held = thumb ? PlacementOf(*thumb).Bounds() : Rect{};
-    const bool onThumb = held.min[Axis()] <= touch.pixel[Axis()] && touch.pixel[Axis()] < held.max[Axis()];
-    grabOffset_ = onThumb ? Value() - ValueAt(touch.pixel) : 0;
-    OnMove(touch);
+    const bool onThumb = held.min[Axis()] <= finger.pixel[Axis()] && finger.pixel[Axis()] < held.max[Axis()];
+    grabOffset_ = onThumb ? Value() - ValueAt(finger.pixel) : 0;
+    OnMove(finger);
 }
 
-void ScrollBar::OnMove(const Touch& touch) {
-    SetValue(ValueAt(touch.pixel) + grabOffset_);
+void ScrollBar::OnMove(const Finger& finger) {
+    SetValue(ValueAt(finger.pixel) + grabOffset_);
 }
 
 }  // namespace kiramo

@@ -17,9 +17,9 @@ public:
     std::optional<Rect> ArrangePart(const SceneObject& child, const Rect& rect, const Placement& own) const override;
 
 private:
-    void OnPress(const Touch& touch) override;
+    void OnPress(const Finger& finger) override;
     bool TakesDrag(const Vec2&) const override { return true; }
-    void OnMove(const Touch& touch) override;
+    void OnMove(const Finger& finger) override;
 
     int Axis() const { return view->sideways ? 0 : 1; }
     float ThumbLength(float trackLength) const;

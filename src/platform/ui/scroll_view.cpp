@@ -50,10 +50,10 @@ bool ScrollView::TakesDrag(const Vec2& travel) const {
     return std::abs(travel[Axis()]) >= std::abs(travel[1 - Axis()]) && Range() > 0;
 }
 
-void ScrollView::OnMove(const Touch& touch) {
-    if (!touch.dragging) return;
+void ScrollView::OnMove(const Finger& finger) {
+    if (!finger.dragging) return;
     const Placement own = PlacementOf(Object());
-    flick_->dragged += MoveBy(glm::dot(own.ToLocal(touch.pixel) - own.ToLocal(touch.pixel - touch.step), Forward()));
+    flick_->dragged += MoveBy(glm::dot(own.ToLocal(finger.pixel) - own.ToLocal(finger.pixel - finger.step), Forward()));
 }
 
 bool ScrollView::OnWheel(float notches) {

@@ -25,10 +25,10 @@ public:
     bool ClipsChildren() const override { return true; }
 
 private:
-    void OnPress(const Touch&) override { *flick_ = {}; }
+    void OnPress(const Finger&) override { *flick_ = {}; }
     void OnPressWithin() override { *flick_ = {}; }
     bool TakesDrag(const Vec2& travel) const override;
-    void OnMove(const Touch& touch) override;
+    void OnMove(const Finger& finger) override;
     bool OnWheel(float notches) override;
     void OnInputFrame() override;
 

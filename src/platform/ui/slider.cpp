@@ -1,7 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include "platform/scene/scene_object.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/visual.h"
 
 namespace kiramo {
 
@@ -16,8 +16,8 @@ void Slider::SetRange(float min, float max) {
     SetValue(value_);
 }
 
-Control::Look Slider::LookOf(const Graphic& graphic) const {
-    const bool onHandle = handle && graphic.Object().IsWithin(*handle);
+Control::Look Slider::LookOf(const Visual& visual) const {
+    const bool onHandle = handle && visual.Object().IsWithin(*handle);
     return {.tint = onHandle ? PushLook().tint : kWhite, .faded = !pressable};
 }
 
@@ -29,8 +29,8 @@ std::optional<Rect> Slider::ArrangePart(const SceneObject& child, const Rect& re
     return Rect{rect.min + shift, rect.max + shift};
 }
 
-void Slider::OnMove(const Touch& touch) {
-    if (touch.dragging) MoveTo(touch.pixel);
+void Slider::OnMove(const Finger& finger) {
+    if (finger.dragging) MoveTo(finger.pixel);
 }
 
 void Slider::MoveTo(const Vec2& pixel) {

@@ -22,13 +22,13 @@ public:
     float Max() const { return max_; }
     void SetRange(float min, float max);
 
-    Look LookOf(const Graphic& graphic) const override;
+    Look LookOf(const Visual& visual) const override;
     std::optional<Rect> ArrangePart(const SceneObject& child, const Rect& rect, const Placement& own) const override;
 
 private:
     bool TakesDrag(const Vec2& travel) const override { return std::abs(travel.x) >= std::abs(travel.y); }
-    void OnMove(const Touch& touch) override;
-    void OnTap(const Touch& touch) override { MoveTo(touch.pixel); }
+    void OnMove(const Finger& finger) override;
+    void OnTap(const Finger& finger) override { MoveTo(finger.pixel); }
     void MoveTo(const Vec2& pixel);
 
     float min_ = 0;

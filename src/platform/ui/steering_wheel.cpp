@@ -16,12 +16,12 @@ float Clockwise(const Vec2& fromMiddle) {
 }
 }  // namespace
 
-void SteeringWheel::OnMove(const Touch& touch) {
+void SteeringWheel::OnMove(const Finger& finger) {
     const Placement own = PlacementOf(Object());
     const auto inRadii = [&](const Vec2& pixel) { return own.ToLocal(pixel) / own.size * 2.0f - 1.0f; };
-    const Vec2 from = inRadii(touch.pixel - touch.step), to = inRadii(touch.pixel);
+    const Vec2 from = inRadii(finger.pixel - finger.step), to = inRadii(finger.pixel);
     float& amount = steering_->amount;
-    if (glm::length(inRadii(touch.start)) < kHubShare)
+    if (glm::length(inRadii(finger.start)) < kHubShare)
         amount += to.x - from.x;
     else if (std::min(glm::length(from), glm::length(to)) > kHubShare / 2)  // The angle jumps across the very middle.
         amount += TurnBetween(Clockwise(from), Clockwise(to)) / lockDegrees;

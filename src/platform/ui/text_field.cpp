@@ -46,10 +46,10 @@ std::optional<Rect> TextField::ArrangePart(const SceneObject& child, const Rect&
     return Rect{rect.min + shift, rect.max + shift};
 }
 
-void TextField::OnTap(const Touch& touch) {
+void TextField::OnTap(const Finger& finger) {
     // The first tap goes to the end, where a name is most often changed; later ones place the caret.
     int nearest = CharacterCount(Text());
-    const auto gap = [&](int index) { return std::abs(PixelBefore(index).x - touch.pixel.x); };
+    const auto gap = [&](int index) { return std::abs(PixelBefore(index).x - finger.pixel.x); };
     while (IsEditing() && nearest > 0 && gap(nearest - 1) < gap(nearest)) --nearest;
     editing_->active = IsSelected();
     MoveCaret(nearest);

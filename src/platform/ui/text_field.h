@@ -26,7 +26,7 @@ public:
     std::optional<Rect> ArrangePart(const SceneObject& child, const Rect& rect, const Placement& own) const override;
 
 private:
-    void OnTap(const Touch& touch) override;
+    void OnTap(const Finger& finger) override;
     bool TakesKeyboard() const override { return IsEditing(); }
     void OnKey(std::string_view key) override;
     void OnText(std::string_view text) override;

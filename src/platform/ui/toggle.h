@@ -20,11 +20,11 @@ public:
     bool IsOn() const { return on_; }
     void SetOn(bool on);
 
-    Look LookOf(const Graphic&) const override { return PushLook(); }
+    Look LookOf(const Visual&) const override { return PushLook(); }
     std::optional<Rect> ArrangePart(const SceneObject& child, const Rect& rect, const Placement& own) const override;
 
 private:
-    void OnTap(const Touch&) override { SetOn(!on_); }
+    void OnTap(const Finger&) override { SetOn(!on_); }
 
     bool on_;
 };

@@ -13,7 +13,7 @@ public:
 
     std::string button;
 
-    Look LookOf(const Graphic&) const override { return PushLook(); }
+    Look LookOf(const Visual&) const override { return PushLook(); }
 
 private:
     void OnHeld(bool held) override;

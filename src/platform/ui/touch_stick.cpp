@@ -26,9 +26,9 @@ std::optional<Rect> TouchStick::ArrangePart(const SceneObject& child, const Rect
     return Rect{rect.min + shift, rect.max + shift};
 }
 
-void TouchStick::OnMove(const Touch& touch) {
+void TouchStick::OnMove(const Finger& finger) {
     const Placement own = PlacementOf(Object());
-    *byFinger_ = AtMostOne((own.ToLocal(touch.pixel) - own.size / 2.0f) / Travel(own));
+    *byFinger_ = AtMostOne((own.ToLocal(finger.pixel) - own.size / 2.0f) / Travel(own));
 }
 
 void TouchStick::OnInputFrame() {

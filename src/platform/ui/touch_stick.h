@@ -22,9 +22,9 @@ public:
     std::optional<Rect> ArrangePart(const SceneObject& child, const Rect& rect, const Placement& own) const override;
 
 private:
-    void OnPress(const Touch& touch) override { OnMove(touch); }
+    void OnPress(const Finger& finger) override { OnMove(finger); }
     bool TakesDrag(const Vec2&) const override { return true; }
-    void OnMove(const Touch& touch) override;
+    void OnMove(const Finger& finger) override;
     void OnRelease() override { *byFinger_ = *deflection_ = {}; }
     void OnInputFrame() override;
 

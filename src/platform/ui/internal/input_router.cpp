@@ -95,7 +95,7 @@ void InputRouter::Grab(Pointer& pointer) {
     Tell(pointer.control, [&](Control& it) {
         if (!it.IsRunning() || !it.pressable || it.IsTouched()) return;
         it.SetGrip({pointer.id, it.grip_->key});
-        it.OnPress(pointer.touch);
+        it.OnPress(pointer.finger);
     });
 }
 
@@ -104,20 +104,20 @@ void InputRouter::LetGo(const Pointer& pointer) {
 }
 
 void InputRouter::PointerMove(Pointer& pointer, const Vec2& pixel) {
-    Touch& touch = pointer.touch;
-    touch.step = pixel - std::exchange(touch.pixel, pixel);
-    if (&pointer == &pointers_.front()) input_.pointerTravel += touch.step;
+    Finger& finger = pointer.finger;
+    finger.step = pixel - std::exchange(finger.pixel, pixel);
+    if (&pointer == &pointers_.front()) input_.pointerTravel += finger.step;
     NoteFirstPointer();
-    if (!touch.dragging && glm::distance(touch.start, pixel) > dragThreshold) OfferDrag(pointer);
-    if (pointer.Holds()) Tell(pointer.control, [&](Control& it) { it.OnMove(touch); });
+    if (!finger.dragging && glm::distance(finger.start, pixel) > dragThreshold) OfferDrag(pointer);
+    if (pointer.Holds()) Tell(pointer.control, [&](Control& it) { it.OnMove(finger); });
 }
 
 void InputRouter::OfferDrag(Pointer& pointer) {
     for (const Ref<Control>& control : ChainFrom(pointer.control)) {
         const bool isOwn = control == pointer.control;
         const bool isFree = isOwn ? pointer.Holds() : control->pressable && !control->IsTouched();
-        if (!isFree || !control->TakesDrag(pointer.touch.pixel - pointer.touch.start)) continue;
-        pointer.touch.dragging = true;
+        if (!isFree || !control->TakesDrag(pointer.finger.pixel - pointer.finger.start)) continue;
+        pointer.finger.dragging = true;
         if (isOwn) return;
         LetGo(pointer);
         pointer.control = control;
@@ -131,10 +131,10 @@ void InputRouter::PointerUp(int id) {
     std::erase_if(pointers_, [&](const Pointer& other) { return other.id == id; });
     if (!pointer.Holds()) return;
 
-    const Element* hit = pointer.touch.dragging ? nullptr : Shown().At(pointer.touch.pixel);
+    const Element* hit = pointer.finger.dragging ? nullptr : Shown().At(pointer.finger.pixel);
     const bool tapped = hit && hit->owner == pointer.control && pointer.control->pressable;
     LetGo(pointer);
-    if (tapped) Tell(pointer.control, [&](Control& it) { it.OnTap(pointer.touch); });
+    if (tapped) Tell(pointer.control, [&](Control& it) { it.OnTap(pointer.finger); });
 }
 
 void InputRouter::Wheel(const Vec2& pixel, float notches) {
@@ -192,7 +192,7 @@ void InputRouter::DropUnusable() {
 void InputRouter::NoteFirstPointer() {
     if (pointers_.empty()) return;
     input_.pointerHeld = true;
-    input_.pointerPosition = pointers_.front().touch.pixel;
+    input_.pointerPosition = pointers_.front().finger.pixel;
     firstBeganOnUi_ = pointers_.front().beganOnUi;
 }
 

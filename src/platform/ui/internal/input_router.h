@@ -27,7 +27,7 @@ public:
 private:
     struct Pointer {
         int id;
-        Touch touch;
+        Finger finger;
         bool beganOnUi;
         Ref<Control> control;  ///< What it came down on, or what has taken its drag since.
 

@@ -23,14 +23,14 @@ float RoundToHalf(float value) {
     return std::round(value * 2) / 2;
 }
 
-/// Draws one graphic. It works in pixels along the widget's own axes, from the widget's bottom left corner.
+/// Draws one visual. It works in pixels along the widget's own axes, from the widget's bottom left corner.
 class Brush {
 public:
-    Brush(Overlay& overlay, const Element& element, const Graphic& graphic)
+    Brush(Overlay& overlay, const Element& element, const Visual& visual)
         : overlay_(overlay),
-          look_(element.owner ? element.owner->LookOf(graphic) : Control::Look{}),
-          color_(graphic.color * look_.tint),
-          hueShift_(graphic.hueShift),
+          look_(element.owner ? element.owner->LookOf(visual) : Control::Look{}),
+          color_(visual.color * look_.tint),
+          hueShift_(visual.hueShift),
           clip_{glm::round(element.place.clip.min), glm::round(element.place.clip.max)},
           scale_(element.place.PixelsPerUnit()),
           size_(element.place.size),

@@ -6,7 +6,7 @@
 namespace kiramo {
 
 /// What a Picture and a Label have in common. Disabling one hides it and leaves its children.
-class Graphic : public Component {
+class Visual : public Component {
 public:
     static constexpr RunOrder kRunOrder = RunOrder::Platform;
 
