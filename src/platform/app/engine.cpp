@@ -10,6 +10,7 @@
 #include "platform/motion/head_aim.h"
 #include "platform/physics/loop.h"
 #include "platform/render/loop.h"
+#include "platform/navigation/loop.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
@@ -84,6 +85,7 @@ void Engine::RunFrame(double realSeconds) {
     UiLoop::HandleInput();
     SceneLoop::Run(Callback::Frame);
     SceneLoop::RunDelayedCallsAndRoutines();
+    NavigationLoop::RunFrame();
     AnimationLoop::Advance();
     AnimationLoop::Pose();
     HeadAim::AimAll();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/math.h"
+
+namespace kiramo {
+
+class SceneObject;
+
+/// Everyone on foot in one frame, agents and carried obstacles alike, and how they make way for one another.
+class Throng {
+public:
+    struct Member {
+        const SceneObject* body = nullptr;  ///< Only compared: no one avoids their own body.
+        Vec3 position;
+        Vec3 velocity;
+        float radius = 0;
+        /// How readily it gives way to a push, against the other's readiness; 0 for not at all.
+        float give = 0;
+        /// It has been held up for too long, and it and the others pass through one another.
+        bool squeezing = false;
+    };
+
+    std::vector<Member> members;
+
+    /// The level velocity with which `self` does best to follow `wish`, heeding those within `reach` metres.
+    Vec3 Steer(const Member& self, const Vec3& wish, float reach) const;
+    /// How far `self` must shift to do its share in ending its overlaps.
+    Vec3 PushOn(const Member& self) const;
+};
+
+}  // namespace kiramo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "platform/navigation/internal/tile_baker.h"
+
+namespace kiramo {
+
+/// A point on one polygon of the mesh, at the mesh's own rough height.
+struct MeshSpot {
+    dtPolyRef polygon = 0;
+    Vec3 point;
+};
+
+/// A baked mesh made ready for searching.
+class WalkGraph {
+public:
+    explicit WalkGraph(std::shared_ptr<const WalkData> data);
+
+    /// Null when no WalkMesh runs.
+    static WalkGraph* InPlay();
+    static void PutInPlay(std::unique_ptr<WalkGraph> graph);
+    /// Rises when another graph, or none, is put in play: no polygon's number means anything after that.
+    static int Generation();
+    /// Rises when the cutouts change: some polygons are gone after that, and new ways may be open.
+    int Revision() const { return revision_; }
+
+    /// Bakes again where the cutouts, known by their owners' ids, differ from the last ones given.
+    void SetCutouts(const std::map<int, Cutout>& cutouts);
+
+    std::optional<MeshSpot> Nearest(const Vec3& point, float radius) const { return Nearest(point, radius, {}); }
+    /// The nearest spot to `point`, however far, that can be walked to from `start`.
+    MeshSpot NearestReachable(const Vec3& point, const MeshSpot& start) const;
+    MeshSpot SpotOn(dtPolyRef polygon, const Vec3& near) const;
+    bool AreNeighbours(dtPolyRef a, dtPolyRef b) const;
+    /// The spot at the height of the collider under it.
+    Vec3 OnFloor(const MeshSpot& spot) const;
+
+    dtNavMeshQuery* Query() { return &query_; }
+    const dtQueryFilter* Filter() const { return &filter_; }
+
+private:
+    std::optional<MeshSpot> Nearest(const Vec3& point, float radius, std::optional<int> island) const;
+    std::pair<const dtMeshTile*, const dtPoly*> Lookup(dtPolyRef polygon) const;
+    void ReplaceTile(int tile, const std::string& bytes);
+    /// Numbers the sets of polygons that hang together, and closes those that are too small to matter.
+    void FindIslands();
+    void FloodIsland(dtPolyRef start, int island);
+    int IslandOf(dtPolyRef polygon) const;
+
+    std::shared_ptr<const WalkData> data_;
+    TileGrid grid_;
+    std::vector<std::vector<WalkTriangle>> floors_;  ///< For each tile, its triangles that face up.
+    dtNavMesh mesh_;
+    dtNavMeshQuery query_;
+    dtQueryFilter filter_;
+    std::vector<std::vector<int>> islands_;  ///< By the mesh's own tile and polygon indices.
+    std::map<int, Cutout> cutouts_;
+    int revision_ = 0;
+};
+
+}  // namespace kiramo
