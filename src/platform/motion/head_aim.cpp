@@ -1,6 +1,7 @@
 #include "platform/motion/head_aim.h"
 
 #include "platform/animation/skeleton.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/internal/roll.h"
 #include "platform/scene/scene_object.h"
@@ -22,6 +23,11 @@ Quat ParentRotation(const Transform& bone) {
 Vec2 AnglesFor(const Transform& bone, const Vec3& direction) {
     const Vec3 local = glm::conjugate(ParentRotation(bone)) * direction;
     return {YawOf(local), Degrees(std::atan2(-local.y, glm::length(Flat(local))))};
+}
+
+bool IsLimp(const Transform& bone) {
+    const Ref<PhysicsBody> body = bone.Object().Get<PhysicsBody>();
+    return body && !body->IsKinematic();
 }
 
 Quat Toward(const Vec2& angles) {
@@ -65,7 +71,7 @@ void HeadAim::Aim(float seconds) {
         SetBones(skeleton.Find(Bone::Head), {skeleton.Find(Bone::LeftEye), skeleton.Find(Bone::RightEye)});
     }
     Release();
-    if (head_.transform)
+    if (head_.transform && !IsLimp(*head_.transform))
         FollowTarget(seconds);
     else
         interest_ = 0;

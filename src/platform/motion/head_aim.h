@@ -10,6 +10,7 @@ namespace kiramo {
 
 /// Turns a body's head and eyes toward something, on top of whatever poses them. The look eases in, and eases out when
 /// the component is disabled or the target is lost or goes behind the body's back. Head and eyes face +z at rest.
+/// The head of a ragdoll is left alone.
 class HeadAim : public Component {
 public:
     static constexpr RunOrder kRunOrder = RunOrder::Platform;

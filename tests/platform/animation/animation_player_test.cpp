@@ -1,5 +1,7 @@
 #include "platform/animation/animation_player.h"
 
+#include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "support/fixtures.h"
@@ -18,6 +20,14 @@ constexpr Bone kLeg = Bone::LeftUpperLeg;
 
 Clip::Keys Ramp(float seconds, const Vec3& end) {
     return {{0, {}, Between::Linear}, {seconds, end}};
+}
+
+/// One triangle with one blend shape.
+Model& AddFace(SceneObject& parent) {
+    const Mesh mesh{.vertices = {{{0, 0, 0}}, {{0, 0.2f, 0}}, {{0.2f, 0, 0}}},
+                    .indices = {0, 1, 2},
+                    .shapes = {{"MouthOpen", std::vector<Vec3>(3)}}};
+    return parent.AddChild("face").Add<Model>(std::make_shared<Mesh>(mesh));
 }
 
 class Animation : public EngineTest {
@@ -294,6 +304,42 @@ TEST_F(Animation, DisabledItLeavesTheBonesAloneAndCanEaseBackFromThem) {
     EXPECT_THAT(Find(Bone::Head).LocalPosition(), IsNear(Vec3{0, 0.6f, 0}));
     RunFrames(16);
     EXPECT_NEAR(PitchOf(Bone::Head), 0, 0.01f);
+}
+
+TEST_F(Animation, AShapeIsTheGamesExceptWhileAClipKeysItOnWhateverFaceIsWorn) {
+    AddClip(UpperBody, "yawn").Shape({Bone::Head, "face"}, "MouthOpen", {{0, 80}});
+    Start();
+    for (int face = 0; face < 2; ++face) {
+        Model& model = AddFace(Find(Bone::Head).Object());
+        model.SetShapeWeight(0, 20);
+        RunFrames();
+        player->Play(UpperBody, "yawn", 1);
+        RunFrames(15);
+        EXPECT_NEAR(model.ShapeWeight(0), 50, 0.01f);
+        player->Clear(UpperBody);
+        RunSeconds(0.3f);
+        EXPECT_EQ(model.ShapeWeight(0), 20);
+        model.SetShapeWeight(0, 100);
+        RunFrames();
+        EXPECT_EQ(model.ShapeWeight(0), 100);
+        Destroy(model.Object());
+        RunFrames();
+    }
+}
+
+TEST_F(Animation, OffScreenOnlyThePoseWaitsAndItIsRightInTheFirstFrameBack) {
+    AddClip(Base, "raise").Rotate(kArm, Ramp(1, {60, 0, 0})).AddEvent(0.2f, "mark");
+    Start().posesOffScreen = false;
+    player->Play(Base, "raise");
+    Hear({"mark"});
+    AddFace(player->Object());
+    Transform& camera = SceneObject::Create("camera", {0, 0, 5}).Add<Camera>().GetTransform();
+    RunFrames(14);
+    EXPECT_EQ(PitchOf(kArm), 0);
+    EXPECT_THAT(heard, ElementsAre("mark"));
+    camera.LookAt({});
+    RunFrames();
+    EXPECT_NEAR(PitchOf(kArm), 30, 0.01f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/motion/head_aim.h"
 
 #include "platform/animation/animation_player.h"
+#include "platform/physics/physics_body.h"
 #include "support/fixtures.h"
 #include "support/stick_figure.h"
 
@@ -65,6 +66,13 @@ TEST_F(HeadAiming, ItGoesOnTopOfAClip) {
     aim.point = head.Position() + FromEuler(-20, 0, 0) * kForward;
     RunSeconds(2);
     EXPECT_THAT(head.Euler(), IsNear(Vec3{10, 0, 0}, 0.1f));
+}
+
+TEST_F(HeadAiming, TheHeadOfARagdollIsLeftToPhysics) {
+    head.Object().Add<PhysicsBody>().SetUsesGravity(false);
+    aim.point = At(60);
+    RunSeconds(1);
+    EXPECT_NEAR(HeadYaw(), 0, 0.01f);
 }
 
 }  // namespace
