@@ -12,6 +12,8 @@
 
 namespace kiramo {
 
+using namespace Navigation::detail;
+
 namespace {
 using Walkers = std::vector<std::shared_ptr<Walker>>;
 

@@ -4,6 +4,8 @@
 
 namespace kiramo {
 
+using namespace Navigation::detail;
+
 float WalkPath::Length() const {
     float length = 0;
     for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);

@@ -7,6 +7,8 @@
 
 namespace kiramo {
 
+using namespace Navigation::detail;
+
 bool PathAgent::SetDestination(const Vec3& destination) {
     return Active() && Active()->HeadFor(destination);
 }

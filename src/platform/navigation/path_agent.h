@@ -9,7 +9,9 @@
 
 namespace kiramo {
 
+namespace Navigation::detail {
 class Walker;
+}
 
 /// Finds its body's way over the WalkMesh, clear of other agents, and carries the body along it or tells a controller
 /// where to go. The body's origin is at its feet. The agent keeps to its body whoever moves it.
@@ -75,9 +77,9 @@ private:
     friend struct NavigationLoop;
 
     /// Null unless it is running.
-    Walker* Active() const { return walker_->get(); }
+    Navigation::detail::Walker* Active() const { return walker_->get(); }
 
-    NotCloned<std::shared_ptr<Walker>> walker_;
+    NotCloned<std::shared_ptr<Navigation::detail::Walker>> walker_;
 };
 
 }  // namespace kiramo

@@ -15,6 +15,8 @@
 
 namespace kiramo {
 
+using namespace Navigation::detail;
+
 namespace {
 PerRun<Ref<WalkMesh>> meshInPlay;
 

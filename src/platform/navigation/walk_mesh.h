@@ -10,7 +10,9 @@
 
 namespace kiramo {
 
+namespace Navigation::detail {
 struct WalkData;
+}
 
 /// Where agents can walk. It is in play while it runs, so it comes and goes with its scene; only one may run at a time.
 /// Scraps of a few square metres that lead nowhere, such as table tops, are no part of it.
@@ -33,9 +35,9 @@ public:
     void OnDisable() override;
 
 private:
-    void Use(WalkData data);
+    void Use(Navigation::detail::WalkData data);
 
-    std::shared_ptr<const WalkData> data_;
+    std::shared_ptr<const Navigation::detail::WalkData> data_;
 };
 
 }  // namespace kiramo

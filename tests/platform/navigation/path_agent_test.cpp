@@ -2,6 +2,7 @@
 
 #include "platform/math/random.h"
 #include "platform/navigation/path_obstacle.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
 #include "support/schoolhouse.h"
 
@@ -143,6 +144,33 @@ TEST_F(PathAgents, ItCanSteerAControllerWithoutTouchingTheBody) {
     });
     EXPECT_THAT(Where(agent), IsNear(kInClassroom, 0.15f));
     EXPECT_EQ(agent.GetTransform().Rotation(), Quat{});
+}
+
+TEST_F(PathAgents, ABodyWiderThanTheClearanceIsSteeredThroughTheDoorAndCarriedBackFrozen) {
+    struct Controller : Component {
+        void OnPhysicsStep() override {
+            Object().Get<PhysicsBody>()->SetVelocity(Object().Get<PathAgent>()->DesiredVelocity());
+        }
+    };
+    PathAgent& agent = Send(kYard, kInClassroom);
+    agent.movesBody = agent.turnsBody = false;
+    Collider& capsule = agent.Object().Add<Collider>(CapsuleShape{0.3f, 1.6f}, kUp * 0.8f);
+    PhysicsBody& body = agent.Object().Add<PhysicsBody>();
+    body.SetFrozen(Freeze::Rotation);
+    body.smoothed = true;
+    Controller& controller = agent.Object().Add<Controller>();
+    RunToArrival(10);
+    EXPECT_THAT(Where(agent), IsNear(kInClassroom, 0.2f));
+
+    controller.SetEnabled(false);
+    capsule.SetEnabled(false);
+    body.SetFrozen(Freeze::All);
+    agent.movesBody = true;
+    agent.speed = 10;
+    agent.SetDestination(kGallery);
+    RunToArrival(5);
+    RunFrames(3);
+    EXPECT_THAT(Where(agent), IsNear(kGallery, 0.03f));
 }
 
 TEST_F(PathAgents, OffTheMeshOrWithoutOneItIsHarmless) {

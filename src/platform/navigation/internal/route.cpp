@@ -6,7 +6,7 @@
 #include <DetourNode.h>
 #include <glm/gtc/type_ptr.hpp>
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 namespace {
 /// A path right across a town has a few hundred.
@@ -144,4 +144,4 @@ MeshSpot Route::Spot() const {
     return Graph().SpotOn(corridor_.getFirstPoly(), glm::make_vec3(corridor_.getPos()));
 }
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

@@ -5,7 +5,7 @@
 #include "platform/navigation/internal/walk_graph.h"
 #include "platform/navigation/navigation.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 /// A place on the mesh in play, and the chain of polygons that leads from there to a goal. All but Seat, Unseat and
 /// IsSeated need it to be seated.
@@ -60,4 +60,4 @@ private:
     bool partial_ = false;
 };
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 namespace {
 constexpr float kOtherFloorMetres = 1.5f;
@@ -68,4 +68,4 @@ Vec3 Throng::PushOn(const Member& self) const {
     return MoveToward(Vec3{}, push, self.radius);
 }
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

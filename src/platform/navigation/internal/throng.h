@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/scene/component.h"
 
-namespace kiramo {
-
-class SceneObject;
+namespace kiramo::Navigation::detail {
 
 /// Everyone on foot in one frame, agents and carried obstacles alike, and how they make way for one another.
 class Throng {
@@ -30,4 +29,4 @@ public:
     Vec3 PushOn(const Member& self) const;
 };
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

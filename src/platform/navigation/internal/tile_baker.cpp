@@ -13,7 +13,7 @@
 #include <Recast.h>
 #include <fmt/core.h>
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 namespace {
 constexpr float kCellSize = TileGrid::kCellSize;
@@ -172,4 +172,4 @@ int MostPolygonsPerTile(const TileGrid& grid) {
     return std::min<int>(kMostThatATileCanHold, (1 << 22) / std::bit_ceil<unsigned>(grid.Count()));
 }
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

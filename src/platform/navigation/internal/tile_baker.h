@@ -4,7 +4,7 @@
 
 #include "platform/navigation/internal/walk_data.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 /// The flag of a polygon that may be walked on.
 inline constexpr unsigned short kWalkableFlag = 1;
@@ -23,4 +23,4 @@ std::vector<std::string> BakeTiles(const WalkData& data, const TileGrid& grid, c
 /// Tiles and their polygons share 22 bits of a polygon's number.
 int MostPolygonsPerTile(const TileGrid& grid);
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 namespace {
 /// Change the number whenever the layout of the file or of the grid changes.
@@ -106,4 +106,4 @@ std::optional<WalkData> WalkData::FromBytes(std::string_view bytes) {
     return data;
 }
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

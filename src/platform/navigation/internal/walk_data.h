@@ -8,7 +8,7 @@
 #include "platform/math/shapes.h"
 #include "platform/navigation/walk_settings.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 /// Faces the way of cross(b - a, c - a).
 struct WalkTriangle {
@@ -63,4 +63,4 @@ struct WalkData {
     static std::optional<WalkData> FromBytes(std::string_view bytes);
 };
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

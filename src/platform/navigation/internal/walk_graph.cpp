@@ -9,7 +9,7 @@
 
 #include "platform/system/per_run.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 namespace {
 /// As many as the library can number: enough to search every polygon of a town.
@@ -218,4 +218,4 @@ int WalkGraph::IslandOf(dtPolyRef polygon) const {
     return islands_[mesh_.decodePolyIdTile(polygon)][mesh_.decodePolyIdPoly(polygon)];
 }
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

@@ -8,7 +8,7 @@
 
 #include "platform/navigation/internal/tile_baker.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 /// A point on one polygon of the mesh, at the mesh's own rough height.
 struct MeshSpot {
@@ -63,4 +63,4 @@ private:
     int revision_ = 0;
 };
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

@@ -5,7 +5,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/transform.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 namespace {
 /// A body this near to its agent is with it; physics lets a body stand a little outside the mesh.
@@ -96,8 +96,7 @@ int Walker::Plan() {
 }
 
 void Walker::BeginStep() {
-    if (!agent_.movesBody && IsUnderWay() && LevelDistance(*bodySeenAt_, route_.Position()) > 0)
-        route_.Slide(*bodySeenAt_);
+    if (!agent_.movesBody && IsUnderWay() && *bodySeenAt_ != route_.Position()) Follow(*bodySeenAt_);
     stepFrom_ = route_.Position();
 }
 
@@ -212,4 +211,4 @@ void Walker::MoveBody(const Vec3& position) {
     bodySeenAt_ = agent_.GetTransform().Position();
 }
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail

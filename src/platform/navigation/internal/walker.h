@@ -4,7 +4,7 @@
 #include "platform/navigation/internal/throng.h"
 #include "platform/navigation/path_agent.h"
 
-namespace kiramo {
+namespace kiramo::Navigation::detail {
 
 /// What a PathAgent is doing, from being enabled until it is disabled.
 class Walker {
@@ -72,4 +72,4 @@ private:
     float squeezeSeconds_ = 0;
 };
 
-}  // namespace kiramo
+}  // namespace kiramo::Navigation::detail
