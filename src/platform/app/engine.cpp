@@ -8,6 +8,8 @@
 #include "platform/audio/loop.h"
 #include "platform/math/random.h"
 #include "platform/motion/head_aim.h"
+#include "platform/motion/path_follower.h"
+#include "platform/motion/tweens.h"
 #include "platform/navigation/loop.h"
 #include "platform/physics/loop.h"
 #include "platform/render/loop.h"
@@ -86,6 +88,8 @@ void Engine::RunFrame(double realSeconds) {
     SceneLoop::Run(Callback::Frame);
     SceneLoop::RunDelayedCallsAndRoutines();
     NavigationLoop::RunFrame();
+    Tween::AdvanceAll();
+    PathFollower::AdvanceAll();
     AnimationLoop::Advance();
     AnimationLoop::Pose();
     HeadAim::AimAll();
