@@ -78,8 +78,10 @@ void Collider::SetSurface(const Surface& surface) {
 }
 
 Ref<PhysicsBody> Collider::Body() const {
-    for (Ref<SceneObject> object = Object(); object; object = object->Parent())
-        if (Ref<PhysicsBody> body = object->Get<PhysicsBody>(); body && body->IsEnabled()) return body;
+    for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
+        const Ref<PhysicsBody> body = object->Get<PhysicsBody>();
+        if (body && (object->IsActive() ? body->IsRunning() : body->IsEnabled())) return body;
+    }
     return {};
 }
 
@@ -97,7 +99,7 @@ void Collider::StopIgnoringAll() {
 }
 
 bool Collider::Ignores(const Collider& other) const {
-    // Both are asked, since a clone's list may name colliders that know only of its source.
+    // Both are asked: a clone's list may name colliders outside it, which ignore only its source.
     return std::ranges::count(ignored_, Ref<Collider>(other)) > 0 &&
            std::ranges::count(other.ignored_, Ref<Collider>(this)) > 0;
 }

@@ -9,7 +9,7 @@ namespace kiramo::PhysicsLoop {
 using Physics::detail::Simulation;
 
 void BeginStep() {
-    Service<Simulation>().RestoreTruePoses();
+    Service<Simulation>().BeginStep();
 }
 
 void Step() {

@@ -232,6 +232,19 @@ TEST_F(PhysicsBodies, FastMoversDoNotPassThroughThinWallsOrEachOther) {
     }
 }
 
+TEST_F(PhysicsBodies, AThinPlateThatHasStruckAMeshFloorWithOneCornerDoesNotTumbleThrough) {
+    AddScenery("tiles", Tiles(10, 30), {});
+    std::vector<Ref<PhysicsBody>> plates;
+    for (int i = 0; i < 100; ++i) {
+        const Quat turn = AroundAxis(Random().Direction(), Random().Float(0, 180));
+        plates.push_back(AddBody("plate", BoxShape{{0.3f, 0.05f, 0.4f}}, Vec3(i - 50, 1, 0), turn));
+        plates.back()->GetTransform().Move(-kUp * (ColliderOf(*plates.back()).Bounds().min.y + 0.025f));
+        plates.back()->SetVelocity({0, -40, 0});
+    }
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count_if(plates, [](const Ref<PhysicsBody>& plate) { return PositionOf(*plate).y < 0; }), 0);
+}
+
 TEST_F(PhysicsBodies, AnOverlapIsUndoneNoFasterThanTheCapAndFlingsNothing) {
     AddGround();
     PhysicsBody& body = AddBody("sunk", kBall, {0, 0.1f, 0});
@@ -284,6 +297,9 @@ TEST_F(PhysicsBodies, ASmoothedBodyMovesEvenlyFromFrameToFrameWhileStepsSeeTheTr
     PhysicsBody &smooth = AddFloating(kBall, {}), &plain = AddFloating(kBall, {5, 0, 0});
     smooth.smoothed = true;
     for (PhysicsBody* body : {&smooth, &plain}) body->SetVelocity({0, 0, 3});
+    PhysicsBody& flier = AddFloating(kBall, {10, 0, 0});
+    flier.smoothed = true;
+    flier.Object().Add<EachStep>([&] { flier.GetTransform().Move({0, 0, 0.06f}); });
     const Ref<EachStep> check =
         smooth.Object().Add<EachStep>([&] { EXPECT_FLOAT_EQ(PositionOf(smooth).z, PositionOf(plain).z); });
     RunFrames();
@@ -292,6 +308,7 @@ TEST_F(PhysicsBodies, ASmoothedBodyMovesEvenlyFromFrameToFrameWhileStepsSeeTheTr
         smooth.GetTransform().Turn({0, 10, 0});
         RunFrames();
         EXPECT_NEAR(PositionOf(smooth).z - before, 0.1f, 1e-4f);
+        EXPECT_NEAR(PositionOf(flier).z, PositionOf(smooth).z, 1e-4f);
     }
     EXPECT_NEAR(smooth.GetTransform().Euler().y, 60, 0.01f);
 

@@ -18,6 +18,8 @@ constexpr float kRestSpin = 0.2f;
 /// A transform that differs by less has only been rounded.
 constexpr float kTeleportMetres = 1e-4f;
 constexpr float kTeleportTurn = 1e-5f;
+/// A step that goes this much further than the body's velocity explains is a jump, and is not smoothed.
+constexpr float kLongestGlideMetres = 0.5f;
 /// The solver takes a body to be pinned in place only if it is far heavier than what pushes it.
 constexpr float kPinnedKilograms = 1e7f;
 
@@ -43,7 +45,6 @@ void BodyState::FallAsleep() {
 }
 
 void BodyState::Prepare() {
-    glide_.reset();
     stepShare = 1;
     teleported_ = false;
     if (std::exchange(moved_, false)) {
@@ -122,15 +123,27 @@ void BodyState::Arrive() {
 
 void BodyState::StepTo(const Pose& pose) {
     Transform& transform = body_->GetTransform();
-    const Pose before = LocalPose();
     transform.SetPose(pose.position, pose.rotation);
     pose_ = {transform.Position(), transform.Rotation()};
-    if (body_->smoothed) glide_ = Glide{before, LocalPose(), LocalPose()};
+}
+
+void BodyState::NoteStepStart() {
+    stepStart_.reset();
+    if (body_->smoothed) stepStart_ = {LocalPose(), body_->Object().Parent()};
+}
+
+void BodyState::BeginGlide() {
+    const auto [from, parent] = *std::exchange(stepStart_, std::nullopt);
+    const Pose to = LocalPose();
+    const float longest = glm::length(body_->velocity_) * kStep + kLongestGlideMetres;
+    if (parent == body_->Object().Parent() && glm::distance(from.position, to.position) < longest)
+        glide_ = Glide{from, to, to};
 }
 
 // In both of these, a position or a rotation that the game has set meanwhile stays as it was set.
 
 void BodyState::ShowSmoothedPose(float blend) {
+    if (stepStart_) BeginGlide();
     if (!glide_) return;
     auto& [from, to, shown] = *glide_;
     const Pose now = LocalPose();

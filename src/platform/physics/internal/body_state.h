@@ -13,7 +13,7 @@ namespace kiramo::Physics::detail {
 /// PhysicsBody; `Rigid` is only good from Load to StoreVelocity.
 ///
 /// To let one of Bullet's actions, such as a ray-cast vehicle, work on a body: in OnPhysicsStep call Load, run the
-/// action on Rigid, and call StoreVelocity.
+/// action on Rigid, and call StoreVelocity. Skip all three while the body is asleep.
 class BodyState {
 public:
     /// Null while the body is not in play.
@@ -56,8 +56,11 @@ public:
     void Advance();
     void Arrive();
 
-    void ShowSmoothedPose(float blend);
+    // Smoothing: the first two before each step, the last after each frame's steps.
+
     void RestoreTruePose();
+    void NoteStepStart();
+    void ShowSmoothedPose(float blend);
 
     std::vector<const BodyState*> jointedTo;  ///< In this step.
     float restSeconds = 0;
@@ -68,8 +71,8 @@ private:
 
     Pose LocalPose() const;
     Vec3 CenterAt(const Pose& pose) const;
-    /// Sets the transform and remembers the move for smoothing.
     void StepTo(const Pose& pose);
+    void BeginGlide();
 
     /// The last step's move, and what is shown in its place; all relative to the parent, which may move meanwhile.
     struct Glide {
@@ -80,7 +83,8 @@ private:
 
     PhysicsBody* body_;
     btRigidBody rigid_{0, nullptr, nullptr};
-    Pose pose_;  ///< In the world, when physics last looked.
+    Pose pose_;                                                   ///< In the world, when physics last looked.
+    std::optional<std::pair<Pose, Ref<SceneObject>>> stepStart_;  ///< With the parent that it is relative to.
     std::optional<Glide> glide_;
     bool moved_ = true;
     bool teleported_ = false;

@@ -15,6 +15,11 @@ bool Holds(const Box& outer, const Box& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+void QuestionAllPairs(Proxy& proxy) {
+    proxy.travel += kMoreThanAnyGap;
+    proxy.pairedInRange = {};
+}
+
 void WeighAgain(const Proxy& proxy) {
     if (proxy.body && proxy.body->InPlay()) proxy.body->Body().ResetInertia();
 }
@@ -32,7 +37,7 @@ void ColliderIndex::Remove(Collider& collider) {
     TakeOut(*proxy);
     WeighAgain(*proxy);
     proxy->collider = nullptr;
-    proxy->travel += kMoreThanAnyGap;
+    QuestionAllPairs(*proxy);
 }
 
 void ColliderIndex::Note(const Collider& collider, Change change) {
@@ -67,13 +72,14 @@ void ColliderIndex::Update(Proxy& proxy) {
     const float travel = comparable ? volume.TravelSince(proxy.volume) : 0;
     proxy.volume = std::move(volume);
     proxy.travel += travel;
-    if (!comparable || (changes & (Reshaped | Refiltered))) proxy.travel += kMoreThanAnyGap;
     if (changes & Resurfaced) proxy.travel += kJustEnoughToWake;
-    if (changes & (Relayered | Reshaped | Refiltered)) SeekPairs(proxy);
 
     // What is put in its place right after it is made has not moved in play.
     if ((changes & Moved) && travel > 0 && proxy.pairedOnLayer >= 0) *collider.hasMovedInPlay_ = true;
-    proxy.mobile = proxy.body || *collider.hasMovedInPlay_;
+    const bool wasMobile = std::exchange(proxy.mobile, proxy.body || *collider.hasMovedInPlay_);
+
+    if (!comparable || proxy.mobile != wasMobile || (changes & (Reshaped | Refiltered))) QuestionAllPairs(proxy);
+    if (changes & (Relayered | Reshaped | Refiltered)) SeekPairs(proxy);
     Place(proxy);
 }
 
@@ -121,15 +127,20 @@ void ColliderIndex::ForEachMobile(const std::function<void(Proxy&)>& visit) cons
 void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visit) {
     CatchUp();
     for (const ProxyPtr& proxy : seeking_) {
-        proxy->seeksPairs = false;
         if (!proxy->InWorld()) continue;
         // Compared here, so that a layer that is swapped and put back between two steps disturbs nothing.
         const int layer = proxy->collider->Object().Layer();
-        if (std::exchange(proxy->pairedOnLayer, layer) != layer) proxy->travel += kMoreThanAnyGap;
+        if (std::exchange(proxy->pairedOnLayer, layer) != layer) QuestionAllPairs(*proxy);
 
-        const auto meet = [&](Proxy& other) { visit(*proxy, other); };
+        const auto meet = [&](Proxy& other) {
+            if (!proxy->pairedInRange.Overlaps(other.pairedInRange)) visit(*proxy, other);
+        };
         mobile_.Search(proxy->range, {}, meet);
         if (proxy->mobile) still_.Search(proxy->range, {}, meet);
+    }
+    for (const ProxyPtr& proxy : seeking_) {
+        proxy->seeksPairs = false;
+        proxy->pairedInRange = proxy->range;
     }
     seeking_.clear();
 }

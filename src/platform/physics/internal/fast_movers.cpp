@@ -34,14 +34,26 @@ bool IsFast(const Proxy& proxy, const Vec3& motion) {
     return glm::length(motion) > HalfThickness(proxy.volume.Outline()) * kSafeShare;
 }
 
+/// How far along `motion` it may go, from 0 to 1.
+float ClearShare(const Convex& mover, const Vec3& motion, const Volume& other) {
+    const float length = glm::length(motion);
+    float clear = length;
+    if (const auto hit = other.Sweep(Shrunk(mover), motion / length, length)) clear = hit->distance;
+
+    // One that is already tumbling against something is not caught by that, but its middle must still stay outside.
+    const Vec3 middle = BoundsOf(mover).Center();
+    const float keepOff = HalfThickness(mover) * kSafeShare;
+    if (const auto hit = other.Sweep(Pill{middle, middle}, motion / length, clear + keepOff))
+        clear = std::max(0.0f, hit->distance - keepOff);
+    return clear / length;
+}
+
 void HoldBack(const Proxy& mover, const Proxy& other) {
     const Vec3 motion = MotionOf(mover) - MotionOf(other);
     if (!IsFast(mover, motion)) return;
-    const float length = glm::length(motion);
-    const std::optional<Approach> hit = other.volume.Sweep(Shrunk(mover.volume.Outline()), motion / length, length);
-    if (!hit) return;
+    const float share = ClearShare(mover.volume.Outline(), motion, other.volume);
     for (BodyState* body : {mover.body.get(), other.body.get()})
-        if (body) body->stepShare = std::min(body->stepShare, hit->distance / length);
+        if (body) body->stepShare = std::min(body->stepShare, share);
 }
 }  // namespace
 

@@ -36,6 +36,7 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
 
     std::uint8_t changes = 0;  ///< Noted, and not yet caught up with.
     bool seeksPairs = false;
+    Box pairedInRange;       ///< Its range when pairs were last sought; empty if they must all be looked at again.
     int pairedOnLayer = -1;  ///< -1 until its first step.
 
     bool InWorld() const { return leaf != nullptr; }

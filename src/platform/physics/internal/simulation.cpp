@@ -146,9 +146,12 @@ void Simulation::MoveBodies() {
     for (BodyState* body : travelling) body->Arrive();
 }
 
-void Simulation::RestoreTruePoses() {
-    for (const auto& body : bodies_)
-        if (body->InPlay()) body->RestoreTruePose();
+void Simulation::BeginStep() {
+    for (const auto& body : bodies_) {
+        if (!body->InPlay()) continue;
+        body->RestoreTruePose();
+        body->NoteStepStart();
+    }
 }
 
 void Simulation::ShowSmoothedPoses(float blend) {

@@ -14,8 +14,8 @@ public:
     void Add(SwingTwistJoint& joint) { joints_.push_back(joint); }
     void Remove(SwingTwistJoint& joint) { std::erase(joints_, Ref<SwingTwistJoint>(joint)); }
 
+    void BeginStep();
     void Step();
-    void RestoreTruePoses();
     void ShowSmoothedPoses(float blend);
 
 private:
