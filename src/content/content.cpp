@@ -1,9 +1,12 @@
 #include "content/content.h"
 
+#include "content/scenes/opening.h"
+#include "content/screens/share_notice.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/text_tables.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 
 namespace kiramo {
@@ -18,10 +21,16 @@ struct StartUpTemplate {
 constexpr StartUpTemplate kStartUpTemplates[] = {
     {"SoundManager", [](SceneObject& object) { object.Add<SoundManager>(); }},
     {"Localize", [](SceneObject& object) { LoadTextTables(object.Add<Localize>()); }},
+    {"ShareNotice", BuildShareNotice},
 };
 }  // namespace
 
 void RegisterContent() {
+    Scenes::Register("Opening", BuildOpening);
+    StartServices();
+}
+
+void StartServices() {
     RegisterMenuSounds();
 
     for (const auto& [path, build] : kStartUpTemplates) {

@@ -1,5 +1,6 @@
 #include "core/text/character_name.h"
 #include "core/text/localize.h"
+#include "core/text/localize_ui.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_readers.h"
 #include "platform/storage/files.h"
@@ -68,6 +69,36 @@ TEST_F(Texts, TheDictionaryHoldsOneLanguageAndRefusesWhatItLacks) {
                 testing::ThrowsMessage<std::exception>(testing::StrEq("TextManager Init failed.")));
     EXPECT_EQ(TextManager::Get("RETURN"), "戻る");
     EXPECT_THROW(TextManager::Get("SING"), std::out_of_range);
+}
+
+TEST_F(Texts, AWidgetShowsItsVariantFromWakingOn) {
+    using UiType = LocalizeUI::UiType;
+    const SpritePtr face = Sprite::FromImage({1, 1}), pressed = Sprite::FromImage({1, 1});
+    SceneObject& screen = SceneObject::Create("screen");
+    screen.SetActive(false);
+    const auto add = [&](UiType type) -> LocalizeUI& {
+        LocalizeUI& widget = screen.AddChild("widget").Add<LocalizeUI>();
+        widget.uiType = type;
+        widget.strJp = "Start";
+        widget.imageJp = widget.buttonOnJp = face;
+        widget.mSpriteStateJp.pressed = pressed;
+        return widget;
+    };
+    const Label& label = add(UiType::Text).Object().Add<Label>();
+    add(UiType::Text);  // Without a label, which is no fault.
+    const Picture& picture = add(UiType::Image).Object().Add<Picture>();
+    Button& button = add(UiType::Button).Object().Add<Button>();
+    button.picture = button.Object().Add<Picture>();
+    LocalizeUI& pair = add(UiType::SceneObject);
+    pair.objEng = screen.AddChild("english");
+    pair.objJp = screen.AddChild("shown");
+    pair.objJp->SetActive(false);
+
+    screen.SetActive(true);
+    EXPECT_EQ(label.text, "Start");
+    EXPECT_EQ(picture.sprite, face);
+    EXPECT_EQ(std::pair(button.picture->sprite, button.sprites.pressed), std::pair(face, pressed));
+    EXPECT_TRUE(pair.objJp->IsActive() && !pair.objEng->IsActive());
 }
 
 }  // namespace

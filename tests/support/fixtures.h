@@ -9,7 +9,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/scene/scene_object.h"
-#include "support/temporary_folder.h"
+#include "play/temporary_folder.h"
 
 namespace kiramo {
 

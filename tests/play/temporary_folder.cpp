@@ -1,4 +1,4 @@
-#include "support/temporary_folder.h"
+#include "play/temporary_folder.h"
 
 #include <cstdlib>
 #include <stdexcept>
