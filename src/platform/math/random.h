@@ -11,7 +11,8 @@ namespace kiramo {
 /// a model or a sound that must come out alike in every run makes a source of its own with a fixed seed.
 class RandomSource {
 public:
-    explicit RandomSource(std::uint64_t seed = 0) : state_(seed) {}
+    RandomSource() = default;
+    explicit RandomSource(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t Next();
     /// From `min` up to but not including `limit`; `min` when the range is empty.
@@ -28,7 +29,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t state_ = 0;
 };
 
 /// The one source of chance in play. It is seeded when the engine starts.
