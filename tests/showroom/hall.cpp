@@ -126,9 +126,9 @@ void AddGarden(SceneObject& hall) {
 }  // namespace
 
 SceneObject& BuildHall() {
-    SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(48, 62, 0));
+    SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(42, 82, 0));
     sky.Add<Sun>().castsShadows = true;
-    sky.Add<Atmosphere>().fog = {.on = true, .start = 9, .end = 70};
+    sky.Add<Atmosphere>().fog = {.on = true, .start = 6, .end = 70};
 
     SceneObject& hall = SceneObject::Create("Hall");
     hall.Add<StaticGroup>();

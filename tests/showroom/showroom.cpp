@@ -19,8 +19,10 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/render/sun.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/world_anchor.h"
@@ -28,7 +30,7 @@
 namespace kiramo {
 
 namespace {
-const Vec3 kDownstairs{-3, 0, -0.5f}, kUpstairs{4, 1.8f, 3.1f}, kDropPoint{0, 3.5f, -0.6f};
+const Vec3 kDownstairs{-3, 0, -0.5f}, kUpstairs{4, 1.8f, 3.1f}, kDropPoint{0.2f, 3.2f, -1.9f};
 
 /// Does what the panel asks.
 struct Guide : Component {
@@ -65,6 +67,7 @@ struct Guide : Component {
     }
 
     void SetNight(bool night) {
+        for (const Ref<Lamp>& lamp : FindAll<Lamp>()) lamp->SetEnabled(night);
         Sun::Current()->color = night ? Color::Hex(0x3C4468) : Sun::kDaylight;
         Atmosphere::Current()->skyTint = night ? Color::Hex(0x1C1C31) : Atmosphere::kDayTint;
         Atmosphere::Current()->fog.color = night ? Color::Hex(0x1B2350) : Color::Hex(0xE6F0FA);
@@ -101,7 +104,7 @@ void BuildBox(SceneObject& box) {
 }
 
 Transform& BuildCamera() {
-    SceneObject& pivot = SceneObject::Create("Camera pivot", {0.6f, 1.3f, 1}, FromEuler(0, 24, 0));
+    SceneObject& pivot = SceneObject::Create("Camera pivot", {0.6f, 1.3f, 1}, FromEuler(0, 20, 0));
     SceneObject& object = pivot.AddChild("Camera", {-1.7f, 2.3f, -9.6f}, FromEuler(13, 0, 0));
     object.tag = "MainCamera";
     Camera& camera = object.Add<Camera>();

@@ -23,7 +23,7 @@ struct ShareNotice final : Component {
 
     void Show(const Share::Outcome& outcome) {
         const bool kept = !outcome.picture.empty();
-        heading->text = kept ? "Photo saved! " + outcome.caption : "The photo could not be saved.";
+        heading->text = kept ? "Photo saved!" + outcome.caption : "The photo could not be saved.";
         detail->text = kept ? outcome.picture.string() : "The disk may be full.";
         hideAt = Clock::RealNow() + kShownSeconds;
         Object().SetActive(true);

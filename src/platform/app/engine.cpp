@@ -66,6 +66,7 @@ void Engine::RunUntilClosed() {
     while (window_->PollEvents()) {
         const auto previousStart = std::exchange(frameStart, Steady::now());
         RunFrame(Duration(frameStart - previousStart).count());
+        if (SceneLoop::SceneIsNew()) continue;  // Or the panels that it hides in its first frame would flash up.
         Draw();
         window_->Present();
         if (Clock::FrameCap() > 0) std::this_thread::sleep_until(frameStart + Duration(1.0 / Clock::FrameCap()));

@@ -1,5 +1,6 @@
 #include "platform/scene/loop.h"
 
+#include "platform/scene/clock.h"
 #include "platform/scene/internal/scene_loader.h"
 #include "platform/scene/internal/scheduler.h"
 #include "platform/scene/internal/world.h"
@@ -19,6 +20,10 @@ void RunDelayedCallsAndRoutines() {
 void FinishFrame() {
     Service<World>().DestroyDoomed();
     Service<SceneLoader>().Advance();
+}
+
+bool SceneIsNew() {
+    return Service<SceneLoader>().changedInFrame == Clock::Frame();
 }
 
 void DestroyEverything() {

@@ -10,6 +10,8 @@ void Run(Callback callback);
 void RunDelayedCallsAndRoutines();
 /// Destroys what is doomed, then carries a scene change forward.
 void FinishFrame();
+/// The last frame ended with a new scene, which has woken but has yet to set itself up in its first frame.
+bool SceneIsNew();
 void DestroyEverything();
 
 }  // namespace kiramo::SceneLoop

@@ -6,6 +6,7 @@
 
 #include "platform/input/internal/window_events.h"
 #include "platform/system/log.h"
+#include "platform/system/low_memory.h"
 #include "platform/system/screen.h"
 
 namespace kiramo {
@@ -70,6 +71,7 @@ bool Window::PollEvents() {
     WindowEvents::FollowTextField();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_APP_LOWMEMORY) LowMemoryWarning().Emit();
         WindowEvents::Forward(event, *handles_->window);
     }
     handles_->ReportSize();

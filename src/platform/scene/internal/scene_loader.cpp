@@ -1,5 +1,6 @@
 #include "platform/scene/internal/scene_loader.h"
 
+#include "platform/scene/clock.h"
 #include "platform/scene/internal/world.h"
 #include "platform/system/log.h"
 #include "platform/system/per_run.h"
@@ -47,6 +48,7 @@ void SceneLoader::Activate(const Request& next) {
     DestroyAll(World::Home::Scene);
     DestroyAll(World::Home::Scene);  // Whatever the old scene left behind as it went.
     currentName = next.scene.name;
+    changedInFrame = Clock::Frame();
     next.load->progress = 1;
     Service<World>().ActivateLoaded();
 }

@@ -25,6 +25,7 @@ struct SceneLoader {
 
     std::deque<Scene> scenes;
     std::string currentName;
+    std::int64_t changedInFrame = -1;
     std::shared_ptr<Request> request;
 
 private:
