@@ -9,7 +9,7 @@ namespace kiramo {
 class Atmosphere : public Listed<Atmosphere> {
 public:
     static constexpr Color kDayTint = Color::Hex(0x7F8387);
-    static constexpr Color kCoolShade{0.73f, 0.74f, 0.9f};
+    static constexpr Color kCoolShade{0.76f, 0.76f, 0.91f};
 
     /// Thickens evenly from `start` to `end` metres, and takes over the horizon.
     struct Fog {

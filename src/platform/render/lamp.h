@@ -11,7 +11,7 @@ namespace kiramo {
 /// range short. Only the few lamps nearest to the camera light anything; all of them show their halos.
 class Lamp : public Listed<Lamp> {
 public:
-    Color color = Color::Hex(0xFFCF87);
+    Color color = Color::Hex(0xFFC478);
     float intensity = 1;
     float range = 10;  ///< Metres at which its light has faded to nothing.
     /// When set, it is a spot along the object's +z, this many degrees from edge to edge.

@@ -14,8 +14,8 @@ namespace kiramo {
 namespace {
 // The shadow map, in metres: half its width, how far ahead of the camera its middle is, and how far it reaches
 // toward the sun and away from it.
-constexpr float kShadowRadius = 28;
-constexpr float kShadowLead = 17;
+constexpr float kShadowRadius = 26;
+constexpr float kShadowLead = 18;
 constexpr float kShadowDepth = 90;
 /// Metres from what casts it beyond which a shadow is not looked for.
 constexpr float kLongestShadow = 60;
@@ -111,7 +111,9 @@ void DrawList::Add(DrawItem item, Uses uses) {
     // Counting its size as distance puts the ground after what stands on it, and the sea behind what floats on it.
     item.depth = glm::distance(item.bounds.Center(), view.eye) + glm::length(item.bounds.Size()) / 2;
     const bool isSolid = !item.material->IsSeeThrough();
-    if (uses.casts && isSolid && item.material->shading != Material::Shading::Unlit) casters.push_back(item);
+    const Material::Shading shading = item.material->shading;
+    const bool isFarFigure = shading == Material::Shading::Figure && view.DistanceTo(item.bounds) > kFigureShadowRange;
+    if (uses.casts && isSolid && shading != Material::Shading::Unlit && !isFarFigure) casters.push_back(item);
     if (uses.drawn) (isSolid ? solid : seeThrough).push_back(std::move(item));
 }
 

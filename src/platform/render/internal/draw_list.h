@@ -33,7 +33,7 @@ struct LampLight {
 
 /// The box of the world that the shadow map covers, seen from the sun.
 struct ShadowView {
-    static constexpr int kMapSize = 2048;
+    static constexpr int kMapSize = 1536;
 
     ShadowView(const View& view, const Vec3& toSun);
     float TexelSize() const { return 2 * lens.halfSize.x / kMapSize; }
@@ -48,6 +48,8 @@ struct ShadowView {
 class DrawList {
 public:
     static constexpr int kMaxLamps = 8;
+    /// Metres beyond which a figure, being many triangles for a thin shadow, makes do with its blob.
+    static constexpr float kFigureShadowRange = 14;
 
     DrawList(const View& view, const Lighting& lighting);
     DrawList(const DrawList&) = delete;

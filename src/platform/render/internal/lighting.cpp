@@ -22,9 +22,12 @@ constexpr float kDayRed = 0.49f;
 constexpr float kNightRed = 0.12f;
 constexpr float kSunsetLackOfGreen = 0.52f;
 
-// Light is the sun's colour with some skylight added, which is what keeps the dark blue and the dusk from going red.
-constexpr Color kSkylight{0.03f, 0.08f, 0.2f, 0};
-constexpr Color kSunGain{1.05f, 1.01f, 0.91f};
+// Light is the sun's colour with some skylight added, which keeps the dark blue, and with some gold for all that its
+// red exceeds its green, which keeps the dusk from going crimson.
+constexpr Color kSkylight{0, 0.04f, 0.25f, 0};
+constexpr Color kSunGain{1.06f, 1.04f, 0.88f};
+constexpr Color kGold{0.5f, 0.68f, -0.18f, 0};
+constexpr float kMostGold = 0.3f;
 
 // Fog that ends nearer than the first hides the whole sky; by the second it takes only the horizon.
 constexpr float kThickFogEnd = 35;
@@ -57,7 +60,8 @@ Lighting Lighting::Now() {
     Lighting lighting;
     lighting.toSun = -(sun ? sun->GetTransform().Forward() : FromEuler(45, -30, 0) * kForward);
     lighting.sunShadows = sun && sun->castsShadows;
-    lighting.lit = kSkylight + (sun ? sun->color : Sun::kDaylight) * kSunGain;
+    const Color sunlight = sun ? sun->color : Sun::kDaylight;
+    lighting.lit = kSkylight + sunlight * kSunGain + kGold * std::clamp(sunlight.r - sunlight.g, 0.0f, kMostGold);
 
     // The shade takes the sun's strength but only half of its hue.
     const float strength = (lighting.lit.r + lighting.lit.g + lighting.lit.b) / 3;

@@ -13,7 +13,7 @@ namespace kiramo {
 
 namespace {
 constexpr Color kBlobColor = Color::Hex(0x1E1A4A, 0.42f);
-constexpr float kBlobShareInSunShadows = 0.5f;
+constexpr float kBlobShareInSunShadows = 0.35f;
 constexpr float kBlobLift = 0.03f;  // Metres above the collider, to clear road markings and mats.
 constexpr float kHaloOpacity = 0.75f;
 
@@ -73,8 +73,9 @@ void AddBlob(DrawList& list, const BlobShadow& blob) {
 
     const Vec3 forward = Normalized(glm::cross(blob.GetTransform().Right(), ground->normal));
     const Vec3 right = glm::cross(ground->normal, forward);
-    const float strength =
-        Fraction(blob.reach, blob.reach / 3, from.y - ground->point.y) * (list.shadowView ? kBlobShareInSunShadows : 1);
+    float strength = Fraction(blob.reach, blob.reach / 3, from.y - ground->point.y);
+    if (list.shadowView)
+        strength *= Lerp(kBlobShareInSunShadows, 1.0f, list.view.DistanceTo(column) / DrawList::kFigureShadowRange);
     AddPicture(list, ground->point + ground->normal * kBlobLift, right * (blob.size.x / 2), forward * (blob.size.y / 2),
                kBlobColor.Shaded(list.lighting.lit.g).WithAlpha(kBlobColor.a * strength));
 }

@@ -13,6 +13,12 @@ namespace {
 constexpr int kVectorsPerLamp = 3;
 /// The outer share of a spot's cone, over which it fades.
 constexpr float kConeSoftness = 0.3f;
+// Against the shade of scenery, which is the blue of the sky.
+constexpr Color kFigureShade{1.16f, 1.05f, 0.97f};
+constexpr Color kInteriorShade{1.19f, 1.14f, 0.96f};
+
+/// A software driver works on vertices in this thread, and sets its other threads to the pixels only when flushed.
+constexpr std::uint32_t kTrianglesPerFlush = 10000;
 
 void SetVectors(GLint uniform, const std::vector<Vec4>& vectors) {
     if (!vectors.empty()) glUniform4fv(uniform, static_cast<GLsizei>(vectors.size()), &vectors[0].x);
@@ -61,6 +67,14 @@ glm::mat3 RecolorMatrix(const Material::Recolor& recolor) {
     return (toGrey + (turn - toGrey) * recolor.saturation) * recolor.value;
 }
 
+Color ShadeOf(const Material& material, const Lighting& lighting) {
+    switch (material.shading) {
+        case Material::Shading::Figure: return lighting.shade * kFigureShade;
+        case Material::Shading::Interior: return lighting.shade * kInteriorShade;
+        default: return lighting.shade;
+    }
+}
+
 SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
     const bool lit = material.shading != Material::Shading::Unlit;
     return {.textured = material.texture != nullptr,
@@ -77,11 +91,10 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
 }  // namespace
 
 void SurfacePass::DrawCasters(const DrawList& list) {
-    glDisable(GL_CULL_FACE);  // A ceiling that is only seen from below keeps the sun out too.
     for (const DrawItem& item : list.casters) {
         const bool hasHoles = item.material->blend == Material::Blend::CutOut && item.material->texture;
         Prepare(item, list, {.depthOnly = true, .textured = hasHoles});
-        MeshOf(item).Draw(item.range);
+        Submit(item);
     }
 }
 
@@ -103,12 +116,12 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     const SurfaceShader& shader = Prepare(item, list, features);
     SetVectors(shader.lamps, lamps);
     SetColor(shader.tint, material.color);
+    SetColor(shader.shade, ShadeOf(material, list.lighting));
     if (features.glowing) SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
     if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
     if (features.recolored) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
     if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);
-    (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
-    MeshOf(item).Draw(item.range);
+    Submit(item);
 }
 
 const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features) {
@@ -118,10 +131,19 @@ const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& 
     SetVectors(shader.rows, RowsFromEye(item.bones ? *item.bones : std::span(&item.toWorld, 1), list.view.eye));
     const VertexTransform toWorld(item.toWorld);
     glUniformMatrix3fv(shader.forNormals, 1, GL_FALSE, &toWorld.ForNormals()[0][0]);
+    (item.material->twoSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(toWorld.Mirrors() ? GL_CCW : GL_CW);
     glUniform2fv(shader.textureOffset, 1, &item.material->textureOffset.x);
     if (features.textured) BindTexture(SurfaceShader::kTextureUnit, item.material->texture);
     return shader;
+}
+
+void SurfacePass::Submit(const DrawItem& item) {
+    MeshOf(item).Draw(item.range);
+    trianglesHeld_ += item.range.count / 3;
+    if (trianglesHeld_ < kTrianglesPerFlush) return;
+    trianglesHeld_ = 0;
+    glFlush();
 }
 
 void SurfacePass::BindTexture(int unit, const TexturePtr& texture) {

@@ -24,12 +24,14 @@ private:
     /// Sets up the shader and all that it needs to put the item in its place.
     const SurfaceShader& Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features);
     const GlMesh& MeshOf(const DrawItem& item) { return item.mesh ? meshes_.CopyOf(item.mesh) : loose_; }
+    void Submit(const DrawItem& item);
     void BindTexture(int unit, const TexturePtr& texture);
 
     GlTextures& textures_;
     GlMeshes meshes_;
     GlMesh loose_;
     std::map<SurfaceFeatures, SurfaceShader> shaders_;
+    std::uint32_t trianglesHeld_ = 0;
 };
 
 }  // namespace kiramo

@@ -63,15 +63,18 @@ void main() {
     vColor = color * tint;
 #if LIT && !FIGURE
     // Each side of a thing is a slightly different tone, so that corners show where the light is all one.
-    vColor.rgb *= 0.955 + dot(outward, vec3(0.04, 0.045, -0.015));
+    vColor.rgb *= 0.96 + dot(outward, vec3(0.035, 0.04, -0.015));
+    vColor.rgb *= 1.0 + max(-outward.y, 0.0) * vec3(0.1, 0.07, 0.0);  // Warmth thrown up from the ground.
 #endif
 #if LAMPS > 0 || FIGURE
     vNormal = outward;
 #endif
 #if SHADOWED
-    // Looking the shadow up a little off the surface keeps it from shading itself in stripes. A figure looks from
-    // so far toward the sun that it is clear of its own hair and arms.
-    vec3 lift = FIGURE == 1 ? toSun * 0.7 : (outward * sign(facing) * 1.6 + toSun * 0.6) * shadowTexel;
+    // Looking the shadow up a little off the surface keeps it from shading itself in stripes, which it does most where
+    // the light grazes. A figure looks from so far toward the sun that it is clear of its own hair and arms.
+    float grazing = 1.0 - abs(facing);
+    vec3 lift = (outward * sign(facing) * 1.6 + toSun * (0.6 + 12.0 * grazing * grazing * grazing)) * shadowTexel;
+    if (FIGURE == 1) lift = toSun * 0.7;
     vInShadowMap = (toSunClip * vec4(fromEye + lift, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #endif
@@ -90,6 +93,7 @@ uniform sampler2D picture;
 uniform sampler2D bumpMap;
 uniform highp sampler2DShadow shadowMap;
 uniform mat3 recolor;
+uniform vec4 shade;
 uniform vec4 glow;
 uniform float covering;
 uniform vec4 lamps[3 * LAMPS + 1];
@@ -107,7 +111,7 @@ float Sunlight(float side) {
     float beyondMap = max(offCenter.x, offCenter.y) * 14.0 - 6.0;
     float open = clamp(max(texture(shadowMap, vInShadowMap) * 1.6 - 0.3, beyondMap), 0.0, 1.0);
     // A cast shadow is not quite as deep as the side that faces away, so that things keep their form under a roof.
-    sun *= mix(FIGURE == 1 ? 0.55 : 0.22, 1.0, open);
+    sun *= mix(FIGURE == 1 ? 0.55 : 0.15, 1.0, open);
 #endif
     return sun;
 }
@@ -149,11 +153,13 @@ void main() {
 #if LIT
     float side = TWO_SIDED == 0 || gl_FrontFacing ? 1.0 : -1.0;
     float sun = Sunlight(side);
-    vec3 light = mix(shadeTone.rgb * (FIGURE == 1 ? vec3(1.17, 1.04, 0.96) : vec3(1.0)), litTone.rgb, sun);
+    // In the shade a colour grows richer, as a painter's would: cream turns to peach and not to grey.
+    vec3 richer = 1.0 + (color - max(color.r, max(color.g, color.b))) * 0.3;
+    vec3 light = mix(shade.rgb * richer, litTone.rgb, sun);
 #if LAMPS > 0
     // Lamps make up what the light lacks, and the blue of the night gives way to them.
     vec3 lamplight = Lamplight(vNormal * side) * max(1.05 - light.g, 0.0) * 1.5;
-    light = min(light + lamplight - vec3(0.0, 0.0, lamplight.r * 0.15), max(light, vec3(1.12, 1.06, 1.0)));
+    light = min(light + lamplight - vec3(0.0, 0.0, lamplight.r * 0.25), max(light, vec3(1.12, 1.06, 1.0)));
 #endif
     color *= light;
 #if FIGURE

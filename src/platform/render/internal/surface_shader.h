@@ -38,6 +38,7 @@ struct SurfaceShader {
     const GLint rows = program.Uniform("rows");
     const GLint forNormals = program.Uniform("forNormals");
     const GLint tint = program.Uniform("tint");
+    const GLint shade = program.Uniform("shade");
     const GLint textureOffset = program.Uniform("textureOffset");
     const GLint recolor = program.Uniform("recolor");
     const GLint glow = program.Uniform("glow");

@@ -12,21 +12,20 @@ void main() {
     gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Finds which way an edge runs from the brightness at the pixel's four corners, and blurs along it, never across.
+// Finds which way an edge runs, and blurs along it, never across. Reading a texture is what costs, so each of a square
+// of four pixels reads only the corner that it has to itself, and the derivatives share out what they found.
 constexpr std::string_view kSmoothingShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 in vec2 vUv;
 out vec4 result;
-float Brightness(float x, float y) {
-    return dot(texture(picture, vUv + vec2(x, y) * texel).rg, vec2(0.35, 0.65));
-}
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 corner = vec2(ivec2(gl_FragCoord.xy) & 1) - 0.5;
+    corner.y *= dFdy(corner.y);  // In a window of odd height the squares may start on an odd row.
+    float brightness = dot(texture(picture, vUv + corner * texel).rg, vec2(0.7, 1.3));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
     vec2 steep = abs(along);
-    along *= 0.6 / (max(min(steep.x, steep.y), max(steep.x, steep.y) * 0.45) + 0.02) * texel;
+    along *= 0.42 / (max(min(steep.x, steep.y), max(steep.x, steep.y) * 0.5) + 0.02) * texel;
     result = (texture(picture, vUv + along) + texture(picture, vUv - along)) * 0.5;
 })";
 }  // namespace
