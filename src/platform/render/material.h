@@ -15,8 +15,8 @@ struct Material {
     enum class Shading {
         Scenery,
         Interior,  ///< For rooms and their furniture: a light, warm shade, which is all they get under a roof.
-        Figure,  ///< For people and animals: a warmer shade, a drawn edge, and no shadow of its own on its face.
-        Unlit,   ///< Always at full brightness: a bulb, a flame, a mark on the radar.
+        Figure,    ///< For people and animals: a warmer shade, a drawn edge, and no shadow of its own on its face.
+        Unlit,     ///< Always at full brightness: a bulb, a flame, a mark on the radar.
     };
     enum class Blend {
         Opaque,

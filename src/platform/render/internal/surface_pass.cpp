@@ -1,7 +1,6 @@
 #include "platform/render/internal/surface_pass.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <glm/matrix.hpp>
 
@@ -36,7 +35,7 @@ Vec4 ConeRamp(const LampLight& lamp) {
            std::max(std::cos(half * (1 - kConeSoftness)) - std::cos(half), 1e-4f);
 }
 
-/// Those that reach the item, padded with dark ones to one of a few counts so that few shaders are needed.
+/// For the lamps that reach the item.
 std::vector<Vec4> LampVectors(const DrawItem& item, const DrawList& list) {
     std::vector<Vec4> vectors;
     for (const LampLight& lamp : list.lamps) {
@@ -45,8 +44,6 @@ std::vector<Vec4> LampVectors(const DrawItem& item, const DrawList& list) {
         vectors.emplace_back(lamp.color.r, lamp.color.g, lamp.color.b, 0);
         vectors.push_back(ConeRamp(lamp));
     }
-    if (const std::size_t count = vectors.size() / kVectorsPerLamp; count > 0)
-        vectors.resize(std::bit_ceil(std::max<std::size_t>(count, 2)) * kVectorsPerLamp);
     return vectors;
 }
 
@@ -111,10 +108,11 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     const Material& material = *item.material;
     SurfaceFeatures features = FeaturesOf(material, list);
     const std::vector<Vec4> lamps = features.lit ? LampVectors(item, list) : std::vector<Vec4>{};
-    features.lamps = static_cast<int>(lamps.size()) / kVectorsPerLamp;
+    features.lamplit = !lamps.empty();
 
     const SurfaceShader& shader = Prepare(item, list, features);
     SetVectors(shader.lamps, lamps);
+    glUniform1i(shader.lampCount, static_cast<int>(lamps.size()) / kVectorsPerLamp);
     SetColor(shader.tint, material.color);
     SetColor(shader.shade, ShadeOf(material, list.lighting));
     if (features.glowing) SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));

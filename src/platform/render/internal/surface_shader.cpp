@@ -19,7 +19,7 @@ VARYING vec2 vUv;
 #if SHADOWED
 VARYING vec3 vInShadowMap;
 #endif
-#if LAMPS > 0 || FIGURE
+#if LAMPLIT || FIGURE
 VARYING vec3 vNormal;
 #endif
 )";
@@ -66,7 +66,7 @@ void main() {
     vColor.rgb *= 0.96 + dot(outward, vec3(0.035, 0.04, -0.015));
     vColor.rgb *= 1.0 + max(-outward.y, 0.0) * vec3(0.1, 0.07, 0.0);  // Warmth thrown up from the ground.
 #endif
-#if LAMPS > 0 || FIGURE
+#if LAMPLIT || FIGURE
     vNormal = outward;
 #endif
 #if SHADOWED
@@ -96,7 +96,8 @@ uniform mat3 recolor;
 uniform vec4 shade;
 uniform vec4 glow;
 uniform float covering;
-uniform vec4 lamps[3 * LAMPS + 1];
+uniform int lampCount;
+uniform vec4 lamps[3 * MAX_LAMPS];
 out vec4 result;
 
 // From 0 to 1 as `value` passes zero, over a pixel or so.
@@ -116,10 +117,10 @@ float Sunlight(float side) {
     return sun;
 }
 
-#if LAMPS > 0
+#if LAMPLIT
 vec3 Lamplight(vec3 outward) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) {
+    for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = lamps[3 * i].xyz - vFromEye.xyz;
         float squared = dot(toLamp, toLamp) + 1e-4;
         toLamp *= inversesqrt(squared);
@@ -156,7 +157,7 @@ void main() {
     // In the shade a colour grows richer, as a painter's would: cream turns to peach and not to grey.
     vec3 richer = 1.0 + (color - max(color.r, max(color.g, color.b))) * 0.3;
     vec3 light = mix(shade.rgb * richer, litTone.rgb, sun);
-#if LAMPS > 0
+#if LAMPLIT
     // Lamps make up what the light lacks, and the blue of the night gives way to them.
     vec3 lamplight = Lamplight(vNormal * side) * max(1.05 - light.g, 0.0) * 1.5;
     light = min(light + lamplight - vec3(0.0, 0.0, lamplight.r * 0.25), max(light, vec3(1.12, 1.06, 1.0)));
@@ -190,7 +191,8 @@ void main() {
 std::string Source(const SurfaceFeatures& features, std::string_view varying, std::string_view body) {
     const std::pair<std::string_view, int> switches[] = {{"MAX_BONES", SkinnedModel::kMaxBones},
                                                          {"BONES_PER_VERTEX", features.bonesPerVertex},
-                                                         {"LAMPS", features.lamps},
+                                                         {"MAX_LAMPS", DrawList::kMaxLamps},
+                                                         {"LAMPLIT", features.lamplit},
                                                          {"DEPTH_ONLY", features.depthOnly},
                                                          {"TEXTURED", features.textured},
                                                          {"CUT_OUT", features.cutOut},

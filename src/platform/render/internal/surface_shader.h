@@ -10,7 +10,6 @@ namespace kiramo {
 /// combination of features in use, with nothing else in it.
 struct SurfaceFeatures {
     int bonesPerVertex = 0;
-    int lamps = 0;
     bool depthOnly = false;  ///< For the sun's shadow map.
     bool textured = false;
     bool cutOut = false;
@@ -22,6 +21,7 @@ struct SurfaceFeatures {
     bool bumpy = false;
     bool glowing = false;
     bool shadowed = false;
+    bool lamplit = false;
 
     auto operator<=>(const SurfaceFeatures&) const = default;
 };
@@ -44,6 +44,7 @@ struct SurfaceShader {
     const GLint glow = program.Uniform("glow");
     /// 1 to hide what is behind, 0 to add to it.
     const GLint covering = program.Uniform("covering");
+    const GLint lampCount = program.Uniform("lampCount");
     /// Three vectors for each lamp: position and 1 / range squared; colour; the ramp of its cone.
     const GLint lamps = program.Uniform("lamps");
 };
