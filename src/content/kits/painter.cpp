@@ -20,11 +20,6 @@ Rect Around(const std::vector<Vec2>& points, float margin) {
     return bounds;
 }
 
-Color Over(const Color& top, const Color& below) {
-    const float showing = below.a * (1 - top.a), alpha = top.a + showing;
-    return alpha > 0 ? ((top * top.a + below * showing) * (1 / alpha)).WithAlpha(alpha) : below;
-}
-
 /// Spreads outward from what is painted, a pixel at a time.
 void BleedIntoClear(Image& image) {
     std::vector<glm::ivec2> reached;
@@ -112,7 +107,7 @@ Painter& Painter::Shape(const Rect& bounds, const std::function<float(const Vec2
             const float coverage = Clamp01(0.5f - distanceAt(point));
             if (coverage == 0) continue;
             const Color color = ink.At(point);
-            image_.At(x, y) = Pixel::From(Over(color.WithAlpha(color.a * coverage), image_.At(x, y).ToColor()));
+            image_.At(x, y).Cover(color.WithAlpha(color.a * coverage));
         }
     }
     return *this;

@@ -1,5 +1,6 @@
 #include "platform/render/loop.h"
 
+#include "platform/render/blob_shadow.h"
 #include "platform/render/distance_bands.h"
 #include "platform/render/emitter.h"
 #include "platform/render/internal/stage.h"
@@ -14,6 +15,7 @@ void Run() {
     for (const Ref<DistanceBands>& bands : std::vector(DistanceBands::AllRunning()))
         if (bands->IsRunning()) bands->Report();
     Service<Stage>().SendNotices();
+    for (const Ref<BlobShadow>& blob : BlobShadow::AllRunning()) blob->FindGround();
 }
 
 }  // namespace kiramo::RenderLoop

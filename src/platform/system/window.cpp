@@ -9,6 +9,14 @@
 #include "platform/system/low_memory.h"
 #include "platform/system/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The OpenGL driver keeps a few tables for as long as it is loaded. Unloading it with the window would lose the
+/// pointers to them, and the leak check would blame every run that draws. So libraries stay loaded to the end.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace kiramo {
 
 namespace {

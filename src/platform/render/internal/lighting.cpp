@@ -29,6 +29,10 @@ constexpr Color kSunGain{1.06f, 1.04f, 0.88f};
 constexpr Color kGold{0.5f, 0.68f, -0.18f, 0};
 constexpr float kMostGold = 0.3f;
 
+// Against the shade of scenery, which is the blue of the sky.
+constexpr Color kFigureShade{1.15f, 1.06f, 0.99f};
+constexpr Color kInteriorShade{1.19f, 1.15f, 0.98f};
+
 // Fog that ends nearer than the first hides the whole sky; by the second it takes only the horizon.
 constexpr float kThickFogEnd = 35;
 constexpr float kThinFogEnd = 75;
@@ -43,6 +47,23 @@ SkyColors SkyFor(const Color& tint, float night) {
     // Once it is getting dark the sunset is behind us, whatever green the tint has left.
     const float evening = std::max(sunset, night * 3);
     return Blend(Blend(Blend(kDaySky, kGoldenSky, evening * 2), kSunsetSky, evening * 2 - 1), kNightSky, night);
+}
+
+float Strength(const Color& light) {
+    return (light.r + light.g + light.b) / 3;
+}
+
+/// The shade takes the light's strength but only half of its hue.
+Tones TonesFor(const Color& light, const Color& shade) {
+    return {light, Lerp(light, kWhite.Shaded(Strength(light)), 0.5f) * shade};
+}
+
+void ChooseTones(Lighting& lighting, const Color& sun, const Color& shade) {
+    const Color light = kSkylight + sun * kSunGain + kGold * std::clamp(sun.r - sun.g, 0.0f, kMostGold);
+    lighting.scenery = TonesFor(light, shade);
+    lighting.interiors = TonesFor(light, shade * kInteriorShade);
+    // People keep more of their own colours, so that a white shirt is white at sunset and a face is clear at night.
+    lighting.figures = TonesFor(Lerp(light, kWhite.Shaded(std::sqrt(Strength(light))), 0.7f), shade * kFigureShade);
 }
 
 void LetFogIn(Lighting& lighting) {
@@ -60,12 +81,7 @@ Lighting Lighting::Now() {
     Lighting lighting;
     lighting.toSun = -(sun ? sun->GetTransform().Forward() : FromEuler(45, -30, 0) * kForward);
     lighting.sunShadows = sun && sun->castsShadows;
-    const Color sunlight = sun ? sun->color : Sun::kDaylight;
-    lighting.lit = kSkylight + sunlight * kSunGain + kGold * std::clamp(sunlight.r - sunlight.g, 0.0f, kMostGold);
-
-    // The shade takes the sun's strength but only half of its hue.
-    const float strength = (lighting.lit.r + lighting.lit.g + lighting.lit.b) / 3;
-    lighting.shade = Lerp(lighting.lit, kWhite.Shaded(strength), 0.5f) * (air ? air->shade : Atmosphere::kCoolShade);
+    ChooseTones(lighting, sun ? sun->color : Sun::kDaylight, air ? air->shade : Atmosphere::kCoolShade);
 
     const Color tint = air ? air->skyTint : Atmosphere::kDayTint;
     lighting.night = Fraction(kDayRed, kNightRed, tint.r);

@@ -4,6 +4,12 @@
 
 namespace kiramo {
 
+/// What a surface's colour is multiplied by, in the sun and out of it.
+struct Tones {
+    Color lit;
+    Color shade;
+};
+
 struct SkyColors {
     Color zenith;
     Color middle;
@@ -18,8 +24,9 @@ struct Lighting {
 
     Vec3 toSun;
     bool sunShadows = false;
-    Color lit;    ///< What a surface's colour is multiplied by in the sun,
-    Color shade;  ///< and out of it.
+    Tones scenery;
+    Tones interiors;
+    Tones figures;
     SkyColors sky;
     float night = 0;       ///< From 0 by day to 1.
     float windowGlow = 0;  ///< From 0 to 1, which it reaches well before the night does.

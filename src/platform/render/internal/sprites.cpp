@@ -54,30 +54,18 @@ void AddBillboard(DrawList& list, const Vec3& center, float radius, float angle,
     AddPicture(list, center, facing * kRight * radius, facing * kUp * radius, color);
 }
 
-struct Ground {
-    Vec3 point;
-    Vec3 normal;
-};
-
-std::optional<Ground> GroundBelow(const BlobShadow& blob) {
-    return Ground{Flat(blob.GetTransform().Position()), kUp};
-}
-
 void AddBlob(DrawList& list, const BlobShadow& blob) {
-    const Vec3 from = blob.GetTransform().Position();
-    Box column = Box::Around(from, Vec3{std::max(blob.size.x, blob.size.y)});
-    column.min.y -= blob.reach;
-    if (!list.Shows({column, blob.Object().Layer(), blob.drawDistance})) return;
-    const std::optional<Ground> ground = GroundBelow(blob);
-    if (!ground) return;
+    const std::optional<BlobShadow::Ground>& ground = blob.GroundBelow();
+    if (!ground || !list.Shows({blob.Bounds(), blob.Object().Layer(), blob.drawDistance})) return;
 
     const Vec3 forward = Normalized(glm::cross(blob.GetTransform().Right(), ground->normal));
     const Vec3 right = glm::cross(ground->normal, forward);
-    float strength = Fraction(blob.reach, blob.reach / 3, from.y - ground->point.y);
+    float strength = Fraction(blob.reach, blob.reach / 3, blob.GetTransform().Position().y - ground->point.y);
     if (list.shadowView)
-        strength *= Lerp(kBlobShareInSunShadows, 1.0f, list.view.DistanceTo(column) / DrawList::kFigureShadowRange);
+        strength *= Lerp(kBlobShareInSunShadows, 1.0f,
+                         glm::distance(list.view.eye, ground->point) / DrawList::kFigureShadowRange);
     AddPicture(list, ground->point + ground->normal * kBlobLift, right * (blob.size.x / 2), forward * (blob.size.y / 2),
-               kBlobColor.Shaded(list.lighting.lit.g).WithAlpha(kBlobColor.a * strength));
+               kBlobColor.Shaded(list.lighting.scenery.lit.g).WithAlpha(kBlobColor.a * strength));
 }
 
 void AddHalo(DrawList& list, const Lamp& lamp) {

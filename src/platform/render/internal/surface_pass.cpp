@@ -12,10 +12,6 @@ namespace {
 constexpr int kVectorsPerLamp = 3;
 /// The outer share of a spot's cone, over which it fades.
 constexpr float kConeSoftness = 0.3f;
-// Against the shade of scenery, which is the blue of the sky.
-constexpr Color kFigureShade{1.16f, 1.05f, 0.97f};
-constexpr Color kInteriorShade{1.19f, 1.14f, 0.96f};
-
 /// A software driver works on vertices in this thread, and sets its other threads to the pixels only when flushed.
 constexpr std::uint32_t kTrianglesPerFlush = 10000;
 
@@ -64,11 +60,11 @@ glm::mat3 RecolorMatrix(const Material::Recolor& recolor) {
     return (toGrey + (turn - toGrey) * recolor.saturation) * recolor.value;
 }
 
-Color ShadeOf(const Material& material, const Lighting& lighting) {
+const Tones& TonesOf(const Material& material, const Lighting& lighting) {
     switch (material.shading) {
-        case Material::Shading::Figure: return lighting.shade * kFigureShade;
-        case Material::Shading::Interior: return lighting.shade * kInteriorShade;
-        default: return lighting.shade;
+        case Material::Shading::Figure: return lighting.figures;
+        case Material::Shading::Interior: return lighting.interiors;
+        default: return lighting.scenery;
     }
 }
 
@@ -114,7 +110,8 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     SetVectors(shader.lamps, lamps);
     glUniform1i(shader.lampCount, static_cast<int>(lamps.size()) / kVectorsPerLamp);
     SetColor(shader.tint, material.color);
-    SetColor(shader.shade, ShadeOf(material, list.lighting));
+    SetColor(shader.litTone, TonesOf(material, list.lighting).lit);
+    SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);
     if (features.glowing) SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
     if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
     if (features.recolored) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);

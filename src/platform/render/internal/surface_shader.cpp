@@ -63,8 +63,7 @@ void main() {
     vColor = color * tint;
 #if LIT && !FIGURE
     // Each side of a thing is a slightly different tone, so that corners show where the light is all one.
-    vColor.rgb *= 0.96 + dot(outward, vec3(0.035, 0.04, -0.015));
-    vColor.rgb *= 1.0 + max(-outward.y, 0.0) * vec3(0.1, 0.07, 0.0);  // Warmth thrown up from the ground.
+    vColor.rgb *= dot(outward * outward, vec3(0.905, 1.0, 0.96));
 #endif
 #if LAMPLIT || FIGURE
     vNormal = outward;
@@ -93,7 +92,8 @@ uniform sampler2D picture;
 uniform sampler2D bumpMap;
 uniform highp sampler2DShadow shadowMap;
 uniform mat3 recolor;
-uniform vec4 shade;
+uniform vec4 litTone;
+uniform vec4 shadeTone;
 uniform vec4 glow;
 uniform float covering;
 uniform int lampCount;
@@ -106,7 +106,8 @@ float Edge(float value) {
 }
 
 float Sunlight(float side) {
-    float sun = Edge(vFromEye.w * side - (FIGURE == 1 ? -0.05 : 0.08));
+    // Scenery that the sun only grazes counts as shaded: a shadow cast along it would be drawn out into teeth.
+    float sun = Edge(vFromEye.w * side - (FIGURE == 1 ? -0.05 : 0.2));
 #if SHADOWED
     vec2 offCenter = abs(vInShadowMap.xy - 0.5);
     float beyondMap = max(offCenter.x, offCenter.y) * 14.0 - 6.0;
@@ -156,10 +157,10 @@ void main() {
     float sun = Sunlight(side);
     // In the shade a colour grows richer, as a painter's would: cream turns to peach and not to grey.
     vec3 richer = 1.0 + (color - max(color.r, max(color.g, color.b))) * 0.3;
-    vec3 light = mix(shade.rgb * richer, litTone.rgb, sun);
+    vec3 light = mix(shadeTone.rgb * richer, litTone.rgb, sun);
 #if LAMPLIT
-    // Lamps make up what the light lacks, and the blue of the night gives way to them.
-    vec3 lamplight = Lamplight(vNormal * side) * max(1.05 - light.g, 0.0) * 1.5;
+    // Lamps make up what the shade lacks, and the blue of the night gives way to them.
+    vec3 lamplight = Lamplight(vNormal * side) * max(1.05 - shadeTone.g, 0.0) * 1.35;
     light = min(light + lamplight - vec3(0.0, 0.0, lamplight.r * 0.25), max(light, vec3(1.12, 1.06, 1.0)));
 #endif
     color *= light;

@@ -38,7 +38,8 @@ struct SurfaceShader {
     const GLint rows = program.Uniform("rows");
     const GLint forNormals = program.Uniform("forNormals");
     const GLint tint = program.Uniform("tint");
-    const GLint shade = program.Uniform("shade");
+    const GLint litTone = program.Uniform("litTone");
+    const GLint shadeTone = program.Uniform("shadeTone");
     const GLint textureOffset = program.Uniform("textureOffset");
     const GLint recolor = program.Uniform("recolor");
     const GLint glow = program.Uniform("glow");

@@ -12,7 +12,7 @@ layout(std140) uniform View {
     mat4 toSunClip;
     vec3 toSun;
     float shadowTexel;
-    vec4 litTone, zenith, middleSky, horizon, cloudShade;
+    vec4 zenith, middleSky, horizon, cloudShade;
     vec2 hazeRamp, fogRamp;
 };
 
@@ -34,7 +34,7 @@ struct Block {
     Mat4 toSunClip;
     Vec3 toSun;
     float shadowTexel = 0;
-    Color litTone, zenith, middleSky, horizon, cloudShade;
+    Color zenith, middleSky, horizon, cloudShade;
     Vec2 hazeRamp, fogRamp;
 };
 
@@ -51,7 +51,6 @@ void ViewUniforms::Load(const DrawList& list) {
     const SkyColors sky = view.HasHaze() ? light.sky : SkyColors{fog, fog, fog};
     Block block{.toClip = view.lens.Projection() * glm::mat4_cast(glm::conjugate(view.rotation)),
                 .toSun = light.toSun,
-                .litTone = light.lit,
                 .zenith = sky.zenith,
                 .middleSky = sky.middle,
                 .horizon = sky.horizon,

@@ -31,6 +31,7 @@ WorldPass::ShadowMap::ShadowMap() {
 }
 
 void WorldPass::Draw() {
+    surfaces_.DropUnused();
     const std::vector<View> views = View::OfAllCameras();
     if (views.empty()) return ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
     ChooseTarget();
@@ -47,7 +48,6 @@ void WorldPass::Draw() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (picture_) picture_->Show(Graphics::SmoothEdges());
-    surfaces_.DropUnused();
 }
 
 void WorldPass::ChooseTarget() {

@@ -1,0 +1,259 @@
+#include "platform/render/atmosphere.h"
+#include "platform/render/distance_bands.h"
+#include "platform/render/static_group.h"
+#include "platform/system/screen.h"
+#include "scenery.h"
+
+namespace kiramo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Watcher : Component {
+    std::string notices;
+    std::function<void()> whenShown = [] {};
+
+    void OnShown() override {
+        notices += "+";
+        whenShown();
+    }
+    void OnHidden() override { notices += "-"; }
+};
+
+int Triangles() {
+    return Graphics::FrameStats().triangles;
+}
+
+using Visibility = EngineTest;
+
+TEST_F(Visibility, AModelIsShownAndDrawnOnlyWithinTheFrustumItsLayersAndItsDistances) {
+    Camera& camera = AddCamera({100, 0, 0}, {0, 90, 0});
+    camera.farClip = 50;
+    camera.layers = LayerSet::AllBut({9});
+    camera.layerDistances[18] = 20;
+    const struct {
+        const char* what;
+        Vec3 position;
+        int layer;
+        float drawDistance;
+        bool seen;
+    } cases[] = {
+        {"ahead", {110, 0, 0}, 0, 0, true},
+        {"behind", {90, 0, 0}, 0, 0, false},
+        {"across the side", {110, 0, 11}, 0, 0, true},
+        {"beside", {110, 0, 12}, 0, 0, false},
+        {"above", {110, 7, 0}, 0, 0, false},
+        {"across the far clip", {150.3f, 0, 0}, 0, 0, true},
+        {"beyond the far clip", {151, 0, 0}, 0, 0, false},
+        {"on a layer left out", {110, 0, 0}, 9, 0, false},
+        {"within its layer's distance", {120, 0, 0}, 18, 0, true},
+        {"beyond its layer's distance", {121, 0, 0}, 18, 0, false},
+        {"within its own distance", {110, 0, 0}, 0, 10, true},
+        {"beyond its own distance", {111, 0, 0}, 0, 10, false},
+    };
+    Model& cube = AddCube({});
+    for (const auto& test : cases) {
+        cube.GetTransform().SetPosition(test.position);
+        cube.Object().SetLayer(test.layer);
+        cube.SetDrawDistance(test.drawDistance);
+        RunFrames();
+        EXPECT_EQ(cube.IsShown(), test.seen) << test.what;
+        EXPECT_EQ(Triangles(), test.seen ? kCubeTriangles : 0) << test.what;
+    }
+}
+
+TEST_F(Visibility, NoticesComeOnceForEachChangeAndCountEveryRunningCamera) {
+    Camera& ahead = AddCamera();
+    Camera& back = AddCamera({}, {0, 180, 0});
+    Model& cube = AddCube({0, 0, 5});
+    Watcher& watcher = cube.Object().Add<Watcher>();
+    watcher.SetEnabled(false);
+    RunFrames(2);
+    cube.GetTransform().SetPosition({0, 0, -5});
+    RunFrames();
+    EXPECT_EQ(watcher.notices, "+");
+
+    back.Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(watcher.notices, "+-");
+    ahead.GetTransform().LookAt({0, 0, -5});
+    RunFrames();
+    EXPECT_EQ(watcher.notices, "+-+");
+}
+
+TEST_F(Visibility, AModelThatIsSwitchedOffOrDestroyedIsHiddenUnlessItIsBackWithinTheFrame) {
+    AddCamera();
+    Model& cube = AddCube({0, 0, 5});
+    const Watcher& watcher = cube.Object().Add<Watcher>();
+    RunFrames();
+    cube.SetEnabled(false);
+    cube.SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(watcher.notices, "+");
+
+    cube.Object().SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(cube.IsShown());
+    EXPECT_EQ(Triangles(), 0);
+    cube.Object().SetActive(true);
+    RunFrames();
+    Destroy(cube);
+    RunFrames(2);
+    EXPECT_EQ(watcher.notices, "+-+-");
+}
+
+TEST_F(Visibility, ANoticeMayChangeTheSceneOrThrow) {
+    AddCamera();
+    SceneObject& first = AddCube({0, 0, 5}).Object();
+    const Watcher& second = AddCube({0, 0, 6}).Object().Add<Watcher>();
+    first.Add<Watcher>().whenShown = [&] {
+        first.SetActive(false);
+        for (int i = 0; i < 50; ++i) AddCube({0, 0, 7});
+        throw std::runtime_error("oops");
+    };
+    RunFrames(2);
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    EXPECT_EQ(first.Get<Watcher>()->notices, "+-");
+    EXPECT_EQ(second.notices, "+");
+    EXPECT_EQ(Triangles(), 51 * kCubeTriangles);
+}
+
+TEST_F(Visibility, WhatIsLostInFogIsNotDrawnButStillCountsAsShown) {
+    AddCamera().Object().Add<Atmosphere>().fog = {.on = true, .end = 70};
+    const Model& cube = AddCube({0, 0, 80});
+    RunFrames();
+    EXPECT_TRUE(cube.IsShown());
+    EXPECT_EQ(Triangles(), 0);
+}
+
+TEST_F(Visibility, SkinnedBoundsFollowTheBonesOnRequestAndACloneFollowsItsOwn) {
+    AddCamera();
+    SkinnedModel& body = AddSkinnedCube({0, 0, -20});
+    SkinnedModel& copy = *Clone(body.Object()).Get<SkinnedModel>();
+    copy.Bones()[1]->SetPosition({0, 0, 10});
+    RunFrames();
+    EXPECT_FALSE(copy.IsShown());
+
+    body.SetBoundsFollowBones(true);
+    copy.SetBoundsFollowBones(true);
+    RunFrames();
+    EXPECT_TRUE(copy.IsShown());
+    EXPECT_FALSE(body.IsShown());
+    EXPECT_THAT(copy.Bounds().Center(), IsNear(Vec3{0, -0.5f, 10}));
+    copy.Bones()[1]->SetPosition({0, 0, -10});
+    RunFrames();
+    EXPECT_FALSE(copy.IsShown());
+}
+
+TEST_F(Visibility, DistanceBandsReportEachTargetAtFirstAndThenOnChangesEvenWhileItIsInactive) {
+    AddCamera().Object().tag = "MainCamera";
+    SceneObject& target = SceneObject::Create("Target", {0, 0, -3});
+    target.SetActive(false);
+    auto& bands = SceneObject::Create("Bands").Add<DistanceBands>();
+    bands.distances = {1, 5, 10, 30, 100};
+    bands.radius = 1.5f;
+    bands.targets = {nullptr, target.transform};
+    std::vector<std::tuple<int, bool, int>> reports;
+    bands.changed.Listen(bands, [&](int index, auto now) { reports.emplace_back(index, now.visible, now.band); });
+    for (const float z : {-3.0f, -4.0f, 4.0f, 11.0f, 12.0f}) {
+        target.transform.SetPosition({0, 0, z});
+        RunFrames();
+    }
+    EXPECT_THAT(reports, ElementsAre(std::tuple(1, false, 1), std::tuple(1, true, 1), std::tuple(1, true, 2),
+                                     std::tuple(1, true, 3)));
+}
+
+using Cameras = EngineTest;
+
+TEST_F(Cameras, TheMainOneIsWhicheverRunningCameraHasTheTagNow) {
+    Camera &first = AddCamera(), &second = AddCamera();
+    EXPECT_FALSE(Camera::Main());
+    first.Object().tag = "MainCamera";
+    EXPECT_EQ(Camera::Main().Get(), &first);
+    second.Object().tag = "MainCamera";
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::Main().Get(), &second);
+}
+
+TEST_F(Cameras, AScreenPointAndItsRayAgreeWithAndWithoutPerspective) {
+    Camera& camera = AddCamera({3, 4, 5}, {20, 130, 10});
+    camera.viewport = {{0.5f, 0}, {1, 0.5f}};
+    const Vec3 ahead = camera.GetTransform().PointToWorld({0, 0, 7});
+    EXPECT_THAT(camera.WorldToScreen(ahead), IsNear(Vec3{Screen::Size() * Vec2{0.75f, 0.25f}, 7}, 0.01f));
+    for (const std::optional<float> height : {std::optional<float>{}, std::optional(30.0f)}) {
+        camera.orthographicHeight = height;
+        EXPECT_THAT(Vec2{camera.WorldToScreen(camera.ScreenToRay({600, 40}).At(25))}, IsNear(Vec2{600, 40}, 0.05f));
+    }
+}
+
+/// A row of ten cubes in two materials in one cell, and one more in a cell behind the camera.
+class StaticGroups : public EngineTest {
+protected:
+    StaticGroups() {
+        AddCamera();
+        group.Add<StaticGroup>();
+        const MaterialPtr materials[] = {Materials::Make({}), Materials::Make({})};
+        for (int i = 0; i < 10; ++i) AddCube({i, 0, 15}, materials[i % 2]).Object().SetParent(group);
+        AddCube({0, 0, -15}, materials[0]).Object().SetParent(group);
+        RunFrames();
+    }
+    /// Cubes and draw calls.
+    static std::pair<int, int> Drawn() { return {Triangles() / kCubeTriangles, Graphics::FrameStats().drawCalls}; }
+
+    SceneObject& group = SceneObject::Create("Group");
+};
+
+TEST_F(StaticGroups, MergeByCellAndMaterialAndSwitchAsAWhole) {
+    EXPECT_EQ(Drawn(), std::pair(10, 2));
+    EXPECT_TRUE(group.Child(0).Get<Model>()->IsShown());
+    EXPECT_FALSE(group.Child(10).Get<Model>()->IsShown());
+
+    group.SetActive(false);
+    EXPECT_EQ(Drawn(), std::pair(0, 0));
+    group.SetActive(true);
+    EXPECT_EQ(Drawn(), std::pair(10, 2));
+
+    Clone(group);
+    RunFrames();
+    EXPECT_EQ(Drawn(), std::pair(20, 4));
+    Destroy(group.Get<StaticGroup>());
+    RunFrames();
+    EXPECT_EQ(Drawn(), std::pair(20, 12));
+}
+
+TEST_F(StaticGroups, AMemberThatChangesDropsOut) {
+    EXPECT_EQ(Drawn(), std::pair(10, 2));
+    group.Child(0).transform.Move(kUp);
+    EXPECT_EQ(Drawn(), std::pair(10, 3));
+    group.Child(1).SetActive(false);
+    group.Child(2).Get<Model>()->SetMaterial(Materials::Make({}));
+    Destroy(group.Child(9));
+    RunFrames();
+    EXPECT_EQ(Drawn(), std::pair(8, 4));
+    group.Child(1).SetActive(true);
+    EXPECT_EQ(Drawn(), std::pair(9, 5));
+}
+
+TEST_F(StaticGroups, WhatHappensToMembersWhileTheGroupIsOffShowsWhenItIsBack) {
+    EXPECT_EQ(Drawn(), std::pair(10, 2));
+    group.SetActive(false);
+    group.Child(0).Get<Model>()->SetEnabled(false);
+    Destroy(group.Child(5));
+    RunFrames();
+    group.SetActive(true);
+    EXPECT_EQ(Drawn(), std::pair(8, 2));
+}
+
+TEST_F(StaticGroups, ListenersKeepTheirNoticesAndLayersTheirDistances) {
+    Camera::AllRunning()[0]->layerDistances[25] = 5;
+    group.Child(0).SetLayer(25);
+    const Watcher& watcher = Clone(group.Child(1), group).Add<Watcher>();
+    group.Get<StaticGroup>()->SetEnabled(false);
+    group.Get<StaticGroup>()->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(watcher.notices, "+");
+    EXPECT_EQ(Drawn(), std::pair(10, 3));
+}
+
+}  // namespace
+}  // namespace kiramo
