@@ -67,6 +67,11 @@ void Component::StopAllRoutines() {
     Service<Scheduler>().StopRoutines(*this, std::nullopt);
 }
 
+std::size_t Component::NextKindNumber() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 std::string_view Component::NameOf(Callback callback) {
     constexpr std::string_view kNames[] = {"OnFirstFrame",    "OnFrame",         "OnLateFrame",   "OnPhysicsStep",
                                            "OnTriggerEnter",  "OnTriggerStay",   "OnTriggerExit", "OnCollisionEnter",

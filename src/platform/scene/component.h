@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/cloning.h"
 #include "platform/scene/ref.h"
@@ -129,12 +131,17 @@ private:
 
     /// What the engine knows of one component type.
     struct Kind {
+        std::size_t number;  ///< Counts the types from 0.
         RunOrder order;
         std::uint32_t callbacks;
         std::unique_ptr<Component> (*copy)(const Component&);
     };
     template <class T>
     static const Kind* KindOf();
+    static std::size_t NextKindNumber();
+    /// A dynamic_cast that remembers its answer for each type, since searches mostly ask in vain and that is slow.
+    template <class T>
+    static T* As(Component* component);
     static constexpr std::uint32_t Bit(Callback callback) { return 1u << static_cast<int>(callback); }
     static std::string_view NameOf(Callback callback);
 
@@ -158,6 +165,16 @@ private:
 };
 
 template <class T>
+T* Component::As(Component* component) {
+    static std::vector<std::optional<bool>> isOne;
+    const std::size_t number = component->kind_->number;
+    if (number >= isOne.size()) isOne.resize(number + 1);
+    std::optional<bool>& known = isOne[number];
+    if (!known) known = dynamic_cast<T*>(component) != nullptr;
+    return *known ? static_cast<T*>(component) : nullptr;
+}
+
+template <class T>
 const Component::Kind* Component::KindOf() {
     static_assert(std::is_copy_constructible_v<T>, "A component must be copyable: wrap what is not in NotCloned.");
     // A callback that T does not override is still a member of Component. One that cannot be named is private to T.
@@ -165,8 +182,8 @@ const Component::Kind* Component::KindOf() {
     (requires { requires std::same_as<decltype(&T::On##name), decltype(&Component::On##name)>; } \
          ? 0                                                                                     \
          : Bit(Callback::name))
-    static constexpr Kind kind{
-        T::kRunOrder,
+    static const Kind kind{
+        NextKindNumber(), T::kRunOrder,
         KIRAMO_OVERRIDDEN(FirstFrame) | KIRAMO_OVERRIDDEN(Frame) | KIRAMO_OVERRIDDEN(LateFrame) |
             KIRAMO_OVERRIDDEN(PhysicsStep) | KIRAMO_OVERRIDDEN(TriggerEnter) | KIRAMO_OVERRIDDEN(TriggerStay) |
             KIRAMO_OVERRIDDEN(TriggerExit) | KIRAMO_OVERRIDDEN(CollisionEnter) | KIRAMO_OVERRIDDEN(CollisionStay) |

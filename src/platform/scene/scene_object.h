@@ -71,7 +71,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components_)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = Component::As<T>(component.get())) return found;
         return {};
     }
     template <class T>
@@ -142,7 +142,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& all) const {
         for (const auto& component : components_)
-            if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+            if (T* found = Component::As<T>(component.get())) all.push_back(found);
     }
     void Adopt(std::unique_ptr<Component> component, const Component::Kind* kind);
     void Remove(const Component& component);
