@@ -24,7 +24,8 @@ constexpr float kGalleryHeight = 1.8f, kGalleryWest = 2.2f, kGallerySouth = 2.2f
 Model& AddBlock(SceneObject& hall, const Box& box, const Color& color) {
     SceneObject& block = hall.AddChild("Block", box.Center());
     block.Add<Collider>(BoxShape{box.Size()});
-    return block.Add<Model>(Solids::Cuboid(box.Size()).Paint(color).TileTexture(2).Build());
+    return block.Add<Model>(Solids::Cuboid(box.Size()).Paint(color).TileTexture(2).Build(),
+                            Materials::Named("Hall", {.shading = Material::Shading::Interior}));
 }
 
 void AddFloor(SceneObject& hall) {
@@ -35,7 +36,7 @@ void AddFloor(SceneObject& hall) {
         boards.Rectangle({{0, y}, {joint, y + 15}}, color).Rectangle({{joint + 1, y}, {128, y + 15}}, color);
     }
     Model& floor = AddBlock(hall, {{kWest, -0.2f, kSouth}, {kEast, 0, kNorth}}, kWhite);
-    floor.SetMaterial(Materials::Make({.texture = boards.ToTexture()}));
+    floor.SetMaterial(Materials::Make({.texture = boards.ToTexture(), .shading = Material::Shading::Interior}));
     floor.SetCastsShadow(false);
 }
 
@@ -126,7 +127,7 @@ void AddGarden(SceneObject& hall) {
 }  // namespace
 
 SceneObject& BuildHall() {
-    SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(42, 82, 0));
+    SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(42, 64, 0));
     sky.Add<Sun>().castsShadows = true;
     sky.Add<Atmosphere>().fog = {.on = true, .start = 6, .end = 70};
 

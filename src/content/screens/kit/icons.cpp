@@ -116,10 +116,13 @@ F Pistol() {
 }
 
 F JetPack() {
-    const F tank = F::Slab({5, 3}, {7, 16.5f}, 3.5f) & F::Slab({0, 6}, {24, 14});
-    const F nozzle = F::Polygon({{3.2f, -1.7f}, {6.8f, -1.7f}, {7.8f, -3.8f}, {2.2f, -3.8f}});
-    return (tank - F::Slab({5, 6.4f}, {8, 0.9f}) + nozzle + Drop(2.3f).Turned(180).Moved({5, -7})).Mirrored() +
-           F::Slab({0, 2.8f}, {4, 4.4f});
+    const F flier = F::Disc({2.6f, 9}, 2.7f) + F::Stroke({{2.2f, 4}, {2.2f, -1.5f}}, 4) +
+                    F::Stroke({{2.6f, 4}, {6.8f, 3.4f}, {9.6f, 7.4f}}, 2.3f) +
+                    F::Stroke({{2.4f, -2}, {5.6f, -5}, {4, -9.6f}}, 2.7f) + F::Stroke({{1.8f, -2}, {1, -10}}, 2.5f);
+    const F pack = F::Slab({-3.6f, 3.2f}, {5.4f, 9}, 2.4f) + F::Slab({-3.6f, -1.8f}, {3.6f, 1.8f});
+    const F flame = F::Polygon(
+        {{-5.6f, -3.9f}, {-1.9f, -3.9f}, {-1.9f, -8}, {-3, -6.8f}, {-4, -12}, {-5.2f, -6.8f}, {-6.6f, -8.6f}});
+    return (pack + flame).Under(flier, 0.7f).Turned(-18).Scaled(0.92f).Moved({-0.8f, 0.1f});
 }
 
 F Dive() {
@@ -153,9 +156,12 @@ F Diskette() {
 }
 
 F PutDown() {
-    const F parcel = F::Slab({0, 6.2f}, {11, 9.6f}, 1.2f) - F::Slab({0, 10}, {2.4f, 5});
-    return parcel + F::Slab({0, -1.6f}, {3, 3.6f}) + ArrowHead(4).Turned(-90).Moved({0, -7}) +
-           F::Stroke({{-9.5f, -10}, {9.5f, -10}}, 2.2f);
+    const F stooping = F::Disc({1.6f, 7.6f}, 2.7f) + F::Stroke({{-2.2f, 4.2f}, {-7, 0.6f}}, 3.9f) +
+                       F::Stroke({{-7.2f, 0.2f}, {-4.2f, -3.8f}, {-6.8f, -8}}, 2.9f) +
+                       F::Stroke({{-1.8f, 3.8f}, {-0.4f, -1}, {3.4f, -2.4f}}, 2.2f);
+    const F arrow = F::Stroke({{8, 8.6f}, {8, 5}}, 1.9f) + ArrowHead(2.6f).Turned(-90).Moved({8, 2.2f});
+    return F::Slab({6, -3.8f}, {8, 7}, 1).Under(stooping, 0.7f) + arrow +
+           F::Stroke({{-9, -10.6f}, {9.4f, -10.6f}}, 1.5f);
 }
 
 F TimePlus() {
@@ -178,13 +184,13 @@ F Siren() {
 }
 
 F WaterJet() {
-    const F nozzle = F::Polygon({{-12, 2.4f}, {-4.6f, 1.4f}, {-4.6f, -1.4f}, {-12, -2.4f}}).Grown(0.4f) +
-                     F::Slab({-3.8f, 0}, {1.8f, 5.4f}, 0.6f) - F::Slab({-9.4f, 0}, {0.8f, 8});
-    const F spray = F::Stroke({{3.2f, 0}, {7, 0}}, 1.5f) + Drop(2.1f).Turned(90).Moved({13.2f, 0});
-    return (nozzle + (spray + spray.Turned(29) + spray.Turned(-29)).Moved({-3.4f, 0}))
-        .Turned(35)
-        .Scaled(0.95f)
-        .Moved({-0.3f, -1});
+    const F hose = F::Stroke({{-10.4f, -10}, {-10.2f, -6}, {-8.4f, -2.6f}}, 2.6f) +
+                   F::Polygon({{0, 2.2f}, {5.4f, 1.2f}, {5.4f, -1.2f}, {0, -2.2f}}).Turned(58).Moved({-8.2f, -2.2f});
+    const F stream = F::Arc({2.4f, -1.6f}, 8, 62, 138, 1.7f) + F::Arc({3.4f, 0}, 10.2f, 70, 142, 1.7f) +
+                     F::Disc({8.4f, 3.8f}, 1.1f) + F::Disc({9.6f, 8}, 1.1f);
+    const F fire =
+        Drop(4.6f).Moved({5, -6.6f}) + Drop(2.6f).Turned(22).Moved({2.4f, -5.6f}) - Drop(1.9f).Moved({5, -8.4f});
+    return hose + stream + fire;
 }
 
 F Headlamp() {
@@ -208,8 +214,8 @@ F Speedometer() {
 }
 
 F BrakeSign() {
-    return F::Disc({}, 7.4f) - F::Stroke({{0, 4}, {0, -0.4f}}, 2.4f) - F::Disc({0, -4}, 1.4f) +
-           F::Arc({}, 10.4f, -42, 42, 1.9f).Mirrored();
+    const F octagon = F::Slab({}, {21, 21}) & F::Slab({}, {21, 21}).Turned(45);
+    return octagon - F::Slab({}, {13.5f, 4}, 1);
 }
 
 F Padlock() {

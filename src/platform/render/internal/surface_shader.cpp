@@ -161,6 +161,7 @@ void main() {
 #if LAMPLIT
     // Lamps make up what the shade lacks, and the blue of the night gives way to them.
     vec3 lamplight = Lamplight(vNormal * side) * max(1.05 - shadeTone.g, 0.0) * 1.35;
+    light = mix(light, litTone.rgb, min(lamplight.r * 2.5, 1.0));  // They wash out the shadows of the moon.
     light = min(light + lamplight - vec3(0.0, 0.0, lamplight.r * 0.25), max(light, vec3(1.12, 1.06, 1.0)));
 #endif
     color *= light;

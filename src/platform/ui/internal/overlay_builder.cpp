@@ -7,7 +7,7 @@
 namespace kiramo {
 
 namespace {
-constexpr float kSunkUnits = 2;
+constexpr float kSunkUnits = 3;
 constexpr Color kFadeColor = Color::Hex(0xD2D5DE);
 constexpr float kFadeAmount = 0.5f;
 /// Narrow letters are kept at this many places between two pixels, which keeps their spacing even.
