@@ -2,6 +2,7 @@
 
 #include "platform/physics/physics_body.h"
 #include "platform/render/emitter.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/find.h"
 #include "platform/system/folders.h"
 #include "platform/ui/inspect.h"
@@ -84,6 +85,21 @@ TEST(Showroom, APhotoThatFailsGivesTheControlsBackToo) {
     play.Wait(1.5f);
     EXPECT_THAT(play.Controls(), Contains("Photo"));
     EXPECT_THAT(play.Texts(), Not(Contains(HasSubstr("Photo saved"))));
+}
+
+TEST(Showroom, ANarrowRenderWidthCoarsensTheWorldAndLeavesThePanelSharp) {
+    Playthrough play({.draw = true, .registerContent = RegisterShowroom});
+    const Image full = play.Picture();
+    Graphics::SetRenderWidth(320);
+    const Image narrow = play.Picture();
+    const auto changedPixels = [&](int left) {
+        int changed = 0;
+        for (int y = 100; y < 480; ++y)
+            for (int x = left; x < left + 250; ++x) changed += full.At(x, y) != narrow.At(x, y);
+        return changed;
+    };
+    EXPECT_EQ(changedPixels(40), 0);
+    EXPECT_GT(changedPixels(600), 10000);
 }
 
 TEST(Showroom, NoTextIsCutOffFromFourByThreeToTwentyByNine) {
