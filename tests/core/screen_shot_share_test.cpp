@@ -49,5 +49,12 @@ TEST_F(Photo, AFailedCaptureSharesNothingAndStillFinishesEvenWhilePaused) {
     EXPECT_TRUE(shared.empty());
 }
 
+TEST_F(Photo, OnAHiddenObjectItFinishesAtOnce) {
+    Start(EngineSettings::Output::None);
+    ScreenShotShare::Instance->Object().SetActive(false);
+    ScreenShotShare::Instance->StartScreenShot();
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace kiramo

@@ -123,5 +123,13 @@ TEST_F(Harness, StateIsOneLineAndListsOnlyWhatCanBeTapped) {
     EXPECT_THAT(play.Controls(), Not(Contains("Covered")));
 }
 
+TEST_F(Harness, AFaultOnTheWayOutCountsToo) {
+    struct Brittle : Component {
+        void OnDestroy() override { throw std::runtime_error("broken"); }
+    };
+    SceneObject::Create("brittle").Add<Brittle>();
+    EXPECT_THROW(play.Restart(), PlayError);
+}
+
 }  // namespace
 }  // namespace kiramo

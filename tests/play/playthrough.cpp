@@ -9,6 +9,7 @@
 #include "platform/math/random.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/log.h"
@@ -65,6 +66,10 @@ std::vector<Ref<Control>> ControlsCalled(const std::string& name) {
     return named;
 }
 
+void CheckForFaults() {
+    if (Faults::Count() > 0) throw PlayError(fmt::format("the game met a fault: {}", Faults::All().front()));
+}
+
 void CheckKey(std::string_view key) {
     if (!RawInput::IsKeyName(key)) throw PlayError(fmt::format("there is no key \"{}\"", key));
 }
@@ -80,8 +85,7 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)) {
 
 Playthrough& Playthrough::Restart() {
     using Output = EngineSettings::Output;
-    pressed_.clear();
-    engine_.reset();
+    Quit();
     engine_ = std::make_unique<Engine>(EngineSettings{.output = options_.draw ? Output::Offscreen : Output::None,
                                                       .width = options_.width,
                                                       .height = options_.height,
@@ -93,6 +97,14 @@ Playthrough& Playthrough::Restart() {
     return *this;
 }
 
+void Playthrough::Quit() {
+    if (!engine_) return;
+    SceneLoop::DestroyEverything();
+    CheckForFaults();
+    pressed_.clear();
+    engine_.reset();
+}
+
 void Playthrough::Wait(float seconds) {
     RunFrames(FramesIn(seconds));
 }
@@ -100,7 +112,7 @@ void Playthrough::Wait(float seconds) {
 void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         engine_->RunFrame(1.0 / kFramesPerSecond);
-        if (Faults::Count() > 0) throw PlayError(fmt::format("the game met a fault: {}", Faults::All().front()));
+        CheckForFaults();
     }
 }
 

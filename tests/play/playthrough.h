@@ -38,6 +38,8 @@ struct PlayOptions {
 class Playthrough {
 public:
     explicit Playthrough(PlayOptions options = {});
+    /// Ends the run, and notices faults on the way out. Only Restart may follow.
+    void Quit();
     /// Quits and starts again on the same data folder.
     Playthrough& Restart();
 

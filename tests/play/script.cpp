@@ -158,6 +158,7 @@ int RunPlayTool(const std::vector<std::string>& arguments, void (*registerConten
 
         Playthrough play(options);
         RunScript(play, path == "-" ? std::cin : file, std::cout);
+        play.Quit();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

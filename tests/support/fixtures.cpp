@@ -1,18 +1,24 @@
 #include "support/fixtures.h"
 
+#include "platform/scene/loop.h"
 #include "platform/system/log.h"
 
 namespace kiramo {
 
 namespace {
 constexpr int kFramesPerSecond = 30;
+
+void EndWithoutFaults() {
+    SceneLoop::DestroyEverything();
+    EXPECT_THAT(Faults::All(), testing::IsEmpty());
 }
+}  // namespace
 
 EngineTest::EngineTest(EngineSettings::Output output)
     : settings{.output = output, .dataFolder = folder.Path()}, engine(settings) {}
 
 EngineTest::~EngineTest() {
-    EXPECT_THAT(Faults::All(), testing::IsEmpty());
+    EndWithoutFaults();
 }
 
 void EngineTest::RunFrames(int count) {
@@ -24,7 +30,7 @@ void EngineTest::RunSeconds(float seconds) {
 }
 
 void EngineTest::Restart() {
-    EXPECT_THAT(Faults::All(), testing::IsEmpty());
+    EndWithoutFaults();
     engine.emplace(settings);
 }
 

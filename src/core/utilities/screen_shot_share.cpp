@@ -24,6 +24,7 @@ std::string ShareText() {
 }  // namespace
 
 void ScreenShotShare::StartScreenShot() {
+    if (!Object().IsActive()) return finished.Emit();  // No routine would run to send it.
     StartRoutine("CaptureAndShare", CaptureAndShare());
 }
 

@@ -81,6 +81,7 @@ void Engine::RunFrame(double realSeconds) {
         PhysicsLoop::BeginStep();
         SceneLoop::Run(Callback::PhysicsStep);
         AnimationLoop::Advance();
+        SceneLoop::Run(Callback::FirstFrame);  // What has just been made sets itself up before it hears of contacts.
         PhysicsLoop::Step();
     }
     PhysicsLoop::Smooth();
@@ -97,7 +98,10 @@ void Engine::RunFrame(double realSeconds) {
 
     SceneLoop::Run(Callback::LateFrame);
     SceneLoop::FinishFrame();
-    RenderLoop::Run();
+    if (!SceneLoop::SceneIsNew()) {
+        SceneLoop::Run(Callback::FirstFrame);  // Likewise before it is shown.
+        RenderLoop::Run();
+    }
     AnimationLoop::Pose();
     AudioLoop::Update();
     TakeScreenshots();

@@ -43,6 +43,7 @@ private:
         SoundPtr sound;
         float seconds = 0;
         int take = 0;  ///< Tells one Play from the next.
+        bool begun = false;
     };
     NotCloned<Playback> playback_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 
 #include "platform/math/math.h"
 
@@ -22,9 +23,10 @@ public:
     Vec3 InUnitSphere();
     Vec3 Direction();
 
-    /// One element of a list that is not empty.
+    /// One element of a list. Throws for an empty one.
     template <class List>
     decltype(auto) Pick(List&& list) {
+        if (std::empty(list)) throw std::out_of_range("there is nothing to pick from");
         return std::begin(list)[Int(0, static_cast<int>(std::size(list)))];
     }
 

@@ -52,6 +52,7 @@ class TweenSequence {
 public:
     TweenSequence() = default;
     TweenSequence(const TweenSequence&) {}
+    TweenSequence(TweenSequence&&) noexcept = default;
     TweenSequence& operator=(const TweenSequence&) = delete;
     ~TweenSequence() { Kill(); }
 

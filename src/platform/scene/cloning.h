@@ -14,6 +14,7 @@ class NotCloned {
 public:
     NotCloned() = default;
     NotCloned(const NotCloned&) {}
+    NotCloned(NotCloned&&) = default;
     NotCloned& operator=(const NotCloned&) = delete;
 
     T& operator*() { return value_; }

@@ -24,7 +24,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RefreshRunning() {
-    const bool running = enabled_ && life_->awake && !life_->retired && object_->IsActive();
+    const bool running = enabled_ && life_->awake && !life_->waking && !life_->retired && object_->IsActive();
     if (running == life_->running) return;
     life_->running = running;
     if (running) {

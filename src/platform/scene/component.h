@@ -152,6 +152,7 @@ private:
 
     struct Life {
         bool awake = false;
+        bool waking = false;  ///< Inside OnWake, where OnEnable must not come yet.
         bool running = false;
         bool hadFirstFrame = false;
         bool retired = false;      ///< OnDestroy has been sent; only the freeing is left.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/scene/internal/world.h"
 #include "platform/system/per_run.h"
 
 namespace kiramo::Pool {
@@ -46,6 +47,7 @@ void Return(SceneObject& copy) {
     if (std::exchange(*member.waiting, true)) return;
     copy.SetActive(false);
     copy.SetParent(nullptr, Keep::LocalPose);
+    Service<World>().ReturnToScene(copy);
     (*waitingByOriginal)[*member.originalId].push_back(member);
 }
 

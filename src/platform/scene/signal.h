@@ -18,6 +18,7 @@ public:
     Signal(const Signal& source) {
         std::ranges::copy_if(source.handlers_, std::back_inserter(handlers_), &Handler::bound);
     }
+    Signal(Signal&&) noexcept = default;
     Signal& operator=(const Signal&) = default;
 
     /// Wiring done by a scene or template builder: a clone keeps it, aimed at the copy of `target` if that is cloned

@@ -4,6 +4,7 @@
 
 #include "platform/storage/internal/key_value_file.h"
 #include "platform/system/folders.h"
+#include "platform/system/log.h"
 #include "platform/system/per_run.h"
 
 namespace kiramo::SaveStore {
@@ -22,13 +23,15 @@ bool Transaction(const std::function<void()>& saves) {
         return true;
     }
     state->transaction.emplace();
+    const int faultsBefore = Faults::Count();
     try {
         saves();
     } catch (...) {
         state->transaction.reset();
         throw;
     }
-    return state->file.Write(*std::exchange(state->transaction, std::nullopt));
+    const KeyValueFile::Rows changes = *std::exchange(state->transaction, std::nullopt);
+    return Faults::Count() == faultsBefore && state->file.Write(changes);
 }
 
 bool SaveBytes(std::string_view key, std::string bytes) {

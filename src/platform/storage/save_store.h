@@ -11,11 +11,17 @@
 namespace kiramo::SaveStore {
 
 /// Runs `saves`, then writes everything it saved in one go. False when that failed: the store is then as it was, and
-/// so it is after a crash part of the way through, or when `saves` throws. One inside another joins the outer one.
+/// so it is after a crash part of the way through, or when `saves` throws or meets a fault. One inside another joins
+/// the outer one.
 [[nodiscard]] bool Transaction(const std::function<void()>& saves);
 
 bool SaveBytes(std::string_view key, std::string bytes);
 const std::string* FindBytes(std::string_view key);
+
+/// Whatever the type of its value.
+inline bool Has(std::string_view key) {
+    return FindBytes(key) != nullptr;
+}
 
 /// Writes at once and answers whether that worked, or, inside a transaction, leaves the answer to that.
 template <class T>

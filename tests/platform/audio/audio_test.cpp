@@ -95,6 +95,7 @@ TEST_F(Audio, WithoutADeviceASoundStillTakesItsTimeEvenWhilePaused) {
     Clock::SetTimeScale(0);
     source.pitch = 2;
     source.Play();
+    engine->RunFrame(2);  // A long frame before it begins is not taken off it.
     RunSeconds(0.45f);
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_FALSE(Clone(source.Object()).Get<SoundSource>()->IsPlaying());

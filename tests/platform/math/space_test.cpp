@@ -30,6 +30,10 @@ TEST(Space, DirectionsWithoutAnAnswerGiveNoNotANumber) {
     EXPECT_EQ(AngleBetween(Vec3{}, kUp), 0);
 }
 
+TEST(Chance, PickingFromNothingThrows) {
+    EXPECT_THROW(RandomSource().Pick(std::vector<int>()), std::out_of_range);
+}
+
 using Hierarchy = EngineTest;
 
 TEST_F(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalOne) {

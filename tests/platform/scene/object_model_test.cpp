@@ -1,3 +1,8 @@
+#include "content/kits/solids.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/find.h"
@@ -440,6 +445,103 @@ TEST_F(ObjectModel, ALoadThatFailsOrIsOvertakenLeavesNothingBehind) {
     EXPECT_TRUE(old);
     EXPECT_EQ(LiveObjectCount(), 1);
     EXPECT_THROW(Scenes::Load("nowhere"), std::logic_error);
+}
+
+TEST_F(ObjectModel, NothingIsShownOrTouchedBeforeItsFirstFrame) {
+    struct Newcomer : Component {
+        void OnFirstFrame() override { diary->push_back("first"); }
+        void OnShown() override { diary->push_back("shown"); }
+        void OnTriggerEnter(const Collider&) override { diary->push_back("trigger"); }
+    };
+    Scenes::Register("room", [] {
+        SceneObject::Create("camera", {0, 0, -5}).Add<Camera>();
+        SceneObject::Create("zone").Add<Collider>().SetTrigger(true);
+        SceneObject::Create("cube").Add<Newcomer>().Object().Add<Model>(Solids::Cuboid(Vec3{1}).Build());
+    });
+    Scenes::Load("room");
+    RunFrames(2);
+    EXPECT_THAT(TakeDiary(), ElementsAre("first", "shown"));
+
+    SceneObject::Create("maker").Add<Witness>().on["step"] = [](Witness& self) {
+        SceneObject::Create("ball").Add<Newcomer>().Object().Add<Collider>().Object().Add<PhysicsBody>();
+        self.SetEnabled(false);
+        TakeDiary();
+    };
+    RunFrames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("first", "trigger"));
+}
+
+TEST_F(ObjectModel, AChildTakenOutByItsDyingParentLivesOnUnlessItHasHadItsOwnEnd) {
+    SceneObject& owner = SceneObject::Create("owner");
+    const Ref<Witness> effect = owner.AddChild("effect").Add<Witness>();
+    const Ref<Witness> tooLate = owner.AddChild("too late").Add<Witness>();
+    owner.Add<Witness>().on["destroy"] = [effect](Witness&) { effect->Object().SetParent(nullptr); };
+    owner.AddChild("last").Add<Witness>().on["destroy"] = [tooLate](Witness&) { tooLate->Object().SetParent(nullptr); };
+    Destroy(owner);
+    RunFrames();
+    EXPECT_TRUE(effect && effect->IsRunning());
+    EXPECT_FALSE(tooLate);
+    EXPECT_EQ(std::ranges::count(*diary, "effect.destroy"), 0);
+}
+
+Routine HoldUntilTheEnd(Ref<Component> owner) {
+    const std::shared_ptr<void> guard(nullptr,
+                                      [owner](void*) { diary->push_back(owner ? "owner lives" : "owner gone"); });
+    co_await Seconds(100);
+}
+
+TEST_F(ObjectModel, ARoutinesLocalsGoBeforeItsOwner) {
+    Counter& owner = MakeCounter();
+    owner.StartRoutine(HoldUntilTheEnd(owner));
+    Destroy(owner);
+    RunFrames(2);
+    EXPECT_THAT(TakeDiary(), ElementsAre("owner lives"));
+}
+
+TEST_F(ObjectModel, EnablingWaitsForTheEndOfWakingAndAPauseHoldsACallWithoutDelay) {
+    Clock::SetTimeScale(0);
+    {
+        const Assembly untilSet;
+        SceneObject::Create("a").Add<Witness>().on["wake"] = [](Witness& self) {
+            self.SetEnabled(true);
+            self.CallLater("Now", 0, [&self] { self.Note("call"); });
+            self.Note("woken");
+        };
+    }
+    RunFrames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("a.wake", "a.woken", "a.enable", "a.first", "a.frame", "a.late"));
+    Clock::SetTimeScale(1);
+    RunFrames();
+    EXPECT_THAT(TakeDiary(), testing::Contains("a.call"));
+}
+
+TEST_F(ObjectModel, ListenersSurviveTheGrowthOfAListOfSignals) {
+    Counter& counter = MakeCounter();
+    std::vector<Signal<int>> signals(1);
+    signals[0].Listen(counter, [&](int amount) { counter.AddUp(amount); });
+    signals.resize(100);
+    signals[0].Emit(3);
+    EXPECT_EQ(counter.count, 3);
+}
+
+TEST_F(ObjectModel, ACopyReturnedFromAKeptParentGoesWithTheScene) {
+    SceneObject& player = SceneObject::Create("player");
+    KeepAcrossScenes(player);
+    const Ref<SceneObject> copy = Pool::Take(SceneObject::Create("spark"), {}, {}, player);
+    Pool::Return(*copy);
+    Scenes::Register("next", [] {});
+    Scenes::Load("next");
+    RunFrames();
+    EXPECT_FALSE(copy);
+}
+
+TEST_F(ObjectModel, WhatReplacesItselfWhenDestroyedDoesNotHoldUpTheEnd) {
+    struct Phoenix : Component {
+        void OnDestroy() override { SceneObject::Create("phoenix").Add<Phoenix>(); }
+    };
+    SceneObject::Create("phoenix").Add<Phoenix>();
+    Restart();
+    EXPECT_EQ(LiveObjectCount(), 0);
 }
 
 }  // namespace

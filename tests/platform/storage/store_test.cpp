@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +199,30 @@ TEST_F(Storage, ADamagedFileIsSetAsideWholeAndSavingWorksAgain) {
         EXPECT_TRUE(SaveDay(8));
     }
     EXPECT_GT(setAside, 20);
+}
+
+TEST_F(Storage, ASaveInWhichAHandlerFaultedIsNotWritten) {
+    struct Saver : Component {};
+    Saver& saver = SceneObject::Create("saver").Add<Saver>();
+    EXPECT_FALSE(SaveStore::Transaction([&] {
+        Save("day", 2);
+        saver.Guarded("saving", [] { throw std::runtime_error("half way"); });
+    }));
+    EXPECT_FALSE(SaveStore::Has("day"));
+    TakeFaults();
+}
+
+TEST_F(Storage, AFileThatAnotherGameHeldIsReadOnceItIsFree) {
+    ASSERT_TRUE(SaveDay(4));
+    Restart();
+    // A lock on the open file, and not on the process, stands in the way of this process too.
+    const int other = open((folder.Path() / "saves.db").c_str(), O_RDWR);
+    const struct flock everything { .l_type = F_WRLCK };
+    ASSERT_EQ(fcntl(other, F_OFD_SETLK, &everything), 0);
+    EXPECT_FALSE(SaveStore::Has("0"));
+    close(other);
+    EXPECT_EQ(SavedDay(), 4);
+    EXPECT_TRUE(SaveDay(5));
 }
 
 }  // namespace

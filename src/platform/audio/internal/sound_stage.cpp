@@ -29,13 +29,13 @@ void SoundStage::Update() {
     std::erase_if(playing_, [](const Ref<SoundSource>& source) {
         if (!source || !source->IsPlaying()) return true;
         SoundSource::Playback& playback = *source->playback_;
+        // The time before its first frame at the speakers is not the sound's.
+        if (std::exchange(playback.begun, true)) playback.seconds += Clock::RealDelta() * std::abs(source->pitch);
         if (source->loop) playback.seconds = Wrap(playback.seconds, playback.sound->Seconds());
         if (playback.seconds >= playback.sound->Seconds()) source->Stop();
         return !source->IsPlaying();
     });
     if (speakers) speakers->Play(AudibleVoices());
-    for (const Ref<SoundSource>& source : playing_)
-        source->playback_->seconds += Clock::RealDelta() * std::abs(source->pitch);
 }
 
 std::vector<Voice> SoundStage::AudibleVoices() const {

@@ -32,6 +32,7 @@ bool Scheduler::HasCall(const Component& owner, std::string_view name) const {
 }
 
 void Scheduler::RunDueCalls() {
+    if (Clock::Delta() == 0) return;  // A pause holds even a call without a delay.
     std::vector<decltype(calls_)::key_type> due;
     for (auto entry = calls_.begin(); entry != calls_.end() && entry->first.first <= Clock::Now(); ++entry)
         due.push_back(entry->first);
@@ -68,6 +69,10 @@ void Scheduler::ResumeRoutines() {
         const bool due = running.waitingSinceFrame < Clock::Frame() && running.resumeTime <= Clock::Now();
         if (due && running.owner && !running.over) Step(running);
     }
+    DropEndedRoutines();
+}
+
+void Scheduler::DropEndedRoutines() {
     routines_.remove_if([](const RunningRoutine& running) { return running.over || !running.owner; });
 }
 

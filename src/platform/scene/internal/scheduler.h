@@ -30,6 +30,8 @@ public:
     void StopRoutines(const Component& owner, Name name);
     void StopRoutinesOnInactiveObjects();
     void ResumeRoutines();
+    /// Never from inside a routine.
+    void DropEndedRoutines();
 
 private:
     struct Call {

@@ -5,6 +5,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/internal/clone_in_progress.h"
 #include "platform/scene/internal/scheduler.h"
+#include "platform/system/per_run.h"
 
 namespace kiramo {
 
@@ -64,6 +65,10 @@ void World::KeepAcrossScenes(SceneObject& root) {
     root.home_ = Home::Kept;
 }
 
+void World::ReturnToScene(SceneObject& root) {
+    if (root.home_ == Home::Kept) root.home_ = Home::Scene;
+}
+
 std::vector<Ref<SceneObject>> World::RootsInPlay() const {
     std::vector<Ref<SceneObject>> roots;
     for (const auto& root : roots_)
@@ -116,11 +121,16 @@ void World::Wake(std::vector<Ref<Component>> components) {
     // waking still has labels that must find their texts.
     for (auto first = components.begin(); first != components.end();) {
         const auto last = std::ranges::upper_bound(first, components.end(), orderOf(*first), {}, orderOf);
-        for (const Ref<Component>& component : std::ranges::subrange(first, last))
-            if (!std::exchange(component->life_->awake, true))
-                component->Guarded("OnWake", [&] { component->OnWake(); });
+        for (const Ref<Component>& component : std::ranges::subrange(first, last)) WakeOnce(*component);
         for (; first != last; ++first) (*first)->RefreshRunning();
     }
+}
+
+void World::WakeOnce(Component& component) {
+    if (std::exchange(component.life_->awake, true)) return;
+    component.life_->waking = true;
+    component.Guarded("OnWake", [&] { component.OnWake(); });
+    component.life_->waking = false;
 }
 
 void World::Enlist(Component& component) {
@@ -182,25 +192,43 @@ void World::DoomAll(Home home) {
         if (root->home_ == home) Doom(*root, 0);
 }
 
-/// Sends OnDisable to all, then OnDestroy to all, while each can still see the others. Answers whether there was
-/// anyone left to send to, since those callbacks may bring more under a doomed object.
-bool World::Retire(const std::vector<Ref<Entity>>& doomed) {
-    std::vector<Ref<Component>> components;
+/// Switches all of `doomed` off, then sends OnDestroy while each can still see the others. A child that is taken out
+/// before its turn lives on; one whose turn has come joins `doomed`, wherever it is put afterwards. Answers whether
+/// there was anyone to send to, since those callbacks may bring more under a doomed object.
+bool World::Retire(std::vector<Ref<Entity>>& doomed) {
+    std::vector<Ref<Component>> alone, withTheirObjects;
     for (const Ref<Entity>& entity : doomed) {
         if (auto* object = dynamic_cast<SceneObject*>(entity.Get())) {
             object->dying_ = true;
             object->RefreshActive();
-            for (const Ref<Component>& component : object->GetAllInChildren<Component>(Search::IncludeInactive))
-                components.push_back(component);
-        } else if (auto* component = dynamic_cast<Component*>(entity.Get())) {
-            components.push_back(component);
+            std::ranges::copy(object->GetAllInChildren<Component>(Search::IncludeInactive),
+                              std::back_inserter(withTheirObjects));
+        } else if (entity) {
+            alone.push_back(static_cast<Component*>(entity.Get()));
         }
     }
-    std::erase_if(components, [](const Ref<Component>& c) { return std::exchange(c->life_->retired, true); });
-    for (const Ref<Component>& component : components) component->RefreshRunning();
-    for (const Ref<Component>& component : components)
-        if (component->life_->awake) component->Guarded("OnDestroy", [&] { component->OnDestroy(); });
-    return !components.empty();
+
+    bool retiredAny = false;
+    for (const Ref<Component>& component : alone) retiredAny |= Retire(*component);
+    for (const Ref<Component>& component : withTheirObjects) {
+        SceneObject& object = *component->object_;
+        if (!IsBelowDying(object)) continue;
+        if (!std::exchange(object.dying_, true)) doomed.push_back(object);
+        retiredAny |= Retire(*component);
+    }
+    return retiredAny;
+}
+
+bool World::Retire(Component& component) {
+    if (std::exchange(component.life_->retired, true)) return false;
+    component.RefreshRunning();
+    if (component.life_->awake) component.Guarded("OnDestroy", [&] { component.OnDestroy(); });
+    component.StopAllRoutines();
+    return true;
+}
+
+bool World::IsBelowDying(const SceneObject& object) {
+    return object.dying_ || (object.parent_ && IsBelowDying(*object.parent_));
 }
 
 void World::DestroyDoomed() {
@@ -211,6 +239,7 @@ void World::DestroyDoomed() {
         doomed_.erase(doomed_.begin(), notYet);
 
         while (Retire(due)) continue;
+        Service<Scheduler>().DropEndedRoutines();  // Their locals may still refer to their owners.
         for (const Ref<Entity>& entity : due) {
             if (auto* object = dynamic_cast<SceneObject*>(entity.Get()))
                 Unlink(*object);
@@ -221,6 +250,7 @@ void World::DestroyDoomed() {
 }
 
 void World::DestroyEverything() {
+    HoldWaking();  // For good: what is made from now on must not go on to make more.
     while (!roots_.empty()) {
         for (const auto& root : roots_) Doom(*root, 0);
         DestroyDoomed();

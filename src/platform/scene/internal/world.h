@@ -20,6 +20,7 @@ public:
     /// Changes the links only: poses and callbacks are the caller's.
     void Relink(SceneObject& object, SceneObject* parent);
     void KeepAcrossScenes(SceneObject& root);
+    void ReturnToScene(SceneObject& root);
     /// The top-level objects that are in play, oldest first.
     std::vector<Ref<SceneObject>> RootsInPlay() const;
     int ObjectCount() const;
@@ -59,7 +60,10 @@ private:
     std::unique_ptr<SceneObject> Unlink(SceneObject& object);
     void RunList(Callback callback);
     static void Call(Component& component, Callback callback);
-    static bool Retire(const std::vector<Ref<Entity>>& doomed);
+    static void WakeOnce(Component& component);
+    static bool Retire(std::vector<Ref<Entity>>& doomed);
+    static bool Retire(Component& component);
+    static bool IsBelowDying(const SceneObject& object);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     Home newRootsGoTo_ = Home::Scene;

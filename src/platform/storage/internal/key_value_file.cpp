@@ -33,21 +33,26 @@ sqlite3_int64 Checksum(const std::string& key, const std::string& value) {
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {
-    const int result = OpenAndRead();
-    if (result == SQLITE_OK) return;
+    Open(kWaitForOtherWriterMs);
+}
+
+void KeyValueFile::Open(int waitMs) {
+    const int result = OpenAndRead(waitMs);
+    // A file that another running game holds is sound: it stays where it is, and is tried again at each use.
+    heldByAnother_ = result == SQLITE_BUSY;
+    if (result == SQLITE_OK) return void(sqlite3_busy_timeout(database_.get(), kWaitForOtherWriterMs));
     Log::Error(fmt::format("{} cannot be read: {}", path_.string(), sqlite3_errstr(result)));
     database_.reset();
     rows_.clear();
-    // A file that another running game holds is sound, and stays where it is.
-    if (result != SQLITE_BUSY && SetAside() && OpenAndRead() != SQLITE_OK) database_.reset();
+    if (!heldByAnother_ && SetAside() && OpenAndRead(kWaitForOtherWriterMs) != SQLITE_OK) database_.reset();
 }
 
-int KeyValueFile::OpenAndRead() {
+int KeyValueFile::OpenAndRead(int waitMs) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) return opened;
-    sqlite3_busy_timeout(database, kWaitForOtherWriterMs);
+    sqlite3_busy_timeout(database, waitMs);
 
     const Statement check =
         Prepare(database, "SELECT quick_check, (SELECT count(*) FROM sqlite_schema) FROM pragma_quick_check");
@@ -76,12 +81,14 @@ bool KeyValueFile::SetAside() {
     return true;
 }
 
-const std::string* KeyValueFile::Find(std::string_view key) const {
+const std::string* KeyValueFile::Find(std::string_view key) {
+    if (heldByAnother_) Open(0);
     const auto row = rows_.find(key);
     return row != rows_.end() ? &row->second : nullptr;
 }
 
 bool KeyValueFile::Write(const Rows& changes) {
+    if (heldByAnother_) Open(0);
     constexpr const char* kBegin =
         "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB, checksum INTEGER) "
         "WITHOUT ROWID";

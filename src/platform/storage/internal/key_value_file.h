@@ -18,12 +18,13 @@ public:
     explicit KeyValueFile(std::filesystem::path path);
 
     /// What the file holds. Null for a key that it does not.
-    const std::string* Find(std::string_view key) const;
+    const std::string* Find(std::string_view key);
     /// Writes all of `changes` or, answering false, none.
     bool Write(const Rows& changes);
 
 private:
-    int OpenAndRead();
+    void Open(int waitMs);
+    int OpenAndRead(int waitMs);
     bool SetAside();
     bool Execute(const char* statements);
     bool Insert(const Rows& changes);
@@ -31,6 +32,7 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     Rows rows_;
+    bool heldByAnother_ = false;
 };
 
 }  // namespace kiramo
