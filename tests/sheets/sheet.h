@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/math/math.h"
+
+namespace kiramo {
+
+class SceneObject;
+
+/// One page of a contact sheet: a grid of subjects, each standing on its own spot in the same light, photographed
+/// from the front. A file that defines pages registers them with a static `const bool` from AddSheetPage.
+struct SheetPage {
+    std::string name;                   ///< The picture is written to <name>.png.
+    std::vector<std::string> captions;  ///< One for each cell, written under it; their count is the number of cells.
+    /// Builds the subject of one cell, standing on the origin and facing +z, or turned as it likes. The page moves it
+    /// to its spot.
+    std::function<SceneObject&(int cell)> build;
+    int columns = 8;
+    Vec2 cellSize{0.9f, 2.1f};       ///< Metres of the world that each cell shows, across and up.
+    float focusHeight = 0.9f;        ///< The height of a subject that lies at the middle of its cell.
+    float turn = 0;                  ///< Degrees about y by which every subject is turned further: 180 shows the backs.
+    float secondsBeforeShot = 0.1f;  ///< Of play before the picture, for clips to reach the pose that a cell asks.
+};
+
+bool AddSheetPage(SheetPage page);
+const std::vector<SheetPage>& SheetPages();
+
+}  // namespace kiramo
