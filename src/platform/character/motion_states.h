@@ -7,6 +7,7 @@
 namespace kiramo::MotionStates {
 
 // Parameters that the controller writes in every step.
+/// Speeds are in the standard body's metres (see Skeleton::Size), so that the feet of a small body keep pace too.
 inline constexpr std::string_view kForward = "Forward";        ///< Metres a second along the body's facing.
 inline constexpr std::string_view kHorizontal = "Horizontal";  ///< Metres a second toward the body's right.
 inline constexpr std::string_view kYaw = "Yaw";                ///< Degrees a second of turning, positive to the right.
