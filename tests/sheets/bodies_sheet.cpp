@@ -78,6 +78,20 @@ SheetPage Turned(std::string name, float turn) {
             .turn = turn};
 }
 
+/// The upper bodies of a few, large enough to judge collars and shoulders.
+const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"},
+                                    {Build::Girl, "school sailor, girls"},
+                                    {Build::Man, "casual jacket, man"},
+                                    {Build::Girl, "school blazer, girls"}};
+const bool kClose = AddSheetPage({.name = "bodies-close",
+                                  .captions = {"front", "back", "front", "back", "front", "back", "front", "back"},
+                                  .build = [](int cell) -> SceneObject& {
+                                      SceneObject& body = Dressed(kCloseUps.at(cell / 2));
+                                      body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 180.0f, 0));
+                                      return body;
+                                  },
+                                  .columns = 4,
+                                  .cellSize = {0.6f, 1.9f}});
 const bool kFront = AddSheetPage(Turned("bodies-front", 0));
 const bool kSide = AddSheetPage(Turned("bodies-side", 90));
 const bool kBack = AddSheetPage(Turned("bodies-back", 180));

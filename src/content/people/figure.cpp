@@ -11,11 +11,11 @@ namespace kiramo::People {
 namespace {
 // Slim and youthful; the grown-ups broader, the girls and women narrower in the shoulder and fuller in the hip.
 const BodyShape kBoyShape{.hips = 0.150f,
-                          .hipDepth = 0.092f,
+                          .hipDepth = 0.103f,
                           .waist = 0.132f,
-                          .waistDepth = 0.084f,
+                          .waistDepth = 0.094f,
                           .chest = 0.150f,
-                          .chestDepth = 0.098f,
+                          .chestDepth = 0.110f,
                           .shoulders = 0.158f,
                           .neck = 0.042f,
                           .thigh = 0.074f,
@@ -28,11 +28,11 @@ const BodyShape kBoyShape{.hips = 0.150f,
                           .hand = 0.165f,
                           .foot = 0.245f};
 const BodyShape kGirlShape{.hips = 0.148f,
-                           .hipDepth = 0.094f,
+                           .hipDepth = 0.105f,
                            .waist = 0.112f,
-                           .waistDepth = 0.078f,
+                           .waistDepth = 0.087f,
                            .chest = 0.128f,
-                           .chestDepth = 0.088f,
+                           .chestDepth = 0.099f,
                            .shoulders = 0.136f,
                            .neck = 0.037f,
                            .thigh = 0.070f,
@@ -45,11 +45,11 @@ const BodyShape kGirlShape{.hips = 0.148f,
                            .hand = 0.150f,
                            .foot = 0.225f};
 const BodyShape kManShape{.hips = 0.165f,
-                          .hipDepth = 0.104f,
+                          .hipDepth = 0.116f,
                           .waist = 0.155f,
-                          .waistDepth = 0.100f,
+                          .waistDepth = 0.112f,
                           .chest = 0.178f,
-                          .chestDepth = 0.112f,
+                          .chestDepth = 0.125f,
                           .shoulders = 0.183f,
                           .neck = 0.046f,
                           .thigh = 0.082f,
@@ -62,11 +62,11 @@ const BodyShape kManShape{.hips = 0.165f,
                           .hand = 0.185f,
                           .foot = 0.270f};
 const BodyShape kWomanShape{.hips = 0.160f,
-                            .hipDepth = 0.100f,
+                            .hipDepth = 0.112f,
                             .waist = 0.122f,
-                            .waistDepth = 0.084f,
+                            .waistDepth = 0.094f,
                             .chest = 0.140f,
-                            .chestDepth = 0.094f,
+                            .chestDepth = 0.105f,
                             .shoulders = 0.146f,
                             .neck = 0.039f,
                             .thigh = 0.074f,
@@ -79,11 +79,11 @@ const BodyShape kWomanShape{.hips = 0.160f,
                             .hand = 0.160f,
                             .foot = 0.235f};
 const BodyShape kChildShape{.hips = 0.118f,
-                            .hipDepth = 0.084f,
+                            .hipDepth = 0.094f,
                             .waist = 0.116f,
-                            .waistDepth = 0.086f,
+                            .waistDepth = 0.096f,
                             .chest = 0.118f,
-                            .chestDepth = 0.082f,
+                            .chestDepth = 0.092f,
                             .shoulders = 0.114f,
                             .neck = 0.032f,
                             .thigh = 0.057f,
@@ -175,7 +175,7 @@ float Figure::TopHem() const {
         case Blazer:
         case Suit:
         case HighCollar:
-        case Police: return joints.hip - 0.085f * scale;
+        case Police: return joints.hip - 0.065f * scale;
         case Sailor: return joints.spine - 0.02f * scale;
         case TShirt:
         case Polo:
@@ -220,7 +220,7 @@ MeshBuilder Tube::Build() const {
 }
 
 float NeckBase(const Figure& figure) {
-    return std::max(figure.joints.neck, figure.joints.shoulder) + 0.035f * figure.scale;
+    return std::max(figure.joints.neck, figure.joints.shoulder) + 0.045f * figure.scale;
 }
 
 std::vector<Section> TrunkSections(const Figure& figure) {
@@ -240,7 +240,8 @@ std::vector<Section> TrunkSections(const Figure& figure) {
         chest,
         {Lerp(j.chest, j.shoulder, 0.6f), s.chest, s.chestDepth * 0.95f, s.chestDepth * 0.88f},
         {j.shoulder - 0.015f * k, s.shoulders, s.chestDepth * 0.78f, s.chestDepth * 0.74f},
-        {j.shoulder + 0.02f * k, s.shoulders * 0.8f, s.chestDepth * 0.6f, s.chestDepth * 0.6f, neckForward * 0.3f},
+        {j.shoulder + 0.028f * k, j.shoulderApart * 0.92f, s.chestDepth * 0.6f, s.chestDepth * 0.6f,
+         neckForward * 0.3f},
         {neckBase, s.neck * 1.25f, s.neck * 1.15f, s.neck * 1.15f, neckForward * 0.6f},
         {neckBase + 0.025f * k, s.neck, s.neck, s.neck, neckForward},
         {neckTop - 0.01f, s.neck * 0.97f, s.neck * 0.97f, s.neck * 0.97f, neckForward},

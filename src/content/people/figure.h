@@ -120,6 +120,9 @@ MeshBuilder BuildTrimmings(const Figure& figure);
 
 /// How the trunk follows the bones, for anything that lies on it.
 Shares TrunkShares(const Figure& figure, const Vec3& at);
+/// How a skirt hanging from `waist` to `hem` follows the bones. It hangs outside the thighs even when they lift:
+/// toward the hem, its front and back follow them.
+Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem);
 /// A leg's rings, measured down from the hip joint, and how it follows the bones.
 std::vector<Section> LegSections(const Figure& figure);
 Shares LegShares(const Figure& figure, float side, float belowHip);

@@ -21,7 +21,7 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
     const Outfit& outfit = figure.outfit;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
-    const float ball = s.upperArm * 1.05f;
+    const float ball = s.upperArm;
     std::vector<Section> sections{
         Round(-ball * 0.95f, ball * 0.3f),  Round(-ball * 0.7f, ball * 0.72f),
         Round(-ball * 0.3f, ball * 0.96f),  Round(0.02f * k, ball),

@@ -10,17 +10,20 @@ namespace kiramo::People {
 namespace {
 /// A jacket stands this far out from what it covers at its hem, and a shirt this far.
 constexpr float kJacketHang = 0.012f, kShirtHang = 0.005f;  // Metres, for a boy.
+/// A skirt is as boxy as the trunk it hangs round, so that the trunk's corners stay inside it.
+constexpr float kSkirtSquareness = 2.4f;
 /// A skirt's rings are cut into this many pleats.
 constexpr int kPleats = 14;
 /// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
-constexpr float kSkirtHipEase = 1.1f, kPleatedFlare = 1.32f, kStraightFlare = 1.2f;
+constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1.2f;
 
 bool IsJacket(Outfit::Top top) {
     using enum Outfit::Top;
     return top == Blazer || top == Suit || top == HighCollar || top == Police;
 }
 
-/// Skirts hang outside the thighs even when they lift: toward the hem, the front and back follow them.
+}  // namespace
+
 Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem) {
     const float down = std::pow(Fraction(waist, hem, at.y), 0.8f);
     const Vec2 across{at.x, at.z - TrunkAt(figure, at.y).forward};
@@ -33,22 +36,25 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem)
     shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left)});
     return shares;
 }
-}  // namespace
-
 MeshBuilder BuildTrunk(const Figure& figure) {
     const Outfit& outfit = figure.outfit;
     const Proportions& j = figure.joints;
     const float k = figure.scale, hem = figure.TopHem();
     std::vector<Section> sections = TrunkSections(figure);
     if (!outfit.Has(Outfit::Belt)) {
-        // A jacket hangs straight down from the hips rather than following them in toward the crotch.
-        AddHem(sections, hem, (IsJacket(outfit.top) ? kJacketHang : kShirtHang) * k, false);
-        const auto cloth = std::ranges::find_if(sections, [&](const Section& s) { return s.at > hem; });
-        const Section hips = SectionAt(sections, std::max(hem, j.hip - 0.03f * k));
-        cloth->halfWidth =
-            std::max(cloth->halfWidth, hips.halfWidth + (cloth->halfWidth - SectionAt(sections, hem).halfWidth));
-        cloth->front = std::max(cloth->front, hips.front + kShirtHang * k);
-        cloth->back = std::max(cloth->back, hips.back + kShirtHang * k);
+        const bool jacket = IsJacket(outfit.top);
+        const float hang = (jacket ? kJacketHang : kShirtHang) * k;
+        AddHem(sections, hem, hang, false);
+        if (jacket) {
+            // A jacket hangs straight down from the hips rather than following them in toward the crotch.
+            const Section seat = SectionAt(sections, j.hip + 0.02f * k);
+            for (Section& section : sections) {
+                if (section.at <= hem || section.at >= j.spine) continue;
+                section.halfWidth = std::max(section.halfWidth, seat.halfWidth + hang);
+                section.front = std::max(section.front, seat.front + hang);
+                section.back = std::max(section.back, seat.back + hang);
+            }
+        }
     }
     const Color below = outfit.HasSkirt() ? outfit.bottomColor.Shaded(0.55f) : outfit.bottomColor;
     const Color body = outfit.top == Outfit::Top::Apron ? outfit.shirtColor : outfit.topColor;
@@ -68,7 +74,10 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     if (!outfit.HasSkirt()) return {};
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
-    const float k = figure.scale, waist = j.spine - 0.005f * k, hips = j.hip - 0.02f * k, hem = j.knee - 0.01f * k;
+    const float k = figure.scale, hips = j.hip - 0.02f * k, hem = j.knee - 0.01f * k;
+    // Under a jacket the skirt shows from the jacket's hem; otherwise it hangs from the waist.
+    const bool underJacket = IsJacket(outfit.top) && !outfit.Has(Outfit::Belt);
+    const float waist = underJacket ? figure.TopHem() - 0.01f * k : j.spine - 0.005f * k;
     const bool pleated = outfit.bottom == Outfit::Bottom::PleatedSkirt;
     const float flare = pleated ? kPleatedFlare : kStraightFlare;
     const int sides = pleated ? 2 * kPleats : 16;
@@ -79,17 +88,20 @@ MeshBuilder BuildSkirt(const Figure& figure) {
         std::vector<Vec3> points;
         for (int side = 0; side < sides; ++side) {
             const float angle = 2 * kPi * side / static_cast<float>(sides), in = side % 2 == 1 ? 1 - fold : 1;
-            points.push_back({halfWidth * in * std::sin(angle), y, forward - depth * in * std::cos(angle)});
+            const float s = std::sin(angle), c = std::cos(angle), power = 2 / kSkirtSquareness;
+            points.push_back({halfWidth * in * std::copysign(std::pow(std::abs(s), power), s), y,
+                              forward - depth * in * std::copysign(std::pow(std::abs(c), power), c)});
         }
         return points;
     };
     const Section top = TrunkAt(figure, waist);
-    const float lift = 0.006f * k;
-    std::vector<std::vector<Vec3>> rings{
-        ring(waist, top.halfWidth + lift, (top.front + top.back) / 2 + lift, 0),
-        ring(hips, s.hips * kSkirtHipEase + lift, s.hipDepth * kSkirtHipEase + lift, pleated ? 0.04f : 0),
-        ring(hem, s.hips * kSkirtHipEase * flare, s.hipDepth * kSkirtHipEase * flare * 1.1f, pleated ? 0.07f : 0),
-    };
+    const float lift = 0.01f * k;
+    std::vector<std::vector<Vec3>> rings{ring(waist, top.halfWidth + lift, (top.front + top.back) / 2 + lift, 0)};
+    if (waist > hips + 0.01f * k)
+        rings.push_back(
+            ring(hips, s.hips * kSkirtHipEase + lift, s.hipDepth * kSkirtHipEase + lift, pleated ? 0.04f : 0));
+    rings.push_back(
+        ring(hem, s.hips * kSkirtHipEase * flare, s.hipDepth * kSkirtHipEase * flare * 1.1f, pleated ? 0.07f : 0));
     const Color cloth = outfit.bottomColor, fold = cloth.Shaded(0.82f);
     MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 25 : 70);
     skirt.Paint([&](const Vec3& at) {
@@ -99,7 +111,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
         return pleated && point % 2 != 0 ? fold : cloth;
     });
     // A lining in the lower half, so that a lifted hem shows cloth inside.
-    MeshBuilder lining = Solids::Loft({rings[1], rings[2]}, Solids::Ends::Open, 70);
+    MeshBuilder lining = Solids::Loft({rings[rings.size() - 2], rings.back()}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
     skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, hem); });
