@@ -1,0 +1,336 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/kits/solids.h"
+#include "content/people/figure.h"
+
+// What lies on the trunk: collars, lapels, ribbons, ties, buttons, badges, belts, pockets and aprons. Each is a thin
+// sheet laid a few millimetres out from the trunk, the later ones over the earlier.
+
+namespace kiramo::People {
+
+namespace {
+/// How far out from the trunk each layer lies, for a boy: the shirt's V, then lapels and ties, then what lies on them.
+constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f;  // Metres.
+constexpr Color kBelt = Color::Hex(0x33261F);
+constexpr int kHexagon = 6;
+/// Sheets are cut into rows no taller than this, so that they follow the trunk's curve.
+constexpr float kRowHeight = 0.04f, kColumnWidth = 0.035f;  // Metres.
+
+using enum Outfit::Top;
+
+/// The pieces of one outfit on one figure, gathered as they are made.
+class Tailor {
+public:
+    explicit Tailor(const Figure& figure)
+        : f_(figure),
+          outfit_(figure.outfit),
+          j_(figure.joints),
+          s_(figure.shape),
+          k_(figure.scale),
+          neckBase_(NeckBase(figure)) {}
+
+    MeshBuilder Finish() {
+        switch (outfit_.top) {
+            case Blazer:
+            case Suit: Jacket(); break;
+            case HighCollar: HighCollarJacket(); break;
+            case Sailor: SailorTop(); break;
+            case Police: PoliceJacket(); break;
+            case TShirt: CrewNeck(); break;
+            case Polo: PoloShirt(); break;
+            case Apron: ApronOverShirt(); break;
+        }
+        if (outfit_.Has(Outfit::Belt)) Belt();
+        if (outfit_.Has(Outfit::Badge)) Badge();
+        if (outfit_.bottom == Outfit::Bottom::TrackTrousers)
+            for (const float side : {-1.0f, 1.0f}) LegStripe(side);
+        return std::move(pieces_);
+    }
+
+private:
+    float Lift(float layer) const { return layer * k_; }
+
+    /// A sheet on the trunk's front (or back), between x from `left` to `right` and y from `top` to `bottom`, each a
+    /// function of how far down (v, 0 to 1) the point lies.
+    void OnTrunkSheet(const std::function<float(float)>& left, const std::function<float(float)>& right, float top,
+                      float bottom, float layer, const Color& color, bool back = false, int down = 4) {
+        const auto place = [&](float u, float v) {
+            const float y = Lerp(top, bottom, v);
+            return OnTrunk(f_, Lerp(left(v), right(v), u), y, Lift(layer), back);
+        };
+        const float widest = std::max({right(0) - left(0), right(0.5f) - left(0.5f), right(1) - left(1)});
+        const int across = std::max(2, static_cast<int>(std::ceil(widest / kColumnWidth)));
+        AddOnTrunk(Sheet(place, across, down, back ? -kForward : kForward, color));
+    }
+    void OnTrunkQuad(const Vec2& topLeft, const Vec2& bottomRight, float layer, const Color& color, bool back = false) {
+        const int rows = std::max(1, static_cast<int>(std::ceil((topLeft.y - bottomRight.y) / kRowHeight)));
+        OnTrunkSheet([&](float) { return topLeft.x; }, [&](float) { return bottomRight.x; }, topLeft.y, bottomRight.y,
+                     layer, color, back, rows);
+    }
+    /// A quad through four points on the front, given as (x, y), bilinear between them.
+    void OnTrunkPatch(const std::array<Vec2, 4>& corners, float layer, const Color& color) {
+        const auto place = [&](float u, float v) {
+            const Vec2 at = Lerp(Lerp(corners[0], corners[1], u), Lerp(corners[3], corners[2], u), v);
+            return OnTrunk(f_, at.x, at.y, Lift(layer));
+        };
+        AddOnTrunk(Sheet(place, 1, 2, kForward, color));
+    }
+    void Button(float x, float y, float radius, const Color& color) {
+        std::vector<Vec2> outline;
+        for (int corner = 0; corner < kHexagon; ++corner) {
+            const float angle = 2 * kPi * static_cast<float>(corner) / kHexagon;
+            outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        }
+        MeshBuilder disc = Solids::Polygon(outline).Scale({1, 1, -1}).Paint(color);
+        disc.Move(OnTrunk(f_, x, y, Lift(kThirdLayer)));
+        AddOnTrunk(std::move(disc));
+    }
+    void AddOnTrunk(MeshBuilder piece) {
+        piece.Bind([&](const Vec3& at) { return TrunkShares(f_, at); });
+        pieces_.Append(piece);
+    }
+
+    /// A band round the trunk from `bottom` to `top`, standing `out` metres from it.
+    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 14) {
+        std::vector<Section> sections;
+        for (const float y : {bottom, top}) {
+            Section section = TrunkAt(f_, y);
+            section.at = y;
+            section.halfWidth += out;
+            section.front += out;
+            section.back += out;
+            sections.push_back(section);
+        }
+        const Tube tube{.origin = {},
+                        .axis = kUp,
+                        .front = kForward,
+                        .sections = sections,
+                        .bands = colors,
+                        .sides = sides,
+                        .capped = false};
+        AddOnTrunk(tube.Build());
+    }
+
+    // The shirt's V at the throat, down to `bottom`, and what may lie in it.
+    void ShirtFront(float bottom, const Color& collar) {
+        const float top = neckBase_ - 0.006f * k_, half = s_.neck * 1.35f;
+        const auto edge = [=](float v) { return half * (1 - v) + 0.002f; };
+        OnTrunkSheet([&](float v) { return -edge(v); }, edge, top, bottom, kFirstLayer, outfit_.shirtColor);
+        if (outfit_.Has(Outfit::Tie)) Tie(top, bottom);
+        if (outfit_.Has(Outfit::Collar)) ShirtCollar(collar);
+        if (outfit_.Has(Outfit::Ribbon)) Bow(neckBase_ - 0.022f * k_, 1, false);
+    }
+    void Tie(float top, float bottom) {
+        const float narrow = 0.009f * k_, wide = 0.016f * k_;
+        OnTrunkSheet([&](float v) { return -Lerp(narrow, wide, v); }, [&](float v) { return Lerp(narrow, wide, v); },
+                     top - 0.012f * k_, bottom + 0.004f, kSecondLayer, outfit_.neckColor);
+        OnTrunkQuad({-0.012f * k_, top}, {0.012f * k_, top - 0.016f * k_}, kThirdLayer,
+                    outfit_.neckColor.Shaded(0.88f));
+    }
+    /// Two flaps, one each side of the throat.
+    void ShirtCollar(const Color& color) {
+        const float n = s_.neck;
+        for (const float side : {-1.0f, 1.0f}) {
+            OnTrunkPatch({Vec2{side * n * 1.05f, neckBase_ + 0.004f * k_}, Vec2{side * 0.004f, neckBase_ - 0.004f * k_},
+                          Vec2{side * 0.006f, neckBase_ - 0.03f * k_}, Vec2{side * n * 1.5f, neckBase_ - 0.02f * k_}},
+                         kSecondLayer + (side < 0 ? 0.001f : 0), color);
+        }
+    }
+    /// A bow at (0, y), `size` times a school ribbon's; a scarf's has tails.
+    void Bow(float y, float size, bool tails) {
+        const Color& color = outfit_.neckColor;
+        const float reach = 0.045f * k_ * size, knot = 0.008f * k_ * size, high = 0.018f * k_ * size;
+        for (const float side : {-1.0f, 1.0f}) {
+            OnTrunkPatch({Vec2{side * knot, y + knot}, Vec2{side * reach, y + high}, Vec2{side * reach, y - high},
+                          Vec2{side * knot, y - knot}},
+                         kThirdLayer, color);
+            if (tails)
+                OnTrunkPatch(
+                    {Vec2{side * knot * 0.5f, y}, Vec2{side * knot * 2.5f, y},
+                     Vec2{side * knot * 4.5f, y - 0.06f * k_ * size}, Vec2{side * knot * 1.5f, y - 0.055f * k_ * size}},
+                    kThirdLayer, color.Shaded(0.9f));
+        }
+        OnTrunkQuad({-knot, y + knot}, {knot, y - knot}, kThirdLayer + 0.002f, color.Shaded(0.85f));
+    }
+    /// The dark line where a jacket closes, from `top` down to the hem.
+    void Opening(float top) {
+        const float half = 0.0025f * k_;
+        OnTrunkQuad({-half, top}, {half, f_.TopHem() + 0.002f}, kFirstLayer, outfit_.topColor.Shaded(0.6f));
+    }
+
+    void Jacket() {
+        const float bottom = j_.chest - 0.01f * k_;
+        ShirtFront(bottom, outfit_.shirtColor);
+        if (outfit_.Has(Outfit::Lapels)) {
+            const float top = neckBase_ - 0.002f, half = s_.neck * 1.35f;
+            for (const float side : {-1.0f, 1.0f}) {
+                const auto inner = [=](float v) { return side * (half * (1 - v) + 0.002f); };
+                const auto outer = [=, this](float v) {
+                    return side *
+                           (half * (1 - v) + 0.012f * k_ + 0.024f * k_ * std::sin(kPi * std::min(v * 1.3f, 1.0f)));
+                };
+                OnTrunkSheet(side < 0 ? std::function<float(float)>(outer) : inner,
+                             side < 0 ? std::function<float(float)>(inner) : outer, top, bottom, kSecondLayer,
+                             outfit_.topColor.Shaded(1.12f));
+            }
+        }
+        Opening(bottom);
+        if (outfit_.Has(Outfit::Buttons))
+            for (const float drop : {0.03f, 0.09f}) Button(0, bottom - drop * k_, 0.007f * k_, outfit_.trimColor);
+        if (outfit_.Has(Outfit::Pockets)) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const float inner = side * s_.hips * 0.35f, outer = side * s_.hips * 0.82f, y = j_.hip + 0.005f * k_;
+                OnTrunkQuad({std::min(inner, outer), y}, {std::max(inner, outer), y - 0.022f * k_}, kFirstLayer,
+                            outfit_.topColor.Shaded(0.82f));
+            }
+        }
+    }
+
+    void HighCollarJacket() {
+        const float top = neckBase_ + 0.03f * k_;
+        Band(neckBase_ - 0.012f * k_, top, 0.006f * k_,
+             {{top - 0.005f * k_, outfit_.topColor}, {1e3f, outfit_.shirtColor}}, 12);
+        Opening(neckBase_ - 0.004f);
+        if (outfit_.Has(Outfit::Buttons)) {
+            const float first = neckBase_ - 0.03f * k_, last = f_.TopHem() + 0.05f * k_;
+            for (int button = 0; button < 5; ++button)
+                Button(0, Lerp(first, last, button / 4.0f), 0.008f * k_, outfit_.trimColor);
+        }
+    }
+
+    void SailorTop() {
+        const Color& collar = outfit_.trimColor;
+        const Color& stripe = outfit_.topColor;
+        const float top = j_.shoulder + 0.02f * k_, wide = s_.shoulders * 0.78f, low = j_.chest - 0.015f * k_;
+        const float inset = 0.012f * k_, line = 0.005f * k_;
+        // The square collar behind, with a stripe inside its edge.
+        OnTrunkQuad({-wide, top}, {wide, low}, kFirstLayer, collar, true);
+        OnTrunkQuad({-wide + inset, top}, {-wide + inset + line, low + inset}, kSecondLayer, stripe, true);
+        OnTrunkQuad({wide - inset - line, top}, {wide - inset, low + inset}, kSecondLayer, stripe, true);
+        OnTrunkQuad({-wide + inset, low + inset + line}, {wide - inset, low + inset}, kSecondLayer, stripe, true);
+        // In front it comes down to a V where the scarf is tied.
+        const float point = j_.chest + 0.03f * k_, band = 0.035f * k_;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float start = side * wide * 0.82f;
+            OnTrunkPatch({Vec2{start, top}, Vec2{start - side * band, top}, Vec2{side * 0.004f, point},
+                          Vec2{side * (0.004f + band), point}},
+                         kFirstLayer, collar);
+            OnTrunkPatch(
+                {Vec2{start - side * inset, top}, Vec2{start - side * (inset + line), top},
+                 Vec2{side * (0.004f + inset), point + inset}, Vec2{side * (0.004f + inset + line), point + inset}},
+                kSecondLayer, stripe);
+        }
+        if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true);
+    }
+
+    void PoliceJacket() {
+        const float bottom = j_.shoulder - 0.06f * k_;
+        ShirtFront(bottom, outfit_.topColor);
+        Opening(bottom);
+        if (outfit_.Has(Outfit::Buttons)) {
+            const float last = f_.TopHem() + 0.04f * k_;
+            for (int button = 0; button < 4; ++button)
+                Button(0, Lerp(bottom - 0.02f * k_, last, button / 3.0f), 0.006f * k_, outfit_.trimColor);
+        }
+        if (outfit_.Has(Outfit::Pockets)) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const float inner = side * s_.chest * 0.22f, outer = side * s_.chest * 0.68f, y = j_.chest + 0.05f * k_;
+                OnTrunkQuad({std::min(inner, outer), y}, {std::max(inner, outer), y - 0.028f * k_}, kFirstLayer,
+                            outfit_.topColor.Shaded(0.82f));
+                Button((inner + outer) / 2, y - 0.02f * k_, 0.005f * k_, outfit_.trimColor);
+            }
+        }
+    }
+
+    void CrewNeck() {
+        const Color band = outfit_.Has(Outfit::Cuffs) ? outfit_.trimColor : outfit_.topColor.Shaded(0.9f);
+        Band(neckBase_ - 0.018f * k_, neckBase_ - 0.005f * k_, 0.003f * k_, {{1e3f, band}});
+    }
+
+    void PoloShirt() {
+        CrewNeck();
+        if (outfit_.Has(Outfit::Collar)) ShirtCollar(outfit_.trimColor);
+        const float half = 0.009f * k_;
+        OnTrunkQuad({-half, neckBase_ - 0.01f * k_}, {half, neckBase_ - 0.075f * k_}, kFirstLayer,
+                    outfit_.topColor.Shaded(0.93f));
+        for (const float drop : {0.035f, 0.062f}) Button(0, neckBase_ - drop * k_, 0.005f * k_, outfit_.trimColor);
+    }
+
+    void ApronOverShirt() {
+        if (outfit_.Has(Outfit::Collar)) ShirtCollar(outfit_.shirtColor);
+        const Color& apron = outfit_.topColor;
+        const float top = j_.chest + 0.07f * k_, waist = j_.spine;
+        OnTrunkSheet([&](float v) { return -Lerp(s_.chest * 0.5f, s_.waist * 0.95f, v); },
+                     [&](float v) { return Lerp(s_.chest * 0.5f, s_.waist * 0.95f, v); }, top, waist, kFirstLayer,
+                     apron);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float width = 0.016f * k_, bottom = side * s_.chest * 0.5f, up = side * s_.shoulders * 0.55f;
+            OnTrunkPatch({Vec2{bottom, top + 0.002f}, Vec2{bottom - side * width, top + 0.002f},
+                          Vec2{up - side * width, j_.shoulder + 0.015f * k_}, Vec2{up, j_.shoulder + 0.015f * k_}},
+                         kFirstLayer, apron.Shaded(0.92f));
+        }
+        Band(waist - 0.012f * k_, waist + 0.012f * k_, 0.006f * k_, {{1e3f, apron.Shaded(0.92f)}});
+        ApronSkirt(waist);
+        if (outfit_.Has(Outfit::Pockets))
+            OnTrunkQuad({-0.05f * k_, j_.chest + 0.02f * k_}, {0.05f * k_, j_.chest - 0.03f * k_}, kSecondLayer,
+                        apron.Shaded(0.85f));
+    }
+    /// The apron below the waist hangs in front of the thighs, and follows them as the skirts do.
+    void ApronSkirt(float waist) {
+        const float hem = j_.knee + 0.12f * k_, out = 0.008f * k_;
+        const Section top = TrunkAt(f_, waist);
+        const auto place = [&](float u, float v) {
+            const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
+            const float grow = Lerp(1.0f, 1.22f, std::min(v * 2.5f, 1.0f));
+            const float halfWidth = Lerp(top.halfWidth + out, s_.hips * grow, std::min(v * 2.5f, 1.0f));
+            const float depth = Lerp(top.front + out, s_.hipDepth * grow, std::min(v * 2.5f, 1.0f));
+            return Vec3{halfWidth * std::sin(angle), y, top.forward - depth * std::cos(angle)};
+        };
+        MeshBuilder panel = Sheet(place, 6, 3, kForward, outfit_.topColor);
+        panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem); });
+        pieces_.Append(panel);
+    }
+
+    void Belt() {
+        const float y = f_.TopHem();
+        Band(y - 0.012f * k_, y + 0.016f * k_, 0.004f * k_, {{1e3f, kBelt}});
+        OnTrunkQuad({-0.016f * k_, y + 0.012f * k_}, {0.016f * k_, y - 0.008f * k_}, kThirdLayer, outfit_.trimColor);
+    }
+
+    void Badge() {
+        const float x = -s_.chest * 0.48f, y = j_.chest + 0.05f * k_, half = 0.014f * k_;
+        OnTrunkPatch({Vec2{x - half, y + half}, Vec2{x + half, y + half}, Vec2{x + half * 0.7f, y - half},
+                      Vec2{x - half * 0.7f, y - half}},
+                     kThirdLayer, outfit_.trimColor);
+    }
+
+    /// The stripe down the outside of a track trouser leg.
+    void LegStripe(float side) {
+        const std::vector<Section> leg = LegSections(f_);
+        const float end = j_.hip - j_.ankle - 0.03f * k_, half = 0.007f * k_;
+        const auto place = [&](float u, float v) {
+            const float t = Lerp(0.0f, end, v);
+            const Section ring = SectionAt(leg, t);
+            return Vec3{side * (j_.legApart + ring.halfWidth + 0.003f * k_), j_.hip - t, Lerp(-half, half, u)};
+        };
+        MeshBuilder stripe = Sheet(place, 1, 6, side * kRight, outfit_.trimColor);
+        stripe.Bind([&](const Vec3& at) { return LegShares(f_, side, j_.hip - at.y); });
+        pieces_.Append(stripe);
+    }
+
+    const Figure& f_;
+    const Outfit& outfit_;
+    const Proportions& j_;
+    const BodyShape& s_;
+    float k_;
+    float neckBase_;
+    MeshBuilder pieces_;
+};
+}  // namespace
+
+MeshBuilder BuildTrimmings(const Figure& figure) {
+    return Tailor(figure).Finish();
+}
+
+}  // namespace kiramo::People

@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+
+#include "content/kits/solids.h"
+#include "content/people/body.h"
+#include "content/people/outfit.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+#include "platform/storage/table.h"
+#include "sheets/sheet.h"
+
+namespace kiramo {
+
+namespace {
+using namespace People;
+
+struct Wearer {
+    Build build;
+    std::string outfit;
+};
+
+/// Every build in every outfit that fits it. The pages are laid out before any run, so they read the table themselves.
+std::vector<Wearer> Wearers() {
+    std::vector<Wearer> wearers;
+    const std::vector<Outfit> outfits = ParseOutfits("outfits", ReadAsset("People/outfits.tsv"));
+    for (const Build build : kBuilds)
+        for (const Outfit& outfit : outfits)
+            if (outfit.Fits(build)) wearers.push_back({build, outfit.key});
+    return wearers;
+}
+
+std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : Wearers())
+        captions.push_back(fmt::format("{}\n{}", BuildName(wearer.build), wearer.outfit));
+    return captions;
+}
+
+const Color kStandInSkin = Color::Hex(0xFFE0C8);
+
+/// A plain ellipsoid the size of the head that BuildHead makes, so that proportions can be judged without it.
+void AddStandInHead(SceneObject& body, Build build) {
+    const Proportions& p = ProportionsOf(build);
+    const bool female = IsFemale(build);
+    const float crown = female ? 0.19f : 0.17f, chin = -0.08f;
+    MeshBuilder head = Solids::Sphere(1, 16, 10)
+                           .Scale({0.10f, (crown - chin) / 2, 0.11f})
+                           .Move({0, (crown + chin) / 2, 0})
+                           .Scale(Vec3{p.headScale})
+                           .Move(p.face)
+                           .Paint(kStandInSkin);
+    SceneObject& bone = *body.FindChild("root/center/groove/upper body/upper body2/neck/head");
+    bone.AddChild("stand-in head")
+        .Add<Model>(head.Build(), Materials::Named("People", {.shading = Material::Shading::Figure}));
+}
+
+Transform& BoneOf(SceneObject& body, Bone bone) {
+    return *body.Get<Skeleton>()->Find(bone);
+}
+
+void ArmsDown(SceneObject& body) {
+    BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({0, 0, 80});
+    BoneOf(body, Bone::RightUpperArm).SetLocalEuler({0, 0, -80});
+}
+
+SceneObject& Dressed(const Wearer& wearer) {
+    SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+    AddStandInHead(body, wearer.build);
+    ArmsDown(body);
+    return body;
+}
+
+SheetPage Turned(std::string name, float turn) {
+    return {.name = std::move(name),
+            .captions = Captions(),
+            .build = [](int cell) -> SceneObject& { return Dressed(Wearers().at(cell)); },
+            .columns = 6,
+            .cellSize = {0.8f, 2.0f},
+            .turn = turn};
+}
+
+/// The upper bodies of a few, large enough to judge collars and shoulders.
+const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"},
+                                    {Build::Girl, "school sailor, girls"},
+                                    {Build::Man, "casual jacket, man"},
+                                    {Build::Girl, "school blazer, girls"}};
+const bool kClose = AddSheetPage({.name = "bodies-close",
+                                  .captions = {"front", "back", "front", "back", "front", "back", "front", "back"},
+                                  .build = [](int cell) -> SceneObject& {
+                                      SceneObject& body = Dressed(kCloseUps.at(cell / 2));
+                                      body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 180.0f, 0));
+                                      return body;
+                                  },
+                                  .columns = 4,
+                                  .cellSize = {0.6f, 1.9f}});
+const bool kFront = AddSheetPage(Turned("bodies-front", 0));
+const bool kSide = AddSheetPage(Turned("bodies-side", 90));
+const bool kBack = AddSheetPage(Turned("bodies-back", 180));
+}  // namespace
+
+}  // namespace kiramo
