@@ -1,0 +1,462 @@
+#include "content/people/face.h"
+
+#include <cmath>
+#include <span>
+
+#include "content/kits/solids.h"
+#include "content/people/drawing.h"
+
+namespace kiramo::People {
+
+namespace {
+constexpr Color kLash = Color::Hex(0x2E2026), kLowerLash = Color::Hex(0x7A5656), kEyeWhite = Color::Hex(0xFDFDFF),
+                kEyeWhiteShade = Color::Hex(0xD9DDEC), kMouth = Color::Hex(0x8A3442), kTeeth = Color::Hex(0xFFFFFF),
+                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x6A3A3E);
+
+/// How far over the skin each part is drawn, in metres: what is drawn later covers what is drawn earlier.
+namespace Depth {
+constexpr float kMouth = 0.0004f, kTeeth = 0.0007f, kLipLine = 0.001f, kWhite = 0.0005f, kIris = 0.0008f,
+                kPupil = 0.001f, kHighlight = 0.0012f, kLid = 0.0024f, kLash = 0.0028f, kBrow = 0.003f;
+}  // namespace Depth
+
+/// Points along each curve of an eye, from the inner corner to the outer, and along a brow or the mouth.
+constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 12, kPupilSides = 8;
+/// How far the lids reach beyond the opening, and the whites under them, as shares of the eye's height: far
+/// enough to cover the largest iris and the widest stare.
+constexpr float kUpperLidReach = 0.5f, kLowerLidReach = 0.32f, kWhiteAbove = 0.26f, kWhiteBelow = 0.12f;
+
+const std::vector<std::string> kFaceShapes{"EyeSmile",    "EyeClose",      "EyeBigOpen",   "Eyeanger",  "MouthSmile",
+                                           "MouthOpen",   "MouthClose",    "MouthAfraid",  "MouthGrin", "EyeBrowAnger",
+                                           "EyeBrowDown", "EyeBrowAfraid", "EyeBrowAnger2"};
+const std::vector<std::string> kPupilShapes{"EyeSmall", "EyeBig", "EyeSlim", "EyeFat"};
+
+// Students' faces, then adults' and the child's. Boys: bright, cool, gentle. Girls: round and sparkling, calm and
+// almond-eyed. Men: plain, moustached, sharp. Women: bright, kind, stern. The child: round, and a little mischievous.
+const FaceStyle kBoyFaces[] = {
+    {.eye = {{0.041f, 0.032f}, 0.040f, 0.034f, 0.002f, 0.62f, {0.024f, 0.030f}, 0.0045f, 0.25f},
+     .brow = {0.011f, 0.032f, 0.0042f, 0.003f, 0.002f},
+     .mouthWidth = 0.018f,
+     .mouthHeight = -0.046f,
+     .noseHeight = -0.004f,
+     .noseSize = 1,
+     .jaw = 1},
+    {.eye = {{0.042f, 0.032f}, 0.042f, 0.026f, 0.006f, 0.68f, {0.021f, 0.026f}, 0.005f, 0.2f},
+     .brow = {0.010f, 0.034f, 0.0046f, 0.001f, -0.002f},
+     .mouthWidth = 0.016f,
+     .mouthHeight = -0.047f,
+     .noseHeight = -0.004f,
+     .noseSize = 1.1f,
+     .jaw = 0.95f},
+    {.eye = {{0.041f, 0.031f}, 0.039f, 0.032f, -0.004f, 0.62f, {0.025f, 0.029f}, 0.004f, 0.25f},
+     .brow = {0.012f, 0.031f, 0.0036f, 0.004f, 0.004f},
+     .mouthWidth = 0.02f,
+     .mouthHeight = -0.045f,
+     .noseHeight = -0.004f,
+     .noseSize = 0.9f,
+     .jaw = 1.04f},
+};
+const FaceStyle kGirlFaces[] = {
+    {.eye = {{0.043f, 0.031f}, 0.044f, 0.042f, 0.002f, 0.6f, {0.027f, 0.036f}, 0.0055f, 0.45f},
+     .brow = {0.013f, 0.030f, 0.003f, 0.004f, 0.003f},
+     .mouthWidth = 0.016f,
+     .mouthHeight = -0.046f,
+     .noseHeight = -0.005f,
+     .noseSize = 0.8f,
+     .jaw = 0.96f},
+    {.eye = {{0.043f, 0.031f}, 0.045f, 0.034f, 0.005f, 0.66f, {0.025f, 0.031f}, 0.006f, 0.35f},
+     .brow = {0.012f, 0.031f, 0.0026f, 0.003f, 0.002f},
+     .mouthWidth = 0.017f,
+     .mouthHeight = -0.047f,
+     .noseHeight = -0.005f,
+     .noseSize = 0.85f,
+     .jaw = 1},
+};
+const FaceStyle kManFaces[] = {
+    {.eye = {{0.040f, 0.035f}, 0.036f, 0.020f, 0.002f, 0.65f, {0.017f, 0.02f}, 0.0035f, 0},
+     .brow = {0.009f, 0.034f, 0.0055f, 0.002f, 0.001f},
+     .mouthWidth = 0.024f,
+     .mouthHeight = -0.05f,
+     .noseHeight = -0.002f,
+     .noseSize = 1.4f,
+     .jaw = 1.04f},
+    {.eye = {{0.040f, 0.035f}, 0.035f, 0.018f, -0.002f, 0.65f, {0.016f, 0.018f}, 0.0035f, 0},
+     .brow = {0.009f, 0.035f, 0.006f, 0.003f, 0.003f},
+     .mouthWidth = 0.022f,
+     .mouthHeight = -0.052f,
+     .noseHeight = -0.002f,
+     .noseSize = 1.5f,
+     .jaw = 1.1f,
+     .moustache = true},
+    {.eye = {{0.040f, 0.035f}, 0.038f, 0.016f, 0.004f, 0.7f, {0.016f, 0.017f}, 0.0035f, 0},
+     .brow = {0.008f, 0.036f, 0.0045f, 0.001f, -0.002f},
+     .mouthWidth = 0.022f,
+     .mouthHeight = -0.051f,
+     .noseHeight = -0.002f,
+     .noseSize = 1.3f,
+     .jaw = 0.98f},
+};
+const FaceStyle kWomanFaces[] = {
+    {.eye = {{0.041f, 0.034f}, 0.040f, 0.028f, 0.003f, 0.63f, {0.021f, 0.026f}, 0.0055f, 0.3f},
+     .brow = {0.011f, 0.031f, 0.0028f, 0.004f, 0.002f},
+     .mouthWidth = 0.018f,
+     .mouthHeight = -0.05f,
+     .noseHeight = -0.003f,
+     .noseSize = 1,
+     .jaw = 0.95f},
+    {.eye = {{0.041f, 0.034f}, 0.041f, 0.024f, -0.002f, 0.62f, {0.02f, 0.023f}, 0.005f, 0.3f},
+     .brow = {0.012f, 0.031f, 0.003f, 0.004f, 0.004f},
+     .mouthWidth = 0.019f,
+     .mouthHeight = -0.05f,
+     .noseHeight = -0.003f,
+     .noseSize = 1,
+     .jaw = 1},
+    {.eye = {{0.041f, 0.034f}, 0.042f, 0.022f, 0.006f, 0.68f, {0.019f, 0.021f}, 0.005f, 0.25f},
+     .brow = {0.010f, 0.033f, 0.0032f, 0.002f, -0.001f},
+     .mouthWidth = 0.017f,
+     .mouthHeight = -0.051f,
+     .noseHeight = -0.003f,
+     .noseSize = 1.05f,
+     .jaw = 0.97f},
+};
+const FaceStyle kChildFaces[] = {
+    {.eye = {{0.040f, 0.026f}, 0.040f, 0.042f, 0.001f, 0.6f, {0.028f, 0.036f}, 0.004f, 0.2f},
+     .brow = {0.013f, 0.026f, 0.0034f, 0.004f, 0.002f},
+     .mouthWidth = 0.014f,
+     .mouthHeight = -0.042f,
+     .noseHeight = -0.006f,
+     .noseSize = 0.7f,
+     .jaw = 1},
+    {.eye = {{0.040f, 0.026f}, 0.039f, 0.037f, 0.005f, 0.64f, {0.026f, 0.032f}, 0.0045f, 0.35f},
+     .brow = {0.012f, 0.027f, 0.0032f, 0.003f, -0.001f},
+     .mouthWidth = 0.015f,
+     .mouthHeight = -0.042f,
+     .noseHeight = -0.006f,
+     .noseSize = 0.7f,
+     .jaw = 0.97f},
+};
+
+std::span<const FaceStyle> FacesOf(Build build) {
+    switch (build) {
+        case Build::Boy: return kBoyFaces;
+        case Build::Girl: return kGirlFaces;
+        case Build::Man: return kManFaces;
+        case Build::Woman: return kWomanFaces;
+        case Build::Child: return kChildFaces;
+    }
+    return kBoyFaces;
+}
+
+float Bump(float t, float power = 1) {
+    return std::pow(std::max(std::sin(kPi * t), 0.0f), power);
+}
+
+/// One eye's curves, for the +x side: the corners' line, the lids' edges, and where they meet in a smile.
+struct EyeCurves {
+    const FaceStyle::Eye& eye;
+
+    Vec2 Corners(float t) const { return eye.center + Vec2{(t - 0.5f) * eye.width, (t - 0.5f) * eye.tilt}; }
+    /// The upper lid rises steeply from the inner corner and falls gently to the outer one.
+    Vec2 Top(float t) const {
+        return Corners(t) + Vec2{0, eye.height * eye.upperShare * Bump(std::pow(t, 0.8f), 0.7f)};
+    }
+    Vec2 Bottom(float t) const { return Corners(t) - Vec2{0, eye.height * (1 - eye.upperShare) * Bump(t, 0.8f)}; }
+    /// A closed, happy eye: an arch over the middle of the opening.
+    Vec2 Smile(float t) const { return Corners(t) + Vec2{0, eye.height * (0.3f * Bump(t, 0.9f) - 0.06f)}; }
+    float LashThickness(float t) const { return eye.lash * (0.4f + 0.6f * std::pow(t, 1.5f)); }
+};
+
+std::vector<float> Steps(int count) {
+    std::vector<float> steps;
+    for (int i = 0; i <= count; ++i) steps.push_back(static_cast<float>(i) / static_cast<float>(count));
+    return steps;
+}
+
+/// Moves the upper lid's edge (and what rides on it) for every eye shape.
+void MoveUpperEdge(Drawing& drawing, int point, const EyeCurves& curves, float t) {
+    const float h = curves.eye.height;
+    drawing.Move("EyeClose", point, curves.Bottom(t) - curves.Top(t) + Vec2{0, 0.03f * h});
+    drawing.Move("EyeSmile", point, curves.Smile(t) - curves.Top(t));
+    drawing.Move("EyeBigOpen", point, {0, 0.22f * h * Bump(t, 0.5f)});
+    drawing.Move("Eyeanger", point, {0, -0.4f * h * (1 - t) * Bump(std::sqrt(t), 0.4f) - 0.08f * h * t});
+}
+
+void MoveLowerEdge(Drawing& drawing, int point, const EyeCurves& curves, float t) {
+    const float h = curves.eye.height;
+    drawing.Move("EyeSmile", point, curves.Smile(t) - curves.Bottom(t));
+    drawing.Move("EyeBigOpen", point, {0, -0.1f * h * Bump(t)});
+    drawing.Move("Eyeanger", point, {0, 0.08f * h * Bump(t)});
+}
+
+void DrawEye(Drawing& drawing, const FaceStyle::Eye& eye, const Color& skin) {
+    const EyeCurves curves{eye};
+    const float h = eye.height;
+    std::vector<int> whiteLow, whiteHigh, upperEdge, upperReach, lowerEdge, lowerReach, lashLow, lashHigh;
+    for (const float t : Steps(kEyeSteps)) {
+        const Vec2 top = curves.Top(t), bottom = curves.Bottom(t);
+        // The white, shaded under the lashes; it reaches under the lids, which cover it at rest.
+        const int low = drawing.AddPoint(bottom - Vec2{0, kWhiteBelow * h}, Depth::kWhite, kEyeWhite);
+        const int high = drawing.AddPoint(top + Vec2{0, kWhiteAbove * h}, Depth::kWhite, kEyeWhiteShade);
+        whiteLow.push_back(low);
+        whiteHigh.push_back(high);
+        drawing.Move("EyeBigOpen", high, {0, 0.22f * h * Bump(t, 0.5f)});
+        drawing.Move("EyeBigOpen", low, {0, -0.1f * h * Bump(t)});
+
+        // The lids are skin over the white, their edges at the opening; shutting the eye slides them over it.
+        upperEdge.push_back(drawing.AddPoint(top, Depth::kLid, skin));
+        MoveUpperEdge(drawing, upperEdge.back(), curves, t);
+        upperReach.push_back(drawing.AddPoint(top + Vec2{0, kUpperLidReach * h}, Depth::kLid, skin));
+        lowerEdge.push_back(drawing.AddPoint(bottom, Depth::kLid, skin));
+        MoveLowerEdge(drawing, lowerEdge.back(), curves, t);
+        lowerReach.push_back(drawing.AddPoint(bottom - Vec2{0, kLowerLidReach * h}, Depth::kLid, skin));
+
+        // The lash line rides on the upper lid's edge, and so becomes the line of the shut eye.
+        lashLow.push_back(drawing.AddPoint(top - Vec2{0, 0.0006f}, Depth::kLash, kLash));
+        lashHigh.push_back(drawing.AddPoint(top + Vec2{0, curves.LashThickness(t)}, Depth::kLash, kLash));
+        MoveUpperEdge(drawing, lashLow.back(), curves, t);
+        MoveUpperEdge(drawing, lashHigh.back(), curves, t);
+    }
+    drawing.AddStrip(whiteLow, whiteHigh, 2);
+    drawing.AddStrip(upperEdge, upperReach, 3);
+    drawing.AddStrip(lowerReach, lowerEdge, 1);
+    drawing.AddStrip(lashLow, lashHigh);
+    // A flick past the outer corner.
+    const Vec2 corner = curves.Top(1);
+    const int flick = drawing.AddPoint(corner + Vec2{eye.lash * 0.9f, eye.lash * 0.5f}, Depth::kLash, kLash);
+    MoveUpperEdge(drawing, flick, curves, 1);
+    drawing.AddTriangle(lashLow.back(), flick, lashHigh.back());
+
+    if (eye.lowerLash > 0) {
+        std::vector<int> low, high;
+        for (const float s : Steps(3)) {
+            const float t = 1 - eye.lowerLash * (1 - s);
+            const float thickness = 0.0012f * (0.3f + 0.7f * s);
+            const Vec2 at = curves.Bottom(t);
+            low.push_back(drawing.AddPoint(at - Vec2{0, thickness}, Depth::kLash, kLowerLash));
+            high.push_back(drawing.AddPoint(at, Depth::kLash, kLowerLash));
+            MoveLowerEdge(drawing, low.back(), curves, t);
+            MoveLowerEdge(drawing, high.back(), curves, t);
+        }
+        drawing.AddStrip(low, high);
+    }
+}
+
+void DrawBrow(Drawing& drawing, const FaceStyle& face, const Color& color) {
+    const FaceStyle::Brow& brow = face.brow;
+    const EyeCurves curves{face.eye};
+    const Vec2 start = curves.Top(0.5f) + Vec2{-brow.length * 0.5f, brow.above + brow.slope * 0.5f};
+    std::vector<int> low, high;
+    for (const float s : Steps(kBrowSteps)) {
+        const Vec2 at = start + Vec2{s * brow.length, brow.arch * Bump(s * 0.85f + 0.1f) - brow.slope * s};
+        const float thickness = brow.thickness * (1 - 0.6f * s * s);
+        for (const bool upper : {false, true}) {
+            const int point = drawing.AddPoint(at + Vec2{0, (upper ? 0.5f : -0.5f) * thickness}, Depth::kBrow, color);
+            (upper ? high : low).push_back(point);
+            const float inner = 1 - s;
+            drawing.Move("EyeBrowAnger", point, {0.002f * inner, -0.009f * inner * inner + 0.002f * s});
+            drawing.Move("EyeBrowDown", point, {0, -0.005f - brow.arch * Bump(s * 0.85f + 0.1f) * 0.8f});
+            drawing.Move("EyeBrowAfraid", point, {0.001f * inner, 0.008f * inner * std::sqrt(inner) - 0.002f * s});
+            drawing.Move("EyeBrowAnger2", point, {0.003f * inner, -0.012f * inner + 0.005f * s});
+        }
+    }
+    drawing.AddStrip(low, high);
+}
+
+void DrawMouth(Drawing& drawing, const FaceStyle& face) {
+    const float width = face.mouthWidth;
+    const auto top = [&](float t) { return Vec2{(t - 0.5f) * width, face.mouthHeight + 0.0012f * Bump(t)}; };
+    // At rest the mouth is a little open: MouthClose shuts it, as the game keeps it, and MouthOpen opens it wide.
+    const auto bottom = [&](float t) { return top(t) - Vec2{0, 0.005f * Bump(t, 0.7f)}; };
+    const auto moveArcs = [&](int point, float t, float share) {
+        const float edge = (2 * t - 1) * (2 * t - 1);
+        const Vec2 x{(t - 0.5f) * width, 0};
+        drawing.Move("MouthClose", point, (top(t) - bottom(t)) * share);
+        drawing.Move("MouthOpen", point, -x * 0.15f + Vec2{0, 0.0015f * Bump(t) - 0.015f * Bump(t, 0.8f) * share});
+        drawing.Move("MouthSmile", point, x * 0.18f + Vec2{0, 0.0035f * edge - 0.0015f * Bump(t) * share});
+        drawing.Move("MouthGrin", point, x * 0.4f + Vec2{0, 0.003f * edge - 0.011f * Bump(t, 0.6f) * share});
+        drawing.Move("MouthAfraid", point,
+                     -x * 0.2f + Vec2{0, -0.003f * edge + 0.0008f * std::sin(3 * kPi * t) - 0.002f * Bump(t) * share});
+    };
+    const auto row = [&](float share, float from, float to, float depth, const Color& color) {
+        std::vector<int> points;
+        for (const float s : Steps(kMouthSteps)) {
+            const float t = from + (to - from) * s;
+            points.push_back(drawing.AddPoint(Lerp(top(t), bottom(t), share), depth, color));
+            moveArcs(points.back(), t, share);
+        }
+        return points;
+    };
+    drawing.AddStrip(row(1, 0, 1, Depth::kMouth, kMouth), row(0, 0, 1, Depth::kMouth, kMouth));
+    drawing.AddStrip(row(0.3f, 0.12f, 0.88f, Depth::kTeeth, kTeeth), row(0, 0.12f, 0.88f, Depth::kTeeth, kTeeth));
+    drawing.AddStrip(row(1, 0.25f, 0.75f, Depth::kTeeth, kTongue), row(0.7f, 0.25f, 0.75f, Depth::kTeeth, kTongue));
+    // The line of the lips, which is all there is of a shut mouth.
+    std::vector<int> low, high;
+    for (const float t : Steps(kMouthSteps)) {
+        const float half = 0.00035f + 0.0004f * Bump(t, 0.5f);
+        low.push_back(drawing.AddPoint(top(t) - Vec2{0, half}, Depth::kLipLine, kLipLine));
+        high.push_back(drawing.AddPoint(top(t) + Vec2{0, half}, Depth::kLipLine, kLipLine));
+        moveArcs(low.back(), t, 0);
+        moveArcs(high.back(), t, 0);
+    }
+    drawing.AddStrip(low, high);
+}
+
+void DrawMoustache(Drawing& drawing, const FaceStyle& face, const Color& color) {
+    std::vector<int> low, high;
+    const float width = face.mouthWidth * 1.5f, y = (face.mouthHeight + face.noseHeight) / 2;
+    for (const float t : Steps(6)) {
+        const Vec2 at{(t - 0.5f) * width, y + 0.002f * Bump(t) - 0.003f * (2 * t - 1) * (2 * t - 1)};
+        const float thickness = 0.0055f * Bump(t, 0.4f) + 0.001f;
+        low.push_back(drawing.AddPoint(at - Vec2{0, thickness * 0.6f}, Depth::kBrow, color));
+        high.push_back(drawing.AddPoint(at + Vec2{0, thickness * 0.4f}, Depth::kBrow, color));
+        drawing.Move("MouthSmile", low.back(), {0, 0.0015f * (2 * t - 1) * (2 * t - 1)});
+        drawing.Move("MouthSmile", high.back(), {0, 0.0015f * (2 * t - 1) * (2 * t - 1)});
+    }
+    drawing.AddStrip(low, high);
+}
+
+/// A small wedge of a nose, shaded underneath.
+MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin) {
+    const float size = face.noseSize, y = face.noseHeight;
+    const auto on = [&](float x, float atY, float out) { return Vec3{x, atY, head.FrontZ(x, atY) + out}; };
+    const Vec3 tip = on(0, y, 0.0045f * size), left = on(-0.0045f * size, y + 0.0015f, 0),
+               right = on(0.0045f * size, y + 0.0015f, 0), bridge = on(0, y + 0.014f * size, 0);
+    MeshBuilder nose;
+    nose.AddFace({bridge, left, tip}).Paint(skin);
+    nose.AddFace({bridge, tip, right}).Paint(skin);
+    MeshBuilder under;
+    under.AddFace({left, right, tip}).Paint(skin.Shaded(0.86f).WithAlpha(1));
+    return nose.Append(under).Smooth(60);
+}
+
+MeshBuilder Ears(const HeadShape& head, const Color& skin) {
+    constexpr float kEarHeight = 0.018f;
+    const HeadShape::Ring ring = head.At(kEarHeight);
+    MeshBuilder ear = Solids::Sphere(1, 8, 4).Scale({0.009f, 0.024f, 0.016f}).Turn({0, 0, -8});
+    ear.Move({ring.halfWidth - 0.002f, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
+    return ear.Mirror();
+}
+
+Color BrowColor(const Color& hair) {
+    return (hair.Shaded(0.62f) + Color::Hex(0x2A1E1E) * 0.25f).WithAlpha(1);
+}
+
+void Shift(Mesh& mesh, const FaceSpaceShift& shift) {
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.position = shift(vertex.position);
+        vertex.normal = glm::normalize(vertex.normal / shift.scale);
+    }
+    for (BlendShape& shape : mesh.shapes)
+        for (Vec3& offset : shape.offsets) offset *= shift.scale;
+}
+}  // namespace
+
+int FaceCount(Build build) {
+    return static_cast<int>(FacesOf(build).size());
+}
+
+const FaceStyle& FaceStyleOf(Build build, int face) {
+    return FacesOf(build)[face];
+}
+
+FaceSpaceShift FaceShiftOf(Build build, int face) {
+    if (build == Build::Boy && face == 1) return {{1.1f, 1.07f, 1.1f}, {0, -0.005f, 0}};
+    if (build == Build::Boy && face == 2) return {Vec3{1}, {0, 0.004f, 0}};
+    if (build == Build::Girl && face == 1) return {Vec3{1.03f}, {0, 0.021f, -0.022f}};
+    return {};
+}
+
+HeadShape FaceHeadShape(Build build, int face) {
+    HeadShape head = HeadShape::Of(build);
+    head.NarrowJaw(0.0f, FaceStyleOf(build, face).jaw);
+    return head;
+}
+
+MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair) {
+    constexpr int kSkullSides = 16;
+    const FaceStyle& style = FaceStyleOf(build, face);
+    const HeadShape head = FaceHeadShape(build, face);
+    MeshBuilder solid = head.BuildMesh(kSkullSides).Paint(skin);
+    solid.Append(Nose(head, style, skin)).Append(Ears(head, skin));
+    Mesh mesh = *solid.Build();
+
+    Drawing drawing(kFaceShapes);
+    DrawEye(drawing, style.eye, skin);
+    DrawBrow(drawing, style, BrowColor(hair));
+    drawing.Mirror();
+    DrawMouth(drawing, style);
+    if (style.moustache) DrawMoustache(drawing, style, BrowColor(hair));
+    drawing.LayOn(head, mesh);
+    Shift(mesh, FaceShiftOf(build, face));
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
+    const FaceStyle& style = FaceStyleOf(build, face);
+    const FaceStyle::Eye& eye = style.eye;
+    const HeadShape head = FaceHeadShape(build, face);
+    // The iris stands a little high, under the lashes, as drawn eyes do.
+    const Vec2 middle = eye.center + Vec2{0.02f * eye.width, 0.06f * eye.height};
+    const Vec2 radii = eye.iris / 2.0f;
+    const Color rim = (iris.Shaded(0.45f)).WithAlpha(1), deep = iris.Shaded(0.7f).WithAlpha(1),
+                light = (iris * 0.75f + kWhite * 0.25f).WithAlpha(1), pupil = (iris.Shaded(0.18f)).WithAlpha(1);
+
+    Drawing drawing(kPupilShapes);
+    const auto ring = [&](const Vec2& center, const Vec2& size, int sides, float depth, auto colorAt) {
+        std::vector<int> points;
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 2 * kPi * static_cast<float>(side) / static_cast<float>(sides);
+            const Vec2 along{std::cos(angle), std::sin(angle)};
+            points.push_back(drawing.AddPoint(center + along * size, depth, colorAt(along.y)));
+        }
+        return points;
+    };
+    // Darker at the top, where the lashes shade it, and lighter below.
+    const auto shaded = [&](float up) { return Lerp(light, deep, up * 0.5f + 0.5f); };
+    std::vector<int> outer = ring(middle, radii, kIrisSides, Depth::kIris, [&](float) { return rim; });
+    std::vector<int> inner = ring(middle, radii * 0.84f, kIrisSides, Depth::kIris, shaded);
+    outer.push_back(outer.front());
+    inner.push_back(inner.front());
+    for (std::size_t i = 0; i + 1 < outer.size(); ++i) {
+        drawing.AddTriangle(outer[i], outer[i + 1], inner[i + 1]);
+        drawing.AddTriangle(outer[i], inner[i + 1], inner[i]);
+    }
+    inner.pop_back();
+    drawing.AddFan(drawing.AddPoint(middle, Depth::kIris, shaded(-0.2f)), inner);
+    const Vec2 pupilMiddle = middle + Vec2{0, 0.05f * radii.y};
+    drawing.AddFan(
+        drawing.AddPoint(pupilMiddle, Depth::kPupil, pupil),
+        ring(pupilMiddle, radii * Vec2{0.4f, 0.45f}, kPupilSides, Depth::kPupil, [&](float) { return pupil; }));
+    const auto highlight = [&](const Vec2& at, const Vec2& size, int sides) {
+        drawing.AddFan(drawing.AddPoint(at, Depth::kHighlight, kWhite),
+                       ring(at, size, sides, Depth::kHighlight, [](float) { return kWhite; }));
+    };
+    highlight(middle + radii * Vec2{0.38f, 0.42f}, radii * Vec2{0.3f, 0.26f}, 8);
+    highlight(middle + radii * Vec2{-0.4f, -0.45f}, radii * Vec2{0.13f, 0.12f}, 6);
+
+    for (int point = 0; point < drawing.PointCount(); ++point) {
+        const Vec2 from = drawing.At(point) - middle;
+        drawing.Move("EyeSmall", point, -from * 0.45f);
+        drawing.Move("EyeBig", point, from * 0.18f);
+        drawing.Move("EyeSlim", point, {-from.x * 0.3f, from.y * 0.04f});
+        drawing.Move("EyeFat", point, {from.x * 0.25f, 0});
+    }
+    drawing.Mirror();
+    Mesh mesh;
+    drawing.LayOn(head, mesh);
+    Shift(mesh, FaceShiftOf(build, face));
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+EyeRegion EyeRegionOf(Build build, int face) {
+    const FaceStyle::Eye& eye = FaceStyleOf(build, face).eye;
+    const EyeCurves curves{eye};
+    const float outer = eye.center.x + eye.width / 2 + eye.lash;
+    const float top = std::max(curves.Top(0.5f).y, curves.Top(1).y) + eye.lash;
+    const float bottom = curves.Bottom(0.5f).y;
+    const FaceSpaceShift shift = FaceShiftOf(build, face);
+    const Vec3 low = shift({-outer, bottom, 0}), high = shift({outer, top, 0});
+    const HeadShape head = FaceHeadShape(build, face);
+    return {{{low.x, low.y}, {high.x, high.y}}, shift({0, 0, head.FrontZ(outer, eye.center.y) - 0.01f}).z};
+}
+
+}  // namespace kiramo::People

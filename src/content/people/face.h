@@ -1,0 +1,68 @@
+#pragma once
+
+#include "content/people/head.h"
+#include "content/people/head_shape.h"
+#include "platform/render/mesh.h"
+
+namespace kiramo::People {
+
+/// The drawn parts of one face, for the eye on the +x side (the other is its mirror image). Measures are metres in
+/// face space, as seen from the front.
+struct FaceStyle {
+    struct Eye {
+        Vec2 center;
+        float width;
+        float height;
+        float tilt;        ///< How much higher the outer corner is than the inner one.
+        float upperShare;  ///< The part of the height above the corners' line.
+        Vec2 iris;         ///< Width and height.
+        float lash;        ///< The upper lash line's thickness at its outer end.
+        float lowerLash;   ///< Its length along the lower lid, as a share of the eye's width; 0 for none.
+    };
+    struct Brow {
+        float above;  ///< Over the top of the eye, at its middle.
+        float length;
+        float thickness;
+        float arch;
+        float slope;  ///< How much lower the outer end is.
+    };
+
+    Eye eye;
+    Brow brow;
+    float mouthWidth;
+    float mouthHeight;
+    float noseHeight;
+    float noseSize;
+    float jaw;  ///< Narrows (below 1) or widens the jaw from the cheeks down.
+    bool moustache = false;
+};
+
+/// How a face's own space departs from face space: its points are those of face space scaled, then moved. The fixed
+/// offsets by which the game fits hair and glasses to faces 1 and 2 of the students expect this of them.
+struct FaceSpaceShift {
+    Vec3 scale{1};
+    Vec3 offset{};
+
+    Vec3 operator()(const Vec3& point) const { return point * scale + offset; }
+    Mat4 Matrix() const { return Compose(offset, {}, scale); }
+};
+
+const FaceStyle& FaceStyleOf(Build build, int face);
+FaceSpaceShift FaceShiftOf(Build build, int face);
+/// The build's head with the jaw of the face, before the shift.
+HeadShape FaceHeadShape(Build build, int face);
+
+/// The skin, eyes' whites, lids, lashes, brows, nose and mouth, with the blend shapes that head.h names.
+MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair);
+/// The irises with their pupils and highlights, coloured `iris`, with EyeSmall, EyeBig, EyeSlim and EyeFat.
+MeshPtr BuildPupilMesh(Build build, int face, const Color& iris);
+
+/// The box in face space that holds both eyes, from the lower lids to the tops of the lids, and how far forward the
+/// face is there: hair must never lie in front of it.
+struct EyeRegion {
+    Rect area;
+    float frontZ;
+};
+EyeRegion EyeRegionOf(Build build, int face);
+
+}  // namespace kiramo::People

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "content/kits/mesh_builder.h"
+#include "content/people/head_shape.h"
+
+namespace kiramo::People {
+
+/// Hair is a cap over the skull with locks laid over it, each lofted along a spine that follows the head down to
+/// the height of its widest point and then hangs. Heights are in face space; angles are degrees round the head from
+/// the front toward +x, so 180 is the back.
+///
+/// Every lock is a piece of its own, lofted from root to tip: a sway kit can bind each one's points to bones along
+/// its spine by how far along they lie.
+namespace Hair {
+
+/// Where the hair starts on the forehead, over the ears and at the nape.
+struct Hairline {
+    float front = 0.125f;
+    float side = 0.04f;
+    float back = -0.02f;
+};
+
+/// A row of locks spread round part of the head, the first at `from` and the last at `to`.
+struct Fan {
+    int count;
+    float from, to;
+    float rootY;      ///< The height of the roots.
+    float tipY;       ///< The height of the tips; below the head they hang.
+    float sweep = 0;  ///< Degrees by which each tip lies further round than its root: a side parting's sweep.
+    float width = 0.03f;
+    float thickness = 0.008f;
+    float lift = 0.006f;  ///< How far a lock stands off the head at its middle.
+    float flare = 0.1f;   ///< How far a hanging lock leans out for each metre that it falls.
+    float flick = 0;      ///< How far its tip turns outward.
+    float tuck = 0;       ///< 0 hangs straight from the widest point; 1 follows the head in under it.
+};
+
+/// A tail tied at one spot: a ponytail, one of twin tails, a plait.
+struct Tail {
+    float around;
+    float y;
+    float length;
+    float width = 0.04f;
+    float outward = 0.03f;  ///< How far it stands out from the tie before it falls.
+    bool plaited = false;
+};
+
+/// A knot of hair pinned at one spot.
+struct Bun {
+    float around;
+    float y;
+    float radius;
+};
+
+struct Style {
+    Hairline hairline;
+    std::vector<Fan> fans;
+    std::vector<Tail> tails;
+    std::vector<Bun> buns;
+    bool tuft = false;  ///< A lock that springs up from the crown.
+    float volume = 0;   ///< More space between skull and hair, for a fuller cut.
+};
+
+/// Where the game keeps a hair on a face: the object "hair" stands so under "face". The hair's mesh is made in face
+/// space and then carries the inverse, so that it lands on the head wherever the game's fixed offsets put it.
+struct Placement {
+    Vec3 position{};
+    float yaw = 0;
+    Vec3 scale{1};
+
+    Mat4 Matrix() const { return Compose(position, FromEuler(0, yaw, 0), scale); }
+};
+
+Style StyleOf(Build build, int style);
+Placement PlacementOf(Build build, int style, int face);
+
+/// The hair on `head`, painted in tones of white for its material's colour to tint: lighter on top, darker below.
+MeshBuilder Grow(const HeadShape& head, const Style& style);
+
+}  // namespace Hair
+}  // namespace kiramo::People

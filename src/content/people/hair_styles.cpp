@@ -1,0 +1,328 @@
+#include <span>
+
+#include "content/people/face.h"
+#include "content/people/hair.h"
+
+namespace kiramo::People::Hair {
+
+namespace {
+/// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`.
+Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.032f) {
+    return {.count = count,
+            .from = -spread,
+            .to = spread,
+            .rootY = 0.158f,
+            .tipY = tipY,
+            .sweep = sweep,
+            .width = width,
+            .thickness = 0.007f,
+            .lift = 0.004f};
+}
+/// Locks down one side, from `from` to `to` degrees, and the same down the other.
+std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick = 0, float tuck = 0) {
+    const Fan right{.count = count,
+                    .from = from,
+                    .to = to,
+                    .rootY = 0.13f,
+                    .tipY = tipY,
+                    .width = 0.034f,
+                    .thickness = 0.008f,
+                    .lift = 0.005f,
+                    .flare = 0.12f,
+                    .flick = flick,
+                    .tuck = tuck};
+    Fan left = right;
+    left.from = -from;
+    left.to = -to;
+    return {right, left};
+}
+/// Locks round the back, from one side to the other.
+Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck = 0, float width = 0.045f) {
+    return {.count = count,
+            .from = 180 - spread,
+            .to = 180 + spread,
+            .rootY = 0.15f,
+            .tipY = tipY,
+            .width = width,
+            .thickness = 0.009f,
+            .lift = 0.006f,
+            .flare = 0.1f,
+            .flick = flick,
+            .tuck = tuck};
+}
+/// Short locks that stand out: spikes.
+Fan Spikes(int count, float from, float to, float rootY, float tipY, float flick) {
+    return {.count = count,
+            .from = from,
+            .to = to,
+            .rootY = rootY,
+            .tipY = tipY,
+            .width = 0.03f,
+            .thickness = 0.008f,
+            .lift = 0.008f,
+            .flick = flick};
+}
+
+template <class... Lists>
+std::vector<Fan> Join(const Lists&... lists) {
+    std::vector<Fan> all;
+    (all.insert(all.end(), std::begin(lists), std::end(lists)), ...);
+    return all;
+}
+std::vector<Fan> One(const Fan& fan) {
+    return {fan};
+}
+
+constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.045f, .back = -0.025f};
+constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.03f, .back = -0.03f};
+
+struct Row {
+    Style style;
+    Placement place;    ///< On face 0, and on every face of adults and the child.
+    Placement face1{};  ///< Where the game's own row for face 1 is given; else empty scale.
+    Placement face2{};
+    bool ownFace1 = false, ownFace2 = false;
+};
+
+constexpr float kTurned = 180;
+
+// The boys' styles: neat, spiky, side parted, shaggy, crew cut, curtained, long with a tail, swept back, bowl cut.
+// The offsets of 0, 3 and 7 are the game's own; the others are ours, in the same manner.
+std::vector<Row> BoyRows() {
+    return {
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 0.4f),
+                                One(Back(6, -0.035f, 75, 0, 0.55f)))},
+         .place = {{0, -0.001f, 0}},
+         .face1 = {{0, -0.005f, -0.001f}, 0, Vec3{1.1f}},
+         .face2 = {{0, 0.005f, 0}},
+         .ownFace1 = true,
+         .ownFace2 = true},
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Spikes(6, -55, 55, 0.16f, 0.092f, 0.012f)),
+                                One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f),
+                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.03f))),
+                   .volume = 0.004f},
+         .place = {}},
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 0.4f),
+                                One(Back(6, -0.03f, 75, 0, 0.5f)))},
+         .place = {}},
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(4, 45, 0.1f, 12, 0.028f)),
+                                Sides(3, 75, 110, 0.005f, 0.008f), One(Back(7, -0.05f, 80, 0.012f, 0.3f))),
+                   .volume = 0.003f},
+         .place = {{0.0031f, -0.0307f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
+         .face1 = {{0.005f, -0.04f, 0.0148f}, kTurned, {0.39f, 0.4f, 0.41f}},
+         .face2 = {{0.0031f, -0.0302f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
+         .ownFace1 = true,
+         .ownFace2 = true},
+        {.style = {.hairline = {.front = 0.135f, .side = 0.06f, .back = -0.015f},
+                   .fans =
+                       Join(One(Spikes(5, -45, 45, 0.168f, 0.13f, 0.004f)), One(Back(5, 0.02f, 80, 0, 0.8f, 0.04f)))},
+         .place = {{0, -0.02f, 0.01f}, kTurned, Vec3{0.4f}}},
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Bangs(3, 50, 0.09f, 35)), One(Fan{Bangs(3, 50, 0.09f, -35)}),
+                                Sides(2, 78, 100, 0.0f, 0, 0.3f), One(Back(6, -0.04f, 75, 0, 0.5f)))},
+         .place = {{0, -0.015f, 0}, kTurned, Vec3{0.45f}}},
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f),
+                                One(Back(6, -0.07f, 70, 0.015f))),
+                   .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}},
+         .place = {{0, -0.025f, 0.02f}, kTurned, {0.38f, 0.4f, 0.38f}}},
+        {.style = {.hairline = {.front = 0.12f, .side = 0.05f, .back = -0.02f},
+                   .fans = Join(One(Fan{.count = 5,
+                                        .from = -40,
+                                        .to = 40,
+                                        .rootY = 0.125f,
+                                        .tipY = 0.168f,
+                                        .width = 0.034f,
+                                        .thickness = 0.01f,
+                                        .lift = 0.01f,
+                                        .flick = 0.01f}),
+                                Sides(2, 80, 100, 0.03f, 0, 0.5f), One(Back(6, -0.03f, 80, 0, 0.6f))),
+                   .tuft = true},
+         .place = {{0, -0.011f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
+         .face1 = {{0, -0.0398f, 0.0502f}, kTurned, {0.4f, 0.45f, 0.48f}},
+         .face2 = {{0, -0.006f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
+         .ownFace1 = true,
+         .ownFace2 = true},
+        {.style = {.hairline = kBoyLine,
+                   .fans = Join(One(Bangs(9, 80, 0.09f, 0, 0.03f)), Sides(2, 95, 120, 0.03f, 0, 0.6f),
+                                One(Back(6, 0.0f, 60, 0, 0.7f))),
+                   .volume = 0.004f},
+         .place = {{0, -0.01f, 0.01f}, kTurned, Vec3{0.49f}}},
+    };
+}
+
+// The girls' styles: long straight, bob, ponytail, twin tails, pixie, side ponytail, hime cut, twin buns, top
+// knot, twin plaits, long with flicked ends, layered to the shoulders, side swept, high ponytail, low bunches,
+// one plait, half up, short bunches. The offsets of 0, 3, 6, 7 and 9 are the game's own.
+std::vector<Row> GirlRows() {
+    return {
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f), One(Back(7, -0.36f, 85)))},
+         .place = {{-0.003f, 0.0538f, -0.0041f}, 0, Vec3{0.95f}},
+         .face1 = {{-0.003f, 0.0783f, -0.0351f}},
+         .ownFace1 = true},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 62, 0.078f)), Sides(2, 72, 95, -0.065f, 0, 0.25f),
+                                One(Back(7, -0.06f, 85, 0, 0.35f)))}},
+        {.style = {.hairline = kGirlLine,
+                   .fans =
+                       Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.02f, 80, 0, 0.7f))),
+                   .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.04f), One(Back(6, -0.03f, 75, 0, 0.6f))),
+                   .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
+                             {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}}},
+         .place = {{-0.011f, 0.005f, 0}, kTurned, {0.36f, 0.37f, 0.37f}},
+         .face1 = {{-0.011f, 0.024f, -0.021f}, kTurned, Vec3{0.37f}},
+         .ownFace1 = true},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(6, 58, 0.09f, 25)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
+                                One(Back(6, -0.02f, 80, 0, 0.75f)))}},
+        {.style = {.hairline = kGirlLine,
+                   .fans =
+                       Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
+                   .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(9, 62, 0.077f, 0, 0.026f)), Sides(2, 66, 80, -0.07f, 0, 0),
+                                One(Back(8, -0.38f, 90)))}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
+                   .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
+                            {.around = -135, .y = 0.15f, .radius = 0.032f}}},
+         .place = {{0, -1.593f, 0}, 0, Vec3{0.94f}},
+         .face1 = {{0, -1.676f, -0.021f}},
+         .ownFace1 = true},
+        {.style = {.hairline = kGirlLine,
+                   .fans =
+                       Join(One(Bangs(6, 55, 0.085f, 18)), Sides(1, 74, 74, -0.03f), One(Back(6, 0.0f, 80, 0, 0.8f))),
+                   .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
+        {.style =
+             {.hairline = kGirlLine,
+              .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.02f, 80, 0, 0.7f))),
+              .tails =
+                  {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
+                   {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}}},
+         .place = {{0, -0.1f, 0}},
+         .face1 = {{0, -0.0729f, -0.01f}, 0, {1.1f, 1, 1.1f}},
+         .ownFace1 = true},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
+                                One(Back(8, -0.32f, 88, 0.04f))),
+                   .volume = 0.003f}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.082f)), Sides(2, 74, 98, -0.09f, 0.015f),
+                                One(Back(7, -0.12f, 85, 0.02f)))}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f), One(Back(7, -0.2f, 85)))}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.05f), One(Back(6, 0.02f, 80, 0, 0.8f))),
+                   .tails = {{.around = 180, .y = 0.17f, .length = 0.3f, .width = 0.046f, .outward = 0.04f}}}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.03f, 80, 0, 0.7f))),
+                   .tails = {{.around = 125, .y = 0.0f, .length = 0.18f, .width = 0.04f, .outward = 0.012f},
+                             {.around = -125, .y = 0.0f, .length = 0.18f, .width = 0.04f, .outward = 0.012f}}}},
+        {.style =
+             {.hairline = kGirlLine,
+              .fans = Join(One(Bangs(6, 58, 0.08f, -10)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
+              .tails =
+                  {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}},
+         .place = {{0, -1.25f, 0}}},
+        {.style = {.hairline = kGirlLine,
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85))),
+                   .tails = {{.around = 180, .y = 0.13f, .length = 0.1f, .width = 0.036f, .outward = 0.015f}}},
+         .place = {{0, -1.45f, 0}}},
+        {.style = {.hairline = kGirlLine,
+                   .fans =
+                       Join(One(Bangs(7, 60, 0.082f, 6)), Sides(1, 76, 76, -0.04f), One(Back(6, -0.02f, 80, 0, 0.7f))),
+                   .tails = {{.around = 102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
+                             {.around = -102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}},
+         .place = {{0, -1.7f, 0}, 0, Vec3{0.97f}}},
+    };
+}
+
+/// Men wear the boys' styles, and three of their own: a receding hairline, slicked back, and bald with a fringe
+/// round the sides.
+std::vector<Row> ManRows() {
+    std::vector<Row> all;
+    for (Row row : BoyRows()) all.push_back({.style = row.style});
+    all.push_back({.style = {.hairline = {.front = 0.15f, .side = 0.05f, .back = -0.02f},
+                             .fans = Join(One(Bangs(3, 30, 0.13f, 10, 0.028f)), Sides(2, 80, 110, 0.03f, 0, 0.6f),
+                                          One(Back(6, -0.03f, 80, 0, 0.6f)))}});
+    all.push_back({.style = {.hairline = {.front = 0.13f, .side = 0.05f, .back = -0.02f},
+                             .fans = Join(One(Fan{.count = 6,
+                                                  .from = -50,
+                                                  .to = 50,
+                                                  .rootY = 0.13f,
+                                                  .tipY = 0.16f,
+                                                  .width = 0.036f,
+                                                  .thickness = 0.006f,
+                                                  .lift = 0.003f}),
+                                          Sides(2, 80, 100, 0.03f, 0, 0.7f), One(Back(6, -0.02f, 80, 0, 0.7f)))}});
+    Style bald{.hairline = {.front = 0.17f, .side = 0.04f, .back = -0.02f}};
+    bald.fans = Join(Sides(2, 80, 115, 0.02f, 0, 0.8f), One(Back(5, -0.02f, 60, 0, 0.8f)));
+    all.push_back({.style = bald});
+    return all;
+}
+
+/// Women wear the girls' styles, and two of their own: a low bun and a short, full perm.
+std::vector<Row> WomanRows() {
+    std::vector<Row> all;
+    for (Row row : GirlRows()) all.push_back({.style = row.style});
+    all.push_back({.style = {.hairline = kGirlLine,
+                             .fans = Join(One(Bangs(5, 55, 0.1f, 30)), Sides(1, 76, 76, 0.0f, 0, 0.6f),
+                                          One(Back(6, 0.0f, 80, 0, 0.8f))),
+                             .buns = {{.around = 180, .y = 0.02f, .radius = 0.038f}}}});
+    all.push_back({.style = {.hairline = kGirlLine,
+                             .fans = Join(One(Spikes(7, -60, 60, 0.16f, 0.095f, 0.01f)),
+                                          One(Spikes(8, 80, 280, 0.16f, -0.02f, 0.014f))),
+                             .volume = 0.01f}});
+    return all;
+}
+
+/// The child's: short, a bob with a clip-straight fringe, bunches, spiky, a little ponytail.
+std::vector<Row> ChildRows() {
+    return {
+        {.style = BoyRows()[0].style}, {.style = GirlRows()[1].style}, {.style = GirlRows()[17].style},
+        {.style = BoyRows()[1].style}, {.style = GirlRows()[2].style},
+    };
+}
+
+std::vector<Row> RowsOf(Build build) {
+    switch (build) {
+        case Build::Boy: return BoyRows();
+        case Build::Girl: return GirlRows();
+        case Build::Man: return ManRows();
+        case Build::Woman: return WomanRows();
+        case Build::Child: return ChildRows();
+    }
+    return BoyRows();
+}
+
+/// The placement on face 0, carried into the face's own space.
+Placement Shifted(const Placement& place, const FaceSpaceShift& shift) {
+    return {place.position * shift.scale + shift.offset, place.yaw, place.scale * shift.scale};
+}
+}  // namespace
+
+Style StyleOf(Build build, int style) {
+    return RowsOf(build).at(style).style;
+}
+
+Placement PlacementOf(Build build, int style, int face) {
+    const Row row = RowsOf(build).at(style);
+    if (face == 1 && row.ownFace1) return row.face1;
+    if (face == 2 && row.ownFace2) return row.face2;
+    return Shifted(row.place, FaceShiftOf(build, face));
+}
+
+}  // namespace kiramo::People::Hair
+
+namespace kiramo::People {
+int HairStyleCount(Build build) {
+    return static_cast<int>(Hair::RowsOf(build).size());
+}
+}  // namespace kiramo::People

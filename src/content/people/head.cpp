@@ -1,0 +1,51 @@
+#include "content/people/head.h"
+
+#include <stdexcept>
+
+#include "content/people/face.h"
+#include "content/people/hair.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::People {
+
+namespace {
+MaterialPtr PupilMaterial(const HeadLook& look) {
+    const bool female = IsFemale(look.build);
+    const char* name = look.playable ? (female ? "Pupils of the playable girl" : "Pupils of the playable boy")
+                                     : (female ? "Pupils of women and girls" : "Pupils of men and boys");
+    return Materials::Named(name, {.recolor = Material::Recolor{}, .shading = Material::Shading::Figure});
+}
+
+void Check(int value, int count, const char* what) {
+    if (value < 0 || value >= count) throw std::out_of_range(what);
+}
+}  // namespace
+
+FacePlace BaseFacePlace(Build build, int face) {
+    if (build == Build::Boy && face == 1) return {{0, -0.022f, -0.016f}, 0.96f};
+    if (build == Build::Girl && face == 1) return {{0, 0.015f, 0.034f}, 1.05f};
+    const Proportions& proportions = ProportionsOf(build);
+    return {proportions.face, proportions.headScale};
+}
+
+SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look) {
+    Check(look.face, FaceCount(look.build), "no such face");
+    Check(look.hair, HairStyleCount(look.build), "no such hair style");
+    const FacePlace place = BaseFacePlace(look.build, look.face);
+    SceneObject& face = headBone.AddChild("face", place.position);
+    face.transform.SetLocalScale(Vec3{place.scale});
+    face.Add<Model>(BuildFaceMesh(look.build, look.face, look.skin, look.hairColor),
+                    Materials::Named("Faces", {.shading = Material::Shading::Figure}));
+    face.AddChild("pupil").Add<Model>(BuildPupilMesh(look.build, look.face, look.eyes), PupilMaterial(look));
+
+    const Hair::Placement placement = Hair::PlacementOf(look.build, look.hair, look.face);
+    SceneObject& hair = face.AddChild("hair", placement.position, FromEuler(0, placement.yaw, 0));
+    hair.transform.SetLocalScale(placement.scale);
+    MeshBuilder locks = Hair::Grow(HeadShape::Of(look.build), Hair::StyleOf(look.build, look.hair));
+    locks.Apply(glm::inverse(Hair::PlacementOf(look.build, look.hair, 0).Matrix()));
+    hair.Add<Model>(locks.Build(), Materials::Make({.color = look.hairColor, .shading = Material::Shading::Figure}));
+    return face;
+}
+
+}  // namespace kiramo::People

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "content/kits/mesh_builder.h"
+#include "content/people/rig.h"
+
+namespace kiramo::People {
+
+/// The bare skull and face of a build, in face space (see head.h): rings stacked from the chin to the crown. Each ring
+/// is two halves of a rounded rectangle, flatter in front, so that the face is broad and calm as a drawn one is.
+/// Eyes, mouth and hair are laid on it by asking where its surface is.
+class HeadShape {
+public:
+    /// One ring: its height, its half width, and how far forward its front and back reach at the middle.
+    struct Ring {
+        float y;
+        float halfWidth;
+        float front;
+        float back;
+    };
+
+    /// The rings from the chin up; the last has no width and is the crown.
+    explicit HeadShape(std::vector<Ring> rings);
+    /// The bare head of a build, before any face has changed its jaw.
+    static HeadShape Of(Build build);
+
+    float Chin() const { return rings_.front().y; }
+    float Crown() const { return rings_.back().y; }
+    /// The ring at any height between chin and crown, smoothly between the given ones.
+    Ring At(float y) const;
+    /// The surface at height `y`, `degrees` round from the front toward +x, and `outward` metres out from it.
+    Vec3 Point(float y, float degrees, float outward = 0) const;
+    /// The front of the face at (x, y); at or beyond the edge, the middle of the ring.
+    float FrontZ(float x, float y) const;
+    /// Square to the front of the face at (x, y).
+    Vec3 FrontNormal(float x, float y) const;
+    /// Whether a point lies within the surface.
+    bool Contains(const Vec3& point) const;
+    /// The point, moved straight out from the middle of the skull until it is `clearance` metres outside the surface.
+    Vec3 PushedOut(const Vec3& point, float clearance) const;
+    /// Narrows the rings below `fromY` by `factor` at the chin, tapering to none at `fromY`.
+    void NarrowJaw(float fromY, float factor);
+
+    /// Rings round and points about, with normals: about 2 × sides × (rings - 1) triangles.
+    MeshBuilder BuildMesh(int sides) const;
+
+private:
+    /// How far a point lies within its height's ring: below 1 inside, above 1 outside.
+    float RingMeasure(const Vec3& point) const;
+
+    std::vector<Ring> rings_;
+};
+
+}  // namespace kiramo::People
