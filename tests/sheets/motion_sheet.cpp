@@ -105,7 +105,9 @@ void AddProp(SceneObject& body, std::string_view clip) {
         piece({0.42f, 0.04f, kSeatDepth}, {0, kSeatTop - 0.02f, 0.06f});
         piece({0.42f, 0.45f, 0.04f}, {0, kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
     } else if (clip.starts_with("Ride")) {
-        piece({0.36f, 0.36f, 1.2f}, {0, 0.49f, 0});
+        constexpr float kBarrel = 0.2f, kSaddleTop = 0.67f, kLength = 1.2f;  // A mount's back.
+        SceneObject& back = body.AddChild("Prop", {0, kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
+        back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
     }
 }
 
@@ -113,18 +115,20 @@ struct Group {
     std::string name;
     std::vector<std::string_view> clips;
     float yaw = -90;         ///< Side on, facing right.
-    std::string_view under;  ///< For flinches: the clip that they are laid over.
+    std::string_view under;  ///< For the arms' clips and flinches: the whole body's clip that they are laid over.
+    bool adds = false;       ///< Whether the clips are flinches, added to `under` rather than put in its place.
 };
 const Group kGroups[] = {
     {"motion-gaits", {"Idle", "Walk", "Jog", "Run", "CrouchIdle", "CrouchWalk"}},
-    {"motion-turns", {"TurnLeft", "TurnRight"}, 0},
+    {"motion-turns", {"TurnLeft", "TurnRight"}, -30},
     {"motion-air", {"Jump", "Fall", "Land"}},
     {"motion-water", {"SwimStill", "Swim", "DiveStill", "Dive"}},
     {"motion-fight", {"Punch", "Kick", "FireDamage"}, -60},
-    {"motion-flinches", {"FrontDamage", "BackDamage"}, -90, "Idle"},
+    {"motion-flinches", {"FrontDamage", "BackDamage"}, -90, "Idle", true},
     {"motion-floor", {"getup_A2", "Get01", "bed_01", "Sit_Movement", "PickUp"}},
-    {"motion-hands", {"AimPistol", "AimRifle", "Throw", "Reload"}, -30},
+    {"motion-hands", {"AimPistol", "AimRifle", "Throw", "Reload"}, -60, "Idle"},
     {"motion-ride", {"RideStill", "RideGallop"}, -60},
+    {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp"}, -50, "Idle"},
 };
 
 std::vector<std::string> Captions(const Group& group) {
@@ -147,8 +151,7 @@ bool AddPages() {
                 SceneObject& body = Mannequin();
                 AddProp(body, name);
                 if (!group.under.empty()) Pose(body, *People::Motion(group.under), 0);
-                Pose(body, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / moments,
-                     !group.under.empty());
+                Pose(body, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / moments, group.adds);
                 body.transform.SetRotation(FromEuler(0, group.yaw, 0));
                 return body;
             },

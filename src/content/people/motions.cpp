@@ -16,8 +16,8 @@ namespace M = MotionStates;
 using enum AnimationLayer;
 using Is = AnimationSet::Condition::Is;
 
-constexpr std::string_view kMotionFiles[] = {"gaits",    "standing",       "air",   "water",
-                                             "fighting", "floor_and_seat", "hands", "riding"};
+constexpr std::string_view kMotionFiles[] = {"gaits",          "standing", "air",    "water", "fighting",
+                                             "floor_and_seat", "hands",    "riding", "daily"};
 
 // Gait speeds, in the standard body's metres a second. Each gait's travel in its file matches its speed.
 constexpr float kWalkSpeed = 1.4f, kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
@@ -64,6 +64,11 @@ const SingleState kSingleStates[] = {
     {UpperBody, M::kReload, "Reload"},
     // Taking a thing that is handed over while seated moves only the arms.
     {UpperBody, M::kGetUpFaceDown, "Get01"},
+    {UpperBody, "eat01", "eat01"},
+    {UpperBody, "drink 03", "drink 03"},
+    {UpperBody, "ReadBook", "ReadBook"},
+    {UpperBody, "Hands Hip Pose", "Hands Hip Pose"},
+    {UpperBody, "TalkArmUp", "TalkArmUp"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
 };
@@ -86,8 +91,10 @@ const Blend kBlends[] = {
 constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown,
                                                 M::kPickUp, M::kKick,  M::kFireDamage};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},         {UpperBody, M::kThrow},      {UpperBody, M::kReload},
-    {UpperBody, M::kGetUpFaceDown}, {Additive, M::kFrontDamage}, {Additive, M::kBackDamage},
+    {UpperBody, M::kPunch},         {UpperBody, M::kThrow},   {UpperBody, M::kReload},
+    {UpperBody, M::kGetUpFaceDown}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},  {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
+    {Additive, M::kBackDamage},
 };
 
 void AddStates(AnimationSet& set) {
