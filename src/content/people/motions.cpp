@@ -74,14 +74,33 @@ const SingleState kSingleStates[] = {
 };
 
 struct Blend {
+    struct Point {
+        float at;
+        std::string_view clip;
+        float speed = 1;
+    };
+
     std::string_view state;
     std::string_view parameter;
-    std::vector<std::pair<float, std::string_view>> points;
+    std::vector<Point> points;
 };
+/// Below it, a gait is its own clip played slower, so that its strides keep pace: mixed with standing still, they
+/// would fall behind the body.
+constexpr float kSlowestStride = 0.4f;
 const Blend kBlends[] = {
-    {M::kMovement, M::kForward, {{0, "Idle"}, {kWalkSpeed, "Walk"}, {kJogSpeed, "Jog"}, {kRunSpeed, "Run"}}},
+    {M::kMovement,
+     M::kForward,
+     {{0, "Idle"},
+      {kWalkSpeed * kSlowestStride, "Walk", kSlowestStride},
+      {kWalkSpeed, "Walk"},
+      {kJogSpeed, "Jog"},
+      {kRunSpeed, "Run"}}},
     {M::kTurn, M::kYaw, {{-kTurnSpeed, "TurnLeft"}, {0, "Idle"}, {kTurnSpeed, "TurnRight"}}},
-    {M::kCrouch, M::kForward, {{0, "CrouchIdle"}, {kCrouchWalkSpeed, "CrouchWalk"}}},
+    {M::kCrouch,
+     M::kForward,
+     {{0, "CrouchIdle"},
+      {kCrouchWalkSpeed * kSlowestStride, "CrouchWalk", kSlowestStride},
+      {kCrouchWalkSpeed, "CrouchWalk"}}},
     {M::kSwim, M::kForward, {{0, "SwimStill"}, {kSwimSpeed, "Swim"}}},
     {M::kDive, M::kForward, {{0, "DiveStill"}, {kDiveSpeed, "Dive"}}},
     {M::kRide, M::kForward, {{0, "RideStill"}, {kGallopSpeed, "RideGallop"}}},
@@ -101,7 +120,7 @@ void AddStates(AnimationSet& set) {
     // Movement comes first, for the base layer starts in its first state.
     for (const Blend& blend : kBlends) {
         std::vector<AnimationSet::BlendPoint> points;
-        for (const auto& [at, clip] : blend.points) points.push_back({at, Motion(clip)});
+        for (const auto& [at, clip, speed] : blend.points) points.push_back({at, Motion(clip), speed});
         set.AddBlend(Base, std::string(blend.state), blend.parameter, std::move(points));
     }
     for (const SingleState& single : kSingleStates)

@@ -92,8 +92,8 @@ TEST_F(Motions, PlantedFeetDoNotSlideAtTheSpeedsThatGaitsAreMadeFor) {
         std::string_view state;
         float speed;
     };
-    const Gait kGaits[] = {{M::kMovement, 0},    {M::kMovement, 1.4f}, {M::kMovement, 3},
-                           {M::kMovement, 5.5f}, {M::kCrouch, 0},      {M::kCrouch, 1}};
+    const Gait kGaits[] = {{M::kMovement, 0},    {M::kMovement, 0.56f}, {M::kMovement, 1.4f}, {M::kMovement, 3},
+                           {M::kMovement, 5.5f}, {M::kCrouch, 0},       {M::kCrouch, 0.4f},   {M::kCrouch, 1}};
     constexpr float kSlowMotion = 0.2f, kSeconds = 2.5f;
     constexpr float kGroundedAnkle = 0.075f + 0.004f, kMostSlide = 0.015f;
     for (const auto& [state, speed] : kGaits) {
