@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
@@ -38,6 +40,11 @@ inline constexpr int kBoneCount = static_cast<int>(Bone::RightEye) + 1;
 constexpr bool IsUpperBody(Bone bone) {
     return bone >= Bone::Spine;
 }
+
+/// The kind's own name, as written in code: "LeftUpperLeg".
+std::string_view BoneName(Bone bone);
+/// The inverse of BoneName; empty for a name that is no bone's.
+std::optional<Bone> BoneFromName(std::string_view name);
 
 /// Says which objects below a body are its bones. At rest a body stands on its origin in a T-pose, facing +z, and no
 /// bone is turned. To resize a body, scale its own object and nothing between that and the hips.

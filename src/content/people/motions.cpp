@@ -1,0 +1,178 @@
+#include "content/people/motions.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/animation/clip_reader.h"
+#include "platform/character/motion_states.h"
+#include "platform/system/per_run.h"
+
+namespace kiramo::People {
+
+namespace {
+namespace M = MotionStates;
+using enum AnimationLayer;
+using Is = AnimationSet::Condition::Is;
+
+constexpr std::string_view kMotionFiles[] = {"gaits",          "standing", "air",    "water", "fighting",
+                                             "floor_and_seat", "hands",    "riding", "daily"};
+
+// Gait speeds, in the standard body's metres a second. Each gait's travel in its file matches its speed.
+constexpr float kWalkSpeed = 1.4f, kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
+constexpr float kSwimSpeed = 1.2f, kDiveSpeed = 1.5f, kGallopSpeed = 6.0f;
+/// Degrees a second at which the steps of a turn on the spot keep pace with it.
+constexpr float kTurnSpeed = 180;
+/// A jump gives way to the fall once it has played this far and the body sinks.
+constexpr float kJumpPassesBeforeFall = 0.5f;
+constexpr float kLandingFadeSeconds = 0.25f;
+
+struct ClipLibrary {
+    ClipLibrary() {
+        for (const std::string_view file : kMotionFiles)
+            for (NamedClip& named : LoadClips(fmt::format("Motion/{}.txt", file)))
+                if (!clips.emplace(named.name, std::move(named.clip)).second)
+                    throw std::runtime_error(fmt::format("Motion/{}.txt: a second clip \"{}\"", file, named.name));
+    }
+
+    std::map<std::string, ClipPtr, std::less<>> clips;
+};
+
+struct SingleState {
+    AnimationLayer layer;
+    std::string_view state;
+    std::string_view clip;
+    std::string_view exitEvent = {};
+};
+const SingleState kSingleStates[] = {
+    {Base, M::kJump, "Jump"},
+    {Base, M::kFall, "Fall"},
+    {Base, M::kLand, "Land"},
+    {Base, M::kSit, "Sit_Movement"},
+    {Base, M::kLie, "bed_01"},
+    {Base, M::kGetUp, "getup_A2"},
+    {Base, M::kGetUpFaceDown, "Get01"},
+    {Base, M::kFireDamage, "FireDamage"},
+    {Base, M::kPickUp, "PickUp"},
+    // The kick's hit box is put away on leaving it, however it ends.
+    {Base, M::kKick, "Kick", "KickAttackStartEnd"},
+    {UpperBody, M::kPunch, "Punch"},
+    {UpperBody, M::kAimPistol, "AimPistol"},
+    {UpperBody, M::kAimRifle, "AimRifle"},
+    {UpperBody, M::kThrow, "Throw"},
+    {UpperBody, M::kReload, "Reload"},
+    // Taking a thing that is handed over while seated moves only the arms.
+    {UpperBody, M::kGetUpFaceDown, "Get01"},
+    {UpperBody, "eat01", "eat01"},
+    {UpperBody, "drink 03", "drink 03"},
+    {UpperBody, "ReadBook", "ReadBook"},
+    {UpperBody, "Hands Hip Pose", "Hands Hip Pose"},
+    {UpperBody, "TalkArmUp", "TalkArmUp"},
+    {Additive, M::kFrontDamage, "FrontDamage"},
+    {Additive, M::kBackDamage, "BackDamage"},
+};
+
+struct Blend {
+    struct Point {
+        float at;
+        std::string_view clip;
+        float speed = 1;
+    };
+
+    std::string_view state;
+    std::string_view parameter;
+    std::vector<Point> points;
+};
+/// Below it, a gait is its own clip played slower, so that its strides keep pace: mixed with standing still, they
+/// would fall behind the body.
+constexpr float kSlowestStride = 0.4f;
+const Blend kBlends[] = {
+    {M::kMovement,
+     M::kForward,
+     {{0, "Idle"},
+      {kWalkSpeed * kSlowestStride, "Walk", kSlowestStride},
+      {kWalkSpeed, "Walk"},
+      {kJogSpeed, "Jog"},
+      {kRunSpeed, "Run"}}},
+    {M::kTurn, M::kYaw, {{-kTurnSpeed, "TurnLeft"}, {0, "Idle"}, {kTurnSpeed, "TurnRight"}}},
+    {M::kCrouch,
+     M::kForward,
+     {{0, "CrouchIdle"},
+      {kCrouchWalkSpeed * kSlowestStride, "CrouchWalk", kSlowestStride},
+      {kCrouchWalkSpeed, "CrouchWalk"}}},
+    {M::kSwim, M::kForward, {{0, "SwimStill"}, {kSwimSpeed, "Swim"}}},
+    {M::kDive, M::kForward, {{0, "DiveStill"}, {kDiveSpeed, "Dive"}}},
+    {M::kRide, M::kForward, {{0, "RideStill"}, {kGallopSpeed, "RideGallop"}}},
+};
+
+/// One-off motions after which the body goes back to what it was doing.
+constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown,
+                                                M::kPickUp, M::kKick,  M::kFireDamage};
+constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
+    {UpperBody, M::kPunch},         {UpperBody, M::kThrow},   {UpperBody, M::kReload},
+    {UpperBody, M::kGetUpFaceDown}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},  {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
+    {Additive, M::kBackDamage},
+};
+
+void AddStates(AnimationSet& set) {
+    // Movement comes first, for the base layer starts in its first state.
+    for (const Blend& blend : kBlends) {
+        std::vector<AnimationSet::BlendPoint> points;
+        for (const auto& [at, clip, speed] : blend.points) points.push_back({at, Motion(clip), speed});
+        set.AddBlend(Base, std::string(blend.state), blend.parameter, std::move(points));
+    }
+    for (const SingleState& single : kSingleStates)
+        set.AddState(single.layer, std::string(single.state), Motion(single.clip), std::string(single.exitEvent));
+}
+
+void AddTransitions(AnimationSet& set) {
+    for (const std::string_view state : kBackToMovement)
+        set.AddTransition(Base, {.from = std::string(state),
+                                 .to = std::string(M::kMovement),
+                                 .afterPasses = 1,
+                                 .fadeSeconds = kLandingFadeSeconds});
+    for (const auto& [layer, state] : kClearedAtEnd)
+        set.AddTransition(layer, {.from = std::string(state), .to = "", .afterPasses = 1});
+    set.AddTransition(Base, {.from = std::string(M::kJump),
+                             .to = std::string(M::kFall),
+                             .when = {{std::string(M::kHeight), Is::Below, 0}},
+                             .afterPasses = kJumpPassesBeforeFall});
+    set.AddTransition(Base, {.from = std::string(M::kFall),
+                             .to = std::string(M::kLand),
+                             .when = {{std::string(M::kGrounded), Is::Equal, 1}},
+                             .fadeSeconds = 0.1f});
+}
+}  // namespace
+
+ClipPtr Motion(std::string_view name) {
+    const auto& clips = Service<ClipLibrary>().clips;
+    const auto found = clips.find(name);
+    if (found == clips.end()) throw std::invalid_argument(fmt::format("there is no motion \"{}\"", name));
+    return found->second;
+}
+
+std::vector<std::string> MotionNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : Service<ClipLibrary>().clips) names.push_back(name);
+    return names;
+}
+
+AnimationSetPtr HumanMotions() {
+    struct Shared {
+        AnimationSetPtr set;
+    };
+    Shared& shared = Service<Shared>();
+    if (!shared.set) {
+        const auto set = std::make_shared<AnimationSet>();
+        for (const std::string_view parameter : {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight})
+            set->AddParameter(std::string(parameter));
+        AddStates(*set);
+        AddTransitions(*set);
+        shared.set = set;
+    }
+    return shared.set;
+}
+
+}  // namespace kiramo::People

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/animation_set.h"
+
+namespace kiramo::People {
+
+/// The people's clips, read from the key-pose files under assets/Motion once in each run. Made for the standard
+/// body, they fit every build (see Clip). Throws for a name that no file holds.
+ClipPtr Motion(std::string_view name);
+/// The names of all of them.
+std::vector<std::string> MotionNames();
+
+/// The one set that every human build plays: every parameter and state that the character controller names (see
+/// platform/character/motion_states.h), on the layers it expects them on.
+///
+/// The gaits are blended by the speed along the facing: still at 0, walking at 1.4, jogging at 3 and running at
+/// 5.5 m/s, and a planted foot keeps pace with the ground at each of those. Slower than 0.56 m/s the walk mixes with
+/// standing, and from there to 1.4 m/s it is the walk played more slowly, which keeps pace too. The player itself
+/// brings a body back to its movement once a landing, a get-up, a pick-up, a kick or a singeing is over; it clears a
+/// punch, a throw, a reload and a flinch when they end, and goes from the jump to the fall once the body sinks, and
+/// from the fall to the landing on touching ground.
+AnimationSetPtr HumanMotions();
+
+}  // namespace kiramo::People

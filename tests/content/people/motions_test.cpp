@@ -1,0 +1,200 @@
+#include "content/people/motions.h"
+
+#include "content/people/rig.h"
+#include "platform/animation/animation_player.h"
+#include "platform/character/motion_states.h"
+#include "platform/scene/events.h"
+#include "support/fixtures.h"
+
+namespace kiramo::People {
+namespace {
+
+namespace M = MotionStates;
+using enum AnimationLayer;
+using testing::ElementsAre;
+
+constexpr float kFrameSeconds = 1 / 30.0f;
+
+class Motions : public EngineTest {
+protected:
+    AnimationPlayer& Start() {
+        SceneObject& body = SceneObject::Create("Boy");
+        skeleton = BuildRig(body, Build::Boy);
+        return *(player = body.Add<AnimationPlayer>(HumanMotions()));
+    }
+    /// Notes each of the named events as it is raised, and footsteps as "OnFootstep:0" or "OnFootstep:1".
+    void Hear(std::initializer_list<std::string_view> events) {
+        for (const std::string_view event : events)
+            Listen(player->Object(), Event<>{event}, *player, [this, event] { heard.emplace_back(event); });
+        Listen(player->Object(), Event<int>{M::kOnFootstep}, *player,
+               [this](int foot) { heard.push_back(fmt::format("{}:{}", M::kOnFootstep, foot)); });
+    }
+    Vec3 FootAt(Bone foot) const { return skeleton->Find(foot)->Position(); }
+
+    Ref<Skeleton> skeleton;
+    Ref<AnimationPlayer> player;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Motions, EveryStateAndParameterThatTheControllerNamesIsOnItsLayer) {
+    const std::pair<AnimationLayer, std::string_view> kStates[] = {
+        {Base, M::kMovement},
+        {Base, M::kTurn},
+        {Base, M::kCrouch},
+        {Base, M::kJump},
+        {Base, M::kFall},
+        {Base, M::kLand},
+        {Base, M::kSwim},
+        {Base, M::kDive},
+        {Base, M::kRide},
+        {Base, M::kSit},
+        {Base, M::kLie},
+        {Base, M::kGetUp},
+        {Base, M::kGetUpFaceDown},
+        {Base, M::kFireDamage},
+        {Base, M::kPickUp},
+        {Base, M::kKick},
+        {UpperBody, M::kPunch},
+        {UpperBody, M::kAimPistol},
+        {UpperBody, M::kAimRifle},
+        {UpperBody, M::kThrow},
+        {UpperBody, M::kReload},
+        {UpperBody, M::kGetUpFaceDown},
+        {Additive, M::kFrontDamage},
+        {Additive, M::kBackDamage},
+    };
+    const AnimationSetPtr set = HumanMotions();
+    for (const auto& [layer, state] : kStates) EXPECT_TRUE(set->HasState(layer, state)) << state;
+    for (const std::string_view parameter : {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight})
+        EXPECT_NO_THROW(set->Parameter(parameter)) << parameter;
+    EXPECT_EQ(HumanMotions(), set) << "every body shares one set";
+}
+
+TEST_F(Motions, LoopsJoinAndEveryClipStaysWithinItsLength) {
+    const std::vector<std::string> names = MotionNames();
+    EXPECT_GE(names.size(), 30u);
+    for (const std::string& name : names) {
+        const ClipPtr clip = Motion(name);
+        if (!clip->Loops()) continue;
+        for (const Clip::Track& track : clip->Tracks()) {
+            const Vec3 start = track.curve.At(0), end = track.curve.At(clip->Seconds());
+            if (track.channel.kind == ClipChannel::Kind::Rotation)
+                EXPECT_GT(std::abs(glm::dot(FromEuler(start), FromEuler(end))), 0.9999f) << name;
+            else
+                EXPECT_THAT(end, IsNear(start)) << name;
+        }
+    }
+}
+
+/// At each speed that a gait is made for, a foot on the ground stays where it was put down while the body moves on.
+TEST_F(Motions, PlantedFeetDoNotSlideAtTheSpeedsThatGaitsAreMadeFor) {
+    struct Gait {
+        std::string_view state;
+        float speed;
+    };
+    const Gait kGaits[] = {{M::kMovement, 0},    {M::kMovement, 0.56f}, {M::kMovement, 1.4f}, {M::kMovement, 3},
+                           {M::kMovement, 5.5f}, {M::kCrouch, 0},       {M::kCrouch, 0.4f},   {M::kCrouch, 1}};
+    constexpr float kSlowMotion = 0.2f, kSeconds = 2.5f;
+    constexpr float kGroundedAnkle = 0.075f + 0.004f, kMostSlide = 0.015f;
+    for (const auto& [state, speed] : kGaits) {
+        SCOPED_TRACE(fmt::format("{} at {} m/s", state, speed));
+        AnimationPlayer& walker = Start();
+        walker.speed = kSlowMotion;
+        walker.SetFloat(M::kForward, speed);
+        walker.Play(Base, state, 0);
+        RunFrames(2);
+
+        struct Footing {
+            Bone foot;
+            std::optional<Vec3> putDown;
+            float worstSlide = 0;
+            int plantedFrames = 0;
+        };
+        Footing feet[] = {{Bone::LeftFoot}, {Bone::RightFoot}};
+        for (float seconds = 0; seconds < kSeconds / kSlowMotion; seconds += kFrameSeconds) {
+            walker.Object().transform.Move(kForward * speed * kSlowMotion * kFrameSeconds);
+            RunFrames(1);
+            for (Footing& footing : feet) {
+                const Vec3 at = FootAt(footing.foot);
+                if (at.y > kGroundedAnkle) {
+                    footing.putDown.reset();
+                    continue;
+                }
+                ++footing.plantedFrames;
+                if (!footing.putDown) footing.putDown = at;
+                footing.worstSlide = std::max(
+                    footing.worstSlide, glm::distance(Vec2(at.x, at.z), Vec2(footing.putDown->x, footing.putDown->z)));
+            }
+        }
+        for (const Footing& footing : feet) {
+            EXPECT_GT(footing.plantedFrames, 10) << BoneName(footing.foot);
+            EXPECT_LT(footing.worstSlide, kMostSlide) << BoneName(footing.foot);
+        }
+        Destroy(walker.Object());
+        RunFrames(1);
+    }
+}
+
+TEST_F(Motions, AKickRaisesItsStartHitAndEndOnceEachInOrderAndPutsItsHitBoxAwayOnLeaving) {
+    Start();
+    Hear({M::kOnKickAttackStart, M::kOnMeleeHit, M::kOnKickAttackEnd, "KickAttackStartEnd"});
+    player->Play(Base, M::kKick);
+    RunSeconds(3);
+    EXPECT_THAT(heard, ElementsAre(M::kOnKickAttackStart, M::kOnMeleeHit, M::kOnKickAttackEnd, "OnFootstep:1",
+                                   "KickAttackStartEnd"));
+    EXPECT_EQ(player->StateName(Base), M::kMovement);
+}
+
+TEST_F(Motions, OneOffMotionsRaiseTheirEventsAndGiveTheBodyBack) {
+    struct Case {
+        AnimationLayer layer;
+        std::string_view state;
+        std::vector<std::string> events;
+        std::string_view after;  ///< The layer's state once it is over.
+    };
+    const std::string complete(M::kOnDamageComplete);
+    const Case kCases[] = {
+        {UpperBody, M::kPunch, {std::string(M::kOnMeleeHit)}, ""},
+        {Additive, M::kFrontDamage, {complete}, ""},
+        {Additive, M::kBackDamage, {complete}, ""},
+        {Base, M::kPickUp, {std::string(M::kOnPickedUp)}, M::kMovement},
+        {Base, M::kGetUp, {"OnFootstep:0", std::string(M::kOnGetUpEnd)}, M::kMovement},
+        {Base, M::kFireDamage, {"OnFootstep:0", "OnFootstep:1", "OnFootstep:0", complete}, M::kMovement},
+    };
+    for (const Case& one : kCases) {
+        SCOPED_TRACE(one.state);
+        Start();
+        heard.clear();
+        Hear({M::kOnMeleeHit, M::kOnDamageComplete, M::kOnPickedUp, M::kOnGetUpEnd});
+        player->Play(one.layer, one.state);
+        RunSeconds(2.5f);
+        EXPECT_EQ(heard, one.events);
+        EXPECT_EQ(player->StateName(one.layer), one.after);
+        Destroy(player->Object());
+        RunFrames(1);
+    }
+}
+
+TEST_F(Motions, WalkingStepsLeftThenRightOnEachPassAndAJumpFallsAndLands) {
+    Start();
+    Hear({});
+    player->SetFloat(M::kForward, 1.4f);
+    RunSeconds(Motion("Walk")->Seconds() * 2 - kFrameSeconds);
+    EXPECT_THAT(heard, ElementsAre("OnFootstep:0", "OnFootstep:1", "OnFootstep:0", "OnFootstep:1"));
+
+    player->Play(Base, M::kJump);
+    player->SetFloat(M::kHeight, 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(player->StateName(Base), M::kJump);
+    player->SetFloat(M::kHeight, -2);
+    RunFrames(1);
+    EXPECT_EQ(player->StateName(Base), M::kFall);
+    player->SetFloat(M::kGrounded, 1);
+    RunFrames(1);
+    EXPECT_EQ(player->StateName(Base), M::kLand);
+    RunSeconds(1);
+    EXPECT_EQ(player->StateName(Base), M::kMovement);
+}
+
+}  // namespace
+}  // namespace kiramo::People

@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+
+#include "content/kits/solids.h"
+#include "content/people/motions.h"
+#include "content/people/rig.h"
+#include "platform/render/material.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+#include "sheets/sheet.h"
+
+// The people's clips, each as a row of moments across its length, on a mannequin of capsules: the left limbs blue,
+// the right ones orange.
+
+namespace kiramo {
+
+namespace {
+using People::Build;
+constexpr int kFramesPerClip = 8;
+constexpr Color kLeftColor = Color::Hex(0x5A7FD6), kRightColor = Color::Hex(0xF08A3C), kTrunk = Color::Hex(0xB8BCC8),
+                kSkin = Color::Hex(0xFFDCC0), kProp = Color::Hex(0x8F6B4E);
+constexpr float kLimbRadius = 0.045f;
+
+/// Turns -y onto `direction`.
+Quat DownOnto(const Vec3& direction) {
+    const Vec3 down = -kUp, to = glm::normalize(direction);
+    const float along = glm::dot(down, to);
+    if (along > 0.9999f) return {};
+    if (along < -0.9999f) return glm::angleAxis(glm::pi<float>(), kRight);
+    return glm::angleAxis(std::acos(along), glm::normalize(glm::cross(down, to)));
+}
+
+void AddSolid(Transform& bone, MeshBuilder solid, const Color& color, const Quat& turn = {}) {
+    SceneObject& part = bone.Object().AddChild("Part");
+    part.transform.SetLocalRotation(turn);
+    part.Add<Model>(solid.Paint(color).Build(), Materials::Make({.shading = Material::Shading::Figure}));
+}
+
+/// A capsule from the bone to where `child` rests.
+void AddLimb(const Skeleton& skeleton, Bone bone, Bone child, const Color& color, float radius = kLimbRadius) {
+    const Vec3 reach = skeleton.RestPosition(child);
+    const float length = glm::length(reach);
+    MeshBuilder limb = Solids::Cylinder(radius, length).Move({0, -length, 0});
+    limb.Append(Solids::Sphere(radius)).Append(Solids::Sphere(radius).Move({0, -length, 0}));
+    AddSolid(*skeleton.Find(bone), limb, color, DownOnto(reach));
+}
+
+SceneObject& Mannequin() {
+    SceneObject& body = SceneObject::Create("Mannequin");
+    const Skeleton& skeleton = People::BuildRig(body, Build::Boy);
+    const People::Proportions& p = People::ProportionsOf(Build::Boy);
+    const auto bone = [&](Bone which) -> Transform& { return *skeleton.Find(which); };
+
+    AddSolid(bone(Bone::Hips), Solids::Sphere(1).Scale({0.15f, 0.1f, 0.1f}).Move({0, 0.02f, 0}), kTrunk);
+    AddSolid(bone(Bone::Spine), Solids::Sphere(1).Scale({0.13f, 0.12f, 0.09f}).Move({0, 0.06f, 0}), kTrunk);
+    AddSolid(bone(Bone::Chest), Solids::Sphere(1).Scale({0.16f, 0.15f, 0.1f}).Move({0, 0.12f, 0}), kTrunk);
+    AddLimb(skeleton, Bone::Neck, Bone::Head, kSkin, 0.035f);
+    MeshBuilder head = Solids::Sphere(0.11f, 14, 10).Move({0, 0.1f, 0.01f});
+    head.Append(Solids::Sphere(0.03f).Move({0, 0.08f, 0.11f}));  // A nose, to show which way it looks.
+    AddSolid(bone(Bone::Head), head, kSkin);
+    for (const bool left : {true, false}) {
+        const Color color = left ? kLeftColor : kRightColor;
+        const auto side = [left](Bone ifLeft, Bone ifRight) { return left ? ifLeft : ifRight; };
+        AddLimb(skeleton, side(Bone::LeftShoulder, Bone::RightShoulder), side(Bone::LeftUpperArm, Bone::RightUpperArm),
+                kTrunk, 0.04f);
+        AddLimb(skeleton, side(Bone::LeftUpperArm, Bone::RightUpperArm), side(Bone::LeftLowerArm, Bone::RightLowerArm),
+                color);
+        AddLimb(skeleton, side(Bone::LeftLowerArm, Bone::RightLowerArm), side(Bone::LeftHand, Bone::RightHand), color,
+                0.038f);
+        AddSolid(bone(side(Bone::LeftHand, Bone::RightHand)),
+                 Solids::Sphere(1).Scale({0.05f, 0.025f, 0.04f}).Move({left ? -0.05f : 0.05f, 0, 0}), kSkin);
+        AddLimb(skeleton, side(Bone::LeftUpperLeg, Bone::RightUpperLeg), side(Bone::LeftLowerLeg, Bone::RightLowerLeg),
+                color, 0.06f);
+        AddLimb(skeleton, side(Bone::LeftLowerLeg, Bone::RightLowerLeg), side(Bone::LeftFoot, Bone::RightFoot), color,
+                0.05f);
+        AddSolid(bone(side(Bone::LeftFoot, Bone::RightFoot)),
+                 Solids::BevelledCuboid({0.08f, p.ankle, 0.22f}, 0.02f).Move({0, -p.ankle / 2, 0.05f}), color);
+    }
+    return body;
+}
+
+/// Puts every bone where the clip has it at `seconds`, as the base layer would, or adds the clip's turns to the pose
+/// as the additive layer would.
+void Pose(SceneObject& body, const Clip& clip, float seconds, bool additive = false) {
+    const Skeleton& skeleton = *body.Get<Skeleton>();
+    for (const Clip::Track& track : clip.Tracks()) {
+        if (!track.channel.target.bone) continue;
+        const Bone bone = *track.channel.target.bone;
+        Transform& transform = *skeleton.Find(bone);
+        const Vec3 value = track.curve.At(seconds);
+        if (track.channel.kind == ClipChannel::Kind::Rotation)
+            transform.SetLocalRotation((additive ? transform.LocalRotation() : Quat{}) * FromEuler(value));
+        else if (track.channel.kind == ClipChannel::Kind::Position)
+            transform.SetLocalPosition(skeleton.RestPosition(bone) + value * skeleton.Size());
+    }
+}
+
+/// Something to sit on, lie on or ride, so that a pose can be judged against it.
+void AddProp(SceneObject& body, std::string_view clip) {
+    const auto piece = [&](const Vec3& size, const Vec3& at) {
+        SceneObject& prop = body.AddChild("Prop", at);
+        prop.Add<Model>(Solids::BevelledCuboid(size, 0.02f).Paint(kProp).Build());
+    };
+    if (clip == "Sit_Movement") {
+        constexpr float kSeatTop = 0.44f, kSeatDepth = 0.42f;  // A classroom chair.
+        piece({0.42f, 0.04f, kSeatDepth}, {0, kSeatTop - 0.02f, 0.06f});
+        piece({0.42f, 0.45f, 0.04f}, {0, kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
+    } else if (clip.starts_with("Ride")) {
+        constexpr float kBarrel = 0.2f, kSaddleTop = 0.67f, kLength = 1.2f;  // A mount's back.
+        SceneObject& back = body.AddChild("Prop", {0, kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
+        back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
+    }
+}
+
+struct Group {
+    std::string name;
+    std::vector<std::string_view> clips;
+    float yaw = -90;         ///< Side on, facing right.
+    std::string_view under;  ///< For the arms' clips and flinches: the whole body's clip that they are laid over.
+    bool adds = false;       ///< Whether the clips are flinches, added to `under` rather than put in its place.
+};
+const Group kGroups[] = {
+    {"motion-gaits", {"Idle", "Walk", "Jog", "Run", "CrouchIdle", "CrouchWalk"}},
+    {"motion-turns", {"TurnLeft", "TurnRight"}, -30},
+    {"motion-air", {"Jump", "Fall", "Land"}},
+    {"motion-water", {"SwimStill", "Swim", "DiveStill", "Dive"}},
+    {"motion-fight", {"Punch", "Kick", "FireDamage"}, -60},
+    {"motion-flinches", {"FrontDamage", "BackDamage"}, -90, "Idle", true},
+    {"motion-floor", {"getup_A2", "Get01", "bed_01", "Sit_Movement", "PickUp"}},
+    {"motion-hands", {"AimPistol", "AimRifle", "Throw", "Reload"}, -60, "Idle"},
+    {"motion-ride", {"RideStill", "RideGallop"}, -60},
+    {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp"}, -50, "Idle"},
+};
+
+std::vector<std::string> Captions(const Group& group) {
+    std::vector<std::string> captions;
+    // The clips are read only once the game runs, so a moment is named by its share of the clip.
+    for (const std::string_view name : group.clips)
+        for (int frame = 0; frame < kFramesPerClip; ++frame) captions.push_back(fmt::format("{} {}", name, frame));
+    return captions;
+}
+
+bool AddPages() {
+    for (const Group& group : kGroups)
+        AddSheetPage({
+            .name = group.name,
+            .captions = Captions(group),
+            .build = [&group](int cell) -> SceneObject& {
+                const std::string_view name = group.clips[cell / kFramesPerClip];
+                const ClipPtr clip = People::Motion(name);
+                const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
+                SceneObject& body = Mannequin();
+                AddProp(body, name);
+                if (!group.under.empty()) Pose(body, *People::Motion(group.under), 0);
+                Pose(body, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / moments, group.adds);
+                body.transform.SetRotation(FromEuler(0, group.yaw, 0));
+                return body;
+            },
+            .columns = kFramesPerClip,
+            .cellSize = {1.5f, 2.1f},
+        });
+    return true;
+}
+const bool kPages = AddPages();
+}  // namespace
+
+}  // namespace kiramo
