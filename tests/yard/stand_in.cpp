@@ -200,7 +200,7 @@ ClipPtr Swimming(float lean, float seconds) {
         const Bone arm = right ? Bone::RightUpperArm : Bone::LeftUpperArm;
         const Bone thigh = right ? Bone::RightUpperLeg : Bone::LeftUpperLeg;
         const Bone shin = right ? Bone::RightLowerLeg : Bone::LeftLowerLeg;
-        Cycle(*clip, arm, {{-70, 25 * side, 20 * side}, {-10, -30 * side, 45 * side}});
+        Cycle(*clip, arm, {{-60, 20 * side, 45 * side}, {-15, -20 * side, 65 * side}});
         Cycle(*clip, thigh, {{-25, 0, 0}, {10, 0, 0}});
         Cycle(*clip, shin, {{60, 0, 0}, {10, 0, 0}});
     }
@@ -286,10 +286,10 @@ constexpr float kPonyBack = 0.95f;
 MeshPtr PonyMesh() {
     MeshBuilder pony =
         Solids::Sphere(1, 16, 10).Scale({0.32f, 0.3f, 0.62f}).Move({0, kPonyBack - 0.1f, 0}).Paint(kCoat);
-    pony.Append(Solids::Cylinder(0.12f, 0.5f).Turn({-35, 0, 0}).Move({0, kPonyBack, 0.45f}).Paint(kCoat));
+    pony.Append(Solids::Cylinder(0.12f, 0.5f).Turn({35, 0, 0}).Move({0, kPonyBack, 0.45f}).Paint(kCoat));
     pony.Append(Solids::Sphere(1).Scale({0.13f, 0.14f, 0.26f}).Move({0, kPonyBack + 0.38f, 0.78f}).Paint(kCoat));
-    pony.Append(Solids::Cuboid({0.06f, 0.34f, 0.36f}).Turn({-35, 0, 0}).Move({0, kPonyBack + 0.3f, 0.5f}).Paint(kMane));
-    pony.Append(Solids::Cylinder(0.05f, 0.45f).Turn({150, 0, 0}).Move({0, kPonyBack, -0.58f}).Paint(kMane));
+    pony.Append(Solids::Cuboid({0.06f, 0.4f, 0.1f}).Turn({35, 0, 0}).Move({0, kPonyBack + 0.22f, 0.5f}).Paint(kMane));
+    pony.Append(Solids::Cylinder(0.05f, 0.45f).Turn({-150, 0, 0}).Move({0, kPonyBack, -0.58f}).Paint(kMane));
     pony.Append(Solids::Cuboid({0.5f, 0.08f, 0.42f}).Move({0, kPonyBack + 0.18f, -0.02f}).Paint(kSaddle));
     for (const float x : {-0.18f, 0.18f})
         for (const float z : {-0.4f, 0.4f})
