@@ -41,9 +41,9 @@ const Segment kSegments[] = {
     {Bone::LeftLowerArm, Bone::LeftHand, 0.038f, kBlazer},
     {Bone::RightUpperArm, Bone::RightLowerArm, 0.045f, kBlazer},
     {Bone::RightLowerArm, Bone::RightHand, 0.038f, kBlazer},
-    {Bone::LeftUpperLeg, Bone::LeftLowerLeg, 0.065f, kSkin},
+    {Bone::LeftUpperLeg, Bone::LeftLowerLeg, 0.065f, kShorts},
     {Bone::LeftLowerLeg, Bone::LeftFoot, 0.05f, kSock},
-    {Bone::RightUpperLeg, Bone::RightLowerLeg, 0.065f, kSkin},
+    {Bone::RightUpperLeg, Bone::RightLowerLeg, 0.065f, kShorts},
     {Bone::RightLowerLeg, Bone::RightFoot, 0.05f, kSock},
 };
 

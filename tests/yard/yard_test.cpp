@@ -196,6 +196,30 @@ TEST(Yard, WithGameplayInputOffTheStickMovesNoOneUntilItIsOnAgain) {
     EXPECT_GT(yard.Position().z, 1);
 }
 
+/// Started by a double press of its button and stopped by letting go.
+struct Sprint : CharacterAbility {
+    Sprint() {
+        inputName = "Run";
+        startType = AbilityStart::DoublePress;
+        stopType = AbilityStop::ButtonUp;
+    }
+};
+
+TEST(Yard, AnAbilityAddedInPlayAnswersItsButton) {
+    Yard yard;
+    Sprint& sprint = yard.student.Object().Add<Sprint>();
+    yard.play.Tap("Run");
+    EXPECT_FALSE(sprint.IsActive()) << "one press is not enough";
+    yard.play.Wait(1);
+    yard.play.Tap("Run");
+    yard.play.Press("Run");
+    yard.play.Wait(0.2f);
+    EXPECT_TRUE(sprint.IsActive());
+    yard.play.Release("Run");
+    yard.play.RunFrames(1);
+    EXPECT_FALSE(sprint.IsActive());
+}
+
 TEST(Yard, TheSameSeedAndInputsGiveTheSameRun) {
     const auto run = [] {
         Yard yard;

@@ -149,7 +149,6 @@ void CharacterMover::EnsureBodyParts() {
     if (!*body_) *body_ = object.Add<PhysicsBody>();
     PhysicsBody& body = **body_;
     body.SetFrozen(Freeze::Rotation);
-    usesGravity_ = body.UsesGravity();
     body.SetUsesGravity(false);
     *capsule_ = FindCollider<CapsuleShape>(object);
     if (!*capsule_) *capsule_ = object.Add<Collider>(CapsuleShape{});

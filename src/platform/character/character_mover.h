@@ -29,7 +29,8 @@ enum class CapsuleMode : std::uint8_t { Solid, Trigger, Off };
 /// `maxSlopeDegrees`, rising smoothly on stairs, slides down anything steeper, falls where there is nothing, and rides
 /// along with whatever moves or turns beneath it.
 ///
-/// The body's own gravity stays off: the mover falls by its own, which SetUsesGravity switches. While the body is
+/// The body's own gravity is switched off when the mover wakes: the mover falls by its own, which SetUsesGravity
+/// switches. While the body is
 /// kinematic or frozen in all ways, the mover leaves it where it is put. Abilities on the same object (see
 /// character_ability.h) take their turns through it.
 class CharacterMover : public Component {

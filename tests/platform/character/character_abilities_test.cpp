@@ -157,6 +157,24 @@ TEST_F(CharacterAbilities, AnAbilityAddedInPlayTakesPartAndAFallGivesWayToAGener
     EXPECT_TRUE(mover->IsGrounded());
 }
 
+TEST_F(CharacterAbilities, AWalkToAPointArrivesFacingAsAskedAndCallsBackOnce) {
+    int arrivals = 0;
+    Vec3 there;
+    float facing = 0;
+    mover->Move(-3, 0);
+    mover->WalkTo({2, 0, 1}, FromEuler(0, -90, 0), 0.5f, [&] {
+        ++arrivals;
+        there = body.transform.Position();
+        facing = body.transform.Euler().y;
+    });
+    RunSeconds(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(there, IsNear(Vec3{2, 0, 1}, 0.08f));
+    EXPECT_NEAR(TurnBetween(facing, -90), 0, 1);
+    EXPECT_FALSE(mover->IsWalkingToPoint());
+    EXPECT_LT(body.transform.Position().x, there.x - 0.5f) << "and the wish it set aside takes over again";
+}
+
 TEST_F(CharacterAbilities, TheMoverLeavesAKinematicBodyWhereItIsAndFallsOnlyWithGravity) {
     mover->SetPosition({0, 2, 0});
     mover->SetUsesGravity(false);
