@@ -1,0 +1,75 @@
+#include "platform/character/abilities/ride.h"
+
+#include "platform/character/character_mover.h"
+#include "platform/character/motion_states.h"
+#include "platform/character/rideable_object.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+void Ride::SetRideableObject(RideableObject& rideable) {
+    rideableEventObject = rideable;
+}
+
+Ref<RideableObject> Ride::FindInReach() const {
+    const Transform& body = GetTransform();
+    const Vec3 center = body.Position() + body.Forward() * (mountDistance / 2) + kUp;
+    Ref<RideableObject> nearest;
+    float nearestDistance = 0;
+    for (const Ref<Collider>& collider : Physics::InSphere(center, mountDistance / 2, rideableFilter)) {
+        const Ref<RideableObject> rideable = collider->Object().GetInParents<RideableObject>();
+        if (!rideable || rideable->isRiding || rideable->Object().IsWithin(Object())) continue;
+        const float distance = LengthSquared(rideable->GetTransform().Position() - body.Position());
+        if (!nearest || distance < nearestDistance) nearest = rideable, nearestDistance = distance;
+    }
+    return nearest;
+}
+
+bool Ride::CanStart() {
+    if (!Mover().IsGrounded()) return false;
+    if (rideableEventObject) return !rideableEventObject->isRiding;
+    return bool(FindInReach());
+}
+
+std::string_view Ride::StateFor(AnimationLayer layer) const {
+    return mounted_ && layer == AnimationLayer::Base ? MotionStates::kRide : std::string_view{};
+}
+
+void Ride::Started() {
+    ridden_ = rideableEventObject ? rideableEventObject : FindInReach();
+    rideableEventObject = nullptr;
+    ridden_->isRiding = true;
+    const Transform& mount = ridden_->GetClosestMount(GetTransform().Position());
+    MoveToTarget(mount.Position(), mount.Rotation(), minimumWalkSpeed, [this] { GetOn(); });
+}
+
+void Ride::GetOn() {
+    CharacterMover& mover = Mover();
+    mover.Stop();
+    mover.SetCapsuleMode(CapsuleMode::Off);
+    mover.Body().SetKinematic(true);
+    Object().SetParent(ridden_->SeatPoint().Object());
+    GetTransform().SetLocalPose({}, {});
+    mounted_ = true;
+    ridden_->Mounted();
+}
+
+void Ride::Stopped() {
+    if (!ridden_) return;
+    ridden_->isRiding = false;
+    if (mounted_) {
+        mounted_ = false;
+        ridden_->Dismount();
+        CharacterMover& mover = Mover();
+        const Transform& mount = ridden_->UsedMount();
+        Object().SetParent(nullptr);
+        mover.SetPosition(mount.Position());
+        mover.SetRotation(AroundAxis(kUp, YawOf(mount.Forward())));
+        mover.Body().SetKinematic(false);
+        mover.SetCapsuleMode(CapsuleMode::Solid);
+    }
+    ridden_ = nullptr;
+}
+
+}  // namespace kiramo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/character/character_ability.h"
+#include "platform/physics/casts.h"
+
+namespace kiramo {
+
+class RideableObject;
+
+/// Gets on a RideableObject in reach when the player presses "Action", and off again at the next press: walks to the
+/// nearer mount, sits at the seat as a passenger that the mount carries, and hands the mount the player's controls.
+class Ride : public CharacterAbility {
+public:
+    Ride() {
+        inputName = "Action";
+        startType = AbilityStart::ButtonDown;
+        stopType = AbilityStop::ButtonToggle;
+    }
+
+    float mountDistance = 2;  ///< How far in front of the body a mount is looked for.
+    float minimumWalkSpeed = 0.5f;
+    CastFilter rideableFilter{.triggers = true};
+    /// Given from outside, it is ridden without a search.
+    Ref<RideableObject> rideableEventObject;
+
+    void SetRideableObject(RideableObject& rideable);
+    Ref<RideableObject> Ridden() const { return ridden_; }
+    bool IsMounted() const { return mounted_; }
+
+    bool CanStart() override;
+    std::string_view StateFor(AnimationLayer layer) const override;
+    bool AllowsMovement() const override { return false; }
+    bool HoldsHeight() const override { return true; }
+    bool MoveStep() override { return !mounted_; }
+
+protected:
+    void Started() override;
+    void Stopped() override;
+
+private:
+    Ref<RideableObject> FindInReach() const;
+    void GetOn();
+
+    Ref<RideableObject> ridden_;
+    bool mounted_ = false;
+};
+
+}  // namespace kiramo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kiramo {
+
+/// Lets the PathAgent on its object steer the CharacterMover there: the agent finds the way and the mover walks it,
+/// with its steps, slopes and animation. While no camera sees the body, the agent alone carries it, the mover resting
+/// and the body kinematic, which costs little and goes the same way. Switch the bridge off to have the mover to
+/// yourself; the agent is then left as it was before.
+class PathAgentBridge : public Component {
+public:
+    /// Off, the mover walks the body whether it is seen or not.
+    bool agentAloneOffScreen = true;
+
+    /// Whether some camera sees one of the body's models. A body without models counts as seen.
+    bool IsOnScreen() const;
+    bool AgentCarriesBody() const { return *handedOver_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPhysicsStep() override;
+
+private:
+    void HandOver(bool toAgent);
+
+    NotCloned<bool> handedOver_;
+    NotCloned<bool> agentMovedBody_;
+    NotCloned<bool> agentTurnedBody_;
+    NotCloned<bool> bodyWasKinematic_;
+};
+
+}  // namespace kiramo

@@ -1,0 +1,200 @@
+#include "platform/animation/animation_player.h"
+#include "platform/character/abilities/fall_ability.h"
+#include "platform/character/abilities/generic_ability.h"
+#include "platform/character/abilities/generic_animation.h"
+#include "platform/character/character_events.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/motion_states.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "support/fixtures.h"
+#include "support/stick_figure.h"
+
+namespace kiramo {
+namespace {
+
+/// An ability that does nothing but take its turn, with the answers a test gives it.
+struct Probe : GenericAbility {
+    bool concurrent = false;
+    bool canStop = true;
+    std::string upperBody;
+    int starts = 0, stops = 0;
+
+    bool IsConcurrent() const override { return concurrent; }
+    bool CanStop() override { return canStop; }
+    std::string_view StateFor(AnimationLayer layer) const override {
+        return layer == AnimationLayer::UpperBody ? std::string_view(upperBody) : std::string_view{};
+    }
+    void Started() override { ++starts; }
+    void Stopped() override { ++stops; }
+};
+
+/// Holds a pose for a second on the base layer.
+ClipPtr Pose(float seconds) {
+    auto clip = std::make_shared<Clip>(seconds);
+    clip->Rotate(Bone::Spine, {{0, {}}, {seconds, {30, 0, 0}}});
+    return clip;
+}
+
+/// A stick figure with a mover, standing on a floor.
+class CharacterAbilities : public EngineTest {
+protected:
+    CharacterAbilities() {
+        SceneObject& floor = SceneObject::Create("floor", {0, -0.5f, 0});
+        floor.Add<Collider>(BoxShape{{20, 1, 20}});
+        const auto set = std::make_shared<AnimationSet>();
+        for (const std::string_view parameter : {MotionStates::kForward, MotionStates::kHorizontal, MotionStates::kYaw,
+                                                 MotionStates::kGrounded, MotionStates::kHeight})
+            set->AddParameter(std::string(parameter));
+        set->AddState(AnimationLayer::Base, std::string(MotionStates::kMovement), Pose(1));
+        for (const std::string_view state : {MotionStates::kFall, MotionStates::kLand, std::string_view("Bow")})
+            set->AddState(AnimationLayer::Base, std::string(state), Pose(1));
+        set->AddState(AnimationLayer::UpperBody, "Wave", Pose(0.5f));
+        set->AddState(AnimationLayer::UpperBody, "Point", Pose(0.5f));
+        body.Add<AnimationPlayer>(set);
+        body.Add<GenericAnimation>();
+        mover = body.Add<CharacterMover>();
+        RunFrames(2);
+    }
+
+    Probe& AddProbe(std::string name, bool concurrent = false) {
+        Probe& probe = body.Add<Probe>();
+        probe.genericName = std::move(name);
+        probe.concurrent = concurrent;
+        return probe;
+    }
+    std::string_view Playing(AnimationLayer layer) const { return body.Get<AnimationPlayer>()->StateName(layer); }
+
+    SceneObject& body = MakeStickFigure().Object();
+    Ref<CharacterMover> mover;
+};
+
+TEST_F(CharacterAbilities, OneThatIsNotConcurrentRunsAtATimeAndTheOneAddedFirstWins) {
+    Probe& first = AddProbe("first");
+    Probe& second = AddProbe("second");
+    Probe& beside = AddProbe("beside", true);
+    int announced = 0;
+    Listen(body, CharacterEvents::kOnAbilityActive, first, [&](const Ref<CharacterAbility>&, bool) { ++announced; });
+
+    EXPECT_TRUE(mover->TryStartAbility(second));
+    EXPECT_TRUE(mover->TryStartAbility(beside));
+    EXPECT_TRUE(mover->TryStartAbility(first));
+    EXPECT_FALSE(second.IsActive()) << "stopped by the higher one";
+    EXPECT_TRUE(beside.IsActive());
+    EXPECT_FALSE(mover->TryStartAbility(second)) << "the higher one is in the way";
+
+    first.canStop = false;
+    EXPECT_FALSE(mover->TryStopAbility(first));
+    mover->StopAllAbilities();
+    EXPECT_FALSE(first.IsActive() || second.IsActive() || beside.IsActive());
+    EXPECT_EQ(first.stops + second.stops + beside.stops, 3);
+    EXPECT_EQ(announced, 6) << "three starts, and three stops of what ran";
+}
+
+TEST_F(CharacterAbilities, TheLastToStartHasTheLayerAndGivesItBackOnStopping) {
+    Probe& waving = AddProbe("waving", true);
+    waving.upperBody = "Wave";
+    Probe& pointing = AddProbe("pointing", true);
+    pointing.upperBody = "Point";
+    mover->TryStartAbility(waving);
+    mover->TryStartAbility(pointing);
+    RunFrames(2);
+    EXPECT_EQ(Playing(AnimationLayer::UpperBody), "Point");
+    mover->TryStopAbility(pointing);
+    RunFrames(2);
+    EXPECT_EQ(Playing(AnimationLayer::UpperBody), "Wave");
+    mover->TryStopAbility(waving);
+    RunFrames(2);
+    EXPECT_EQ(Playing(AnimationLayer::UpperBody), "");
+    EXPECT_EQ(Playing(AnimationLayer::Base), MotionStates::kMovement);
+}
+
+TEST_F(CharacterAbilities, GenericAbilitiesAreStartedAndStoppedByName) {
+    Probe& dance = AddProbe("Dance");
+    Probe& sing = AddProbe("Sing", true);
+    EXPECT_FALSE(mover->TryStartGeneric("Juggle"));
+    EXPECT_TRUE(mover->TryStartGeneric("Dance"));
+    EXPECT_TRUE(mover->TryStartGeneric("Sing"));
+    mover->TryStopGeneric("Dance");
+    EXPECT_FALSE(dance.IsActive());
+    EXPECT_TRUE(sing.IsActive());
+    mover->TryStopAllGeneric();
+    EXPECT_FALSE(sing.IsActive());
+}
+
+TEST_F(CharacterAbilities, AGenericAnimationThatStopsByItselfEndsOnceItsStateHasPlayedThrough) {
+    const Ref<GenericAnimation> animation = mover->Ability<GenericAnimation>();
+    mover->TryStartGenericAnime("Bow", "Wave", false, false, true);
+    RunFrames(1);
+    EXPECT_EQ(Playing(AnimationLayer::Base), "Bow");
+    EXPECT_EQ(Playing(AnimationLayer::UpperBody), "Wave");
+    mover->Move(0, 2);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(animation->IsActive());
+    EXPECT_THAT(body.transform.Position(), IsNear(Vec3{}, 0.01f)) << "it may not move meanwhile";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(animation->IsActive());
+    EXPECT_EQ(Playing(AnimationLayer::Base), MotionStates::kMovement);
+
+    mover->Move(0, 0);
+    mover->TryStartGenericAnime("", "Wave", false, true, false);
+    RunSeconds(2);
+    EXPECT_TRUE(animation->IsActive()) << "without stopping by itself it plays on";
+    EXPECT_EQ(Playing(AnimationLayer::Base), MotionStates::kMovement) << "and leaves the base layer alone";
+    mover->TryStopGenericAnime();
+    EXPECT_FALSE(animation->IsActive());
+}
+
+TEST_F(CharacterAbilities, AnAbilityAddedInPlayTakesPartAndAFallGivesWayToAGenericAnimation) {
+    body.Add<FallAbility>();
+    mover->SetPosition({0, 3, 0});
+    RunSeconds(0.3f);
+    EXPECT_TRUE(mover->IsAbilityActive<FallAbility>());
+    mover->TryStartGenericAnime("Bow", "", false, false, true);
+    EXPECT_FALSE(mover->IsAbilityActive<FallAbility>());
+    RunSeconds(2);
+    EXPECT_NEAR(body.transform.Position().y, 0, 0.01f);
+    EXPECT_TRUE(mover->IsGrounded());
+}
+
+TEST_F(CharacterAbilities, AWalkToAPointArrivesFacingAsAskedAndCallsBackOnce) {
+    int arrivals = 0;
+    Vec3 there;
+    float facing = 0;
+    mover->Move(-3, 0);
+    mover->WalkTo({2, 0, 1}, FromEuler(0, -90, 0), 0.5f, [&] {
+        ++arrivals;
+        there = body.transform.Position();
+        facing = body.transform.Euler().y;
+    });
+    RunSeconds(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(there, IsNear(Vec3{2, 0, 1}, 0.08f));
+    EXPECT_NEAR(TurnBetween(facing, -90), 0, 1);
+    EXPECT_FALSE(mover->IsWalkingToPoint());
+    EXPECT_LT(body.transform.Position().x, there.x - 0.5f) << "and the wish it set aside takes over again";
+}
+
+TEST_F(CharacterAbilities, TheMoverLeavesAKinematicBodyWhereItIsAndFallsOnlyWithGravity) {
+    mover->SetPosition({0, 2, 0});
+    mover->SetUsesGravity(false);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.transform.Position().y, 2, 1e-3f);
+    mover->SetUsesGravity(true);
+    mover->Body().SetKinematic(true);
+    mover->Move(1, 1);
+    RunSeconds(0.5f);
+    EXPECT_THAT(body.transform.Position(), IsNear(Vec3{0, 2, 0}, 1e-3f));
+    mover->Body().SetKinematic(false);
+    RunSeconds(1);
+    EXPECT_NEAR(body.transform.Position().y, 0, 0.01f);
+    EXPECT_GT(body.transform.Position().x, 0.5f);
+
+    for (const CapsuleMode mode : {CapsuleMode::Trigger, CapsuleMode::Off, CapsuleMode::Solid}) {
+        mover->SetCapsuleMode(mode);
+        EXPECT_EQ(mover->GetCapsuleMode(), mode);
+    }
+}
+
+}  // namespace
+}  // namespace kiramo
