@@ -51,6 +51,16 @@ TEST(Yard, TheStairIsClimbedToThePlatformInOneSteadyRise) {
         EXPECT_GE(heights[i], heights[i - 1] - 0.01f) << "at " << i * 0.1f << " s the body sank back";
     // A tenth of a second of walking lifts the body by less than two steps at once: it rises, it does not hop.
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LT(heights[i] - heights[i - 1], 0.4f);
+
+    // And down again, keeping to the treads.
+    std::vector<float> down;
+    for (int i = 0; i < 60; ++i) {
+        yard.play.Stick({0, -0.6f}, 0.1f);
+        down.push_back(yard.Position().y);
+        EXPECT_TRUE(yard.student.IsGrounded()) << "at " << i;
+    }
+    EXPECT_NEAR(down.back(), 0, 0.01f);
+    for (std::size_t i = 1; i < down.size(); ++i) EXPECT_LE(down[i], down[i - 1] + 0.01f);
 }
 
 TEST(Yard, AStepOfAQuarterMetreIsTakenAndOneOfFortyCentimetresIsNot) {
