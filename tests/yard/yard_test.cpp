@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/character/abilities/dive_ability.h"
+#include "platform/character/abilities/jump_ability.h"
 #include "platform/character/abilities/ride.h"
 #include "platform/character/abilities/swim_ability.h"
 #include "platform/character/character_events.h"
@@ -50,6 +51,16 @@ TEST(Yard, TheStairIsClimbedToThePlatformInOneSteadyRise) {
         EXPECT_GE(heights[i], heights[i - 1] - 0.01f) << "at " << i * 0.1f << " s the body sank back";
     // A tenth of a second of walking lifts the body by less than two steps at once: it rises, it does not hop.
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LT(heights[i] - heights[i - 1], 0.4f);
+
+    // And down again, keeping to the treads.
+    std::vector<float> down;
+    for (int i = 0; i < 60; ++i) {
+        yard.play.Stick({0, -0.6f}, 0.1f);
+        down.push_back(yard.Position().y);
+        EXPECT_TRUE(yard.student.IsGrounded()) << "at " << i;
+    }
+    EXPECT_NEAR(down.back(), 0, 0.01f);
+    for (std::size_t i = 1; i < down.size(); ++i) EXPECT_LE(down[i], down[i - 1] + 0.01f);
 }
 
 TEST(Yard, AStepOfAQuarterMetreIsTakenAndOneOfFortyCentimetresIsNot) {
@@ -75,6 +86,11 @@ TEST(Yard, AGentleSlopeIsWalkedUpAndTheSteepRampIsNot) {
     const std::vector<float> heights = yard.WalkNorth(3);
     EXPECT_LT(*std::ranges::max_element(heights), 0.3f);
     EXPECT_LT(yard.Position().z, kSteepFoot.z + 0.4f);
+
+    yard.Place(kSteepFoot + Vec3{0, 1, 0.7f});
+    yard.play.Wait(2);
+    EXPECT_NEAR(yard.Position().y, 0, 0.02f) << "put on the ramp, it slides down";
+    EXPECT_LT(yard.Position().z, kSteepFoot.z + 0.1f);
 }
 
 TEST(Yard, TheStudentRidesTheMovingAndTheTurningPlatformAndTurnsWithIt) {
@@ -155,6 +171,8 @@ TEST(Yard, ThePonyCarriesItsRiderWhereTheStickSays) {
     const Transform& seat = FindByName("Seat")->transform;
     EXPECT_THAT(yard.Position(), IsNear(seat.Position(), 0.01f));
 
+    yard.play.Tap("Jump");
+    EXPECT_FALSE(yard.student.IsAbilityActive<JumpAbility>()) << "no jumping from the saddle";
     const Vec3 start = pony.Position();
     yard.WalkNorth(2);
     EXPECT_GT(pony.Position().z - start.z, 3);
@@ -192,6 +210,25 @@ TEST(Yard, WithGameplayInputOffTheStickMovesNoOneUntilItIsOnAgain) {
     yard.play.Wait(0.3f);
     EXPECT_THAT(yard.Position(), IsNear(kStart, 0.01f));
     Raise(yard.student.Object(), CharacterEvents::kOnAllowGameplayInput, true);
+    yard.WalkNorth(1);
+    EXPECT_GT(yard.Position().z, 1);
+}
+
+/// Keeps the player's hands off the body while it runs, as a knock-down would.
+struct Stunned : CharacterAbility {
+    bool BlocksPlayerInput() const override { return true; }
+};
+
+TEST(Yard, AnAbilityThatBlocksPlayerInputHoldsTheStickAndTheButtons) {
+    Yard yard;
+    yard.Place(kStart);
+    Stunned& stunned = yard.student.Object().Add<Stunned>();
+    ASSERT_TRUE(stunned.TryStart());
+    yard.WalkNorth(1);
+    yard.play.Tap("Jump");
+    EXPECT_THAT(yard.Position(), IsNear(kStart, 0.01f));
+    EXPECT_FALSE(yard.student.IsAbilityActive<JumpAbility>());
+    stunned.TryStop();
     yard.WalkNorth(1);
     EXPECT_GT(yard.Position().z, 1);
 }

@@ -534,12 +534,13 @@ void CharacterMover::Animate(const std::vector<Ref<CharacterAbility>>& active) {
                                  player->Set().HasState(layer, MotionStates::kTurn);
             wanted = turning ? MotionStates::kTurn : MotionStates::kMovement;
         }
-        if (!wanted.empty()) {
-            player->Play(layer, wanted);
-        } else if (!playing.empty()) {
-            player->Clear(layer);
-        }
+        // Only changes are played, so that a missing state is one fault rather than one in every step.
+        if (wanted == playing) continue;
         playing = wanted;
+        if (!wanted.empty())
+            player->Play(layer, wanted);
+        else
+            player->Clear(layer);
     }
 }
 

@@ -30,9 +30,8 @@ enum class CapsuleMode : std::uint8_t { Solid, Trigger, Off };
 /// along with whatever moves or turns beneath it.
 ///
 /// The body's own gravity is switched off when the mover wakes: the mover falls by its own, which SetUsesGravity
-/// switches. While the body is
-/// kinematic or frozen in all ways, the mover leaves it where it is put. Abilities on the same object (see
-/// character_ability.h) take their turns through it.
+/// switches. While the body is kinematic or frozen in all ways, the mover leaves it where it is put, and measures how
+/// it is carried. Abilities on the same object (see character_ability.h) take their turns through it.
 class CharacterMover : public Component {
 public:
     float turnDegreesPerSecond = 600;
@@ -84,7 +83,7 @@ public:
     /// Seconds since the feet last touched something; 0 on the ground.
     float AirborneSeconds() const { return airborneSeconds_; }
     const std::optional<Ground>& GroundBelow() const { return *ground_; }
-    /// Metres a second, as the body last moved.
+    /// Metres a second, as the body last moved, carried or not.
     const Vec3& Velocity() const { return velocity_; }
     /// Whether it is going anywhere along the ground, or means to.
     bool IsMoving() const;

@@ -175,6 +175,22 @@ TEST_F(CharacterAbilities, AWalkToAPointArrivesFacingAsAskedAndCallsBackOnce) {
     EXPECT_LT(body.transform.Position().x, there.x - 0.5f) << "and the wish it set aside takes over again";
 }
 
+TEST_F(CharacterAbilities, ACloneStartsIdleAndFallsAndWalksOnItsOwn) {
+    Probe& probe = AddProbe("probe");
+    mover->TryStartAbility(probe);
+    mover->SetUsesGravity(false);
+    SceneObject& copy = Clone(body, {3, 1, 0}, {});
+    const Ref<CharacterMover> copyMover = copy.Get<CharacterMover>();
+    EXPECT_FALSE(copy.Get<Probe>()->IsActive());
+    copyMover->SetUsesGravity(true);
+    copyMover->Move(0, 1);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(copy.transform.Position().y, 0, 0.01f);
+    EXPECT_GT(copy.transform.Position().z, 0.5f);
+    EXPECT_THAT(body.transform.Position(), IsNear(Vec3{}, 0.01f));
+    EXPECT_TRUE(probe.IsActive());
+}
+
 TEST_F(CharacterAbilities, TheMoverLeavesAKinematicBodyWhereItIsAndFallsOnlyWithGravity) {
     mover->SetPosition({0, 2, 0});
     mover->SetUsesGravity(false);
