@@ -6,12 +6,14 @@
 
 #include "content/content.h"
 #include "content/kits/solids.h"
+#include "content/screens/hud/touch_layer.h"
 #include "content/screens/kit/containers.h"
-#include "content/screens/kit/touch_controls.h"
+#include "content/screens/kit/pieces.h"
 #include "platform/character/abilities/interact_ability.h"
 #include "platform/character/abilities/ride.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/character_player_input.h"
+#include "platform/character/follow_camera.h"
 #include "platform/character/interactable.h"
 #include "platform/character/water.h"
 #include "platform/input/input.h"
@@ -171,28 +173,6 @@ void AddBell(SceneObject& yard, Label& counter) {
     bell.cup = cup.transform;
 }
 
-/// Swings round the student from behind as "Mouse X" says, and follows it.
-struct YardCamera : Component {
-    static constexpr RunOrder kRunOrder = RunOrder::Last;
-
-    Ref<Transform> target;
-    float yaw = 0;
-    float distance = 4.6f;
-    float height = 2.1f;
-    bool placed = false;
-
-    void OnLateFrame() override {
-        constexpr float kDegreesPerUnit = 0.25f, kFollowShare = 0.25f;
-        yaw += Input::Axis("Mouse X") * kDegreesPerUnit;
-        const Vec3 focus = target->Position() + Vec3{0, 1.1f, 0};
-        const Vec3 wanted = focus + FromEuler(0, yaw, 0) * Vec3{0, height - 1.1f, -distance};
-        Transform& camera = GetTransform();
-        camera.SetPosition(placed ? Lerp(camera.Position(), wanted, kFollowShare) : wanted);
-        camera.LookAt(focus);
-        placed = true;
-    }
-};
-
 /// Says which action the button would do now.
 struct ActionHint : Component {
     Ref<CharacterMover> student;
@@ -206,27 +186,17 @@ struct ActionHint : Component {
     }
 };
 
-void AddControls(YardCamera& camera, CharacterMover& student, Label*& counter) {
+/// The touch controls as they are on foot, the rings rung, and a hint of what Action would do.
+void AddControls(CharacterMover& student, Label*& counter) {
     using namespace Widgets;
-    SceneObject& canvas = MakeCanvas(SceneObject::Create("Controls"));
-    AddLookPad(canvas, "Look");
-    AddMoveStick(canvas, "Move");
-    const HudButton buttons[] = {
-        {"Jump", Icon::Jump, "Jump", "Space", Theme::kSky, 64},
-        {"Crouch", Icon::Crouch, "Crouch", "C", Theme::kLilac},
-        {"Action", Icon::Action, "Action", "E", Theme::kMint},
-        {"Run", Icon::Up, "Run", "Left Shift", Theme::kAmber},
-    };
-    const Vec2 spots[] = {{-60, 60}, {-165, 45}, {-75, 165}, {-180, 150}};
-    for (int i = 0; i < 4; ++i)
-        Of(AddHudButton(canvas, buttons[i].button, buttons[i])).Pin(Anchor::kBottomRight, spots[i]);
+    const TouchLayer layer = BuildTouchLayer(SceneObject::Create("Controls"));
+    SceneObject& canvas = *layer.root;
     counter = &AddLabel(canvas, "Rings", "Rings: 0", Theme::kHeadingText, Theme::kAmber);
-    Of(*counter).Dock(Anchor::kTopLeft, {16, -14});
+    Of(*counter).Dock(Anchor::kTopRight, {-16, -14});
     ActionHint& hint = canvas.Add<ActionHint>();
     hint.student = student;
     hint.label = AddLabel(canvas, "Hint", "", Theme::kHeadingText, kWhite);
     Of(*hint.label).Dock(Anchor::kBottom, {0, 40});
-    (void)camera;
 }
 
 void BuildYard() {
@@ -244,19 +214,21 @@ void BuildYard() {
     AddPlatform(yard, "Moving platform", kMovingPlatform, 2.5f, 0, kTile);
     AddPlatform(yard, "Turning platform", kTurningPlatform, 0, 30, kBrass);
 
-    SceneObject& student = BuildStandInStudent();
+    SceneObject& student = BuildStudent();
     student.transform.SetPose(kStart, {});
     BuildPony().transform.SetPose(kPony, FromEuler(0, 90, 0));
 
     SceneObject& cameraObject = SceneObject::Create("Camera");
     cameraObject.tag = "MainCamera";
-    Camera& lens = cameraObject.Add<Camera>();
-    lens.fieldOfView = 50;
-    lens.farClip = 120;
-    YardCamera& camera = cameraObject.Add<YardCamera>();
-    camera.target = student.transform;
+    cameraObject.Add<Camera>().farClip = 120;
+    const Ref<Skeleton> skeleton = student.Get<Skeleton>();
+    cameraObject.Add<FollowCamera>().Follow(student, student.transform, skeleton->Find(Bone::Head),
+                                            skeleton->Find(Bone::Chest));
+    // The settings' camera speeds for the look pad.
+    Input::SetAxisScale("Mouse X", 0.14f);
+    Input::SetAxisScale("Mouse Y", 0.1f);
     Label* counter = nullptr;
-    AddControls(camera, *student.Get<CharacterMover>(), counter);
+    AddControls(*student.Get<CharacterMover>(), counter);
     AddBell(yard, *counter);
 }
 }  // namespace

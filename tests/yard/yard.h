@@ -23,8 +23,8 @@ inline constexpr float kPoolSurface = -0.15f, kPoolFloor = -2.4f;
 inline const Vec3 kPony{-3, 0, -2}, kBell{3, 0, -2};
 }  // namespace YardPlaces
 
-/// The yard's student, a stand-in body on the people's rig with a simple solid for each bone.
-SceneObject& BuildStandInStudent();
+/// The yard's student: a girl in the school blazer, with the abilities that the yard puts to use.
+SceneObject& BuildStudent();
 /// A pony that can be ridden, with no rider.
 SceneObject& BuildPony();
 

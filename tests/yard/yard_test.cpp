@@ -236,7 +236,7 @@ TEST(Yard, AnAbilityThatBlocksPlayerInputHoldsTheStickAndTheButtons) {
 /// Started by a double press of its button and stopped by letting go.
 struct Sprint : CharacterAbility {
     Sprint() {
-        inputName = "Run";
+        inputName = "Zoom";
         startType = AbilityStart::DoublePress;
         stopType = AbilityStop::ButtonUp;
     }
@@ -245,14 +245,14 @@ struct Sprint : CharacterAbility {
 TEST(Yard, AnAbilityAddedInPlayAnswersItsButton) {
     Yard yard;
     Sprint& sprint = yard.student.Object().Add<Sprint>();
-    yard.play.Tap("Run");
+    yard.play.Tap("Zoom");
     EXPECT_FALSE(sprint.IsActive()) << "one press is not enough";
     yard.play.Wait(1);
-    yard.play.Tap("Run");
-    yard.play.Press("Run");
+    yard.play.Tap("Zoom");
+    yard.play.Press("Zoom");
     yard.play.Wait(0.2f);
     EXPECT_TRUE(sprint.IsActive());
-    yard.play.Release("Run");
+    yard.play.Release("Zoom");
     yard.play.RunFrames(1);
     EXPECT_FALSE(sprint.IsActive());
 }
