@@ -5,8 +5,11 @@
 #include <string>
 
 #include "content/kits/solids.h"
+#include "content/people/person.h"
 #include "platform/animation/animation_player.h"
 #include "platform/app/engine.h"
+#include "platform/character/motion_states.h"
+#include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
@@ -17,7 +20,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "play/temporary_folder.h"
-#include "showroom/showroom.h"
 
 // How long a frame takes to play and draw with a crowd of animated bodies in view, on whatever OpenGL the machine
 // has (the software driver where there is no GPU):
@@ -44,10 +46,14 @@ void BuildCrowd() {
     ground.Add<Collider>(BoxShape{{40, 0.1f, 40}}, Vec3{0, -0.05f, 0});
 
     for (int i = 0; i < crowd; ++i) {
-        SceneObject& body = BuildWalker();
+        RandomSource random(static_cast<std::uint64_t>(i) + 1);
+        const bool girl = i % 2 == 0;
+        const People::Look look = People::VariedLook(girl ? People::Build::Girl : People::Build::Boy,
+                                                     girl ? "school blazer, girls" : "school blazer, boys", random);
+        SceneObject& body = People::BuildPerson(look, fmt::format("Student {}", i));
         const float x = (i % kColumns - (kColumns - 1) / 2.0f) * kSpacing, z = (i / kColumns) * kSpacing;
         body.transform.SetPose({x, 0, z}, FromEuler(0, 180 + 20.0f * (i % 3 - 1), 0));
-        body.Get<AnimationPlayer>()->SetFloat("Speed", kWalkingSpeed);
+        body.Get<AnimationPlayer>()->SetFloat(MotionStates::kForward, kWalkingSpeed);
     }
     SceneObject& eye = SceneObject::Create("Camera", {0, 2.6f, -6.5f}, FromEuler(12, 0, 0));
     eye.tag = "MainCamera";
