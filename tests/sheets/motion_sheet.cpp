@@ -125,10 +125,10 @@ const Group kGroups[] = {
     {"motion-water", {"SwimStill", "Swim", "DiveStill", "Dive"}},
     {"motion-fight", {"Punch", "Kick", "FireDamage"}, -60},
     {"motion-flinches", {"FrontDamage", "BackDamage"}, -90, "Idle", true},
-    {"motion-floor", {"getup_A2", "Get01", "bed_01", "Sit_Movement", "PickUp"}},
+    {"motion-floor", {"getup_A2", "GetUpFaceDown", "bed_01", "Sit_Movement", "PickUp"}},
     {"motion-hands", {"AimPistol", "AimRifle", "Throw", "Reload"}, -60, "Idle"},
     {"motion-ride", {"RideStill", "RideGallop"}, -60},
-    {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp"}, -50, "Idle"},
+    {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp", "Get01"}, -50, "Idle"},
 };
 
 std::vector<std::string> Captions(const Group& group) {

@@ -52,7 +52,8 @@ const SingleState kSingleStates[] = {
     {Base, M::kSit, "Sit_Movement"},
     {Base, M::kLie, "bed_01"},
     {Base, M::kGetUp, "getup_A2"},
-    {Base, M::kGetUpFaceDown, "Get01"},
+    {Base, M::kGetUpFaceDown, "GetUpFaceDown"},
+    {Base, M::kTakeHandedItem, "Get01"},
     {Base, M::kFireDamage, "FireDamage"},
     {Base, M::kPickUp, "PickUp"},
     // The kick's hit box is put away on leaving it, however it ends.
@@ -62,8 +63,7 @@ const SingleState kSingleStates[] = {
     {UpperBody, M::kAimRifle, "AimRifle"},
     {UpperBody, M::kThrow, "Throw"},
     {UpperBody, M::kReload, "Reload"},
-    // Taking a thing that is handed over while seated moves only the arms.
-    {UpperBody, M::kGetUpFaceDown, "Get01"},
+    {UpperBody, M::kTakeHandedItem, "Get01"},
     {UpperBody, "eat01", "eat01"},
     {UpperBody, "drink 03", "drink 03"},
     {UpperBody, "ReadBook", "ReadBook"},
@@ -107,12 +107,12 @@ const Blend kBlends[] = {
 };
 
 /// One-off motions after which the body goes back to what it was doing.
-constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown,
+constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
                                                 M::kPickUp, M::kKick,  M::kFireDamage};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},         {UpperBody, M::kThrow},   {UpperBody, M::kReload},
-    {UpperBody, M::kGetUpFaceDown}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
-    {UpperBody, "Hands Hip Pose"},  {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
+    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},   {UpperBody, M::kReload},
+    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
     {Additive, M::kBackDamage},
 };
 

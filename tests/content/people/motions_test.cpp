@@ -59,7 +59,8 @@ TEST_F(Motions, EveryStateAndParameterThatTheControllerNamesIsOnItsLayer) {
         {UpperBody, M::kAimRifle},
         {UpperBody, M::kThrow},
         {UpperBody, M::kReload},
-        {UpperBody, M::kGetUpFaceDown},
+        {Base, M::kTakeHandedItem},
+        {UpperBody, M::kTakeHandedItem},
         {Additive, M::kFrontDamage},
         {Additive, M::kBackDamage},
     };
@@ -159,6 +160,7 @@ TEST_F(Motions, OneOffMotionsRaiseTheirEventsAndGiveTheBodyBack) {
         {Additive, M::kBackDamage, {complete}, ""},
         {Base, M::kPickUp, {std::string(M::kOnPickedUp)}, M::kMovement},
         {Base, M::kGetUp, {"OnFootstep:0", std::string(M::kOnGetUpEnd)}, M::kMovement},
+        {Base, M::kGetUpFaceDown, {"OnFootstep:0", "OnFootstep:1", std::string(M::kOnGetUpEnd)}, M::kMovement},
         {Base, M::kFireDamage, {"OnFootstep:0", "OnFootstep:1", "OnFootstep:0", complete}, M::kMovement},
     };
     for (const Case& one : kCases) {
