@@ -26,7 +26,8 @@ constexpr float kSwimSpeed = 1.2f, kDiveSpeed = 1.5f, kGallopSpeed = 6.0f;
 constexpr float kTurnSpeed = 180;
 /// A jump gives way to the fall once it has played this far and the body sinks.
 constexpr float kJumpPassesBeforeFall = 0.5f;
-constexpr float kLandingFadeSeconds = 0.25f;
+/// How long a one-off motion takes to fade back into the movement.
+constexpr float kBackToMovementSeconds = 0.25f;
 
 struct ClipLibrary {
     ClipLibrary() {
@@ -132,7 +133,7 @@ void AddTransitions(AnimationSet& set) {
         set.AddTransition(Base, {.from = std::string(state),
                                  .to = std::string(M::kMovement),
                                  .afterPasses = 1,
-                                 .fadeSeconds = kLandingFadeSeconds});
+                                 .fadeSeconds = kBackToMovementSeconds});
     for (const auto& [layer, state] : kClearedAtEnd)
         set.AddTransition(layer, {.from = std::string(state), .to = "", .afterPasses = 1});
     set.AddTransition(Base, {.from = std::string(M::kJump),
