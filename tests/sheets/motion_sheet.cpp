@@ -101,12 +101,12 @@ void AddProp(SceneObject& body, std::string_view clip) {
         prop.Add<Model>(Solids::BevelledCuboid(size, 0.02f).Paint(kProp).Build());
     };
     if (clip == "Sit_Movement") {
-        constexpr float kSeatTop = 0.44f, kSeatDepth = 0.42f;  // A classroom chair.
-        piece({0.42f, 0.04f, kSeatDepth}, {0, kSeatTop - 0.02f, 0.06f});
-        piece({0.42f, 0.45f, 0.04f}, {0, kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
+        constexpr float kSeatDepth = 0.42f;  // A classroom chair.
+        piece({0.42f, 0.04f, kSeatDepth}, {0, People::kSeatTop - 0.02f, 0.06f});
+        piece({0.42f, 0.45f, 0.04f}, {0, People::kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
     } else if (clip.starts_with("Ride")) {
-        constexpr float kBarrel = 0.2f, kSaddleTop = 0.67f, kLength = 1.2f;  // A mount's back.
-        SceneObject& back = body.AddChild("Prop", {0, kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
+        constexpr float kBarrel = 0.2f, kLength = 1.2f;  // A mount's back.
+        SceneObject& back = body.AddChild("Prop", {0, People::kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
         back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
     }
 }
