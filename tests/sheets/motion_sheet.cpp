@@ -133,9 +133,11 @@ const Group kGroups[] = {
 
 std::vector<std::string> Captions(const Group& group) {
     std::vector<std::string> captions;
-    // The clips are read only once the game runs, so a moment is named by its share of the clip.
+    // The clips are read only once the game runs, so a moment is named by its share of the clip; the first by the
+    // clip's name.
     for (const std::string_view name : group.clips)
-        for (int frame = 0; frame < kFramesPerClip; ++frame) captions.push_back(fmt::format("{} {}", name, frame));
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(frame == 0 ? std::string(name) : fmt::format("{}/{}", frame, kFramesPerClip));
     return captions;
 }
 
