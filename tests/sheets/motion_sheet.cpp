@@ -101,12 +101,12 @@ void AddProp(SceneObject& body, std::string_view clip) {
         prop.Add<Model>(Solids::BevelledCuboid(size, 0.02f).Paint(kProp).Build());
     };
     if (clip == "Sit_Movement") {
-        constexpr float kSeatTop = 0.44f, kSeatDepth = 0.42f;  // A classroom chair.
-        piece({0.42f, 0.04f, kSeatDepth}, {0, kSeatTop - 0.02f, 0.06f});
-        piece({0.42f, 0.45f, 0.04f}, {0, kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
+        constexpr float kSeatDepth = 0.42f;  // A classroom chair.
+        piece({0.42f, 0.04f, kSeatDepth}, {0, People::kSeatTop - 0.02f, 0.06f});
+        piece({0.42f, 0.45f, 0.04f}, {0, People::kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
     } else if (clip.starts_with("Ride")) {
-        constexpr float kBarrel = 0.2f, kSaddleTop = 0.67f, kLength = 1.2f;  // A mount's back.
-        SceneObject& back = body.AddChild("Prop", {0, kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
+        constexpr float kBarrel = 0.2f, kLength = 1.2f;  // A mount's back.
+        SceneObject& back = body.AddChild("Prop", {0, People::kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
         back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
     }
 }
@@ -125,17 +125,19 @@ const Group kGroups[] = {
     {"motion-water", {"SwimStill", "Swim", "DiveStill", "Dive"}},
     {"motion-fight", {"Punch", "Kick", "FireDamage"}, -60},
     {"motion-flinches", {"FrontDamage", "BackDamage"}, -90, "Idle", true},
-    {"motion-floor", {"getup_A2", "Get01", "bed_01", "Sit_Movement", "PickUp"}},
+    {"motion-floor", {"getup_A2", "GetUpFaceDown", "bed_01", "Sit_Movement", "PickUp"}},
     {"motion-hands", {"AimPistol", "AimRifle", "Throw", "Reload"}, -60, "Idle"},
     {"motion-ride", {"RideStill", "RideGallop"}, -60},
-    {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp"}, -50, "Idle"},
+    {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp", "Get01"}, -50, "Idle"},
 };
 
 std::vector<std::string> Captions(const Group& group) {
     std::vector<std::string> captions;
-    // The clips are read only once the game runs, so a moment is named by its share of the clip.
+    // The clips are read only once the game runs, so a moment is named by its share of the clip; the first by the
+    // clip's name.
     for (const std::string_view name : group.clips)
-        for (int frame = 0; frame < kFramesPerClip; ++frame) captions.push_back(fmt::format("{} {}", name, frame));
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(frame == 0 ? std::string(name) : fmt::format("{}/{}", frame, kFramesPerClip));
     return captions;
 }
 

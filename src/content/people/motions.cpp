@@ -26,7 +26,8 @@ constexpr float kSwimSpeed = 1.2f, kDiveSpeed = 1.5f, kGallopSpeed = 6.0f;
 constexpr float kTurnSpeed = 180;
 /// A jump gives way to the fall once it has played this far and the body sinks.
 constexpr float kJumpPassesBeforeFall = 0.5f;
-constexpr float kLandingFadeSeconds = 0.25f;
+/// How long a one-off motion takes to fade back into the movement.
+constexpr float kBackToMovementSeconds = 0.25f;
 
 struct ClipLibrary {
     ClipLibrary() {
@@ -52,7 +53,8 @@ const SingleState kSingleStates[] = {
     {Base, M::kSit, "Sit_Movement"},
     {Base, M::kLie, "bed_01"},
     {Base, M::kGetUp, "getup_A2"},
-    {Base, M::kGetUpFaceDown, "Get01"},
+    {Base, M::kGetUpFaceDown, "GetUpFaceDown"},
+    {Base, M::kTakeHandedItem, "Get01"},
     {Base, M::kFireDamage, "FireDamage"},
     {Base, M::kPickUp, "PickUp"},
     // The kick's hit box is put away on leaving it, however it ends.
@@ -62,8 +64,7 @@ const SingleState kSingleStates[] = {
     {UpperBody, M::kAimRifle, "AimRifle"},
     {UpperBody, M::kThrow, "Throw"},
     {UpperBody, M::kReload, "Reload"},
-    // Taking a thing that is handed over while seated moves only the arms.
-    {UpperBody, M::kGetUpFaceDown, "Get01"},
+    {UpperBody, M::kTakeHandedItem, "Get01"},
     {UpperBody, "eat01", "eat01"},
     {UpperBody, "drink 03", "drink 03"},
     {UpperBody, "ReadBook", "ReadBook"},
@@ -107,12 +108,12 @@ const Blend kBlends[] = {
 };
 
 /// One-off motions after which the body goes back to what it was doing.
-constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown,
+constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
                                                 M::kPickUp, M::kKick,  M::kFireDamage};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},         {UpperBody, M::kThrow},   {UpperBody, M::kReload},
-    {UpperBody, M::kGetUpFaceDown}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
-    {UpperBody, "Hands Hip Pose"},  {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
+    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},   {UpperBody, M::kReload},
+    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
     {Additive, M::kBackDamage},
 };
 
@@ -132,7 +133,7 @@ void AddTransitions(AnimationSet& set) {
         set.AddTransition(Base, {.from = std::string(state),
                                  .to = std::string(M::kMovement),
                                  .afterPasses = 1,
-                                 .fadeSeconds = kLandingFadeSeconds});
+                                 .fadeSeconds = kBackToMovementSeconds});
     for (const auto& [layer, state] : kClearedAtEnd)
         set.AddTransition(layer, {.from = std::string(state), .to = "", .afterPasses = 1});
     set.AddTransition(Base, {.from = std::string(M::kJump),

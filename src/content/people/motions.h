@@ -8,6 +8,15 @@
 
 namespace kiramo::People {
 
+// Where the clips put a standard body on what bears it, in metres above the body's origin; a smaller body's clips
+// put it lower, by its Skeleton::Size.
+/// "Sit_Movement": the origin is on the floor under the seat, and the thighs rest on a seat this high.
+inline constexpr float kSeatTop = 0.44f;
+/// Riding: the rider straddles a back this high, about 0.4 m across.
+inline constexpr float kSaddleTop = 0.67f;
+/// "bed_01" and the get-ups start lying on their origin, with the hips this high.
+inline constexpr float kLyingHips = 0.1f;
+
 /// The people's clips, read from the key-pose files under assets/Motion once in each run. Made for the standard
 /// body, they fit every build (see Clip). Throws for a name that no file holds.
 ClipPtr Motion(std::string_view name);

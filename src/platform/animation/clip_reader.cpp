@@ -76,52 +76,71 @@ private:
     std::vector<std::string> words_;
 };
 
-Clip::Keys ReadKeys(const Line& line, std::size_t first, const Clip& clip) {
-    Clip::Keys keys;
-    std::size_t word = first;
-    while (word < line.Size()) {
-        const std::string field = fmt::format("key {}", keys.size() + 1);
-        std::string time = line[word];
-        if (time.empty() || time.back() != ':') line.Fail(field, fmt::format("\"{}\" is not a time like 0.25:", time));
-        time.pop_back();
-        TimedKey<Vec3> key;
-        if (!Line::ReadNumber(time, key.seconds)) line.Fail(field, fmt::format("\"{}\" is not a time", time));
-        if (key.seconds < 0 || key.seconds > clip.Seconds())
-            line.Fail(field, fmt::format("{} s lies outside the clip of {} s", key.seconds, clip.Seconds()));
-        if (!keys.empty() && key.seconds <= keys.back().seconds)
-            line.Fail(field, "keys must come in rising order of time");
+/// Reads the keys of a track, from one word of a line to its end.
+class KeyReader {
+public:
+    KeyReader(const Line& line, std::size_t first, const Clip& clip) : line_(line), word_(first), clip_(clip) {}
 
-        // The value runs up to a word that is not a number.
-        std::vector<float> values;
-        for (++word; word < line.Size() && line[word] != "|"; ++word) {
-            float number = 0;
-            if (!Line::ReadNumber(line[word], number)) break;
-            values.push_back(number);
+    Clip::Keys Read() {
+        while (word_ < line_.Size()) {
+            field_ = fmt::format("key {}", keys_.size() + 1);
+            TimedKey<Vec3> key{.seconds = ReadTime()};
+            key.value = ReadValue();
+            key.onward = ReadBetween();
+            keys_.push_back(key);
+            PassSeparator();
         }
-        if (values.size() == 1)
-            key.value.x = values[0];
-        else if (values.size() == 3)
-            key.value = {values[0], values[1], values[2]};
-        else
-            line.Fail(field, "a value is x y z, or x alone");
-
-        if (word < line.Size() && line[word] != "|") {
-            const auto found = std::ranges::find(kBetweenWords, line[word]);
-            if (found == std::end(kBetweenWords))
-                line.Fail(field, fmt::format("\"{}\" is none of smooth, eased, linear, held", line[word]));
-            key.onward = kBetweens[found - std::begin(kBetweenWords)];
-            ++word;
-        }
-        keys.push_back(key);
-        if (word < line.Size()) {
-            if (line[word] != "|")
-                line.Fail(field, fmt::format("\"{}\" follows the key; keys are apart by |", line[word]));
-            if (++word == line.Size()) line.Fail(fmt::format("key {}", keys.size() + 1), "a key is missing after |");
-        }
+        if (keys_.empty()) line_.Fail("key 1", "a track needs at least one key");
+        return keys_;
     }
-    if (keys.empty()) line.Fail("key 1", "a track needs at least one key");
-    return keys;
-}
+
+private:
+    float ReadTime() {
+        std::string time = line_[word_++];
+        if (time.empty() || time.back() != ':')
+            line_.Fail(field_, fmt::format("\"{}\" is not a time like 0.25:", time));
+        time.pop_back();
+        float seconds = 0;
+        if (!Line::ReadNumber(time, seconds)) line_.Fail(field_, fmt::format("\"{}\" is not a time", time));
+        if (seconds < 0 || seconds > clip_.Seconds())
+            line_.Fail(field_, fmt::format("{} s lies outside the clip of {} s", seconds, clip_.Seconds()));
+        if (!keys_.empty() && seconds <= keys_.back().seconds)
+            line_.Fail(field_, "keys must come in rising order of time");
+        return seconds;
+    }
+
+    /// Runs up to a word that is not a number.
+    Vec3 ReadValue() {
+        std::vector<float> values;
+        for (float number = 0; word_ < line_.Size() && Line::ReadNumber(line_[word_], number); ++word_)
+            values.push_back(number);
+        if (values.size() == 1) return {values[0], 0, 0};
+        if (values.size() != 3) line_.Fail(field_, "a value is x y z, or x alone");
+        return {values[0], values[1], values[2]};
+    }
+
+    Between ReadBetween() {
+        if (word_ == line_.Size() || line_[word_] == "|") return Between::Smooth;
+        const auto found = std::ranges::find(kBetweenWords, line_[word_]);
+        if (found == std::end(kBetweenWords))
+            line_.Fail(field_, fmt::format("\"{}\" is none of smooth, eased, linear, held", line_[word_]));
+        ++word_;
+        return kBetweens[found - std::begin(kBetweenWords)];
+    }
+
+    void PassSeparator() {
+        if (word_ == line_.Size()) return;
+        if (line_[word_] != "|")
+            line_.Fail(field_, fmt::format("\"{}\" follows the key; keys are apart by |", line_[word_]));
+        if (++word_ == line_.Size()) line_.Fail(fmt::format("key {}", keys_.size() + 1), "a key is missing after |");
+    }
+
+    const Line& line_;
+    std::size_t word_;
+    const Clip& clip_;
+    std::string field_;
+    Clip::Keys keys_;
+};
 
 Bone ReadBone(const Line& line) {
     if (line.Size() < 2) line.Fail("bone", "the bone is missing");
@@ -183,10 +202,10 @@ std::vector<NamedClip> ParseClips(std::string_view file, std::string_view text) 
             if (*kind == "event") {
                 ReadEvent(line, *clip);
             } else if (*kind == "travel") {
-                clip->Travel(ReadKeys(line, 1, *clip));
+                clip->Travel(KeyReader(line, 1, *clip).Read());
             } else {
                 const Bone bone = ReadBone(line);
-                const Clip::Keys keys = ReadKeys(line, 2, *clip);
+                const Clip::Keys keys = KeyReader(line, 2, *clip).Read();
                 if (std::ranges::any_of(clip->Tracks(), [&](const Clip::Track& track) {
                         return track.channel.target == ClipTarget(bone) &&
                                (track.channel.kind == ClipChannel::Kind::Rotation) == (*kind == "rotate");

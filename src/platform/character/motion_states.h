@@ -27,7 +27,9 @@ inline constexpr std::string_view kRide = "Ride";          ///< Astride a mount,
 inline constexpr std::string_view kSit = "Sit_Movement";   ///< Seated on a chair.
 inline constexpr std::string_view kLie = "bed_01";         ///< Lying on the back, asleep.
 inline constexpr std::string_view kGetUp = "getup_A2";     ///< Getting up from lying face up.
-inline constexpr std::string_view kGetUpFaceDown = "Get01";  ///< Getting up from lying face down.
+inline constexpr std::string_view kGetUpFaceDown = "GetUpFaceDown";  ///< Getting up from lying face down.
+/// Taking a thing that someone hands over: on the upper body alone while seated, else on both layers.
+inline constexpr std::string_view kTakeHandedItem = "Get01";
 inline constexpr std::string_view kFireDamage = "Fire Damage";
 inline constexpr std::string_view kPickUp = "PickUp";  ///< Bending down to take something, then standing.
 inline constexpr std::string_view kKick = "Kick";

@@ -59,7 +59,8 @@ TEST_F(Motions, EveryStateAndParameterThatTheControllerNamesIsOnItsLayer) {
         {UpperBody, M::kAimRifle},
         {UpperBody, M::kThrow},
         {UpperBody, M::kReload},
-        {UpperBody, M::kGetUpFaceDown},
+        {Base, M::kTakeHandedItem},
+        {UpperBody, M::kTakeHandedItem},
         {Additive, M::kFrontDamage},
         {Additive, M::kBackDamage},
     };
@@ -135,6 +136,34 @@ TEST_F(Motions, PlantedFeetDoNotSlideAtTheSpeedsThatGaitsAreMadeFor) {
     }
 }
 
+TEST_F(Motions, ASeatedBodyMeetsItsSeatAndALyingOneLiesFlat) {
+    Start();
+    const auto at = [&](Bone bone) { return skeleton->Find(bone)->Position(); };
+    player->Play(Base, M::kSit, 0);
+    RunSeconds(1);
+    // Thighs level and on the seat, shins down to the floor.
+    constexpr float kThighUnderBone = 0.06f;
+    EXPECT_NEAR(at(Bone::Hips).y - kThighUnderBone, kSeatTop, 0.01f);
+    EXPECT_NEAR(at(Bone::LeftLowerLeg).y, at(Bone::Hips).y, 0.01f);
+    EXPECT_NEAR(at(Bone::RightFoot).y, 0.075f, 0.04f);
+    EXPECT_NEAR(at(Bone::RightFoot).z, at(Bone::RightLowerLeg).z, 0.05f);
+    // Hands on the lap: above the thighs, between the hips and the knees.
+    for (const Bone hand : {Bone::LeftHand, Bone::RightHand}) {
+        EXPECT_GT(at(hand).y, at(Bone::Hips).y);
+        EXPECT_LT(at(hand).y, at(Bone::Hips).y + 0.15f);
+        EXPECT_GT(at(hand).z, at(Bone::Hips).z + 0.1f);
+        EXPECT_LT(at(hand).z, at(Bone::LeftLowerLeg).z);
+    }
+
+    player->Play(Base, M::kLie, 0);
+    RunSeconds(1);
+    EXPECT_NEAR(at(Bone::Hips).y, kLyingHips, 0.01f);
+    for (const Bone bone : {Bone::Chest, Bone::LeftFoot, Bone::RightLowerLeg})
+        EXPECT_NEAR(at(bone).y, kLyingHips, 0.05f) << BoneName(bone);
+    EXPECT_GT(at(Bone::Head).y, kLyingHips) << "on a pillow";
+    EXPECT_LT(at(Bone::Head).y, kLyingHips + 0.15f);
+}
+
 TEST_F(Motions, AKickRaisesItsStartHitAndEndOnceEachInOrderAndPutsItsHitBoxAwayOnLeaving) {
     Start();
     Hear({M::kOnKickAttackStart, M::kOnMeleeHit, M::kOnKickAttackEnd, "KickAttackStartEnd"});
@@ -159,6 +188,7 @@ TEST_F(Motions, OneOffMotionsRaiseTheirEventsAndGiveTheBodyBack) {
         {Additive, M::kBackDamage, {complete}, ""},
         {Base, M::kPickUp, {std::string(M::kOnPickedUp)}, M::kMovement},
         {Base, M::kGetUp, {"OnFootstep:0", std::string(M::kOnGetUpEnd)}, M::kMovement},
+        {Base, M::kGetUpFaceDown, {"OnFootstep:0", "OnFootstep:1", std::string(M::kOnGetUpEnd)}, M::kMovement},
         {Base, M::kFireDamage, {"OnFootstep:0", "OnFootstep:1", "OnFootstep:0", complete}, M::kMovement},
     };
     for (const Case& one : kCases) {
