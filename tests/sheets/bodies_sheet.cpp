@@ -92,6 +92,31 @@ const bool kClose = AddSheetPage({.name = "bodies-close",
                                   },
                                   .columns = 4,
                                   .cellSize = {0.6f, 1.9f}});
+/// Those in skirts and a few others, front and side, with one thigh lifted and the other swung back, arms down and
+/// elbows bent: the skirt must cover the thighs, and no joint may open or fold through itself.
+const std::vector<Wearer> kPosed{
+    {Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"}, {Build::Woman, "teacher suit, woman"},
+    {Build::Girl, "casual, girl"},         {Build::Child, "casual skirt, child"}, {Build::Boy, "school blazer, boys"},
+    {Build::Man, "shop apron, man"},       {Build::Woman, "casual, woman"},       {Build::Man, "teacher suit, man"}};
+std::vector<std::string> PosedCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kPosed)
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+    return captions;
+}
+const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
+                                      .captions = PosedCaptions(),
+                                      .build = [](int cell) -> SceneObject& {
+                                          SceneObject& body = Dressed(kPosed.at(cell / 2));
+                                          BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({-90, 0, 0});
+                                          BoneOf(body, Bone::RightUpperLeg).SetLocalEuler({30, 0, 0});
+                                          BoneOf(body, Bone::LeftLowerArm).SetLocalEuler({0, 70, 0});
+                                          BoneOf(body, Bone::RightLowerArm).SetLocalEuler({0, -70, 0});
+                                          body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
+                                          return body;
+                                      },
+                                      .columns = 6,
+                                      .cellSize = {0.8f, 2.0f}});
 const bool kFront = AddSheetPage(Turned("bodies-front", 0));
 const bool kSide = AddSheetPage(Turned("bodies-side", 90));
 const bool kBack = AddSheetPage(Turned("bodies-back", 180));

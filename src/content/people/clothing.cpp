@@ -15,7 +15,7 @@ constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f
 constexpr Color kBelt = Color::Hex(0x33261F);
 constexpr int kHexagon = 6;
 /// Sheets are cut into rows no taller than this, so that they follow the trunk's curve.
-constexpr float kRowHeight = 0.04f, kColumnWidth = 0.035f;  // Metres.
+constexpr float kRowHeight = 0.05f, kColumnWidth = 0.045f;  // Metres.
 
 using enum Outfit::Top;
 
@@ -92,7 +92,7 @@ private:
     }
 
     /// A band round the trunk from `bottom` to `top`, standing `out` metres from it.
-    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 14) {
+    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 12) {
         std::vector<Section> sections;
         for (const float y : {bottom, top}) {
             Section section = TrunkAt(f_, y);
