@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/kits/solids.h"
@@ -79,18 +81,23 @@ SheetPage Turned(std::string name, float turn) {
 }
 
 /// The upper bodies of a few, large enough to judge collars and shoulders.
-const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"},
-                                    {Build::Girl, "school sailor, girls"},
-                                    {Build::Man, "casual jacket, man"},
-                                    {Build::Girl, "school blazer, girls"}};
+const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"}, {Build::Girl, "school sailor, girls"},
+                                    {Build::Man, "police, man"},         {Build::Girl, "school blazer, girls"},
+                                    {Build::Man, "shop apron, man"},     {Build::Boy, "school high collar, boys"}};
+std::vector<std::string> CloseCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kCloseUps)
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+    return captions;
+}
 const bool kClose = AddSheetPage({.name = "bodies-close",
-                                  .captions = {"front", "back", "front", "back", "front", "back", "front", "back"},
+                                  .captions = CloseCaptions(),
                                   .build = [](int cell) -> SceneObject& {
                                       SceneObject& body = Dressed(kCloseUps.at(cell / 2));
-                                      body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 180.0f, 0));
+                                      body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
                                       return body;
                                   },
-                                  .columns = 4,
+                                  .columns = 6,
                                   .cellSize = {0.6f, 1.9f}});
 /// Those in skirts and a few others, front and side, with one thigh lifted and the other swung back, arms down and
 /// elbows bent: the skirt must cover the thighs, and no joint may open or fold through itself.
@@ -117,6 +124,19 @@ const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
                                       },
                                       .columns = 6,
                                       .cellSize = {0.8f, 2.0f}});
+/// One of each build as it stands at rest, arms out, as clips take it.
+const bool kRest = AddSheetPage({.name = "bodies-rest",
+                                 .captions = {"Boy", "Girl", "Man", "Woman", "Child"},
+                                 .build = [](int cell) -> SceneObject& {
+                                     const Build build = kBuilds.at(cell);
+                                     const std::vector<Wearer> wearers = Wearers();
+                                     const auto wearer = std::ranges::find(wearers, build, &Wearer::build);
+                                     SceneObject& body = BuildBody({.build = build, .outfit = wearer->outfit}, "Body");
+                                     AddStandInHead(body, build);
+                                     return body;
+                                 },
+                                 .columns = 5,
+                                 .cellSize = {1.5f, 2.0f}});
 const bool kFront = AddSheetPage(Turned("bodies-front", 0));
 const bool kSide = AddSheetPage(Turned("bodies-side", 90));
 const bool kBack = AddSheetPage(Turned("bodies-back", 180));

@@ -91,15 +91,17 @@ private:
         pieces_.Append(piece);
     }
 
-    /// A band round the trunk from `bottom` to `top`, standing `out` metres from it.
-    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 12) {
+    /// A band round the trunk from `bottom` to `top`, standing `out` metres from it, or `outAtTop` at the top.
+    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 12,
+              float outAtTop = -1) {
         std::vector<Section> sections;
         for (const float y : {bottom, top}) {
             Section section = TrunkAt(f_, y);
+            const float stand = y == top && outAtTop >= 0 ? outAtTop : out;
             section.at = y;
-            section.halfWidth += out;
-            section.front += out;
-            section.back += out;
+            section.halfWidth += stand;
+            section.front += stand;
+            section.back += stand;
             sections.push_back(section);
         }
         const Tube tube{.origin = {},
@@ -189,8 +191,9 @@ private:
 
     void HighCollarJacket() {
         const float top = neckBase_ + 0.03f * k_;
+        // It narrows to the neck at the top, to stay inside the head's jaw.
         Band(neckBase_ - 0.012f * k_, top, 0.006f * k_,
-             {{top - 0.005f * k_, outfit_.topColor}, {1e3f, outfit_.shirtColor}}, 12);
+             {{top - 0.005f * k_, outfit_.topColor}, {1e3f, outfit_.shirtColor}}, 12, 0.002f * k_);
         Opening(neckBase_ - 0.004f);
         if (outfit_.Has(Outfit::Buttons)) {
             const float first = neckBase_ - 0.03f * k_, last = f_.TopHem() + 0.05f * k_;
@@ -282,7 +285,7 @@ private:
         const Section top = TrunkAt(f_, waist);
         const auto place = [&](float u, float v) {
             const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
-            const float grow = Lerp(1.0f, 1.22f, std::min(v * 2.5f, 1.0f));
+            const float grow = Lerp(1.0f, 1.1f, std::min(v * 2.5f, 1.0f));
             const float halfWidth = Lerp(top.halfWidth + out, s_.hips * grow, std::min(v * 2.5f, 1.0f));
             const float depth = Lerp(top.front + out, s_.hipDepth * grow, std::min(v * 2.5f, 1.0f));
             return Vec3{halfWidth * std::sin(angle), y, top.forward - depth * std::cos(angle)};

@@ -54,11 +54,11 @@ MeshBuilder BuildTrunk(const Figure& figure) {
         const bool jacket = IsJacket(outfit.top);
         const float hang = (jacket ? kJacketHang : kShirtHang) * k;
         AddHem(sections, hem, hang, false);
-        if (jacket) {
-            // A jacket hangs straight down from the hips rather than following them in toward the crotch, and over
-            // the top of a skirt.
+        {
+            // A jacket or shirt hangs straight down from the hips rather than following them in toward the crotch,
+            // and a jacket over the top of a skirt.
             Section seat = SectionAt(sections, j.hip + 0.02f * k);
-            if (outfit.HasSkirt()) {
+            if (jacket && outfit.HasSkirt()) {
                 seat.halfWidth = std::max(seat.halfWidth, figure.shape.hips * kSkirtHipEase + kSkirtLift * k);
                 seat.front = seat.back = std::max(seat.front, figure.shape.hipDepth * kSkirtHipEase + kSkirtLift * k);
             }
