@@ -124,6 +124,37 @@ const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
                                       },
                                       .columns = 6,
                                       .cellSize = {0.8f, 2.0f}});
+/// Sitting, as on a chair: both thighs forward, knees bent, hands on the lap. The hips are raised so that the feet
+/// rest on the shelf.
+const std::vector<Wearer> kSitting{{Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"},
+                                   {Build::Boy, "school blazer, boys"},   {Build::Woman, "teacher suit, woman"},
+                                   {Build::Child, "casual skirt, child"}, {Build::Man, "police, man"}};
+std::vector<std::string> SittingCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kSitting)
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+    return captions;
+}
+const bool kSittingPage = AddSheetPage({.name = "bodies-sitting",
+                                        .captions = SittingCaptions(),
+                                        .build = [](int cell) -> SceneObject& {
+                                            SceneObject& body = Dressed(kSitting.at(cell / 2));
+                                            for (const Bone thigh : {Bone::LeftUpperLeg, Bone::RightUpperLeg})
+                                                BoneOf(body, thigh).SetLocalEuler({-90, 0, 0});
+                                            for (const Bone shin : {Bone::LeftLowerLeg, Bone::RightLowerLeg})
+                                                BoneOf(body, shin).SetLocalEuler({90, 0, 0});
+                                            BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({-35, 0, 75});
+                                            BoneOf(body, Bone::RightUpperArm).SetLocalEuler({-35, 0, -75});
+                                            BoneOf(body, Bone::LeftLowerArm).SetLocalEuler({0, 50, 0});
+                                            BoneOf(body, Bone::RightLowerArm).SetLocalEuler({0, -50, 0});
+                                            const Proportions& p = ProportionsOf(kSitting.at(cell / 2).build);
+                                            Transform& hips = BoneOf(body, Bone::Hips);
+                                            hips.SetLocalPosition(hips.LocalPosition() - kUp * (p.ankle - 0.06f));
+                                            body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
+                                            return body;
+                                        },
+                                        .columns = 6,
+                                        .cellSize = {0.8f, 2.0f}});
 /// One of each build as it stands at rest, arms out, as clips take it.
 const bool kRest = AddSheetPage({.name = "bodies-rest",
                                  .captions = {"Boy", "Girl", "Man", "Woman", "Child"},

@@ -16,7 +16,7 @@ constexpr float kSkirtSquareness = 2.4f;
 constexpr int kPleats = 10;
 /// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
 /// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back.
-constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.6f;
+constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.85f;
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
 constexpr float kWaistband = 0.3f;
 /// How far a skirt stands out from the trunk at its waistband and hips.
