@@ -20,7 +20,7 @@ constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.85f
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
 constexpr float kWaistband = 0.3f;
 /// How far a skirt stands out from the trunk at its waistband and hips.
-constexpr float kSkirtLift = 0.01f;  // Metres, for a boy.
+constexpr float kSkirtLift = 0.01f, kOverPleats = 0.012f;  // Metres, for a boy.
 constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1.2f;
 
 bool IsJacket(Outfit::Top top) {
@@ -59,8 +59,10 @@ MeshBuilder BuildTrunk(const Figure& figure) {
             // and a jacket over the top of a skirt.
             Section seat = SectionAt(sections, j.hip + 0.02f * k);
             if (jacket && outfit.HasSkirt()) {
-                seat.halfWidth = std::max(seat.halfWidth, figure.shape.hips * kSkirtHipEase + kSkirtLift * k);
-                seat.front = seat.back = std::max(seat.front, figure.shape.hipDepth * kSkirtHipEase + kSkirtLift * k);
+                // Clear of the tips of the pleats, which stand out as the skirt flares.
+                const float over = (kSkirtLift + kOverPleats) * k;
+                seat.halfWidth = std::max(seat.halfWidth, figure.shape.hips * kSkirtHipEase + over);
+                seat.front = seat.back = std::max(seat.front, figure.shape.hipDepth * kSkirtHipEase + over);
             }
             for (Section& section : sections) {
                 if (section.at <= hem || section.at >= j.spine) continue;
