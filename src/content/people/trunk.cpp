@@ -39,7 +39,9 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem)
     const float withThighs =
         down * (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
     const float left = Ease(0.025f * figure.scale, -0.025f * figure.scale, at.x);
-    Shares shares = TrunkShares(figure, {at.x, waist, at.z});
+    // Above the hips it bends with the trunk inside it, and below them it hangs from the hips.
+    const float above = std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale);
+    Shares shares = TrunkShares(figure, {at.x, above, at.z});
     for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - withThighs;
     shares.push_back({BoneIndex(Bone::LeftUpperLeg), withThighs * left});
     shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left)});
