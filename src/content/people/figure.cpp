@@ -255,7 +255,7 @@ std::vector<Section> TrunkSections(const Figure& figure) {
 }
 
 Section TrunkAt(const Figure& figure, float y) {
-    return SectionAt(TrunkSections(figure), y);
+    return SectionAt(ClothedTrunkSections(figure), y);
 }
 
 Vec3 OnTrunk(const Figure& figure, float x, float y, float lift, bool back) {

@@ -47,35 +47,38 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem)
     shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left)});
     return shares;
 }
-MeshBuilder BuildTrunk(const Figure& figure) {
+std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     const Outfit& outfit = figure.outfit;
     const Proportions& j = figure.joints;
     const float k = figure.scale, hem = figure.TopHem();
     std::vector<Section> sections = TrunkSections(figure);
-    if (!outfit.Has(Outfit::Belt)) {
-        const bool jacket = IsJacket(outfit.top);
-        const float hang = (jacket ? kJacketHang : kShirtHang) * k;
-        AddHem(sections, hem, hang, false);
-        {
-            // A jacket or shirt hangs straight down from the hips rather than following them in toward the crotch,
-            // and a jacket over the top of a skirt.
-            Section seat = SectionAt(sections, j.hip + 0.02f * k);
-            if (jacket && outfit.HasSkirt()) {
-                // Clear of the tips of the pleats, which stand out as the skirt flares.
-                const float over = (kSkirtLift + kOverPleats) * k;
-                seat.halfWidth = std::max(seat.halfWidth, figure.shape.hips * kSkirtHipEase + over);
-                seat.front = seat.back = std::max(seat.front, figure.shape.hipDepth * kSkirtHipEase + over);
-            }
-            for (Section& section : sections) {
-                if (section.at <= hem || section.at >= j.spine) continue;
-                const float hangs =
-                    section.at < j.hip + 0.02f * k ? 1 : Fraction(j.spine, j.hip + 0.02f * k, section.at);
-                section.halfWidth = std::max(section.halfWidth, Lerp(section.halfWidth, seat.halfWidth + hang, hangs));
-                section.front = std::max(section.front, Lerp(section.front, seat.front + hang, hangs));
-                section.back = std::max(section.back, Lerp(section.back, seat.back + hang, hangs));
-            }
-        }
+    if (outfit.Has(Outfit::Belt)) return sections;  // Tucked in.
+    const bool jacket = IsJacket(outfit.top);
+    const float hang = (jacket ? kJacketHang : kShirtHang) * k;
+    AddHem(sections, hem, hang, false);
+    // A jacket or shirt hangs straight down from the hips rather than following them in toward the crotch, and a
+    // jacket over the top of a skirt.
+    Section seat = SectionAt(sections, j.hip + 0.02f * k);
+    if (jacket && outfit.HasSkirt()) {
+        // Clear of the tips of the pleats, which stand out as the skirt flares.
+        const float over = (kSkirtLift + kOverPleats) * k;
+        seat.halfWidth = std::max(seat.halfWidth, figure.shape.hips * kSkirtHipEase + over);
+        seat.front = seat.back = std::max(seat.front, figure.shape.hipDepth * kSkirtHipEase + over);
     }
+    for (Section& section : sections) {
+        if (section.at <= hem || section.at >= j.spine) continue;
+        const float hangs = section.at < j.hip + 0.02f * k ? 1 : Fraction(j.spine, j.hip + 0.02f * k, section.at);
+        section.halfWidth = std::max(section.halfWidth, Lerp(section.halfWidth, seat.halfWidth + hang, hangs));
+        section.front = std::max(section.front, Lerp(section.front, seat.front + hang, hangs));
+        section.back = std::max(section.back, Lerp(section.back, seat.back + hang, hangs));
+    }
+    return sections;
+}
+
+MeshBuilder BuildTrunk(const Figure& figure) {
+    const Outfit& outfit = figure.outfit;
+    const float k = figure.scale, hem = figure.TopHem();
+    const std::vector<Section> sections = ClothedTrunkSections(figure);
     const Color below = outfit.HasSkirt() ? outfit.bottomColor.Shaded(0.55f) : outfit.bottomColor;
     const Color body = outfit.top == Outfit::Top::Apron ? outfit.shirtColor : outfit.topColor;
     const Tube tube{.origin = {},
