@@ -285,12 +285,16 @@ private:
         const Section top = TrunkAt(f_, waist);
         const auto place = [&](float u, float v) {
             const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
-            const float grow = Lerp(1.0f, 1.1f, std::min(v * 2.5f, 1.0f));
-            const float halfWidth = Lerp(top.halfWidth + out, s_.hips * grow, std::min(v * 2.5f, 1.0f));
-            const float depth = Lerp(top.front + out, s_.hipDepth * grow, std::min(v * 2.5f, 1.0f));
-            return Vec3{halfWidth * std::sin(angle), y, top.forward - depth * std::cos(angle)};
+            // It lies on the shirt down to the hips, then hangs a little wider.
+            const Section under = TrunkAt(f_, std::max(y, f_.TopHem() + 0.01f));
+            const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down);
+            const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s_.hips * grow, down));
+            const float depth = std::max(under.front + out, Lerp(top.front + out, s_.hipDepth * grow, down));
+            const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
+            return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
+                        top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
         };
-        MeshBuilder panel = Sheet(place, 6, 3, kForward, outfit_.topColor);
+        MeshBuilder panel = Sheet(place, 6, 5, kForward, outfit_.topColor);
         panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem); });
         pieces_.Append(panel);
     }
