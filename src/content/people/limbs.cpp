@@ -26,10 +26,10 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
     const float ball = s.upperArm;
     std::vector<Section> sections{
-        Round(-ball * 0.55f, ball * 0.84f), Round(0.02f * k, ball),
-        Round(upper * 0.45f, s.upperArm),   Round(upper - 0.02f * k, s.elbow * 1.06f),
-        Round(upper + 0.02f * k, s.elbow),  Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
-        Round(reach + 0.005f * k, s.wrist),
+        Round(-ball * 0.55f, ball * 0.84f),         Round(0.02f * k, ball),
+        Round(upper * 0.45f, s.upperArm),           Round(upper - 0.02f * k, s.elbow * 1.06f),
+        Round(upper + 0.02f * k, s.elbow),          Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
+        Round(reach + 0.018f * k, s.wrist * 0.75f),
     };
     const bool longSleeves = outfit.sleeves == Outfit::Sleeves::Long;
     const float sleeveEnd = longSleeves ? reach - 0.02f * k : upper * 0.5f;
@@ -72,7 +72,7 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
         .origin = figure.Wrist(side),
         .axis = axis,
         .front = palm,
-        .sections = {{-0.015f * k, s.wrist * 0.95f, s.wrist * 0.8f, s.wrist * 0.8f},
+        .sections = {{-0.02f * k, s.wrist * 1.02f, s.wrist * 0.9f, s.wrist * 0.9f},
                      {length * 0.3f, breadth, thickness, thickness * 0.95f, 0, 2.6f},
                      {length * 0.5f, breadth, thickness * 0.82f, thickness * 0.85f, thickness * 0.1f, 2.6f},
                      {length * 0.76f, breadth * 0.92f, thickness * 0.68f, thickness * 0.68f, thickness * 0.55f, 2.4f},
