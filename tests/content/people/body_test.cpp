@@ -109,6 +109,16 @@ TEST_F(BodyTest, AnOutfitThatIsNotThereOrDoesNotFitIsRefused) {
     EXPECT_THROW(BuildBody({.build = Build::Child, .outfit = "police, man"}, "Body"), std::invalid_argument);
 }
 
+TEST_F(BodyTest, BodiesThatLookAlikeShareAMeshAndOthersDoNot) {
+    const BodyLook look{.build = Build::Girl, .outfit = "school sailor, girls"};
+    BodyLook darker = look;
+    darker.skin = Color::Hex(0xC89878);
+    const auto mesh = [](const BodyLook& of) { return ModelOf(BuildBody(of, "Body")).GetMesh(); };
+    EXPECT_EQ(mesh(look), mesh(look));
+    EXPECT_NE(mesh(look), mesh(darker));
+    EXPECT_NE(mesh(look), mesh({.build = Build::Girl, .outfit = "school blazer, girls"}));
+}
+
 TEST_F(BodyTest, AtRestTheArmsReachOutLevelAndTheHandsAreAtTheWrists) {
     // The arms are modelled hanging: bound wrongly, they would hang at rest too, or point up.
     for (const Build build : kBuilds) {
