@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/kits/solids.h"
@@ -79,19 +81,93 @@ SheetPage Turned(std::string name, float turn) {
 }
 
 /// The upper bodies of a few, large enough to judge collars and shoulders.
-const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"},
-                                    {Build::Girl, "school sailor, girls"},
-                                    {Build::Man, "casual jacket, man"},
-                                    {Build::Girl, "school blazer, girls"}};
+const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"}, {Build::Girl, "school sailor, girls"},
+                                    {Build::Man, "police, man"},         {Build::Girl, "school blazer, girls"},
+                                    {Build::Man, "shop apron, man"},     {Build::Boy, "school high collar, boys"}};
+std::vector<std::string> CloseCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kCloseUps)
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+    return captions;
+}
 const bool kClose = AddSheetPage({.name = "bodies-close",
-                                  .captions = {"front", "back", "front", "back", "front", "back", "front", "back"},
+                                  .captions = CloseCaptions(),
                                   .build = [](int cell) -> SceneObject& {
                                       SceneObject& body = Dressed(kCloseUps.at(cell / 2));
-                                      body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 180.0f, 0));
+                                      body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
                                       return body;
                                   },
-                                  .columns = 4,
+                                  .columns = 6,
                                   .cellSize = {0.6f, 1.9f}});
+/// Those in skirts and a few others, front and side, with one thigh lifted and the other swung back, arms down and
+/// elbows bent: the skirt must cover the thighs, and no joint may open or fold through itself.
+const std::vector<Wearer> kPosed{
+    {Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"}, {Build::Woman, "teacher suit, woman"},
+    {Build::Girl, "casual, girl"},         {Build::Child, "casual skirt, child"}, {Build::Boy, "school blazer, boys"},
+    {Build::Man, "shop apron, man"},       {Build::Woman, "casual, woman"},       {Build::Man, "teacher suit, man"}};
+std::vector<std::string> PosedCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kPosed)
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+    return captions;
+}
+const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
+                                      .captions = PosedCaptions(),
+                                      .build = [](int cell) -> SceneObject& {
+                                          SceneObject& body = Dressed(kPosed.at(cell / 2));
+                                          BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({-90, 0, 0});
+                                          BoneOf(body, Bone::RightUpperLeg).SetLocalEuler({30, 0, 0});
+                                          BoneOf(body, Bone::LeftLowerArm).SetLocalEuler({0, 70, 0});
+                                          BoneOf(body, Bone::RightLowerArm).SetLocalEuler({0, -70, 0});
+                                          body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
+                                          return body;
+                                      },
+                                      .columns = 6,
+                                      .cellSize = {0.8f, 2.0f}});
+/// Sitting, as on a chair: both thighs forward, knees bent, hands on the lap. The hips are raised so that the feet
+/// rest on the shelf.
+const std::vector<Wearer> kSitting{{Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"},
+                                   {Build::Boy, "school blazer, boys"},   {Build::Woman, "teacher suit, woman"},
+                                   {Build::Child, "casual skirt, child"}, {Build::Man, "police, man"}};
+std::vector<std::string> SittingCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kSitting)
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+    return captions;
+}
+const bool kSittingPage = AddSheetPage({.name = "bodies-sitting",
+                                        .captions = SittingCaptions(),
+                                        .build = [](int cell) -> SceneObject& {
+                                            SceneObject& body = Dressed(kSitting.at(cell / 2));
+                                            for (const Bone thigh : {Bone::LeftUpperLeg, Bone::RightUpperLeg})
+                                                BoneOf(body, thigh).SetLocalEuler({-90, 0, 0});
+                                            for (const Bone shin : {Bone::LeftLowerLeg, Bone::RightLowerLeg})
+                                                BoneOf(body, shin).SetLocalEuler({90, 0, 0});
+                                            BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({-35, 0, 75});
+                                            BoneOf(body, Bone::RightUpperArm).SetLocalEuler({-35, 0, -75});
+                                            BoneOf(body, Bone::LeftLowerArm).SetLocalEuler({0, 50, 0});
+                                            BoneOf(body, Bone::RightLowerArm).SetLocalEuler({0, -50, 0});
+                                            const Proportions& p = ProportionsOf(kSitting.at(cell / 2).build);
+                                            Transform& hips = BoneOf(body, Bone::Hips);
+                                            hips.SetLocalPosition(hips.LocalPosition() - kUp * (p.ankle - 0.06f));
+                                            body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
+                                            return body;
+                                        },
+                                        .columns = 6,
+                                        .cellSize = {0.8f, 2.0f}});
+/// One of each build as it stands at rest, arms out, as clips take it.
+const bool kRest = AddSheetPage({.name = "bodies-rest",
+                                 .captions = {"Boy", "Girl", "Man", "Woman", "Child"},
+                                 .build = [](int cell) -> SceneObject& {
+                                     const Build build = kBuilds.at(cell);
+                                     const std::vector<Wearer> wearers = Wearers();
+                                     const auto wearer = std::ranges::find(wearers, build, &Wearer::build);
+                                     SceneObject& body = BuildBody({.build = build, .outfit = wearer->outfit}, "Body");
+                                     AddStandInHead(body, build);
+                                     return body;
+                                 },
+                                 .columns = 5,
+                                 .cellSize = {1.5f, 2.0f}});
 const bool kFront = AddSheetPage(Turned("bodies-front", 0));
 const bool kSide = AddSheetPage(Turned("bodies-side", 90));
 const bool kBack = AddSheetPage(Turned("bodies-back", 180));

@@ -1,6 +1,8 @@
 #include "content/people/body.h"
 
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 #include "platform/render/blob_shadow.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
+#include "platform/system/per_run.h"
 
 namespace kiramo::People {
 
@@ -24,6 +27,18 @@ MeshBuilder BuildFigure(const Figure& figure) {
         mesh.Append(BuildLeg(figure, side)).Append(BuildShoe(figure, side));
     }
     return mesh.Append(BuildSkirt(figure)).Append(BuildTrimmings(figure));
+}
+
+/// Bodies that look alike share one mesh, made the first time it is wanted in a run.
+using MeshKey = std::tuple<Build, std::string, std::uint32_t>;
+PerRun<std::map<MeshKey, MeshPtr>> madeMeshes;
+
+MeshPtr MeshFor(const BodyLook& look, const Outfit& outfit) {
+    const Pixel skin = Pixel::From(look.skin);
+    const MeshKey key{look.build, outfit.key, skin.r << 24 | skin.g << 16 | skin.b << 8 | skin.a};
+    MeshPtr& mesh = (*madeMeshes)[key];
+    if (!mesh) mesh = BuildFigure(Figure(look.build, outfit, look.skin)).Build();
+    return mesh;
 }
 
 /// Binds the mesh with the upper arms turned down as they were modelled, then puts them back at rest.
@@ -49,8 +64,7 @@ SceneObject& BuildBody(const BodyLook& look, std::string name) {
     const Outfit& outfit = FindOutfit(look.outfit);
     if (!outfit.Fits(look.build))
         throw std::invalid_argument(fmt::format("a {} cannot wear \"{}\"", BuildName(look.build), look.outfit));
-    const Figure figure(look.build, outfit, look.skin);
-    const MeshPtr mesh = BuildFigure(figure).Build();
+    const MeshPtr mesh = MeshFor(look, outfit);
 
     SceneObject& body = SceneObject::Create(std::move(name));
     const Skeleton& skeleton = BuildRig(body, look.build);
@@ -58,7 +72,7 @@ SceneObject& BuildBody(const BodyLook& look, std::string name) {
         mesh, Materials::Named("People", {.shading = Material::Shading::Figure}));
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
-    shadow.size = Vec2{kShadowSize * figure.scale};
+    shadow.size = Vec2{kShadowSize * skeleton.Size()};
     return body;
 }
 

@@ -15,7 +15,7 @@ constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f
 constexpr Color kBelt = Color::Hex(0x33261F);
 constexpr int kHexagon = 6;
 /// Sheets are cut into rows no taller than this, so that they follow the trunk's curve.
-constexpr float kRowHeight = 0.04f, kColumnWidth = 0.035f;  // Metres.
+constexpr float kRowHeight = 0.05f, kColumnWidth = 0.045f;  // Metres.
 
 using enum Outfit::Top;
 
@@ -91,15 +91,17 @@ private:
         pieces_.Append(piece);
     }
 
-    /// A band round the trunk from `bottom` to `top`, standing `out` metres from it.
-    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 14) {
+    /// A band round the trunk from `bottom` to `top`, standing `out` metres from it, or `outAtTop` at the top.
+    void Band(float bottom, float top, float out, const std::vector<People::Band>& colors, int sides = 12,
+              float outAtTop = -1) {
         std::vector<Section> sections;
         for (const float y : {bottom, top}) {
             Section section = TrunkAt(f_, y);
+            const float stand = y == top && outAtTop >= 0 ? outAtTop : out;
             section.at = y;
-            section.halfWidth += out;
-            section.front += out;
-            section.back += out;
+            section.halfWidth += stand;
+            section.front += stand;
+            section.back += stand;
             sections.push_back(section);
         }
         const Tube tube{.origin = {},
@@ -189,8 +191,9 @@ private:
 
     void HighCollarJacket() {
         const float top = neckBase_ + 0.03f * k_;
+        // It narrows to the neck at the top, to stay inside the head's jaw.
         Band(neckBase_ - 0.012f * k_, top, 0.006f * k_,
-             {{top - 0.005f * k_, outfit_.topColor}, {1e3f, outfit_.shirtColor}}, 12);
+             {{top - 0.005f * k_, outfit_.topColor}, {1e3f, outfit_.shirtColor}}, 12, 0.002f * k_);
         Opening(neckBase_ - 0.004f);
         if (outfit_.Has(Outfit::Buttons)) {
             const float first = neckBase_ - 0.03f * k_, last = f_.TopHem() + 0.05f * k_;
@@ -282,12 +285,16 @@ private:
         const Section top = TrunkAt(f_, waist);
         const auto place = [&](float u, float v) {
             const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
-            const float grow = Lerp(1.0f, 1.22f, std::min(v * 2.5f, 1.0f));
-            const float halfWidth = Lerp(top.halfWidth + out, s_.hips * grow, std::min(v * 2.5f, 1.0f));
-            const float depth = Lerp(top.front + out, s_.hipDepth * grow, std::min(v * 2.5f, 1.0f));
-            return Vec3{halfWidth * std::sin(angle), y, top.forward - depth * std::cos(angle)};
+            // It lies on the shirt down to the hips, then hangs a little wider.
+            const Section under = TrunkAt(f_, std::max(y, f_.TopHem() + 0.01f));
+            const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down);
+            const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s_.hips * grow, down));
+            const float depth = std::max(under.front + out, Lerp(top.front + out, s_.hipDepth * grow, down));
+            const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
+            return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
+                        top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
         };
-        MeshBuilder panel = Sheet(place, 6, 3, kForward, outfit_.topColor);
+        MeshBuilder panel = Sheet(place, 6, 5, kForward, outfit_.topColor);
         panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem); });
         pieces_.Append(panel);
     }

@@ -175,7 +175,7 @@ float Figure::TopHem() const {
         case Blazer:
         case Suit:
         case HighCollar:
-        case Police: return joints.hip - 0.065f * scale;
+        case Police: return joints.hip - (outfit.HasSkirt() ? 0.03f : 0.065f) * scale;
         case Sailor: return joints.spine - 0.02f * scale;
         case TShirt:
         case Polo:
@@ -220,7 +220,9 @@ MeshBuilder Tube::Build() const {
 }
 
 float NeckBase(const Figure& figure) {
-    return std::max(figure.joints.neck, figure.joints.shoulder) + 0.045f * figure.scale;
+    // Below where the head closes round the neck.
+    const float underHead = figure.FaceHeight() - 0.065f * figure.joints.headScale;
+    return std::min(std::max(figure.joints.neck, figure.joints.shoulder) + 0.045f * figure.scale, underHead);
 }
 
 std::vector<Section> TrunkSections(const Figure& figure) {
@@ -231,20 +233,15 @@ std::vector<Section> TrunkSections(const Figure& figure) {
     const Section waist{j.spine, s.waist, s.waistDepth, s.waistDepth * 0.95f};
     const Section chest{j.chest, s.chest, s.chestDepth, s.chestDepth * 0.9f};
     std::vector<Section> wanted{
-        {j.hip - 0.105f * k, s.hips * 0.35f, s.hipDepth * 0.45f, s.hipDepth * 0.45f},
         {j.hip - 0.085f * k, s.hips * 0.82f, s.hipDepth * 0.72f, s.hipDepth * 0.85f},
         {j.hip - 0.04f * k, s.hips * 0.97f, s.hipDepth * 0.88f, s.hipDepth},
         {j.hip + 0.02f * k, s.hips, s.hipDepth * 0.9f, s.hipDepth * 1.04f},
         waist,
-        Between(waist, chest, (j.spine + j.chest) / 2),
         chest,
-        {Lerp(j.chest, j.shoulder, 0.6f), s.chest, s.chestDepth * 0.95f, s.chestDepth * 0.88f},
         {j.shoulder - 0.015f * k, s.shoulders, s.chestDepth * 0.78f, s.chestDepth * 0.74f},
-        {j.shoulder + 0.028f * k, j.shoulderApart * 0.92f, s.chestDepth * 0.6f, s.chestDepth * 0.6f,
-         neckForward * 0.3f},
+        {j.shoulder + 0.045f * k, j.shoulderApart * 0.9f, s.chestDepth * 0.6f, s.chestDepth * 0.6f, neckForward * 0.3f},
         {neckBase, s.neck * 1.25f, s.neck * 1.15f, s.neck * 1.15f, neckForward * 0.6f},
         {neckBase + 0.025f * k, s.neck, s.neck, s.neck, neckForward},
-        {neckTop - 0.01f, s.neck * 0.97f, s.neck * 0.97f, s.neck * 0.97f, neckForward},
         {neckTop, s.neck * 0.6f, s.neck * 0.6f, s.neck * 0.6f, neckForward},
     };
     std::vector<Section> sections;
@@ -258,7 +255,7 @@ std::vector<Section> TrunkSections(const Figure& figure) {
 }
 
 Section TrunkAt(const Figure& figure, float y) {
-    return SectionAt(TrunkSections(figure), y);
+    return SectionAt(ClothedTrunkSections(figure), y);
 }
 
 Vec3 OnTrunk(const Figure& figure, float x, float y, float lift, bool back) {

@@ -100,10 +100,12 @@ Section SectionAt(const std::vector<Section>& sections, float at);
 /// before `at` along the tube, or after it.
 void AddHem(std::vector<Section>& sections, float at, float extra, bool clothBefore);
 
-/// The section of the trunk at a height, as its tube has it.
-Section TrunkAt(const Figure& figure, float y);
-/// The trunk's rings, from the crotch up into the head.
+/// The trunk's rings, from the crotch up into the head, as the body is shaped.
 std::vector<Section> TrunkSections(const Figure& figure);
+/// The same as the top is cut: it hangs straight from the hips to its hem, and stands out there.
+std::vector<Section> ClothedTrunkSections(const Figure& figure);
+/// The section of the clothed trunk at a height, as its tube has it.
+Section TrunkAt(const Figure& figure, float y);
 /// A point on the front (or, with `back`, the back) of the trunk, `lift` metres out from it.
 Vec3 OnTrunk(const Figure& figure, float x, float y, float lift, bool back = false);
 

@@ -12,6 +12,9 @@ Bone Sided(float side, Bone left, Bone right) {
     return side < 0 ? left : right;
 }
 
+/// Degrees by which a relaxed hand bends in toward the body.
+constexpr float kWristBend = 14;
+
 Section Round(float at, float radius, float forward = 0) {
     return {at, radius, radius, radius, forward};
 }
@@ -23,11 +26,10 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
     const float ball = s.upperArm;
     std::vector<Section> sections{
-        Round(-ball * 0.95f, ball * 0.3f),  Round(-ball * 0.7f, ball * 0.72f),
-        Round(-ball * 0.3f, ball * 0.96f),  Round(0.02f * k, ball),
-        Round(upper * 0.45f, s.upperArm),   Round(upper - 0.02f * k, s.elbow * 1.06f),
-        Round(upper + 0.02f * k, s.elbow),  Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
-        Round(reach - 0.012f * k, s.wrist), Round(reach + 0.012f * k, s.wrist * 0.9f),
+        Round(-ball * 0.55f, ball * 0.84f),         Round(0.02f * k, ball),
+        Round(upper * 0.45f, s.upperArm),           Round(upper - 0.02f * k, s.elbow * 1.06f),
+        Round(upper + 0.02f * k, s.elbow),          Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
+        Round(reach + 0.018f * k, s.wrist * 0.75f),
     };
     const bool longSleeves = outfit.sleeves == Outfit::Sleeves::Long;
     const float sleeveEnd = longSleeves ? reach - 0.02f * k : upper * 0.5f;
@@ -43,7 +45,7 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
                     .front = kForward,
                     .sections = sections,
                     .bands = bands,
-                    .sides = 9};
+                    .sides = 8};
     MeshBuilder arm = tube.Build();
     arm.Bind([&](const Vec3& at) -> Shares {
         const float t = tube.Along(at);
@@ -61,22 +63,23 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
 MeshBuilder BuildHand(const Figure& figure, float side) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, length = s.hand, breadth = length * 0.22f, thickness = length * 0.1f;
-    const Vec3 axis = figure.ArmAxis(side), palm = side * glm::cross(axis, kForward);
-    // The fingers, as one piece, curl a little toward the palm.
+    // A relaxed hand bends in a little at the wrist, and the fingers, as one piece, curl toward the palm.
+    const Vec3 arm = figure.ArmAxis(side), inward = side * glm::cross(arm, kForward);
+    const float bend = Radians(kWristBend);
+    const Vec3 axis = arm * std::cos(bend) + inward * std::sin(bend),
+               palm = inward * std::cos(bend) - arm * std::sin(bend);
     const Tube hand{
         .origin = figure.Wrist(side),
         .axis = axis,
         .front = palm,
-        .sections = {{-0.012f * k, s.wrist * 0.95f, s.wrist * 0.8f, s.wrist * 0.8f},
-                     {0.02f * k, breadth * 0.78f, thickness * 0.95f, thickness * 0.95f},
+        .sections = {{-0.02f * k, s.wrist * 1.02f, s.wrist * 0.9f, s.wrist * 0.9f},
                      {length * 0.3f, breadth, thickness, thickness * 0.95f, 0, 2.6f},
                      {length * 0.5f, breadth, thickness * 0.82f, thickness * 0.85f, thickness * 0.1f, 2.6f},
-                     {length * 0.72f, breadth * 0.94f, thickness * 0.7f, thickness * 0.7f, thickness * 0.45f, 2.4f},
-                     {length * 0.88f, breadth * 0.84f, thickness * 0.6f, thickness * 0.6f, thickness * 0.9f},
-                     {length * 0.97f, breadth * 0.55f, thickness * 0.45f, thickness * 0.45f, thickness * 1.2f},
+                     {length * 0.76f, breadth * 0.92f, thickness * 0.68f, thickness * 0.68f, thickness * 0.55f, 2.4f},
+                     {length * 0.94f, breadth * 0.62f, thickness * 0.5f, thickness * 0.5f, thickness * 1.1f},
                      {length, breadth * 0.2f, thickness * 0.2f, thickness * 0.2f, thickness * 1.3f}},
         .bands = {{1e3f, figure.skin}},
-        .sides = 8};
+        .sides = 6};
     MeshBuilder built = hand.Build();
 
     const Vec3 thumbAxis = Normalized(axis * 0.75f + kForward * 0.45f + palm * 0.45f);
@@ -85,10 +88,10 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
                                    palm * (thickness * 0.3f),
                          .axis = thumbAxis,
                          .front = Normalized(glm::cross(glm::cross(thumbAxis, palm), thumbAxis)),
-                         .sections = {Round(-0.01f * k, radius * 0.9f), Round(thumb * 0.5f, radius * 0.95f),
-                                      Round(thumb * 0.85f, radius * 0.8f), Round(thumb, radius * 0.3f)},
+                         .sections = {Round(-0.01f * k, radius * 0.9f), Round(thumb * 0.65f, radius * 0.9f),
+                                      Round(thumb, radius * 0.35f)},
                          .bands = {{1e3f, figure.skin}},
-                         .sides = 6};
+                         .sides = 5};
     built.Append(thumbTube.Build());
     built.Bind([&](const Vec3& at) -> Shares {
         const float wrist = Ease(-0.025f * k, 0.01f * k, hand.Along(at));
@@ -103,10 +106,8 @@ std::vector<Section> LegSections(const Figure& figure) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, thigh = j.hip - j.knee, shin = j.knee - j.ankle, reach = j.hip - j.ankle;
     return {
-        Round(-0.065f * k, s.thigh * 0.45f),
-        Round(-0.035f * k, s.thigh * 0.9f),
+        Round(-0.05f * k, s.thigh * 0.75f),
         {0.03f * k, s.thigh, s.thigh, s.thigh * 1.05f},
-        {thigh * 0.4f, s.thigh * 0.9f, s.thigh * 0.92f, s.thigh * 0.95f},
         Round(thigh * 0.82f, s.knee * 1.1f),
         Round(thigh + 0.01f * k, s.knee * 1.02f),
         {thigh + shin * 0.3f, s.calf, s.calf * 0.92f, s.calf * 1.12f},
@@ -147,7 +148,8 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
     bands.push_back({1e3f, outfit.sockColor});
     if (!skirt) AddHem(sections, hem, 0.006f * k, true);
 
-    const Tube tube{.origin = figure.Hip(side), .axis = -kUp, .front = kForward, .sections = sections, .bands = bands};
+    const Tube tube{
+        .origin = figure.Hip(side), .axis = -kUp, .front = kForward, .sections = sections, .bands = bands, .sides = 8};
     MeshBuilder leg = tube.Build();
     leg.Bind([&](const Vec3& at) { return LegShares(figure, side, tube.Along(at)); });
     return leg;
@@ -163,11 +165,10 @@ MeshBuilder BuildShoe(const Figure& figure, float side) {
         .origin = {side * figure.joints.legApart, 0, 0},
         .axis = kForward,
         .front = kUp,
-        .sections = {at(0, 0.02f, 0.03f, 0.02f), at(0.04f, 0.036f, 0.045f, 0.045f), at(0.2f, 0.042f, 0.05f, 0.05f),
-                     at(0.4f, 0.045f, 0.04f, 0.035f), at(0.68f, 0.048f, 0.03f, 0.026f),
-                     at(0.88f, 0.042f, 0.026f, 0.02f), at(0.97f, 0.03f, 0.022f, 0.014f), at(1, 0.012f, 0.02f, 0.005f)},
+        .sections = {at(0, 0.024f, 0.04f, 0.03f), at(0.22f, 0.042f, 0.052f, 0.055f), at(0.42f, 0.045f, 0.042f, 0.038f),
+                     at(0.68f, 0.048f, 0.03f, 0.026f), at(0.9f, 0.04f, 0.025f, 0.019f), at(1, 0.014f, 0.02f, 0.006f)},
         .bands = {{1e3f, figure.outfit.shoeColor}},
-        .sides = 10};
+        .sides = 8};
     const Color sole = figure.outfit.shoeColor.Shaded(0.62f);
     const float soleTop = 0.012f * k, ankle = figure.joints.ankle;
     MeshBuilder shoe = tube.Build();

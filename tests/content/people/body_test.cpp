@@ -1,0 +1,215 @@
+#include "content/people/body.h"
+
+#include <gmock/gmock.h>
+
+#include "content/people/figure.h"
+#include "content/people/outfit.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/scene_object.h"
+#include "support/fixtures.h"
+
+namespace kiramo::People {
+namespace {
+
+/// About 1,500 triangles, so that with head and hair a near body stays near 2,500.
+constexpr int kTriangleBudget = 1700;
+
+using BodyTest = EngineTest;
+
+const SkinnedModel& ModelOf(const SceneObject& body) {
+    return *body.FindChild("Mesh")->Get<SkinnedModel>();
+}
+
+Transform& BoneOf(const SceneObject& body, Bone bone) {
+    return *body.Get<Skeleton>()->Find(bone);
+}
+
+/// Where each vertex of `mesh` lies in the world, skinned by the body's bones as they stand now, or which way it
+/// faces.
+std::vector<Vec3> Posed(const SkinnedModel& model, const Mesh& mesh, bool normals = false) {
+    const std::vector<Mat4> matrices = model.BoneMatrices();
+    std::vector<Vec3> posed;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vec3 at{0};
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            const float weight = mesh.skin[i].weights[slot];
+            const Mat4& matrix = matrices.at(mesh.skin[i].bones[slot]);
+            if (weight <= 0) continue;
+            at += weight * (normals ? glm::mat3(matrix) * mesh.vertices[i].normal
+                                    : ApplyToPoint(matrix, mesh.vertices[i].position));
+        }
+        posed.push_back(normals ? Normalized(at) : at);
+    }
+    return posed;
+}
+
+/// Whether a ray from `from` along `direction` meets any of the triangles, from either side.
+bool Hits(const Vec3& from, const Vec3& direction, const std::vector<Vec3>& points,
+          const std::vector<std::uint32_t>& triangles) {
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
+        const Vec3 across = glm::cross(direction, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-9f) continue;
+        const Vec3 offset = from - a;
+        const float u = glm::dot(offset, across) / det;
+        const Vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(direction, up) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
+    }
+    return false;
+}
+
+void ArmsDown(const SceneObject& body, float degrees) {
+    BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({0, 0, degrees});
+    BoneOf(body, Bone::RightUpperArm).SetLocalEuler({0, 0, -degrees});
+}
+
+struct Wearer {
+    Build build;
+    std::string outfit;
+};
+std::vector<Wearer> EveryWearer() {
+    std::vector<Wearer> wearers;
+    for (const Outfit& outfit : Outfits())
+        for (const Build build : outfit.builds) wearers.push_back({build, outfit.key});
+    return wearers;
+}
+
+TEST_F(BodyTest, EveryOutfitBuildsOnEveryBuildItNamesWithinBudgetAndBoundToTheRig) {
+    // Every bone that a clip turns must carry some of the body, or that part would not bend.
+    const Bone bending[] = {Bone::Hips,          Bone::Spine,         Bone::Chest,         Bone::Neck,
+                            Bone::Head,          Bone::LeftUpperArm,  Bone::LeftLowerArm,  Bone::LeftHand,
+                            Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand,     Bone::LeftUpperLeg,
+                            Bone::LeftLowerLeg,  Bone::LeftFoot,      Bone::RightUpperLeg, Bone::RightLowerLeg,
+                            Bone::RightFoot};
+    for (const Wearer& wearer : EveryWearer()) {
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        const SkinnedModel& model = ModelOf(body);
+        const Mesh& mesh = *model.GetMesh();
+        EXPECT_LE(std::ssize(mesh.indices) / 3, kTriangleBudget);
+        EXPECT_EQ(mesh.SectionCount(), 1);
+        EXPECT_EQ(model.GetMaterial()->shading, Material::Shading::Figure);
+
+        std::vector<float> carried(kBoneCount);
+        for (const BoneWeights& vertex : mesh.skin)
+            for (std::size_t slot = 0; slot < 4; ++slot)
+                if (vertex.weights[slot] > 0) {
+                    ASSERT_LT(vertex.bones[slot], model.Bones().size());
+                    ASSERT_TRUE(model.Bones()[vertex.bones[slot]]) << "bound to bone " << int(vertex.bones[slot]);
+                    carried[vertex.bones[slot]] += vertex.weights[slot];
+                }
+        for (const Bone bone : bending) EXPECT_GT(carried[static_cast<int>(bone)], 5.0f) << static_cast<int>(bone);
+    }
+}
+
+TEST_F(BodyTest, AnOutfitThatIsNotThereOrDoesNotFitIsRefused) {
+    EXPECT_THROW(BuildBody({.build = Build::Boy, .outfit = "no such outfit"}, "Body"), std::out_of_range);
+    EXPECT_THROW(BuildBody({.build = Build::Child, .outfit = "police, man"}, "Body"), std::invalid_argument);
+}
+
+TEST_F(BodyTest, BodiesThatLookAlikeShareAMeshAndOthersDoNot) {
+    const BodyLook look{.build = Build::Girl, .outfit = "school sailor, girls"};
+    BodyLook darker = look;
+    darker.skin = Color::Hex(0xC89878);
+    const auto mesh = [](const BodyLook& of) { return ModelOf(BuildBody(of, "Body")).GetMesh(); };
+    EXPECT_EQ(mesh(look), mesh(look));
+    EXPECT_NE(mesh(look), mesh(darker));
+    EXPECT_NE(mesh(look), mesh({.build = Build::Girl, .outfit = "school blazer, girls"}));
+}
+
+TEST_F(BodyTest, AtRestTheArmsReachOutLevelAndTheHandsAreAtTheWrists) {
+    // The arms are modelled hanging: bound wrongly, they would hang at rest too, or point up.
+    for (const Build build : kBuilds) {
+        SCOPED_TRACE(BuildName(build));
+        const Outfit& outfit = *std::ranges::find_if(Outfits(), [&](const Outfit& o) { return o.Fits(build); });
+        const SceneObject& body = BuildBody({.build = build, .outfit = outfit.key}, "Body");
+        const SkinnedModel& model = ModelOf(body);
+        const std::vector<Vec3> posed = Posed(model, *model.GetMesh());
+        const Vec3 wrist = BoneOf(body, Bone::LeftHand).Position();
+        float farthest = 0;
+        for (std::size_t i = 0; i < posed.size(); ++i) {
+            const BoneWeights& skin = model.GetMesh()->skin[i];
+            if (skin.bones[0] != static_cast<int>(Bone::LeftHand) || skin.weights[0] < 0.9f) continue;
+            EXPECT_LT(glm::distance(posed[i], wrist), ShapeOf(build).hand * 1.1f);
+            EXPECT_NEAR(posed[i].y, wrist.y, ShapeOf(build).hand * 0.45f);  // The hand bends a little at the wrist.
+            farthest = std::min(farthest, posed[i].x);
+        }
+        EXPECT_LT(farthest, wrist.x - ShapeOf(build).hand * 0.8f) << "the fingers point along the arm";
+    }
+}
+
+TEST_F(BodyTest, WithArmsDownABodyFitsItsCapsuleAndADoorAndItsNeckStaysInTheHead) {
+    for (const Wearer& wearer : EveryWearer()) {
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        const Proportions& p = ProportionsOf(wearer.build);
+        const SkinnedModel& model = ModelOf(body);
+        const Mesh& mesh = *model.GetMesh();
+
+        // At rest, whatever rises past the chin lies in the round of neck that the head closes about.
+        const Vec3 face = BoneOf(body, Bone::Head).Position() + p.face;
+        for (const Vertex& vertex : mesh.vertices) {
+            const Vec3 inFace = (vertex.position - face) / p.headScale;
+            if (inFace.y < -0.06f) continue;
+            EXPECT_LE(inFace.y, 0.0f);
+            EXPECT_LE(std::hypot(inFace.x, inFace.z + 0.02f), 0.05f) << inFace.x << ", " << inFace.z;
+        }
+
+        ArmsDown(body, 90);
+        Box bounds;
+        for (const Vec3& at : Posed(model, mesh)) {
+            bounds.Add(at);
+            EXPECT_LE(std::hypot(at.x, at.z), kBodyRadius);
+        }
+        EXPECT_LE(bounds.Size().x, 0.5f);
+        EXPECT_LT(bounds.max.y, face.y);
+        EXPECT_NEAR(bounds.min.y, 0, 0.005f) << "the soles stand on the ground";
+    }
+}
+
+TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
+    struct Pose {
+        const char* name;
+        float thighPitch;  ///< Degrees about x: -90 lifts it forward.
+        Vec3 outward;      ///< Where the skirt must lie beyond the thigh.
+    };
+    const Pose poses[] = {{"lifted forward", -90, kUp}, {"swung back", 30, -kForward}};
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (!outfit.HasSkirt()) continue;
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        // Near the hips a thigh is covered by the trunk that the skirt hangs from.
+        const MeshPtr skirt = BuildSkirt(figure).Append(BuildTrunk(figure)).Build();
+        const MeshPtr thigh = BuildLeg(figure, -1).Build();
+        const Proportions& p = figure.joints;
+        for (const Pose& pose : poses) {
+            SCOPED_TRACE(fmt::format("{} in {}, {}", BuildName(wearer.build), wearer.outfit, pose.name));
+            const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+            BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({pose.thighPitch, 0, 0});
+            const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
+            const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
+            const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
+            // Each point of the thigh that the skirt covers at rest, and that faces the way the thigh moved, must
+            // still have skirt beyond it.
+            int checked = 0, bare = 0;
+            for (std::size_t i = 0; i < leg.size(); ++i) {
+                const float restY = thigh->vertices[i].position.y;
+                if (restY > p.hip - 0.03f || restY < p.knee + 0.03f) continue;
+                if (glm::dot(facing[i], pose.outward) < 0.3f) continue;
+                ++checked;
+                if (!Hits(leg[i], pose.outward, cloth, skirt->indices)) {
+                    if (bare++ < 3)
+                        ADD_FAILURE() << "bare thigh at rest " << testing::PrintToString(thigh->vertices[i].position)
+                                      << ", posed " << testing::PrintToString(leg[i]);
+                }
+            }
+            EXPECT_EQ(bare, 0);
+            EXPECT_GT(checked, 5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kiramo::People
