@@ -7,7 +7,7 @@ namespace kiramo::People::Hair {
 
 namespace {
 /// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`.
-Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.032f) {
+Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.044f) {
     return {.count = count,
             .from = -spread,
             .to = spread,
@@ -73,8 +73,8 @@ std::vector<Fan> One(const Fan& fan) {
     return {fan};
 }
 
-constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.045f, .back = -0.025f};
-constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.03f, .back = -0.03f};
+constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.02f, .back = -0.025f};
+constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.03f};
 
 struct Row {
     Style style;
@@ -109,8 +109,8 @@ std::vector<Row> BoyRows() {
                                 One(Back(6, -0.03f, 75, 0, 0.5f)))},
          .place = {}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(4, 45, 0.1f, 12, 0.028f)),
-                                Sides(3, 75, 110, 0.005f, 0.008f), One(Back(7, -0.05f, 80, 0.012f, 0.3f))),
+                   .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
+                                Sides(2, 75, 105, 0.005f, 0.008f), One(Back(7, -0.05f, 80, 0.012f, 0.3f))),
                    .volume = 0.003f},
          .place = {{0.0031f, -0.0307f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
          .face1 = {{0.005f, -0.04f, 0.0148f}, kTurned, {0.39f, 0.4f, 0.41f}},
@@ -141,7 +141,8 @@ std::vector<Row> BoyRows() {
                                         .lift = 0.01f,
                                         .flick = 0.01f}),
                                 Sides(2, 80, 100, 0.03f, 0, 0.5f), One(Back(6, -0.03f, 80, 0, 0.6f))),
-                   .tuft = true},
+                   .tuft = true,
+                   .volume = 0.003f},
          .place = {{0, -0.011f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
          .face1 = {{0, -0.0398f, 0.0502f}, kTurned, {0.4f, 0.45f, 0.48f}},
          .face2 = {{0, -0.006f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
@@ -175,7 +176,8 @@ std::vector<Row> GirlRows() {
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.04f), One(Back(6, -0.03f, 75, 0, 0.6f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
-                             {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}}},
+                             {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
+                   .volume = 0.003f},
          .place = {{-0.011f, 0.005f, 0}, kTurned, {0.36f, 0.37f, 0.37f}},
          .face1 = {{-0.011f, 0.024f, -0.021f}, kTurned, Vec3{0.37f}},
          .ownFace1 = true},
@@ -187,8 +189,8 @@ std::vector<Row> GirlRows() {
                        Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
                    .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(9, 62, 0.077f, 0, 0.026f)), Sides(2, 66, 80, -0.07f, 0, 0),
-                                One(Back(8, -0.38f, 90)))}},
+                   .fans = Join(One(Bangs(8, 62, 0.077f, 0, 0.03f)), Sides(2, 66, 80, -0.07f, 0, 0),
+                                One(Back(7, -0.38f, 90, 0, 0, 0.05f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
@@ -202,10 +204,11 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.02f, 80, 0, 0.7f))),
+              .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
-                   {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}}},
+                   {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
+              .volume = 0.008f},
          .place = {{0, -0.1f, 0}},
          .face1 = {{0, -0.0729f, -0.01f}, 0, {1.1f, 1, 1.1f}},
          .ownFace1 = true},
