@@ -42,8 +42,8 @@ SceneObject& Stand(const HeadLook& look, float yaw = 0, float zoom = kZoom, floa
     const float neckTop = faceY - 0.03f * p.headScale, neckBottom = p.neck - 0.03f;
     MeshBuilder neck = Solids::Cylinder(0.042f * p.headScale, neckTop - neckBottom, 14).Paint(kStandSkin);
     neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
-    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.07f, 0.1f}).Paint(kShirt);
-    shoulders.Move({0, p.neck - 0.05f, 0});
+    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
+    shoulders.Move({0, p.neck - 0.06f, 0});
     body.AddChild("Stand mesh")
         .Add<Model>(neck.Append(shoulders).Build(), Materials::Make({.shading = Material::Shading::Figure}));
     return stand;

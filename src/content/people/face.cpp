@@ -331,8 +331,8 @@ MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin
 MeshBuilder Ears(const HeadShape& head, const Color& skin) {
     constexpr float kEarHeight = 0.018f;
     const HeadShape::Ring ring = head.At(kEarHeight);
-    MeshBuilder ear = Solids::Sphere(1, 6, 4).Scale({0.009f, 0.024f, 0.016f}).Turn({0, 0, -8});
-    ear.Move({ring.halfWidth - 0.002f, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
+    MeshBuilder ear = Solids::Sphere(1, 5, 3).Scale({0.007f, 0.023f, 0.015f}).Turn({0, 0, -8});
+    ear.Move({ring.halfWidth - 0.0025f, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
     return ear.Mirror();
 }
 

@@ -8,10 +8,12 @@ namespace kiramo::People::Hair {
 
 namespace {
 /// Between the skull and the cap, and between the cap and the locks laid over it.
-constexpr float kCapClearance = 0.006f, kLockClearance = 0.0075f;
+constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kCapSides = 12, kCapRows = 3, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
+constexpr int kCapSides = 14, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
+/// The cap's last ring stands this far below the crown.
+constexpr float kCapTop = 0.012f;
 /// Locks shorter than this need fewer rings to bend.
 constexpr float kShortLock = 0.09f;
 /// Where the middle of the skull is, for finding "out" from it.
@@ -89,7 +91,7 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float volu
     for (int ring = 0; ring < rings; ++ring) {
         const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
-        const float off = kLockClearance + volume + fan.thickness + fan.lift * Bump(s * 0.9f);
+        const float off = kLockClearance + volume + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
         point += Outward(point) * (fan.flick * s * s * s);
         spine.push_back(point);
@@ -108,8 +110,9 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
             const float low = c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, -c);
-            const float t = static_cast<float>(row) / kCapRows;
-            const float y = low + (head.Crown() - 0.012f - low) * std::sqrt(t) * (0.3f + 0.7f * t);
+            // The rows close in on the crown, where the skull turns fastest.
+            const float t = static_cast<float>(row) / (kCapRows - 1);
+            const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
             points.push_back(
                 cap.AddVertex({.position = head.PushedOut(head.Point(y, around), kCapClearance + volume)}));
         }
@@ -168,7 +171,7 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
     const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume);
     const Vec3 at = root + Outward(root) * bun.radius;
-    return Solids::Sphere(bun.radius, 8, 5).Scale({1, 0.92f, 1}).Move(at);
+    return Solids::Sphere(bun.radius, 8, 4).Scale({1, 0.92f, 1}).Move(at);
 }
 
 MeshBuilder Tuft(const HeadShape& head, float volume) {
