@@ -270,8 +270,8 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
         const float edge = (2 * t - 1) * (2 * t - 1);
         const Vec2 x{(t - 0.5f) * width, 0};
         drawing.Move("MouthClose", point, (top(t) - bottom(t)) * share);
-        drawing.Move("MouthOpen", point, -x * 0.15f + Vec2{0, 0.0015f * Bump(t) - 0.015f * Bump(t, 0.8f) * share});
-        drawing.Move("MouthSmile", point, x * 0.18f + Vec2{0, 0.0035f * edge - 0.0015f * Bump(t) * share});
+        drawing.Move("MouthOpen", point, -x * 0.12f + Vec2{0, 0.0015f * Bump(t) - 0.02f * Bump(t, 0.8f) * share});
+        drawing.Move("MouthSmile", point, x * 0.25f + Vec2{0, 0.005f * edge - 0.002f * Bump(t) * share});
         drawing.Move("MouthGrin", point, x * 0.4f + Vec2{0, 0.003f * edge - 0.011f * Bump(t, 0.6f) * share});
         drawing.Move("MouthAfraid", point,
                      -x * 0.2f + Vec2{0, -0.003f * edge + 0.0008f * std::sin(3 * kPi * t) - 0.002f * Bump(t) * share});

@@ -95,7 +95,7 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float volu
         Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
         point += Outward(point) * (fan.flick * s * s * s);
         spine.push_back(point);
-        widths.push_back(fan.width * (1 - std::pow(s, 2.6f)) * (0.9f + 0.25f * Bump(s)));
+        widths.push_back(fan.width * (1 - std::pow(s, 3.2f)) * (0.9f + 0.25f * Bump(s)));
     }
     return Strand(spine, widths, fan.thickness);
 }

@@ -226,8 +226,8 @@ std::vector<Row> GirlRows() {
                    .tails = {{.around = 180, .y = 0.17f, .length = 0.3f, .width = 0.046f, .outward = 0.04f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.03f, 80, 0, 0.7f))),
-                   .tails = {{.around = 125, .y = 0.0f, .length = 0.18f, .width = 0.04f, .outward = 0.012f},
-                             {.around = -125, .y = 0.0f, .length = 0.18f, .width = 0.04f, .outward = 0.012f}}}},
+                   .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
+                             {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
              {.hairline = kGirlLine,
               .fans = Join(One(Bangs(6, 58, 0.08f, -10)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
