@@ -102,6 +102,27 @@ const bool kFaces = AddSheetPage({
     .focusHeight = kFaceHeight * kZoom,
 });
 
+/// The same at their own size: about as large as a head three metres off fills a screen 720 pixels high.
+const bool kFacesLifeSize = AddSheetPage({
+    .name = "faces-life-size",
+    .captions =
+        [] {
+            std::vector<std::string> captions;
+            for (const FaceCell& cell : FaceCells())
+                if (!cell.turned) captions.push_back(fmt::format("{} {}", BuildName(cell.build), cell.face));
+            return captions;
+        }(),
+    .build = [](int index) -> SceneObject& {
+        const FaceCell cell = FaceCells()[index * 2];
+        SceneObject& stand = Stand(Look(cell.build, cell.face, 0, index), 0, 1);
+        AtRest(stand);
+        return stand;
+    },
+    .columns = 13,
+    .cellSize = {0.3f, 0.35f},
+    .focusHeight = kFaceHeight,
+});
+
 /// Each shape at 100 over the face at rest (MouthClose at 100), but MouthClose itself shown let go.
 const std::vector<std::string> kShapeCells{
     "rest",      "MouthClose 0", "EyeSmile",  "EyeClose",     "EyeBigOpen",  "Eyeanger",      "MouthSmile",
