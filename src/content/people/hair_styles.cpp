@@ -28,7 +28,7 @@ std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick 
                     .width = 0.034f,
                     .thickness = 0.008f,
                     .lift = 0.005f,
-                    .flare = 0.12f,
+                    .flare = 0.06f,
                     .flick = flick,
                     .tuck = tuck};
     Fan left = right;
@@ -46,7 +46,7 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .width = width,
             .thickness = 0.009f,
             .lift = 0.006f,
-            .flare = 0.1f,
+            .flare = 0.05f,
             .flick = flick,
             .tuck = tuck};
 }
@@ -162,7 +162,8 @@ std::vector<Row> BoyRows() {
 std::vector<Row> GirlRows() {
     return {
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f), One(Back(7, -0.36f, 85)))},
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
+                                One(Back(7, -0.36f, 85, 0, 0, 0.068f)))},
          .place = {{-0.003f, 0.0538f, -0.0041f}, 0, Vec3{0.95f}},
          .face1 = {{-0.003f, 0.0783f, -0.0351f}},
          .ownFace1 = true},
@@ -190,7 +191,7 @@ std::vector<Row> GirlRows() {
                    .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(8, 62, 0.077f, 0, 0.03f)), Sides(2, 66, 80, -0.07f, 0, 0),
-                                One(Back(7, -0.38f, 90, 0, 0, 0.05f)))}},
+                                One(Back(7, -0.38f, 90, 0, 0, 0.07f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
@@ -214,13 +215,14 @@ std::vector<Row> GirlRows() {
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
-                                One(Back(8, -0.32f, 88, 0.04f))),
+                                One(Back(8, -0.32f, 88, 0.04f, 0, 0.062f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f)), Sides(2, 74, 98, -0.09f, 0.015f),
                                 One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f), One(Back(7, -0.2f, 85)))}},
+                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f),
+                                One(Back(7, -0.2f, 85, 0, 0, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.05f), One(Back(6, 0.02f, 80, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.17f, .length = 0.3f, .width = 0.046f, .outward = 0.04f}}}},
@@ -235,7 +237,8 @@ std::vector<Row> GirlRows() {
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}},
          .place = {{0, -1.25f, 0}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85))),
+                   .fans =
+                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85, 0, 0, 0.066f))),
                    .tails = {{.around = 180, .y = 0.13f, .length = 0.1f, .width = 0.036f, .outward = 0.015f}}},
          .place = {{0, -1.45f, 0}}},
         {.style = {.hairline = kGirlLine,
