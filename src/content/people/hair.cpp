@@ -95,7 +95,8 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float volu
         Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
         point += Outward(point) * (fan.flick * s * s * s);
         spine.push_back(point);
-        widths.push_back(fan.width * (1 - std::pow(s, 3.2f)) * (0.9f + 0.25f * Bump(s)));
+        const float taper = fan.blunt ? 0.15f * s * s : std::pow(s, 3.2f);
+        widths.push_back(fan.width * (1 - taper) * (0.9f + 0.25f * Bump(s)));
     }
     return Strand(spine, widths, fan.thickness);
 }
@@ -211,7 +212,8 @@ MeshBuilder Grow(const HeadShape& head, const Style& plain) {
             const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
             // Every other lock a little shorter, so that an edge of hair is never a row of equal teeth.
             Fan varied = fan;
-            varied.tipY += (i % 2 == 0 ? 0.0f : 0.22f) * (fan.rootY - fan.tipY) * (i % 4 == 1 ? 0.6f : 1.0f);
+            if (!fan.blunt)
+                varied.tipY += (i % 2 == 0 ? 0.0f : 0.22f) * (fan.rootY - fan.tipY) * (i % 4 == 1 ? 0.6f : 1.0f);
             hair.Append(Lock(head, varied, fan.from + (fan.to - fan.from) * share, style.volume).Paint(Tone));
         }
     for (const Tail& tail : style.tails) hair.Append(TailPiece(head, tail, style.volume));

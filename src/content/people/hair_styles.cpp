@@ -18,6 +18,17 @@ Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.
             .thickness = 0.007f,
             .lift = 0.004f};
 }
+/// Bangs cut straight across.
+Fan BluntBangs(int count, float spread, float tipY) {
+    Fan bangs = Bangs(count, spread, tipY, 0, 0.042f);
+    bangs.blunt = true;
+    return bangs;
+}
+/// The same of any row of locks.
+std::vector<Fan> Blunt(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.blunt = true;
+    return fans;
+}
 /// Locks down one side, from `from` to `to` degrees, and the same down the other.
 std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick = 0, float tuck = 0) {
     const Fan right{.count = count,
@@ -149,7 +160,7 @@ std::vector<Row> BoyRows() {
          .ownFace1 = true,
          .ownFace2 = true},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(9, 80, 0.09f, 0, 0.03f)), Sides(2, 95, 120, 0.03f, 0, 1),
+                   .fans = Join(One(BluntBangs(9, 80, 0.092f)), Sides(2, 95, 120, 0.03f, 0, 1),
                                 One(Back(6, 0.0f, 60, 0, 0.7f))),
                    .volume = 0.004f},
          .place = {{0, -0.01f, 0.01f}, kTurned, Vec3{0.49f}}},
@@ -168,8 +179,8 @@ std::vector<Row> GirlRows() {
          .face1 = {{-0.003f, 0.0783f, -0.0351f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.078f)), Sides(2, 72, 95, -0.065f, 0, 0.25f),
-                                One(Back(7, -0.06f, 85, 0, 0.35f)))}},
+                   .fans = Join(One(Bangs(7, 62, 0.078f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
+                                Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.05f)}))}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.02f, 80, 0, 0.7f))),
@@ -190,7 +201,7 @@ std::vector<Row> GirlRows() {
                        Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
                    .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(8, 62, 0.077f, 0, 0.03f)), Sides(2, 66, 80, -0.07f, 0, 0),
+                   .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
                                 One(Back(7, -0.38f, 90, 0, 0, 0.07f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
