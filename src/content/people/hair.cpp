@@ -14,6 +14,8 @@ constexpr float kWidestHeight = 0.035f;
 constexpr int kCapSides = 14, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
+/// However high the hairline, the cap keeps this much height.
+constexpr float kCapLeastDepth = 0.015f;
 /// Locks shorter than this need fewer rings to bend.
 constexpr float kShortLock = 0.09f;
 /// Where the middle of the skull is, for finding "out" from it.
@@ -110,7 +112,8 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             const float around = 360.0f * static_cast<float>(side) / kCapSides;
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
-            const float low = c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, -c);
+            const float low = std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, -c),
+                                       head.Crown() - kCapTop - kCapLeastDepth);
             // The rows close in on the crown, where the skull turns fastest.
             const float t = static_cast<float>(row) / (kCapRows - 1);
             const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);

@@ -38,7 +38,7 @@ std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick 
                     .tipY = tipY,
                     .width = 0.034f,
                     .thickness = 0.008f,
-                    .lift = 0.005f,
+                    .lift = 0.002f,
                     .flare = 0.06f,
                     .flick = flick,
                     .tuck = tuck};
@@ -56,7 +56,7 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .tipY = tipY,
             .width = width,
             .thickness = 0.009f,
-            .lift = 0.006f,
+            .lift = 0.003f,
             .flare = 0.05f,
             .flick = flick,
             .tuck = tuck};
@@ -195,7 +195,8 @@ std::vector<Row> GirlRows() {
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 58, 0.09f, 25)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
-                                One(Back(6, -0.02f, 80, 0, 0.75f)))}},
+                                One(Back(6, -0.02f, 80, 0, 0.75f))),
+                   .tuft = true}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
@@ -261,7 +262,8 @@ std::vector<Row> GirlRows() {
     };
 }
 
-/// Men wear the boys' styles, and three of their own: a receding hairline, slicked back, and bald with a fringe
+/// Men wear the boys' styles, and three of their own: thinning and combed over, slicked back, and cropped close
+/// under a hairline that has receded far
 /// round the sides.
 std::vector<Row> ManRows() {
     std::vector<Row> all;
@@ -279,9 +281,9 @@ std::vector<Row> ManRows() {
                                                   .thickness = 0.006f,
                                                   .lift = 0.003f}),
                                           Sides(2, 80, 100, 0.03f, 0, 0.7f), One(Back(6, -0.02f, 80, 0, 0.7f)))}});
-    Style bald{.hairline = {.front = 0.17f, .side = 0.04f, .back = -0.02f}};
-    bald.fans = Join(Sides(2, 80, 115, 0.02f, 0, 0.8f), One(Back(5, -0.02f, 60, 0, 0.8f)));
-    all.push_back({.style = bald});
+    Style cropped{.hairline = {.front = 0.152f, .side = 0.04f, .back = -0.02f}};
+    cropped.fans = Join(Sides(2, 80, 115, 0.02f, 0, 0.8f), One(Back(5, -0.02f, 60, 0, 0.8f)));
+    all.push_back({.style = cropped});
     return all;
 }
 
