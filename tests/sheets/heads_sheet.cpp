@@ -42,8 +42,8 @@ SceneObject& Stand(const HeadLook& look, float yaw = 0, float zoom = kZoom, floa
     const float neckTop = faceY - 0.03f * p.headScale, neckBottom = p.neck - 0.03f;
     MeshBuilder neck = Solids::Cylinder(0.042f * p.headScale, neckTop - neckBottom, 14).Paint(kStandSkin);
     neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
-    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.07f, 0.1f}).Paint(kShirt);
-    shoulders.Move({0, p.neck - 0.05f, 0});
+    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
+    shoulders.Move({0, p.neck - 0.06f, 0});
     body.AddChild("Stand mesh")
         .Add<Model>(neck.Append(shoulders).Build(), Materials::Make({.shading = Material::Shading::Figure}));
     return stand;
@@ -100,6 +100,27 @@ const bool kFaces = AddSheetPage({
     .columns = 6,
     .cellSize = kCell,
     .focusHeight = kFaceHeight * kZoom,
+});
+
+/// The same at their own size: about as large as a head three metres off fills a screen 720 pixels high.
+const bool kFacesLifeSize = AddSheetPage({
+    .name = "faces-life-size",
+    .captions =
+        [] {
+            std::vector<std::string> captions;
+            for (const FaceCell& cell : FaceCells())
+                if (!cell.turned) captions.push_back(fmt::format("{} {}", BuildName(cell.build), cell.face));
+            return captions;
+        }(),
+    .build = [](int index) -> SceneObject& {
+        const FaceCell cell = FaceCells()[index * 2];
+        SceneObject& stand = Stand(Look(cell.build, cell.face, 0, index), 0, 1);
+        AtRest(stand);
+        return stand;
+    },
+    .columns = 13,
+    .cellSize = {0.3f, 0.35f},
+    .focusHeight = kFaceHeight,
 });
 
 /// Each shape at 100 over the face at rest (MouthClose at 100), but MouthClose itself shown let go.

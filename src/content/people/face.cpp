@@ -174,7 +174,7 @@ std::vector<float> Steps(int count) {
 /// Moves the upper lid's edge (and what rides on it) for every eye shape.
 void MoveUpperEdge(Drawing& drawing, int point, const EyeCurves& curves, float t) {
     const float h = curves.eye.height;
-    drawing.Move("EyeClose", point, curves.Bottom(t) - curves.Top(t) + Vec2{0, 0.03f * h});
+    drawing.Move("EyeClose", point, curves.Bottom(t) - curves.Top(t));
     drawing.Move("EyeSmile", point, curves.Smile(t) - curves.Top(t));
     drawing.Move("EyeBigOpen", point, {0, 0.22f * h * Bump(t, 0.5f)});
     drawing.Move("Eyeanger", point, {0, -0.4f * h * (1 - t) * Bump(std::sqrt(t), 0.4f) - 0.08f * h * t});
@@ -215,8 +215,8 @@ void DrawEye(Drawing& drawing, const FaceStyle::Eye& eye, const Color& skin) {
         MoveUpperEdge(drawing, lashLow.back(), curves, t);
         MoveUpperEdge(drawing, lashHigh.back(), curves, t);
     }
-    drawing.AddStrip(whiteLow, whiteHigh, 2);
-    drawing.AddStrip(upperEdge, upperReach, 3);
+    drawing.AddStrip(whiteLow, whiteHigh, 1);
+    drawing.AddStrip(upperEdge, upperReach, 2);
     drawing.AddStrip(lowerReach, lowerEdge, 1);
     drawing.AddStrip(lashLow, lashHigh);
     // A flick past the outer corner.
@@ -270,8 +270,8 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
         const float edge = (2 * t - 1) * (2 * t - 1);
         const Vec2 x{(t - 0.5f) * width, 0};
         drawing.Move("MouthClose", point, (top(t) - bottom(t)) * share);
-        drawing.Move("MouthOpen", point, -x * 0.15f + Vec2{0, 0.0015f * Bump(t) - 0.015f * Bump(t, 0.8f) * share});
-        drawing.Move("MouthSmile", point, x * 0.18f + Vec2{0, 0.0035f * edge - 0.0015f * Bump(t) * share});
+        drawing.Move("MouthOpen", point, -x * 0.12f + Vec2{0, 0.0015f * Bump(t) - 0.02f * Bump(t, 0.8f) * share});
+        drawing.Move("MouthSmile", point, x * 0.25f + Vec2{0, 0.005f * edge - 0.002f * Bump(t) * share});
         drawing.Move("MouthGrin", point, x * 0.4f + Vec2{0, 0.003f * edge - 0.011f * Bump(t, 0.6f) * share});
         drawing.Move("MouthAfraid", point,
                      -x * 0.2f + Vec2{0, -0.003f * edge + 0.0008f * std::sin(3 * kPi * t) - 0.002f * Bump(t) * share});
@@ -331,8 +331,8 @@ MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin
 MeshBuilder Ears(const HeadShape& head, const Color& skin) {
     constexpr float kEarHeight = 0.018f;
     const HeadShape::Ring ring = head.At(kEarHeight);
-    MeshBuilder ear = Solids::Sphere(1, 8, 4).Scale({0.009f, 0.024f, 0.016f}).Turn({0, 0, -8});
-    ear.Move({ring.halfWidth - 0.002f, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
+    MeshBuilder ear = Solids::Sphere(1, 5, 3).Scale({0.007f, 0.023f, 0.015f}).Turn({0, 0, -8});
+    ear.Move({ring.halfWidth - 0.0025f, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
     return ear.Mirror();
 }
 
@@ -372,7 +372,7 @@ HeadShape FaceHeadShape(Build build, int face) {
 }
 
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair) {
-    constexpr int kSkullSides = 16;
+    constexpr int kSkullSides = 14;
     const FaceStyle& style = FaceStyleOf(build, face);
     const HeadShape head = FaceHeadShape(build, face);
     MeshBuilder solid = head.BuildMesh(kSkullSides).Paint(skin);

@@ -8,14 +8,22 @@ namespace kiramo::People::Hair {
 
 namespace {
 /// Between the skull and the cap, and between the cap and the locks laid over it.
-constexpr float kCapClearance = 0.006f, kLockClearance = 0.0075f;
+constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kCapSides = 16, kCapRows = 4, kLockRings = 6, kTailRings = 8;
+constexpr int kCapSides = 14, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
+/// The cap's last ring stands this far below the crown.
+constexpr float kCapTop = 0.012f;
+/// However high the hairline, the cap keeps this much height.
+constexpr float kCapLeastDepth = 0.015f;
+/// Locks shorter than this need fewer rings to bend.
+constexpr float kShortLock = 0.09f;
 /// Where the middle of the skull is, for finding "out" from it.
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
-/// Long hair at the back keeps behind this plane below the shoulders' height, clear of the back.
-constexpr float kShoulderHeight = -0.11f, kBackPlane = -0.115f;
+/// Below the shoulders' height, hanging hair keeps outside the body: an upright elliptic column, roughly the
+/// chest and shoulders of any build, with a plane clear of the back behind it.
+constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.115f;
+constexpr Vec2 kBodyRadii{0.175f, 0.11f};
 
 float Bump(float t) {
     return std::sin(kPi * std::clamp(t, 0.0f, 1.0f));
@@ -33,6 +41,22 @@ Vec3 Outward(const Vec3& at) {
     return Normalized(at - kSkullMiddle);
 }
 
+Vec3 ClearOfBody(Vec3 point, bool behind) {
+    if (point.y >= kShoulderHeight) return point;
+    const float below = kShoulderHeight - point.y;
+    if (behind && point.z < 0) point.z = std::min(point.z, kBackPlane - below * 0.12f);
+    const Vec2 across{point.x / kBodyRadii.x, point.z / kBodyRadii.y};
+    const float measure = glm::length(across);
+    // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
+    const float reach = std::min(1.0f, below / 0.04f);
+    if (measure < 1 && measure > 1e-4f) {
+        const Vec2 pushed = across / measure * Lerp(measure, 1.0f, reach);
+        point.x = pushed.x * kBodyRadii.x;
+        point.z = pushed.y * kBodyRadii.y;
+    }
+    return point;
+}
+
 /// A point of a lock's spine, `off` metres out from the head; below the widest height it hangs.
 Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float flare, float tuck) {
     const float widest = kWidestHeight - tuck * 0.06f;
@@ -43,9 +67,7 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     out = Normalized(out);
     Vec3 hanging = top + out * (flare * drop) - kUp * drop;
     if (tuck > 0) hanging = Lerp(hanging, head.PushedOut(head.Point(y, around), off), tuck);
-    if (hanging.y < kShoulderHeight && hanging.z < 0 && std::abs(around) > 100)
-        hanging.z = std::min(hanging.z, kBackPlane - (kShoulderHeight - hanging.y) * 0.12f);
-    return hanging;
+    return ClearOfBody(hanging, std::abs(around) > 100);
 }
 
 /// A tapering, three-sided strand along the spine, its flat side toward the head.
@@ -60,21 +82,23 @@ MeshBuilder Strand(const std::vector<Vec3>& spine, const std::vector<float>& wid
         rings.push_back({spine[i] + out * deep, spine[i] + side * half - out * (deep * 0.3f),
                          spine[i] - side * half - out * (deep * 0.3f)});
     }
-    return Solids::Loft(rings, Solids::Ends::Open, 75);
+    return Solids::Loft(rings, Solids::Ends::Capped, 75);
 }
 
 MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float volume) {
     const float tipAround = around + fan.sweep;
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    for (int ring = 0; ring < kLockRings; ++ring) {
-        const float s = static_cast<float>(ring) / (kLockRings - 1);
+    const int rings = fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
+    for (int ring = 0; ring < rings; ++ring) {
+        const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
-        const float off = kLockClearance + volume + fan.thickness + fan.lift * Bump(s * 0.9f);
+        const float off = kLockClearance + volume + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
         point += Outward(point) * (fan.flick * s * s * s);
         spine.push_back(point);
-        widths.push_back(fan.width * (1 - std::pow(s, 2.2f)) * (0.9f + 0.25f * Bump(s)));
+        const float taper = fan.blunt ? 0.15f * s * s : std::pow(s, 3.2f);
+        widths.push_back(fan.width * (1 - taper) * (0.9f + 0.25f * Bump(s)));
     }
     return Strand(spine, widths, fan.thickness);
 }
@@ -88,9 +112,11 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             const float around = 360.0f * static_cast<float>(side) / kCapSides;
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
-            const float low = c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, -c);
-            const float t = static_cast<float>(row) / kCapRows;
-            const float y = low + (head.Crown() - 0.012f - low) * std::sqrt(t) * (0.3f + 0.7f * t);
+            const float low = std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, -c),
+                                       head.Crown() - kCapTop - kCapLeastDepth);
+            // The rows close in on the crown, where the skull turns fastest.
+            const float t = static_cast<float>(row) / (kCapRows - 1);
+            const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
             points.push_back(
                 cap.AddVertex({.position = head.PushedOut(head.Point(y, around), kCapClearance + volume)}));
         }
@@ -113,15 +139,15 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const Vec3 lean = Normalized(Flat(out));
-    for (int ring = 0; ring < kTailRings; ++ring) {
-        const float s = static_cast<float>(ring) / (kTailRings - 1);
+    const int rings = tail.plaited ? kPlaitKnots + 1 : kTailRings;
+    for (int ring = 0; ring < rings; ++ring) {
+        const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
         Vec3 point = tie + lean * stand - kUp * fall;
         point = head.PushedOut(point, kLockClearance + volume + tail.width * 0.4f);
-        if (point.y < kShoulderHeight && point.z < 0) point.z = std::min(point.z, kBackPlane);
-        spine.push_back(point);
+        spine.push_back(ClearOfBody(point, std::abs(tail.around) > 100));
         widths.push_back(tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f)));
     }
     MeshBuilder piece;
@@ -131,7 +157,7 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
             const Vec3 at = (spine[i] + spine[i + 1]) / 2.0f;
             const float size = widths[i] * 0.45f + 0.004f;
             const float swing = (i % 2 == 0 ? 1.0f : -1.0f) * size * 0.25f;
-            piece.Append(Solids::Sphere(1, 6, 4)
+            piece.Append(Solids::Sphere(1, 5, 3)
                              .Scale({size, glm::distance(spine[i], spine[i + 1]) * 0.62f, size * 0.8f})
                              .Turn({0, 0, swing * 900})
                              .Move(at + glm::cross(kUp, lean) * swing));
@@ -141,15 +167,15 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     }
     // The band that ties it, darker than the hair.
     piece.Paint(Tone);
-    MeshBuilder band = Solids::Sphere(1, 6, 3).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
+    MeshBuilder band = Solids::Sphere(1, 6, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
     band.Move(spine[1]).Paint(Color{0.3f, 0.3f, 0.32f, 1});
     return piece.Append(band);
 }
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
     const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume);
-    const Vec3 at = root + Outward(root) * (bun.radius * 0.7f);
-    return Solids::Sphere(bun.radius, 8, 5).Scale({1, 0.92f, 1}).Move(at);
+    const Vec3 at = root + Outward(root) * bun.radius;
+    return Solids::Sphere(bun.radius, 8, 4).Scale({1, 0.92f, 1}).Move(at);
 }
 
 MeshBuilder Tuft(const HeadShape& head, float volume) {
@@ -187,7 +213,11 @@ MeshBuilder Grow(const HeadShape& head, const Style& plain) {
     for (const Fan& fan : style.fans)
         for (int i = 0; i < fan.count; ++i) {
             const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
-            hair.Append(Lock(head, fan, fan.from + (fan.to - fan.from) * share, style.volume).Paint(Tone));
+            // Every other lock a little shorter, so that an edge of hair is never a row of equal teeth.
+            Fan varied = fan;
+            if (!fan.blunt)
+                varied.tipY += (i % 2 == 0 ? 0.0f : 0.22f) * (fan.rootY - fan.tipY) * (i % 4 == 1 ? 0.6f : 1.0f);
+            hair.Append(Lock(head, varied, fan.from + (fan.to - fan.from) * share, style.volume).Paint(Tone));
         }
     for (const Tail& tail : style.tails) hair.Append(TailPiece(head, tail, style.volume));
     for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume).Paint(Tone));

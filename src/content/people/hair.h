@@ -35,6 +35,7 @@ struct Fan {
     float flare = 0.1f;   ///< How far a hanging lock leans out for each metre that it falls.
     float flick = 0;      ///< How far its tip turns outward.
     float tuck = 0;       ///< 0 hangs straight from the widest point; 1 follows the head in under it.
+    bool blunt = false;   ///< Cut straight across, all to one length, instead of tapering to points.
 };
 
 /// A tail tied at one spot: a ponytail, one of twin tails, a plait.

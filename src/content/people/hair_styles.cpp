@@ -7,7 +7,7 @@ namespace kiramo::People::Hair {
 
 namespace {
 /// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`.
-Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.032f) {
+Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.044f) {
     return {.count = count,
             .from = -spread,
             .to = spread,
@@ -18,6 +18,17 @@ Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.
             .thickness = 0.007f,
             .lift = 0.004f};
 }
+/// Bangs cut straight across.
+Fan BluntBangs(int count, float spread, float tipY) {
+    Fan bangs = Bangs(count, spread, tipY, 0, 0.042f);
+    bangs.blunt = true;
+    return bangs;
+}
+/// The same of any row of locks.
+std::vector<Fan> Blunt(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.blunt = true;
+    return fans;
+}
 /// Locks down one side, from `from` to `to` degrees, and the same down the other.
 std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick = 0, float tuck = 0) {
     const Fan right{.count = count,
@@ -27,8 +38,8 @@ std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick 
                     .tipY = tipY,
                     .width = 0.034f,
                     .thickness = 0.008f,
-                    .lift = 0.005f,
-                    .flare = 0.12f,
+                    .lift = 0.002f,
+                    .flare = 0.06f,
                     .flick = flick,
                     .tuck = tuck};
     Fan left = right;
@@ -45,8 +56,8 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .tipY = tipY,
             .width = width,
             .thickness = 0.009f,
-            .lift = 0.006f,
-            .flare = 0.1f,
+            .lift = 0.003f,
+            .flare = 0.05f,
             .flick = flick,
             .tuck = tuck};
 }
@@ -73,8 +84,8 @@ std::vector<Fan> One(const Fan& fan) {
     return {fan};
 }
 
-constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.045f, .back = -0.025f};
-constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.03f, .back = -0.03f};
+constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.02f, .back = -0.025f};
+constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.03f};
 
 struct Row {
     Style style;
@@ -91,7 +102,7 @@ constexpr float kTurned = 180;
 std::vector<Row> BoyRows() {
     return {
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 0.4f),
+                   .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 1),
                                 One(Back(6, -0.035f, 75, 0, 0.55f)))},
          .place = {{0, -0.001f, 0}},
          .face1 = {{0, -0.005f, -0.001f}, 0, Vec3{1.1f}},
@@ -100,17 +111,17 @@ std::vector<Row> BoyRows() {
          .ownFace2 = true},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Spikes(6, -55, 55, 0.16f, 0.092f, 0.012f)),
-                                One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f),
+                                One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
                                 One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.03f))),
                    .volume = 0.004f},
          .place = {}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 0.4f),
+                   .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
                                 One(Back(6, -0.03f, 75, 0, 0.5f)))},
          .place = {}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(4, 45, 0.1f, 12, 0.028f)),
-                                Sides(3, 75, 110, 0.005f, 0.008f), One(Back(7, -0.05f, 80, 0.012f, 0.3f))),
+                   .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
+                                Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.05f, 80, 0.012f, 0.3f))),
                    .volume = 0.003f},
          .place = {{0.0031f, -0.0307f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
          .face1 = {{0.005f, -0.04f, 0.0148f}, kTurned, {0.39f, 0.4f, 0.41f}},
@@ -123,10 +134,10 @@ std::vector<Row> BoyRows() {
          .place = {{0, -0.02f, 0.01f}, kTurned, Vec3{0.4f}}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(3, 50, 0.09f, 35)), One(Fan{Bangs(3, 50, 0.09f, -35)}),
-                                Sides(2, 78, 100, 0.0f, 0, 0.3f), One(Back(6, -0.04f, 75, 0, 0.5f)))},
+                                Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.04f, 75, 0, 0.5f)))},
          .place = {{0, -0.015f, 0}, kTurned, Vec3{0.45f}}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f),
+                   .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 70, 0.015f))),
                    .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}},
          .place = {{0, -0.025f, 0.02f}, kTurned, {0.38f, 0.4f, 0.38f}}},
@@ -140,15 +151,16 @@ std::vector<Row> BoyRows() {
                                         .thickness = 0.01f,
                                         .lift = 0.01f,
                                         .flick = 0.01f}),
-                                Sides(2, 80, 100, 0.03f, 0, 0.5f), One(Back(6, -0.03f, 80, 0, 0.6f))),
-                   .tuft = true},
+                                Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.03f, 80, 0, 0.6f))),
+                   .tuft = true,
+                   .volume = 0.003f},
          .place = {{0, -0.011f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
          .face1 = {{0, -0.0398f, 0.0502f}, kTurned, {0.4f, 0.45f, 0.48f}},
          .face2 = {{0, -0.006f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
          .ownFace1 = true,
          .ownFace2 = true},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(9, 80, 0.09f, 0, 0.03f)), Sides(2, 95, 120, 0.03f, 0, 0.6f),
+                   .fans = Join(One(BluntBangs(9, 80, 0.092f)), Sides(2, 95, 120, 0.03f, 0, 1),
                                 One(Back(6, 0.0f, 60, 0, 0.7f))),
                    .volume = 0.004f},
          .place = {{0, -0.01f, 0.01f}, kTurned, Vec3{0.49f}}},
@@ -161,13 +173,14 @@ std::vector<Row> BoyRows() {
 std::vector<Row> GirlRows() {
     return {
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f), One(Back(7, -0.36f, 85)))},
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
+                                One(Back(7, -0.36f, 85, 0, 0, 0.068f)))},
          .place = {{-0.003f, 0.0538f, -0.0041f}, 0, Vec3{0.95f}},
          .face1 = {{-0.003f, 0.0783f, -0.0351f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.078f)), Sides(2, 72, 95, -0.065f, 0, 0.25f),
-                                One(Back(7, -0.06f, 85, 0, 0.35f)))}},
+                   .fans = Join(One(Bangs(7, 62, 0.078f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
+                                Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.05f)}))}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.02f, 80, 0, 0.7f))),
@@ -175,20 +188,22 @@ std::vector<Row> GirlRows() {
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.04f), One(Back(6, -0.03f, 75, 0, 0.6f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
-                             {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}}},
+                             {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
+                   .volume = 0.003f},
          .place = {{-0.011f, 0.005f, 0}, kTurned, {0.36f, 0.37f, 0.37f}},
          .face1 = {{-0.011f, 0.024f, -0.021f}, kTurned, Vec3{0.37f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 58, 0.09f, 25)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
-                                One(Back(6, -0.02f, 80, 0, 0.75f)))}},
+                                One(Back(6, -0.02f, 80, 0, 0.75f))),
+                   .tuft = true}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
                    .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(9, 62, 0.077f, 0, 0.026f)), Sides(2, 66, 80, -0.07f, 0, 0),
-                                One(Back(8, -0.38f, 90)))}},
+                   .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
+                                One(Back(7, -0.38f, 90, 0, 0, 0.07f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
@@ -202,29 +217,31 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.02f, 80, 0, 0.7f))),
+              .fans = Join(One(Bangs(6, 58, 0.08f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
-                   {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}}},
+                   {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
+              .volume = 0.008f},
          .place = {{0, -0.1f, 0}},
          .face1 = {{0, -0.0729f, -0.01f}, 0, {1.1f, 1, 1.1f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
-                                One(Back(8, -0.32f, 88, 0.04f))),
+                                One(Back(8, -0.32f, 88, 0.04f, 0, 0.062f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f)), Sides(2, 74, 98, -0.09f, 0.015f),
                                 One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f), One(Back(7, -0.2f, 85)))}},
+                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f),
+                                One(Back(7, -0.2f, 85, 0, 0, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.05f), One(Back(6, 0.02f, 80, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.17f, .length = 0.3f, .width = 0.046f, .outward = 0.04f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.03f, 80, 0, 0.7f))),
-                   .tails = {{.around = 125, .y = 0.0f, .length = 0.18f, .width = 0.04f, .outward = 0.012f},
-                             {.around = -125, .y = 0.0f, .length = 0.18f, .width = 0.04f, .outward = 0.012f}}}},
+                   .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
+                             {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
              {.hairline = kGirlLine,
               .fans = Join(One(Bangs(6, 58, 0.08f, -10)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
@@ -232,7 +249,8 @@ std::vector<Row> GirlRows() {
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}},
          .place = {{0, -1.25f, 0}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85))),
+                   .fans =
+                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85, 0, 0, 0.066f))),
                    .tails = {{.around = 180, .y = 0.13f, .length = 0.1f, .width = 0.036f, .outward = 0.015f}}},
          .place = {{0, -1.45f, 0}}},
         {.style = {.hairline = kGirlLine,
@@ -244,7 +262,8 @@ std::vector<Row> GirlRows() {
     };
 }
 
-/// Men wear the boys' styles, and three of their own: a receding hairline, slicked back, and bald with a fringe
+/// Men wear the boys' styles, and three of their own: thinning and combed over, slicked back, and cropped close
+/// under a hairline that has receded far
 /// round the sides.
 std::vector<Row> ManRows() {
     std::vector<Row> all;
@@ -262,9 +281,9 @@ std::vector<Row> ManRows() {
                                                   .thickness = 0.006f,
                                                   .lift = 0.003f}),
                                           Sides(2, 80, 100, 0.03f, 0, 0.7f), One(Back(6, -0.02f, 80, 0, 0.7f)))}});
-    Style bald{.hairline = {.front = 0.17f, .side = 0.04f, .back = -0.02f}};
-    bald.fans = Join(Sides(2, 80, 115, 0.02f, 0, 0.8f), One(Back(5, -0.02f, 60, 0, 0.8f)));
-    all.push_back({.style = bald});
+    Style cropped{.hairline = {.front = 0.152f, .side = 0.04f, .back = -0.02f}};
+    cropped.fans = Join(Sides(2, 80, 115, 0.02f, 0, 0.8f), One(Back(5, -0.02f, 60, 0, 0.8f)));
+    all.push_back({.style = cropped});
     return all;
 }
 

@@ -39,12 +39,15 @@ struct FacePlace {
 /// BuildHead), which the game places by rows of their own.
 FacePlace BaseFacePlace(Build build, int face);
 
-/// Builds a head as the child "face" of `headBone`, placed by ProportionsOf(build).face and headScale.
+/// Builds a head as the child "face" of `headBone`, placed by BaseFacePlace. Face, pupils and hair together come to
+/// at most 1,250 triangles, and take three draw calls.
 ///
 /// Face space: the origin lies inside the skull at the height of the nose, y up and z forward. The eyes' line is at
 /// y 0.035, the front of the face at z 0.11, the chin at y -0.08, the crown at y 0.17 for a boy or man and 0.19 for
 /// a girl or woman; the head is 0.10 wide each way. Below, the head closes round a neck that comes up into it: every
 /// point with x² + (z + 0.02)² ≤ 0.05² and y from -0.06 to 0 is inside.
+///
+/// The child's chin is at y -0.078 and its cheeks are fuller; a man's chin is at -0.097 and a woman's at -0.09.
 ///
 /// Face 0 of each student build, and every face of the adults and the child, is modelled in face space. The game
 /// fits hair and glasses to the other students' faces by fixed offsets, and those faces are modelled to suit them:
@@ -60,7 +63,8 @@ FacePlace BaseFacePlace(Build build, int face);
 /// material recolours the irises by its hue, saturation and value; all heads of one sex share it, the playable
 /// characters' apart from the town's. Each head's hair has a material of its own, whose colour is the hair's: set
 /// it to recolour that one person's hair. "hair" stands where the game's fixed offsets for that style and face put
-/// it (Hair::PlacementOf), and its mesh is made to land on the head from there.
+/// it (Hair::PlacementOf), and its mesh is made to land on the head from there. Hair, like the face, is coloured
+/// through the vertices in tones of white for its material to tint, and brows take a darker shade of the hair.
 ///
 /// Throws std::out_of_range for a face or hair that the build does not have.
 SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look);

@@ -68,7 +68,7 @@ HeadShape HeadShape::Of(Build build) {
         }
         case Build::Child: {
             // Round cheeks and a small chin.
-            HeadShape shape(Stretched(0.17f, -0.07f));
+            HeadShape shape(Stretched(0.17f, -0.078f));
             shape.NarrowJaw(0.01f, 1.14f);
             return shape;
         }
@@ -77,12 +77,15 @@ HeadShape HeadShape::Of(Build build) {
 }
 
 void HeadShape::NarrowJaw(float fromY, float factor) {
+    // However narrow the chin, the neck that comes up into the head stays inside it.
+    constexpr float kNeckTop = 0.005f, kNeckBottom = -0.064f, kNeckHalfWidth = 0.059f;
     for (Ring& ring : rings_) {
         if (ring.y >= fromY) continue;
         const float depth = Fraction(fromY, Chin(), ring.y);
         const float scale = 1 + (factor - 1) * depth;
         ring.halfWidth *= scale;
         ring.front = ring.front * (0.5f + 0.5f * scale);
+        if (ring.y > kNeckBottom && ring.y < kNeckTop) ring.halfWidth = std::max(ring.halfWidth, kNeckHalfWidth);
     }
 }
 

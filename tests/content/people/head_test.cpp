@@ -1,0 +1,234 @@
+#include "content/people/head.h"
+
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "content/people/face.h"
+#include "content/people/hair.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+#include "support/fixtures.h"
+
+namespace kiramo::People {
+namespace {
+
+using HeadTest = EngineTest;
+
+constexpr int kTriangleBudget = 1250;
+constexpr Color kSkin = Color::Hex(0xFFE0C8);
+
+int Triangles(const SceneObject& object) {
+    return static_cast<int>(object.Get<Model>()->GetMesh()->indices.size() / 3);
+}
+
+SceneObject& HeadOn(const HeadLook& look) {
+    SceneObject& body = SceneObject::Create("Body");
+    SceneObject& head = BuildRig(body, look.build).Find(Bone::Head)->Object();
+    return BuildHead(head, look);
+}
+
+TEST_F(HeadTest, EveryFaceWearsEveryStyleOfItsBuildWithinTheBudget) {
+    int most = 0;
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face)
+            for (int hair = 0; hair < HairStyleCount(build); ++hair) {
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face << " hair " << hair);
+                SceneObject& head = HeadOn({.build = build, .face = face, .hair = hair});
+                ASSERT_EQ(head.name, "face");
+                const Ref<SceneObject> pupil = head.FindChild("pupil"), locks = head.FindChild("hair");
+                ASSERT_TRUE(pupil && locks);
+                const int triangles = Triangles(head) + Triangles(*pupil) + Triangles(*locks);
+                EXPECT_LE(triangles, kTriangleBudget);
+                most = std::max(most, triangles);
+            }
+    EXPECT_GT(most, 0);
+    EXPECT_GE(FaceCount(Build::Boy), 3);
+    EXPECT_GE(FaceCount(Build::Girl), 2);
+    EXPECT_GE(HairStyleCount(Build::Boy), 9);
+    EXPECT_GE(HairStyleCount(Build::Girl), 18);
+    EXPECT_THROW(HeadOn({.build = Build::Girl, .face = FaceCount(Build::Girl)}), std::out_of_range);
+    EXPECT_THROW(HeadOn({.build = Build::Boy, .hair = -1}), std::out_of_range);
+}
+
+TEST_F(HeadTest, FacesSitWhereTheGameFitsThemAndPupilsShareAMaterialBySex) {
+    SceneObject& boy = HeadOn({.build = Build::Boy, .face = 1});
+    EXPECT_THAT(boy.transform.LocalPosition(), IsNear(Vec3{0, -0.022f, -0.016f}));
+    EXPECT_NEAR(boy.transform.LocalScale().x, 0.96f, 1e-5f);
+    SceneObject& girl = HeadOn({.build = Build::Girl, .hair = 7});
+    EXPECT_THAT(girl.transform.LocalPosition(), IsNear(ProportionsOf(Build::Girl).face));
+    EXPECT_THAT(girl.FindChild("hair")->transform.LocalPosition(), IsNear(Vec3{0, -1.593f, 0}));
+
+    const auto pupils = [](const SceneObject& face) { return face.FindChild("pupil")->Get<Model>()->GetMaterial(); };
+    SceneObject& man = HeadOn({.build = Build::Man, .face = 2});
+    SceneObject& woman = HeadOn({.build = Build::Woman});
+    SceneObject& player = HeadOn({.build = Build::Girl, .playable = true});
+    EXPECT_EQ(pupils(boy), pupils(man));
+    EXPECT_EQ(pupils(girl), pupils(woman));
+    EXPECT_NE(pupils(girl), pupils(boy));
+    EXPECT_NE(pupils(player), pupils(girl));
+    EXPECT_TRUE(pupils(girl)->recolor.has_value());
+    // Each head's hair can be recoloured alone.
+    EXPECT_NE(girl.FindChild("hair")->Get<Model>()->GetMaterial(),
+              woman.FindChild("hair")->Get<Model>()->GetMaterial());
+}
+
+TEST(FaceShapes, EveryShapeTheGameNamesMovesTheFace) {
+    const std::vector<std::string> face{"EyeSmile",    "EyeClose",      "EyeBigOpen",   "Eyeanger",  "MouthSmile",
+                                        "MouthOpen",   "MouthClose",    "MouthAfraid",  "MouthGrin", "EyeBrowAnger",
+                                        "EyeBrowDown", "EyeBrowAfraid", "EyeBrowAnger2"};
+    const std::vector<std::string> pupil{"EyeSmall", "EyeBig", "EyeSlim", "EyeFat"};
+    const auto farthest = [](const Mesh& mesh, const std::string& name) -> std::optional<float> {
+        for (const BlendShape& shape : mesh.shapes)
+            if (shape.name == name) {
+                float most = 0;
+                for (const Vec3& offset : shape.offsets) most = std::max(most, glm::length(offset));
+                return most;
+            }
+        return std::nullopt;
+    };
+    for (const Build build : kBuilds)
+        for (int index = 0; index < FaceCount(build); ++index) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << index);
+            const MeshPtr faceMesh = BuildFaceMesh(build, index, kSkin, kWhite);
+            const MeshPtr pupilMesh = BuildPupilMesh(build, index, kWhite);
+            for (const std::string& name : face)
+                EXPECT_THAT(farthest(*faceMesh, name), testing::Optional(testing::Gt(0.002f))) << name;
+            for (const std::string& name : pupil)
+                EXPECT_THAT(farthest(*pupilMesh, name), testing::Optional(testing::Gt(0.001f))) << name;
+            // The game resets the face through the pupils' first shape.
+            EXPECT_EQ(pupilMesh->shapes.at(0).name, "EyeSmall");
+        }
+}
+
+/// What is seen first, looking straight back at the face at (x, y): its colour, or none.
+std::optional<Pixel> SeenAt(const std::vector<MeshPtr>& meshes, const Vec2& at) {
+    std::optional<Pixel> seen;
+    float nearest = -1;
+    for (const MeshPtr& mesh : meshes)
+        for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
+            const Vertex& a = mesh->vertices[mesh->indices[i]];
+            const Vec3 p = a.position, q = mesh->vertices[mesh->indices[i + 1]].position,
+                       r = mesh->vertices[mesh->indices[i + 2]].position;
+            const auto cross = [](const Vec2& u, const Vec2& v) { return u.x * v.y - u.y * v.x; };
+            const float area = cross(Vec2(q - p), Vec2(r - p));
+            if (std::abs(area) < 1e-12f) continue;
+            const float u = cross(Vec2(r - p), at - Vec2(p)) / -area, v = cross(Vec2(q - p), at - Vec2(p)) / area;
+            if (u < 0 || v < 0 || u + v > 1) continue;
+            const float z = p.z + u * (q.z - p.z) + v * (r.z - p.z);
+            if (z > nearest) {
+                nearest = z;
+                seen = a.color;
+            }
+        }
+    return seen;
+}
+
+MeshPtr Shaped(const MeshPtr& mesh, const std::vector<std::pair<std::string, float>>& weights) {
+    SceneObject& holder = SceneObject::Create("Shaped");
+    Model& model = holder.Add<Model>(mesh);
+    for (const auto& [name, weight] : weights) model.SetShapeWeight(model.FindShape(name), weight);
+    return model.ShapedMesh();
+}
+
+bool IsWhite(const std::optional<Pixel>& seen) {
+    return seen && seen->r > 200 && seen->g > 200 && seen->b > 200 && seen->b >= seen->r;
+}
+
+TEST_F(HeadTest, ShutEyesShowNeitherWhiteNorIris) {
+    const Pixel skin = Pixel::From(kSkin);
+    const Color iris = Color::Hex(0x22AA44);
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr faceMesh = BuildFaceMesh(build, face, kSkin, kWhite);
+            const MeshPtr pupils = BuildPupilMesh(build, face, iris);
+            const FaceStyle::Eye& eye = FaceStyleOf(build, face).eye;
+            const FaceSpaceShift shift = FaceShiftOf(build, face);
+            const auto onFace = [&](const Vec2& at) { return Vec2(shift({at, 0})); };
+            // Points across the opening: the middle of the iris, and the white to either side of it.
+            std::vector<Vec2> opening;
+            for (const float across : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+                for (const float up : {-0.2f, 0.0f, 0.25f})
+                    opening.push_back(onFace(eye.center + Vec2{across * eye.width, up * eye.height}));
+
+            // Open, the iris shows in the middle and the white beside it; without pupils, white eyes.
+            EXPECT_NE(SeenAt({faceMesh, pupils}, onFace(eye.center)), skin);
+            const float besideIris = (eye.iris.x + eye.width) / 4 + 0.02f * eye.width;
+            EXPECT_TRUE(IsWhite(SeenAt({faceMesh, pupils}, onFace(eye.center + Vec2{besideIris, 0}))));
+            EXPECT_TRUE(IsWhite(SeenAt({faceMesh}, onFace(eye.center))));
+
+            for (const auto& weights : std::vector<std::vector<std::pair<std::string, float>>>{
+                     {{"EyeClose", 100}}, {{"EyeSmile", 100}}, {{"EyeSmile", 40}, {"EyeClose", 60}}}) {
+                SCOPED_TRACE(weights.front().first);
+                const MeshPtr shut = Shaped(faceMesh, weights);
+                for (const Vec2& at : opening)
+                    for (const Vec2& side : {at, Vec2{-at.x, at.y}}) {
+                        const std::optional<Pixel> seen = SeenAt({shut, pupils}, side);
+                        ASSERT_TRUE(seen);
+                        EXPECT_GT(seen->r, seen->g) << "white or iris at " << side.x << ", " << side.y;
+                    }
+            }
+        }
+}
+
+/// Whether a point is within a closed mesh: a line from it crosses the surface an odd number of times.
+bool Inside(const Mesh& mesh, const Vec3& point) {
+    int crossings = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 p = mesh.vertices[mesh.indices[i]].position, q = mesh.vertices[mesh.indices[i + 1]].position,
+                   r = mesh.vertices[mesh.indices[i + 2]].position;
+        // Along +x: where does the line at (y, z) pass the triangle?
+        const auto cross = [](const Vec2& u, const Vec2& v) { return u.x * v.y - u.y * v.x; };
+        const Vec2 at{point.y, point.z}, a{p.y, p.z}, b{q.y, q.z}, c{r.y, r.z};
+        const float area = cross(b - a, c - a);
+        if (std::abs(area) < 1e-12f) continue;
+        const float u = cross(at - a, c - a) / area, v = cross(b - a, at - a) / area;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        if (p.x + u * (q.x - p.x) + v * (r.x - p.x) > point.x) ++crossings;
+    }
+    return crossings % 2 == 1;
+}
+
+TEST(HeadShapes, TheNeckThatComesUpIntoTheHeadStaysInside) {
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr skull = FaceHeadShape(build, face).BuildMesh(16).Build();
+            for (float y = -0.06f; y <= 0.001f; y += 0.015f)
+                for (int side = 0; side < 12; ++side) {
+                    const float angle = Radians(30.0f * static_cast<float>(side) + 7);
+                    for (const float radius : {0.0f, 0.03f, 0.05f}) {
+                        const Vec3 point{radius * std::sin(angle), y, -0.02f + radius * std::cos(angle)};
+                        EXPECT_TRUE(Inside(*skull, point)) << point.x << ", " << point.y << ", " << point.z;
+                    }
+                }
+        }
+}
+
+TEST(HairStyles, NoLockLiesInTheSkullOrBeforeTheEyes) {
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            for (int face = 0; face < FaceCount(build); ++face) {
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style << " face " << face);
+                // Carried as BuildHead carries it: made for face 0's offsets, placed by this face's.
+                const Mat4 toFace = Hair::PlacementOf(build, style, face).Matrix() *
+                                    glm::inverse(Hair::PlacementOf(build, style, 0).Matrix());
+                const FaceSpaceShift shift = FaceShiftOf(build, face);
+                const HeadShape head = FaceHeadShape(build, face);
+                const EyeRegion eyes = EyeRegionOf(build, face);
+                int inSkull = 0, beforeEyes = 0;
+                for (const Vertex& vertex : hair->vertices) {
+                    const Vec3 onFace = ApplyToPoint(toFace, vertex.position);
+                    inSkull += head.Contains((onFace - shift.offset) / shift.scale);
+                    beforeEyes += eyes.area.Contains(Vec2(onFace)) && onFace.z > eyes.frontZ;
+                }
+                EXPECT_EQ(inSkull, 0);
+                EXPECT_EQ(beforeEyes, 0);
+            }
+        }
+}
+
+}  // namespace
+}  // namespace kiramo::People
