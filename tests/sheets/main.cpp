@@ -31,6 +31,7 @@ namespace {
 constexpr float kPixelsPerMetre = 230, kMostPixelsAcross = 2400;
 constexpr Color kBackdrop = Color::Hex(0xE9EEF4), kShelf = Color::Hex(0xC9D3DE);
 constexpr float kShelfDepth = 0.9f, kShelfThickness = 0.06f, kCaptionDrop = 0.05f;
+constexpr float kCaptionRoom = 0.1f;  ///< Metres below the last row, for its captions.
 
 const SheetPage* page = nullptr;  // The page that the one scene of a run draws.
 
@@ -41,9 +42,19 @@ int Rows(const SheetPage& sheet) {
 Vec2 PictureSize(const SheetPage& sheet) {
     const Vec2 metres =
         Vec2(static_cast<float>(std::min<int>(sheet.columns, sheet.captions.size())), static_cast<float>(Rows(sheet))) *
-        sheet.cellSize;
+            sheet.cellSize +
+        Vec2{0, kCaptionRoom};
     const float scale = std::min(kPixelsPerMetre, kMostPixelsAcross / metres.x);
     return glm::round(metres * scale);
+}
+
+/// How wide a cell is in the units of the canvas, which is at least 960 by 540 and grows along its longer side.
+float CellUnitsAcross(const SheetPage& sheet) {
+    constexpr Vec2 kLeastUnits{960, 540};
+    const Vec2 pixels = PictureSize(sheet);
+    const float unitsAcross = std::max(kLeastUnits.x, kLeastUnits.y * pixels.x / pixels.y);
+    const float columns = static_cast<float>(std::min<int>(sheet.columns, sheet.captions.size()));
+    return unitsAcross / columns;
 }
 
 /// Where the subject of a cell stands. Seen from the camera, which looks toward -z, the first column is on the left.
@@ -61,11 +72,11 @@ void BuildPage() {
     sky.Add<Atmosphere>().fog.on = false;
 
     const int rows = Rows(sheet);
-    const float middle = sheet.focusHeight - (rows - 1) * sheet.cellSize.y / 2;
+    const float middle = sheet.focusHeight - (rows - 1) * sheet.cellSize.y / 2 - kCaptionRoom / 2;
     SceneObject& eye = SceneObject::Create("Camera", {0, middle, 20}, FromEuler(0, 180, 0));
     eye.tag = "MainCamera";
     Camera& camera = eye.Add<Camera>();
-    camera.orthographicHeight = rows * sheet.cellSize.y;
+    camera.orthographicHeight = rows * sheet.cellSize.y + kCaptionRoom;
     camera.background = Camera::Background::Color;
     camera.backgroundColor = kBackdrop;
 
@@ -83,7 +94,11 @@ void BuildPage() {
         subject.transform.SetPose(Spot(sheet, cell), FromEuler(0, sheet.turn, 0) * subject.transform.Rotation());
         SceneObject& mark =
             SceneObject::Create(fmt::format("Caption {}", cell), Spot(sheet, cell) - kUp * kCaptionDrop);
-        Label& caption = AddLabel(canvas, fmt::format("Caption {}", cell), sheet.captions[cell], Theme::kSmallText);
+        TextStyle style = Theme::kSmallText;
+        style.align = Anchor::kTop;
+        Label& caption = AddLabel(canvas, fmt::format("Caption {}", cell), sheet.captions[cell], style);
+        // A caption wider than its cell wraps rather than running into the next one.
+        Of(caption).maxWidth = CellUnitsAcross(sheet);
         caption.Object().Add<WorldAnchor>().target = mark.transform;
     }
 }
