@@ -49,11 +49,34 @@ TEST_F(Photo, AFailedCaptureSharesNothingAndStillFinishesEvenWhilePaused) {
     EXPECT_TRUE(shared.empty());
 }
 
-TEST_F(Photo, OnAHiddenObjectItFinishesAtOnce) {
+TEST_F(Photo, OnAHiddenObjectItFinishesAtOnceAndHiddenOnTheWayItFinishesThen) {
     Start(EngineSettings::Output::None);
-    ScreenShotShare::Instance->Object().SetActive(false);
-    ScreenShotShare::Instance->StartScreenShot();
+    ScreenShotShare& share = *ScreenShotShare::Instance;
+    share.Object().SetActive(false);
+    share.StartScreenShot();
     EXPECT_EQ(finished, 1);
+
+    share.Object().SetActive(true);
+    share.StartScreenShot();
+    RunFrames();
+    share.Object().SetActive(false);
+    EXPECT_EQ(finished, 2);
+    share.Object().SetActive(true);
+    RunSeconds(1.5f);
+    EXPECT_EQ(finished, 2) << "told twice";
+}
+
+TEST_F(Photo, WithoutLanguageTextsItStillSharesAndFinishes) {
+    settings.output = EngineSettings::Output::Offscreen;
+    Restart();
+    ScreenShotShare& share = SceneObject::Create("share").Add<ScreenShotShare>();
+    share.finished.Listen(share, [this] { ++finished; });
+    Share::Offered().Listen(share, [this](const Share::Outcome& outcome) { shared.push_back(outcome); });
+    share.StartScreenShot();
+    RunFrames(2);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].caption, " #KIRAMO_Campus_Life ");
 }
 
 }  // namespace

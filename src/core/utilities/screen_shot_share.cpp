@@ -19,13 +19,20 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 std::string ShareText() {
-    return Localize::Instance()->CurrentLanguage == "Japanese" ? " #キラモキャンパスライフ " : " #KIRAMO_Campus_Life ";
+    const Ref<Localize> localize = Localize::Instance();
+    return localize && localize->CurrentLanguage == "Japanese" ? " #キラモキャンパスライフ " : " #KIRAMO_Campus_Life ";
 }
 }  // namespace
 
 void ScreenShotShare::StartScreenShot() {
     if (!Object().IsActive()) return finished.Emit();  // No routine would run to send it.
+    capturing_ = true;
     StartRoutine("CaptureAndShare", CaptureAndShare());
+}
+
+void ScreenShotShare::OnDisable() {
+    // A routine ends for good with its object, and the player must not be left without controls.
+    if (!Object().IsActive() && std::exchange(capturing_, false)) finished.Emit();
 }
 
 Routine ScreenShotShare::CaptureAndShare() {
@@ -42,6 +49,7 @@ Routine ScreenShotShare::CaptureAndShare() {
         Share::Offer(ShareText(), "", path);
     else
         Log::Error("The screenshot could not be written to " + path.string());
+    capturing_ = false;
     finished.Emit();
 }
 

@@ -1,0 +1,159 @@
+#include "content/screens/hud/touch_layer.h"
+
+#include "content/screens/kit/containers.h"
+#include "content/screens/kit/touch_controls.h"
+#include "platform/ui/widget.h"
+
+namespace kiramo {
+
+namespace {
+using namespace Widgets;
+
+constexpr float kSmallButton = 46, kMenuButton = 46, kBigButton = 64;
+
+/// Where a button sits: from which corner, how far, and how it looks.
+struct Placed {
+    Ref<TouchButton> TouchLayer::*field;
+    HudButton look;
+    Vec2 corner;
+    Vec2 offset;
+    bool onFoot;  ///< Shown as the layer starts.
+};
+
+// The twelve positions that the hub puts back after a panel are kept as they stand; the rest are placed around them.
+const Placed kButtons[] = {
+    {&TouchLayer::fire,
+     {"Fire", Icon::Fire, "Fire", "F", Theme::kCoral, kBigButton},
+     Anchor::kBottomRight,
+     {-142, 152},
+     true},
+    {&TouchLayer::jump,
+     {"Jump", Icon::Jump, "Jump", "Space", Theme::kSky, kBigButton},
+     Anchor::kBottomRight,
+     {-171, 50},
+     true},
+    {&TouchLayer::zoom, {"Zoom", Icon::Zoom, "Zoom", "Q", Theme::kLilac}, Anchor::kBottomRight, {-302.4f, 42.1f}, true},
+    {&TouchLayer::action,
+     {"Action", Icon::Action, "Action", "E", Theme::kMint},
+     Anchor::kBottomRight,
+     {-41.5f, 183.7f},
+     true},
+    {&TouchLayer::talk, {"Talk", Icon::Talk, "Talk", "T", Theme::kPink}, Anchor::kBottomRight, {-39.6f, 264.2f}, false},
+    {&TouchLayer::weapon,
+     {"Weapon", Icon::Weapon, "", "I", Theme::kAmber, kSmallButton},
+     Anchor::kBottomRight,
+     {-75.8f, 69.8f},
+     true},
+    {&TouchLayer::crouch,
+     {"Crouch", Icon::Crouch, "Crouch", "C", Theme::kSky, kSmallButton},
+     Anchor::kBottomRight,
+     {-245, 118},
+     true},
+    {&TouchLayer::nextWeapon,
+     {"NextWeapon", Icon::Right, "", "Tab", Theme::kAmber, kSmallButton},
+     Anchor::kBottomRight,
+     {-230, 200},
+     true},
+    {&TouchLayer::jetPack,
+     {"JetPack", Icon::JetPack, "Jet", "J", Theme::kAmber, kSmallButton},
+     Anchor::kBottomRight,
+     {-110, 250},
+     false},
+    {&TouchLayer::throwGrenade,
+     {"Throw", Icon::Throw, "Throw", "G", Theme::kCoral, kSmallButton},
+     Anchor::kBottomRight,
+     {-200, 270},
+     false},
+    {&TouchLayer::reload,
+     {"Reload", Icon::Reload, "Reload", "R", Theme::kSky, kSmallButton},
+     Anchor::kBottomRight,
+     {-285, 220},
+     false},
+    {&TouchLayer::dive, {"Dive", Icon::Dive, "Dive", "X", Theme::kSky}, Anchor::kBottomRight, {-171, 50}, false},
+    {&TouchLayer::buy, {"Buy", Icon::Buy, "Buy", "B", Theme::kAmber}, Anchor::kBottomRight, {-39.6f, 340}, false},
+    {&TouchLayer::siren,
+     {"Siren", Icon::Siren, "Siren", "H", Theme::kCoral},
+     Anchor::kBottomRight,
+     {-41.5f, 264.2f},
+     false},
+    {&TouchLayer::carCamera,
+     {"CarCameraChange", Icon::CarCamera, "", "V", Theme::kLilac, kSmallButton},
+     Anchor::kBottomRight,
+     {-302.4f, 160},
+     false},
+    {&TouchLayer::carLight,
+     {"CarLight", Icon::CarLight, "", "L", Theme::kAmber, kSmallButton},
+     Anchor::kBottomRight,
+     {-302.4f, 220},
+     false},
+    {&TouchLayer::waterJet,
+     {"WaterJet", Icon::WaterJet, "", "K", Theme::kSky, kSmallButton},
+     Anchor::kBottomRight,
+     {-302.4f, 280},
+     false},
+    {&TouchLayer::setting,
+     {"Setting", Icon::Menu, "", "Escape", Theme::kInk, kMenuButton},
+     Anchor::kTopLeft,
+     {30, -38.6f},
+     true},
+    {&TouchLayer::radar,
+     {"Radar", Icon::Radar, "", "M", Theme::kMint, kMenuButton},
+     Anchor::kTopLeft,
+     {105, -49},
+     true},
+    {&TouchLayer::trophy,
+     {"Trophy", Icon::Trophy, "", "Y", Theme::kAmber, kMenuButton},
+     Anchor::kTopLeft,
+     {169, -49},
+     true},
+    {&TouchLayer::help,
+     {"Help", Icon::Help, "", "F1", Theme::kSky, kMenuButton},
+     Anchor::kTopLeft,
+     {232.4f, -49},
+     true},
+    {&TouchLayer::camera,
+     {"Camera", Icon::Camera, "", "P", Theme::kPink, kMenuButton},
+     Anchor::kTopLeft,
+     {296, -49},
+     true},
+};
+
+const Vec2 kLookStickSpot{-330, 130};
+const Vec2 kGasSpot{-132.67f, 118.1f}, kBrakeSpot{-252.8f, 68.7f};
+}  // namespace
+
+TouchLayer BuildTouchLayer(SceneObject& parent) {
+    TouchLayer layer;
+    SceneObject& canvas = MakeCanvas(parent.AddChild("UserController"));
+    layer.root = canvas;
+
+    // The pad goes first, so that everything else lies over it.
+    layer.lookPad = AddLookPad(canvas, "LookPad");
+    layer.moveStick = AddMoveStick(canvas, "MoveStick");
+    TouchStick& lookStick = AddLookStick(canvas, "LookStick");
+    Of(lookStick).Pin(Anchor::kBottomRight, kLookStickSpot);
+    lookStick.Object().SetActive(false);
+    layer.lookStick = lookStick;
+
+    for (const Placed& placed : kButtons) {
+        TouchButton& button = AddHudButton(canvas, placed.look.button, placed.look);
+        Of(button).Pin(placed.corner, placed.offset);
+        button.Object().SetActive(placed.onFoot);
+        layer.*placed.field = button;
+    }
+
+    SteeringWheel& wheel = AddSteeringWheel(canvas, "Wheel");
+    wheel.Object().SetActive(false);
+    layer.wheel = wheel;
+    Pedal& gas = AddGasPedal(canvas, "GasPedal");
+    Of(gas).Pin(Anchor::kBottomRight, kGasSpot);
+    gas.Object().SetActive(false);
+    layer.gas = gas;
+    Pedal& brake = AddBrakePedal(canvas, "BrakePedal");
+    Of(brake).Pin(Anchor::kBottomRight, kBrakeSpot);
+    brake.Object().SetActive(false);
+    layer.brake = brake;
+    return layer;
+}
+
+}  // namespace kiramo

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/transform.h"
+
+namespace kiramo {
+
+class Model;
+
+/// Keeps the camera on its object behind and above a character, turned by the look pad or look stick, and never
+/// through a wall: when scenery stands between the character and where the camera would be, the camera comes in front
+/// of it. Put it on the object that carries the Camera.
+///
+///     FollowCamera& follow = camera.Object().Add<FollowCamera>();
+///     follow.Follow(student, student.transform, head, chest);
+class FollowCamera : public Component {
+public:
+    static constexpr RunOrder kRunOrder = RunOrder::Last;
+
+    /// How the camera frames the character: a named set of these is its states.
+    struct State {
+        Vec3 pivot{0, 1.45f, 0};  ///< The point that the camera circles, from the anchor, along the world's axes.
+        float distance = 3.4f;    ///< From the pivot, in metres.
+        float shoulder = 0;       ///< How far the pivot lies to the right of the view, in metres.
+        float fieldOfView = 55;
+        float startPitch = 14;    ///< Degrees below level that the camera looks at first.
+        float lowestPitch = -40;  ///< Looking up.
+        float highestPitch = 70;  ///< Looking down.
+        /// While the player leaves the view alone and the character moves, the camera swings round behind it this
+        /// many degrees a second at most; 0 leaves it where the player put it.
+        float swingBehind = 60;
+    };
+
+    /// Named axes that turn the view; the settings' camera speeds are their scales.
+    std::string xAxis = "Mouse X";
+    std::string yAxis = "Mouse Y";
+    /// What the camera keeps clear of. Put the characters' layers in `seeThrough`.
+    LayerSet seeThrough;
+    float clearance = 0.22f;  ///< Metres kept between the lens and a wall.
+    /// Closer than this to the fade point, the character's models are hidden, so that the view is never inside it.
+    float hideWithin = 0.45f;
+    /// While set, the camera frames the death anchor instead of the anchor: a fallen body may be flung far.
+    bool characterDied = false;
+
+    FollowCamera();
+
+    /// The character, the point it follows, the point it watches once the character has died, and the point whose
+    /// nearness hides the character. Any but the first may be empty, and then the character's own place serves.
+    void Follow(SceneObject& character, Ref<Transform> anchor, Ref<Transform> deathAnchor = {},
+                Ref<Transform> fadePoint = {});
+    Ref<SceneObject> Character() const { return character_; }
+
+    /// "Default", "Default_Child" (lower and nearer, for a small body), "Zoom" (over the shoulder), "FreeFall"
+    /// (far, for rides), "Swim" and "Dive" are there from the start.
+    void SetState(std::string name, const State& state);
+    /// Eases to that state. An unknown name is a fault and changes nothing.
+    void ChangeState(std::string_view name);
+    const std::string& StateName() const { return stateName_; }
+    const State& CurrentState() const;
+
+    /// Jumps straight to where the camera belongs, as after a warp, instead of easing there.
+    void Snap();
+    /// Shows the character again if it was hidden and stops following until Follow is called.
+    void Deactivate();
+
+    /// Degrees about y of the view; 0 looks north.
+    float Yaw() const { return yaw_; }
+    float Pitch() const { return pitch_; }
+    void SetView(float yaw, float pitch);
+
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+private:
+    Vec3 FollowedPoint() const;
+    void Turn(float seconds);
+    void SwingBehind(float seconds);
+    void Place(float seconds);
+    void HideCharacter(bool hide);
+
+    Ref<SceneObject> character_;
+    Ref<Transform> anchor_;
+    Ref<Transform> deathAnchor_;
+    Ref<Transform> fadePoint_;
+    std::map<std::string, State, std::less<>> states_;
+    std::string stateName_ = "Default";
+    State blended_;  ///< Eases toward the current state.
+    Vec3 pivot_;     ///< Trails the followed point a little.
+    float yaw_ = 0;
+    float pitch_ = 14;
+    float distance_ = 0;  ///< Where the camera stands now, after walls.
+    float idleSeconds_ = 0;
+    Vec3 lastFollowed_;
+    bool snap_ = true;
+    std::vector<Ref<Model>> hiddenModels_;
+};
+
+}  // namespace kiramo

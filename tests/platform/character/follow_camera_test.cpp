@@ -1,0 +1,128 @@
+#include "platform/character/follow_camera.h"
+
+#include "content/kits/solids.h"
+#include "content/screens/kit/containers.h"
+#include "content/screens/kit/touch_controls.h"
+#include "platform/input/input.h"
+#include "platform/input/raw_input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/model.h"
+#include "platform/system/screen.h"
+#include "support/fixtures.h"
+
+namespace kiramo {
+namespace {
+
+constexpr float kWallZ = -2;  ///< A wall across the room, 2 m behind the character.
+
+class FollowCameraTest : public EngineTest {
+protected:
+    FollowCameraTest() {
+        if (!engine->CanDraw()) Screen::SetSize(1920, 1080);
+        // The game's camera speeds.
+        Input::SetAxisScale("Mouse X", 0.14f);
+        Input::SetAxisScale("Mouse Y", 0.1f);
+        Widgets::AddLookPad(Widgets::MakeCanvas(SceneObject::Create("Controls")), "Look");
+        wall.Add<Collider>(BoxShape{{8, 3, 0.2f}});
+        student.Add<Model>(Solids::Cuboid({0.4f, 1.6f, 0.3f}).Move({0, 0.8f, 0}).Build());
+        student.Add<Collider>(CapsuleShape{0.25f, 1.6f}, Vec3{0, 0.8f, 0});
+        lens.tag = "MainCamera";
+        lens.Add<Camera>();
+        follow.seeThrough = {kStudentLayer};
+        student.SetLayerWithChildren(kStudentLayer);
+        follow.Follow(student, student.transform, head.transform);
+        RunFrames();
+    }
+
+    Vec3 Lens() const { return lens.transform.Position(); }
+    bool StudentShows() const { return student.Get<Model>()->IsEnabled(); }
+
+    static constexpr int kStudentLayer = 9;
+    SceneObject& wall = SceneObject::Create("Wall", {0, 1.5f, kWallZ - 0.1f});
+    SceneObject& student = SceneObject::Create("Student");
+    SceneObject& head = student.AddChild("head", {0, 1.5f, 0});
+    SceneObject& lens = SceneObject::Create("Camera");
+    FollowCamera& follow = lens.Add<FollowCamera>();
+};
+
+TEST_F(FollowCameraTest, ItStandsBehindAndAboveLookingNorthAndComesInFrontOfAWall) {
+    // Looking north from the south, the default distance would put the lens through the wall behind the student.
+    EXPECT_EQ(follow.StateName(), "Default");
+    EXPECT_LT(Lens().z, 0);
+    EXPECT_GT(Lens().y, 1.45f);
+    EXPECT_GE(Lens().z, kWallZ + follow.clearance - 0.02f) << "through the wall";
+    EXPECT_TRUE(StudentShows());
+
+    // Once the wall is gone, the camera goes back out to its full distance, gently.
+    const float near = glm::distance(Lens(), Vec3{0, 1.45f, 0});
+    Destroy(wall);
+    RunFrames(2);
+    EXPECT_LT(glm::distance(Lens(), Vec3{0, 1.45f, 0}), near + 0.5f);
+    RunSeconds(2);
+    EXPECT_NEAR(glm::distance(Lens(), Vec3{0, 1.45f, 0}), follow.CurrentState().distance, 0.05f);
+}
+
+TEST_F(FollowCameraTest, TheLookPadTurnsItAndItLooksNoFurtherUpOrDownThanTheStateAllows) {
+    const float yaw = follow.Yaw();
+    RawInput::KeyDown("Right");
+    RunSeconds(0.5f);
+    RawInput::KeyUp("Right");
+    RunFrames();
+    EXPECT_NEAR(follow.Yaw(), yaw + 50, 5) << "about 100 degrees a second";
+
+    RawInput::KeyDown("Down");
+    RunSeconds(5);
+    RawInput::KeyUp("Down");
+    EXPECT_FLOAT_EQ(follow.Pitch(), follow.CurrentState().highestPitch);
+    RawInput::KeyDown("Up");
+    RunSeconds(8);
+    RawInput::KeyUp("Up");
+    EXPECT_FLOAT_EQ(follow.Pitch(), follow.CurrentState().lowestPitch);
+}
+
+TEST_F(FollowCameraTest, SoCloseThatItWouldBeInsideTheStudentItHidesThemAndOnlyWhatItHid) {
+    // Backed against the wall, the lens has nowhere to go but into the student.
+    student.transform.SetPosition({0, 0, kWallZ + 0.3f});
+    follow.SetView(0, 0);
+    Model& badge = student.AddChild("Badge").Add<Model>(Solids::Cuboid(Vec3{0.05f}).Build());
+    badge.SetEnabled(false);
+    follow.Snap();
+    RunFrames();
+    EXPECT_FALSE(StudentShows());
+
+    student.transform.SetPosition({0, 0, 3});
+    follow.Snap();
+    RunFrames();
+    EXPECT_TRUE(StudentShows());
+    EXPECT_FALSE(badge.IsEnabled()) << "shown though the game had hidden it";
+}
+
+TEST_F(FollowCameraTest, AfterAWarpItEasesUnlessToldToSnap) {
+    student.transform.SetPosition({20, 0, 20});
+    RunFrames();
+    EXPECT_GT(glm::distance(Lens(), Vec3{20, 1.45f, 20}), 10) << "it jumped";
+    follow.Snap();
+    RunFrames();
+    EXPECT_NEAR(glm::distance(Lens(), Vec3{20, 1.45f, 20}), follow.CurrentState().distance, 0.01f);
+}
+
+TEST_F(FollowCameraTest, StatesChangeTheFramingAndAFallenStudentIsWatchedWhereTheHeadLies) {
+    student.transform.SetPosition({0, 0, 3});
+    follow.ChangeState("Zoom");
+    RunSeconds(2);
+    EXPECT_LT(glm::distance(Lens(), Vec3{0, 1.5f, 3}), 1.6f);
+    EXPECT_NEAR(lens.Get<Camera>()->fieldOfView, 45, 0.01f);
+    EXPECT_THROW(follow.ChangeState("Nowhere"), std::invalid_argument);
+    EXPECT_EQ(follow.StateName(), "Zoom");
+
+    follow.ChangeState("Default");
+    follow.characterDied = true;
+    head.transform.SetPosition({4, 0.2f, 6});
+    follow.Snap();
+    RunFrames();
+    EXPECT_NEAR(glm::distance(Lens(), Vec3{4, 0.9f, 6}), follow.CurrentState().distance, 0.05f);
+}
+
+}  // namespace
+}  // namespace kiramo
