@@ -3,6 +3,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/character/health.h"
 #include "platform/character/inventory.h"
+#include "platform/character/weapons/projectile.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/pool.h"
@@ -76,11 +77,16 @@ std::optional<Gun::Shot> Gun::Fire(const Vec3& aimPoint) {
     lastShot_ = Clock::Now();
     Shot shot{MuzzlePosition(), Normalized(aimPoint - MuzzlePosition()), {}};
     if (LengthSquared(shot.direction) < 1e-6f) shot.direction = Holder().transform.Forward();
-    shot.hit = Cast(shot.from, shot.direction);
     if (surfaceEffects) {
         EjectShell();
         ShowMuzzleSmoke();
     }
+    if (projectileTemplate) {
+        SceneObject& flying = Pool::Take(*projectileTemplate, shot.from, RotationBetween(kForward, shot.direction));
+        flying.Get<Projectile>()->Launch(Holder(), shot.direction * projectileSpeed);
+        return shot;
+    }
+    shot.hit = Cast(shot.from, shot.direction);
     if (shot.hit) {
         const CastHit hit = *shot.hit;
         const Vec3 force = shot.direction * impactForce;

@@ -31,15 +31,19 @@ public:
     /// Pressing the trigger on an empty magazine reloads, if there is a reserve.
     bool autoReload = true;
     CastFilter filter;
-    /// Where shots leave the gun, and along which of its axes; its own object when empty.
+    /// Where shots leave the gun; its own object when empty.
     Ref<Transform> muzzle;
+    /// A gun that fires something that flies, such as a rocket launcher: a template with a Projectile, taken from
+    /// the pool at the muzzle and launched toward the aim at `projectileSpeed` metres a second, in place of the ray.
+    Ref<SceneObject> projectileTemplate;
+    float projectileSpeed = 30;
 
     Ref<SceneObject> sparkTemplate, decalTemplate, dustTemplate, shellTemplate, smokeTemplate;
     SoundPtr impactSound;
     float effectSeconds = 1.5f;
     bool surfaceEffects = true;
 
-    /// What a shot struck.
+    /// What a shot struck; nothing for a projectile, which strikes later.
     struct Shot {
         Vec3 from;
         Vec3 direction;
