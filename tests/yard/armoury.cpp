@@ -25,6 +25,7 @@
 #include "platform/character/inventory.h"
 #include "platform/character/item_pickup.h"
 #include "platform/character/motion_states.h"
+#include "platform/character/ragdoll.h"
 #include "platform/character/respawner.h"
 #include "platform/character/weapons/gun.h"
 #include "platform/character/weapons/melee_weapon.h"
@@ -190,7 +191,8 @@ void Arm(SceneObject& student) {
     student.Add<ReloadAbility>();
     student.Add<NextWeaponAbility>();
     student.Add<ZoomAbility>();
-    student.Add<DieAbility>();
+    student.Add<DieAbility>().ragdollDeath = true;
+    student.Add<Ragdoll>();
 }
 
 /// Lies down when it is beaten and stands up when it is set up again.

@@ -4,10 +4,13 @@
 #include "platform/character/abilities/jump_ability.h"
 #include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/ragdoll.h"
 #include "platform/character/respawner.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/scene/find.h"
 #include "support/fixtures.h"
+#include "support/stick_figure.h"
 
 namespace kiramo {
 namespace {
@@ -154,6 +157,35 @@ TEST_F(Dying, ABodyPutAwayAfterDeathComesBackOnRespawning) {
     RunSeconds(1);
     EXPECT_TRUE(body.IsActive());
     EXPECT_TRUE(health->IsAlive());
+}
+
+TEST_F(HealthTest, ARagdollDeathLetsTheLimbsFallAndARespawnGathersThemBack) {
+    SceneObject& floor = SceneObject::Create("floor", {0, -0.5f, 0});
+    floor.Add<Collider>(BoxShape{{20, 1, 20}});
+    SceneObject& body = MakeStickFigure().Object();
+    body.Add<CharacterMover>();
+    DieAbility& die = body.Add<DieAbility>();
+    die.ragdollDeath = true;
+    Ragdoll& ragdoll = body.Add<Ragdoll>();
+    Health& health = body.Add<Health>();
+    Respawner& respawner = body.Add<Respawner>();
+    respawner.timedRespawn = false;
+    RunFrames(2);
+    const Transform& head = FindByName("head")->transform;
+    const float standing = head.Position().y;
+
+    health.Damage(200, {0, 1.4f, 0.2f}, {0, 0, -6});
+    RunSeconds(2);
+    EXPECT_TRUE(ragdoll.IsLimp());
+    EXPECT_LT(head.Position().y, 0.6f) << "the head has come down";
+    EXPECT_LT(ragdoll.Movement(), 0.01f) << "and settled";
+    EXPECT_NEAR(body.transform.Up().y, 1, 1e-3f) << "the body itself does not topple as well";
+
+    respawner.Respawn({2, 0, 0}, {});
+    RunFrames(2);
+    EXPECT_FALSE(ragdoll.IsLimp());
+    EXPECT_NEAR(head.Position().y, standing, 0.01f);
+    EXPECT_NEAR(head.Position().x, 2, 0.01f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animation_player.h"
 #include "platform/character/character_events.h"
+#include "platform/character/ragdoll.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
@@ -16,11 +17,12 @@ void DieAbility::OnWake() {
     Listen(Object(), CharacterEvents::kOnRespawn, *this, [this] { OnRespawned(); });
 }
 
-void DieAbility::OnDeath(const Vec3& /*force*/, const Vec3& /*position*/, Ref<SceneObject> /*attacker*/) {
+void DieAbility::OnDeath(const Vec3& force, const Vec3& position, Ref<SceneObject> /*attacker*/) {
     CharacterMover& mover = Mover();
     mover.StopAllAbilities();
     canStop_ = false;
     if (!mover.TryStartAbility(*this)) canStop_ = true;
+    if (const Ref<Ragdoll> ragdoll = Object().Get<Ragdoll>(); ragdoll && ragdoll_) ragdoll->Push(force, position);
 }
 
 void DieAbility::OnRespawned() {
@@ -31,6 +33,7 @@ void DieAbility::OnRespawned() {
 void DieAbility::EnableRagdoll(bool enable) {
     if (ragdoll_ == enable) return;
     ragdoll_ = enable;
+    if (const Ref<Ragdoll> ragdoll = Object().Get<Ragdoll>()) ragdoll->SetLimp(enable);
     ragdollSwitched.Emit(enable);
 }
 

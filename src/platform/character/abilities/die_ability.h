@@ -10,10 +10,10 @@ namespace kiramo {
 /// Lays the body down when its health runs out ("OnDeathDetails") and holds it there, whatever else asks, until
 /// "OnRespawn". Starting it stops every other ability.
 ///
-/// A body that dies as a ragdoll (`ragdollDeath`) is handed to EnableRagdoll, which a game overrides to let its
-/// limbs go; otherwise the body plays `fallenState` on its base layer if its AnimationSet has one, or else topples
-/// stiffly onto its back, a cartoon knock-down. Meanwhile the body is kinematic and its capsule a trigger, so that
-/// others walk past and shots fly over.
+/// A body that dies as a ragdoll (`ragdollDeath`) is handed to EnableRagdoll, which lets its Ragdoll go limp, pushed
+/// by the last blow, and which a game may override with a ragdoll of its own; otherwise the body plays `fallenState` on
+/// its base layer if its AnimationSet has one, or else topples stiffly onto its back, a cartoon knock-down. Meanwhile
+/// the body is kinematic and its capsule a trigger, so that others walk past and shots fly over.
 class DieAbility : public CharacterAbility {
 public:
     bool ragdollDeath = false;
@@ -23,7 +23,7 @@ public:
     float lyingHeight = 0.12f;
 
     bool IsRagdoll() const { return ragdoll_; }
-    /// Lets the limbs go (true) or gathers them back (false). The base only records it and tells `ragdollSwitched`.
+    /// Lets the limbs go (true) or gathers them back (false): the body's Ragdoll, if it has one, and `ragdollSwitched`.
     virtual void EnableRagdoll(bool enable);
     Signal<bool> ragdollSwitched;
 
