@@ -34,6 +34,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/ui/label.h"
 
 namespace kiramo {
@@ -138,6 +139,36 @@ void AddFightingMotions(SceneObject& student) {
     student.Add<AnimationPlayer>(set);
 }
 
+/// A spark or a hit: bursts out and shrinks away, each time it is taken from the pool.
+struct Burst : Component {
+    float seconds = 0.25f;
+    float age = 0;
+
+    void OnEnable() override { age = 0; }
+    void OnFrame() override {
+        age += Clock::Delta();
+        const float share = std::min(1.0f, age / seconds);
+        GetTransform().SetLocalScale(Vec3{share < 0.3f ? share / 0.3f : 1 - (share - 0.3f) / 0.7f + 0.01f});
+    }
+};
+
+/// The templates of the effects that the armoury's blows and shots leave, made once for the whole run.
+Ref<SceneObject> EffectTemplate(const std::string& path, const Color& color, float size) {
+    if (!Templates::Find(path))
+        Templates::Register(path, [color, size](SceneObject& effect) {
+            MeshBuilder star = Solids::Sphere(size * 0.35f, 8, 6).Paint(color);
+            for (const Vec3& spike : {Vec3{0, 0, 1}, Vec3{0.7f, 0.5f, 0.5f}, Vec3{-0.7f, 0.5f, 0.5f},
+                                      Vec3{0.5f, -0.6f, 0.6f}, Vec3{-0.5f, -0.6f, 0.6f}, Vec3{0, 0.9f, 0.4f}})
+                star.Append(Solids::Cuboid({size * 0.12f, size * 0.12f, size})
+                                .Move({0, 0, size / 2})
+                                .Apply(Compose({}, RotationBetween(kForward, Normalized(spike))))
+                                .Paint(color));
+            effect.Add<Model>(star.Build(), Materials::Make({.color = kWhite, .shading = Material::Shading::Unlit}));
+            effect.Add<Burst>();
+        });
+    return Templates::Find(path);
+}
+
 MeshBuilder PistolMesh() {
     MeshBuilder pistol = Solids::BevelledCuboid({0.035f, 0.045f, 0.17f}, 0.006f).Move({0, 0.02f, 0.05f}).Paint(kSteel);
     pistol.Append(
@@ -155,6 +186,7 @@ void Arm(SceneObject& student) {
     MeleeWeapon& punch = fist.Add<MeleeWeapon>();
     punch.openAfter = 0.08f;
     punch.openFor = 0.22f;
+    punch.hitEffectTemplate = EffectTemplate("Yard/Bop", kWhite, 0.22f);
 
     SceneObject& foot = skeleton->Find(Bone::RightFoot)->Object().AddChild("Kicking foot");
     foot.Add<Collider>(SphereShape{0.13f});
@@ -167,6 +199,7 @@ void Arm(SceneObject& student) {
     kick.closeEvent = MotionStates::kOnKickAttackEnd;
     kick.damage = 15;
     kick.impactForce = 3;
+    kick.hitEffectTemplate = punch.hitEffectTemplate;
 
     // The grip lies in the curled fingers, the barrel along the forearm's reach.
     SceneObject& pistol = hand.AddChild("Pistol", {0, -0.03f, 0.02f}, FromEuler(0, -90, 0));
@@ -176,6 +209,8 @@ void Arm(SceneObject& student) {
     gun.muzzle = pistol.AddChild("Muzzle", {0, 0.025f, 0.15f}).transform;
     gun.shotsPerSecond = 3;
     gun.damage = 25;
+    gun.sparkTemplate = EffectTemplate("Yard/Spark", kBrass, 0.12f);
+    gun.effectSeconds = 0.3f;
 
     student.Add<Health>();
     student.Add<Inventory>();
@@ -305,6 +340,7 @@ void AddGlovePost() {
     weapon.openFor = 0.25f;
     weapon.damage = 50;
     weapon.impactForce = 4;
+    weapon.hitEffectTemplate = EffectTemplate("Yard/Bop", kWhite, 0.22f);
     GlovePost& puncher = post.Add<GlovePost>();
     puncher.glove = weapon;
     puncher.arm = arm.transform;

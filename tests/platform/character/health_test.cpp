@@ -1,9 +1,12 @@
 #include "platform/character/health.h"
 
+#include "platform/animation/animation_player.h"
+#include "platform/character/abilities/damage_reaction.h"
 #include "platform/character/abilities/die_ability.h"
 #include "platform/character/abilities/jump_ability.h"
 #include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/motion_states.h"
 #include "platform/character/ragdoll.h"
 #include "platform/character/respawner.h"
 #include "platform/physics/collider.h"
@@ -186,6 +189,43 @@ TEST_F(HealthTest, ARagdollDeathLetsTheLimbsFallAndARespawnGathersThemBack) {
     EXPECT_FALSE(ragdoll.IsLimp());
     EXPECT_NEAR(head.Position().y, standing, 0.01f);
     EXPECT_NEAR(head.Position().x, 2, 0.01f);
+}
+
+TEST_F(HealthTest, ABodyFlinchesTowardTheSideItWasStruckOnUntilTheFlinchIsDoneButNotAtItsDeath) {
+    SceneObject& body = MakeStickFigure().Object();
+    const auto set = std::make_shared<AnimationSet>();
+    for (const std::string_view parameter : {MotionStates::kForward, MotionStates::kHorizontal, MotionStates::kYaw,
+                                             MotionStates::kGrounded, MotionStates::kHeight})
+        set->AddParameter(std::string(parameter));
+    const auto pose = [](float seconds) {
+        auto clip = std::make_shared<Clip>(seconds);
+        clip->Rotate(Bone::Spine, {{0, {}}, {seconds, {10, 0, 0}}});
+        return clip;
+    };
+    set->AddState(AnimationLayer::Base, std::string(MotionStates::kMovement), pose(1));
+    auto front = pose(0.4f);
+    front->AddEvent(0.4f, std::string(MotionStates::kOnDamageComplete));
+    set->AddState(AnimationLayer::Additive, std::string(MotionStates::kFrontDamage), front);
+    set->AddState(AnimationLayer::Additive, std::string(MotionStates::kBackDamage), pose(0.6f));
+    const AnimationPlayer& player = body.Add<AnimationPlayer>(set);
+    body.Add<CharacterMover>();
+    DamageReaction& reaction = body.Add<DamageReaction>();
+    Health& health = body.Add<Health>();
+    RunFrames(2);
+
+    health.Damage(10, {0, 1, 1}, {});
+    RunFrames(1);
+    EXPECT_EQ(reaction.CurrentKind(), DamageReaction::Kind::Front);
+    EXPECT_EQ(player.StateName(AnimationLayer::Additive), MotionStates::kFrontDamage);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(reaction.IsActive()) << "ended by the clip's event";
+    health.Damage(10, {0, 1, -1}, {});
+    RunFrames(1);
+    EXPECT_EQ(player.StateName(AnimationLayer::Additive), MotionStates::kBackDamage);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(reaction.IsActive()) << "ended once the flinch played through, without an event";
+    health.Damage(500, {0, 1, 1}, {});
+    EXPECT_FALSE(reaction.IsActive()) << "a blow that fells the body is no flinch";
 }
 
 }  // namespace

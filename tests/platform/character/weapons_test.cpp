@@ -1,13 +1,20 @@
 #include "platform/character/abilities/melee_ability.h"
 #include "platform/character/abilities/pick_up_ability.h"
+#include "platform/character/abilities/throw_ability.h"
+#include "platform/character/abilities/zoom_ability.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/character/inventory.h"
 #include "platform/character/item_pickup.h"
 #include "platform/character/weapons/gun.h"
 #include "platform/character/weapons/melee_weapon.h"
+#include "platform/character/weapons/projectile.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/camera.h"
+#include "platform/scene/find.h"
+#include "platform/scene/templates.h"
 #include "support/fixtures.h"
 
 namespace kiramo {
@@ -176,6 +183,45 @@ TEST_F(Weapons, APickupGivesWhatItHoldsOnceAndNothingToABodyThatMayNotTake) {
     EXPECT_FALSE(pickupObject.IsActive());
     EXPECT_FALSE(pickup.TryTake(body)) << "once only";
     EXPECT_EQ(inventory->Reserve("Pistol"), 6);
+}
+
+TEST_F(Weapons, ZoomBringsTheFollowCameraOverTheShoulderOnlyWithAGunAndPuttingItAwayEndsIt) {
+    SceneObject& lens = SceneObject::Create("lens");
+    lens.tag = "MainCamera";
+    lens.Add<Camera>();
+    FollowCamera& follow = lens.Add<FollowCamera>();
+    follow.Follow(body, body.transform);
+    ZoomAbility& zoom = body.Add<ZoomAbility>();
+    RunFrames(1);
+    EXPECT_FALSE(zoom.TryStart()) << "nothing to aim";
+    inventory->Add(kPistol, 1, true);
+    EXPECT_TRUE(zoom.TryStart());
+    EXPECT_EQ(follow.StateName(), "Zoom");
+    inventory->Unequip();
+    RunFrames(2);
+    EXPECT_FALSE(zoom.IsActive());
+    EXPECT_EQ(follow.StateName(), "Default");
+}
+
+TEST_F(Weapons, AThrowTakesAGrenadeFromTheInventoryAndSendsItAhead) {
+    Templates::Register("Test/Grenade", [](SceneObject& grenade) {
+        grenade.Add<Collider>(SphereShape{0.06f});
+        grenade.Add<PhysicsBody>();
+        grenade.Add<Projectile>().fuseSeconds = 3;
+    });
+    ThrowAbility& thrower = body.Add<ThrowAbility>();
+    thrower.grenadeTemplate = Templates::Find("Test/Grenade");
+    RunFrames(1);
+    EXPECT_FALSE(thrower.TryStart()) << "none to throw";
+    inventory->Add({.name = "Grenade"}, 1, false);
+    EXPECT_TRUE(thrower.TryStart());
+    RunSeconds(1);
+    EXPECT_EQ(inventory->Count("Grenade"), 0);
+    EXPECT_FALSE(thrower.IsActive());
+    const Ref<Projectile> grenade = FindFirst<Projectile>();
+    ASSERT_TRUE(grenade);
+    EXPECT_TRUE(grenade->IsFlying());
+    EXPECT_GT(grenade->GetTransform().Position().z, 2) << "thrown forward";
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/audio/sound_source.h"
 #include "platform/character/health.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -85,8 +87,9 @@ void MeleeWeapon::Strike(const Collider& other) {
         if (!health->IsAlive() || std::ranges::find(struck_, health) != struck_.end()) return;
         struck_.push_back(health);
         spent_ = singleHit;
-        health->Damage(HitDamage(*health), point, force, 0, holder, other);
-        if (health) Hit(*health, point, other);
+        const float amount = HitDamage(*health);
+        health->Damage(amount, point, force, 0, holder, other);
+        if (health) Hit(*health, amount, point, other);
         return;
     }
     const Ref<PhysicsBody> body = other.Body();
@@ -95,6 +98,19 @@ void MeleeWeapon::Strike(const Collider& other) {
         spent_ = singleHit;
         body->ApplyForceAt(force, point, Push::Impulse);
     }
+}
+
+void MeleeWeapon::Hit(Health& /*target*/, float amount, const Vec3& point, const Collider& struck) {
+    SceneObject& holder = Holder();
+    if (!damageEvent.empty())
+        Raise(struck.Object(), Event<float, Vec3, Vec3, Ref<SceneObject>>{damageEvent}, amount, point,
+              Facing() * impactForce, Ref<SceneObject>(holder));
+    if (impactSound) PlaySoundAt(impactSound, point);
+    if (!hitEffectTemplate) return;
+    const Ref<SceneObject> effect = Pool::Take(*hitEffectTemplate, point, RotationBetween(kForward, -Facing()));
+    CallLater("Effect", effectSeconds, [effect] {
+        if (effect) Pool::Return(*effect);
+    });
 }
 
 }  // namespace kiramo

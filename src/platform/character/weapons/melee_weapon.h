@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/animation/animation_set.h"
+#include "platform/audio/sound.h"
 #include "platform/character/weapons/weapon.h"
 #include "platform/math/math.h"
 
@@ -35,6 +36,13 @@ public:
     float impactForce = 2;  ///< Newton seconds.
     /// Ends the hit box's work for the attack at its first blow, instead of at one for each health.
     bool singleHit = false;
+    /// Shown and heard where a blow lands: a template taken from the pool for `effectSeconds`, and a sound.
+    Ref<SceneObject> hitEffectTemplate;
+    SoundPtr impactSound;
+    float effectSeconds = 0.4f;
+    /// If set, raised on the object struck with the blow's amount, point, force and the holder, as
+    /// "OnHealthDamageDetails" is.
+    std::string damageEvent;
 
     bool CanAttack() const;
     /// Starts an attack if one may start now.
@@ -55,8 +63,9 @@ protected:
     virtual void AttackStarting() {}
     /// What a blow on `target` costs it: `damage`, which a game adds the holder's strength to.
     virtual float HitDamage(const Health& /*target*/) const { return damage; }
-    /// After a blow has been dealt to `target` at `point`.
-    virtual void Hit(Health& /*target*/, const Vec3& /*point*/, const Collider& /*struck*/) {}
+    /// After a blow of `amount` has been dealt to `target` at `point`: the base raises `damageEvent` and shows the
+    /// effect and sound. A game that wants neither for some blows leaves the base out for them.
+    virtual void Hit(Health& target, float amount, const Vec3& point, const Collider& struck);
 
 private:
     void Open(bool open);
