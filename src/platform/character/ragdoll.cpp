@@ -63,6 +63,12 @@ void Ragdoll::Build() {
         const Ref<Transform> bone = skeleton->Find(part.bone);
         if (!bone) continue;
         SceneObject& object = bone->Object();
+        // A copy of a body that had fallen already carries its parts.
+        if (const Ref<PhysicsBody> made = object.Get<PhysicsBody>()) {
+            bodies[static_cast<int>(part.bone)] = made;
+            parts_->push_back(made);
+            continue;
+        }
         const float radius = part.radius * size;
         float length = 0;
         if (part.reachesTo && skeleton->Find(*part.reachesTo)) {
@@ -85,7 +91,7 @@ void Ragdoll::Build() {
         }
         parts_->push_back(body);
     }
-    for (auto& [body, partVolume] : weighed) body->mass = mass * partVolume / volume;
+    for (auto& [body, partVolume] : weighed) body->mass = volume > 0 ? mass * partVolume / volume : body->mass;
 }
 
 void Ragdoll::SetLimp(bool limp) {

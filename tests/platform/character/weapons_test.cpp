@@ -154,6 +154,33 @@ TEST_F(Weapons, AShotStrikesTheFirstThingOnItsWayAndAnEmptyGunDoesNotFire) {
     EXPECT_FLOAT_EQ(target->CurrentHealth(), 75);
 }
 
+TEST_F(Weapons, WithoutSurfaceEffectsAHitShowsItsSparkButNoDecal) {
+    SceneObject& spark = SceneObject::Create("spark");
+    SceneObject& decal = SceneObject::Create("decal");
+    spark.SetActive(false);
+    decal.SetActive(false);
+    gun->sparkTemplate = spark;
+    gun->decalTemplate = decal;
+    gun->kind.clear();  // a gun of no kind is always out, and needs no rounds
+    gun->Object().SetActive(true);
+    const auto count = [](std::string_view name) {
+        int found = 0;
+        for (const Ref<SceneObject>& object : TopLevelObjects())
+            found += object->IsActive() && object->name.starts_with(name);
+        return found;
+    };
+    gun->Fire(target->GetTransform().Position() + Vec3{0, 1, 0});
+    EXPECT_EQ(count("spark"), 1);
+    EXPECT_EQ(count("decal"), 1);
+    RunSeconds(1);
+    gun->surfaceEffects = false;
+    gun->Fire(target->GetTransform().Position() + Vec3{0, 1, 0});
+    EXPECT_EQ(count("spark"), 2);
+    EXPECT_EQ(count("decal"), 1);
+    RunSeconds(2);
+    EXPECT_EQ(count("spark") + count("decal"), 0) << "all back in the pool";
+}
+
 TEST_F(Weapons, APickupGivesWhatItHoldsOnceAndNothingToABodyThatMayNotTake) {
     SceneObject& pickupObject = SceneObject::Create("pickup", {0, 0, 1});
     pickupObject.Add<Collider>(SphereShape{0.5f}, Vec3{0, 0.5f, 0}).SetTrigger(true);
