@@ -19,6 +19,7 @@
 #include "platform/character/abilities/pick_up_ability.h"
 #include "platform/character/abilities/reload_ability.h"
 #include "platform/character/abilities/shoot_ability.h"
+#include "platform/character/abilities/throw_ability.h"
 #include "platform/character/abilities/zoom_ability.h"
 #include "platform/character/character_events.h"
 #include "platform/character/health.h"
@@ -27,9 +28,12 @@
 #include "platform/character/motion_states.h"
 #include "platform/character/ragdoll.h"
 #include "platform/character/respawner.h"
+#include "platform/character/weapons/explosion.h"
 #include "platform/character/weapons/gun.h"
 #include "platform/character/weapons/melee_weapon.h"
+#include "platform/character/weapons/projectile.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/model.h"
 #include "platform/scene/clock.h"
@@ -56,6 +60,7 @@ const ItemKind kPistolKind{.name = "Pistol",
                            .magazineSize = 6,
                            .capacity = 1};
 const ItemKind kPistolRounds{.name = "PistolBullet", .capacity = 60};
+const ItemKind kGrenade{.name = "Grenade", .capacity = 5};
 
 // Motions for fighting, in the rig's terms: z -76 hangs the right arm down, y -90 points it forward, and y 90
 // points the left one forward; x -90 lifts a thigh forward.
@@ -114,6 +119,15 @@ ClipPtr Reload() {
     return clip;
 }
 
+ClipPtr Throw() {
+    const auto clip = std::make_shared<Clip>(0.8f);
+    Key(*clip, Bone::RightUpperArm,
+        {{0, {0, 0, -kArmsDown}}, {0.25f, {0, 40, 60}}, {0.4f, {0, -110, 20}}, {0.8f, {0, 0, -kArmsDown}}});
+    Key(*clip, Bone::RightLowerArm, {{0, {}}, {0.25f, {0, -90, 0}}, {0.4f, {}}, {0.8f, {}}});
+    Key(*clip, Bone::Spine, {{0, {}}, {0.25f, {0, -20, 0}}, {0.4f, {8, 20, 0}}, {0.8f, {}}});
+    return clip;
+}
+
 /// A flinch, added over whatever plays: back from a blow in front, forward from one behind.
 ClipPtr Flinch(float lean) {
     const auto clip = std::make_shared<Clip>(0.4f);
@@ -132,6 +146,7 @@ void AddFightingMotions(SceneObject& student) {
     set->AddState(AnimationLayer::Base, std::string(kKick), Kick());
     set->AddState(AnimationLayer::UpperBody, std::string(kAimPistol), Aim());
     set->AddState(AnimationLayer::UpperBody, std::string(kReload), Reload());
+    set->AddState(AnimationLayer::UpperBody, std::string(kThrow), Throw());
     set->AddState(AnimationLayer::Additive, std::string(kFrontDamage), Flinch(-18));
     set->AddState(AnimationLayer::Additive, std::string(kBackDamage), Flinch(18));
     // A player is given its set when it is made: this one takes over from the stand-in's at the end of the frame.
@@ -167,6 +182,48 @@ Ref<SceneObject> EffectTemplate(const std::string& path, const Color& color, flo
             effect.Add<Burst>();
         });
     return Templates::Find(path);
+}
+
+/// A cartoon puff: a ball of cloud that swells and shrinks away, pushing and hurting what is near.
+Ref<SceneObject> BlastTemplate() {
+    constexpr std::string_view kPath = "Yard/Blast";
+    if (!Templates::Find(kPath))
+        Templates::Register(std::string(kPath), [](SceneObject& blast) {
+            MeshBuilder puff = Solids::Sphere(0.9f, 14, 10).Paint(kWhite);
+            for (const Vec3& lump : {Vec3{0.6f, 0.3f, 0}, Vec3{-0.55f, 0.2f, 0.3f}, Vec3{0, 0.5f, -0.5f}})
+                puff.Append(Solids::Sphere(0.55f, 12, 8).Move(lump).Paint(Color::Hex(0xFFF1C9)));
+            blast.Add<Model>(puff.Build(), Materials::Make({.color = kWhite, .shading = Material::Shading::Unlit}));
+            blast.Add<Burst>().seconds = 0.6f;
+            Explosion& explosion = blast.Add<Explosion>();
+            explosion.radius = 3.5f;
+            explosion.damage = 70;
+            explosion.force = 7;
+            explosion.lingerSeconds = 0.7f;
+        });
+    return Templates::Find(kPath);
+}
+
+MeshBuilder GrenadeMesh() {
+    MeshBuilder grenade = Solids::Sphere(0.07f, 12, 8).Scale({1, 1.15f, 1}).Paint(kGreen);
+    grenade.Append(Solids::Cylinder(0.025f, 0.04f).Move({0, 0.07f, 0}).Paint(kSteel));
+    grenade.Append(Solids::Cuboid({0.012f, 0.05f, 0.03f}).Move({0.03f, 0.08f, 0}).Paint(kSteel));
+    return grenade;
+}
+
+Ref<SceneObject> GrenadeTemplate() {
+    constexpr std::string_view kPath = "Yard/Grenade";
+    if (!Templates::Find(kPath))
+        Templates::Register(std::string(kPath), [](SceneObject& grenade) {
+            grenade.Add<Model>(GrenadeMesh().Build(), Solid());
+            grenade.Add<Collider>(SphereShape{0.08f});
+            PhysicsBody& body = grenade.Add<PhysicsBody>();
+            body.mass = 0.4f;
+            body.angularDrag = 1;
+            Projectile& projectile = grenade.Add<Projectile>();
+            projectile.fuseSeconds = 1.6f;
+            projectile.explosionTemplate = BlastTemplate();
+        });
+    return Templates::Find(kPath);
 }
 
 MeshBuilder PistolMesh() {
@@ -225,6 +282,12 @@ void Arm(SceneObject& student) {
     student.Add<ShootAbility>();
     student.Add<ReloadAbility>();
     student.Add<NextWeaponAbility>();
+    ThrowAbility& throwing = student.Add<ThrowAbility>();
+    throwing.kind = kGrenade.name;
+    throwing.grenadeTemplate = GrenadeTemplate();
+    throwing.hand = hand.transform;
+    throwing.speed = 6;
+    throwing.upward = 0.6f;
     student.Add<ZoomAbility>();
     student.Add<DieAbility>().ragdollDeath = true;
     student.Add<Ragdoll>();
@@ -358,6 +421,7 @@ struct Readout : Component {
         if (inventory->Has(kPistolKind.name))
             text += fmt::format("   Pistol {} | {}", inventory->Loaded(kPistolKind.name),
                                 inventory->Reserve(kPistolKind.name));
+        if (inventory->Has(kGrenade.name)) text += fmt::format("   Grenades {}", inventory->Count(kGrenade.name));
         label->text = text;
     }
 };
@@ -371,9 +435,10 @@ void AddControls(SceneObject& student, Health& dummy) {
         {"Reload", Icon::Reload, "Reload", "R", Theme::kAmber},
         {"NextWeapon", Icon::Weapon, "Weapon", "Q", Theme::kSky},
         {"Zoom", Icon::Zoom, "Zoom", "Z", Theme::kLilac},
+        {"Throw", Icon::Throw, "Throw", "G", Theme::kMint},
     };
-    const Vec2 spots[] = {{-75, 280}, {-185, 255}, {-290, 150}, {-290, 45}, {-295, 255}};
-    for (int i = 0; i < 5; ++i)
+    const Vec2 spots[] = {{-75, 280}, {-185, 255}, {-290, 150}, {-290, 45}, {-295, 255}, {-395, 45}};
+    for (int i = 0; i < 6; ++i)
         Of(AddHudButton(canvas, buttons[i].button, buttons[i])).Pin(Anchor::kBottomRight, spots[i]);
     Readout& readout = canvas.Add<Readout>();
     readout.student = student.Get<Health>();
@@ -391,6 +456,10 @@ void BuildArmoury(SceneObject& student) {
     AddPickup("Pistol pickup", kPistol, PistolMesh().Scale(Vec3{1.8f}),
               {{kPistolKind, 1, true}, {kPistolRounds, 6, false}});
     AddPickup("Rounds pickup", kRounds, RoundsMesh(), {{kPistolRounds, 12, false}});
+    MeshBuilder grenades = GrenadeMesh().Move({-0.09f, 0, 0});
+    grenades.Append(GrenadeMesh().Move({0.09f, 0, 0}));
+    grenades.Append(GrenadeMesh().Move({0, 0, 0.1f}));
+    AddPickup("Grenade pickup", kGrenades, std::move(grenades), {{kGrenade, 3, false}});
     AddGlovePost();
     AddControls(student, dummy);
 }

@@ -40,7 +40,7 @@ struct Armoury {
     }
 };
 
-TEST(Armoury, AStudentPunchesTheDummyTakesAPistolShootsReloadsAndIsKnockedOutAndBack) {
+TEST(Armoury, AStudentPunchesTheDummyShootsReloadsThrowsAGrenadeAndIsKnockedOutAndBack) {
     Armoury yard;
     EXPECT_EQ(yard.Readout(), "Health 100   Dummy 100");
 
@@ -65,6 +65,15 @@ TEST(Armoury, AStudentPunchesTheDummyTakesAPistolShootsReloadsAndIsKnockedOutAnd
     yard.play.Tap("Reload");
     yard.play.Wait(1.5f);
     EXPECT_EQ(yard.Readout(), "Health 100   Dummy 15   Pistol 6 | 9");
+
+    // A grenade lobbed toward the dummy finishes it off; it stands up again a little later.
+    yard.Place(kGrenades + Vec3{0, 0, 0.5f}, 180);
+    yard.Place(kDummy + Vec3{0, 0, 4.5f}, 180);
+    yard.play.Tap("Throw");
+    yard.play.Wait(2.2f);
+    EXPECT_EQ(yard.Readout(), "Health 100   Dummy 0   Pistol 6 | 9   Grenades 2");
+    yard.play.Wait(3);
+    EXPECT_THAT(yard.Readout(), HasSubstr("Dummy 100"));
 
     // The glove post punches whoever leans on it.
     yard.play.Look({-720, 0});
