@@ -137,19 +137,30 @@ ClipPtr Flinch(float lean) {
     return clip;
 }
 
-/// The student's motions with those for fighting added.
+/// The student's motions with those for fighting added, where it has none of its own yet.
 void AddFightingMotions(SceneObject& student) {
+    using namespace MotionStates;
+    struct Motion {
+        AnimationLayer layer;
+        std::string_view state;
+        ClipPtr clip;
+    };
+    const Motion motions[] = {
+        {AnimationLayer::UpperBody, kPunch, Punch()},        {AnimationLayer::Base, kKick, Kick()},
+        {AnimationLayer::UpperBody, kAimPistol, Aim()},      {AnimationLayer::UpperBody, kReload, Reload()},
+        {AnimationLayer::UpperBody, kThrow, Throw()},        {AnimationLayer::Additive, kFrontDamage, Flinch(-18)},
+        {AnimationLayer::Additive, kBackDamage, Flinch(18)},
+    };
     const Ref<AnimationPlayer> old = student.Get<AnimationPlayer>();
     const auto set = std::make_shared<AnimationSet>(old->Set());
-    using namespace MotionStates;
-    set->AddState(AnimationLayer::UpperBody, std::string(kPunch), Punch());
-    set->AddState(AnimationLayer::Base, std::string(kKick), Kick());
-    set->AddState(AnimationLayer::UpperBody, std::string(kAimPistol), Aim());
-    set->AddState(AnimationLayer::UpperBody, std::string(kReload), Reload());
-    set->AddState(AnimationLayer::UpperBody, std::string(kThrow), Throw());
-    set->AddState(AnimationLayer::Additive, std::string(kFrontDamage), Flinch(-18));
-    set->AddState(AnimationLayer::Additive, std::string(kBackDamage), Flinch(18));
-    // A player is given its set when it is made: this one takes over from the stand-in's at the end of the frame.
+    bool added = false;
+    for (const Motion& motion : motions) {
+        if (set->HasState(motion.layer, motion.state)) continue;
+        set->AddState(motion.layer, std::string(motion.state), motion.clip);
+        added = true;
+    }
+    if (!added) return;
+    // A player is given its set when it is made: this one takes over from the old one at the end of the frame.
     Destroy(Ref<Component>(old));
     student.Add<AnimationPlayer>(set);
 }

@@ -111,7 +111,8 @@ void Gun::Hit(const CastHit& hit, const Vec3& /*direction*/) {
 
 void Gun::PlaceEffect(const Ref<SceneObject>& effect, const Vec3& point, const Quat& rotation) {
     if (!effect) return;
-    const Ref<SceneObject> copy = Pool::Take(*effect, point, rotation);
+    // An effect keeps the turn it was made with, taken from the surface's.
+    const Ref<SceneObject> copy = Pool::Take(*effect, point, rotation * effect->transform.Rotation());
     CallLater("Effect", effectSeconds, [copy] {
         if (copy) Pool::Return(*copy);
     });

@@ -74,7 +74,8 @@ protected:
     virtual void EjectShell();
     virtual void ShowMuzzleSmoke();
 
-    /// Takes a copy of `effect` from the pool at a place, and returns it a while later.
+    /// Takes a copy of `effect` from the pool at a place, turned by `rotation` on top of its own turn, and returns it
+    /// `effectSeconds` later.
     void PlaceEffect(const Ref<SceneObject>& effect, const Vec3& point, const Quat& rotation);
 
 private:
