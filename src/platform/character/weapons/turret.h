@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/math.h"
 #include "platform/scene/component.h"
 
 namespace kiramo {
@@ -11,6 +12,8 @@ class Gun;
 class Turret : public Component {
 public:
     Ref<Transform> target;
+    /// Where on the target it aims, from the target's origin: a body's middle rather than its feet.
+    Vec3 aimOffset{0, 1, 0};
     /// What turns; the turret's own object when empty. Its forward axis is the aim.
     Ref<Transform> head;
     Ref<Gun> gun;
@@ -25,6 +28,7 @@ public:
 
 private:
     Transform& Head() const;
+    Vec3 AimPoint() const;
 };
 
 }  // namespace kiramo
