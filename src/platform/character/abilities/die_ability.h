@@ -42,6 +42,8 @@ protected:
     virtual void OnDeath(const Vec3& force, const Vec3& position, Ref<SceneObject> attacker);
     /// "OnRespawn": lets the ability stop, and stops it.
     virtual void OnRespawned();
+    /// Whether it may be stopped before the respawn: a game lets a ragdoll that has settled get up.
+    void SetCanStop(bool canStop) { canStop_ = canStop; }
 
     void Started() override;
     void Stopped() override;
