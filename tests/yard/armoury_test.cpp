@@ -75,6 +75,13 @@ TEST(Armoury, AStudentPunchesTheDummyShootsReloadsThrowsAGrenadeAndIsKnockedOutA
     yard.play.Wait(3);
     EXPECT_THAT(yard.Readout(), HasSubstr("Dummy 100"));
 
+    // Putting the pistol away frees the fists again.
+    yard.play.Tap("Weapon");
+    yard.Place(kDummy + Vec3{0, 0, 0.62f}, 180);
+    yard.play.Tap("Fire");
+    yard.play.Wait(0.6f);
+    EXPECT_EQ(yard.Readout(), "Health 100   Dummy 90   Pistol 6 | 9   Grenades 2");
+
     // The glove post punches whoever leans on it.
     yard.play.Look({-720, 0});
     yard.Place(kGloveReach, -90);
