@@ -66,6 +66,8 @@ public:
     virtual bool AllowsMovement() const { return true; }
     /// True keeps the player's sticks and the other abilities' buttons from this body while it runs.
     virtual bool BlocksPlayerInput() const { return false; }
+    /// True lets no other ability start while it runs, whatever its place: for lying dead.
+    virtual bool HoldsOthersOff() const { return false; }
     /// True while it decides how the body rises and sinks, in ShapeVelocity: the mover neither falls nor keeps to
     /// the ground meanwhile.
     virtual bool HoldsHeight() const { return false; }

@@ -185,6 +185,10 @@ bool CharacterMover::TryStartAbility(CharacterAbility& ability) {
     if (!ability.IsEnabled() || !IsRunning()) return false;
     const std::vector<Ref<CharacterAbility>> all = Abilities();
     std::vector<Ref<CharacterAbility>> beaten;
+    if (std::ranges::any_of(all, [&](const auto& other) {
+            return other.Get() != &ability && other->IsActive() && other->HoldsOthersOff();
+        }))
+        return false;
     if (!ability.IsConcurrent()) {
         bool below = false;
         for (const Ref<CharacterAbility>& other : all) {
