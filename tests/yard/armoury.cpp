@@ -440,17 +440,8 @@ struct Readout : Component {
 void AddControls(SceneObject& student, Health& dummy) {
     using namespace Widgets;
     SceneObject& canvas = MakeCanvas(SceneObject::Create("Armoury controls"));
-    const HudButton buttons[] = {
-        {"Fire", Icon::Fire, "Fire", "F", Theme::kCoral, 64},
-        {"Kick", Icon::Punch, "Kick", "K", Theme::kPink},
-        {"Reload", Icon::Reload, "Reload", "R", Theme::kAmber},
-        {"NextWeapon", Icon::Weapon, "Weapon", "Q", Theme::kSky},
-        {"Zoom", Icon::Zoom, "Zoom", "Z", Theme::kLilac},
-        {"Throw", Icon::Throw, "Throw", "G", Theme::kMint},
-    };
-    const Vec2 spots[] = {{-75, 280}, {-185, 255}, {-290, 150}, {-290, 45}, {-295, 255}, {-395, 45}};
-    for (int i = 0; i < 6; ++i)
-        Of(AddHudButton(canvas, buttons[i].button, buttons[i])).Pin(Anchor::kBottomRight, spots[i]);
+    const HudButton kick{"Kick", Icon::Punch, "Kick", "K", Theme::kPink};
+    Of(AddHudButton(canvas, kick.button, kick)).Pin(Anchor::kBottomRight, {-360, 130});
     Readout& readout = canvas.Add<Readout>();
     readout.student = student.Get<Health>();
     readout.dummy = dummy;

@@ -4,6 +4,7 @@
 
 #include "platform/character/abilities/die_ability.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
 #include "support/fixtures.h"
@@ -24,6 +25,12 @@ struct Armoury {
         // The yard may be built without its armoury.
         if (!FindByName("Dummy")) BuildArmoury(student.Object());
         play.Wait(0.2f);
+    }
+
+    /// Turns the view as a drag on the look pad would, so that the aim follows it.
+    void FaceView(float yaw) {
+        FindFirst<FollowCamera>()->SetView(yaw, 10);
+        play.Wait(0.3f);
     }
 
     void Place(const Vec3& at, float yaw) {
@@ -55,8 +62,7 @@ TEST(Armoury, AStudentPunchesTheDummyShootsReloadsThrowsAGrenadeAndIsKnockedOutA
 
     // Turn the view round to the south, where the dummy stands, and shoot it three times.
     yard.Place(kDummy + Vec3{0, 0, 2.5f}, 180);
-    yard.play.Look({720, 0});
-    yard.play.Wait(0.5f);
+    yard.FaceView(180);
     for (int shot = 0; shot < 3; ++shot) {
         yard.play.Tap("Fire");
         yard.play.Wait(0.4f);
@@ -76,14 +82,14 @@ TEST(Armoury, AStudentPunchesTheDummyShootsReloadsThrowsAGrenadeAndIsKnockedOutA
     EXPECT_THAT(yard.Readout(), HasSubstr("Dummy 100"));
 
     // Putting the pistol away frees the fists again.
-    yard.play.Tap("Weapon");
+    yard.play.Tap("NextWeapon");
     yard.Place(kDummy + Vec3{0, 0, 0.62f}, 180);
     yard.play.Tap("Fire");
     yard.play.Wait(0.6f);
     EXPECT_EQ(yard.Readout(), "Health 100   Dummy 90   Pistol 6 | 9   Grenades 2");
 
     // The glove post punches whoever leans on it.
-    yard.play.Look({-720, 0});
+    yard.FaceView(0);
     yard.Place(kGloveReach, -90);
     for (int i = 0; i < 12 && yard.student.IsAbilityActive<DieAbility>() == false; ++i)
         yard.play.Stick({-0.3f, 0}, 0.5f);

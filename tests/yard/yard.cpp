@@ -26,6 +26,8 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
+#include "platform/ui/touch_button.h"
+#include "yard/armoury.h"
 
 namespace kiramo {
 
@@ -191,8 +193,11 @@ void AddControls(CharacterMover& student, Label*& counter) {
     using namespace Widgets;
     const TouchLayer layer = BuildTouchLayer(SceneObject::Create("Controls"));
     SceneObject& canvas = *layer.root;
+    // The armoury has guns and grenades to use them on.
+    layer.reload->Object().SetActive(true);
+    layer.throwGrenade->Object().SetActive(true);
     counter = &AddLabel(canvas, "Rings", "Rings: 0", Theme::kHeadingText, Theme::kAmber);
-    Of(*counter).Dock(Anchor::kTopRight, {-16, -14});
+    Of(*counter).Dock(Anchor::kTopRight, {-16, -48});
     ActionHint& hint = canvas.Add<ActionHint>();
     hint.student = student;
     hint.label = AddLabel(canvas, "Hint", "", Theme::kHeadingText, kWhite);
@@ -230,6 +235,7 @@ void BuildYard() {
     Label* counter = nullptr;
     AddControls(*student.Get<CharacterMover>(), counter);
     AddBell(yard, *counter);
+    BuildArmoury(student);
 }
 }  // namespace
 

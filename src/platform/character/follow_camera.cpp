@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/character/character_events.h"
 #include "platform/input/input.h"
 #include "platform/physics/casts.h"
 #include "platform/render/camera.h"
@@ -28,6 +29,7 @@ constexpr float kWidenPerSecond = 3;
 constexpr float kSwingAfterSeconds = 1.2f;
 constexpr float kSwingSpeed = 0.6f;        ///< Metres a second the character must move to be swung behind.
 constexpr float kSwingWithin = 110;        ///< Degrees: a character running at the camera is not swung round.
+constexpr float kTeleportMetres = 1;       ///< Moved farther in one frame, a character was put there, not walked.
 constexpr float kDeathPivotHeight = 0.7f;  ///< Above the death anchor.
 
 float Ease(float sharpness, float seconds) {
@@ -70,7 +72,11 @@ FollowCamera::FollowCamera() {
 void FollowCamera::Follow(SceneObject& character, Ref<Transform> anchor, Ref<Transform> deathAnchor,
                           Ref<Transform> fadePoint) {
     HideCharacter(false);
+    StopListening();
     character_ = character;
+    Listen(character, CharacterEvents::kOnDeathDetails, *this,
+           [this](Vec3, Vec3, Ref<SceneObject>) { characterDied = true; });
+    Listen(character, CharacterEvents::kOnRespawn, *this, [this] { characterDied = false; });
     anchor_ = anchor ? anchor : Ref<Transform>(character.transform);
     deathAnchor_ = deathAnchor;
     fadePoint_ = fadePoint;
@@ -99,10 +105,17 @@ void FollowCamera::Snap() {
 
 void FollowCamera::Deactivate() {
     HideCharacter(false);
+    StopListening();
     character_ = {};
     anchor_ = {};
     deathAnchor_ = {};
     fadePoint_ = {};
+}
+
+void FollowCamera::StopListening() {
+    if (!character_) return;
+    kiramo::StopListening(*character_, CharacterEvents::kOnDeathDetails, *this);
+    kiramo::StopListening(*character_, CharacterEvents::kOnRespawn, *this);
 }
 
 void FollowCamera::SetView(float yaw, float pitch) {
@@ -147,7 +160,7 @@ void FollowCamera::SwingBehind(float seconds) {
     const Vec2 across{moved.x, moved.z};
     const float swing = CurrentState().swingBehind;
     if (swing <= 0 || idleSeconds_ < kSwingAfterSeconds || characterDied || seconds <= 0) return;
-    if (glm::length(across) < kSwingSpeed * seconds) return;
+    if (glm::length(across) < kSwingSpeed * seconds || glm::length(across) > kTeleportMetres) return;
     const float heading = glm::degrees(std::atan2(across.x, across.y));
     const float turn = AngleBetween(yaw_, heading);
     if (std::abs(turn) > kSwingWithin) return;

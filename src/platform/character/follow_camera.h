@@ -45,7 +45,8 @@ public:
     float clearance = 0.22f;  ///< Metres kept between the lens and a wall.
     /// Closer than this to the fade point, the character's models are hidden, so that the view is never inside it.
     float hideWithin = 0.45f;
-    /// While set, the camera frames the death anchor instead of the anchor: a fallen body may be flung far.
+    /// While set, the camera frames the death anchor instead of the anchor: a fallen body may be flung far. The
+    /// character's death sets it and its respawn clears it.
     bool characterDied = false;
 
     FollowCamera();
@@ -66,7 +67,8 @@ public:
 
     /// Jumps straight to where the camera belongs, as after a warp, instead of easing there.
     void Snap();
-    /// Shows the character again if it was hidden and stops following until Follow is called.
+    /// Shows the character again if it was hidden, stops hearing of its death and respawn, and stops following until
+    /// Follow is called.
     void Deactivate();
 
     /// Degrees about y of the view; 0 looks north.
@@ -84,6 +86,7 @@ private:
     void SwingBehind(float seconds);
     void Place(float seconds);
     void HideCharacter(bool hide);
+    void StopListening();
 
     Ref<SceneObject> character_;
     Ref<Transform> anchor_;

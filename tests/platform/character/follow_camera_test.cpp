@@ -3,6 +3,7 @@
 #include "content/kits/solids.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/touch_controls.h"
+#include "platform/character/character_events.h"
 #include "platform/input/input.h"
 #include "platform/input/raw_input.h"
 #include "platform/physics/collider.h"
@@ -117,11 +118,18 @@ TEST_F(FollowCameraTest, StatesChangeTheFramingAndAFallenStudentIsWatchedWhereTh
     EXPECT_EQ(follow.StateName(), "Zoom");
 
     follow.ChangeState("Default");
-    follow.characterDied = true;
+    Raise(student, CharacterEvents::kOnDeathDetails, Vec3{}, Vec3{}, Ref<SceneObject>{});
     head.transform.SetPosition({4, 0.2f, 6});
     follow.Snap();
     RunFrames();
     EXPECT_NEAR(glm::distance(Lens(), Vec3{4, 0.9f, 6}), follow.CurrentState().distance, 0.05f);
+    Raise(student, CharacterEvents::kOnRespawn);
+    EXPECT_FALSE(follow.characterDied);
+
+    // Once it has let the student go, it no longer hears of them.
+    follow.Deactivate();
+    Raise(student, CharacterEvents::kOnDeathDetails, Vec3{}, Vec3{}, Ref<SceneObject>{});
+    EXPECT_FALSE(follow.characterDied);
 }
 
 }  // namespace
