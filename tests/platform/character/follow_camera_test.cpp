@@ -6,11 +6,12 @@
 #include "platform/character/character_events.h"
 #include "platform/input/input.h"
 #include "platform/input/raw_input.h"
+#include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/system/screen.h"
-#include "support/fixtures.h"
+#include "support/schoolhouse.h"
 
 namespace kiramo {
 namespace {
@@ -130,6 +131,37 @@ TEST_F(FollowCameraTest, StatesChangeTheFramingAndAFallenStudentIsWatchedWhereTh
     follow.Deactivate();
     Raise(student, CharacterEvents::kOnDeathDetails, Vec3{}, Vec3{}, Ref<SceneObject>{});
     EXPECT_FALSE(follow.characterDied);
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+class FollowCameraIndoors : public Schoolhouse {};
+
+TEST_F(FollowCameraIndoors, TurningRoundAClassroomAndAStairwellTheLensIsNeverInsideAWall) {
+    SceneObject& student = SceneObject::Create("Student");
+    SceneObject& lens = SceneObject::Create("Camera");
+    lens.Add<Camera>();
+    FollowCamera& follow = lens.Add<FollowCamera>();
+    follow.Follow(student, student.transform);
+    // Along the classroom's back wall, out of the door, then up the stair, its landing and back.
+    const Vec3 route[] = {{0.6f, 0, 7.4f}, {8.4f, 0, 7.4f}, {8.4f, 0, 0.6f},  {7.5f, 0, -1},
+                          {14, 0, -1},     {14, 2, 2.9f},   {15.6f, 2, 3.9f}, {15.6f, 3.8f, 0.2f}};
+    int frames = 0;
+    for (int leg = 0; leg + 1 < std::ssize(route); ++leg) {
+        for (float along = 0; along < 1; along += 0.02f) {
+            student.transform.SetPosition(glm::mix(route[leg], route[leg + 1], along));
+            follow.SetView(follow.Yaw() + 7, 40 * std::sin(frames * 0.1f) + 10);
+            RunFrames();
+            ++frames;
+            const Vec3 at = lens.transform.Position();
+            ASSERT_THAT(Physics::InSphere(at, 0.05f), testing::IsEmpty())
+                << "inside a wall at " << at.x << ", " << at.y << ", " << at.z << " on leg " << leg;
+        }
+    }
 }
 
 }  // namespace
