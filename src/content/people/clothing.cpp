@@ -182,7 +182,9 @@ private:
             for (const float drop : {0.03f, 0.09f}) Button(0, bottom - drop * k_, 0.007f * k_, outfit_.trimColor);
         if (outfit_.Has(Outfit::Pockets)) {
             for (const float side : {-1.0f, 1.0f}) {
-                const float inner = side * s_.hips * 0.35f, outer = side * s_.hips * 0.82f, y = j_.hip + 0.005f * k_;
+                // Just above the hem: a short jacket over a skirt has them higher.
+                const float inner = side * s_.hips * 0.35f, outer = side * s_.hips * 0.82f;
+                const float y = std::max(j_.hip + 0.005f * k_, f_.TopHem() + 0.035f * k_);
                 OnTrunkQuad({std::min(inner, outer), y}, {std::max(inner, outer), y - 0.022f * k_}, kFirstLayer,
                             outfit_.topColor.Shaded(0.82f));
             }
