@@ -68,6 +68,14 @@ private:
         OnTrunkSheet([&](float) { return topLeft.x; }, [&](float) { return bottomRight.x; }, topLeft.y, bottomRight.y,
                      layer, color, back, rows);
     }
+    /// A quad between two corners, cut `across` by `down`; thin stripes need no more.
+    void OnTrunkStrip(const Vec2& topLeft, const Vec2& bottomRight, int across, int down, float layer,
+                      const Color& color, bool back) {
+        const auto place = [&](float u, float v) {
+            return OnTrunk(f_, Lerp(topLeft.x, bottomRight.x, u), Lerp(topLeft.y, bottomRight.y, v), Lift(layer), back);
+        };
+        AddOnTrunk(Sheet(place, across, down, back ? -kForward : kForward, color));
+    }
     /// A quad through four points on the front, given as (x, y), bilinear between them.
     void OnTrunkPatch(const std::array<Vec2, 4>& corners, float layer, const Color& color) {
         const auto place = [&](float u, float v) {
@@ -204,27 +212,76 @@ private:
         }
     }
 
+    /// The height at which the top of the shoulders is `x` out from the middle: the neck's base near the middle,
+    /// falling along the shoulders' slope to the top of the arms.
+    float ShoulderLine(float x) const {
+        const std::vector<Section> sections = ClothedTrunkSections(f_);
+        const float lowest = j_.shoulder - 0.015f * k_;
+        for (std::size_t i = sections.size() - 1; i > 0; --i) {
+            const Section& upper = sections[i];
+            const Section& lower = sections[i - 1];
+            if (upper.at > neckBase_ || lower.at < lowest) continue;
+            if (std::abs(x) <= upper.halfWidth) return upper.at;
+            if (std::abs(x) <= lower.halfWidth)
+                return Lerp(upper.at, lower.at, Fraction(upper.halfWidth, lower.halfWidth, std::abs(x)));
+        }
+        return lowest;
+    }
+    /// A sheet laid on the trunk through `place`, which gives (x, y) for u across and v down; on the back it faces
+    /// back.
+    void OnTrunkPlaced(const std::function<Vec2(float u, float v)>& place, int across, int down, float layer,
+                       const Color& color, bool back) {
+        const auto on = [&](float u, float v) {
+            const Vec2 at = place(u, v);
+            return OnTrunk(f_, at.x, at.y, Lift(layer), back);
+        };
+        AddOnTrunk(Sheet(on, across, down, back ? -kForward : kForward, color));
+    }
+
     void SailorTop() {
         const Color& collar = outfit_.trimColor;
         const Color& stripe = outfit_.topColor;
-        const float top = j_.shoulder + 0.02f * k_, wide = s_.shoulders * 0.78f, low = j_.chest - 0.015f * k_;
-        const float inset = 0.012f * k_, line = 0.005f * k_;
-        // The square collar behind, with a stripe inside its edge.
-        OnTrunkQuad({-wide, top}, {wide, low}, kFirstLayer, collar, true);
-        OnTrunkQuad({-wide + inset, top}, {-wide + inset + line, low + inset}, kSecondLayer, stripe, true);
-        OnTrunkQuad({wide - inset - line, top}, {wide - inset, low + inset}, kSecondLayer, stripe, true);
-        OnTrunkQuad({-wide + inset, low + inset + line}, {wide - inset, low + inset}, kSecondLayer, stripe, true);
-        // In front it comes down to a V where the scarf is tied.
-        const float point = j_.chest + 0.03f * k_, band = 0.035f * k_;
+        // The collar lies over the shoulders from the neck out to `wide`: a square flap down the back to `low`, and
+        // in front two bands that narrow to a V at `point`, where the scarf is tied. Two stripes run inside its edge.
+        const float wide = s_.shoulders * 0.8f, low = j_.chest - 0.03f * k_, point = j_.chest + 0.015f * k_;
+        const float neck = s_.neck * 1.15f, tip = 0.006f * k_, line = 0.0018f * k_;
+        const std::array<float, 2> insets{0.009f * k_, 0.017f * k_};
+        const auto over = [&](float x) { return ShoulderLine(x) + 0.004f * k_; };
+        OnTrunkPlaced(
+            [&](float u, float v) {
+                const float x = Lerp(-wide, wide, u);
+                // Straight across the back of the neck, and close rows over the shoulders' curve.
+                return Vec2{x, Lerp(over(std::max(std::abs(x), neck)), low, v * v)};
+            },
+            4, 4, kSecondLayer, collar, true);
+        for (const float inset : insets) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const float x = side * (wide - inset);
+                OnTrunkPlaced(
+                    [&](float u, float v) {
+                        return Vec2{Lerp(x - line, x + line, u), Lerp(over(x), low + inset, v * v)};
+                    },
+                    1, 3, kThirdLayer, stripe, true);
+            }
+            OnTrunkStrip({-wide + inset, low + inset + line}, {wide - inset, low + inset - line}, 4, 1, kThirdLayer,
+                         stripe, true);
+        }
         for (const float side : {-1.0f, 1.0f}) {
-            const float start = side * wide * 0.82f;
-            OnTrunkPatch({Vec2{start, top}, Vec2{start - side * band, top}, Vec2{side * 0.004f, point},
-                          Vec2{side * (0.004f + band), point}},
-                         kFirstLayer, collar);
-            OnTrunkPatch(
-                {Vec2{start - side * inset, top}, Vec2{start - side * (inset + line), top},
-                 Vec2{side * (0.004f + inset), point + inset}, Vec2{side * (0.004f + inset + line), point + inset}},
-                kSecondLayer, stripe);
+            // From the shoulder, between the neck and `wide`, to the V: u runs from the neck's edge outward.
+            const auto band = [&, side](float inner, float outer) {
+                return [&, side, inner, outer](float u, float v) {
+                    const float x = side * Lerp(Lerp(neck, wide, inner), Lerp(neck, wide, outer), u);
+                    const float y = over(x);
+                    const Vec2 top{x, y}, bottom{side * Lerp(tip, tip + 0.05f * k_, Lerp(inner, outer, u)), point};
+                    return Lerp(top, bottom, v * v);
+                };
+            };
+            OnTrunkPlaced(band(0, 1), 2, 4, kSecondLayer, collar, false);
+            for (const float inset : insets) {
+                const float at = 1 - inset / (wide - neck);
+                OnTrunkPlaced(band(at - line / (wide - neck), at + line / (wide - neck)), 1, 4, kThirdLayer, stripe,
+                              false);
+            }
         }
         if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true);
     }
