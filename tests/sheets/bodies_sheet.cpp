@@ -101,9 +101,14 @@ const bool kClose = AddSheetPage({.name = "bodies-close",
                                   .cellSize = {0.6f, 1.9f}});
 /// A few at twice their size, from the front, the side and the back, to judge hems, collars, hands and shoes by.
 constexpr float kNearZoom = 2;
-const std::vector<Wearer> kNear{{Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"},
-                                {Build::Woman, "teacher suit, woman"}, {Build::Man, "shop apron, man"},
-                                {Build::Boy, "gym tracksuit"},         {Build::Woman, "shop apron, woman"}};
+const std::vector<Wearer> kNear{{Build::Girl, "school blazer, girls"},
+                                {Build::Girl, "school sailor, girls"},
+                                {Build::Woman, "teacher suit, woman"},
+                                {Build::Man, "shop apron, man"},
+                                {Build::Boy, "gym tracksuit"},
+                                {Build::Woman, "shop apron, woman"},
+                                {Build::Woman, "casual trousers, woman"},
+                                {Build::Man, "police, man"}};
 constexpr const char* kViews[] = {"front", "side", "back"};
 std::vector<std::string> NearCaptions() {
     std::vector<std::string> captions;

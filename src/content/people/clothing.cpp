@@ -77,12 +77,12 @@ private:
         AddOnTrunk(Sheet(place, across, down, back ? -kForward : kForward, color));
     }
     /// A quad through four points on the front, given as (x, y), bilinear between them.
-    void OnTrunkPatch(const std::array<Vec2, 4>& corners, float layer, const Color& color) {
+    void OnTrunkPatch(const std::array<Vec2, 4>& corners, float layer, const Color& color, bool back = false) {
         const auto place = [&](float u, float v) {
             const Vec2 at = Lerp(Lerp(corners[0], corners[1], u), Lerp(corners[3], corners[2], u), v);
-            return OnTrunk(f_, at.x, at.y, Lift(layer));
+            return OnTrunk(f_, at.x, at.y, Lift(layer), back);
         };
-        AddOnTrunk(Sheet(place, 1, 2, kForward, color));
+        AddOnTrunk(Sheet(place, 1, 2, back ? -kForward : kForward, color));
     }
     void Button(float x, float y, float radius, const Color& color) {
         std::vector<Vec2> outline;
@@ -129,7 +129,7 @@ private:
         OnTrunkSheet([&](float v) { return -edge(v); }, edge, top, bottom, kFirstLayer, outfit_.shirtColor);
         if (outfit_.Has(Outfit::Tie)) Tie(top, bottom);
         if (outfit_.Has(Outfit::Collar)) ShirtCollar(collar);
-        if (outfit_.Has(Outfit::Ribbon)) Bow(neckBase_ - 0.022f * k_, 1, false);
+        if (outfit_.Has(Outfit::Ribbon)) Bow(neckBase_ - 0.022f * k_, 1, false, outfit_.neckColor);
     }
     void Tie(float top, float bottom) {
         const float narrow = 0.009f * k_, wide = 0.016f * k_;
@@ -147,21 +147,20 @@ private:
                          kSecondLayer + (side < 0 ? 0.001f : 0), color);
         }
     }
-    /// A bow at (0, y), `size` times a school ribbon's; a scarf's has tails.
-    void Bow(float y, float size, bool tails) {
-        const Color& color = outfit_.neckColor;
+    /// A bow at (0, y) on the front or the back, `size` times a school ribbon's; a scarf's or an apron's has tails.
+    void Bow(float y, float size, bool tails, const Color& color, bool back = false) {
         const float reach = 0.045f * k_ * size, knot = 0.008f * k_ * size, high = 0.018f * k_ * size;
         for (const float side : {-1.0f, 1.0f}) {
             OnTrunkPatch({Vec2{side * knot, y + knot}, Vec2{side * reach, y + high}, Vec2{side * reach, y - high},
                           Vec2{side * knot, y - knot}},
-                         kThirdLayer, color);
+                         kThirdLayer, color, back);
             if (tails)
                 OnTrunkPatch(
                     {Vec2{side * knot * 0.5f, y}, Vec2{side * knot * 2.5f, y},
                      Vec2{side * knot * 4.5f, y - 0.06f * k_ * size}, Vec2{side * knot * 1.5f, y - 0.055f * k_ * size}},
-                    kThirdLayer, color.Shaded(0.9f));
+                    kThirdLayer, color.Shaded(0.9f), back);
         }
-        OnTrunkQuad({-knot, y + knot}, {knot, y - knot}, kThirdLayer + 0.002f, color.Shaded(0.85f));
+        OnTrunkQuad({-knot, y + knot}, {knot, y - knot}, kThirdLayer + 0.002f, color.Shaded(0.85f), back);
     }
     /// The dark line where a jacket closes, from `top` down to the hem.
     void Opening(float top) {
@@ -283,7 +282,7 @@ private:
                               false);
             }
         }
-        if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true);
+        if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true, outfit_.neckColor);
     }
 
     void PoliceJacket() {
@@ -332,7 +331,9 @@ private:
                           Vec2{up - side * width, j_.shoulder + 0.015f * k_}, Vec2{up, j_.shoulder + 0.015f * k_}},
                          kFirstLayer, apron.Shaded(0.92f));
         }
-        Band(waist - 0.012f * k_, waist + 0.012f * k_, 0.006f * k_, {{1e3f, apron.Shaded(0.92f)}});
+        // The ties go round over the top of the apron and are knotted behind.
+        Band(waist - 0.012f * k_, waist + 0.012f * k_, 0.011f * k_, {{1e3f, apron.Shaded(0.92f)}});
+        Bow(waist, 1.1f, true, apron.Shaded(0.92f), true);
         ApronSkirt(waist);
         if (outfit_.Has(Outfit::Pockets))
             OnTrunkQuad({-0.05f * k_, j_.chest + 0.02f * k_}, {0.05f * k_, j_.chest - 0.03f * k_}, kSecondLayer,
@@ -342,13 +343,17 @@ private:
     void ApronSkirt(float waist) {
         const float hem = j_.knee + 0.12f * k_, out = 0.008f * k_;
         const Section top = TrunkAt(f_, waist);
+        const float shirtHem = f_.TopHem() + 0.01f;
         const auto place = [&](float u, float v) {
             const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
-            // It lies on the shirt down to the hips, then hangs a little wider.
-            const Section under = TrunkAt(f_, std::max(y, f_.TopHem() + 0.01f));
+            // It lies on the shirt down to the hips, then hangs a little wider, and in front falls close over the
+            // tops of the thighs rather than standing off them.
+            const Section under = TrunkAt(f_, std::max(y, shirtHem));
             const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down);
             const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s_.hips * grow, down));
-            const float depth = std::max(under.front + out, Lerp(top.front + out, s_.hipDepth * grow, down));
+            const float thighs = Lerp(s_.thigh * 1.04f, s_.knee * 1.08f, Fraction(j_.hip, j_.knee, y)) + 2 * out;
+            const float overShirt = Lerp(under.front + out, thighs, Fraction(shirtHem, shirtHem - 0.06f * k_, y));
+            const float depth = std::max({overShirt, thighs, Lerp(top.front + out, under.front + out, down)});
             const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
             return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
                         top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};

@@ -184,8 +184,13 @@ float Figure::TopHem() const {
             return outfit.HasSkirt() ? joints.spine - kShortJacketDrop * scale : joints.hip - 0.065f * scale;
         case Sailor: return joints.spine - 0.02f * scale;
         case TShirt:
+            // A track top comes down over the hips.
+            if (outfit.bottom == Outfit::Bottom::TrackTrousers) return joints.hip - 0.055f * scale;
+            [[fallthrough]];
         case Polo:
-        case Apron: return joints.hip - 0.03f * scale;
+        case Apron:
+            // Tucked into a skirt, which covers its hem.
+            return outfit.HasSkirt() ? joints.spine - 0.02f * scale : joints.hip - 0.03f * scale;
     }
     return joints.hip;
 }
@@ -250,8 +255,8 @@ std::vector<Section> TrunkSections(const Figure& figure) {
     // In profile: a seat behind the hips, the small of the back, the chest in front and the shoulder blades behind.
     // Across, the shoulders slope from the neck and round over onto the arms.
     std::vector<Section> wanted{
-        {j.hip - 0.085f * k, s.hips * 0.82f, s.hipDepth * 0.72f, s.hipDepth * 0.85f},
-        {j.hip - 0.04f * k, s.hips * 0.97f, s.hipDepth * 0.88f, s.hipDepth * 1.1f},
+        {j.hip - 0.085f * k, s.hips * 0.82f, s.hipDepth * 0.8f, s.hipDepth * 0.85f},
+        {j.hip - 0.04f * k, s.hips * 0.97f, s.hipDepth * 0.88f, s.hipDepth * 1.02f},
         {j.hip + 0.02f * k, s.hips, s.hipDepth * 0.9f, s.hipDepth * 1.08f},
         waist,
         chest,

@@ -108,8 +108,19 @@ std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     }
     const float hang = (jacket ? kJacketHang : kShirtHang) * k;
     AddHem(sections, hem, hang, false);
-    // A jacket or shirt hangs straight down from the hips rather than following them in toward the crotch.
+    if (outfit.HasSkirt()) return sections;  // Tucked into the skirt.
+    // A jacket or shirt hangs straight down from the hips rather than following them in toward the crotch, and a
+    // loose shirt falls straight from the chest to the hips, across the waist and the small of the back.
     const Section seat = SectionAt(sections, j.hip + 0.02f * k);
+    if (!jacket) {
+        const Section chest = SectionAt(sections, j.chest);
+        for (Section& section : sections) {
+            if (section.at <= hem || section.at >= j.chest) continue;
+            const float up = Fraction(j.hip + 0.02f * k, j.chest, section.at);
+            section.halfWidth = std::max(section.halfWidth, Lerp(seat.halfWidth, chest.halfWidth, up));
+            section.back = std::max(section.back, Lerp(seat.back, chest.back, up));
+        }
+    }
     for (Section& section : sections) {
         if (section.at <= hem || section.at >= j.spine) continue;
         const float hangs = section.at < j.hip + 0.02f * k ? 1 : Fraction(j.spine, j.hip + 0.02f * k, section.at);
