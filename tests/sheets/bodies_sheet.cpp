@@ -87,7 +87,7 @@ const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"}, {Build:
 std::vector<std::string> CloseCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kCloseUps)
-        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kClose = AddSheetPage({.name = "bodies-close",
@@ -98,7 +98,7 @@ const bool kClose = AddSheetPage({.name = "bodies-close",
                                       return body;
                                   },
                                   .columns = 6,
-                                  .cellSize = {0.6f, 1.9f}});
+                                  .cellSize = {0.8f, 1.9f}});
 /// A few at twice their size, from the front, the side and the back, to judge hems, collars, hands and shoes by.
 constexpr float kNearZoom = 2;
 const std::vector<Wearer> kNear{{Build::Girl, "school blazer, girls"},
@@ -113,7 +113,7 @@ constexpr const char* kViews[] = {"front", "side", "back"};
 std::vector<std::string> NearCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kNear)
-        for (const char* view : kViews) captions.push_back(fmt::format("{}, {}", wearer.outfit, view));
+        for (const char* view : kViews) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kNearPage = AddSheetPage({.name = "bodies-near",
@@ -137,7 +137,7 @@ const std::vector<Wearer> kPosed{
 std::vector<std::string> PosedCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kPosed)
-        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
@@ -161,7 +161,7 @@ const std::vector<Wearer> kSitting{{Build::Girl, "school blazer, girls"}, {Build
 std::vector<std::string> SittingCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kSitting)
-        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kSittingPage = AddSheetPage({.name = "bodies-sitting",
