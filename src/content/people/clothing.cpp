@@ -13,6 +13,8 @@ namespace {
 /// How far out from the trunk each layer lies, for a boy: the shirt's V, then lapels and ties, then what lies on them.
 constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f;  // Metres.
 constexpr Color kBelt = Color::Hex(0x33261F);
+/// Across the middle of an apron, this far either side, it follows both thighs, so that its hem stays even.
+constexpr float kApronBetweenThighs = 0.1f;  // Metres, for a boy.
 constexpr int kHexagon = 6;
 /// Sheets are cut into rows no taller than this, so that they follow the trunk's curve.
 constexpr float kRowHeight = 0.05f, kColumnWidth = 0.045f;  // Metres.
@@ -359,7 +361,7 @@ private:
                         top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
         };
         MeshBuilder panel = Sheet(place, 6, 5, kForward, outfit_.topColor);
-        panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem); });
+        panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem, kApronBetweenThighs); });
         pieces_.Append(panel);
     }
 

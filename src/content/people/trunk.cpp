@@ -66,7 +66,7 @@ Section SkirtOutside(const Figure& figure, float y) {
 
 }  // namespace
 
-Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem) {
+Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem, float between) {
     // Only the waistband stays with the trunk; below it the cloth drapes over a lifted thigh.
     const float down = Ease(0, kWaistband, Fraction(waist, hem, at.y));
     const Vec2 across{at.x, at.z - TrunkAt(figure, at.y).forward};
@@ -74,7 +74,7 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem)
     const float facing = glm::length(across) > 0 ? glm::normalize(across).y : 0;
     const float withThighs =
         down * (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
-    const float left = Ease(0.025f * figure.scale, -0.025f * figure.scale, at.x);
+    const float left = Ease(between * figure.scale, -between * figure.scale, at.x);
     // Above the hips it bends with the trunk inside it, and below them it hangs from the hips.
     const float above = std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale);
     Shares shares = TrunkShares(figure, {at.x, above, at.z});
