@@ -263,7 +263,7 @@ std::vector<Section> TrunkSections(const Figure& figure) {
         {Lerp(j.chest, j.shoulder, 0.55f), Lerp(s.chest, s.shoulders, 0.6f), s.chestDepth * 0.95f,
          s.chestDepth * 0.98f},
         {j.shoulder - 0.015f * k, s.shoulders * 0.98f, s.chestDepth * 0.78f, s.chestDepth * 0.8f},
-        {j.shoulder + 0.022f * k, j.shoulderApart * 0.92f, s.chestDepth * 0.66f, s.chestDepth * 0.66f,
+        {j.shoulder + 0.025f * k, j.shoulderApart * 0.95f, s.chestDepth * 0.66f, s.chestDepth * 0.66f,
          neckForward * 0.15f},
         {j.shoulder + 0.045f * k, j.shoulderApart * 0.62f, s.chestDepth * 0.55f, s.chestDepth * 0.55f,
          neckForward * 0.3f},

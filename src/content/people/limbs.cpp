@@ -28,8 +28,8 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
     // The top of the arm is a dome that tucks into the trunk, so that the sleeve rounds over the shoulder rather than
     // standing out of it at a corner.
     std::vector<Section> sections{
-        Round(-ball * 0.75f, ball * 0.35f),
-        Round(-ball * 0.4f, ball * 0.85f),
+        Round(-ball * 0.55f, ball * 0.45f),
+        Round(-ball * 0.25f, ball * 0.9f),
         Round(0.02f * k, ball),
         Round(upper - 0.02f * k, s.elbow * 1.06f),
         Round(upper + 0.02f * k, s.elbow),
