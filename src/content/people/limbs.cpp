@@ -173,7 +173,7 @@ MeshBuilder BuildShoe(const Figure& figure, float side) {
         .axis = kForward,
         .front = kUp,
         .sections = {at(0, 0.028f, 0.036f, 0.026f), at(0.24f, 0.04f, 0.048f, 0.05f), at(0.48f, 0.043f, 0.036f, 0.032f),
-                     at(0.72f, 0.045f, 0.026f, 0.022f), at(0.9f, 0.039f, 0.022f, 0.016f), at(1, 0.02f, 0.017f, 0.007f)},
+                     at(0.72f, 0.045f, 0.026f, 0.022f), at(0.9f, 0.04f, 0.023f, 0.018f), at(1, 0.027f, 0.018f, 0.01f)},
         .bands = {{1e3f, figure.outfit.shoeColor}},
         .sides = 8};
     const Color sole = figure.outfit.shoeColor.Shaded(0.62f);
