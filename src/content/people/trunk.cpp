@@ -137,12 +137,15 @@ MeshBuilder BuildTrunk(const Figure& figure) {
     const std::vector<Section> sections = ClothedTrunkSections(figure);
     const Color below = outfit.HasSkirt() ? outfit.bottomColor.Shaded(0.55f) : outfit.bottomColor;
     const Color body = outfit.top == Outfit::Top::Apron ? outfit.shirtColor : outfit.topColor;
-    const Tube tube{.origin = {},
-                    .axis = kUp,
-                    .front = kForward,
-                    .sections = sections,
-                    .bands = {{hem, below}, {NeckBase(figure) - 0.006f * k, body}, {1e3f, figure.skin}},
-                    .sides = 12};
+    std::vector<Band> bands{{hem, below}, {NeckBase(figure) - 0.006f * k, body}, {1e3f, figure.skin}};
+    // Under a short jacket the skirt's own cloth comes up to the waist, so that where the jacket rides up as the
+    // body bends, it shows skirt rather than the shorts beneath.
+    const float hips = SkirtLineOf(figure).hips;
+    if (IsJacket(outfit.top) && outfit.HasSkirt() && hem > hips) {
+        bands.front().color = outfit.bottomColor;
+        bands.insert(bands.begin(), Band{hips, below});
+    }
+    const Tube tube{.origin = {}, .axis = kUp, .front = kForward, .sections = sections, .bands = bands, .sides = 12};
     MeshBuilder trunk = tube.Build();
     trunk.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
     return trunk;
