@@ -87,7 +87,7 @@ const std::vector<Wearer> kCloseUps{{Build::Boy, "school blazer, boys"}, {Build:
 std::vector<std::string> CloseCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kCloseUps)
-        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kClose = AddSheetPage({.name = "bodies-close",
@@ -98,7 +98,36 @@ const bool kClose = AddSheetPage({.name = "bodies-close",
                                       return body;
                                   },
                                   .columns = 6,
-                                  .cellSize = {0.6f, 1.9f}});
+                                  .cellSize = {0.8f, 1.9f}});
+/// A few at twice their size, from the front, the side and the back, to judge hems, collars, hands and shoes by.
+constexpr float kNearZoom = 2;
+const std::vector<Wearer> kNear{{Build::Girl, "school blazer, girls"},
+                                {Build::Girl, "school sailor, girls"},
+                                {Build::Woman, "teacher suit, woman"},
+                                {Build::Man, "shop apron, man"},
+                                {Build::Boy, "gym tracksuit"},
+                                {Build::Woman, "shop apron, woman"},
+                                {Build::Woman, "casual trousers, woman"},
+                                {Build::Man, "police, man"}};
+constexpr const char* kViews[] = {"front", "side", "back"};
+std::vector<std::string> NearCaptions() {
+    std::vector<std::string> captions;
+    for (const Wearer& wearer : kNear)
+        for (const char* view : kViews) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
+    return captions;
+}
+const bool kNearPage = AddSheetPage({.name = "bodies-near",
+                                     .captions = NearCaptions(),
+                                     .build = [](int cell) -> SceneObject& {
+                                         SceneObject& stand = SceneObject::Create("Stand");
+                                         stand.transform.SetLocalScale(Vec3{kNearZoom});
+                                         stand.transform.SetRotation(FromEuler(0, 90.0f * (cell % 3), 0));
+                                         Dressed(kNear.at(cell / 3)).SetParent(&stand, Keep::LocalPose);
+                                         return stand;
+                                     },
+                                     .columns = 6,
+                                     .cellSize = Vec2{0.6f, 1.9f} * kNearZoom,
+                                     .focusHeight = 0.9f * kNearZoom});
 /// Those in skirts and a few others, front and side, with one thigh lifted and the other swung back, arms down and
 /// elbows bent: the skirt must cover the thighs, and no joint may open or fold through itself.
 const std::vector<Wearer> kPosed{
@@ -108,7 +137,7 @@ const std::vector<Wearer> kPosed{
 std::vector<std::string> PosedCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kPosed)
-        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
@@ -132,7 +161,7 @@ const std::vector<Wearer> kSitting{{Build::Girl, "school blazer, girls"}, {Build
 std::vector<std::string> SittingCaptions() {
     std::vector<std::string> captions;
     for (const Wearer& wearer : kSitting)
-        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{} {}", wearer.outfit, view));
+        for (const char* view : {"front", "side"}) captions.push_back(fmt::format("{}\n{}", wearer.outfit, view));
     return captions;
 }
 const bool kSittingPage = AddSheetPage({.name = "bodies-sitting",

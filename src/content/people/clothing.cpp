@@ -13,6 +13,8 @@ namespace {
 /// How far out from the trunk each layer lies, for a boy: the shirt's V, then lapels and ties, then what lies on them.
 constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f;  // Metres.
 constexpr Color kBelt = Color::Hex(0x33261F);
+/// Across the middle of an apron, this far either side, it follows both thighs, so that its hem stays even.
+constexpr float kApronBetweenThighs = 0.1f;  // Metres, for a boy.
 constexpr int kHexagon = 6;
 /// Sheets are cut into rows no taller than this, so that they follow the trunk's curve.
 constexpr float kRowHeight = 0.05f, kColumnWidth = 0.045f;  // Metres.
@@ -68,13 +70,21 @@ private:
         OnTrunkSheet([&](float) { return topLeft.x; }, [&](float) { return bottomRight.x; }, topLeft.y, bottomRight.y,
                      layer, color, back, rows);
     }
+    /// A quad between two corners, cut `across` by `down`; thin stripes need no more.
+    void OnTrunkStrip(const Vec2& topLeft, const Vec2& bottomRight, int across, int down, float layer,
+                      const Color& color, bool back) {
+        const auto place = [&](float u, float v) {
+            return OnTrunk(f_, Lerp(topLeft.x, bottomRight.x, u), Lerp(topLeft.y, bottomRight.y, v), Lift(layer), back);
+        };
+        AddOnTrunk(Sheet(place, across, down, back ? -kForward : kForward, color));
+    }
     /// A quad through four points on the front, given as (x, y), bilinear between them.
-    void OnTrunkPatch(const std::array<Vec2, 4>& corners, float layer, const Color& color) {
+    void OnTrunkPatch(const std::array<Vec2, 4>& corners, float layer, const Color& color, bool back = false) {
         const auto place = [&](float u, float v) {
             const Vec2 at = Lerp(Lerp(corners[0], corners[1], u), Lerp(corners[3], corners[2], u), v);
-            return OnTrunk(f_, at.x, at.y, Lift(layer));
+            return OnTrunk(f_, at.x, at.y, Lift(layer), back);
         };
-        AddOnTrunk(Sheet(place, 1, 2, kForward, color));
+        AddOnTrunk(Sheet(place, 1, 2, back ? -kForward : kForward, color));
     }
     void Button(float x, float y, float radius, const Color& color) {
         std::vector<Vec2> outline;
@@ -121,7 +131,7 @@ private:
         OnTrunkSheet([&](float v) { return -edge(v); }, edge, top, bottom, kFirstLayer, outfit_.shirtColor);
         if (outfit_.Has(Outfit::Tie)) Tie(top, bottom);
         if (outfit_.Has(Outfit::Collar)) ShirtCollar(collar);
-        if (outfit_.Has(Outfit::Ribbon)) Bow(neckBase_ - 0.022f * k_, 1, false);
+        if (outfit_.Has(Outfit::Ribbon)) Bow(neckBase_ - 0.022f * k_, 1, false, outfit_.neckColor);
     }
     void Tie(float top, float bottom) {
         const float narrow = 0.009f * k_, wide = 0.016f * k_;
@@ -139,21 +149,20 @@ private:
                          kSecondLayer + (side < 0 ? 0.001f : 0), color);
         }
     }
-    /// A bow at (0, y), `size` times a school ribbon's; a scarf's has tails.
-    void Bow(float y, float size, bool tails) {
-        const Color& color = outfit_.neckColor;
+    /// A bow at (0, y) on the front or the back, `size` times a school ribbon's; a scarf's or an apron's has tails.
+    void Bow(float y, float size, bool tails, const Color& color, bool back = false) {
         const float reach = 0.045f * k_ * size, knot = 0.008f * k_ * size, high = 0.018f * k_ * size;
         for (const float side : {-1.0f, 1.0f}) {
             OnTrunkPatch({Vec2{side * knot, y + knot}, Vec2{side * reach, y + high}, Vec2{side * reach, y - high},
                           Vec2{side * knot, y - knot}},
-                         kThirdLayer, color);
+                         kThirdLayer, color, back);
             if (tails)
                 OnTrunkPatch(
                     {Vec2{side * knot * 0.5f, y}, Vec2{side * knot * 2.5f, y},
                      Vec2{side * knot * 4.5f, y - 0.06f * k_ * size}, Vec2{side * knot * 1.5f, y - 0.055f * k_ * size}},
-                    kThirdLayer, color.Shaded(0.9f));
+                    kThirdLayer, color.Shaded(0.9f), back);
         }
-        OnTrunkQuad({-knot, y + knot}, {knot, y - knot}, kThirdLayer + 0.002f, color.Shaded(0.85f));
+        OnTrunkQuad({-knot, y + knot}, {knot, y - knot}, kThirdLayer + 0.002f, color.Shaded(0.85f), back);
     }
     /// The dark line where a jacket closes, from `top` down to the hem.
     void Opening(float top) {
@@ -182,7 +191,9 @@ private:
             for (const float drop : {0.03f, 0.09f}) Button(0, bottom - drop * k_, 0.007f * k_, outfit_.trimColor);
         if (outfit_.Has(Outfit::Pockets)) {
             for (const float side : {-1.0f, 1.0f}) {
-                const float inner = side * s_.hips * 0.35f, outer = side * s_.hips * 0.82f, y = j_.hip + 0.005f * k_;
+                // Just above the hem: a short jacket over a skirt has them higher.
+                const float inner = side * s_.hips * 0.35f, outer = side * s_.hips * 0.82f;
+                const float y = std::max(j_.hip + 0.005f * k_, f_.TopHem() + 0.035f * k_);
                 OnTrunkQuad({std::min(inner, outer), y}, {std::max(inner, outer), y - 0.022f * k_}, kFirstLayer,
                             outfit_.topColor.Shaded(0.82f));
             }
@@ -202,29 +213,78 @@ private:
         }
     }
 
+    /// The height at which the top of the shoulders is `x` out from the middle: the neck's base near the middle,
+    /// falling along the shoulders' slope to the top of the arms.
+    float ShoulderLine(float x) const {
+        const std::vector<Section> sections = ClothedTrunkSections(f_);
+        const float lowest = j_.shoulder - 0.015f * k_;
+        for (std::size_t i = sections.size() - 1; i > 0; --i) {
+            const Section& upper = sections[i];
+            const Section& lower = sections[i - 1];
+            if (upper.at > neckBase_ || lower.at < lowest) continue;
+            if (std::abs(x) <= upper.halfWidth) return upper.at;
+            if (std::abs(x) <= lower.halfWidth)
+                return Lerp(upper.at, lower.at, Fraction(upper.halfWidth, lower.halfWidth, std::abs(x)));
+        }
+        return lowest;
+    }
+    /// A sheet laid on the trunk through `place`, which gives (x, y) for u across and v down; on the back it faces
+    /// back.
+    void OnTrunkPlaced(const std::function<Vec2(float u, float v)>& place, int across, int down, float layer,
+                       const Color& color, bool back) {
+        const auto on = [&](float u, float v) {
+            const Vec2 at = place(u, v);
+            return OnTrunk(f_, at.x, at.y, Lift(layer), back);
+        };
+        AddOnTrunk(Sheet(on, across, down, back ? -kForward : kForward, color));
+    }
+
     void SailorTop() {
         const Color& collar = outfit_.trimColor;
         const Color& stripe = outfit_.topColor;
-        const float top = j_.shoulder + 0.02f * k_, wide = s_.shoulders * 0.78f, low = j_.chest - 0.015f * k_;
-        const float inset = 0.012f * k_, line = 0.005f * k_;
-        // The square collar behind, with a stripe inside its edge.
-        OnTrunkQuad({-wide, top}, {wide, low}, kFirstLayer, collar, true);
-        OnTrunkQuad({-wide + inset, top}, {-wide + inset + line, low + inset}, kSecondLayer, stripe, true);
-        OnTrunkQuad({wide - inset - line, top}, {wide - inset, low + inset}, kSecondLayer, stripe, true);
-        OnTrunkQuad({-wide + inset, low + inset + line}, {wide - inset, low + inset}, kSecondLayer, stripe, true);
-        // In front it comes down to a V where the scarf is tied.
-        const float point = j_.chest + 0.03f * k_, band = 0.035f * k_;
-        for (const float side : {-1.0f, 1.0f}) {
-            const float start = side * wide * 0.82f;
-            OnTrunkPatch({Vec2{start, top}, Vec2{start - side * band, top}, Vec2{side * 0.004f, point},
-                          Vec2{side * (0.004f + band), point}},
-                         kFirstLayer, collar);
-            OnTrunkPatch(
-                {Vec2{start - side * inset, top}, Vec2{start - side * (inset + line), top},
-                 Vec2{side * (0.004f + inset), point + inset}, Vec2{side * (0.004f + inset + line), point + inset}},
-                kSecondLayer, stripe);
+        // The collar lies over the shoulders from the neck out to `wide`: a square flap down the back to `low`, and
+        // in front two bands that narrow to a V at `point`, where the scarf is tied. Two stripes run inside its edge.
+        const float wide = s_.shoulders * 0.8f, low = j_.chest - 0.03f * k_, point = j_.chest + 0.015f * k_;
+        const float neck = s_.neck * 1.15f, tip = 0.006f * k_, line = 0.0018f * k_;
+        const std::array<float, 2> insets{0.009f * k_, 0.017f * k_};
+        const auto over = [&](float x) { return ShoulderLine(x) + 0.004f * k_; };
+        OnTrunkPlaced(
+            [&](float u, float v) {
+                const float x = Lerp(-wide, wide, u);
+                // Straight across the back of the neck, and close rows over the shoulders' curve.
+                return Vec2{x, Lerp(over(std::max(std::abs(x), neck)), low, v * v)};
+            },
+            4, 4, kSecondLayer, collar, true);
+        for (const float inset : insets) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const float x = side * (wide - inset);
+                OnTrunkPlaced(
+                    [&](float u, float v) {
+                        return Vec2{Lerp(x - line, x + line, u), Lerp(over(x), low + inset, v * v)};
+                    },
+                    1, 3, kThirdLayer, stripe, true);
+            }
+            OnTrunkStrip({-wide + inset, low + inset + line}, {wide - inset, low + inset - line}, 4, 1, kThirdLayer,
+                         stripe, true);
         }
-        if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true);
+        for (const float side : {-1.0f, 1.0f}) {
+            // From the shoulder, between the neck and `wide`, to the V: u runs from the neck's edge outward.
+            const auto band = [&, side](float inner, float outer) {
+                return [&, side, inner, outer](float u, float v) {
+                    const float x = side * Lerp(Lerp(neck, wide, inner), Lerp(neck, wide, outer), u);
+                    const float y = over(x);
+                    const Vec2 top{x, y}, bottom{side * Lerp(tip, tip + 0.05f * k_, Lerp(inner, outer, u)), point};
+                    return Lerp(top, bottom, v * v);
+                };
+            };
+            OnTrunkPlaced(band(0, 1), 2, 4, kSecondLayer, collar, false);
+            for (const float inset : insets) {
+                const float at = 1 - inset / (wide - neck);
+                OnTrunkPlaced(band(at - line / (wide - neck), at + line / (wide - neck)), 1, 4, kThirdLayer, stripe,
+                              false);
+            }
+        }
+        if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true, outfit_.neckColor);
     }
 
     void PoliceJacket() {
@@ -273,7 +333,9 @@ private:
                           Vec2{up - side * width, j_.shoulder + 0.015f * k_}, Vec2{up, j_.shoulder + 0.015f * k_}},
                          kFirstLayer, apron.Shaded(0.92f));
         }
-        Band(waist - 0.012f * k_, waist + 0.012f * k_, 0.006f * k_, {{1e3f, apron.Shaded(0.92f)}});
+        // The ties go round over the top of the apron and are knotted behind.
+        Band(waist - 0.012f * k_, waist + 0.012f * k_, 0.011f * k_, {{1e3f, apron.Shaded(0.92f)}});
+        Bow(waist, 1.1f, true, apron.Shaded(0.92f), true);
         ApronSkirt(waist);
         if (outfit_.Has(Outfit::Pockets))
             OnTrunkQuad({-0.05f * k_, j_.chest + 0.02f * k_}, {0.05f * k_, j_.chest - 0.03f * k_}, kSecondLayer,
@@ -283,19 +345,23 @@ private:
     void ApronSkirt(float waist) {
         const float hem = j_.knee + 0.12f * k_, out = 0.008f * k_;
         const Section top = TrunkAt(f_, waist);
+        const float shirtHem = f_.TopHem() + 0.01f;
         const auto place = [&](float u, float v) {
             const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
-            // It lies on the shirt down to the hips, then hangs a little wider.
-            const Section under = TrunkAt(f_, std::max(y, f_.TopHem() + 0.01f));
+            // It lies on the shirt down to the hips, then hangs a little wider, and in front falls close over the
+            // tops of the thighs rather than standing off them.
+            const Section under = TrunkAt(f_, std::max(y, shirtHem));
             const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down);
             const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s_.hips * grow, down));
-            const float depth = std::max(under.front + out, Lerp(top.front + out, s_.hipDepth * grow, down));
+            const float thighs = Lerp(s_.thigh * 1.04f, s_.knee * 1.08f, Fraction(j_.hip, j_.knee, y)) + 2 * out;
+            const float overShirt = Lerp(under.front + out, thighs, Fraction(shirtHem, shirtHem - 0.06f * k_, y));
+            const float depth = std::max({overShirt, thighs, Lerp(top.front + out, under.front + out, down)});
             const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
             return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
                         top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
         };
         MeshBuilder panel = Sheet(place, 6, 5, kForward, outfit_.topColor);
-        panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem); });
+        panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem, kApronBetweenThighs); });
         pieces_.Append(panel);
     }
 

@@ -17,7 +17,7 @@ const BodyShape kBoyShape{.hips = 0.150f,
                           .chest = 0.150f,
                           .chestDepth = 0.110f,
                           .shoulders = 0.158f,
-                          .neck = 0.042f,
+                          .neck = 0.047f,
                           .thigh = 0.074f,
                           .knee = 0.050f,
                           .calf = 0.053f,
@@ -25,7 +25,7 @@ const BodyShape kBoyShape{.hips = 0.150f,
                           .upperArm = 0.044f,
                           .elbow = 0.036f,
                           .wrist = 0.029f,
-                          .hand = 0.165f,
+                          .hand = 0.138f,
                           .foot = 0.245f};
 const BodyShape kGirlShape{.hips = 0.148f,
                            .hipDepth = 0.105f,
@@ -34,7 +34,7 @@ const BodyShape kGirlShape{.hips = 0.148f,
                            .chest = 0.128f,
                            .chestDepth = 0.099f,
                            .shoulders = 0.136f,
-                           .neck = 0.037f,
+                           .neck = 0.042f,
                            .thigh = 0.070f,
                            .knee = 0.046f,
                            .calf = 0.049f,
@@ -42,7 +42,7 @@ const BodyShape kGirlShape{.hips = 0.148f,
                            .upperArm = 0.038f,
                            .elbow = 0.032f,
                            .wrist = 0.026f,
-                           .hand = 0.150f,
+                           .hand = 0.125f,
                            .foot = 0.225f};
 const BodyShape kManShape{.hips = 0.165f,
                           .hipDepth = 0.116f,
@@ -51,7 +51,7 @@ const BodyShape kManShape{.hips = 0.165f,
                           .chest = 0.178f,
                           .chestDepth = 0.125f,
                           .shoulders = 0.183f,
-                          .neck = 0.046f,
+                          .neck = 0.049f,
                           .thigh = 0.082f,
                           .knee = 0.055f,
                           .calf = 0.058f,
@@ -59,7 +59,7 @@ const BodyShape kManShape{.hips = 0.165f,
                           .upperArm = 0.050f,
                           .elbow = 0.041f,
                           .wrist = 0.033f,
-                          .hand = 0.185f,
+                          .hand = 0.154f,
                           .foot = 0.270f};
 const BodyShape kWomanShape{.hips = 0.160f,
                             .hipDepth = 0.112f,
@@ -68,7 +68,7 @@ const BodyShape kWomanShape{.hips = 0.160f,
                             .chest = 0.140f,
                             .chestDepth = 0.105f,
                             .shoulders = 0.146f,
-                            .neck = 0.039f,
+                            .neck = 0.044f,
                             .thigh = 0.074f,
                             .knee = 0.048f,
                             .calf = 0.051f,
@@ -76,7 +76,7 @@ const BodyShape kWomanShape{.hips = 0.160f,
                             .upperArm = 0.040f,
                             .elbow = 0.034f,
                             .wrist = 0.027f,
-                            .hand = 0.160f,
+                            .hand = 0.133f,
                             .foot = 0.235f};
 const BodyShape kChildShape{.hips = 0.118f,
                             .hipDepth = 0.094f,
@@ -85,7 +85,7 @@ const BodyShape kChildShape{.hips = 0.118f,
                             .chest = 0.118f,
                             .chestDepth = 0.092f,
                             .shoulders = 0.114f,
-                            .neck = 0.032f,
+                            .neck = 0.036f,
                             .thigh = 0.057f,
                             .knee = 0.040f,
                             .calf = 0.041f,
@@ -93,15 +93,19 @@ const BodyShape kChildShape{.hips = 0.118f,
                             .upperArm = 0.032f,
                             .elbow = 0.028f,
                             .wrist = 0.023f,
-                            .hand = 0.112f,
+                            .hand = 0.094f,
                             .foot = 0.170f};
 
 /// How far either side of a hem the cloth steps out over what it covers.
 constexpr float kHemLip = 0.0015f;  // Metres.
 /// Two rings this far apart, along a tube, mark a sharp change of colour.
 constexpr float kSeam = 0.001f;  // Metres.
+/// A ring closer than this to an edge of colour is moved onto it.
+constexpr float kSnap = 0.01f;  // Metres.
 /// The least distance kept between one ring of the trunk and the next.
 constexpr float kLeastRise = 0.004f;
+/// A jacket worn over a skirt ends this far below the waist, covering the skirt's waistband.
+constexpr float kShortJacketDrop = 0.045f;  // Metres, for a boy.
 /// Shades the tubes smoothly over all but the sharpest bends.
 constexpr float kCreaseDegrees = 75;
 
@@ -175,11 +179,18 @@ float Figure::TopHem() const {
         case Blazer:
         case Suit:
         case HighCollar:
-        case Police: return joints.hip - (outfit.HasSkirt() ? 0.03f : 0.065f) * scale;
+        case Police:
+            // Over a skirt a jacket is cut short, just past the waistband.
+            return outfit.HasSkirt() ? joints.spine - kShortJacketDrop * scale : joints.hip - 0.065f * scale;
         case Sailor: return joints.spine - 0.02f * scale;
         case TShirt:
+            // A track top comes down over the hips.
+            if (outfit.bottom == Outfit::Bottom::TrackTrousers) return joints.hip - 0.055f * scale;
+            [[fallthrough]];
         case Polo:
-        case Apron: return joints.hip - 0.03f * scale;
+        case Apron:
+            // Tucked into a skirt, which covers its hem.
+            return outfit.HasSkirt() ? joints.spine - 0.02f * scale : joints.hip - 0.03f * scale;
     }
     return joints.hip;
 }
@@ -196,6 +207,15 @@ MeshBuilder Tube::Build() const {
     for (std::size_t band = 0; band + 1 < bands.size(); ++band) {
         const float edge = bands[band].until;
         if (edge <= rings.front().at || edge >= rings.back().at) continue;
+        // A ring just beside the edge moves onto it, rather than three rings crowding together.
+        const auto nearest =
+            std::ranges::min_element(rings, {}, [&](const Section& s) { return std::abs(s.at - edge); });
+        if (nearest != rings.begin() && nearest + 1 != rings.end() && std::abs(nearest->at - edge) < kSnap &&
+            std::abs(nearest->at - edge) >= kSeam) {
+            const float onEdge = nearest->at < edge ? edge - kSeam : edge + kSeam;
+            *nearest = SectionAt(rings, onEdge);
+            nearest->at = onEdge;
+        }
         for (const float at : {edge - kSeam, edge + kSeam}) {
             const bool near = std::ranges::any_of(rings, [&](const Section& s) { return std::abs(s.at - at) < kSeam; });
             if (near) continue;
@@ -230,17 +250,24 @@ std::vector<Section> TrunkSections(const Figure& figure) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, neckBase = NeckBase(figure);
     const float neckTop = figure.FaceHeight() - 0.025f * j.headScale, neckForward = figure.NeckForward();
-    const Section waist{j.spine, s.waist, s.waistDepth, s.waistDepth * 0.95f};
-    const Section chest{j.chest, s.chest, s.chestDepth, s.chestDepth * 0.9f};
+    const Section waist{j.spine, s.waist, s.waistDepth, s.waistDepth * 0.86f};
+    const Section chest{j.chest, s.chest, s.chestDepth * 1.05f, s.chestDepth * 0.92f};
+    // In profile: a seat behind the hips, the small of the back, the chest in front and the shoulder blades behind.
+    // Across, the shoulders slope from the neck and round over onto the arms.
     std::vector<Section> wanted{
-        {j.hip - 0.085f * k, s.hips * 0.82f, s.hipDepth * 0.72f, s.hipDepth * 0.85f},
-        {j.hip - 0.04f * k, s.hips * 0.97f, s.hipDepth * 0.88f, s.hipDepth},
-        {j.hip + 0.02f * k, s.hips, s.hipDepth * 0.9f, s.hipDepth * 1.04f},
+        {j.hip - 0.085f * k, s.hips * 0.82f, s.hipDepth * 0.8f, s.hipDepth * 0.85f},
+        {j.hip - 0.04f * k, s.hips * 0.97f, s.hipDepth * 0.88f, s.hipDepth * 1.02f},
+        {j.hip + 0.02f * k, s.hips, s.hipDepth * 0.9f, s.hipDepth * 1.08f},
         waist,
         chest,
-        {j.shoulder - 0.015f * k, s.shoulders, s.chestDepth * 0.78f, s.chestDepth * 0.74f},
-        {j.shoulder + 0.045f * k, j.shoulderApart * 0.9f, s.chestDepth * 0.6f, s.chestDepth * 0.6f, neckForward * 0.3f},
-        {neckBase, s.neck * 1.25f, s.neck * 1.15f, s.neck * 1.15f, neckForward * 0.6f},
+        {Lerp(j.chest, j.shoulder, 0.55f), Lerp(s.chest, s.shoulders, 0.6f), s.chestDepth * 0.95f,
+         s.chestDepth * 0.98f},
+        {j.shoulder - 0.015f * k, s.shoulders * 0.98f, s.chestDepth * 0.78f, s.chestDepth * 0.8f},
+        {j.shoulder + 0.025f * k, j.shoulderApart * 0.95f, s.chestDepth * 0.66f, s.chestDepth * 0.66f,
+         neckForward * 0.15f},
+        {j.shoulder + 0.045f * k, j.shoulderApart * 0.62f, s.chestDepth * 0.55f, s.chestDepth * 0.55f,
+         neckForward * 0.3f},
+        {neckBase, s.neck * 1.2f, s.neck * 1.12f, s.neck * 1.12f, neckForward * 0.6f},
         {neckBase + 0.025f * k, s.neck, s.neck, s.neck, neckForward},
         {neckTop, s.neck * 0.6f, s.neck * 0.6f, s.neck * 0.6f, neckForward},
     };

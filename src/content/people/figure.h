@@ -123,8 +123,9 @@ MeshBuilder BuildTrimmings(const Figure& figure);
 /// How the trunk follows the bones, for anything that lies on it.
 Shares TrunkShares(const Figure& figure, const Vec3& at);
 /// How a skirt hanging from `waist` to `hem` follows the bones. It hangs outside the thighs even when they lift:
-/// toward the hem, its front and back follow them.
-Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem);
+/// toward the hem, its front and back follow them. Within `between` metres (for a boy) of the middle it follows both
+/// thighs, more the nearer one; a flat panel, such as an apron's, needs a wide middle to keep its hem even.
+Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem, float between = 0.025f);
 /// A leg's rings, measured down from the hip joint, and how it follows the bones.
 std::vector<Section> LegSections(const Figure& figure);
 Shares LegShares(const Figure& figure, float side, float belowHip);

@@ -25,10 +25,15 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
     const float ball = s.upperArm;
+    // The top of the arm is a dome that tucks into the trunk, so that the sleeve rounds over the shoulder rather than
+    // standing out of it at a corner.
     std::vector<Section> sections{
-        Round(-ball * 0.55f, ball * 0.84f),         Round(0.02f * k, ball),
-        Round(upper * 0.45f, s.upperArm),           Round(upper - 0.02f * k, s.elbow * 1.06f),
-        Round(upper + 0.02f * k, s.elbow),          Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
+        Round(-ball * 0.55f, ball * 0.45f),
+        Round(-ball * 0.25f, ball * 0.9f),
+        Round(0.02f * k, ball),
+        Round(upper - 0.02f * k, s.elbow * 1.06f),
+        Round(upper + 0.02f * k, s.elbow),
+        Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
         Round(reach + 0.018f * k, s.wrist * 0.75f),
     };
     const bool longSleeves = outfit.sleeves == Outfit::Sleeves::Long;
@@ -62,8 +67,8 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
 
 MeshBuilder BuildHand(const Figure& figure, float side) {
     const BodyShape& s = figure.shape;
-    const float k = figure.scale, length = s.hand, breadth = length * 0.22f, thickness = length * 0.1f;
-    // A relaxed hand bends in a little at the wrist, and the fingers, as one piece, curl toward the palm.
+    const float k = figure.scale, length = s.hand, breadth = length * 0.25f, thickness = length * 0.12f;
+    // A relaxed hand bends in a little at the wrist; the fingers lie together and curl gently toward the palm.
     const Vec3 arm = figure.ArmAxis(side), inward = side * glm::cross(arm, kForward);
     const float bend = Radians(kWristBend);
     const Vec3 axis = arm * std::cos(bend) + inward * std::sin(bend),
@@ -73,25 +78,25 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
         .axis = axis,
         .front = palm,
         .sections = {{-0.02f * k, s.wrist * 1.02f, s.wrist * 0.9f, s.wrist * 0.9f},
-                     {length * 0.3f, breadth, thickness, thickness * 0.95f, 0, 2.6f},
-                     {length * 0.5f, breadth, thickness * 0.82f, thickness * 0.85f, thickness * 0.1f, 2.6f},
-                     {length * 0.76f, breadth * 0.92f, thickness * 0.68f, thickness * 0.68f, thickness * 0.55f, 2.4f},
-                     {length * 0.94f, breadth * 0.62f, thickness * 0.5f, thickness * 0.5f, thickness * 1.1f},
-                     {length, breadth * 0.2f, thickness * 0.2f, thickness * 0.2f, thickness * 1.3f}},
+                     {length * 0.32f, breadth, thickness, thickness * 0.9f, 0, 2.6f},
+                     {length * 0.62f, breadth * 0.94f, thickness * 0.78f, thickness * 0.8f, thickness * 0.35f, 2.5f},
+                     {length * 0.88f, breadth * 0.78f, thickness * 0.6f, thickness * 0.6f, thickness * 0.95f, 2.2f},
+                     {length, breadth * 0.35f, thickness * 0.3f, thickness * 0.3f, thickness * 1.35f}},
         .bands = {{1e3f, figure.skin}},
         .sides = 6};
     MeshBuilder built = hand.Build();
 
-    const Vec3 thumbAxis = Normalized(axis * 0.75f + kForward * 0.45f + palm * 0.45f);
-    const float thumb = length * 0.4f, radius = thickness * 0.75f;
-    const Tube thumbTube{.origin = figure.Wrist(side) + axis * (length * 0.12f) + kForward * (breadth * 0.6f) +
-                                   palm * (thickness * 0.3f),
-                         .axis = thumbAxis,
-                         .front = Normalized(glm::cross(glm::cross(thumbAxis, palm), thumbAxis)),
-                         .sections = {Round(-0.01f * k, radius * 0.9f), Round(thumb * 0.65f, radius * 0.9f),
-                                      Round(thumb, radius * 0.35f)},
-                         .bands = {{1e3f, figure.skin}},
-                         .sides = 5};
+    // The thumb lies along the front of the palm, tucked in beside the first finger.
+    const Vec3 thumbAxis = Normalized(axis * 0.88f + kForward * 0.2f + palm * 0.32f);
+    const float thumb = length * 0.42f, radius = thickness * 0.62f;
+    const Tube thumbTube{
+        .origin =
+            figure.Wrist(side) + axis * (length * 0.1f) + kForward * (breadth * 0.55f) + palm * (thickness * 0.35f),
+        .axis = thumbAxis,
+        .front = Normalized(glm::cross(glm::cross(thumbAxis, palm), thumbAxis)),
+        .sections = {Round(-0.01f * k, radius), Round(thumb * 0.6f, radius * 0.85f), Round(thumb, radius * 0.4f)},
+        .bands = {{1e3f, figure.skin}},
+        .sides = 5};
     built.Append(thumbTube.Build());
     built.Bind([&](const Vec3& at) -> Shares {
         const float wrist = Ease(-0.025f * k, 0.01f * k, hand.Along(at));
@@ -105,13 +110,14 @@ std::vector<Section> LegSections(const Figure& figure) {
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, thigh = j.hip - j.knee, shin = j.knee - j.ankle, reach = j.hip - j.ankle;
+    // The knee in front and the calf behind give the leg its shape from the side.
     return {
         Round(-0.05f * k, s.thigh * 0.75f),
-        {0.03f * k, s.thigh, s.thigh, s.thigh * 1.05f},
-        Round(thigh * 0.82f, s.knee * 1.1f),
-        Round(thigh + 0.01f * k, s.knee * 1.02f),
-        {thigh + shin * 0.3f, s.calf, s.calf * 0.92f, s.calf * 1.12f},
-        Round(thigh + shin * 0.78f, s.ankle * 1.15f),
+        {0.03f * k, s.thigh, s.thigh * 1.04f, s.thigh * 1.05f},
+        Round(thigh * 0.84f, s.knee * 1.08f),
+        {thigh + 0.01f * k, s.knee * 1.02f, s.knee * 1.12f, s.knee * 0.92f},
+        {thigh + shin * 0.3f, s.calf, s.calf * 0.9f, s.calf * 1.25f},
+        Round(thigh + shin * 0.82f, s.ankle * 1.1f),
         Round(reach, s.ankle),
         Round(reach + 0.045f * k, s.ankle * 0.9f),
     };
@@ -160,19 +166,24 @@ MeshBuilder BuildShoe(const Figure& figure, float side) {
     const auto at = [&](float fraction, float halfWidth, float middle, float top) {
         return Section{heel + fraction * length, halfWidth * k, top * k, middle * k, middle * k, 2.6f};
     };
-    // Along the foot from heel to toe; each ring's middle is as high as its lowest point is deep, so the sole is flat.
+    // A loafer, along the foot from heel to toe: a rounded heel, a low vamp and a rounded toe. Each ring's middle is
+    // as high as its lowest point is deep, so that the sole is flat.
     const Tube tube{
         .origin = {side * figure.joints.legApart, 0, 0},
         .axis = kForward,
         .front = kUp,
-        .sections = {at(0, 0.024f, 0.04f, 0.03f), at(0.22f, 0.042f, 0.052f, 0.055f), at(0.42f, 0.045f, 0.042f, 0.038f),
-                     at(0.68f, 0.048f, 0.03f, 0.026f), at(0.9f, 0.04f, 0.025f, 0.019f), at(1, 0.014f, 0.02f, 0.006f)},
+        .sections = {at(0, 0.028f, 0.036f, 0.026f), at(0.24f, 0.04f, 0.048f, 0.05f), at(0.48f, 0.043f, 0.036f, 0.032f),
+                     at(0.72f, 0.045f, 0.026f, 0.022f), at(0.9f, 0.04f, 0.023f, 0.018f), at(1, 0.027f, 0.018f, 0.01f)},
         .bands = {{1e3f, figure.outfit.shoeColor}},
         .sides = 8};
     const Color sole = figure.outfit.shoeColor.Shaded(0.62f);
-    const float soleTop = 0.012f * k, ankle = figure.joints.ankle;
+    const float soleTop = 0.008f * k, ankle = figure.joints.ankle;
     MeshBuilder shoe = tube.Build();
-    shoe.Paint([&](const Vec3& p) { return p.y < soleTop ? sole : figure.outfit.shoeColor; });
+    // The sole is thin, and thicker under the heel.
+    const float heelTop = 0.02f * k, heelEnd = heel + 0.22f * length;
+    shoe.Paint([&](const Vec3& p) {
+        return p.y < soleTop || (p.y < heelTop && p.z < heelEnd) ? sole : figure.outfit.shoeColor;
+    });
     shoe.Bind([&](const Vec3& p) -> Shares {
         const float shin = 0.6f * Ease(ankle - 0.01f * k, ankle + 0.03f * k, p.y);
         return {{BoneIndex(Sided(side, Bone::LeftLowerLeg, Bone::RightLowerLeg)), shin},

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "content/kits/solids.h"
@@ -12,25 +13,60 @@ namespace {
 constexpr float kJacketHang = 0.012f, kShirtHang = 0.005f;  // Metres, for a boy.
 /// A skirt is as boxy as the trunk it hangs round, so that the trunk's corners stay inside it.
 constexpr float kSkirtSquareness = 2.4f;
-/// A skirt's rings are cut into this many pleats.
-constexpr int kPleats = 10;
-/// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
+/// A pleated skirt is cut into this many knife pleats, each folded the same way round.
+constexpr int kPleats = 12;
+/// The part of a pleat's width taken by the step where it folds under the next.
+constexpr float kPleatStep = 0.06f;
+/// How much darker a pleat's face is where it tucks under, and its step.
+constexpr float kTuckShade = 0.8f, kStepShade = 0.66f;
+/// How far a pleat's fold tucks in under the next, as a part of the radius, at the hips and at the hem.
+constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
 /// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back.
 constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.85f;
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
 constexpr float kWaistband = 0.3f;
-/// How far a skirt stands out from the trunk at its waistband and hips.
-constexpr float kSkirtLift = 0.01f, kOverPleats = 0.012f;  // Metres, for a boy.
+/// How far a skirt stands out from the trunk at its waistband.
+constexpr float kSkirtLift = 0.01f;  // Metres, for a boy.
+/// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
 constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1.2f;
+/// A jacket worn over a skirt stands this far out from it.
+constexpr float kOverSkirt = 0.005f;  // Metres, for a boy.
 
 bool IsJacket(Outfit::Top top) {
     using enum Outfit::Top;
     return top == Blazer || top == Suit || top == HighCollar || top == Police;
 }
 
+/// Where a skirt hangs: its waistband, the hips below which it falls free, and its hem.
+struct SkirtLine {
+    float waist, hips, hem;
+};
+SkirtLine SkirtLineOf(const Figure& figure) {
+    const Proportions& j = figure.joints;
+    const float k = figure.scale;
+    return {j.spine - 0.005f * k, j.hip - 0.02f * k, j.knee - 0.01f * k};
+}
+
+/// The outside of a skirt at a height, to the tips of its pleats: close round the bare waist, eased over the hips,
+/// then flaring to the hem. Its middle stands where the trunk's does.
+Section SkirtOutside(const Figure& figure, float y) {
+    const BodyShape& s = figure.shape;
+    const SkirtLine line = SkirtLineOf(figure);
+    const float lift = kSkirtLift * figure.scale;
+    const Section top = SectionAt(TrunkSections(figure), line.waist);
+    const float flare = figure.outfit.bottom == Outfit::Bottom::PleatedSkirt ? kPleatedFlare : kStraightFlare;
+    const Vec2 atWaist{top.halfWidth + lift, (top.front + top.back) / 2 + lift};
+    const Vec2 atHips{s.hips * kSkirtHipEase + lift, s.hipDepth * kSkirtHipEase + lift};
+    const Vec2 atHem{s.hips * kSkirtHipEase * flare, s.hipDepth * kSkirtHipEase * flare * 1.1f};
+    const bool aboveHips = y > line.hips && line.waist > line.hips + 0.01f * figure.scale;
+    const Vec2 size = aboveHips ? Lerp(atHips, atWaist, Fraction(line.hips, line.waist, y))
+                                : Lerp(atHips, atHem, Fraction(line.hips, line.hem, y));
+    return {y, size.x, size.y, size.y, top.forward, kSkirtSquareness};
+}
+
 }  // namespace
 
-Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem) {
+Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem, float between) {
     // Only the waistband stays with the trunk; below it the cloth drapes over a lifted thigh.
     const float down = Ease(0, kWaistband, Fraction(waist, hem, at.y));
     const Vec2 across{at.x, at.z - TrunkAt(figure, at.y).forward};
@@ -38,7 +74,7 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem)
     const float facing = glm::length(across) > 0 ? glm::normalize(across).y : 0;
     const float withThighs =
         down * (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
-    const float left = Ease(0.025f * figure.scale, -0.025f * figure.scale, at.x);
+    const float left = Ease(between * figure.scale, -between * figure.scale, at.x);
     // Above the hips it bends with the trunk inside it, and below them it hangs from the hips.
     const float above = std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale);
     Shares shares = TrunkShares(figure, {at.x, above, at.z});
@@ -54,16 +90,36 @@ std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     std::vector<Section> sections = TrunkSections(figure);
     if (outfit.Has(Outfit::Belt)) return sections;  // Tucked in.
     const bool jacket = IsJacket(outfit.top);
+    if (jacket && outfit.HasSkirt()) {
+        // A short jacket lies over the top of the skirt, following it round the hips, and eases back onto the body
+        // above the waistband.
+        const float waist = SkirtLineOf(figure).waist, over = kOverSkirt * k, easedIn = waist + 0.03f * k;
+        const Section ease = SectionAt(sections, easedIn);
+        sections.insert(std::ranges::upper_bound(sections, easedIn, {}, &Section::at), ease);
+        AddHem(sections, hem, kShirtHang * k, false);
+        for (Section& section : sections) {
+            if (section.at <= hem || section.at >= easedIn) continue;
+            const Section skirt = SkirtOutside(figure, std::min(section.at, waist));
+            section.halfWidth = std::max(section.halfWidth, skirt.halfWidth + over);
+            section.front = std::max(section.front, skirt.front + over);
+            section.back = std::max(section.back, skirt.back + over);
+        }
+        return sections;
+    }
     const float hang = (jacket ? kJacketHang : kShirtHang) * k;
     AddHem(sections, hem, hang, false);
+    if (outfit.HasSkirt()) return sections;  // Tucked into the skirt.
     // A jacket or shirt hangs straight down from the hips rather than following them in toward the crotch, and a
-    // jacket over the top of a skirt.
-    Section seat = SectionAt(sections, j.hip + 0.02f * k);
-    if (jacket && outfit.HasSkirt()) {
-        // Clear of the tips of the pleats, which stand out as the skirt flares.
-        const float over = (kSkirtLift + kOverPleats) * k;
-        seat.halfWidth = std::max(seat.halfWidth, figure.shape.hips * kSkirtHipEase + over);
-        seat.front = seat.back = std::max(seat.front, figure.shape.hipDepth * kSkirtHipEase + over);
+    // loose shirt falls straight from the chest to the hips, across the waist and the small of the back.
+    const Section seat = SectionAt(sections, j.hip + 0.02f * k);
+    if (!jacket) {
+        const Section chest = SectionAt(sections, j.chest);
+        for (Section& section : sections) {
+            if (section.at <= hem || section.at >= j.chest) continue;
+            const float up = Fraction(j.hip + 0.02f * k, j.chest, section.at);
+            section.halfWidth = std::max(section.halfWidth, Lerp(seat.halfWidth, chest.halfWidth, up));
+            section.back = std::max(section.back, Lerp(seat.back, chest.back, up));
+        }
     }
     for (Section& section : sections) {
         if (section.at <= hem || section.at >= j.spine) continue;
@@ -81,12 +137,15 @@ MeshBuilder BuildTrunk(const Figure& figure) {
     const std::vector<Section> sections = ClothedTrunkSections(figure);
     const Color below = outfit.HasSkirt() ? outfit.bottomColor.Shaded(0.55f) : outfit.bottomColor;
     const Color body = outfit.top == Outfit::Top::Apron ? outfit.shirtColor : outfit.topColor;
-    const Tube tube{.origin = {},
-                    .axis = kUp,
-                    .front = kForward,
-                    .sections = sections,
-                    .bands = {{hem, below}, {NeckBase(figure) - 0.006f * k, body}, {1e3f, figure.skin}},
-                    .sides = 12};
+    std::vector<Band> bands{{hem, below}, {NeckBase(figure) - 0.006f * k, body}, {1e3f, figure.skin}};
+    // Under a short jacket the skirt's own cloth comes up to the waist, so that where the jacket rides up as the
+    // body bends, it shows skirt rather than the shorts beneath.
+    const float hips = SkirtLineOf(figure).hips;
+    if (IsJacket(outfit.top) && outfit.HasSkirt() && hem > hips) {
+        bands.front().color = outfit.bottomColor;
+        bands.insert(bands.begin(), Band{hips, below});
+    }
+    const Tube tube{.origin = {}, .axis = kUp, .front = kForward, .sections = sections, .bands = bands, .sides = 12};
     MeshBuilder trunk = tube.Build();
     trunk.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
     return trunk;
@@ -95,48 +154,64 @@ MeshBuilder BuildTrunk(const Figure& figure) {
 MeshBuilder BuildSkirt(const Figure& figure) {
     const Outfit& outfit = figure.outfit;
     if (!outfit.HasSkirt()) return {};
-    const Proportions& j = figure.joints;
-    const BodyShape& s = figure.shape;
-    const float k = figure.scale, hips = j.hip - 0.02f * k, hem = j.knee - 0.01f * k;
-    const float waist = j.spine - 0.005f * k;
+    const SkirtLine line = SkirtLineOf(figure);
     const bool pleated = outfit.bottom == Outfit::Bottom::PleatedSkirt;
-    const float flare = pleated ? kPleatedFlare : kStraightFlare;
     const int sides = pleated ? 2 * kPleats : 20;
 
-    // Each ring is an ellipse round the trunk; a pleated one folds in at every other point.
-    const auto ring = [&](float y, float halfWidth, float depth, float fold) {
-        const float forward = TrunkAt(figure, y).forward;
+    // Each ring is a rounded box round the trunk. A pleated one is a saw-tooth: each pleat's face leans out to its
+    // edge, then steps back in under the next pleat.
+    const auto ring = [&](float y, float fold) {
+        const Section outside = SkirtOutside(figure, y);
         std::vector<Vec3> points;
         for (int side = 0; side < sides; ++side) {
+            float step = static_cast<float>(side), in = 1;
+            if (pleated) {
+                const int pleat = side / 2;
+                const bool edge = side % 2 == 1;
+                step = 2 * (edge ? pleat + 1 - kPleatStep : pleat);
+                if (!edge) in = 1 - fold;
+            }
             // Half a step round, so that no point sits on the middle of the front and each follows one thigh.
-            const float angle = 2 * kPi * (side + 0.5f) / static_cast<float>(sides), in = side % 2 == 1 ? 1 - fold : 1;
+            const float angle = 2 * kPi * (step + 0.5f) / static_cast<float>(sides);
             const float s = std::sin(angle), c = std::cos(angle), power = 2 / kSkirtSquareness;
-            points.push_back({halfWidth * in * std::copysign(std::pow(std::abs(s), power), s), y,
-                              forward - depth * in * std::copysign(std::pow(std::abs(c), power), c)});
+            points.push_back({outside.halfWidth * in * std::copysign(std::pow(std::abs(s), power), s), y,
+                              outside.forward - outside.back * in * std::copysign(std::pow(std::abs(c), power), c)});
         }
         return points;
     };
-    const Section top = TrunkAt(figure, waist);
-    const float lift = kSkirtLift * k;
-    std::vector<std::vector<Vec3>> rings{ring(waist, top.halfWidth + lift, (top.front + top.back) / 2 + lift, 0)};
-    if (waist > hips + 0.01f * k)
-        rings.push_back(
-            ring(hips, s.hips * kSkirtHipEase + lift, s.hipDepth * kSkirtHipEase + lift, pleated ? 0.04f : 0));
-    rings.push_back(
-        ring(hem, s.hips * kSkirtHipEase * flare, s.hipDepth * kSkirtHipEase * flare * 1.1f, pleated ? 0.07f : 0));
-    const Color cloth = outfit.bottomColor, fold = cloth.Shaded(0.82f);
-    MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 25 : 70);
-    skirt.Paint([&](const Vec3& at) {
-        // Which point of its ring a vertex came from, by its angle round the middle from the back.
-        const float angle = std::atan2(at.x / s.hips, -(at.z - TrunkAt(figure, at.y).forward) / s.hipDepth);
-        const long point = std::lround(angle / (2 * kPi / static_cast<float>(sides)) - 0.5f);
-        return pleated && point % 2 != 0 ? fold : cloth;
-    });
+    std::vector<std::vector<Vec3>> rings{ring(line.waist, 0)};
+    if (line.waist > line.hips + 0.01f * figure.scale) rings.push_back(ring(line.hips, pleated ? kFoldAtHips : 0));
+    rings.push_back(ring(line.hem, pleated ? kFoldAtHem : 0));
+    const Color cloth = outfit.bottomColor, fold = cloth.Shaded(kStepShade);
+    MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 30 : 70);
+    if (pleated) {
+        // Each pleat's face darkens toward the fold tucked under its neighbour, and the step where it folds is in
+        // shadow, so that the pleats read from afar.
+        const float power = kSkirtSquareness / 2, pleatAngle = 2 * kPi / kPleats;
+        skirt.Edit([&](Vertex& vertex) {
+            const Section outside = SkirtOutside(figure, vertex.position.y);
+            const float x = vertex.position.x / outside.halfWidth;
+            const float z = (outside.forward - vertex.position.z) / outside.back;
+            const float angle = std::atan2(std::copysign(std::pow(std::abs(x), power), x),
+                                           std::copysign(std::pow(std::abs(z), power), z));
+            const float across = Wrap(angle / pleatAngle - 0.25f, 1) / (1 - kPleatStep);
+            const Vec2 out = glm::normalize(Vec2{x, -z}), facing{vertex.normal.x, vertex.normal.z};
+            const bool step = glm::length(facing) < 1e-4f || std::abs(glm::dot(out, glm::normalize(facing))) < 0.5f;
+            vertex.color = Pixel::From(step ? fold : Lerp(cloth.Shaded(kTuckShade), cloth, across));
+        });
+    } else {
+        skirt.Paint(cloth);
+    }
     // A lining in the lower half, so that a lifted hem shows cloth inside.
-    MeshBuilder lining = Solids::Loft({rings[rings.size() - 2], rings.back()}, Solids::Ends::Open, 70);
+    // Through the pleats' edges alone, which is enough for what shows of it.
+    std::array<std::vector<Vec3>, 2> edges;
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t point = pleated ? 1 : 0; point < rings[rings.size() - 2 + i].size(); point += pleated ? 2 : 1)
+            edges[i].push_back(rings[rings.size() - 2 + i][point]);
+    MeshBuilder lining = Solids::Loft({edges[0], edges[1]}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
-    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, hem); });
+    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, line.waist, line.hem); });
     return skirt;
 }
 

@@ -169,6 +169,30 @@ TEST_F(BodyTest, WithArmsDownABodyFitsItsCapsuleAndADoorAndItsNeckStaysInTheHead
     }
 }
 
+TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {
+    // As a body stands idle, and as the sheets show it: no part of a hand may be inside a jacket, a skirt or an apron.
+    for (const float drop : {76.0f, 80.0f}) {
+        for (const Wearer& wearer : EveryWearer()) {
+            SCOPED_TRACE(fmt::format("{} in {}, arms at {}", BuildName(wearer.build), wearer.outfit, drop));
+            const Figure figure(wearer.build, FindOutfit(wearer.outfit), Color::Hex(0xFFE0C8));
+            const MeshPtr clothes =
+                BuildTrunk(figure).Append(BuildSkirt(figure)).Append(BuildTrimmings(figure)).Build();
+            const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+            ArmsDown(body, drop);
+            const std::vector<Vec3> cloth = Posed(ModelOf(body), *clothes);
+            for (const float side : {-1.0f, 1.0f}) {
+                const MeshPtr hand = BuildHand(figure, side).Build();
+                int inside = 0;
+                // Anything inside the clothes has cloth beyond it, out to the side.
+                for (const Vec3& at : Posed(ModelOf(body), *hand))
+                    if (Hits(at, kRight * side, cloth, clothes->indices) && inside++ < 3)
+                        ADD_FAILURE() << "the hand is inside the clothes at " << testing::PrintToString(at);
+                EXPECT_EQ(inside, 0) << (side < 0 ? "left" : "right");
+            }
+        }
+    }
+}
+
 TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
     struct Pose {
         const char* name;
