@@ -2,14 +2,18 @@
 
 #include "content/kits/solids.h"
 #include "content/people/motions.h"
+#include "content/people/person.h"
 #include "content/people/rig.h"
+#include "platform/animation/animation_player.h"
+#include "platform/math/random.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "sheets/sheet.h"
 
 // The people's clips, each as a row of moments across its length, on a mannequin of capsules: the left limbs blue,
-// the right ones orange.
+// the right ones orange. Two more pages show students wearing the clips that are seen most, from the front and the
+// side, where clothes and bodies show what a mannequin hides: a hand in a jacket, knees that touch.
 
 namespace kiramo {
 
@@ -141,7 +145,50 @@ std::vector<std::string> Captions(const Group& group) {
     return captions;
 }
 
+/// A student, held in one moment of a clip: the player that would move on is switched off.
+SceneObject& StudentIn(std::string_view clipName, float share, bool girl, float yaw) {
+    RandomSource random(girl ? 5 : 9);
+    SceneObject& body =
+        People::BuildPerson(People::VariedLook(girl ? Build::Girl : Build::Boy,
+                                               girl ? "school blazer, girls" : "school blazer, boys", random),
+                            girl ? "Girl" : "Boy");
+    body.Get<AnimationPlayer>()->SetEnabled(false);
+    AddProp(body, clipName);
+    const ClipPtr clip = People::Motion(clipName);
+    const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
+    Pose(body, *clip, clip->Seconds() * share * static_cast<float>(kFramesPerClip) / static_cast<float>(moments));
+    body.transform.SetRotation(FromEuler(0, yaw, 0));
+    return body;
+}
+
+struct StudentRow {
+    std::string_view clip;
+    bool girl;
+};
+const StudentRow kStudentRows[] = {{"Idle", true}, {"Walk", true}, {"Walk", false},      {"Run", false},
+                                   {"Jump", true}, {"Land", true}, {"RideStill", false}, {"RideGallop", true}};
+
+void AddStudentPage(std::string name, float yaw) {
+    std::vector<std::string> captions;
+    for (const StudentRow& row : kStudentRows)
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(frame == 0 ? std::string(row.clip) : fmt::format("{}/{}", frame, kFramesPerClip));
+    AddSheetPage({
+        .name = std::move(name),
+        .captions = std::move(captions),
+        .build = [yaw](int cell) -> SceneObject& {
+            const StudentRow& row = kStudentRows[cell / kFramesPerClip];
+            const float share = static_cast<float>(cell % kFramesPerClip) / kFramesPerClip;
+            return StudentIn(row.clip, share, row.girl, yaw);
+        },
+        .columns = kFramesPerClip,
+        .cellSize = {1.2f, 2.1f},
+    });
+}
+
 bool AddPages() {
+    AddStudentPage("motion-students", -20);
+    AddStudentPage("motion-students-side", -90);
     for (const Group& group : kGroups)
         AddSheetPage({
             .name = group.name,
