@@ -112,6 +112,11 @@ void AddProp(SceneObject& body, std::string_view clip) {
         constexpr float kBarrel = 0.2f, kLength = 1.2f;  // A mount's back.
         SceneObject& back = body.AddChild("Prop", {0, People::kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
         back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
+        constexpr float kGripWidth = 0.24f;
+        SceneObject& grip = body.AddChild(
+            "Prop", {kGripWidth / 2, People::kSaddleTop + People::kSaddleGripAbove, People::kSaddleGripAhead},
+            FromEuler(0, 0, 90));
+        grip.Add<Model>(Solids::Cylinder(0.018f, kGripWidth).Paint(kProp).Build());
     }
 }
 
