@@ -150,9 +150,12 @@ std::vector<std::string> Captions(const Group& group) {
     return captions;
 }
 
-/// A student, held in one moment of a clip: the player that would move on is switched off.
-SceneObject& StudentIn(std::string_view clipName, float share, bool girl, float yaw) {
-    RandomSource random(girl ? 5 : 9);
+/// The same girl and the same boy on every page.
+constexpr std::uint64_t kGirlSeed = 5, kBoySeed = 9;
+
+/// A student, held at the `frame`th of a clip's moments: the player that would move on is switched off.
+SceneObject& StudentIn(std::string_view clipName, int frame, bool girl, float yaw) {
+    RandomSource random(girl ? kGirlSeed : kBoySeed);
     SceneObject& body =
         People::BuildPerson(People::VariedLook(girl ? Build::Girl : Build::Boy,
                                                girl ? "school blazer, girls" : "school blazer, boys", random),
@@ -161,7 +164,7 @@ SceneObject& StudentIn(std::string_view clipName, float share, bool girl, float 
     AddProp(body, clipName);
     const ClipPtr clip = People::Motion(clipName);
     const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
-    Pose(body, *clip, clip->Seconds() * share * static_cast<float>(kFramesPerClip) / static_cast<float>(moments));
+    Pose(body, *clip, clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments));
     body.transform.SetRotation(FromEuler(0, yaw, 0));
     return body;
 }
@@ -183,8 +186,7 @@ void AddStudentPage(std::string name, float yaw) {
         .captions = std::move(captions),
         .build = [yaw](int cell) -> SceneObject& {
             const StudentRow& row = kStudentRows[cell / kFramesPerClip];
-            const float share = static_cast<float>(cell % kFramesPerClip) / kFramesPerClip;
-            return StudentIn(row.clip, share, row.girl, yaw);
+            return StudentIn(row.clip, cell % kFramesPerClip, row.girl, yaw);
         },
         .columns = kFramesPerClip,
         .cellSize = {1.2f, 2.1f},
