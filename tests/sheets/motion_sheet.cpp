@@ -173,8 +173,9 @@ struct StudentRow {
     std::string_view clip;
     bool girl;
 };
-const StudentRow kStudentRows[] = {{"Idle", true}, {"Walk", true}, {"Walk", false},      {"Run", false},
-                                   {"Jump", true}, {"Land", true}, {"RideStill", false}, {"RideGallop", true}};
+const StudentRow kStudentRows[] = {{"Idle", true},       {"Walk", true},      {"Walk", false}, {"Jog", true},
+                                   {"Run", false},       {"Jump", true},      {"Land", true},  {"CrouchWalk", false},
+                                   {"RideStill", false}, {"RideGallop", true}};
 
 void AddStudentPage(std::string name, float yaw) {
     std::vector<std::string> captions;
