@@ -4,7 +4,8 @@ goes back at the pace of the travel. Change a gait's numbers below, then:
 
     tools/gait_keys.py > assets/Motion/gaits.txt
 
-Angles follow the rig: x + swings a thigh back, bends a knee and points the toes down; z + lowers the left arm.
+Angles follow the rig: x + swings a thigh back, bends a knee and points the toes down; z + lowers the left arm and
+takes the left thigh in toward the middle.
 A pass is two steps and starts as the left heel meets the ground. Distances are metres in the body's space, y up and
 z forward, with the hip joint at z 0.
 """
@@ -31,12 +32,14 @@ def ease(u):
     return u * u * (3 - 2 * u)
 
 
-def leg_angles(dz, dy):
-    """The thigh's and knee's turns about x, in radians, that put the ankle at (dz, dy) from the hip joint."""
-    reach = min(math.hypot(dz, dy), (THIGH + SHIN) * REACH_LIMIT)
-    knee = math.pi - math.acos((THIGH**2 + SHIN**2 - reach**2) / (2 * THIGH * SHIN))
+def leg_angles(dz, dy, spread=0.0):
+    """The thigh's and knee's turns about x, in radians, that put the ankle at (dz, dy) from the hip joint. A thigh
+    spread out by `spread` radians, under a shin brought back upright, reaches that much less far down and ahead."""
+    thigh = THIGH * math.cos(spread)
+    reach = min(math.hypot(dz, dy), (thigh + SHIN) * REACH_LIMIT)
+    knee = math.pi - math.acos((thigh**2 + SHIN**2 - reach**2) / (2 * thigh * SHIN))
     toward = math.atan2(dz, -dy)
-    knee_ahead = math.acos((THIGH**2 + reach**2 - SHIN**2) / (2 * THIGH * reach))
+    knee_ahead = math.acos((thigh**2 + reach**2 - SHIN**2) / (2 * thigh * reach))
     return -(toward + knee_ahead), knee
 
 
@@ -65,6 +68,7 @@ class Gait:
     arm_swing: float
     elbow: float  # The least bend.
     elbow_swing: float  # The more it bends as the arm comes forward.
+    spread: float  # Degrees each thigh leans out from the middle, the shin upright below it: feet about hip-width.
 
     def foot(self, phase):
         """Where the left ankle is at a share of the pass, and how far the foot is pitched."""
@@ -100,7 +104,7 @@ class Gait:
             if foot_phase >= self.flat:
                 continue
             z, y, _ = self.foot(foot_phase)
-            reach = (THIGH + SHIN) * self.straightest
+            reach = (THIGH * math.cos(math.radians(self.spread)) + SHIN) * self.straightest
             if reach * reach > z * z:
                 wanted = min(wanted, y + math.sqrt(reach * reach - z * z))
         return wanted
@@ -129,16 +133,23 @@ def clip(g):
     heights = g.smooth_hip_heights()
     hips = [heights[int(round(p * SAMPLES)) % SAMPLES] for p in phases]
     lines.append("move Hips " + track([h - HIPS_AT_REST for h in hips], T, g.keys, lambda v: f"0 {v:.3f} 0"))
-    for side, offset in (("Left", 0.0), ("Right", 0.5)):
+    spread = math.radians(g.spread)
+    for side, offset, sign in (("Left", 0.0, 1), ("Right", 0.5, -1)):
         thighs, knees, feet = [], [], []
         for p, h in zip(phases, hips):
             z, y, tilt = g.foot((p + 1 - offset) % 1 if offset else p)
-            thigh, knee = leg_angles(z, y - h)
+            thigh, knee = leg_angles(z, y - h, spread)
             thighs.append(math.degrees(thigh))
             knees.append(math.degrees(knee))
             feet.append(math.degrees(tilt - thigh - knee))
-        for bone, angles in (("UpperLeg", thighs), ("LowerLeg", knees), ("Foot", feet)):
-            lines.append(f"rotate {side}{bone} " + track(angles, T, g.keys, lambda v: f"{v:.1f}"))
+        out = -sign * g.spread
+        if g.spread:
+            legs = (("UpperLeg", thighs, lambda v: f"{v:.1f} 0 {out:g}"),
+                    ("LowerLeg", knees, lambda v: f"{v:.1f} 0 {-out:g}"))
+        else:
+            legs = (("UpperLeg", thighs, lambda v: f"{v:.1f}"), ("LowerLeg", knees, lambda v: f"{v:.1f}"))
+        for bone, angles, written in legs + (("Foot", feet, lambda v: f"{v:.1f}"),):
+            lines.append(f"rotate {side}{bone} " + track(angles, T, g.keys, written))
 
     quarters = [i / UPPER_BODY_KEYS for i in range(UPPER_BODY_KEYS)]
     step = lambda q: math.cos(4 * math.pi * q)
@@ -171,16 +182,16 @@ def run_bob(p):
 GAITS = [
     Gait("Walk", speed=1.4, seconds=0.95, flat=0.36, roll=0.16, ahead=0.0, roll_degrees=40, lift=0.06, toes_up=12,
          hips=0.842, bob=0.0, bob_shape=walk_bob, straightest=0.99, breath=0.6, arm_lag=0.04, keys=32,
-         lean=4, twist=5, nod=1.0, arm_down=74, arm_swing=18, elbow=12, elbow_swing=14),
+         lean=4, twist=6, nod=1.0, arm_down=81, arm_swing=25, elbow=16, elbow_swing=18, spread=4),
     Gait("Jog", speed=3.0, seconds=0.70, flat=0.24, roll=0.10, ahead=0.03, roll_degrees=40, lift=0.16, toes_up=10,
          hips=0.80, bob=0.025, bob_shape=run_bob, straightest=0.95, breath=0.8, arm_lag=0.03, keys=24,
-         lean=9, twist=9, nod=1.5, arm_down=72, arm_swing=32, elbow=55, elbow_swing=25),
+         lean=9, twist=10, nod=1.5, arm_down=77, arm_swing=40, elbow=60, elbow_swing=25, spread=3.5),
     Gait("Run", speed=5.5, seconds=0.58, flat=0.15, roll=0.09, ahead=0.05, roll_degrees=45, lift=0.30, toes_up=8,
          hips=0.79, bob=0.03, bob_shape=run_bob, straightest=0.95, breath=1.0, arm_lag=0.03, keys=24,
-         lean=15, twist=12, nod=2.0, arm_down=68, arm_swing=48, elbow=75, elbow_swing=25),
+         lean=15, twist=13, nod=2.0, arm_down=74, arm_swing=54, elbow=78, elbow_swing=25, spread=2.5),
     Gait("CrouchWalk", speed=1.0, seconds=1.1, flat=0.5, roll=0.15, ahead=0.02, roll_degrees=30, lift=0.09,
          toes_up=8, hips=0.56, bob=0.01, bob_shape=walk_bob, straightest=0.97, breath=0.5, arm_lag=0.04, keys=24,
-         lean=28, twist=4, nod=1.0, arm_down=66, arm_swing=12, elbow=35, elbow_swing=15),
+         lean=28, twist=4, nod=1.0, arm_down=66, arm_swing=12, elbow=35, elbow_swing=15, spread=3.5),
 ]
 
 if __name__ == "__main__":

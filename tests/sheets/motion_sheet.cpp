@@ -2,14 +2,18 @@
 
 #include "content/kits/solids.h"
 #include "content/people/motions.h"
+#include "content/people/person.h"
 #include "content/people/rig.h"
+#include "platform/animation/animation_player.h"
+#include "platform/math/random.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "sheets/sheet.h"
 
 // The people's clips, each as a row of moments across its length, on a mannequin of capsules: the left limbs blue,
-// the right ones orange.
+// the right ones orange. Two more pages show students wearing the clips that are seen most, from the front and the
+// side, where clothes and bodies show what a mannequin hides: a hand in a jacket, knees that touch.
 
 namespace kiramo {
 
@@ -108,6 +112,11 @@ void AddProp(SceneObject& body, std::string_view clip) {
         constexpr float kBarrel = 0.2f, kLength = 1.2f;  // A mount's back.
         SceneObject& back = body.AddChild("Prop", {0, People::kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
         back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
+        constexpr float kGripWidth = 0.24f;
+        SceneObject& grip = body.AddChild(
+            "Prop", {kGripWidth / 2, People::kSaddleTop + People::kSaddleGripAbove, People::kSaddleGripAhead},
+            FromEuler(0, 0, 90));
+        grip.Add<Model>(Solids::Cylinder(0.018f, kGripWidth).Paint(kProp).Build());
     }
 }
 
@@ -141,7 +150,53 @@ std::vector<std::string> Captions(const Group& group) {
     return captions;
 }
 
+/// The same girl and the same boy on every page.
+constexpr std::uint64_t kGirlSeed = 5, kBoySeed = 9;
+
+/// A student, held at the `frame`th of a clip's moments: the player that would move on is switched off.
+SceneObject& StudentIn(std::string_view clipName, int frame, bool girl, float yaw) {
+    RandomSource random(girl ? kGirlSeed : kBoySeed);
+    SceneObject& body =
+        People::BuildPerson(People::VariedLook(girl ? Build::Girl : Build::Boy,
+                                               girl ? "school blazer, girls" : "school blazer, boys", random),
+                            girl ? "Girl" : "Boy");
+    body.Get<AnimationPlayer>()->SetEnabled(false);
+    AddProp(body, clipName);
+    const ClipPtr clip = People::Motion(clipName);
+    const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
+    Pose(body, *clip, clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments));
+    body.transform.SetRotation(FromEuler(0, yaw, 0));
+    return body;
+}
+
+struct StudentRow {
+    std::string_view clip;
+    bool girl;
+};
+const StudentRow kStudentRows[] = {{"Idle", true},       {"Walk", true},      {"Walk", false}, {"Jog", true},
+                                   {"Run", false},       {"Jump", true},      {"Land", true},  {"CrouchWalk", false},
+                                   {"RideStill", false}, {"RideGallop", true}};
+
+void AddStudentPage(std::string name, float yaw) {
+    std::vector<std::string> captions;
+    for (const StudentRow& row : kStudentRows)
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(frame == 0 ? std::string(row.clip) : fmt::format("{}/{}", frame, kFramesPerClip));
+    AddSheetPage({
+        .name = std::move(name),
+        .captions = std::move(captions),
+        .build = [yaw](int cell) -> SceneObject& {
+            const StudentRow& row = kStudentRows[cell / kFramesPerClip];
+            return StudentIn(row.clip, cell % kFramesPerClip, row.girl, yaw);
+        },
+        .columns = kFramesPerClip,
+        .cellSize = {1.2f, 2.1f},
+    });
+}
+
 bool AddPages() {
+    AddStudentPage("motion-students", -20);
+    AddStudentPage("motion-students-side", -90);
     for (const Group& group : kGroups)
         AddSheetPage({
             .name = group.name,

@@ -12,8 +12,10 @@ namespace kiramo::People {
 // put it lower, by its Skeleton::Size.
 /// "Sit_Movement": the origin is on the floor under the seat, and the thighs rest on a seat this high.
 inline constexpr float kSeatTop = 0.44f;
-/// Riding: the rider straddles a back this high, about 0.4 m across.
+/// Riding: the rider straddles a back this high, about 0.4 m across...
 inline constexpr float kSaddleTop = 0.67f;
+/// ...and holds on with both hands to a grip across it, this far above the saddle's top and this far ahead.
+inline constexpr float kSaddleGripAbove = 0.19f, kSaddleGripAhead = 0.34f;
 /// "bed_01" and the get-ups start lying on their origin, with the hips this high.
 inline constexpr float kLyingHips = 0.1f;
 

@@ -164,6 +164,31 @@ TEST_F(Motions, ASeatedBodyMeetsItsSeatAndALyingOneLiesFlat) {
     EXPECT_LT(at(Bone::Head).y, kLyingHips + 0.15f);
 }
 
+TEST_F(Motions, ARiderSitsOnTheSaddleAstrideTheBackWithBothHandsOnTheGrip) {
+    Start();
+    const auto at = [&](Bone bone) { return skeleton->Find(bone)->Position(); };
+    // Astride, the seat bones rest a little further below the hips bone than a sitter's level thighs do.
+    constexpr float kSeatUnderHips = 0.08f, kHalfBack = 0.2f, kLegRadius = 0.06f, kHandToGrip = 0.1f;
+    const Vec3 grip{0, kSaddleTop + kSaddleGripAbove, kSaddleGripAhead};
+    for (const float speed : {0.0f, 6.0f}) {
+        SCOPED_TRACE(fmt::format("at {} m/s", speed));
+        player->SetFloat(M::kForward, speed);
+        player->Play(Base, M::kRide, 0);
+        float lowest = 1e9f;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            lowest = std::min(lowest, at(Bone::Hips).y - kSeatUnderHips);
+            for (const Bone knee : {Bone::LeftLowerLeg, Bone::RightLowerLeg})
+                EXPECT_GT(std::abs(at(knee).x), kHalfBack + kLegRadius) << "a knee in the mount's side";
+            for (const Bone hand : {Bone::LeftHand, Bone::RightHand})
+                ASSERT_LT(glm::distance(Vec2(at(hand).y, at(hand).z), Vec2(grip.y, grip.z)), kHandToGrip)
+                    << BoneName(hand) << " let go at frame " << frame;
+            EXPECT_LT(std::abs(at(Bone::LeftHand).x + at(Bone::RightHand).x), 0.02f) << "hands either side alike";
+        }
+        EXPECT_NEAR(lowest, kSaddleTop, 0.015f) << "down on the saddle, not in it";
+    }
+}
+
 TEST_F(Motions, AKickRaisesItsStartHitAndEndOnceEachInOrderAndPutsItsHitBoxAwayOnLeaving) {
     Start();
     Hear({M::kOnKickAttackStart, M::kOnMeleeHit, M::kOnKickAttackEnd, "KickAttackStartEnd"});
