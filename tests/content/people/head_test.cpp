@@ -172,6 +172,27 @@ TEST_F(HeadTest, ShutEyesShowNeitherWhiteNorIris) {
         }
 }
 
+TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
+    // The figures' light is two-toned: a skin normal that turns far aside anywhere on the face sets a hard shade there.
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr mesh = BuildFaceMesh(build, face, kSkin, kWhite);
+            const FaceSpaceShift shift = FaceShiftOf(build, face);
+            int onFace = 0;
+            for (const Vertex& vertex : mesh->vertices) {
+                const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (std::abs(at.x) > 0.07f || at.y < -0.06f || at.y > 0.11f || at.z < 0.06f) continue;
+                // The nose alone keeps its own shade, as a small mark.
+                const float nose = FaceStyleOf(build, face).noseHeight;
+                if (std::abs(at.x) < 0.008f && at.y > nose - 0.004f && at.y < nose + 0.025f) continue;
+                ++onFace;
+                EXPECT_GT(vertex.normal.z, 0.75f) << at.x << ", " << at.y;
+            }
+            EXPECT_GT(onFace, 50);
+        }
+}
+
 /// Whether a point is within a closed mesh: a line from it crosses the surface an odd number of times.
 bool Inside(const Mesh& mesh, const Vec3& point) {
     int crossings = 0;
