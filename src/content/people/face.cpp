@@ -216,7 +216,7 @@ void DrawEye(Drawing& drawing, const FaceStyle::Eye& eye, const Color& skin) {
         MoveUpperEdge(drawing, lashHigh.back(), curves, t);
     }
     drawing.AddStrip(whiteLow, whiteHigh, 1);
-    drawing.AddStrip(upperEdge, upperReach, 2);
+    drawing.AddStrip(upperEdge, upperReach, 1);
     drawing.AddStrip(lowerReach, lowerEdge, 1);
     drawing.AddStrip(lashLow, lashHigh);
     // A flick past the outer corner.

@@ -11,7 +11,7 @@ namespace {
 constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kCapSides = 14, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
+constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
 /// However high the hairline, the cap keeps this much height.
@@ -29,11 +29,29 @@ float Bump(float t) {
     return std::sin(kPi * std::clamp(t, 0.0f, 1.0f));
 }
 
-/// Hair is lighter where the light catches its crown and darker toward the ends and underneath.
-Color Tone(const Vec3& at) {
-    const float shine = std::exp(-std::pow((at.y - 0.125f) / 0.014f, 2.0f)) * 0.12f;
-    const float depth = Fraction(0.05f, -0.25f, at.y) * 0.14f;
-    const float value = std::clamp(0.88f + shine - depth, 0.0f, 1.0f);
+/// How much further off the skull hair stands at the crown than at the hairline: the volume a drawn head of hair has.
+constexpr float kCrownVolume = 0.011f;
+/// Degrees between the roots either side of a parting, beyond the locks' own spacing.
+constexpr float kPartingGap = 5;
+/// How high the band of shine lies between the eyes and the crown, and how broad it is.
+constexpr float kShineHeight = 0.7f, kShineBreadth = 0.016f;
+/// Tones of white for the material to tint. However dark the hair, its tones show its form: the shine is the
+/// hair's own colour and the rest a step darker.
+constexpr float kBaseTone = 0.82f, kShine = 0.18f, kTowardEnds = 0.14f, kUnderside = 0.72f;
+
+/// Extra space between skull and hair at a height: none at the eyes, the most at the crown.
+float CrownVolume(const HeadShape& head, float y) {
+    const float t = Fraction(kWidestHeight, head.Crown(), y);
+    return kCrownVolume * std::sqrt(std::clamp(t, 0.0f, 1.0f));
+}
+
+/// The tone of hair at a point: the shine across the crown, darker toward the ends; `under` for the sides of the
+/// locks that face the head.
+Color Tone(const HeadShape& head, const Vec3& at, bool under = false) {
+    const float shineY = Lerp(kWidestHeight, head.Crown(), kShineHeight);
+    const float shine = under ? 0 : std::exp(-std::pow((at.y - shineY) / kShineBreadth, 2.0f)) * kShine;
+    const float depth = Fraction(0.05f, -0.25f, at.y) * kTowardEnds;
+    const float value = std::clamp((kBaseTone + shine - depth) * (under ? kUnderside : 1.0f), 0.0f, 1.0f);
     return {value, value, value, 1};
 }
 
@@ -70,8 +88,10 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     return ClearOfBody(hanging, std::abs(around) > 100);
 }
 
-/// A tapering, three-sided strand along the spine, its flat side toward the head.
-MeshBuilder Strand(const std::vector<Vec3>& spine, const std::vector<float>& widths, float thickness) {
+/// A tapering, three-sided strand along the spine, its flat side toward the head, painted: the shine across the
+/// crown on its outer side, and its underside darker.
+MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
+                   float thickness) {
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < spine.size(); ++i) {
         const Vec3 along = Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
@@ -82,25 +102,39 @@ MeshBuilder Strand(const std::vector<Vec3>& spine, const std::vector<float>& wid
         rings.push_back({spine[i] + out * deep, spine[i] + side * half - out * (deep * 0.3f),
                          spine[i] - side * half - out * (deep * 0.3f)});
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, 75);
+    return Solids::Loft(rings, Solids::Ends::Capped, 75).Paint([&](const Vec3& at) {
+        // Beneath its spine, a point is on the side that faces the head.
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < spine.size(); ++i)
+            if (glm::distance(at, spine[i]) < glm::distance(at, spine[nearest])) nearest = i;
+        return Tone(head, at, glm::dot(at - spine[nearest], Outward(spine[nearest])) < -1e-4f);
+    });
 }
 
-MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float volume) {
-    const float tipAround = around + fan.sweep;
+/// A lock's width along it: full soon after the root, then rounding off into a point, as a drawn lock does.
+float LockWidth(float s, bool blunt) {
+    if (blunt) return (1 - 0.15f * s * s) * (0.9f + 0.25f * Bump(s));
+    constexpr float kFullAt = 0.45f;
+    if (s < kFullAt) return 0.86f + 0.14f * std::sin(kPi / 2 * s / kFullAt);
+    const float t = (s - kFullAt) / (1 - kFullAt);
+    return std::pow(std::max(1 - t * t, 0.0f), 0.75f);
+}
+
+MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const int rings = fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
+    const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
     for (int ring = 0; ring < rings; ++ring) {
         const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
-        const float off = kLockClearance + volume + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
+        const float off =
+            kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
         point += Outward(point) * (fan.flick * s * s * s);
         spine.push_back(point);
-        const float taper = fan.blunt ? 0.15f * s * s : std::pow(s, 3.2f);
-        widths.push_back(fan.width * (1 - taper) * (0.9f + 0.25f * Bump(s)));
+        widths.push_back(fan.width * LockWidth(s, fan.blunt));
     }
-    return Strand(spine, widths, fan.thickness);
+    return Strand(head, spine, widths, fan.thickness);
 }
 
 MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
@@ -117,11 +151,12 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             // The rows close in on the crown, where the skull turns fastest.
             const float t = static_cast<float>(row) / (kCapRows - 1);
             const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
-            points.push_back(
-                cap.AddVertex({.position = head.PushedOut(head.Point(y, around), kCapClearance + volume)}));
+            const float clearance = kCapClearance + volume + CrownVolume(head, y);
+            points.push_back(cap.AddVertex({.position = head.PushedOut(head.Point(y, around), clearance)}));
         }
     }
-    const int top = cap.AddVertex({.position = head.PushedOut({0, head.Crown(), -0.005f}, kCapClearance + volume)});
+    const int top =
+        cap.AddVertex({.position = head.PushedOut({0, head.Crown(), -0.005f}, kCapClearance + volume + kCrownVolume)});
     for (int row = 0; row + 1 < kCapRows; ++row)
         for (int side = 0; side < kCapSides; ++side) {
             const int next = (side + 1) % kCapSides;
@@ -134,7 +169,8 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
 }
 
 MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
-    const Vec3 tie = head.PushedOut(head.Point(tail.y, tail.around), kLockClearance + volume + 0.004f);
+    const Vec3 tie =
+        head.PushedOut(head.Point(tail.y, tail.around), kLockClearance + volume + CrownVolume(head, tail.y) + 0.004f);
     const Vec3 out = Outward(tie);
     std::vector<Vec3> spine;
     std::vector<float> widths;
@@ -146,7 +182,7 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
         Vec3 point = tie + lean * stand - kUp * fall;
-        point = head.PushedOut(point, kLockClearance + volume + tail.width * 0.4f);
+        point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + tail.width * 0.4f);
         spine.push_back(ClearOfBody(point, std::abs(tail.around) > 100));
         widths.push_back(tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f)));
     }
@@ -163,17 +199,17 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
                              .Move(at + glm::cross(kUp, lean) * swing));
         }
     } else {
-        piece = Strand(spine, widths, tail.width * 0.45f);
+        piece = Strand(head, spine, widths, tail.width * 0.45f);
     }
     // The band that ties it, darker than the hair.
-    piece.Paint(Tone);
+    if (tail.plaited) piece.Paint([&](const Vec3& at) { return Tone(head, at); });
     MeshBuilder band = Solids::Sphere(1, 6, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
     band.Move(spine[1]).Paint(Color{0.3f, 0.3f, 0.32f, 1});
     return piece.Append(band);
 }
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
-    const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume);
+    const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume + CrownVolume(head, bun.y));
     const Vec3 at = root + Outward(root) * bun.radius;
     return Solids::Sphere(bun.radius, 8, 4).Scale({1, 0.92f, 1}).Move(at);
 }
@@ -181,13 +217,49 @@ MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
 MeshBuilder Tuft(const HeadShape& head, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume);
+    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume);
     for (int ring = 0; ring < 5; ++ring) {
         const float s = static_cast<float>(ring) / 4;
         spine.push_back(root + Vec3{0, 0.035f * std::sin(s * 2.2f), 0.03f * s - 0.012f * s * s * 4});
         widths.push_back(0.012f * (1 - s * s));
     }
-    return Strand(spine, widths, 0.004f);
+    return Strand(head, spine, widths, 0.004f);
+}
+/// A ragged edge, for rows that give no lengths of their own: no two neighbours alike, and never a row of teeth.
+constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
+/// The longest row that is ragged by the whole of those shares; longer ones, by the same few centimetres.
+constexpr float kMostRaggedness = 0.1f;
+
+MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
+    MeshBuilder row;
+    for (int i = 0; i < fan.count; ++i) {
+        const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
+        float around = fan.from + (fan.to - fan.from) * share;
+        float sweep = fan.sweep;
+        if (fan.partSweep != 0) {
+            // Away from the parting, the nearest locks most; a gap at the parting shows the line of it.
+            const float side = around >= fan.parting ? 1.0f : -1.0f;
+            const float reach = std::max(std::abs(fan.from - fan.parting), std::abs(fan.to - fan.parting));
+            const float nearness = 1 - std::min(std::abs(around - fan.parting) / std::max(reach, 1.0f), 1.0f);
+            around += side * kPartingGap * nearness;
+            sweep += side * fan.partSweep * (0.4f + 0.6f * nearness);
+        }
+        Fan lock = fan;
+        if (!fan.blunt) {
+            const float drop = fan.rootY - fan.tipY;
+            float length = 1;
+            if (!fan.lengths.empty()) {
+                length = fan.lengths[static_cast<std::size_t>(i) % fan.lengths.size()];
+            } else if (drop > 0) {
+                // However long the hair, its ends are uneven by a few centimetres at most.
+                const float shortfall = 1 - kRaggedLengths[static_cast<std::size_t>(i) % std::size(kRaggedLengths)];
+                length = 1 - shortfall * std::min(1.0f, kMostRaggedness / drop);
+            }
+            lock.tipY = fan.rootY - drop * length;
+        }
+        row.Append(Lock(head, lock, around, around + sweep, volume));
+    }
+    return row;
 }
 }  // namespace
 
@@ -207,21 +279,14 @@ MeshBuilder Grow(const HeadShape& head, const Style& plain) {
     }
     for (Tail& tail : style.tails) up(tail.y);
     for (Bun& bun : style.buns) up(bun.y);
-    MeshBuilder hair = Cap(head, style.hairline, style.volume).Paint([](const Vec3& at) {
-        return Tone(at).Shaded(0.9f).WithAlpha(1);
+    MeshBuilder hair = Cap(head, style.hairline, style.volume).Paint([&](const Vec3& at) {
+        return Tone(head, at).Shaded(0.9f).WithAlpha(1);
     });
-    for (const Fan& fan : style.fans)
-        for (int i = 0; i < fan.count; ++i) {
-            const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
-            // Every other lock a little shorter, so that an edge of hair is never a row of equal teeth.
-            Fan varied = fan;
-            if (!fan.blunt)
-                varied.tipY += (i % 2 == 0 ? 0.0f : 0.22f) * (fan.rootY - fan.tipY) * (i % 4 == 1 ? 0.6f : 1.0f);
-            hair.Append(Lock(head, varied, fan.from + (fan.to - fan.from) * share, style.volume).Paint(Tone));
-        }
+    for (const Fan& fan : style.fans) hair.Append(Row(head, fan, style.volume));
     for (const Tail& tail : style.tails) hair.Append(TailPiece(head, tail, style.volume));
-    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume).Paint(Tone));
-    if (style.tuft) hair.Append(Tuft(head, style.volume).Paint(Tone));
+    const auto tone = [&](const Vec3& at) { return Tone(head, at); };
+    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume).Paint(tone));
+    if (style.tuft) hair.Append(Tuft(head, style.volume));
     return hair;
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <span>
 
 #include "content/people/face.h"
@@ -6,22 +7,35 @@
 namespace kiramo::People::Hair {
 
 namespace {
-/// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`.
+/// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`. Without a sweep they part in the
+/// middle and fall away to either side; with one they part off to the side they sweep from, and all but the few
+/// beyond the parting lie over the way they sweep.
 Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.044f) {
-    return {.count = count,
-            .from = -spread,
-            .to = spread,
-            .rootY = 0.158f,
-            .tipY = tipY,
-            .sweep = sweep,
-            .width = width,
-            .thickness = 0.007f,
-            .lift = 0.004f};
+    constexpr float kMiddleParting = 12, kSideParting = 0.45f;
+    Fan bangs{.count = count,
+              .from = -spread,
+              .to = spread,
+              .rootY = 0.158f,
+              .tipY = tipY,
+              .width = width,
+              .thickness = 0.007f,
+              .lift = 0.004f,
+              .rings = 5};
+    if (sweep == 0) {
+        bangs.partSweep = kMiddleParting;
+    } else {
+        bangs.parting = -std::copysign(spread * kSideParting, sweep);
+        bangs.sweep = sweep * 0.6f;
+        bangs.partSweep = std::abs(sweep) * 0.4f;
+    }
+    return bangs;
 }
 /// Bangs cut straight across.
 Fan BluntBangs(int count, float spread, float tipY) {
     Fan bangs = Bangs(count, spread, tipY, 0, 0.042f);
     bangs.blunt = true;
+    bangs.partSweep = 0;
+    bangs.rings = 0;
     return bangs;
 }
 /// The same of any row of locks.
