@@ -33,6 +33,8 @@ float Bump(float t) {
 constexpr float kCrownVolume = 0.011f;
 /// Degrees between the roots either side of a parting, beyond the locks' own spacing.
 constexpr float kPartingGap = 5;
+/// How a swept lock's turn gathers toward its tip: 1 is evenly, more is later.
+constexpr float kSweepCurve = 1.7f;
 /// How high the band of shine lies between the eyes and the crown, and how broad it is.
 constexpr float kShineHeight = 0.7f, kShineBreadth = 0.016f;
 /// Tones of white for the material to tint. However dark the hair, its tones show its form: the shine is the
@@ -129,7 +131,9 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipA
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
         const float off =
             kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
-        Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
+        // A lock falls first and turns toward its tip's side below, so that a swept one curves.
+        const float turned = std::pow(s, kSweepCurve);
+        Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck);
         point += Outward(point) * (fan.flick * s * s * s);
         spine.push_back(point);
         widths.push_back(fan.width * LockWidth(s, fan.blunt));
@@ -229,6 +233,8 @@ MeshBuilder Tuft(const HeadShape& head, float volume) {
 constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
 /// The longest row that is ragged by the whole of those shares; longer ones, by the same few centimetres.
 constexpr float kMostRaggedness = 0.1f;
+/// And widths, in a pattern of their own, so that no two neighbours are the same lock twice.
+constexpr float kWidths[] = {1.0f, 0.86f, 1.08f, 0.92f, 0.8f, 1.04f, 0.9f};
 
 MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
     MeshBuilder row;
@@ -256,6 +262,7 @@ MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
                 length = 1 - shortfall * std::min(1.0f, kMostRaggedness / drop);
             }
             lock.tipY = fan.rootY - drop * length;
+            lock.width *= kWidths[static_cast<std::size_t>(i) % std::size(kWidths)];
         }
         row.Append(Lock(head, lock, around, around + sweep, volume));
     }
