@@ -231,7 +231,7 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(7, 60, 0.076f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
+              .fans = Join(One(Bangs(6, 60, 0.076f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},

@@ -193,6 +193,32 @@ TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
         }
 }
 
+TEST_F(HeadTest, NoShapeAloneLeavesTheEyesBlank) {
+    // Only hiding the pupils gives white eyes; no expression may, or a face would stare blankly mid-talk.
+    const Color iris = Color::Hex(0x22AA44);
+    const std::vector<std::pair<std::string, bool>> shapes{
+        {"EyeBigOpen", false}, {"Eyeanger", false}, {"EyeSmall", true},    {"EyeBig", true},
+        {"EyeSlim", true},     {"EyeFat", true},    {"EyeBrowDown", false}};
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr faceMesh = BuildFaceMesh(build, face, kSkin, kWhite);
+            const MeshPtr pupils = BuildPupilMesh(build, face, iris);
+            const FaceStyle::Eye& eye = FaceStyleOf(build, face).eye;
+            // The iris may shrink, but still spans most of its own width at rest.
+            const FaceSpaceShift shift = FaceShiftOf(build, face);
+            const Vec2 irisMiddle = eye.center + Vec2{0.02f * eye.width, 0.06f * eye.height};
+            for (const auto& [name, onPupils] : shapes) {
+                const MeshPtr shapedFace = onPupils ? faceMesh : Shaped(faceMesh, {{name, 100}});
+                const MeshPtr shapedPupils = onPupils ? Shaped(pupils, {{name, 100}}) : pupils;
+                for (const float across : {-0.6f, 0.0f, 0.6f}) {
+                    const Vec2 at = Vec2(shift({irisMiddle + Vec2{across * eye.iris.x / 2, 0}, 0}));
+                    EXPECT_FALSE(IsWhite(SeenAt({shapedFace, shapedPupils}, at))) << name << " at " << across;
+                }
+            }
+        }
+}
+
 /// Whether a point is within a closed mesh: a line from it crosses the surface an odd number of times.
 bool Inside(const Mesh& mesh, const Vec3& point) {
     int crossings = 0;
