@@ -11,13 +11,13 @@ namespace {
 constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
+constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
 /// However high the hairline, the cap keeps this much height.
 constexpr float kCapLeastDepth = 0.015f;
-/// Locks shorter than this need fewer rings to bend.
-constexpr float kShortLock = 0.09f;
+/// Locks and tails shorter than these need fewer rings to bend.
+constexpr float kShortLock = 0.09f, kShortTail = 0.15f;
 /// Where the middle of the skull is, for finding "out" from it.
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// Below the shoulders' height, hanging hair keeps outside the body: an upright elliptic column, roughly the
@@ -40,6 +40,8 @@ constexpr float kShineHeight = 0.7f, kShineBreadth = 0.016f;
 /// Tones of white for the material to tint. However dark the hair, its tones show its form: the shine is the
 /// hair's own colour and the rest a step darker.
 constexpr float kBaseTone = 0.82f, kShine = 0.18f, kTowardEnds = 0.14f, kUnderside = 0.72f;
+/// How near a bun's winding line a point must be to take its shade, as the sine of the angle from it.
+constexpr float kWrapLine = 0.2f;
 
 /// Extra space between skull and hair at a height: none at the eyes, the most at the crown.
 float CrownVolume(const HeadShape& head, float y) {
@@ -172,6 +174,37 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
     return cap.Smooth(80);
 }
 
+/// How much fuller a tail is than a flat lock of the same width.
+constexpr float kTailFullness = 1.6f;
+
+/// A round tail of hair along the spine, `widths` across, its tip drawn to a point. It twists as it falls, and a
+/// plait pinches in between its knots; both are smooth.
+MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
+                 bool plaited) {
+    constexpr int kSides = 5;
+    // Degrees of twist from the tie to the tip, and the knots of a plait along it.
+    constexpr float kTwist = 70, kPlaitTwist = 300, kKnots = 4, kPinch = 0.28f;
+    std::vector<std::vector<Vec3>> rings;
+    Vec3 side = glm::cross(Normalized(spine[1] - spine[0]), Outward(spine[0]));
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        const float s = static_cast<float>(i) / static_cast<float>(spine.size() - 1);
+        const Vec3 along = Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
+        // Carried down the spine without turning about it, then twisted.
+        side = Normalized(side - along * glm::dot(side, along));
+        const Vec3 other = glm::cross(along, side);
+        const float twist = Radians((plaited ? kPlaitTwist : kTwist) * s);
+        // Fuller than a flat lock of the same width: a tail is hair gathered round.
+        float radius = widths[i] * kTailFullness / 2;
+        if (plaited) radius *= 1 - kPinch * std::pow(std::cos(kPi * kKnots * s), 2.0f) * (1 - s);
+        std::vector<Vec3>& ring = rings.emplace_back();
+        for (int k = 0; k < kSides; ++k) {
+            const float angle = twist + 2 * kPi * static_cast<float>(k) / kSides;
+            ring.push_back(spine[i] + (side * std::cos(angle) + other * std::sin(angle)) * radius);
+        }
+    }
+    return Solids::Loft(rings, Solids::Ends::Capped, 80).Paint([&](const Vec3& at) { return Tone(head, at); });
+}
+
 MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     const Vec3 tie =
         head.PushedOut(head.Point(tail.y, tail.around), kLockClearance + volume + CrownVolume(head, tail.y) + 0.004f);
@@ -179,35 +212,23 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const Vec3 lean = Normalized(Flat(out));
-    const int rings = tail.plaited ? kPlaitKnots + 1 : kTailRings;
+    const int rings = tail.plaited ? kPlaitRings : tail.length < kShortTail ? kTailRings - 1 : kTailRings;
     for (int ring = 0; ring < rings; ++ring) {
         const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
+        const float width = tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f));
+        // Clear of the head by the whole of its round.
+        const float radius = std::max(width * kTailFullness / 2, tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
-        point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + tail.width * 0.4f);
+        point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
         spine.push_back(ClearOfBody(point, std::abs(tail.around) > 100));
-        widths.push_back(tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f)));
+        widths.push_back(width);
     }
-    MeshBuilder piece;
-    if (tail.plaited) {
-        // Plaits are knots one below the other, swung from side to side.
-        for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
-            const Vec3 at = (spine[i] + spine[i + 1]) / 2.0f;
-            const float size = widths[i] * 0.45f + 0.004f;
-            const float swing = (i % 2 == 0 ? 1.0f : -1.0f) * size * 0.25f;
-            piece.Append(Solids::Sphere(1, 5, 3)
-                             .Scale({size, glm::distance(spine[i], spine[i + 1]) * 0.62f, size * 0.8f})
-                             .Turn({0, 0, swing * 900})
-                             .Move(at + glm::cross(kUp, lean) * swing));
-        }
-    } else {
-        piece = Strand(head, spine, widths, tail.width * 0.45f);
-    }
+    MeshBuilder piece = Tube(head, spine, widths, tail.plaited);
     // The band that ties it, darker than the hair.
-    if (tail.plaited) piece.Paint([&](const Vec3& at) { return Tone(head, at); });
-    MeshBuilder band = Solids::Sphere(1, 6, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
+    MeshBuilder band = Solids::Sphere(1, 5, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
     band.Move(spine[1]).Paint(Color{0.3f, 0.3f, 0.32f, 1});
     return piece.Append(band);
 }
@@ -215,7 +236,17 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
     const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume + CrownVolume(head, bun.y));
     const Vec3 at = root + Outward(root) * bun.radius;
-    return Solids::Sphere(bun.radius, 8, 4).Scale({1, 0.92f, 1}).Move(at);
+    // A smooth ball, with the line where the hair was wound round shaded across it.
+    constexpr int kSides = 10, kRows = 4;
+    const Vec3 wound = Normalized(Vec3{0.3f, 1, 0.2f});
+    return Solids::Sphere(bun.radius, kSides, kRows)
+        .Scale({1, 0.92f, 1})
+        .Paint([&](const Vec3& local) {
+            const float acrossLine = std::abs(glm::dot(Normalized(local), wound));
+            const Color tone = Tone(head, at + local);
+            return acrossLine < kWrapLine ? tone.Shaded(kUnderside).WithAlpha(1) : tone;
+        })
+        .Move(at);
 }
 
 MeshBuilder Tuft(const HeadShape& head, float volume) {
@@ -291,8 +322,7 @@ MeshBuilder Grow(const HeadShape& head, const Style& plain) {
     });
     for (const Fan& fan : style.fans) hair.Append(Row(head, fan, style.volume));
     for (const Tail& tail : style.tails) hair.Append(TailPiece(head, tail, style.volume));
-    const auto tone = [&](const Vec3& at) { return Tone(head, at); };
-    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume).Paint(tone));
+    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume));
     if (style.tuft) hair.Append(Tuft(head, style.volume));
     return hair;
 }
