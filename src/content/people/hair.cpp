@@ -24,6 +24,16 @@ constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// chest and shoulders of any build, with a plane clear of the back behind it.
 constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.115f;
 constexpr Vec2 kBodyRadii{0.175f, 0.11f};
+/// How far below the shoulders hair takes to bend clear of them; and the part of the chest before which a lock may
+/// hang in front.
+constexpr float kShoulderBend = 0.04f, kChestHalfWidth = 0.085f, kChestFront = 0.05f;
+/// How far out from the middle a lock that hangs in front may reach, flicked or not.
+constexpr float kFrontReach = 0.105f;
+
+/// Whether a lock at `around` degrees lies behind the ears, whichever way round it is counted.
+bool AtTheBack(float around) {
+    return std::abs(std::remainder(around, 360.0f)) > 100;
+}
 
 float Bump(float t) {
     return std::sin(kPi * std::clamp(t, 0.0f, 1.0f));
@@ -66,12 +76,21 @@ Vec3 Outward(const Vec3& at) {
 Vec3 ClearOfBody(Vec3 point, bool behind) {
     if (point.y >= kShoulderHeight) return point;
     const float below = kShoulderHeight - point.y;
-    if (behind && point.z < 0) point.z = std::min(point.z, kBackPlane - below * 0.12f);
+    // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
+    const float reach = std::min(1.0f, below / kShoulderBend);
+    // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
+    // chest stays in front.
+    const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
+    if ((behind && point.z < 0) || overShoulder)
+        point.z = std::min(point.z, Lerp(point.z, kBackPlane - below * 0.12f, reach));
     const Vec2 across{point.x / kBodyRadii.x, point.z / kBodyRadii.y};
     const float measure = glm::length(across);
-    // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
-    const float reach = std::min(1.0f, below / 0.04f);
-    if (measure < 1 && measure > 1e-4f) {
+    if (measure < 1 && !overShoulder && point.z > 0 && std::abs(across.x) < 1) {
+        // In front, it lies down the chest, straight forward, and does not slide out onto the sleeve.
+        const float chest = kBodyRadii.y * std::sqrt(1 - across.x * across.x);
+        point.z = Lerp(point.z, std::max(point.z, chest), reach);
+        point.x = std::copysign(std::min(std::abs(point.x), Lerp(std::abs(point.x), kFrontReach, reach)), point.x);
+    } else if (measure < 1 && measure > 1e-4f) {
         const Vec2 pushed = across / measure * Lerp(measure, 1.0f, reach);
         point.x = pushed.x * kBodyRadii.x;
         point.z = pushed.y * kBodyRadii.y;
@@ -89,7 +108,7 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     out = Normalized(out);
     Vec3 hanging = top + out * (flare * drop) - kUp * drop;
     if (tuck > 0) hanging = Lerp(hanging, head.PushedOut(head.Point(y, around), off), tuck);
-    return ClearOfBody(hanging, std::abs(around) > 100);
+    return ClearOfBody(hanging, AtTheBack(around));
 }
 
 /// A tapering, three-sided strand along the spine, its flat side toward the head, painted: the shine across the
@@ -136,7 +155,7 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipA
         // A lock falls first and turns toward its tip's side below, so that a swept one curves.
         const float turned = std::pow(s, kSweepCurve);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck);
-        point += Outward(point) * (fan.flick * s * s * s);
+        point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around));
         spine.push_back(point);
         widths.push_back(fan.width * LockWidth(s, fan.blunt));
     }
@@ -223,7 +242,7 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         const float radius = std::max(width * kTailFullness / 2, tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
         point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
-        spine.push_back(ClearOfBody(point, std::abs(tail.around) > 100));
+        spine.push_back(ClearOfBody(point, AtTheBack(tail.around)));
         widths.push_back(width);
     }
     MeshBuilder piece = Tube(head, spine, widths, tail.plaited);

@@ -277,5 +277,20 @@ TEST(HairStyles, NoLockLiesInTheSkullOrBeforeTheEyes) {
         }
 }
 
+TEST(HairStyles, LongHairFallsBehindTheShoulders) {
+    // Well below the shoulders and out beyond the chest, hair that hung in front would lie down the sleeves.
+    constexpr float kWellBelowShoulders = -0.16f, kBeyondChest = 0.13f;
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            int inFront = 0;
+            for (const Vertex& vertex : hair->vertices)
+                inFront += vertex.position.y < kWellBelowShoulders && std::abs(vertex.position.x) > kBeyondChest &&
+                           vertex.position.z > 0;
+            EXPECT_EQ(inFront, 0);
+        }
+}
+
 }  // namespace
 }  // namespace kiramo::People
