@@ -14,8 +14,8 @@ namespace kiramo::People {
 namespace {
 /// Stands are shown four times their size, so that a sheet's pixels are enough to judge a face by.
 constexpr float kZoom = 4;
-constexpr Vec2 kCell = Vec2{0.3f, 0.4f} * kZoom;  // Tall enough that no hair covers the caption below.
-constexpr float kFaceHeight = 0.2f;               ///< Where every face's origin is put, so that heads fill their cells.
+constexpr Vec2 kCell = Vec2{0.3f, 0.46f} * kZoom;  // Tall enough that no hair covers the caption below.
+constexpr float kFaceHeight = 0.2f;  ///< Where every face's origin is put, so that heads fill their cells.
 constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
 const Color kHairColors[] = {Color::Hex(0x4A3328), Color::Hex(0x2B2B3A), Color::Hex(0x8A5436), Color::Hex(0xE3C07A),
                              Color::Hex(0xE89AB0), Color::Hex(0x5A6FA8), Color::Hex(0xB5B5BA), Color::Hex(0x6B3B2A)};

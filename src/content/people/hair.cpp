@@ -9,6 +9,8 @@ namespace kiramo::People::Hair {
 namespace {
 /// Between the skull and the cap, and between the cap and the locks laid over it.
 constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
+/// Between the skin and the cap's edge at the hairline.
+constexpr float kHairlineClearance = 0.004f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
 constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
@@ -176,7 +178,9 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             // The rows close in on the crown, where the skull turns fastest.
             const float t = static_cast<float>(row) / (kCapRows - 1);
             const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
-            const float clearance = kCapClearance + volume + CrownVolume(head, y);
+            // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
+            const float clearance =
+                row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y);
             points.push_back(cap.AddVertex({.position = head.PushedOut(head.Point(y, around), clearance)}));
         }
     }
