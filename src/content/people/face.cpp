@@ -348,6 +348,13 @@ void DrawNoseLine(Drawing& drawing, const FaceStyle& face, const Color& skin) {
              0.0011f, skin.Shaded(0.72f).WithAlpha(1));
 }
 
+/// A tiny stroke under the tip of a young nose, which is all a drawn one shows of it from the front.
+void DrawNoseTip(Drawing& drawing, const FaceStyle& face, const Color& skin) {
+    const float size = face.noseSize, y = face.noseHeight - 0.0008f;
+    DrawLine(drawing, {{-0.0028f * size, y + 0.0004f}, {0, y}, {0.0022f * size, y + 0.0006f}}, 0.0011f,
+             skin.Shaded(0.74f).WithAlpha(1));
+}
+
 /// An older face's creases: two over the brows' inner ends, and one from each side of the nose toward the mouth.
 /// Drawn on one side, for the face's mirror image to give the other.
 void DrawCreases(Drawing& drawing, const FaceStyle& face, const Color& skin) {
@@ -436,7 +443,10 @@ MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hai
     DrawBrow(drawing, style, BrowColor(hair));
     if (style.creases) DrawCreases(drawing, style, skin);
     drawing.Mirror();
-    if (style.noseLine) DrawNoseLine(drawing, style, skin);
+    if (style.noseLine)
+        DrawNoseLine(drawing, style, skin);
+    else
+        DrawNoseTip(drawing, style, skin);
     DrawMouth(drawing, style);
     if (style.moustache) DrawMoustache(drawing, style, BrowColor(hair));
     drawing.LayOn(head, mesh);
