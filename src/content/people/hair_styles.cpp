@@ -11,7 +11,7 @@ namespace {
 /// middle and fall away to either side; with one they part off to the side they sweep from, and all but the few
 /// beyond the parting lie over the way they sweep.
 Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.044f) {
-    constexpr float kMiddleParting = 12, kSideParting = 0.45f;
+    constexpr float kMiddleParting = 18, kSideParting = 0.45f;
     Fan bangs{.count = count,
               .from = -spread,
               .to = spread,
