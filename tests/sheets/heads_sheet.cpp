@@ -198,8 +198,8 @@ bool AddHairPage(Build build, bool back) {
             return stand;
         },
         .columns = 6,
-        .cellSize = Vec2{0.32f, 0.66f} * kZoom,  // Room for the longest hair above the caption.
-        .focusHeight = (kFaceHeight - 0.13f) * kZoom,
+        .cellSize = Vec2{0.32f, 0.7f} * kZoom,  // Room for the highest tuft and the longest hair above the caption.
+        .focusHeight = (kFaceHeight - 0.1f) * kZoom,
         .turn = back ? 180.0f : 0.0f,
     });
 }
