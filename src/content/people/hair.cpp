@@ -138,7 +138,8 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
 
 /// A lock's width along it: full soon after the root, then rounding off into a point, as a drawn lock does.
 float LockWidth(float s, bool blunt) {
-    if (blunt) return (1 - 0.15f * s * s) * (0.9f + 0.25f * Bump(s));
+    // A blunt cut keeps its width to the end, so that neighbours meet along the edge and no skin shows between.
+    if (blunt) return 0.95f + 0.2f * Bump(s) + 0.1f * s;
     constexpr float kFullAt = 0.45f;
     if (s < kFullAt) return 0.86f + 0.14f * std::sin(kPi / 2 * s / kFullAt);
     const float t = (s - kFullAt) / (1 - kFullAt);

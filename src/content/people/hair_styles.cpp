@@ -32,7 +32,7 @@ Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.
 }
 /// Bangs cut straight across.
 Fan BluntBangs(int count, float spread, float tipY) {
-    Fan bangs = Bangs(count, spread, tipY, 0, 0.042f);
+    Fan bangs = Bangs(count, spread, tipY, 0, 0.05f);
     bangs.blunt = true;
     bangs.partSweep = 0;
     bangs.rings = 0;
@@ -161,10 +161,10 @@ std::vector<Row> BoyRows() {
                                         .to = 40,
                                         .rootY = 0.125f,
                                         .tipY = 0.168f,
-                                        .width = 0.034f,
+                                        .width = 0.044f,
                                         .thickness = 0.01f,
-                                        .lift = 0.01f,
-                                        .flick = 0.01f}),
+                                        .lift = 0.006f,
+                                        .flick = 0.004f}),
                                 Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .tuft = true,
                    .volume = 0.003f},
