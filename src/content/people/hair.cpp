@@ -141,7 +141,8 @@ float LockWidth(float s, bool blunt) {
     // A blunt cut keeps its width to the end, so that neighbours meet along the edge and no skin shows between.
     if (blunt) return 0.95f + 0.2f * Bump(s) + 0.1f * s;
     constexpr float kFullAt = 0.45f;
-    if (s < kFullAt) return 0.86f + 0.14f * std::sin(kPi / 2 * s / kFullAt);
+    // Narrow at the root, where the locks gather, so that their ends do not stand out of the cap in a star.
+    if (s < kFullAt) return 0.6f + 0.4f * std::sin(kPi / 2 * s / kFullAt);
     const float t = (s - kFullAt) / (1 - kFullAt);
     return std::pow(std::max(1 - t * t, 0.0f), 0.75f);
 }
