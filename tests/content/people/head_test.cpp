@@ -292,5 +292,21 @@ TEST(HairStyles, LongHairFallsBehindTheShoulders) {
         }
 }
 
+TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
+    // Tones of white that the hair's colour tints: without both, dark hair would be a flat silhouette.
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            int lightest = 0, darkest = 255;
+            for (const Vertex& vertex : hair->vertices) {
+                lightest = std::max<int>(lightest, vertex.color.g);
+                darkest = std::min<int>(darkest, vertex.color.g);
+            }
+            EXPECT_GE(lightest, 240);
+            EXPECT_LE(darkest, 170);
+        }
+}
+
 }  // namespace
 }  // namespace kiramo::People
