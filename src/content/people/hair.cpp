@@ -285,7 +285,7 @@ MeshBuilder Tuft(const HeadShape& head, float volume) {
     }
     return Strand(head, spine, widths, 0.004f);
 }
-/// A ragged edge, for rows that give no lengths of their own: no two neighbours alike, and never a row of teeth.
+/// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
 constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
 /// The longest row that is ragged by the whole of those shares; longer ones, by the same few centimetres.
 constexpr float kMostRaggedness = 0.1f;
@@ -310,9 +310,7 @@ MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
         if (!fan.blunt) {
             const float drop = fan.rootY - fan.tipY;
             float length = 1;
-            if (!fan.lengths.empty()) {
-                length = fan.lengths[static_cast<std::size_t>(i) % fan.lengths.size()];
-            } else if (drop > 0) {
+            if (drop > 0) {
                 // However long the hair, its ends are uneven by a few centimetres at most.
                 const float shortfall = 1 - kRaggedLengths[static_cast<std::size_t>(i) % std::size(kRaggedLengths)];
                 length = 1 - shortfall * std::min(1.0f, kMostRaggedness / drop);

@@ -35,13 +35,12 @@ struct Fan {
     float flare = 0.1f;   ///< How far a hanging lock leans out for each metre that it falls.
     float flick = 0;      ///< How far its tip turns outward.
     float tuck = 0;       ///< 0 hangs straight from the widest point; 1 follows the head in under it.
-    bool blunt = false;   ///< Cut straight across, all to one length, instead of tapering to points.
+    /// Cut straight across, all to one length, instead of tapering to points of uneven lengths.
+    bool blunt = false;
     /// Where the row parts, in degrees round, and how many degrees the tips on either side lie away from it: the
     /// locks beside the parting most, those at the ends of the row least. 0 for no parting.
     float parting = 0;
     float partSweep = 0;
-    /// The length of each lock as a share of the row's, in turn; empty for a ragged edge of its own.
-    std::vector<float> lengths;
     int rings = 0;  ///< More rings round the tips, for a fringe seen close; 0 for as many as its length needs.
 };
 

@@ -47,7 +47,7 @@ public:
     /// Narrows the rings below `fromY` by `factor` at the chin, tapering to none at `fromY`.
     void NarrowJaw(float fromY, float factor);
 
-    /// Rings round and points about, with normals: about 2 × sides × (rings - 1) triangles.
+    /// Rings round and points about, with SmoothNormal's normals: about 2 × sides × (rings - 1) triangles.
     MeshBuilder BuildMesh(int sides) const;
 
 private:
