@@ -14,7 +14,7 @@ namespace kiramo::People {
 namespace {
 /// Stands are shown four times their size, so that a sheet's pixels are enough to judge a face by.
 constexpr float kZoom = 4;
-constexpr Vec2 kCell = Vec2{0.3f, 0.35f} * kZoom;
+constexpr Vec2 kCell = Vec2{0.3f, 0.46f} * kZoom;  // Tall enough that no hair covers the caption below.
 constexpr float kFaceHeight = 0.2f;  ///< Where every face's origin is put, so that heads fill their cells.
 constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
 const Color kHairColors[] = {Color::Hex(0x4A3328), Color::Hex(0x2B2B3A), Color::Hex(0x8A5436), Color::Hex(0xE3C07A),
@@ -198,8 +198,8 @@ bool AddHairPage(Build build, bool back) {
             return stand;
         },
         .columns = 6,
-        .cellSize = Vec2{0.32f, 0.52f} * kZoom,
-        .focusHeight = (kFaceHeight - 0.08f) * kZoom,
+        .cellSize = Vec2{0.32f, 0.7f} * kZoom,  // Room for the highest tuft and the longest hair above the caption.
+        .focusHeight = (kFaceHeight - 0.1f) * kZoom,
         .turn = back ? 180.0f : 0.0f,
     });
 }

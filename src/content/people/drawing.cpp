@@ -73,7 +73,7 @@ void Drawing::LayOn(const HeadShape& head, Mesh& mesh) const {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Point& point : points_)
         mesh.vertices.push_back({.position = laid(point.at, point.depth),
-                                 .normal = head.FrontNormal(point.at.x, point.at.y),
+                                 .normal = head.SmoothNormal(laid(point.at, 0)),
                                  .color = Pixel::From(point.color)});
     for (const auto& [a, b, c] : triangles_)
         for (const int corner : {a, b, c}) mesh.indices.push_back(first + static_cast<std::uint32_t>(corner));

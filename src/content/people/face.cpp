@@ -33,38 +33,38 @@ const std::vector<std::string> kPupilShapes{"EyeSmall", "EyeBig", "EyeSlim", "Ey
 // Students' faces, then adults' and the child's. Boys: bright, cool, gentle. Girls: round and sparkling, calm and
 // almond-eyed. Men: plain, moustached, sharp. Women: bright, kind, stern. The child: round, and a little mischievous.
 const FaceStyle kBoyFaces[] = {
-    {.eye = {{0.041f, 0.032f}, 0.040f, 0.034f, 0.002f, 0.62f, {0.024f, 0.030f}, 0.0045f, 0.25f},
-     .brow = {0.011f, 0.032f, 0.0042f, 0.003f, 0.002f},
+    {.eye = {{0.041f, 0.032f}, 0.040f, 0.036f, 0.001f, 0.6f, {0.025f, 0.031f}, 0.0045f, 0},
+     .brow = {0.010f, 0.034f, 0.0068f, 0.003f, 0.002f},
      .mouthWidth = 0.018f,
      .mouthHeight = -0.046f,
      .noseHeight = -0.004f,
      .noseSize = 1,
-     .jaw = 1},
-    {.eye = {{0.042f, 0.032f}, 0.042f, 0.026f, 0.006f, 0.68f, {0.021f, 0.026f}, 0.005f, 0.2f},
-     .brow = {0.010f, 0.034f, 0.0046f, 0.001f, -0.002f},
+     .jaw = 1.05f},
+    {.eye = {{0.042f, 0.032f}, 0.043f, 0.026f, 0.0065f, 0.7f, {0.021f, 0.026f}, 0.005f, 0},
+     .brow = {0.009f, 0.036f, 0.0072f, 0.001f, -0.004f},
      .mouthWidth = 0.016f,
      .mouthHeight = -0.047f,
      .noseHeight = -0.004f,
      .noseSize = 1.1f,
-     .jaw = 0.95f},
-    {.eye = {{0.041f, 0.031f}, 0.039f, 0.032f, -0.004f, 0.62f, {0.025f, 0.029f}, 0.004f, 0.25f},
-     .brow = {0.012f, 0.031f, 0.0036f, 0.004f, 0.004f},
+     .jaw = 1.0f},
+    {.eye = {{0.041f, 0.031f}, 0.039f, 0.031f, -0.008f, 0.64f, {0.025f, 0.029f}, 0.004f, 0},
+     .brow = {0.012f, 0.033f, 0.0062f, 0.004f, 0.005f},
      .mouthWidth = 0.02f,
      .mouthHeight = -0.045f,
      .noseHeight = -0.004f,
      .noseSize = 0.9f,
-     .jaw = 1.04f},
+     .jaw = 1.08f},
 };
 const FaceStyle kGirlFaces[] = {
     {.eye = {{0.043f, 0.031f}, 0.044f, 0.042f, 0.002f, 0.6f, {0.027f, 0.036f}, 0.0055f, 0.45f},
-     .brow = {0.013f, 0.030f, 0.003f, 0.004f, 0.003f},
+     .brow = {0.013f, 0.030f, 0.0038f, 0.004f, 0.003f},
      .mouthWidth = 0.016f,
      .mouthHeight = -0.046f,
      .noseHeight = -0.005f,
      .noseSize = 0.8f,
      .jaw = 0.96f},
-    {.eye = {{0.043f, 0.031f}, 0.045f, 0.034f, 0.005f, 0.66f, {0.025f, 0.031f}, 0.006f, 0.35f},
-     .brow = {0.012f, 0.031f, 0.0026f, 0.003f, 0.002f},
+    {.eye = {{0.043f, 0.031f}, 0.046f, 0.029f, 0.004f, 0.7f, {0.024f, 0.029f}, 0.006f, 0.3f},
+     .brow = {0.012f, 0.031f, 0.0034f, 0.003f, 0.002f},
      .mouthWidth = 0.017f,
      .mouthHeight = -0.047f,
      .noseHeight = -0.005f,
@@ -78,7 +78,8 @@ const FaceStyle kManFaces[] = {
      .mouthHeight = -0.05f,
      .noseHeight = -0.002f,
      .noseSize = 1.4f,
-     .jaw = 1.04f},
+     .jaw = 1.04f,
+     .noseLine = true},
     {.eye = {{0.040f, 0.035f}, 0.035f, 0.018f, -0.002f, 0.65f, {0.016f, 0.018f}, 0.0035f, 0},
      .brow = {0.009f, 0.035f, 0.006f, 0.003f, 0.003f},
      .mouthWidth = 0.022f,
@@ -86,37 +87,43 @@ const FaceStyle kManFaces[] = {
      .noseHeight = -0.002f,
      .noseSize = 1.5f,
      .jaw = 1.1f,
-     .moustache = true},
+     .moustache = true,
+     .noseLine = true,
+     .creases = true},
     {.eye = {{0.040f, 0.035f}, 0.038f, 0.016f, 0.004f, 0.7f, {0.016f, 0.017f}, 0.0035f, 0},
      .brow = {0.008f, 0.036f, 0.0045f, 0.001f, -0.002f},
      .mouthWidth = 0.022f,
      .mouthHeight = -0.051f,
      .noseHeight = -0.002f,
      .noseSize = 1.3f,
-     .jaw = 0.98f},
+     .jaw = 0.98f,
+     .noseLine = true},
 };
 const FaceStyle kWomanFaces[] = {
-    {.eye = {{0.041f, 0.034f}, 0.040f, 0.028f, 0.003f, 0.63f, {0.021f, 0.026f}, 0.0055f, 0.3f},
-     .brow = {0.011f, 0.031f, 0.0028f, 0.004f, 0.002f},
+    {.eye = {{0.041f, 0.034f}, 0.040f, 0.028f, 0.003f, 0.63f, {0.018f, 0.022f}, 0.0055f, 0.3f},
+     .brow = {0.011f, 0.031f, 0.0034f, 0.004f, 0.002f},
      .mouthWidth = 0.018f,
      .mouthHeight = -0.05f,
      .noseHeight = -0.003f,
      .noseSize = 1,
-     .jaw = 0.95f},
-    {.eye = {{0.041f, 0.034f}, 0.041f, 0.024f, -0.002f, 0.62f, {0.02f, 0.023f}, 0.005f, 0.3f},
-     .brow = {0.012f, 0.031f, 0.003f, 0.004f, 0.004f},
+     .jaw = 0.95f,
+     .noseLine = true},
+    {.eye = {{0.041f, 0.034f}, 0.041f, 0.024f, -0.006f, 0.62f, {0.017f, 0.02f}, 0.005f, 0.3f},
+     .brow = {0.012f, 0.031f, 0.0036f, 0.004f, 0.004f},
      .mouthWidth = 0.019f,
      .mouthHeight = -0.05f,
      .noseHeight = -0.003f,
      .noseSize = 1,
-     .jaw = 1},
-    {.eye = {{0.041f, 0.034f}, 0.042f, 0.022f, 0.006f, 0.68f, {0.019f, 0.021f}, 0.005f, 0.25f},
-     .brow = {0.010f, 0.033f, 0.0032f, 0.002f, -0.001f},
+     .jaw = 1,
+     .noseLine = true},
+    {.eye = {{0.041f, 0.034f}, 0.042f, 0.022f, 0.0075f, 0.7f, {0.016f, 0.018f}, 0.005f, 0.25f},
+     .brow = {0.010f, 0.033f, 0.0038f, 0.002f, -0.001f},
      .mouthWidth = 0.017f,
      .mouthHeight = -0.051f,
      .noseHeight = -0.003f,
      .noseSize = 1.05f,
-     .jaw = 0.97f},
+     .jaw = 0.97f,
+     .noseLine = true},
 };
 const FaceStyle kChildFaces[] = {
     {.eye = {{0.040f, 0.026f}, 0.040f, 0.042f, 0.001f, 0.6f, {0.028f, 0.036f}, 0.004f, 0.2f},
@@ -216,7 +223,7 @@ void DrawEye(Drawing& drawing, const FaceStyle::Eye& eye, const Color& skin) {
         MoveUpperEdge(drawing, lashHigh.back(), curves, t);
     }
     drawing.AddStrip(whiteLow, whiteHigh, 1);
-    drawing.AddStrip(upperEdge, upperReach, 2);
+    drawing.AddStrip(upperEdge, upperReach, 1);
     drawing.AddStrip(lowerReach, lowerEdge, 1);
     drawing.AddStrip(lashLow, lashHigh);
     // A flick past the outer corner.
@@ -252,10 +259,11 @@ void DrawBrow(Drawing& drawing, const FaceStyle& face, const Color& color) {
             const int point = drawing.AddPoint(at + Vec2{0, (upper ? 0.5f : -0.5f) * thickness}, Depth::kBrow, color);
             (upper ? high : low).push_back(point);
             const float inner = 1 - s;
-            drawing.Move("EyeBrowAnger", point, {0.002f * inner, -0.009f * inner * inner + 0.002f * s});
-            drawing.Move("EyeBrowDown", point, {0, -0.005f - brow.arch * Bump(s * 0.85f + 0.1f) * 0.8f});
-            drawing.Move("EyeBrowAfraid", point, {0.001f * inner, 0.008f * inner * std::sqrt(inner) - 0.002f * s});
-            drawing.Move("EyeBrowAnger2", point, {0.003f * inner, -0.012f * inner + 0.005f * s});
+            // Anger and worry tilt the brows by more than twenty degrees, to be read from across a room.
+            drawing.Move("EyeBrowAnger", point, {0.002f * inner, -0.012f * inner * inner + 0.004f * s});
+            drawing.Move("EyeBrowDown", point, {0, -0.006f - brow.arch * Bump(s * 0.85f + 0.1f) * 0.8f});
+            drawing.Move("EyeBrowAfraid", point, {0.001f * inner, 0.012f * inner * std::sqrt(inner) - 0.004f * s});
+            drawing.Move("EyeBrowAnger2", point, {0.003f * inner, -0.014f * inner + 0.006f * s});
         }
     }
     drawing.AddStrip(low, high);
@@ -270,11 +278,11 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
         const float edge = (2 * t - 1) * (2 * t - 1);
         const Vec2 x{(t - 0.5f) * width, 0};
         drawing.Move("MouthClose", point, (top(t) - bottom(t)) * share);
-        drawing.Move("MouthOpen", point, -x * 0.12f + Vec2{0, 0.0015f * Bump(t) - 0.02f * Bump(t, 0.8f) * share});
-        drawing.Move("MouthSmile", point, x * 0.25f + Vec2{0, 0.005f * edge - 0.002f * Bump(t) * share});
-        drawing.Move("MouthGrin", point, x * 0.4f + Vec2{0, 0.003f * edge - 0.011f * Bump(t, 0.6f) * share});
+        drawing.Move("MouthOpen", point, x * 0.3f + Vec2{0, 0.003f * Bump(t) - 0.03f * Bump(t, 0.8f) * share});
+        drawing.Move("MouthSmile", point, x * 0.5f + Vec2{0, 0.01f * edge - 0.005f * Bump(t) * share});
+        drawing.Move("MouthGrin", point, x * 0.8f + Vec2{0, 0.006f * edge - 0.02f * Bump(t, 0.6f) * share});
         drawing.Move("MouthAfraid", point,
-                     -x * 0.2f + Vec2{0, -0.003f * edge + 0.0008f * std::sin(3 * kPi * t) - 0.002f * Bump(t) * share});
+                     x * 0.4f + Vec2{0, -0.007f * edge + 0.0018f * std::sin(3 * kPi * t) - 0.012f * Bump(t) * share});
     };
     const auto row = [&](float share, float from, float to, float depth, const Color& color) {
         std::vector<int> points;
@@ -291,7 +299,7 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
     // The line of the lips, which is all there is of a shut mouth.
     std::vector<int> low, high;
     for (const float t : Steps(kMouthSteps)) {
-        const float half = 0.00035f + 0.0004f * Bump(t, 0.5f);
+        const float half = 0.0005f + 0.0005f * Bump(t, 0.5f);
         low.push_back(drawing.AddPoint(top(t) - Vec2{0, half}, Depth::kLipLine, kLipLine));
         high.push_back(drawing.AddPoint(top(t) + Vec2{0, half}, Depth::kLipLine, kLipLine));
         moveArcs(low.back(), t, 0);
@@ -312,6 +320,57 @@ void DrawMoustache(Drawing& drawing, const FaceStyle& face, const Color& color) 
         drawing.Move("MouthSmile", high.back(), {0, 0.0015f * (2 * t - 1) * (2 * t - 1)});
     }
     drawing.AddStrip(low, high);
+}
+
+/// A thin line through `points`, drawn over the skin and moving with no shape but those given.
+std::vector<int> DrawLine(Drawing& drawing, const std::vector<Vec2>& points, float thickness, const Color& color) {
+    std::vector<int> low, high;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 along = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
+        const Vec2 across = Vec2{-along.y, along.x} / std::max(glm::length(along), 1e-6f);
+        // Fine at the ends, as a drawn line is.
+        const float half = thickness * (0.3f + 0.7f * Bump(static_cast<float>(i) / (points.size() - 1), 0.5f)) / 2;
+        low.push_back(drawing.AddPoint(points[i] - across * half, Depth::kLipLine, color));
+        high.push_back(drawing.AddPoint(points[i] + across * half, Depth::kLipLine, color));
+    }
+    drawing.AddStrip(low, high);
+    low.insert(low.end(), high.begin(), high.end());
+    return low;
+}
+
+/// The ridge of a grown-up's nose, down the side away from the light.
+void DrawNoseLine(Drawing& drawing, const FaceStyle& face, const Color& skin) {
+    const float size = face.noseSize, tip = face.noseHeight;
+    DrawLine(drawing,
+             {{-0.0032f * size, tip + 0.02f * size},
+              {-0.0038f * size, tip + 0.011f * size},
+              {-0.0034f * size, tip + 0.0035f}},
+             0.0011f, skin.Shaded(0.72f).WithAlpha(1));
+}
+
+/// A tiny stroke under the tip of a young nose, which is all a drawn one shows of it from the front.
+void DrawNoseTip(Drawing& drawing, const FaceStyle& face, const Color& skin) {
+    const float size = face.noseSize, y = face.noseHeight - 0.0008f;
+    DrawLine(drawing, {{-0.0028f * size, y + 0.0004f}, {0, y}, {0.0022f * size, y + 0.0006f}}, 0.0011f,
+             skin.Shaded(0.74f).WithAlpha(1));
+}
+
+/// An older face's creases: two over the brows' inner ends, and one from each side of the nose toward the mouth.
+/// Drawn on one side, for the face's mirror image to give the other.
+void DrawCreases(Drawing& drawing, const FaceStyle& face, const Color& skin) {
+    const Color crease = skin.Shaded(0.8f).WithAlpha(1);
+    const float browY = face.eye.center.y + face.eye.height * face.eye.upperShare + face.brow.above;
+    for (const float up : {0.011f, 0.017f})
+        DrawLine(drawing, {{0.004f, browY + up}, {0.011f, browY + up + 0.0012f}, {0.018f, browY + up}}, 0.0009f,
+                 crease);
+    const float mouthCorner = face.mouthWidth / 2;
+    const std::vector<int> cheek = DrawLine(drawing,
+                                            {{0.017f, face.noseHeight + 0.001f},
+                                             {mouthCorner + 0.01f, face.noseHeight - 0.014f},
+                                             {mouthCorner + 0.008f, face.mouthHeight - 0.004f}},
+                                            0.001f, crease);
+    // A smile deepens them outward.
+    for (const int point : cheek) drawing.Move("MouthSmile", point, {0.002f, 0.001f});
 }
 
 /// A small wedge of a nose, shaded underneath.
@@ -382,7 +441,12 @@ MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hai
     Drawing drawing(kFaceShapes);
     DrawEye(drawing, style.eye, skin);
     DrawBrow(drawing, style, BrowColor(hair));
+    if (style.creases) DrawCreases(drawing, style, skin);
     drawing.Mirror();
+    if (style.noseLine)
+        DrawNoseLine(drawing, style, skin);
+    else
+        DrawNoseTip(drawing, style, skin);
     DrawMouth(drawing, style);
     if (style.moustache) DrawMoustache(drawing, style, BrowColor(hair));
     drawing.LayOn(head, mesh);
@@ -435,7 +499,8 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
 
     for (int point = 0; point < drawing.PointCount(); ++point) {
         const Vec2 from = drawing.At(point) - middle;
-        drawing.Move("EyeSmall", point, -from * 0.45f);
+        // Small, but still an iris: never the blank white of hidden pupils.
+        drawing.Move("EyeSmall", point, -from * 0.3f);
         drawing.Move("EyeBig", point, from * 0.18f);
         drawing.Move("EyeSlim", point, {-from.x * 0.3f, from.y * 0.04f});
         drawing.Move("EyeFat", point, {from.x * 0.25f, 0});

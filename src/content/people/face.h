@@ -35,6 +35,8 @@ struct FaceStyle {
     float noseSize;
     float jaw;  ///< Narrows (below 1) or widens the jaw from the cheeks down.
     bool moustache = false;
+    bool noseLine = false;  ///< The line of the bridge, down one side: a grown-up's longer nose.
+    bool creases = false;   ///< Lines over the brows and beside the mouth, of an older face.
 };
 
 /// How a face's own space departs from face space: its points are those of face space scaled, then moved. The fixed

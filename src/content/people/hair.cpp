@@ -9,31 +9,65 @@ namespace kiramo::People::Hair {
 namespace {
 /// Between the skull and the cap, and between the cap and the locks laid over it.
 constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
+/// Between the skin and the cap's edge at the hairline.
+constexpr float kHairlineClearance = 0.004f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kCapSides = 14, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 7, kPlaitKnots = 4;
+constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
 /// However high the hairline, the cap keeps this much height.
 constexpr float kCapLeastDepth = 0.015f;
-/// Locks shorter than this need fewer rings to bend.
-constexpr float kShortLock = 0.09f;
+/// Locks and tails shorter than these need fewer rings to bend.
+constexpr float kShortLock = 0.09f, kShortTail = 0.15f;
 /// Where the middle of the skull is, for finding "out" from it.
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// Below the shoulders' height, hanging hair keeps outside the body: an upright elliptic column, roughly the
 /// chest and shoulders of any build, with a plane clear of the back behind it.
 constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.115f;
 constexpr Vec2 kBodyRadii{0.175f, 0.11f};
+/// How far below the shoulders hair takes to bend clear of them; and the part of the chest before which a lock may
+/// hang in front.
+constexpr float kShoulderBend = 0.04f, kChestHalfWidth = 0.085f, kChestFront = 0.05f;
+/// How far out from the middle a lock that hangs in front may reach, flicked or not.
+constexpr float kFrontReach = 0.105f;
+
+/// Whether a lock at `around` degrees lies behind the ears, whichever way round it is counted.
+bool AtTheBack(float around) {
+    return std::abs(std::remainder(around, 360.0f)) > 100;
+}
 
 float Bump(float t) {
     return std::sin(kPi * std::clamp(t, 0.0f, 1.0f));
 }
 
-/// Hair is lighter where the light catches its crown and darker toward the ends and underneath.
-Color Tone(const Vec3& at) {
-    const float shine = std::exp(-std::pow((at.y - 0.125f) / 0.014f, 2.0f)) * 0.12f;
-    const float depth = Fraction(0.05f, -0.25f, at.y) * 0.14f;
-    const float value = std::clamp(0.88f + shine - depth, 0.0f, 1.0f);
+/// How much further off the skull hair stands at the crown than at the hairline: the volume a drawn head of hair has.
+constexpr float kCrownVolume = 0.011f;
+/// Degrees between the roots either side of a parting, beyond the locks' own spacing.
+constexpr float kPartingGap = 5;
+/// How a swept lock's turn gathers toward its tip: 1 is evenly, more is later.
+constexpr float kSweepCurve = 1.7f;
+/// How high the band of shine lies between the eyes and the crown, and how broad it is.
+constexpr float kShineHeight = 0.7f, kShineBreadth = 0.016f;
+/// Tones of white for the material to tint. However dark the hair, its tones show its form: the shine is the
+/// hair's own colour and the rest a step darker.
+constexpr float kBaseTone = 0.82f, kShine = 0.18f, kTowardEnds = 0.14f, kUnderside = 0.72f;
+/// How near a bun's winding line a point must be to take its shade, as the sine of the angle from it.
+constexpr float kWrapLine = 0.2f;
+
+/// Extra space between skull and hair at a height: none at the eyes, the most at the crown.
+float CrownVolume(const HeadShape& head, float y) {
+    const float t = Fraction(kWidestHeight, head.Crown(), y);
+    return kCrownVolume * std::sqrt(std::clamp(t, 0.0f, 1.0f));
+}
+
+/// The tone of hair at a point: the shine across the crown, darker toward the ends; `under` for the sides of the
+/// locks that face the head.
+Color Tone(const HeadShape& head, const Vec3& at, bool under = false) {
+    const float shineY = Lerp(kWidestHeight, head.Crown(), kShineHeight);
+    const float shine = under ? 0 : std::exp(-std::pow((at.y - shineY) / kShineBreadth, 2.0f)) * kShine;
+    const float depth = Fraction(0.05f, -0.25f, at.y) * kTowardEnds;
+    const float value = std::clamp((kBaseTone + shine - depth) * (under ? kUnderside : 1.0f), 0.0f, 1.0f);
     return {value, value, value, 1};
 }
 
@@ -44,12 +78,21 @@ Vec3 Outward(const Vec3& at) {
 Vec3 ClearOfBody(Vec3 point, bool behind) {
     if (point.y >= kShoulderHeight) return point;
     const float below = kShoulderHeight - point.y;
-    if (behind && point.z < 0) point.z = std::min(point.z, kBackPlane - below * 0.12f);
+    // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
+    const float reach = std::min(1.0f, below / kShoulderBend);
+    // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
+    // chest stays in front.
+    const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
+    if ((behind && point.z < 0) || overShoulder)
+        point.z = std::min(point.z, Lerp(point.z, kBackPlane - below * 0.12f, reach));
     const Vec2 across{point.x / kBodyRadii.x, point.z / kBodyRadii.y};
     const float measure = glm::length(across);
-    // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
-    const float reach = std::min(1.0f, below / 0.04f);
-    if (measure < 1 && measure > 1e-4f) {
+    if (measure < 1 && !overShoulder && point.z > 0 && std::abs(across.x) < 1) {
+        // In front, it lies down the chest, straight forward, and does not slide out onto the sleeve.
+        const float chest = kBodyRadii.y * std::sqrt(1 - across.x * across.x);
+        point.z = Lerp(point.z, std::max(point.z, chest), reach);
+        point.x = std::copysign(std::min(std::abs(point.x), Lerp(std::abs(point.x), kFrontReach, reach)), point.x);
+    } else if (measure < 1 && measure > 1e-4f) {
         const Vec2 pushed = across / measure * Lerp(measure, 1.0f, reach);
         point.x = pushed.x * kBodyRadii.x;
         point.z = pushed.y * kBodyRadii.y;
@@ -67,11 +110,13 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     out = Normalized(out);
     Vec3 hanging = top + out * (flare * drop) - kUp * drop;
     if (tuck > 0) hanging = Lerp(hanging, head.PushedOut(head.Point(y, around), off), tuck);
-    return ClearOfBody(hanging, std::abs(around) > 100);
+    return ClearOfBody(hanging, AtTheBack(around));
 }
 
-/// A tapering, three-sided strand along the spine, its flat side toward the head.
-MeshBuilder Strand(const std::vector<Vec3>& spine, const std::vector<float>& widths, float thickness) {
+/// A tapering, three-sided strand along the spine, its flat side toward the head, painted: the shine across the
+/// crown on its outer side, and its underside darker.
+MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
+                   float thickness) {
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < spine.size(); ++i) {
         const Vec3 along = Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
@@ -82,25 +127,43 @@ MeshBuilder Strand(const std::vector<Vec3>& spine, const std::vector<float>& wid
         rings.push_back({spine[i] + out * deep, spine[i] + side * half - out * (deep * 0.3f),
                          spine[i] - side * half - out * (deep * 0.3f)});
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, 75);
+    return Solids::Loft(rings, Solids::Ends::Capped, 75).Paint([&](const Vec3& at) {
+        // Beneath its spine, a point is on the side that faces the head.
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < spine.size(); ++i)
+            if (glm::distance(at, spine[i]) < glm::distance(at, spine[nearest])) nearest = i;
+        return Tone(head, at, glm::dot(at - spine[nearest], Outward(spine[nearest])) < -1e-4f);
+    });
 }
 
-MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float volume) {
-    const float tipAround = around + fan.sweep;
+/// A lock's width along it: full soon after the root, then rounding off into a point, as a drawn lock does.
+float LockWidth(float s, bool blunt) {
+    // A blunt cut keeps its width to the end, so that neighbours meet along the edge and no skin shows between.
+    if (blunt) return 0.95f + 0.2f * Bump(s) + 0.1f * s;
+    constexpr float kFullAt = 0.45f;
+    // Narrow at the root, where the locks gather, so that their ends do not stand out of the cap in a star.
+    if (s < kFullAt) return 0.6f + 0.4f * std::sin(kPi / 2 * s / kFullAt);
+    const float t = (s - kFullAt) / (1 - kFullAt);
+    return std::pow(std::max(1 - t * t, 0.0f), 0.75f);
+}
+
+MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const int rings = fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
+    const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
     for (int ring = 0; ring < rings; ++ring) {
         const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
-        const float off = kLockClearance + volume + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
-        Vec3 point = SpinePoint(head, around + (tipAround - around) * s, y, off, fan.flare, fan.tuck);
-        point += Outward(point) * (fan.flick * s * s * s);
+        const float off =
+            kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
+        // A lock falls first and turns toward its tip's side below, so that a swept one curves.
+        const float turned = std::pow(s, kSweepCurve);
+        Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck);
+        point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around));
         spine.push_back(point);
-        const float taper = fan.blunt ? 0.15f * s * s : std::pow(s, 3.2f);
-        widths.push_back(fan.width * (1 - taper) * (0.9f + 0.25f * Bump(s)));
+        widths.push_back(fan.width * LockWidth(s, fan.blunt));
     }
-    return Strand(spine, widths, fan.thickness);
+    return Strand(head, spine, widths, fan.thickness);
 }
 
 MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
@@ -117,11 +180,14 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             // The rows close in on the crown, where the skull turns fastest.
             const float t = static_cast<float>(row) / (kCapRows - 1);
             const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
-            points.push_back(
-                cap.AddVertex({.position = head.PushedOut(head.Point(y, around), kCapClearance + volume)}));
+            // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
+            const float clearance =
+                row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y);
+            points.push_back(cap.AddVertex({.position = head.PushedOut(head.Point(y, around), clearance)}));
         }
     }
-    const int top = cap.AddVertex({.position = head.PushedOut({0, head.Crown(), -0.005f}, kCapClearance + volume)});
+    const int top =
+        cap.AddVertex({.position = head.PushedOut({0, head.Crown(), -0.005f}, kCapClearance + volume + kCrownVolume)});
     for (int row = 0; row + 1 < kCapRows; ++row)
         for (int side = 0; side < kCapSides; ++side) {
             const int next = (side + 1) % kCapSides;
@@ -133,61 +199,128 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
     return cap.Smooth(80);
 }
 
+/// How much fuller a tail is than a flat lock of the same width.
+constexpr float kTailFullness = 1.6f;
+
+/// A round tail of hair along the spine, `widths` across, its tip drawn to a point. It twists as it falls, and a
+/// plait pinches in between its knots; both are smooth.
+MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
+                 bool plaited) {
+    constexpr int kSides = 5;
+    // Degrees of twist from the tie to the tip, and the knots of a plait along it.
+    constexpr float kTwist = 70, kPlaitTwist = 300, kKnots = 4, kPinch = 0.28f;
+    std::vector<std::vector<Vec3>> rings;
+    Vec3 side = glm::cross(Normalized(spine[1] - spine[0]), Outward(spine[0]));
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        const float s = static_cast<float>(i) / static_cast<float>(spine.size() - 1);
+        const Vec3 along = Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
+        // Carried down the spine without turning about it, then twisted.
+        side = Normalized(side - along * glm::dot(side, along));
+        const Vec3 other = glm::cross(along, side);
+        const float twist = Radians((plaited ? kPlaitTwist : kTwist) * s);
+        // Fuller than a flat lock of the same width: a tail is hair gathered round.
+        float radius = widths[i] * kTailFullness / 2;
+        if (plaited) radius *= 1 - kPinch * std::pow(std::cos(kPi * kKnots * s), 2.0f) * (1 - s);
+        std::vector<Vec3>& ring = rings.emplace_back();
+        for (int k = 0; k < kSides; ++k) {
+            const float angle = twist + 2 * kPi * static_cast<float>(k) / kSides;
+            ring.push_back(spine[i] + (side * std::cos(angle) + other * std::sin(angle)) * radius);
+        }
+    }
+    return Solids::Loft(rings, Solids::Ends::Capped, 80).Paint([&](const Vec3& at) { return Tone(head, at); });
+}
+
 MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
-    const Vec3 tie = head.PushedOut(head.Point(tail.y, tail.around), kLockClearance + volume + 0.004f);
+    const Vec3 tie =
+        head.PushedOut(head.Point(tail.y, tail.around), kLockClearance + volume + CrownVolume(head, tail.y) + 0.004f);
     const Vec3 out = Outward(tie);
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const Vec3 lean = Normalized(Flat(out));
-    const int rings = tail.plaited ? kPlaitKnots + 1 : kTailRings;
+    const int rings = tail.plaited ? kPlaitRings : tail.length < kShortTail ? kTailRings - 1 : kTailRings;
     for (int ring = 0; ring < rings; ++ring) {
         const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
+        const float width = tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f));
+        // Clear of the head by the whole of its round.
+        const float radius = std::max(width * kTailFullness / 2, tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
-        point = head.PushedOut(point, kLockClearance + volume + tail.width * 0.4f);
-        spine.push_back(ClearOfBody(point, std::abs(tail.around) > 100));
-        widths.push_back(tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f)));
+        point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
+        spine.push_back(ClearOfBody(point, AtTheBack(tail.around)));
+        widths.push_back(width);
     }
-    MeshBuilder piece;
-    if (tail.plaited) {
-        // Plaits are knots one below the other, swung from side to side.
-        for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
-            const Vec3 at = (spine[i] + spine[i + 1]) / 2.0f;
-            const float size = widths[i] * 0.45f + 0.004f;
-            const float swing = (i % 2 == 0 ? 1.0f : -1.0f) * size * 0.25f;
-            piece.Append(Solids::Sphere(1, 5, 3)
-                             .Scale({size, glm::distance(spine[i], spine[i + 1]) * 0.62f, size * 0.8f})
-                             .Turn({0, 0, swing * 900})
-                             .Move(at + glm::cross(kUp, lean) * swing));
-        }
-    } else {
-        piece = Strand(spine, widths, tail.width * 0.45f);
-    }
+    MeshBuilder piece = Tube(head, spine, widths, tail.plaited);
     // The band that ties it, darker than the hair.
-    piece.Paint(Tone);
-    MeshBuilder band = Solids::Sphere(1, 6, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
+    MeshBuilder band = Solids::Sphere(1, 5, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
     band.Move(spine[1]).Paint(Color{0.3f, 0.3f, 0.32f, 1});
     return piece.Append(band);
 }
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
-    const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume);
+    const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume + CrownVolume(head, bun.y));
     const Vec3 at = root + Outward(root) * bun.radius;
-    return Solids::Sphere(bun.radius, 8, 4).Scale({1, 0.92f, 1}).Move(at);
+    // A smooth ball, with the line where the hair was wound round shaded across it.
+    constexpr int kSides = 10, kRows = 4;
+    const Vec3 wound = Normalized(Vec3{0.3f, 1, 0.2f});
+    return Solids::Sphere(bun.radius, kSides, kRows)
+        .Scale({1, 0.92f, 1})
+        .Paint([&](const Vec3& local) {
+            const float acrossLine = std::abs(glm::dot(Normalized(local), wound));
+            const Color tone = Tone(head, at + local);
+            return acrossLine < kWrapLine ? tone.Shaded(kUnderside).WithAlpha(1) : tone;
+        })
+        .Move(at);
 }
 
 MeshBuilder Tuft(const HeadShape& head, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume);
+    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume);
     for (int ring = 0; ring < 5; ++ring) {
         const float s = static_cast<float>(ring) / 4;
         spine.push_back(root + Vec3{0, 0.035f * std::sin(s * 2.2f), 0.03f * s - 0.012f * s * s * 4});
         widths.push_back(0.012f * (1 - s * s));
     }
-    return Strand(spine, widths, 0.004f);
+    return Strand(head, spine, widths, 0.004f);
+}
+/// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
+constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
+/// The longest row that is ragged by the whole of those shares; longer ones, by the same few centimetres.
+constexpr float kMostRaggedness = 0.1f;
+/// And widths, in a pattern of their own, so that no two neighbours are the same lock twice.
+constexpr float kWidths[] = {1.0f, 0.86f, 1.08f, 0.92f, 0.8f, 1.04f, 0.9f};
+
+MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
+    MeshBuilder row;
+    for (int i = 0; i < fan.count; ++i) {
+        const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
+        float around = fan.from + (fan.to - fan.from) * share;
+        float sweep = fan.sweep;
+        if (fan.partSweep != 0) {
+            // Away from the parting, the nearest locks most; a gap at the parting shows the line of it.
+            const float side = around >= fan.parting ? 1.0f : -1.0f;
+            const float reach = std::max(std::abs(fan.from - fan.parting), std::abs(fan.to - fan.parting));
+            const float nearness = 1 - std::min(std::abs(around - fan.parting) / std::max(reach, 1.0f), 1.0f);
+            around += side * kPartingGap * nearness;
+            sweep += side * fan.partSweep * (0.4f + 0.6f * nearness);
+        }
+        Fan lock = fan;
+        if (!fan.blunt) {
+            const float drop = fan.rootY - fan.tipY;
+            float length = 1;
+            if (drop > 0) {
+                // However long the hair, its ends are uneven by a few centimetres at most.
+                const float shortfall = 1 - kRaggedLengths[static_cast<std::size_t>(i) % std::size(kRaggedLengths)];
+                length = 1 - shortfall * std::min(1.0f, kMostRaggedness / drop);
+            }
+            lock.tipY = fan.rootY - drop * length;
+            lock.width *= kWidths[static_cast<std::size_t>(i) % std::size(kWidths)];
+        }
+        row.Append(Lock(head, lock, around, around + sweep, volume));
+    }
+    return row;
 }
 }  // namespace
 
@@ -207,21 +340,13 @@ MeshBuilder Grow(const HeadShape& head, const Style& plain) {
     }
     for (Tail& tail : style.tails) up(tail.y);
     for (Bun& bun : style.buns) up(bun.y);
-    MeshBuilder hair = Cap(head, style.hairline, style.volume).Paint([](const Vec3& at) {
-        return Tone(at).Shaded(0.9f).WithAlpha(1);
+    MeshBuilder hair = Cap(head, style.hairline, style.volume).Paint([&](const Vec3& at) {
+        return Tone(head, at).Shaded(0.9f).WithAlpha(1);
     });
-    for (const Fan& fan : style.fans)
-        for (int i = 0; i < fan.count; ++i) {
-            const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
-            // Every other lock a little shorter, so that an edge of hair is never a row of equal teeth.
-            Fan varied = fan;
-            if (!fan.blunt)
-                varied.tipY += (i % 2 == 0 ? 0.0f : 0.22f) * (fan.rootY - fan.tipY) * (i % 4 == 1 ? 0.6f : 1.0f);
-            hair.Append(Lock(head, varied, fan.from + (fan.to - fan.from) * share, style.volume).Paint(Tone));
-        }
+    for (const Fan& fan : style.fans) hair.Append(Row(head, fan, style.volume));
     for (const Tail& tail : style.tails) hair.Append(TailPiece(head, tail, style.volume));
-    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume).Paint(Tone));
-    if (style.tuft) hair.Append(Tuft(head, style.volume).Paint(Tone));
+    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume));
+    if (style.tuft) hair.Append(Tuft(head, style.volume));
     return hair;
 }
 

@@ -35,7 +35,13 @@ struct Fan {
     float flare = 0.1f;   ///< How far a hanging lock leans out for each metre that it falls.
     float flick = 0;      ///< How far its tip turns outward.
     float tuck = 0;       ///< 0 hangs straight from the widest point; 1 follows the head in under it.
-    bool blunt = false;   ///< Cut straight across, all to one length, instead of tapering to points.
+    /// Cut straight across, all to one length, instead of tapering to points of uneven lengths.
+    bool blunt = false;
+    /// Where the row parts, in degrees round, and how many degrees the tips on either side lie away from it: the
+    /// locks beside the parting most, those at the ends of the row least. 0 for no parting.
+    float parting = 0;
+    float partSweep = 0;
+    int rings = 0;  ///< More rings round the tips, for a fringe seen close; 0 for as many as its length needs.
 };
 
 /// A tail tied at one spot: a ponytail, one of twin tails, a plait.
@@ -77,7 +83,8 @@ struct Placement {
 Style StyleOf(Build build, int style);
 Placement PlacementOf(Build build, int style, int face);
 
-/// The hair on `head`, painted in tones of white for its material's colour to tint: lighter on top, darker below.
+/// The hair on `head`, painted in tones of white for its material's colour to tint: a band of shine across the
+/// crown, darker toward the ends and darker still on the undersides of the locks.
 MeshBuilder Grow(const HeadShape& head, const Style& style);
 
 }  // namespace Hair

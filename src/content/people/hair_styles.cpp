@@ -1,3 +1,4 @@
+#include <cmath>
 #include <span>
 
 #include "content/people/face.h"
@@ -6,22 +7,35 @@
 namespace kiramo::People::Hair {
 
 namespace {
-/// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`.
+/// Bangs: a row of locks across the forehead from the crown, their tips at `tipY`. Without a sweep they part in the
+/// middle and fall away to either side; with one they part off to the side they sweep from, and all but the few
+/// beyond the parting lie over the way they sweep.
 Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.044f) {
-    return {.count = count,
-            .from = -spread,
-            .to = spread,
-            .rootY = 0.158f,
-            .tipY = tipY,
-            .sweep = sweep,
-            .width = width,
-            .thickness = 0.007f,
-            .lift = 0.004f};
+    constexpr float kMiddleParting = 18, kSideParting = 0.45f;
+    Fan bangs{.count = count,
+              .from = -spread,
+              .to = spread,
+              .rootY = 0.158f,
+              .tipY = tipY,
+              .width = width,
+              .thickness = 0.007f,
+              .lift = 0.004f,
+              .rings = 5};
+    if (sweep == 0) {
+        bangs.partSweep = kMiddleParting;
+    } else {
+        bangs.parting = -std::copysign(spread * kSideParting, sweep);
+        bangs.sweep = sweep * 0.6f;
+        bangs.partSweep = std::abs(sweep) * 0.4f;
+    }
+    return bangs;
 }
 /// Bangs cut straight across.
 Fan BluntBangs(int count, float spread, float tipY) {
-    Fan bangs = Bangs(count, spread, tipY, 0, 0.042f);
+    Fan bangs = Bangs(count, spread, tipY, 0, 0.05f);
     bangs.blunt = true;
+    bangs.partSweep = 0;
+    bangs.rings = 0;
     return bangs;
 }
 /// The same of any row of locks.
@@ -147,10 +161,10 @@ std::vector<Row> BoyRows() {
                                         .to = 40,
                                         .rootY = 0.125f,
                                         .tipY = 0.168f,
-                                        .width = 0.034f,
+                                        .width = 0.044f,
                                         .thickness = 0.01f,
-                                        .lift = 0.01f,
-                                        .flick = 0.01f}),
+                                        .lift = 0.006f,
+                                        .flick = 0.004f}),
                                 Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .tuft = true,
                    .volume = 0.003f},
@@ -179,14 +193,15 @@ std::vector<Row> GirlRows() {
          .face1 = {{-0.003f, 0.0783f, -0.0351f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.078f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
+                   .fans = Join(One(BluntBangs(7, 62, 0.082f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
                                 Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.05f)}))}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.02f, 80, 0, 0.7f))),
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.04f), One(Back(6, -0.03f, 75, 0, 0.6f))),
+                   .fans = Join(One(Bangs(7, 62, 0.084f)), Sides(1, 76, 76, -0.04f),
+                                One(Back(5, -0.03f, 75, 0, 0.6f, 0.05f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
                    .volume = 0.003f},
@@ -194,7 +209,7 @@ std::vector<Row> GirlRows() {
          .face1 = {{-0.011f, 0.024f, -0.021f}, kTurned, Vec3{0.37f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 58, 0.09f, 25)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
+                   .fans = Join(One(Bangs(5, 56, 0.094f, 32)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
                                 One(Back(6, -0.02f, 80, 0, 0.75f))),
                    .tuft = true}},
         {.style = {.hairline = kGirlLine,
@@ -205,7 +220,7 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
                                 One(Back(7, -0.38f, 90, 0, 0, 0.07f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
+                   .fans = Join(One(Bangs(6, 58, 0.086f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
                             {.around = -135, .y = 0.15f, .radius = 0.032f}}},
          .place = {{0, -1.593f, 0}, 0, Vec3{0.94f}},
@@ -217,7 +232,7 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(6, 58, 0.08f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
+              .fans = Join(One(Bangs(6, 60, 0.076f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
@@ -230,13 +245,14 @@ std::vector<Row> GirlRows() {
                                 One(Back(8, -0.32f, 88, 0.04f, 0, 0.062f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.082f)), Sides(2, 74, 98, -0.09f, 0.015f),
+                   .fans = Join(One(Bangs(5, 58, 0.074f)), Sides(2, 74, 98, -0.09f, 0.015f),
                                 One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f),
                                 One(Back(7, -0.2f, 85, 0, 0, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(1, 76, 76, -0.05f), One(Back(6, 0.02f, 80, 0, 0.8f))),
+                   .fans =
+                       Join(One(Bangs(6, 60, 0.082f, -20)), Sides(1, 76, 76, -0.05f), One(Back(6, 0.02f, 80, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.17f, .length = 0.3f, .width = 0.046f, .outward = 0.04f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.03f, 80, 0, 0.7f))),

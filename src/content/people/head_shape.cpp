@@ -133,6 +133,25 @@ Vec3 HeadShape::FrontNormal(float x, float y) const {
     return glm::normalize(Vec3{-dzdx, -dzdy, 1});
 }
 
+Vec3 HeadShape::SmoothNormal(const Vec3& point) const {
+    // The egg is a little broader and deeper than the head, so that its sides turn away more slowly than the
+    // head's; over the face, what faces sideways is bent further toward the front.
+    constexpr float kBroadening = 1.25f, kFaceForward = 0.7f;
+    const Ring widest = At(kEyeLine);
+    const float middleY = (Chin() + Crown()) / 2, middleZ = (widest.front + widest.back) / 2;
+    const Vec3 radii = Vec3{widest.halfWidth, (Crown() - Chin()) / 2, (widest.front - widest.back) / 2} * kBroadening;
+    Vec3 normal = (point - Vec3{0, middleY, middleZ}) / (radii * radii);
+    // What faces down is bent forward the same, so that the shade begins under the jaw and not across the mouth.
+    const auto forward = [&](float across) {
+        return across * (1 - kFaceForward * std::min(1.0f, normal.z / (std::abs(across) + 1e-6f)));
+    };
+    if (normal.z > 0) {
+        normal.x = forward(normal.x);
+        if (normal.y < 0) normal.y = forward(normal.y);
+    }
+    return glm::normalize(normal);
+}
+
 float HeadShape::RingMeasure(const Vec3& point) const {
     if (point.y < Chin() || point.y > Crown()) return 2;
     const Ring ring = At(point.y);
@@ -192,7 +211,7 @@ MeshBuilder HeadShape::BuildMesh(int sides) const {
         head.AddTriangle(bottom, grid.front()[next], grid.front()[side]);
         head.AddTriangle(top, grid.back()[side], grid.back()[next]);
     }
-    return head.Smooth(70);
+    return head.Smooth().Edit([this](Vertex& vertex) { vertex.normal = SmoothNormal(vertex.position); });
 }
 
 }  // namespace kiramo::People

@@ -35,6 +35,11 @@ public:
     float FrontZ(float x, float y) const;
     /// Square to the front of the face at (x, y).
     Vec3 FrontNormal(float x, float y) const;
+    /// The way a point of the head faces for the light: that of a smooth egg round the whole head, turned toward
+    /// the front over the face, and not that of its flattened surface. The figures' light falls in two tones, and
+    /// with the true surface's normals the edge between them would run down the cheek as a hard wedge; with these
+    /// the lit side covers the face, and the shade keeps to its far edge and under the chin.
+    Vec3 SmoothNormal(const Vec3& point) const;
     /// Whether a point lies within the surface.
     bool Contains(const Vec3& point) const;
     /// The point, moved straight out from the middle of the skull until it is `clearance` metres outside the surface.
@@ -42,7 +47,7 @@ public:
     /// Narrows the rings below `fromY` by `factor` at the chin, tapering to none at `fromY`.
     void NarrowJaw(float fromY, float factor);
 
-    /// Rings round and points about, with normals: about 2 × sides × (rings - 1) triangles.
+    /// Rings round and points about, with SmoothNormal's normals: about 2 × sides × (rings - 1) triangles.
     MeshBuilder BuildMesh(int sides) const;
 
 private:

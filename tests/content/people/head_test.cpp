@@ -172,6 +172,53 @@ TEST_F(HeadTest, ShutEyesShowNeitherWhiteNorIris) {
         }
 }
 
+TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
+    // The figures' light is two-toned: a skin normal that turns far aside anywhere on the face sets a hard shade there.
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr mesh = BuildFaceMesh(build, face, kSkin, kWhite);
+            const FaceSpaceShift shift = FaceShiftOf(build, face);
+            int onFace = 0;
+            for (const Vertex& vertex : mesh->vertices) {
+                const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (std::abs(at.x) > 0.07f || at.y < -0.06f || at.y > 0.11f || at.z < 0.06f) continue;
+                // The nose alone keeps its own shade, as a small mark.
+                const float nose = FaceStyleOf(build, face).noseHeight;
+                if (std::abs(at.x) < 0.008f && at.y > nose - 0.004f && at.y < nose + 0.025f) continue;
+                ++onFace;
+                EXPECT_GT(vertex.normal.z, 0.75f) << at.x << ", " << at.y;
+            }
+            EXPECT_GT(onFace, 50);
+        }
+}
+
+TEST_F(HeadTest, NoShapeAloneLeavesTheEyesBlank) {
+    // Only hiding the pupils gives white eyes; no expression may, or a face would stare blankly mid-talk.
+    const Color iris = Color::Hex(0x22AA44);
+    const std::vector<std::pair<std::string, bool>> shapes{
+        {"EyeBigOpen", false}, {"Eyeanger", false}, {"EyeSmall", true},    {"EyeBig", true},
+        {"EyeSlim", true},     {"EyeFat", true},    {"EyeBrowDown", false}};
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr faceMesh = BuildFaceMesh(build, face, kSkin, kWhite);
+            const MeshPtr pupils = BuildPupilMesh(build, face, iris);
+            const FaceStyle::Eye& eye = FaceStyleOf(build, face).eye;
+            // The iris may shrink, but still spans most of its own width at rest.
+            const FaceSpaceShift shift = FaceShiftOf(build, face);
+            const Vec2 irisMiddle = eye.center + Vec2{0.02f * eye.width, 0.06f * eye.height};
+            for (const auto& [name, onPupils] : shapes) {
+                const MeshPtr shapedFace = onPupils ? faceMesh : Shaped(faceMesh, {{name, 100}});
+                const MeshPtr shapedPupils = onPupils ? Shaped(pupils, {{name, 100}}) : pupils;
+                for (const float across : {-0.6f, 0.0f, 0.6f}) {
+                    const Vec2 at = Vec2(shift({irisMiddle + Vec2{across * eye.iris.x / 2, 0}, 0}));
+                    EXPECT_FALSE(IsWhite(SeenAt({shapedFace, shapedPupils}, at))) << name << " at " << across;
+                }
+            }
+        }
+}
+
 /// Whether a point is within a closed mesh: a line from it crosses the surface an odd number of times.
 bool Inside(const Mesh& mesh, const Vec3& point) {
     int crossings = 0;
@@ -227,6 +274,37 @@ TEST(HairStyles, NoLockLiesInTheSkullOrBeforeTheEyes) {
                 EXPECT_EQ(inSkull, 0);
                 EXPECT_EQ(beforeEyes, 0);
             }
+        }
+}
+
+TEST(HairStyles, LongHairFallsBehindTheShoulders) {
+    // Well below the shoulders and out beyond the chest, hair that hung in front would lie down the sleeves.
+    constexpr float kWellBelowShoulders = -0.16f, kBeyondChest = 0.13f;
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            int inFront = 0;
+            for (const Vertex& vertex : hair->vertices)
+                inFront += vertex.position.y < kWellBelowShoulders && std::abs(vertex.position.x) > kBeyondChest &&
+                           vertex.position.z > 0;
+            EXPECT_EQ(inFront, 0);
+        }
+}
+
+TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
+    // Tones of white that the hair's colour tints: without both, dark hair would be a flat silhouette.
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            int lightest = 0, darkest = 255;
+            for (const Vertex& vertex : hair->vertices) {
+                lightest = std::max<int>(lightest, vertex.color.g);
+                darkest = std::min<int>(darkest, vertex.color.g);
+            }
+            EXPECT_GE(lightest, 240);
+            EXPECT_LE(darkest, 170);
         }
 }
 
