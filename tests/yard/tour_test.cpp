@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/character/abilities/aim_ability.h"
 #include "platform/character/abilities/die_ability.h"
 #include "platform/character/abilities/dive_ability.h"
 #include "platform/character/abilities/ride.h"
@@ -118,6 +119,7 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     ASSERT_TRUE(tour.WalkTo(kPoolEdge)) << tour.Where();
     ASSERT_TRUE(tour.WalkTo(kPoolMiddle, 0.5f)) << tour.Where();
     EXPECT_TRUE(tour.student.IsAbilityActive<SwimAbility>());
+    EXPECT_FALSE(tour.student.IsAbilityActive<AimAbility>()) << "the pistol stays down in the water";
     tour.play.Tap("Crouch");
     tour.play.Wait(0.8f);
     EXPECT_TRUE(tour.student.IsAbilityActive<DiveAbility>());
@@ -130,6 +132,7 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     tour.play.Tap("Action");
     tour.play.Wait(3);
     ASSERT_TRUE(tour.student.IsAbilityActive<Ride>());
+    EXPECT_FALSE(tour.student.IsAbilityActive<AimAbility>()) << "nor is it aimed from the saddle";
     const Vec3 mounted = tour.Position();
     tour.play.Stick({0, 1}, 1.5f);
     EXPECT_GT(glm::distance(tour.Position(), mounted), 2);

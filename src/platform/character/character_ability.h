@@ -68,6 +68,8 @@ public:
     virtual bool BlocksPlayerInput() const { return false; }
     /// True lets no other ability start while it runs, whatever its place: for lying dead.
     virtual bool HoldsOthersOff() const { return false; }
+    /// False keeps what the hands hold down while it runs: no aiming, shooting or throwing in water or in a saddle.
+    virtual bool AllowsItems() const { return true; }
     /// True while it decides how the body rises and sinks, in ShapeVelocity: the mover neither falls nor keeps to
     /// the ground meanwhile.
     virtual bool HoldsHeight() const { return false; }

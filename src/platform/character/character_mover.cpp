@@ -241,6 +241,12 @@ bool CharacterMover::IsPlayerInputBlocked() const {
                                [](const auto& ability) { return ability->IsActive() && ability->BlocksPlayerInput(); });
 }
 
+bool CharacterMover::AllowsItems() const {
+    const std::vector<Ref<CharacterAbility>> all = Abilities();
+    return std::ranges::none_of(all,
+                                [](const auto& ability) { return ability->IsActive() && !ability->AllowsItems(); });
+}
+
 void CharacterMover::WalkTo(const Vec3& position, const Quat& rotation, float minimumSpeed,
                             std::function<void()> arrived) {
     *target_ = Target{position, rotation, minimumSpeed, std::move(arrived)};

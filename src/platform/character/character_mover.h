@@ -123,6 +123,8 @@ public:
     /// Whether an ability that is running holds the body still.
     bool IsMovementHeld() const;
     bool IsPlayerInputBlocked() const;
+    /// Whether every ability that runs lets the hands use what they hold.
+    bool AllowsItems() const;
 
     /// Walks to a point, setting the wish aside, then turns to `rotation` and calls `arrived`.
     void WalkTo(const Vec3& position, const Quat& rotation, float minimumSpeed, std::function<void()> arrived);

@@ -13,7 +13,7 @@
 namespace kiramo {
 
 bool AimAbility::CanStart() {
-    return bool(EquippedGun(Object()));
+    return EquippedGun(Object()) && Mover().AllowsItems();
 }
 
 std::string_view AimAbility::StateFor(AnimationLayer layer) const {
@@ -33,7 +33,7 @@ Vec3 AimAbility::AimPoint() const {
 }
 
 bool AimAbility::MoveStep() {
-    if (!EquippedGun(Object())) {
+    if (!EquippedGun(Object()) || !Mover().AllowsItems()) {
         Mover().TryStopAbility(*this);
         return true;
     }

@@ -4,7 +4,8 @@
 
 namespace kiramo {
 
-/// Holds a gun up while one is equipped: plays its aim state on the upper body and turns the body toward the aim.
+/// Holds a gun up while one is equipped and the body's abilities allow it (not in water or in a saddle): plays its aim
+/// state on the upper body and turns the body toward the aim.
 /// The aim is `target` when set, as for a guard or a turret's mark; on the player's body the point at the middle
 /// of the main camera's view; otherwise straight ahead.
 class AimAbility : public CharacterAbility {

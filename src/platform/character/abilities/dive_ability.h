@@ -22,6 +22,7 @@ public:
     bool CanStart() override;
     std::string_view StateFor(AnimationLayer layer) const override;
     bool HoldsHeight() const override { return true; }
+    bool AllowsItems() const override { return false; }
     float SpeedFactor() const override { return speedShare; }
     bool MoveStep() override;
     void ShapeVelocity(Vec3& velocity) override;

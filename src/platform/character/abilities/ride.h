@@ -31,6 +31,7 @@ public:
     std::string_view StateFor(AnimationLayer layer) const override;
     bool AllowsMovement() const override { return false; }
     bool HoldsHeight() const override { return true; }
+    bool AllowsItems() const override { return false; }
     bool MoveStep() override { return !mounted_; }
 
 protected:

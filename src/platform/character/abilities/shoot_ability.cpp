@@ -9,7 +9,7 @@
 namespace kiramo {
 
 bool ShootAbility::CanStart() {
-    return bool(EquippedGun(Object()));
+    return EquippedGun(Object()) && Mover().AllowsItems();
 }
 
 void ShootAbility::Started() {

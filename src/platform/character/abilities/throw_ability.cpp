@@ -14,7 +14,7 @@ namespace kiramo {
 
 bool ThrowAbility::CanStart() {
     const Ref<Inventory> inventory = Object().Get<Inventory>();
-    return grenadeTemplate && inventory && inventory->Has(kind);
+    return grenadeTemplate && inventory && inventory->Has(kind) && Mover().AllowsItems();
 }
 
 std::string_view ThrowAbility::StateFor(AnimationLayer layer) const {
