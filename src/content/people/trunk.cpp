@@ -166,12 +166,13 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     if (!outfit.HasSkirt()) return {};
     const SkirtLine line = SkirtLineOf(figure);
     const bool pleated = outfit.bottom == Outfit::Bottom::PleatedSkirt;
-    // Where each point lies round the skirt, as a part of a turn from the back, and whether it is a pleat's edge. A
-    // pleat's face, or a plain skirt's strip, lies across the middle of the back and of the front, each of its sides
-    // following one thigh; those two are cut in three, so that the cloth between the thighs stays whole as they part.
+    // Where each point lies round the skirt, as a part of a turn, how far across its pleat's face, and whether the
+    // lining runs through it. A pleat's face, or a plain skirt's strip, lies across the middle of the back and of the
+    // front, each of its sides following one thigh; those two are cut in three, so that the cloth between the thighs
+    // stays whole as they part.
     struct Cut {
         float round, across;
-        bool lining;  ///< Whether the lining runs through it.
+        bool lining;
     };
     std::vector<Cut> cuts;
     const int faces = pleated ? kPleats : kPlainSides;
