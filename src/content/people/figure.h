@@ -124,7 +124,8 @@ MeshBuilder BuildTrimmings(const Figure& figure);
 Shares TrunkShares(const Figure& figure, const Vec3& at);
 /// How a skirt hanging from `waist` to `hem` follows the bones. It hangs outside the thighs even when they lift:
 /// toward the hem, its front and back follow them. Within `between` metres (for a boy) of the middle it follows both
-/// thighs, more the nearer one; a flat panel, such as an apron's, needs a wide middle to keep its hem even.
+/// thighs, more the nearer one; a flat panel, such as an apron's, needs a wide middle to keep its hem even. Over the
+/// knees the front's hem goes a little with the shins.
 Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem, float between = 0.025f);
 /// A leg's rings, measured down from the hip joint, and how it follows the bones.
 std::vector<Section> LegSections(const Figure& figure);

@@ -15,6 +15,8 @@ constexpr float kJacketHang = 0.012f, kShirtHang = 0.005f;  // Metres, for a boy
 constexpr float kSkirtSquareness = 2.4f;
 /// A pleated skirt is cut into this many knife pleats, each folded the same way round.
 constexpr int kPleats = 12;
+/// A plain skirt is cut into this many strips round.
+constexpr int kPlainSides = 20;
 /// The part of a pleat's width taken by the step where it folds under the next.
 constexpr float kPleatStep = 0.06f;
 /// How much darker a pleat's face is where it tucks under, and its step.
@@ -23,6 +25,8 @@ constexpr float kTuckShade = 0.8f, kStepShade = 0.66f;
 constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
 /// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back.
 constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.85f;
+/// How much of the front's hem, where it reaches the knees, goes with the shins.
+constexpr float kHemOverKnee = 0.45f;
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
 constexpr float kWaistband = 0.3f;
 /// How far a skirt stands out from the trunk at its waistband.
@@ -79,8 +83,14 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem,
     const float above = std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale);
     Shares shares = TrunkShares(figure, {at.x, above, at.z});
     for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - withThighs;
-    shares.push_back({BoneIndex(Bone::LeftUpperLeg), withThighs * left});
-    shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left)});
+    // Over the knees the front's hem falls a little with the shins, so that a lifted knee draws it down in front
+    // rather than holding it out level with the thigh.
+    const float knee = figure.joints.knee, k = figure.scale;
+    const float overKnee = kHemOverKnee * std::max(facing, 0.0f) * Ease(knee + 0.06f * k, knee - 0.01f * k, at.y);
+    shares.push_back({BoneIndex(Bone::LeftUpperLeg), withThighs * left * (1 - overKnee)});
+    shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left) * (1 - overKnee)});
+    shares.push_back({BoneIndex(Bone::LeftLowerLeg), withThighs * left * overKnee});
+    shares.push_back({BoneIndex(Bone::RightLowerLeg), withThighs * (1 - left) * overKnee});
     return shares;
 }
 std::vector<Section> ClothedTrunkSections(const Figure& figure) {
@@ -156,23 +166,33 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     if (!outfit.HasSkirt()) return {};
     const SkirtLine line = SkirtLineOf(figure);
     const bool pleated = outfit.bottom == Outfit::Bottom::PleatedSkirt;
-    const int sides = pleated ? 2 * kPleats : 20;
+    // Where each point lies round the skirt, as a part of a turn, how far across its pleat's face, and whether the
+    // lining runs through it. A pleat's face, or a plain skirt's strip, lies across the middle of the back and of the
+    // front, each of its sides following one thigh; those two are cut in three, so that the cloth between the thighs
+    // stays whole as they part.
+    struct Cut {
+        float round, across;
+        bool lining;
+    };
+    std::vector<Cut> cuts;
+    const int faces = pleated ? kPleats : kPlainSides;
+    for (int face = 0; face < faces; ++face) {
+        const float width = pleated ? 1 - kPleatStep : 1, start = static_cast<float>(face) - 0.5f * width;
+        const int strips = face == 0 || face == faces / 2 ? 3 : 1;
+        for (int strip = 0; strip < strips; ++strip) {
+            const float across = static_cast<float>(strip) / static_cast<float>(strips);
+            cuts.push_back({(start + across * width) / static_cast<float>(faces), across, !pleated && strip == 0});
+        }
+        if (pleated) cuts.push_back({(start + width) / static_cast<float>(faces), 1, true});
+    }
 
     // Each ring is a rounded box round the trunk. A pleated one is a saw-tooth: each pleat's face leans out to its
     // edge, then steps back in under the next pleat.
     const auto ring = [&](float y, float fold) {
         const Section outside = SkirtOutside(figure, y);
         std::vector<Vec3> points;
-        for (int side = 0; side < sides; ++side) {
-            float step = static_cast<float>(side), in = 1;
-            if (pleated) {
-                const int pleat = side / 2;
-                const bool edge = side % 2 == 1;
-                step = 2 * (edge ? pleat + 1 - kPleatStep : pleat);
-                if (!edge) in = 1 - fold;
-            }
-            // Half a step round, so that no point sits on the middle of the front and each follows one thigh.
-            const float angle = 2 * kPi * (step + 0.5f) / static_cast<float>(sides);
+        for (const Cut& cut : cuts) {
+            const float in = pleated ? 1 - fold * (1 - cut.across) : 1, angle = 2 * kPi * cut.round;
             const float s = std::sin(angle), c = std::cos(angle), power = 2 / kSkirtSquareness;
             points.push_back({outside.halfWidth * in * std::copysign(std::pow(std::abs(s), power), s), y,
                               outside.forward - outside.back * in * std::copysign(std::pow(std::abs(c), power), c)});
@@ -194,7 +214,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
             const float z = (outside.forward - vertex.position.z) / outside.back;
             const float angle = std::atan2(std::copysign(std::pow(std::abs(x), power), x),
                                            std::copysign(std::pow(std::abs(z), power), z));
-            const float across = Wrap(angle / pleatAngle - 0.25f, 1) / (1 - kPleatStep);
+            const float across = Wrap(angle / pleatAngle + 0.5f * (1 - kPleatStep), 1) / (1 - kPleatStep);
             const Vec2 out = glm::normalize(Vec2{x, -z}), facing{vertex.normal.x, vertex.normal.z};
             const bool step = glm::length(facing) < 1e-4f || std::abs(glm::dot(out, glm::normalize(facing))) < 0.5f;
             vertex.color = Pixel::From(step ? fold : Lerp(cloth.Shaded(kTuckShade), cloth, across));
@@ -203,11 +223,11 @@ MeshBuilder BuildSkirt(const Figure& figure) {
         skirt.Paint(cloth);
     }
     // A lining in the lower half, so that a lifted hem shows cloth inside.
-    // Through the pleats' edges alone, which is enough for what shows of it.
+    // Through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
     std::array<std::vector<Vec3>, 2> edges;
     for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t point = pleated ? 1 : 0; point < rings[rings.size() - 2 + i].size(); point += pleated ? 2 : 1)
-            edges[i].push_back(rings[rings.size() - 2 + i][point]);
+        for (std::size_t point = 0; point < cuts.size(); ++point)
+            if (cuts[point].lining) edges[i].push_back(rings[rings.size() - 2 + i][point]);
     MeshBuilder lining = Solids::Loft({edges[0], edges[1]}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
