@@ -9,6 +9,7 @@
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/character/inventory.h"
+#include "platform/character/weapons/weapon.h"
 #include "platform/input/input.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
@@ -120,6 +121,9 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     ASSERT_TRUE(tour.WalkTo(kPoolMiddle, 0.5f)) << tour.Where();
     EXPECT_TRUE(tour.student.IsAbilityActive<SwimAbility>());
     EXPECT_FALSE(tour.student.IsAbilityActive<AimAbility>()) << "the pistol stays down in the water";
+    const Ref<Weapon> pistol = inventory.EquippedWeapon();
+    ASSERT_TRUE(pistol);
+    EXPECT_FALSE(pistol->Object().IsActive()) << "and is put away";
     tour.play.Tap("Crouch");
     tour.play.Wait(0.8f);
     EXPECT_TRUE(tour.student.IsAbilityActive<DiveAbility>());
@@ -128,6 +132,8 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     // Out again and onto the pony, which then goes where the stick says.
     tour.play.Wait(4);
     ASSERT_TRUE(tour.WalkTo(kPoolEdge, 0.5f, 20)) << tour.Where();
+    tour.play.Wait(0.3f);
+    EXPECT_TRUE(pistol->Object().IsActive()) << "out of the water it is in hand again";
     ASSERT_TRUE(tour.WalkTo(kPony + Vec3{0, 0, -1.2f}, 0.3f, 20)) << tour.Where();
     tour.play.Tap("Action");
     tour.play.Wait(3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/character/character_mover.h"
 #include "platform/character/weapons/weapon.h"
 #include "platform/scene/scene_object.h"
 
@@ -133,9 +134,17 @@ Ref<Weapon> Inventory::EquippedWeapon() const {
     return {};
 }
 
+void Inventory::OnPhysicsStep() {
+    const Ref<CharacterMover> mover = Object().Get<CharacterMover>();
+    const bool inHand = !mover || mover->AllowsItems();
+    if (inHand == weaponInHand_) return;
+    weaponInHand_ = inHand;
+    ShowEquippedWeapon();
+}
+
 void Inventory::ShowEquippedWeapon() {
     for (const Ref<Weapon>& weapon : Object().GetAllInChildren<Weapon>(Search::IncludeInactive))
-        if (!weapon->kind.empty()) weapon->Object().SetActive(weapon->kind == primary_);
+        if (!weapon->kind.empty()) weapon->Object().SetActive(weaponInHand_ && weapon->kind == primary_);
 }
 
 }  // namespace kiramo

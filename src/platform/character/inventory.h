@@ -33,7 +33,9 @@ struct ItemKind {
 
 /// What a body carries: a count of each kind of item, and for each gun the rounds loaded in it besides the reserve
 /// of its ammunition, which is that consumable's count. At most one weapon is equipped, the primary item; the body's
-/// Weapon of that kind (a child object, see weapon.h) is switched on while it is, and the others off.
+/// Weapon of that kind (a child object, see weapon.h) is switched on while it is, and the others off. While the body's
+/// abilities keep the hands from what they hold (CharacterMover::AllowsItems), as in water or in a saddle, it is put
+/// away, and it comes out again after.
 class Inventory : public Component {
 public:
     struct Entry {
@@ -85,6 +87,7 @@ public:
     Signal<std::string_view> equipped;
 
     void OnWake() override;
+    void OnPhysicsStep() override;
 
 private:
     Entry* FindEntry(std::string_view name);
@@ -92,6 +95,7 @@ private:
 
     std::vector<Entry> entries_;
     std::string primary_;
+    bool weaponInHand_ = true;
 };
 
 }  // namespace kiramo
