@@ -91,6 +91,8 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     tour.play.Wait(0.3f);
     const Inventory& inventory = *tour.student.Object().Get<Inventory>();
     EXPECT_EQ(inventory.Loaded("Pistol"), 6);
+    const Ref<Weapon> pistol = inventory.EquippedWeapon();
+    ASSERT_TRUE(pistol);
 
     // Three shots at the dummy, from where it can be seen, and a reload.
     Health& dummy = *FindByName("Dummy")->Get<Health>();
@@ -111,18 +113,19 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     // Leaning on the glove post knocks the student out; after a while they are back at the start.
     tour.WalkTo(kGlovePost, 0.2f, 4);
     EXPECT_TRUE(tour.student.IsAbilityActive<DieAbility>());
+    tour.play.Wait(0.1f);
+    EXPECT_FALSE(pistol->Object().IsActive()) << "a knocked-out student lets go of the pistol";
     tour.play.Wait(5);
     EXPECT_FALSE(tour.student.IsAbilityActive<DieAbility>());
     EXPECT_EQ(tour.Health(), 100);
     EXPECT_THAT(tour.Position(), IsNear(kStart, 0.1f));
+    EXPECT_TRUE(pistol->Object().IsActive());
 
     // Into the pool: swimming at the surface, then a dive.
     ASSERT_TRUE(tour.WalkTo(kPoolEdge)) << tour.Where();
     ASSERT_TRUE(tour.WalkTo(kPoolMiddle, 0.5f)) << tour.Where();
     EXPECT_TRUE(tour.student.IsAbilityActive<SwimAbility>());
     EXPECT_FALSE(tour.student.IsAbilityActive<AimAbility>()) << "the pistol stays down in the water";
-    const Ref<Weapon> pistol = inventory.EquippedWeapon();
-    ASSERT_TRUE(pistol);
     EXPECT_FALSE(pistol->Object().IsActive()) << "and is put away";
     tour.play.Tap("Crouch");
     tour.play.Wait(0.8f);

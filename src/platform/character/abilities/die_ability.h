@@ -32,6 +32,7 @@ public:
     bool AllowsMovement() const override { return false; }
     bool BlocksPlayerInput() const override { return true; }
     bool HoldsOthersOff() const override { return true; }
+    bool AllowsItems() const override { return false; }
     bool MoveStep() override { return false; }
 
     void OnWake() override;
