@@ -142,6 +142,7 @@ TEST(Tour, ByTheControlsAloneAStudentClimbsJumpsArmsFightsFallsSwimsDivesAndRide
     tour.play.Wait(3);
     ASSERT_TRUE(tour.student.IsAbilityActive<Ride>());
     EXPECT_FALSE(tour.student.IsAbilityActive<AimAbility>()) << "nor is it aimed from the saddle";
+    EXPECT_EQ(tour.camera.StateName(), "Ride");
     const Vec3 mounted = tour.Position();
     tour.play.Stick({0, 1}, 1.5f);
     EXPECT_GT(glm::distance(tour.Position(), mounted), 2);

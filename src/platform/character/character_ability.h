@@ -42,6 +42,8 @@ public:
     AbilityStop stopType = AbilityStop::Manual;
     /// The picture or text that a HUD shows while the player could start it; "" for no hint.
     std::string indicatorName;
+    /// The FollowCamera state that frames the body while it runs, as "Ride" does a rider and mount; "" for none.
+    std::string cameraState;
 
     bool IsActive() const { return *active_; }
     /// Through the mover, which may refuse.

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/character/character_ability.h"
 #include "platform/character/character_events.h"
 #include "platform/input/input.h"
 #include "platform/physics/casts.h"
@@ -66,6 +67,7 @@ FollowCamera::FollowCamera() {
     states_["FreeFall"] = {.pivot = {0, 1.2f, 0}, .distance = 6, .fieldOfView = 60, .startPitch = 20};
     states_["Swim"] = {.pivot = {0, 0.9f, 0}, .distance = 3.8f, .startPitch = 18};
     states_["Dive"] = {.pivot = {0, 0.6f, 0}, .distance = 3.2f, .startPitch = 5, .lowestPitch = -60};
+    states_["Ride"] = {.pivot = {0, 1.9f, 0}, .distance = 4.8f, .startPitch = 16};
     blended_ = states_["Default"];
 }
 
@@ -77,6 +79,8 @@ void FollowCamera::Follow(SceneObject& character, Ref<Transform> anchor, Ref<Tra
     Listen(character, CharacterEvents::kOnDeathDetails, *this,
            [this](Vec3, Vec3, Ref<SceneObject>) { characterDied = true; });
     Listen(character, CharacterEvents::kOnRespawn, *this, [this] { characterDied = false; });
+    Listen(character, CharacterEvents::kOnAbilityActive, *this,
+           [this](Ref<CharacterAbility> ability, bool active) { AbilityChanged(*ability, active); });
     anchor_ = anchor ? anchor : Ref<Transform>(character.transform);
     deathAnchor_ = deathAnchor;
     fadePoint_ = fadePoint;
@@ -116,6 +120,18 @@ void FollowCamera::StopListening() {
     if (!character_) return;
     kiramo::StopListening(*character_, CharacterEvents::kOnDeathDetails, *this);
     kiramo::StopListening(*character_, CharacterEvents::kOnRespawn, *this);
+    kiramo::StopListening(*character_, CharacterEvents::kOnAbilityActive, *this);
+    stateBeforeAbility_.clear();
+}
+
+void FollowCamera::AbilityChanged(const CharacterAbility& ability, bool active) {
+    if (ability.cameraState.empty() || !states_.contains(ability.cameraState)) return;
+    if (active) {
+        if (stateBeforeAbility_.empty()) stateBeforeAbility_ = stateName_;
+        ChangeState(ability.cameraState);
+    } else if (!stateBeforeAbility_.empty() && stateName_ == ability.cameraState) {
+        ChangeState(std::exchange(stateBeforeAbility_, {}));
+    }
 }
 
 void FollowCamera::SetView(float yaw, float pitch) {

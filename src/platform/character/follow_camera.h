@@ -11,6 +11,7 @@
 
 namespace kiramo {
 
+class CharacterAbility;
 class Model;
 
 /// Keeps the camera on its object behind and above a character, turned by the look pad or look stick, and never
@@ -58,7 +59,9 @@ public:
     Ref<SceneObject> Character() const { return character_; }
 
     /// "Default", "Default_Child" (lower and nearer, for a small body), "Zoom" (over the shoulder), "FreeFall"
-    /// (far, for rides), "Swim" and "Dive" are there from the start.
+    /// (far, for rides), "Swim", "Dive" and "Ride" (higher and farther, over a mount) are there from the start. While
+    /// an ability of the character's that names a camera state runs, the camera takes that state, and afterwards goes
+    /// back to the one it had.
     void SetState(std::string name, const State& state);
     /// Eases to that state. An unknown name is a fault and changes nothing.
     void ChangeState(std::string_view name);
@@ -87,6 +90,7 @@ private:
     void Place(float seconds);
     void HideCharacter(bool hide);
     void StopListening();
+    void AbilityChanged(const CharacterAbility& ability, bool active);
 
     Ref<SceneObject> character_;
     Ref<Transform> anchor_;
@@ -94,8 +98,9 @@ private:
     Ref<Transform> fadePoint_;
     std::map<std::string, State, std::less<>> states_;
     std::string stateName_ = "Default";
-    State blended_;  ///< Eases toward the current state.
-    Vec3 pivot_;     ///< Trails the followed point a little.
+    std::string stateBeforeAbility_;  ///< "" while no ability has chosen the state.
+    State blended_;                   ///< Eases toward the current state.
+    Vec3 pivot_;                      ///< Trails the followed point a little.
     float yaw_ = 0;
     float pitch_ = 14;
     float distance_ = 0;  ///< Where the camera stands now, after walls.

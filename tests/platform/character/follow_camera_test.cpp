@@ -3,6 +3,7 @@
 #include "content/kits/solids.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/touch_controls.h"
+#include "platform/character/character_ability.h"
 #include "platform/character/character_events.h"
 #include "platform/input/input.h"
 #include "platform/input/raw_input.h"
@@ -98,6 +99,24 @@ TEST_F(FollowCameraTest, SoCloseThatItWouldBeInsideTheStudentItHidesThemAndOnlyW
     RunFrames();
     EXPECT_TRUE(StudentShows());
     EXPECT_FALSE(badge.IsEnabled()) << "shown though the game had hidden it";
+}
+
+/// Stands for an ability, such as riding, that the camera frames in a state of its own.
+struct Mounted : CharacterAbility {
+    Mounted() { cameraState = "Ride"; }
+};
+
+TEST_F(FollowCameraTest, WhileAnAbilityThatNamesAStateRunsTheCameraTakesItAndThenGoesBack) {
+    follow.ChangeState("Zoom");
+    Mounted& mounted = student.Add<Mounted>();
+    CharacterAbility& plain = student.Add<Mounted>();
+    plain.cameraState.clear();
+    Raise(student, CharacterEvents::kOnAbilityActive, Ref<CharacterAbility>(plain), true);
+    EXPECT_EQ(follow.StateName(), "Zoom");
+    Raise(student, CharacterEvents::kOnAbilityActive, Ref<CharacterAbility>(mounted), true);
+    EXPECT_EQ(follow.StateName(), "Ride");
+    Raise(student, CharacterEvents::kOnAbilityActive, Ref<CharacterAbility>(mounted), false);
+    EXPECT_EQ(follow.StateName(), "Zoom");
 }
 
 TEST_F(FollowCameraTest, AfterAWarpItEasesUnlessToldToSnap) {

@@ -15,6 +15,7 @@ public:
         inputName = "Action";
         startType = AbilityStart::ButtonDown;
         stopType = AbilityStop::ButtonToggle;
+        cameraState = "Ride";
     }
 
     float mountDistance = 2;  ///< How far in front of the body a mount is looked for.
