@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/weapons/weapon.h"
 #include "platform/scene/scene_object.h"
@@ -9,6 +10,8 @@
 namespace kiramo {
 
 void Inventory::OnWake() {
+    // Whether the hands are free changes only as abilities start and stop, so it is looked at only then.
+    Listen(Object(), CharacterEvents::kOnAbilityActive, *this, [this](Ref<CharacterAbility>, bool) { FollowHands(); });
     ShowEquippedWeapon();
 }
 
@@ -134,7 +137,7 @@ Ref<Weapon> Inventory::EquippedWeapon() const {
     return {};
 }
 
-void Inventory::OnPhysicsStep() {
+void Inventory::FollowHands() {
     const Ref<CharacterMover> mover = Object().Get<CharacterMover>();
     const bool inHand = !mover || mover->AllowsItems();
     if (inHand == weaponInHand_) return;

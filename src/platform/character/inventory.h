@@ -87,11 +87,12 @@ public:
     Signal<std::string_view> equipped;
 
     void OnWake() override;
-    void OnPhysicsStep() override;
 
 private:
     Entry* FindEntry(std::string_view name);
     void ShowEquippedWeapon();
+    /// Puts the weapon away or takes it out as the body's abilities let the hands hold it.
+    void FollowHands();
 
     std::vector<Entry> entries_;
     std::string primary_;
