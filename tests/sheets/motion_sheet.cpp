@@ -10,6 +10,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "sheets/sheet.h"
+#include "support/clip_pose.h"
 
 // The people's clips, each as a row of moments across its length, on a mannequin of capsules: the left limbs blue,
 // the right ones orange. Two more pages show students wearing the clips that are seen most, from the front and the
@@ -82,22 +83,6 @@ SceneObject& Mannequin() {
     return body;
 }
 
-/// Puts every bone where the clip has it at `seconds`, as the base layer would, or adds the clip's turns to the pose
-/// as the additive layer would.
-void Pose(SceneObject& body, const Clip& clip, float seconds, bool additive = false) {
-    const Skeleton& skeleton = *body.Get<Skeleton>();
-    for (const Clip::Track& track : clip.Tracks()) {
-        if (!track.channel.target.bone) continue;
-        const Bone bone = *track.channel.target.bone;
-        Transform& transform = *skeleton.Find(bone);
-        const Vec3 value = track.curve.At(seconds);
-        if (track.channel.kind == ClipChannel::Kind::Rotation)
-            transform.SetLocalRotation((additive ? transform.LocalRotation() : Quat{}) * FromEuler(value));
-        else if (track.channel.kind == ClipChannel::Kind::Position)
-            transform.SetLocalPosition(skeleton.RestPosition(bone) + value * skeleton.Size());
-    }
-}
-
 /// Something to sit on, lie on or ride, so that a pose can be judged against it.
 void AddProp(SceneObject& body, std::string_view clip) {
     const auto piece = [&](const Vec3& size, const Vec3& at) {
@@ -164,7 +149,7 @@ SceneObject& StudentIn(std::string_view clipName, int frame, bool girl, float ya
     AddProp(body, clipName);
     const ClipPtr clip = People::Motion(clipName);
     const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
-    Pose(body, *clip, clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments));
+    PoseFromClip(body, *clip, clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments));
     body.transform.SetRotation(FromEuler(0, yaw, 0));
     return body;
 }
@@ -207,8 +192,9 @@ bool AddPages() {
                 const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
                 SceneObject& body = Mannequin();
                 AddProp(body, name);
-                if (!group.under.empty()) Pose(body, *People::Motion(group.under), 0);
-                Pose(body, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / moments, group.adds);
+                if (!group.under.empty()) PoseFromClip(body, *People::Motion(group.under), 0);
+                PoseFromClip(body, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / moments,
+                             group.adds);
                 body.transform.SetRotation(FromEuler(0, group.yaw, 0));
                 return body;
             },

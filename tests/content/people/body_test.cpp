@@ -7,6 +7,7 @@
 #include "content/people/outfit.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
+#include "support/clip_pose.h"
 #include "support/fixtures.h"
 
 namespace kiramo::People {
@@ -64,21 +65,6 @@ bool Hits(const Vec3& from, const Vec3& direction, const std::vector<Vec3>& poin
 void ArmsDown(const SceneObject& body, float degrees) {
     BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({0, 0, degrees});
     BoneOf(body, Bone::RightUpperArm).SetLocalEuler({0, 0, -degrees});
-}
-
-/// Puts every bone where the clip has it at `seconds`, as the base layer would.
-void Pose(const SceneObject& body, const Clip& clip, float seconds) {
-    const Skeleton& skeleton = *body.Get<Skeleton>();
-    for (const Clip::Track& track : clip.Tracks()) {
-        if (!track.channel.target.bone) continue;
-        const Bone bone = *track.channel.target.bone;
-        Transform& transform = *skeleton.Find(bone);
-        const Vec3 value = track.curve.At(seconds);
-        if (track.channel.kind == ClipChannel::Kind::Rotation)
-            transform.SetLocalRotation(FromEuler(value));
-        else if (track.channel.kind == ClipChannel::Kind::Position)
-            transform.SetLocalPosition(skeleton.RestPosition(bone) + value * skeleton.Size());
-    }
 }
 
 struct Wearer {
@@ -294,7 +280,7 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
             std::vector<std::string> seen;
             for (int moment = 0; moment < kMoments; ++moment) {
                 const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
-                Pose(body, *clip, seconds);
+                PoseFromClip(body, *clip, seconds);
                 // In the way of a ray: the skirt and the trunk, the shorts on either leg, and the other leg.
                 std::array<std::vector<Vec3>, 2> leg, facing;
                 for (std::size_t side = 0; side < 2; ++side) {

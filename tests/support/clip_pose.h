@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/animation/clip.h"
+#include "platform/animation/skeleton.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+/// Puts every bone where the clip has it at `seconds`, as the base layer would, or adds the clip's turns to the pose
+/// as the additive layer would: for looking at one moment of a clip without playing it.
+inline void PoseFromClip(const SceneObject& body, const Clip& clip, float seconds, bool additive = false) {
+    const Skeleton& skeleton = *body.Get<Skeleton>();
+    for (const Clip::Track& track : clip.Tracks()) {
+        if (!track.channel.target.bone) continue;
+        const Bone bone = *track.channel.target.bone;
+        Transform& transform = *skeleton.Find(bone);
+        const Vec3 value = track.curve.At(seconds);
+        if (track.channel.kind == ClipChannel::Kind::Rotation)
+            transform.SetLocalRotation((additive ? transform.LocalRotation() : Quat{}) * FromEuler(value));
+        else if (track.channel.kind == ClipChannel::Kind::Position)
+            transform.SetLocalPosition(skeleton.RestPosition(bone) + value * skeleton.Size());
+    }
+}
+
+}  // namespace kiramo
