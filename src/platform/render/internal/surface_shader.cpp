@@ -167,7 +167,12 @@ void main() {
     color *= light;
 #if FIGURE
     // Where it turns away from the eye, a line of its own colour, deepened, sets it off from what is behind.
-    float toward = abs(dot(normalize(vNormal), vFromEye.xyz)) * nearness;
+    vec3 outward = normalize(vNormal);
+    float toward = abs(dot(outward, vFromEye.xyz)) * nearness;
+    // Just inside that line, on the shaded side, a band of sky light keeps a dark coat seen against the sun from
+    // reading as one flat shape. It is strongest where the surface looks up or sideways.
+    float rim = Edge(0.5 - toward) * (1.0 - sun) * clamp(outward.y * 0.5 + 0.7, 0.0, 1.0);
+    color = mix(color, surface.rgb * litTone.rgb, rim * 0.6);
     color *= mix(surface.rgb * 0.3 + vec3(0.42, 0.36, 0.44), vec3(1.0), Edge(toward - 0.24));
 #endif
 #if BUMPY
