@@ -9,6 +9,7 @@
 #include "platform/character/abilities/swim_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/character_player_input.h"
+#include "platform/character/foot_placement.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
 #include "yard/yard.h"
@@ -39,6 +40,7 @@ SceneObject& BuildStudent() {
     body.tag = "Player";
     body.Add<CharacterMover>();
     body.Add<CharacterPlayerInput>();
+    body.Add<FootPlacement>();
     AddAbilities(body);
     return body;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/animation/loop.h"
 #include "platform/audio/loop.h"
+#include "platform/character/foot_placement.h"
 #include "platform/math/random.h"
 #include "platform/motion/head_aim.h"
 #include "platform/motion/path_follower.h"
@@ -94,6 +95,7 @@ void Engine::RunFrame(double realSeconds) {
     PathFollower::AdvanceAll();
     AnimationLoop::Advance();
     AnimationLoop::Pose();
+    FootPlacement::PlaceAll();
     HeadAim::AimAll();
 
     SceneLoop::Run(Callback::LateFrame);
