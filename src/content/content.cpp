@@ -4,6 +4,7 @@
 #include "content/screens/share_notice.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/text_tables.h"
+#include "content/town/town.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "platform/scene/scenes.h"
@@ -27,6 +28,7 @@ constexpr StartUpTemplate kStartUpTemplates[] = {
 
 void RegisterContent() {
     Scenes::Register("Opening", BuildOpening);
+    Scenes::Register("townmain", BuildTownMain);
     StartServices();
 }
 

@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
 #include "platform/input/raw_input.h"
 #include "platform/math/random.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/find.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -159,6 +162,23 @@ void Playthrough::Look(const Vec2& distance) {
     Finger finger = PutDown(*Ui::TouchPoint(*pad));
     Slide(finger, distance * Ui::PixelsPerUnit(*pad));
     Lift(finger);
+}
+
+void Playthrough::Place(const Vec3& position, float yaw) {
+    const Ref<SceneObject> player = FindByTag("Player");
+    if (!player) throw PlayError("there is no player to place");
+    const Quat facing = FromEuler(0, yaw, 0);
+    if (const Ref<CharacterMover> mover = player->Get<CharacterMover>()) {
+        mover->SetPosition(position);
+        mover->SetRotation(facing);
+    } else {
+        player->transform.SetPose(position, facing);
+    }
+    if (const Ref<FollowCamera> camera = FindFirst<FollowCamera>()) {
+        camera->SetView(yaw, camera->Pitch());
+        camera->Snap();
+    }
+    RunFrames(1);
 }
 
 void Playthrough::Type(std::string_view text) {

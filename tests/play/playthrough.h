@@ -62,6 +62,8 @@ public:
     void Type(std::string_view text);
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);
+    /// A short cut: puts the character tagged "Player" there, facing `yaw` degrees, with the camera behind it.
+    void Place(const Vec3& position, float yaw);
     /// Touches, sticks and drags, which follow from `seed` and leave the game's own random numbers alone.
     void PlayAtRandom(std::uint64_t seed, float seconds);
 

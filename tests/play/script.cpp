@@ -96,6 +96,11 @@ void RunCommand(Playthrough& play, std::string_view command, Arguments arguments
         play.PlayAtRandom(Parse<std::uint64_t>(arguments.TakeLastWord()), seconds);
     } else if (command == "look") {
         play.Look(arguments.TakeLastPair());
+    } else if (command == "place") {
+        const float yaw = Parse<float>(arguments.TakeLastWord());
+        const float z = Parse<float>(arguments.TakeLastWord());
+        const Vec2 xy = arguments.TakeLastPair();
+        play.Place({xy.x, xy.y, z}, yaw);
     } else if (command == "wait") {
         play.Wait(arguments.TakeLastSeconds());
     } else if (command == "state") {

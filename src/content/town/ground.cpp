@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "content/kits/palette.h"
+#include "content/kits/solids.h"
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/character/water.h"
+#include "platform/math/random.h"
+#include "platform/physics/collider.h"
+#include "platform/render/material.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+using namespace TownPlan;
+
+constexpr float kTile = 24;         ///< Metres; one cell of the scenery each.
+constexpr float kGroundDepth = 2;   ///< Of the solid under the grass.
+constexpr float kSeaFloor = -3.5f;  ///< Where the beach's slope levels out under the water.
+constexpr float kSeaReach = 1500;   ///< How far the water runs on beyond the south edge, to meet the sky.
+constexpr float kAirWallHeight = 60;
+
+MaterialPtr Ground() {
+    return Materials::Named("Ground", {});
+}
+
+/// A solid block, for what is walked on but drawn by other means.
+void AddSolid(SceneObject& parent, std::string name, const Box& box) {
+    parent.AddChild(std::move(name), box.Center()).Add<Collider>(BoxShape{box.Size()});
+}
+
+/// The grass in tiles of one cell each, every corner a slightly different green so that it does not read as one
+/// sheet of plastic. Tiles wholly south of `southEdge` are left out.
+void AddGrass(SceneObject& scenery, const Rect& area, float height, float southEdge) {
+    RandomSource random(7);
+    for (float x = area.min.x; x < area.max.x; x += kTile) {
+        for (float z = area.min.y; z < area.max.y; z += kTile) {
+            const float east = std::min(x + kTile, area.max.x), north = std::min(z + kTile, area.max.y);
+            if (north <= southEdge) continue;
+            const float south = std::max(z, southEdge);
+            MeshBuilder tile;
+            tile.AddFace({{x, height, south}, {x, height, north}, {east, height, north}, {east, height, south}});
+            tile.Paint([&](const Vec3&) { return Lerp(Palette::kGrass, Palette::kGrassDark, random.Float(0, 0.35f)); });
+            SceneObject& piece = scenery.AddChild("Grass");
+            piece.Add<Model>(tile.Build(), Ground()).SetCastsShadow(false);
+        }
+    }
+}
+
+/// Sand from the edge of the grass down into the sea, as one slope.
+void AddBeach(SceneObject& scenery, SceneObject& root) {
+    const float top = 0, bottom = kSeaFloor;
+    const float from = kBeach.max.y, to = kShoreline - 20;
+    MeshBuilder sand;
+    sand.AddFace({{kBounds.min.x, bottom, to},
+                  {kBounds.min.x, top, from},
+                  {kBounds.max.x, top, from},
+                  {kBounds.max.x, bottom, to}});
+    sand.Paint([](const Vec3& point) {
+        // Wet and darker toward the water.
+        return Lerp(Palette::kSand, Color::Hex(0xD9C28E), Clamp01((point.y - 0.2f) / (kSeaLevel - 0.2f)));
+    });
+    scenery.AddChild("Beach").Add<Model>(sand.Build(), Ground()).SetCastsShadow(false);
+
+    const float run = from - to, fall = top - bottom;
+    const float length = std::hypot(run, fall), degrees = Degrees(std::atan2(fall, run));
+    const Vec3 center{kBounds.Center().x, (top + bottom) / 2 - 0.5f * std::cos(Radians(degrees)), (from + to) / 2};
+    SceneObject& slope = root.AddChild("Beach slope", center, FromEuler(-degrees, 0, 0));
+    slope.Add<Collider>(BoxShape{{kBounds.Size().x, 1, length}});
+    AddSolid(root, "Sea floor", {{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaFloor, to}});
+}
+
+/// The water's surface out to the horizon, and the volume one swims in.
+void AddSea(SceneObject& root) {
+    MeshBuilder surface;
+    const float west = kBounds.min.x - kSeaReach, east = kBounds.max.x + kSeaReach;
+    const float north = kShoreline + 12, south = kBounds.min.y - kSeaReach;
+    surface.AddFace(
+        {{west, kSeaLevel, south}, {west, kSeaLevel, north}, {east, kSeaLevel, north}, {east, kSeaLevel, south}});
+    surface.Paint(Palette::kSea);
+    SceneObject& sea = root.AddChild("Sea");
+    sea.Add<Model>(surface.Build(),
+                   Materials::Named("Sea", {.color = kWhite.WithAlpha(0.85f), .blend = Material::Blend::Transparent}))
+        .SetCastsShadow(false);
+
+    const Box volume{{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaLevel, north}};
+    SceneObject& water = root.AddChild("Sea water", volume.Center());
+    water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
+    water.Add<Water>();
+}
+
+/// North of the line the ground stands 7.8 m up, behind a wall of dressed stone.
+void AddTerrace(SceneObject& scenery, SceneObject& root) {
+    const Rect terrace{{kBounds.min.x, kTerraceEdge}, kBounds.max};
+    AddGrass(scenery, terrace, kTerraceHeight, kTerraceEdge);
+    AddSolid(root, "Terrace", {{terrace.min.x, 0, terrace.min.y}, {terrace.max.x, kTerraceHeight, terrace.max.y}});
+    MeshBuilder wall;
+    for (float x = terrace.min.x; x < terrace.max.x; x += kTile) {
+        const float east = std::min(x + kTile, terrace.max.x);
+        wall.Append(Solids::Cuboid({east - x, kTerraceHeight + 0.3f, 0.6f})
+                        .Move({(x + east) / 2, (kTerraceHeight + 0.3f) / 2 - 0.15f, kTerraceEdge - 0.3f})
+                        .Paint(Palette::kConcrete));
+        if (east - x >= kTile - 0.1f) {
+            // Courses of stone.
+            for (float y = 1.2f; y < kTerraceHeight; y += 1.2f)
+                wall.Append(Solids::Cuboid({east - x, 0.06f, 0.05f})
+                                .Move({(x + east) / 2, y, kTerraceEdge - 0.62f})
+                                .Paint(Color::Hex(0xB7BEC7)));
+        }
+    }
+    root.AddChild("Terrace wall").Add<Model>(wall.Build(), Ground());
+}
+
+/// Colliders only, on all four sides, tall enough that nothing goes over.
+void AddAirWalls(SceneObject& root) {
+    const Rect& b = kBounds;
+    const float h = kAirWallHeight, y = h / 2 - 10;
+    const Box walls[] = {
+        Box::Around({b.min.x - 1, y, b.Center().y}, {2, h, b.Size().y + 4}),
+        Box::Around({b.max.x + 1, y, b.Center().y}, {2, h, b.Size().y + 4}),
+        Box::Around({b.Center().x, y, b.min.y - 1}, {b.Size().x + 4, h, 2}),
+        Box::Around({b.Center().x, y, b.max.y + 1}, {b.Size().x + 4, h, 2}),
+    };
+    for (const Box& wall : walls) AddSolid(root, "Edge of the world", wall);
+}
+}  // namespace
+
+void BuildGround(Town& town) {
+    const Rect lowland{kBounds.min, {kBounds.max.x, kTerraceEdge}};
+    AddGrass(town.scenery, lowland, 0, kBeach.max.y);
+    AddSolid(town.root, "Ground", {{lowland.min.x, -kGroundDepth, kBeach.max.y}, {lowland.max.x, 0, lowland.max.y}});
+    AddBeach(town.scenery, town.root);
+    AddSea(town.root);
+    AddTerrace(town.scenery, town.root);
+    AddAirWalls(town.root);
+}
+
+}  // namespace kiramo::TownParts

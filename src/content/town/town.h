@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/kits/spots.h"
+#include "platform/scene/component.h"
+
+namespace kiramo {
+
+class SceneObject;
+
+/// What the places of the town are built into, and what they hand back.
+struct Town {
+    SceneObject& scenery;  ///< Still things, merged by cell; each place adds its own object below.
+    SceneObject& root;     ///< All of the town.
+    /// Every named spot, under the name of its place: "School/Classroom 1-1/Seat 03".
+    Spots spots;
+};
+
+/// Keeps the town's named spots for the rest of the game to look up.
+class TownSpots : public Component {
+public:
+    Spots spots;
+};
+
+/// Builds the scene "townmain": the ground, the roads, every place, the warp points and the baked walk mesh.
+void BuildTownMain();
+/// All of the town but its walk mesh, from which the build bakes that. Returns the town's root.
+SceneObject& BuildTownScenery();
+/// The file under the baked folder that holds the town's walk mesh.
+inline constexpr const char* kTownWalkMeshFile = "townmain.walk";
+
+namespace TownParts {
+/// The grass, the terrace in the north, the beach and the sea, and the wall of air round it all.
+void BuildGround(Town& town);
+/// An object for each of the 26 warp points, named as the game names them.
+void BuildWarpPoints(Town& town);
+}  // namespace TownParts
+
+}  // namespace kiramo

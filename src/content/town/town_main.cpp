@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/navigation/walk_mesh.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/static_group.h"
+#include "platform/render/sun.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
+
+namespace kiramo {
+
+namespace {
+/// A fine morning: the sun high in the south-east.
+void AddSky() {
+    SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(50, -20, 0));
+    sky.Add<Sun>().castsShadows = true;
+    sky.Add<Atmosphere>().fog = {.on = true, .color = Color::Hex(0xE6F0FA), .start = 60, .end = 160};
+}
+}  // namespace
+
+void BuildTownMain() {
+    BuildTownScenery();
+    // If the build has not baked it, the town can still be walked, but no one finds a way about it.
+    WalkMesh& walkMesh = SceneObject::Create("Walk mesh").Add<WalkMesh>();
+    if (!walkMesh.Load(kTownWalkMeshFile)) Log::Error("The town has no walk mesh.");
+}
+
+SceneObject& BuildTownScenery() {
+    AddSky();
+    SceneObject& root = SceneObject::Create("Town");
+    SceneObject& scenery = root.AddChild("Scenery");
+    scenery.Add<StaticGroup>();
+    Town town{scenery, root, {}};
+
+    TownParts::BuildGround(town);
+    TownParts::BuildWarpPoints(town);
+
+    root.Add<TownSpots>().spots = std::move(town.spots);
+    return root;
+}
+
+namespace TownParts {
+
+void BuildWarpPoints(Town& town) {
+    SceneObject& points = town.root.AddChild("WarpPoints");
+    for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints) {
+        points.AddChild(fmt::format("WarpPoint{}", point.name), point.spot.position, FromEuler(0, point.spot.yaw, 0));
+        town.spots.Add(fmt::format("Warp/{}", point.name), point.spot);
+    }
+}
+
+}  // namespace TownParts
+
+}  // namespace kiramo

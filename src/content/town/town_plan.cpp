@@ -1,0 +1,49 @@
+#include "content/town/town_plan.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace kiramo::TownPlan {
+
+namespace {
+constexpr float kSecondFloor = kFloorHeights[1], kThirdFloor = kFloorHeights[2];
+}  // namespace
+
+/// Each stands on open ground or floor, with room overhead for the camera, facing what it is named for.
+const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
+    {"SchlGate", {{80, 0, 4}, 0}},
+    {"SchlEntrance", {{73, 0, 92}, 0}},
+    {"Schl2F", {{73, kSecondFloor, 100.5f}, 90}},
+    {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},
+    {"SchlOkujou", {{73, kRoofHeight, 95}, 0}},
+    {"SchlGym", {{43.8f, 0, 145}, 0}},
+    {"SchlGround", {{120, 0, 212}, 0}},
+    {"SchlPool", {{85, kPoolLevel, 116}, 0}},
+    {"Home", {{135, 0, -62}, 180}},
+    {"HomeBoy", {{37, 0, -88}, 0}},
+    {"ConvenienceStore", {{-6, 0, 6}, 180}},
+    {"Park1", {{-20, 0, -120}, 0}},
+    {"Cafe1", {{118.8f, 0, -84}, 180}},
+    {"CakeShop", {{185.7f, 0, -49}, 180}},
+    {"BreltoCorporation", {{222, 0, -75}, -90}},
+    {"Hospital", {{205, 0, -170}, 180}},
+    {"Koban", {{87, 0, -140}, 180}},
+    {"Sushi", {{100, 0, -18}, 180}},
+    {"Yuenchi", {{-58, 0, -30}, -90}},
+    {"Tekkoujo", {{390, 0, -150}, 0}},
+    {"CarRepairShop", {{350, 0, -30}, 0}},
+    {"Harbor", {{300, 0.5f, -262}, 180}},
+    {"Chapel", {{285, kChapelFloor, -150}, 180}},
+    {"Momogumi", {{-170, 0, 70}, 0}},
+    {"Yuhodo", {{330, 0, 150}, 0}},
+    {"Jinja", {{-60, kTerraceHeight, 360}, -90}},
+}};
+
+const WarpPoint& WarpPointNamed(std::string_view name) {
+    for (const WarpPoint& point : kWarpPoints)
+        if (point.name == name) return point;
+    throw std::out_of_range(fmt::format("There is no warp point named \"{}\".", name));
+}
+
+}  // namespace kiramo::TownPlan
