@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -16,7 +17,8 @@ namespace kiramo::TownParts {
 namespace {
 using namespace TownPlan;
 
-constexpr float kTile = 24;         ///< Metres; one cell of the scenery each.
+constexpr float kTile = 24;  ///< Metres; one cell of the scenery each.
+constexpr float kGroundCell = 96;
 constexpr float kGroundDepth = 2;   ///< Of the solid under the grass.
 constexpr float kSeaFloor = -3.5f;  ///< Where the beach's slope levels out under the water.
 constexpr float kSeaReach = 1500;   ///< How far the water runs on beyond the south edge, to meet the sky.
@@ -128,12 +130,15 @@ void AddAirWalls(SceneObject& root) {
 }  // namespace
 
 void BuildGround(Town& town) {
+    // The ground is cheap in triangles and everywhere in view, so it merges in cells larger than the rest.
+    SceneObject& ground = town.root.AddChild("Ground cover");
+    ground.Add<StaticGroup>().cellSize = kGroundCell;
     const Rect lowland{kBounds.min, {kBounds.max.x, kTerraceEdge}};
-    AddGrass(town.scenery, lowland, 0, kBeach.max.y);
+    AddGrass(ground, lowland, 0, kBeach.max.y);
     AddSolid(town.root, "Ground", {{lowland.min.x, -kGroundDepth, kBeach.max.y}, {lowland.max.x, 0, lowland.max.y}});
-    AddBeach(town.scenery, town.root);
+    AddBeach(ground, town.root);
     AddSea(town.root);
-    AddTerrace(town.scenery, town.root);
+    AddTerrace(ground, town.root);
     AddAirWalls(town.root);
 }
 

@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/app/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "play/temporary_folder.h"
+
+// A tour of the empty town: from each warp point the camera looks about, north, east, south and west, at a student's
+// eye height, and each view is timed on whatever OpenGL the machine has (the software driver where there is no GPU):
+//
+//     build/kiramo-town-bench [WIDTHxHEIGHT] [FOLDER]
+//
+// It prints the load time, the frame time, triangles and draw calls of each view and of the worst, and the peak
+// memory; with FOLDER it leaves a picture of every view there. The budget for the empty town is 45,000 triangles in
+// the worst view at 1024x576, and a load within 3 s.
+
+namespace kiramo {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr float kEyeHeight = 1.55f, kLookDown = 6;
+constexpr int kSettleFrames = 3, kMeasuredFrames = 8;
+constexpr const char* kHeadings[] = {"north", "east", "south", "west"};
+
+/// Kilobytes, as the system counts the most this process has held.
+long PeakMemoryKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    return 0;
+}
+
+struct View {
+    std::string name;
+    double milliseconds = 0;
+    Graphics::Stats stats;
+};
+}  // namespace
+
+}  // namespace kiramo
+
+int main(int argc, char** argv) {
+    using namespace kiramo;
+    int width = 1024, height = 576;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        fmt::print(stderr, "The size is WIDTHxHEIGHT, as 1024x576.\n");
+        return 1;
+    }
+    const std::string pictures = argc > 2 ? argv[2] : "";
+    TemporaryFolder folder;
+    Engine engine({.output = EngineSettings::Output::Offscreen,
+                   .width = width,
+                   .height = height,
+                   .dataFolder = folder.Path()});
+    Scenes::Register("Tour", [] {
+        BuildTownMain();
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.tag = "MainCamera";
+        eye.Add<Camera>().farClip = 140;
+    });
+
+    const auto loadStart = Clock::now();
+    Scenes::Load(0);
+    engine.RunFrame(1.0 / 30);
+    const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();
+    fmt::print("The town loads in {:.2f} s.\n", loadSeconds);
+
+    Ref<SceneObject> eye = FindByName("Camera");
+    std::vector<View> views;
+    for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints) {
+        for (int heading = 0; heading < 4; ++heading) {
+            eye->transform.SetPose(point.spot.position + Vec3{0, kEyeHeight, 0},
+                                   FromEuler(kLookDown, point.spot.yaw + 90.0f * heading, 0));
+            for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
+            const auto start = Clock::now();
+            for (int i = 0; i < kMeasuredFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
+            View view{fmt::format("{} {}", point.name, kHeadings[heading]),
+                      std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kMeasuredFrames,
+                      Graphics::FrameStats()};
+            fmt::print("{:<28} {:6.1f} ms {:7} triangles {:4} draw calls\n", view.name, view.milliseconds,
+                       view.stats.triangles, view.stats.drawCalls);
+            if (!pictures.empty()) (void)engine.Capture().SavePng(fmt::format("{}/{}.png", pictures, view.name));
+            views.push_back(view);
+        }
+    }
+    const auto most = [&](auto measure) {
+        return *std::ranges::max_element(views, {}, measure);
+    };
+    const View slowest = most([](const View& v) { return v.milliseconds; });
+    const View busiest = most([](const View& v) { return v.stats.triangles; });
+    const View callsMost = most([](const View& v) { return v.stats.drawCalls; });
+    double total = 0;
+    for (const View& view : views) total += view.milliseconds;
+    fmt::print("\nAt {}x{}: {:.1f} ms a frame on average; the slowest view {} ({:.1f} ms); the most triangles {} ({}); "
+               "the most draw calls {} ({}); peak memory {} MB.\n",
+               width, height, total / views.size(), slowest.name, slowest.milliseconds, busiest.name,
+               busiest.stats.triangles, callsMost.name, callsMost.stats.drawCalls, PeakMemoryKilobytes() / 1024);
+    return 0;
+}
