@@ -20,7 +20,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"SchlGym", {{43.8f, 0, 145}, 0}},
     {"SchlGround", {{120, 0, 212}, 0}},
     {"SchlPool", {{85, kPoolLevel, 116}, 0}},
-    {"Home", {{135, 0, -62}, 180}},
+    {"Home", {{140, 0, -74}, 180}},
     {"HomeBoy", {{37, 0, -88}, 0}},
     {"ConvenienceStore", {{-6, 0, 6}, 180}},
     {"Park1", {{-20, 0, -120}, 0}},
@@ -39,6 +39,19 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Yuhodo", {{330, 0, 150}, 0}},
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},
 }};
+
+Rect Road::Corridor() const {
+    const Vec2 low = glm::min(from, to), high = glm::max(from, to);
+    const bool alongX = high.x - low.x >= high.y - low.y;
+    const float half = width / 2;
+    // Left of the way of travel is north on a road going east, and west on one going north.
+    const bool goingUp = alongX ? to.x > from.x : to.y > from.y;
+    const float left = pavements == Pavements::Right ? 0 : kPavementWidth;
+    const float right = pavements == Pavements::Left ? 0 : kPavementWidth;
+    const float lowSide = goingUp == alongX ? right : left, highSide = goingUp == alongX ? left : right;
+    if (alongX) return {{low.x, low.y - half - lowSide}, {high.x, high.y + half + highSide}};
+    return {{low.x - half - highSide, low.y}, {high.x + half + lowSide, high.y}};
+}
 
 const WarpPoint& WarpPointNamed(std::string_view name) {
     for (const WarpPoint& point : kWarpPoints)

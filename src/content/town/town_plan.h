@@ -62,12 +62,72 @@ inline constexpr Rect kWaterwayTunnel{{274.6f, 42}, {307.2f, 93.6f}};
 /// The pool's water stands this high, over a raised basin.
 inline constexpr float kPoolLevel = 1.919f;
 
-// The roads' centre lines.
-inline constexpr float kMainRoadZ = 8;        ///< East and west, from the fairground to the promenade.
-inline constexpr float kAvenueX = 242;        ///< North and south: the long straight, clear for 580 m.
-inline constexpr float kHomeRoadZ = -67.6f;   ///< Through the houses, by the boy's home.
-inline constexpr float kWestRoadX = -33.3f;   ///< North from the main road to the gang quarter.
-inline constexpr float kNorthRoadZ = 339.7f;  ///< Along the foot of the terrace.
+/// A road by its centre line, straight from one end to the other. Its asphalt is `width` across; pavements of
+/// kPavementWidth run along both sides, unless the road is one of the school's own.
+struct Road {
+    enum class Pavements { Both, Left, Right };  ///< As seen going from `from` to `to`.
+
+    std::string_view name;
+    Vec2 from;  ///< x and z.
+    Vec2 to;
+    float width;
+    int lanes;
+    Pavements pavements = Pavements::Both;
+
+    /// The asphalt and its pavements, from above.
+    Rect Corridor() const;
+};
+inline constexpr float kPavementWidth = 2.5f;
+inline constexpr float kMainRoadZ = 8;     ///< East and west, from the fairground to the promenade.
+inline constexpr float kAvenueX = 242;     ///< North and south: the long straight, clear for 580 m.
+inline constexpr float kHomeRoadZ = -67.6f;
+inline constexpr float kWestRoadX = -33.3f;
+inline constexpr float kNorthRoadZ = 339.7f;
+/// They run along x or z. Where roads meet they share their ends or cross.
+inline constexpr std::array<Road, 12> kRoads{{
+    {"Main road", {-290, kMainRoadZ}, {457, kMainRoadZ}, 8, 2},
+    {"Avenue", {kAvenueX, -240}, {kAvenueX, kNorthRoadZ}, 14, 4},
+    {"North road", {kAvenueX, kNorthRoadZ}, {400, kNorthRoadZ}, 7, 2, Road::Pavements::Right},
+    {"Home road", {-53.5f, kHomeRoadZ}, {kAvenueX, kHomeRoadZ}, 7, 2},
+    {"West road", {kWestRoadX, kMainRoadZ}, {kWestRoadX, 185}, 7, 2},
+    {"Shop street", {50, -12}, {165, -12}, 6, 2},
+    {"Park lane", {-53.5f, kMainRoadZ}, {-53.5f, -240}, 7, 2},
+    {"West street", {50, kMainRoadZ}, {50, -240}, 7, 2},
+    {"East street", {165, kMainRoadZ}, {165, -240}, 7, 2},
+    {"Police street", {50, -130}, {kAvenueX, -130}, 7, 2},
+    {"Harbour road", {-53.5f, -240}, {457, -240}, 8, 2},
+    {"Works road", {330, kMainRoadZ}, {330, -240}, 7, 2},
+}};
+
+/// Ground kept for a place of its own: the houses and flats fill what is left of the housing area between roads.
+struct Lot {
+    std::string_view name;
+    Rect area;  ///< x and z.
+};
+inline constexpr std::array<Lot, 22> kLots{{
+    {"School", {{kSchoolOut.min.x, 14.6f}, {kSchoolOut.max.x, 333}}},
+    {"Convenience store", {{-22, -46}, {22, 0}}},
+    {"Sushi shop", {{92, -34}, {109, -18}}},
+    {"Cafe", {{111, -104}, {127, -76}}},
+    {"Cake shop", {{178, -61}, {194, -50}}},
+    {"Police box", {{72, -160}, {102, -136}}},
+    {"Hospital", {{172, -222}, {230, -144}}},
+    {"Office", {{196, -118}, {230, -76}}},
+    {"Boy's home", {{22, -100}, {44, -76}}},
+    {"Girl's home", {{130, -100}, {150, -76}}},
+    {"Children's home", {{120, -232}, {150, -208}}},
+    {"Park", {{-46, -171}, {16, -50}}},
+    {"Fairground", kFairground},
+    {"Chapel", {{255, -225}, {320, -60}}},
+    {"Repair shop", {{337, -60}, {385, -14}}},
+    {"Ironworks", {{340, -200}, {450, -100}}},
+    {"Harbour", {{180, -320}, {460, -247}}},
+    {"Beach", kBeach},
+    {"Hideout", {{-46, 158}, {-3, 182}}},
+    {"Second gang's tower", {{-230, 40}, {-120, 160}}},
+    {"Shrine", {{-100, 348}, {-30, 395}}},
+    {"Promenade", kPromenade},
+}};
 
 /// The 26 places the game's menu can send the player to, by the names the game gives them.
 struct WarpPoint {
