@@ -12,7 +12,7 @@ namespace kiramo::People {
 namespace {
 constexpr Color kLash = Color::Hex(0x2E2026), kLowerLash = Color::Hex(0x7A5656), kEyeWhite = Color::Hex(0xFDFDFF),
                 kEyeWhiteShade = Color::Hex(0xD9DDEC), kMouth = Color::Hex(0x8A3442), kTeeth = Color::Hex(0xFFFFFF),
-                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x5A2A32);
+                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x4E2229);
 
 /// How far over the skin each part is drawn, in metres: what is drawn later covers what is drawn earlier.
 namespace Depth {
@@ -322,7 +322,7 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
     std::vector<int> low, high;
     for (const float t : Steps(kMouthSteps)) {
         // Bold enough to be read across a room, fine at the corners.
-        const float half = 0.0004f + 0.0009f * Bump(t, 0.5f);
+        const float half = 0.0005f + 0.0013f * Bump(t, 0.5f);
         low.push_back(drawing.AddPoint(top(t) - Vec2{0, half}, Depth::kLipLine, kLipLine));
         high.push_back(drawing.AddPoint(top(t) + Vec2{0, half}, Depth::kLipLine, kLipLine));
         moveArcs(low.back(), t, 0);
