@@ -14,8 +14,11 @@ namespace kiramo::People {
 namespace {
 /// Stands are shown four times their size, so that a sheet's pixels are enough to judge a face by.
 constexpr float kZoom = 4;
-constexpr Vec2 kCell = Vec2{0.3f, 0.46f} * kZoom;  // Tall enough that no hair covers the caption below.
-constexpr float kFaceHeight = 0.2f;  ///< Where every face's origin is put, so that heads fill their cells.
+/// Where every face's origin is put: high enough over its shelf that the longest hair ends above the caption.
+constexpr float kFaceHeight = 0.42f;
+/// A cell holds the head from its caption to above the highest crown, with the face a little above the middle.
+constexpr float kCellHeight = 0.76f, kFocusHeight = kFaceHeight - 0.1f;
+constexpr Vec2 kCell = Vec2{0.3f, kCellHeight} * kZoom;
 constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
 const Color kHairColors[] = {Color::Hex(0x4A3328), Color::Hex(0x2B2B3A), Color::Hex(0x8A5436), Color::Hex(0xE3C07A),
                              Color::Hex(0xE89AB0), Color::Hex(0x5A6FA8), Color::Hex(0xB5B5BA), Color::Hex(0x6B3B2A)};
@@ -27,8 +30,8 @@ auto Pick(const List& list, int index) {
     return list[index % std::size(list)];
 }
 
-/// A rig of the build with its head, and a neck and shoulders for it to stand on, lowered so that the face's origin
-/// is at kFaceHeight.
+/// A rig of the build with its head, and a neck, shoulders and chest for it to stand on, lowered so that the face's
+/// origin is at kFaceHeight.
 SceneObject& Stand(const HeadLook& look, float yaw = 0, float zoom = kZoom, float across = 0) {
     SceneObject& stand = SceneObject::Create("Stand", {}, FromEuler(0, yaw, 0));
     stand.transform.SetLocalScale(Vec3{zoom});
@@ -44,8 +47,13 @@ SceneObject& Stand(const HeadLook& look, float yaw = 0, float zoom = kZoom, floa
     neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
     MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
     shoulders.Move({0, p.neck - 0.06f, 0});
+    // Down to the shelf, so that long hair falls over a back and not into the air.
+    const float shelf = faceY - kFaceHeight, chestTop = p.neck - 0.06f;
+    MeshBuilder chest = Solids::Cylinder(1, 1, 16).Scale({p.shoulderApart * 0.8f, chestTop - shelf, 0.085f});
+    chest.Move({0, shelf, 0}).Paint(kShirt);
     body.AddChild("Stand mesh")
-        .Add<Model>(neck.Append(shoulders).Build(), Materials::Make({.shading = Material::Shading::Figure}));
+        .Add<Model>(neck.Append(shoulders).Append(chest).Build(),
+                    Materials::Make({.shading = Material::Shading::Figure}));
     return stand;
 }
 
@@ -97,9 +105,9 @@ const bool kFaces = AddSheetPage({
         AtRest(stand);
         return stand;
     },
-    .columns = 6,
+    .columns = 8,
     .cellSize = kCell,
-    .focusHeight = kFaceHeight * kZoom,
+    .focusHeight = kFocusHeight * kZoom,
 });
 
 /// The same at their own size: about as large as a head three metres off fills a screen 720 pixels high.
@@ -119,8 +127,8 @@ const bool kFacesLifeSize = AddSheetPage({
         return stand;
     },
     .columns = 13,
-    .cellSize = {0.3f, 0.35f},
-    .focusHeight = kFaceHeight,
+    .cellSize = {0.3f, kCellHeight},
+    .focusHeight = kFocusHeight,
 });
 
 /// Each shape at 100 over the face at rest (MouthClose at 100), but MouthClose itself shown let go.
@@ -154,7 +162,7 @@ const bool kGirlShapes = AddSheetPage({
     .build = [](int index) -> SceneObject& { return ShapeCell(Build::Girl, index); },
     .columns = 5,
     .cellSize = kCell,
-    .focusHeight = kFaceHeight * kZoom,
+    .focusHeight = kFocusHeight * kZoom,
 });
 const bool kBoyShapes = AddSheetPage({
     .name = "face-shapes-boy",
@@ -162,7 +170,7 @@ const bool kBoyShapes = AddSheetPage({
     .build = [](int index) -> SceneObject& { return ShapeCell(Build::Boy, index); },
     .columns = 5,
     .cellSize = kCell,
-    .focusHeight = kFaceHeight * kZoom,
+    .focusHeight = kFocusHeight * kZoom,
 });
 
 /// The shapes again, close enough to see every lid and lash: as near as a camera comes in a talk, and nearer.
@@ -198,8 +206,8 @@ bool AddHairPage(Build build, bool back) {
             return stand;
         },
         .columns = 6,
-        .cellSize = Vec2{0.32f, 0.7f} * kZoom,  // Room for the highest tuft and the longest hair above the caption.
-        .focusHeight = (kFaceHeight - 0.1f) * kZoom,
+        .cellSize = Vec2{0.32f, kCellHeight} * kZoom,
+        .focusHeight = kFocusHeight* kZoom,
         .turn = back ? 180.0f : 0.0f,
     });
 }

@@ -1,5 +1,6 @@
 #include "content/people/face.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -11,12 +12,12 @@ namespace kiramo::People {
 namespace {
 constexpr Color kLash = Color::Hex(0x2E2026), kLowerLash = Color::Hex(0x7A5656), kEyeWhite = Color::Hex(0xFDFDFF),
                 kEyeWhiteShade = Color::Hex(0xD9DDEC), kMouth = Color::Hex(0x8A3442), kTeeth = Color::Hex(0xFFFFFF),
-                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x6A3A3E);
+                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x4E2229);
 
 /// How far over the skin each part is drawn, in metres: what is drawn later covers what is drawn earlier.
 namespace Depth {
-constexpr float kMouth = 0.0004f, kTeeth = 0.0007f, kLipLine = 0.001f, kWhite = 0.0005f, kIris = 0.0008f,
-                kPupil = 0.001f, kHighlight = 0.0012f, kLid = 0.0024f, kLash = 0.0028f, kBrow = 0.003f;
+constexpr float kMouth = 0.0004f, kTeeth = 0.0007f, kLipLine = 0.001f, kWhite = 0.0005f, kIris = 0.0011f,
+                kPupil = 0.0014f, kHighlight = 0.0017f, kLid = 0.0032f, kLash = 0.0036f, kBrow = 0.0038f;
 }  // namespace Depth
 
 /// Points along each curve of an eye, from the inner corner to the outer, and along a brow or the mouth.
@@ -32,114 +33,116 @@ const std::vector<std::string> kPupilShapes{"EyeSmall", "EyeBig", "EyeSlim", "Ey
 
 // Students' faces, then adults' and the child's. Boys: bright, cool, gentle. Girls: round and sparkling, calm and
 // almond-eyed. Men: plain, moustached, sharp. Women: bright, kind, stern. The child: round, and a little mischievous.
+// Students and the child have the large eyes of a drawn young face; grown-ups' are narrower and set higher over a
+// longer face, with lower, straighter brows. Girls' lashes are fuller, boys' brows heavier.
 const FaceStyle kBoyFaces[] = {
-    {.eye = {{0.041f, 0.032f}, 0.040f, 0.036f, 0.001f, 0.6f, {0.025f, 0.031f}, 0.0045f, 0},
-     .brow = {0.010f, 0.034f, 0.0068f, 0.003f, 0.002f},
-     .mouthWidth = 0.018f,
+    {.eye = {{0.041f, 0.031f}, 0.044f, 0.046f, 0.001f, 0.6f, {0.030f, 0.040f}, 0.0065f, 0},
+     .brow = {0.009f, 0.036f, 0.0085f, 0.003f, 0.002f},
+     .mouthWidth = 0.022f,
      .mouthHeight = -0.046f,
      .noseHeight = -0.004f,
      .noseSize = 1,
      .jaw = 1.05f},
-    {.eye = {{0.042f, 0.032f}, 0.043f, 0.026f, 0.0065f, 0.7f, {0.021f, 0.026f}, 0.005f, 0},
-     .brow = {0.009f, 0.036f, 0.0072f, 0.001f, -0.004f},
-     .mouthWidth = 0.016f,
+    {.eye = {{0.042f, 0.032f}, 0.046f, 0.035f, 0.0065f, 0.68f, {0.027f, 0.033f}, 0.007f, 0},
+     .brow = {0.008f, 0.038f, 0.009f, 0.001f, -0.004f},
+     .mouthWidth = 0.02f,
      .mouthHeight = -0.047f,
      .noseHeight = -0.004f,
      .noseSize = 1.1f,
      .jaw = 1.0f},
-    {.eye = {{0.041f, 0.031f}, 0.039f, 0.031f, -0.008f, 0.64f, {0.025f, 0.029f}, 0.004f, 0},
-     .brow = {0.012f, 0.033f, 0.0062f, 0.004f, 0.005f},
-     .mouthWidth = 0.02f,
+    {.eye = {{0.041f, 0.031f}, 0.043f, 0.042f, -0.007f, 0.64f, {0.029f, 0.037f}, 0.006f, 0},
+     .brow = {0.011f, 0.035f, 0.008f, 0.004f, 0.005f},
+     .mouthWidth = 0.023f,
      .mouthHeight = -0.045f,
      .noseHeight = -0.004f,
      .noseSize = 0.9f,
      .jaw = 1.08f},
 };
 const FaceStyle kGirlFaces[] = {
-    {.eye = {{0.043f, 0.031f}, 0.044f, 0.042f, 0.002f, 0.6f, {0.027f, 0.036f}, 0.0055f, 0.45f},
-     .brow = {0.013f, 0.030f, 0.0038f, 0.004f, 0.003f},
-     .mouthWidth = 0.016f,
+    {.eye = {{0.043f, 0.031f}, 0.047f, 0.052f, 0.002f, 0.6f, {0.031f, 0.045f}, 0.0085f, 0.5f, 2},
+     .brow = {0.012f, 0.031f, 0.0038f, 0.004f, 0.003f},
+     .mouthWidth = 0.02f,
      .mouthHeight = -0.046f,
      .noseHeight = -0.005f,
      .noseSize = 0.8f,
      .jaw = 0.96f},
-    {.eye = {{0.043f, 0.031f}, 0.046f, 0.029f, 0.004f, 0.7f, {0.024f, 0.029f}, 0.006f, 0.3f},
-     .brow = {0.012f, 0.031f, 0.0034f, 0.003f, 0.002f},
-     .mouthWidth = 0.017f,
+    {.eye = {{0.043f, 0.031f}, 0.049f, 0.039f, 0.004f, 0.68f, {0.028f, 0.036f}, 0.009f, 0.38f, 2},
+     .brow = {0.011f, 0.032f, 0.0036f, 0.003f, 0.002f},
+     .mouthWidth = 0.021f,
      .mouthHeight = -0.047f,
      .noseHeight = -0.005f,
      .noseSize = 0.85f,
      .jaw = 1},
 };
 const FaceStyle kManFaces[] = {
-    {.eye = {{0.040f, 0.035f}, 0.036f, 0.020f, 0.002f, 0.65f, {0.017f, 0.02f}, 0.0035f, 0},
-     .brow = {0.009f, 0.034f, 0.0055f, 0.002f, 0.001f},
-     .mouthWidth = 0.024f,
-     .mouthHeight = -0.05f,
-     .noseHeight = -0.002f,
-     .noseSize = 1.4f,
-     .jaw = 1.04f,
+    {.eye = {{0.040f, 0.035f}, 0.039f, 0.024f, 0.002f, 0.64f, {0.021f, 0.025f}, 0.0048f, 0},
+     .brow = {0.006f, 0.036f, 0.0075f, 0.001f, 0.0005f},
+     .mouthWidth = 0.027f,
+     .mouthHeight = -0.058f,
+     .noseHeight = -0.007f,
+     .noseSize = 1.45f,
+     .jaw = 1.06f,
      .noseLine = true},
-    {.eye = {{0.040f, 0.035f}, 0.035f, 0.018f, -0.002f, 0.65f, {0.016f, 0.018f}, 0.0035f, 0},
-     .brow = {0.009f, 0.035f, 0.006f, 0.003f, 0.003f},
-     .mouthWidth = 0.022f,
-     .mouthHeight = -0.052f,
-     .noseHeight = -0.002f,
-     .noseSize = 1.5f,
+    {.eye = {{0.040f, 0.035f}, 0.037f, 0.021f, -0.002f, 0.64f, {0.019f, 0.022f}, 0.0045f, 0},
+     .brow = {0.006f, 0.036f, 0.0078f, 0.0015f, 0.002f},
+     .mouthWidth = 0.026f,
+     .mouthHeight = -0.06f,
+     .noseHeight = -0.008f,
+     .noseSize = 1.55f,
      .jaw = 1.1f,
      .moustache = true,
      .noseLine = true,
      .creases = true},
-    {.eye = {{0.040f, 0.035f}, 0.038f, 0.016f, 0.004f, 0.7f, {0.016f, 0.017f}, 0.0035f, 0},
-     .brow = {0.008f, 0.036f, 0.0045f, 0.001f, -0.002f},
-     .mouthWidth = 0.022f,
-     .mouthHeight = -0.051f,
-     .noseHeight = -0.002f,
-     .noseSize = 1.3f,
-     .jaw = 0.98f,
+    {.eye = {{0.040f, 0.035f}, 0.040f, 0.02f, 0.004f, 0.7f, {0.019f, 0.021f}, 0.0048f, 0},
+     .brow = {0.005f, 0.038f, 0.0068f, 0.0005f, -0.002f},
+     .mouthWidth = 0.026f,
+     .mouthHeight = -0.059f,
+     .noseHeight = -0.007f,
+     .noseSize = 1.4f,
+     .jaw = 1.02f,
      .noseLine = true},
 };
 const FaceStyle kWomanFaces[] = {
-    {.eye = {{0.041f, 0.034f}, 0.040f, 0.028f, 0.003f, 0.63f, {0.018f, 0.022f}, 0.0055f, 0.3f},
-     .brow = {0.011f, 0.031f, 0.0034f, 0.004f, 0.002f},
-     .mouthWidth = 0.018f,
-     .mouthHeight = -0.05f,
-     .noseHeight = -0.003f,
-     .noseSize = 1,
-     .jaw = 0.95f,
-     .noseLine = true},
-    {.eye = {{0.041f, 0.034f}, 0.041f, 0.024f, -0.006f, 0.62f, {0.017f, 0.02f}, 0.005f, 0.3f},
-     .brow = {0.012f, 0.031f, 0.0036f, 0.004f, 0.004f},
-     .mouthWidth = 0.019f,
-     .mouthHeight = -0.05f,
-     .noseHeight = -0.003f,
-     .noseSize = 1,
-     .jaw = 1,
-     .noseLine = true},
-    {.eye = {{0.041f, 0.034f}, 0.042f, 0.022f, 0.0075f, 0.7f, {0.016f, 0.018f}, 0.005f, 0.25f},
-     .brow = {0.010f, 0.033f, 0.0038f, 0.002f, -0.001f},
-     .mouthWidth = 0.017f,
-     .mouthHeight = -0.051f,
-     .noseHeight = -0.003f,
+    {.eye = {{0.041f, 0.035f}, 0.042f, 0.031f, 0.003f, 0.63f, {0.024f, 0.031f}, 0.0068f, 0.3f, 1},
+     .brow = {0.007f, 0.033f, 0.0036f, 0.0015f, 0.001f},
+     .mouthWidth = 0.022f,
+     .mouthHeight = -0.056f,
+     .noseHeight = -0.006f,
      .noseSize = 1.05f,
      .jaw = 0.97f,
      .noseLine = true},
+    {.eye = {{0.041f, 0.035f}, 0.042f, 0.027f, -0.005f, 0.62f, {0.023f, 0.028f}, 0.0065f, 0.3f, 1},
+     .brow = {0.008f, 0.033f, 0.0038f, 0.002f, 0.003f},
+     .mouthWidth = 0.023f,
+     .mouthHeight = -0.056f,
+     .noseHeight = -0.006f,
+     .noseSize = 1.05f,
+     .jaw = 1.02f,
+     .noseLine = true},
+    {.eye = {{0.041f, 0.035f}, 0.043f, 0.023f, 0.006f, 0.7f, {0.020f, 0.024f}, 0.0065f, 0.25f, 1},
+     .brow = {0.006f, 0.035f, 0.004f, 0.001f, -0.001f},
+     .mouthWidth = 0.021f,
+     .mouthHeight = -0.057f,
+     .noseHeight = -0.006f,
+     .noseSize = 1.1f,
+     .jaw = 0.99f,
+     .noseLine = true},
 };
 const FaceStyle kChildFaces[] = {
-    {.eye = {{0.040f, 0.026f}, 0.040f, 0.042f, 0.001f, 0.6f, {0.028f, 0.036f}, 0.004f, 0.2f},
-     .brow = {0.013f, 0.026f, 0.0034f, 0.004f, 0.002f},
-     .mouthWidth = 0.014f,
-     .mouthHeight = -0.042f,
-     .noseHeight = -0.006f,
-     .noseSize = 0.7f,
-     .jaw = 1},
-    {.eye = {{0.040f, 0.026f}, 0.039f, 0.037f, 0.005f, 0.64f, {0.026f, 0.032f}, 0.0045f, 0.35f},
-     .brow = {0.012f, 0.027f, 0.0032f, 0.003f, -0.001f},
-     .mouthWidth = 0.015f,
-     .mouthHeight = -0.042f,
-     .noseHeight = -0.006f,
-     .noseSize = 0.7f,
-     .jaw = 0.97f},
+    {.eye = {{0.040f, 0.023f}, 0.044f, 0.052f, 0.001f, 0.6f, {0.032f, 0.046f}, 0.0058f, 0.2f},
+     .brow = {0.011f, 0.026f, 0.0036f, 0.004f, 0.002f},
+     .mouthWidth = 0.017f,
+     .mouthHeight = -0.043f,
+     .noseHeight = -0.008f,
+     .noseSize = 0.6f,
+     .jaw = 1.04f},
+    {.eye = {{0.040f, 0.023f}, 0.043f, 0.047f, 0.004f, 0.62f, {0.030f, 0.041f}, 0.0062f, 0.35f, 1},
+     .brow = {0.011f, 0.027f, 0.0034f, 0.003f, -0.001f},
+     .mouthWidth = 0.018f,
+     .mouthHeight = -0.043f,
+     .noseHeight = -0.008f,
+     .noseSize = 0.6f,
+     .jaw = 1.0f},
 };
 
 std::span<const FaceStyle> FacesOf(Build build) {
@@ -169,7 +172,15 @@ struct EyeCurves {
     Vec2 Bottom(float t) const { return Corners(t) - Vec2{0, eye.height * (1 - eye.upperShare) * Bump(t, 0.8f)}; }
     /// A closed, happy eye: an arch over the middle of the opening.
     Vec2 Smile(float t) const { return Corners(t) + Vec2{0, eye.height * (0.3f * Bump(t, 0.9f) - 0.06f)}; }
-    float LashThickness(float t) const { return eye.lash * (0.4f + 0.6f * std::pow(t, 1.5f)); }
+    /// Bold over the outer two thirds, finer toward the inner corner, as a drawn lash line is.
+    float LashThickness(float t) const { return eye.lash * (0.35f + 0.65f * std::pow(t, 0.9f)); }
+    /// The wing of the lash line past the outer corner.
+    Vec2 Flick() const { return Top(1) + Vec2{eye.lash * 1.5f, eye.lash * 0.75f}; }
+    /// The tip of a single lash over the part of the line from `from` to `to`.
+    Vec2 Stroke(float from, float to) const {
+        const float t = (from + to) / 2;
+        return Top(t) + Vec2{eye.lash * 1.1f, LashThickness(t) + eye.lash * 0.3f};
+    }
 };
 
 std::vector<float> Steps(int count) {
@@ -227,16 +238,23 @@ void DrawEye(Drawing& drawing, const FaceStyle::Eye& eye, const Color& skin) {
     drawing.AddStrip(lowerReach, lowerEdge, 1);
     drawing.AddStrip(lashLow, lashHigh);
     // A flick past the outer corner.
-    const Vec2 corner = curves.Top(1);
-    const int flick = drawing.AddPoint(corner + Vec2{eye.lash * 0.9f, eye.lash * 0.5f}, Depth::kLash, kLash);
+    const int flick = drawing.AddPoint(curves.Flick(), Depth::kLash, kLash);
     MoveUpperEdge(drawing, flick, curves, 1);
     drawing.AddTriangle(lashLow.back(), flick, lashHigh.back());
+    // Fuller lashes have a few single ones springing up over the outer end.
+    for (int stroke = 0; stroke < eye.strokes; ++stroke) {
+        const int last = kEyeSteps - stroke;
+        const float from = static_cast<float>(last - 1) / kEyeSteps, to = static_cast<float>(last) / kEyeSteps;
+        const int tip = drawing.AddPoint(curves.Stroke(from, to), Depth::kLash, kLash);
+        MoveUpperEdge(drawing, tip, curves, (from + to) / 2);
+        drawing.AddTriangle(lashHigh[last - 1], lashHigh[last], tip);
+    }
 
     if (eye.lowerLash > 0) {
         std::vector<int> low, high;
         for (const float s : Steps(3)) {
             const float t = 1 - eye.lowerLash * (1 - s);
-            const float thickness = 0.0012f * (0.3f + 0.7f * s);
+            const float thickness = 0.0016f * (0.3f + 0.7f * s);
             const Vec2 at = curves.Bottom(t);
             low.push_back(drawing.AddPoint(at - Vec2{0, thickness}, Depth::kLash, kLowerLash));
             high.push_back(drawing.AddPoint(at, Depth::kLash, kLowerLash));
@@ -284,9 +302,9 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
         drawing.Move("MouthAfraid", point,
                      x * 0.4f + Vec2{0, -0.007f * edge + 0.0018f * std::sin(3 * kPi * t) - 0.012f * Bump(t) * share});
     };
-    const auto row = [&](float share, float from, float to, float depth, const Color& color) {
+    const auto row = [&](float share, float from, float to, float depth, const Color& color, int steps = kMouthSteps) {
         std::vector<int> points;
-        for (const float s : Steps(kMouthSteps)) {
+        for (const float s : Steps(steps)) {
             const float t = from + (to - from) * s;
             points.push_back(drawing.AddPoint(Lerp(top(t), bottom(t), share), depth, color));
             moveArcs(points.back(), t, share);
@@ -294,12 +312,17 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
         return points;
     };
     drawing.AddStrip(row(1, 0, 1, Depth::kMouth, kMouth), row(0, 0, 1, Depth::kMouth, kMouth));
-    drawing.AddStrip(row(0.3f, 0.12f, 0.88f, Depth::kTeeth, kTeeth), row(0, 0.12f, 0.88f, Depth::kTeeth, kTeeth));
-    drawing.AddStrip(row(1, 0.25f, 0.75f, Depth::kTeeth, kTongue), row(0.7f, 0.25f, 0.75f, Depth::kTeeth, kTongue));
+    // Teeth and tongue are small enough to need fewer points.
+    constexpr int kInsideSteps = 4;
+    drawing.AddStrip(row(0.3f, 0.12f, 0.88f, Depth::kTeeth, kTeeth, kInsideSteps),
+                     row(0, 0.12f, 0.88f, Depth::kTeeth, kTeeth, kInsideSteps));
+    drawing.AddStrip(row(1, 0.25f, 0.75f, Depth::kTeeth, kTongue, kInsideSteps),
+                     row(0.7f, 0.25f, 0.75f, Depth::kTeeth, kTongue, kInsideSteps));
     // The line of the lips, which is all there is of a shut mouth.
     std::vector<int> low, high;
     for (const float t : Steps(kMouthSteps)) {
-        const float half = 0.0005f + 0.0005f * Bump(t, 0.5f);
+        // Bold enough to be read across a room, fine at the corners.
+        const float half = 0.0005f + 0.0013f * Bump(t, 0.5f);
         low.push_back(drawing.AddPoint(top(t) - Vec2{0, half}, Depth::kLipLine, kLipLine));
         high.push_back(drawing.AddPoint(top(t) + Vec2{0, half}, Depth::kLipLine, kLipLine));
         moveArcs(low.back(), t, 0);
@@ -461,8 +484,8 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
     // The iris stands a little high, under the lashes, as drawn eyes do.
     const Vec2 middle = eye.center + Vec2{0.02f * eye.width, 0.06f * eye.height};
     const Vec2 radii = eye.iris / 2.0f;
-    const Color rim = (iris.Shaded(0.45f)).WithAlpha(1), deep = iris.Shaded(0.7f).WithAlpha(1),
-                light = (iris * 0.75f + kWhite * 0.25f).WithAlpha(1), pupil = (iris.Shaded(0.18f)).WithAlpha(1);
+    const Color rim = (iris.Shaded(0.38f)).WithAlpha(1), deep = iris.Shaded(0.5f).WithAlpha(1),
+                light = (iris * 0.62f + kWhite * 0.38f).WithAlpha(1), pupil = (iris.Shaded(0.16f)).WithAlpha(1);
 
     Drawing drawing(kPupilShapes);
     const auto ring = [&](const Vec2& center, const Vec2& size, int sides, float depth, auto colorAt) {
@@ -474,8 +497,8 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
         }
         return points;
     };
-    // Darker at the top, where the lashes shade it, and lighter below.
-    const auto shaded = [&](float up) { return Lerp(light, deep, up * 0.5f + 0.5f); };
+    // Dark over the top, where the lashes shade it, and clear and light over the lower half.
+    const auto shaded = [&](float up) { return Lerp(light, deep, std::clamp(up * 0.9f + 0.55f, 0.0f, 1.0f)); };
     std::vector<int> outer = ring(middle, radii, kIrisSides, Depth::kIris, [&](float) { return rim; });
     std::vector<int> inner = ring(middle, radii * 0.84f, kIrisSides, Depth::kIris, shaded);
     outer.push_back(outer.front());
@@ -494,8 +517,8 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
         drawing.AddFan(drawing.AddPoint(at, Depth::kHighlight, kWhite),
                        ring(at, size, sides, Depth::kHighlight, [](float) { return kWhite; }));
     };
-    highlight(middle + radii * Vec2{0.38f, 0.42f}, radii * Vec2{0.3f, 0.26f}, 8);
-    highlight(middle + radii * Vec2{-0.4f, -0.45f}, radii * Vec2{0.13f, 0.12f}, 6);
+    highlight(middle + radii * Vec2{0.32f, 0.4f}, radii * Vec2{0.36f, 0.3f}, 8);
+    highlight(middle + radii * Vec2{-0.38f, -0.46f}, radii * Vec2{0.15f, 0.13f}, 6);
 
     for (int point = 0; point < drawing.PointCount(); ++point) {
         const Vec2 from = drawing.At(point) - middle;
@@ -515,8 +538,12 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
 EyeRegion EyeRegionOf(Build build, int face) {
     const FaceStyle::Eye& eye = FaceStyleOf(build, face).eye;
     const EyeCurves curves{eye};
-    const float outer = eye.center.x + eye.width / 2 + eye.lash;
-    const float top = std::max(curves.Top(0.5f).y, curves.Top(1).y) + eye.lash;
+    const float outer = curves.Flick().x;
+    float top = curves.Flick().y;
+    for (const float t : Steps(kEyeSteps)) top = std::max(top, curves.Top(t).y + curves.LashThickness(t));
+    for (int stroke = 0; stroke < eye.strokes; ++stroke)
+        top =
+            std::max(top, curves.Stroke(1 - (stroke + 1.0f) / kEyeSteps, 1 - static_cast<float>(stroke) / kEyeSteps).y);
     const float bottom = curves.Bottom(0.5f).y;
     const FaceSpaceShift shift = FaceShiftOf(build, face);
     const Vec3 low = shift({-outer, bottom, 0}), high = shift({outer, top, 0});

@@ -18,6 +18,7 @@ struct FaceStyle {
         Vec2 iris;         ///< Width and height.
         float lash;        ///< The upper lash line's thickness at its outer end.
         float lowerLash;   ///< Its length along the lower lid, as a share of the eye's width; 0 for none.
+        int strokes = 0;   ///< Single lashes that spring from the outer end of the upper line: fuller lashes.
     };
     struct Brow {
         float above;  ///< Over the top of the eye, at its middle.

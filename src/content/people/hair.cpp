@@ -1,5 +1,6 @@
 #include "content/people/hair.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kits/solids.h"
@@ -113,6 +114,11 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     return ClearOfBody(hanging, AtTheBack(around));
 }
 
+/// How long a pointed lock's rounded end is, in metres and as the least and most of its length.
+constexpr float kTipLength = 0.045f, kShortestTip = 0.1f, kLongestTip = 0.3f;
+/// How thick a lock stands along its middle, for its fan's thickness.
+constexpr float kLockBody = 1.35f;
+
 /// A tapering, three-sided strand along the spine, its flat side toward the head, painted: the shine across the
 /// crown on its outer side, and its underside darker.
 MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
@@ -123,7 +129,12 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
         Vec3 out = Outward(spine[i]);
         out = Normalized(out - along * glm::dot(out, along));
         const Vec3 side = glm::cross(along, out);
-        const float half = widths[i] / 2, deep = thickness * widths[i] / std::max(widths[0], 1e-4f);
+        // Thick along its middle, so that it reads as a lock of hair and not a strip of paper, and still a little
+        // thick at its end.
+        const float half = widths[i] / 2,
+                    deep = widths[i] <= 0
+                               ? 0
+                               : kLockBody * thickness * (0.5f + 0.5f * widths[i] / std::max(widths[0], 1e-4f));
         rings.push_back({spine[i] + out * deep, spine[i] + side * half - out * (deep * 0.3f),
                          spine[i] - side * half - out * (deep * 0.3f)});
     }
@@ -136,23 +147,36 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
     });
 }
 
-/// A lock's width along it: full soon after the root, then rounding off into a point, as a drawn lock does.
+/// A lock's width along it: full soon after the root, and nearly so until its end.
 float LockWidth(float s, bool blunt) {
     // A blunt cut keeps its width to the end, so that neighbours meet along the edge and no skin shows between.
     if (blunt) return 0.95f + 0.2f * Bump(s) + 0.1f * s;
     constexpr float kFullAt = 0.45f;
     // Narrow at the root, where the locks gather, so that their ends do not stand out of the cap in a star.
     if (s < kFullAt) return 0.6f + 0.4f * std::sin(kPi / 2 * s / kFullAt);
-    const float t = (s - kFullAt) / (1 - kFullAt);
-    return std::pow(std::max(1 - t * t, 0.0f), 0.75f);
+    return 1 - 0.25f * Fraction(kFullAt, 1, s);
+}
+
+/// How far along a lock `length` metres long each of its rings lies. A pointed lock closes in its last ring, which
+/// lies only its tip's few centimetres past the one before: its end is rounded off, and a long lock does not dwindle
+/// into a needle.
+std::vector<float> RingSteps(int rings, bool blunt, float length) {
+    const float tip = blunt ? 1.0f / static_cast<float>(rings - 1)
+                            : std::clamp(kTipLength / std::max(length, 1e-3f), kShortestTip, kLongestTip);
+    std::vector<float> steps;
+    for (int ring = 0; ring + 1 < rings; ++ring)
+        steps.push_back((1 - tip) * static_cast<float>(ring) / static_cast<float>(rings - 2));
+    steps.push_back(1);
+    return steps;
 }
 
 MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
-    for (int ring = 0; ring < rings; ++ring) {
-        const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
+    const std::vector<float> steps = RingSteps(rings, fan.blunt, fan.rootY - fan.tipY);
+    for (std::size_t ring = 0; ring < steps.size(); ++ring) {
+        const float s = steps[ring];
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
         const float off =
             kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
@@ -161,7 +185,8 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipA
         Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck);
         point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around));
         spine.push_back(point);
-        widths.push_back(fan.width * LockWidth(s, fan.blunt));
+        const bool closes = !fan.blunt && ring + 1 == steps.size();
+        widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt));
     }
     return Strand(head, spine, widths, fan.thickness);
 }
@@ -202,7 +227,7 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
 /// How much fuller a tail is than a flat lock of the same width.
 constexpr float kTailFullness = 1.6f;
 
-/// A round tail of hair along the spine, `widths` across, its tip drawn to a point. It twists as it falls, and a
+/// A round tail of hair along the spine, `widths` across, closed where a width is none. It twists as it falls, and a
 /// plait pinches in between its knots; both are smooth.
 MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
                  bool plaited) {
@@ -238,12 +263,16 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     std::vector<float> widths;
     const Vec3 lean = Normalized(Flat(out));
     const int rings = tail.plaited ? kPlaitRings : tail.length < kShortTail ? kTailRings - 1 : kTailRings;
-    for (int ring = 0; ring < rings; ++ring) {
-        const float s = static_cast<float>(ring) / static_cast<float>(rings - 1);
+    // Like a lock, it closes in a short, rounded end and is not drawn out into a point.
+    const std::vector<float> steps = RingSteps(rings, false, tail.length);
+    for (std::size_t ring = 0; ring < steps.size(); ++ring) {
+        const float s = steps[ring];
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
-        const float width = tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - std::pow(s, 3.0f));
+        const float width = ring + 1 == steps.size() ? 0
+                                                     : tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) *
+                                                           (1 - 0.4f * std::pow(s, 3.0f));
         // Clear of the head by the whole of its round.
         const float radius = std::max(width * kTailFullness / 2, tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
@@ -287,8 +316,9 @@ MeshBuilder Tuft(const HeadShape& head, float volume) {
 }
 /// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
 constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
-/// The longest row that is ragged by the whole of those shares; longer ones, by the same few centimetres.
-constexpr float kMostRaggedness = 0.1f;
+/// The longest row that is ragged by the whole of those shares; longer ones, by the same centimetre or so, so that
+/// long hair ends together.
+constexpr float kMostRaggedness = 0.05f;
 /// And widths, in a pattern of their own, so that no two neighbours are the same lock twice.
 constexpr float kWidths[] = {1.0f, 0.86f, 1.08f, 0.92f, 0.8f, 1.04f, 0.9f};
 

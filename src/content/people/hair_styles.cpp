@@ -144,7 +144,7 @@ std::vector<Row> BoyRows() {
          .ownFace2 = true},
         {.style = {.hairline = {.front = 0.135f, .side = 0.06f, .back = -0.015f},
                    .fans =
-                       Join(One(Spikes(5, -45, 45, 0.168f, 0.13f, 0.004f)), One(Back(5, 0.02f, 80, 0, 0.8f, 0.04f)))},
+                       Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(5, 0.02f, 80, 0, 0.8f, 0.04f)))},
          .place = {{0, -0.02f, 0.01f}, kTurned, Vec3{0.4f}}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(3, 50, 0.09f, 35)), One(Fan{Bangs(3, 50, 0.09f, -35)}),

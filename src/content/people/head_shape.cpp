@@ -56,20 +56,26 @@ HeadShape HeadShape::Of(Build build) {
             return shape;
         }
         case Build::Man: {
+            // A firm jaw: broad down to a square chin.
             HeadShape shape(Stretched(0.17f, -0.097f));
             for (Ring& ring : shape.rings_) ring.halfWidth *= 0.97f;
             shape.NarrowJaw(0.0f, 1.08f);
+            shape.rings_[0].halfWidth *= 1.9f;
+            shape.rings_[1].halfWidth *= 1.3f;
+            shape.rings_[2].halfWidth *= 1.06f;
             return shape;
         }
         case Build::Woman: {
             HeadShape shape(Stretched(0.19f, -0.09f));
             shape.NarrowJaw(0.0f, 0.92f);
+            shape.rings_[0].halfWidth *= 1.3f;
             return shape;
         }
         case Build::Child: {
-            // Round cheeks and a small chin.
+            // Round, full cheeks and a small, soft chin.
             HeadShape shape(Stretched(0.17f, -0.078f));
-            shape.NarrowJaw(0.01f, 1.14f);
+            shape.NarrowJaw(0.015f, 1.22f);
+            shape.rings_[0].halfWidth *= 1.4f;
             return shape;
         }
     }

@@ -1,5 +1,8 @@
 #include "content/people/head.h"
 
+#include <array>
+#include <map>
+#include <numeric>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -290,6 +293,64 @@ TEST(HairStyles, LongHairFallsBehindTheShoulders) {
                            vertex.position.z > 0;
             EXPECT_EQ(inFront, 0);
         }
+}
+
+/// The lowest point of each piece of a mesh, with how far across the piece is near it: pieces are runs of triangles
+/// that share corners, wherever those corners lie.
+struct PieceEnd {
+    float lowest;
+    float acrossNearEnd;
+};
+std::vector<PieceEnd> PieceEnds(const Mesh& mesh, float nearEnd) {
+    std::vector<int> parent(mesh.vertices.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    std::map<std::array<long, 3>, int> corners;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vec3 at = mesh.vertices[i].position * 1e5f;
+        const auto [found, added] = corners.try_emplace({std::lround(at.x), std::lround(at.y), std::lround(at.z)}, i);
+        if (!added) parent[root(static_cast<int>(i))] = root(found->second);
+    }
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        for (const std::size_t k : {i + 1, i + 2})
+            parent[root(static_cast<int>(mesh.indices[k]))] = root(static_cast<int>(mesh.indices[i]));
+    std::map<int, std::vector<Vec3>> pieces;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        pieces[root(static_cast<int>(i))].push_back(mesh.vertices[i].position);
+    std::vector<PieceEnd> ends;
+    for (const auto& [piece, points] : pieces) {
+        const float lowest = std::ranges::min(points, {}, &Vec3::y).y;
+        float across = 0;
+        for (const Vec3& a : points)
+            for (const Vec3& b : points)
+                if (a.y < lowest + nearEnd && b.y < lowest + nearEnd)
+                    across = std::max(across, glm::length(Vec2{a.x - b.x, a.z - b.z}));
+        ends.push_back({lowest, across});
+    }
+    return ends;
+}
+
+TEST(HairStyles, LongHairEndsTogetherInBluntEnds) {
+    // Long locks that dwindled to needles, or a lock left far longer than the rest, would poke out below the hair.
+    constexpr float kLong = -0.15f, kMostUneven = 0.02f, kNearEnd = 0.06f, kLeastEndWidth = 0.4f;
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style)
+            for (const Hair::Fan& fan : Hair::StyleOf(build, style).fans) {
+                if (fan.tipY > kLong) continue;
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style << " tips " << fan.tipY);
+                const Hair::Style alone{.hairline = Hair::StyleOf(build, style).hairline, .fans = {fan}};
+                const MeshPtr hair = Hair::Grow(HeadShape::Of(build), alone).Build();
+                std::vector<PieceEnd> locks;
+                for (const PieceEnd& end : PieceEnds(*hair, kNearEnd))
+                    if (end.lowest < kLong + 0.05f) locks.push_back(end);
+                ASSERT_EQ(std::ssize(locks), fan.count);
+                const auto [longest, shortest] = std::ranges::minmax(locks, {}, &PieceEnd::lowest);
+                EXPECT_LE(shortest.lowest - longest.lowest, kMostUneven);
+                for (const PieceEnd& lock : locks) EXPECT_GE(lock.acrossNearEnd, kLeastEndWidth * fan.width);
+            }
 }
 
 TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
