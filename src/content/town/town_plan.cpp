@@ -48,9 +48,10 @@ Rect Road::Corridor() const {
     const bool goingUp = alongX ? to.x > from.x : to.y > from.y;
     const float left = pavements == Pavements::Right ? 0 : kPavementWidth;
     const float right = pavements == Pavements::Left ? 0 : kPavementWidth;
-    const float lowSide = goingUp == alongX ? right : left, highSide = goingUp == alongX ? left : right;
+    const bool rightIsLow = alongX == goingUp;
+    const float lowSide = rightIsLow ? right : left, highSide = rightIsLow ? left : right;
     if (alongX) return {{low.x, low.y - half - lowSide}, {high.x, high.y + half + highSide}};
-    return {{low.x - half - highSide, low.y}, {high.x + half + lowSide, high.y}};
+    return {{low.x - half - lowSide, low.y}, {high.x + half + highSide, high.y}};
 }
 
 const WarpPoint& WarpPointNamed(std::string_view name) {

@@ -78,8 +78,8 @@ struct Road {
     Rect Corridor() const;
 };
 inline constexpr float kPavementWidth = 2.5f;
-inline constexpr float kMainRoadZ = 8;     ///< East and west, from the fairground to the promenade.
-inline constexpr float kAvenueX = 242;     ///< North and south: the long straight, clear for 580 m.
+inline constexpr float kMainRoadZ = 8;  ///< East and west, from the fairground to the promenade.
+inline constexpr float kAvenueX = 242;  ///< North and south: the long straight, clear for 580 m.
 inline constexpr float kHomeRoadZ = -67.6f;
 inline constexpr float kWestRoadX = -33.3f;
 inline constexpr float kNorthRoadZ = 339.7f;
@@ -89,7 +89,7 @@ inline constexpr std::array<Road, 12> kRoads{{
     {"Avenue", {kAvenueX, -240}, {kAvenueX, kNorthRoadZ}, 14, 4},
     {"North road", {kAvenueX, kNorthRoadZ}, {400, kNorthRoadZ}, 7, 2, Road::Pavements::Right},
     {"Home road", {-53.5f, kHomeRoadZ}, {kAvenueX, kHomeRoadZ}, 7, 2},
-    {"West road", {kWestRoadX, kMainRoadZ}, {kWestRoadX, 185}, 7, 2},
+    {"West road", {kWestRoadX, kMainRoadZ}, {kWestRoadX, 150}, 7, 2},
     {"Shop street", {50, -12}, {165, -12}, 6, 2},
     {"Park lane", {-53.5f, kMainRoadZ}, {-53.5f, -240}, 7, 2},
     {"West street", {50, kMainRoadZ}, {50, -240}, 7, 2},
@@ -116,7 +116,7 @@ inline constexpr std::array<Lot, 22> kLots{{
     {"Boy's home", {{22, -100}, {44, -76}}},
     {"Girl's home", {{130, -100}, {150, -76}}},
     {"Children's home", {{120, -232}, {150, -208}}},
-    {"Park", {{-46, -171}, {16, -50}}},
+    {"Park", {{-46, -171}, {16, -74}}},
     {"Fairground", kFairground},
     {"Chapel", {{255, -225}, {320, -60}}},
     {"Repair shop", {{337, -60}, {385, -14}}},
