@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "content/town/homes/homes.h"
+#include "content/town/streets/streets.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/walk_mesh.h"
@@ -35,6 +37,8 @@ SceneObject& BuildTownScenery() {
     Town town{scenery, root, {}};
 
     TownParts::BuildGround(town);
+    Streets::BuildRoads(town);
+    Homes::BuildHouses(town);
     TownParts::BuildWarpPoints(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);

@@ -25,7 +25,6 @@ constexpr float kKerbStone = 0.18f;      ///< The kerb's width on top, chamfer a
 constexpr float kMarkingLift = 0.01f;    ///< Paint lies this far above the asphalt, so that the two never flicker.
 constexpr float kLineWidth = 0.15f, kEdgeLineIn = 0.45f, kStopLineWidth = 0.45f;
 constexpr float kDash = 3, kDashGap = 5;
-constexpr float kApron = 6;  ///< The stretch of each arm that belongs to its junction: crossing, stop line, mouth.
 constexpr float kZebraFrom = 0.6f, kZebraLength = 3, kStopLineAt = 4.2f;
 constexpr float kAsphaltTile = 4, kPavingTile = 1;
 constexpr float kPoleIn = 0.5f;  ///< From the kerb to a pole's middle.
@@ -340,6 +339,8 @@ void RoadMap::AddJunction(std::string name, const Spot& centre, const Arms& arms
     for (const Junction& junction : junctions_)
         if (junction.name == name) throw std::invalid_argument(fmt::format("There are two junctions named {}", name));
     if (arms.Count() < 3) throw std::invalid_argument(fmt::format("{} has fewer than three arms: lay a bend", name));
+    if (!(options.apron > 0) || (options.lights && options.apron < kFullApron))
+        throw std::invalid_argument(fmt::format("{}: arms of {} m, too short for lights", name, options.apron));
     for (const Profile& each : {profile, options.eastWest.value_or(profile)}) {
         if (each.leftPavement != each.rightPavement || each.leftPavement < 1)
             throw std::invalid_argument(
@@ -365,7 +366,7 @@ Spot RoadMap::Mouth(std::string_view junction, Arm arm) const {
     const Junction& meeting = JunctionNamed(junction);
     if (!meeting.arms.Has(arm)) throw std::out_of_range(fmt::format("{} has no {} arm", junction, ArmName(arm)));
     const Spot start = meeting.ArmStart(arm);
-    return {start.position + Ahead(start.yaw) * kApron, start.yaw};
+    return {start.position + Ahead(start.yaw) * meeting.options.apron, start.yaw};
 }
 
 Spot RoadMap::ArmSide(std::string_view junction, Arm arm) const {
@@ -728,9 +729,11 @@ void RoadMap::BuildJunction(const Junction& junction, SceneObject& root) const {
             AddBox(closed, "Pavement", mid, start.yaw, {2 * across, kSlabDepth + kKerbHeight, pavement});
             continue;
         }
-        apron.Straight(kApron);
-        BuildSurfaces(apron, {{0, kApron, 0}}, root, {.solidCentre = true}, false,
+        const float length = junction.options.apron;
+        apron.Straight(length);
+        BuildSurfaces(apron, {{0, length, 0}}, root, {.solidCentre = true}, false,
                       !junction.taken[static_cast<int>(arm)]);
+        if (length < kFullApron) continue;
         Layers paint;
         // The stop line across the lanes that come in, and the zebra between it and the square.
         Patch(paint.markings, apron, kStopLineAt, kStopLineAt + kStopLineWidth, kLineWidth / 2, half - 0.2f, kMarking);
@@ -839,13 +842,13 @@ Spots RoadMap::GetSpots() const {
         }
     }
     for (const Junction& junction : junctions_) {
-        if (!junction.options.crossings) continue;
+        if (!junction.options.crossings || junction.options.apron < kFullApron) continue;
         for (const Arm arm : kAllArms) {
             if (!junction.arms.Has(arm)) continue;
             const Profile& profile = junction.ArmProfile(arm);
             const Road apron(const_cast<RoadMap&>(*this), "", junction.ArmStart(arm), profile);
             Road laid = apron;
-            laid.Straight(kApron);
+            laid.Straight(kFullApron);
             spots.Merge(CrossingSpots(laid, kZebraFrom + kZebraLength / 2, profile),
                         fmt::format("{}/Crossing {}/", junction.name, ArmName(arm)));
         }

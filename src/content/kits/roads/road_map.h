@@ -39,6 +39,8 @@ inline constexpr float kSlabDepth = 0.3f;
 inline constexpr float kRouteSpacing = 10;  ///< Metres between the spots of a lane, about.
 /// The inner kerb of a bend must keep at least this radius: tighter, and no car could follow its lane.
 inline constexpr float kLeastKerbRadius = 1.5f;
+/// The stretch of each arm that carries its zebra and stop line.
+inline constexpr float kFullApron = 6;
 
 enum class Side { Left, Right };  ///< Seen facing the way the road was laid.
 
@@ -75,8 +77,11 @@ struct JunctionOptions {
     /// Of the east and west arms, where the road across is not the one running north and south: a street meeting a
     /// main road. The north and south arms take the junction's own profile.
     std::optional<Profile> eastWest;
-    bool crossings = true;      ///< A zebra across each arm, just outside the stop line.
-    bool lights = false;        ///< A traffic-light post at each arm, its head over the lanes coming in.
+    bool crossings = true;  ///< A zebra across each arm, just outside the stop line.
+    bool lights = false;    ///< A traffic-light post at each arm, its head over the lanes coming in.
+    /// Metres of each arm that belong to the junction, from the square to the mouth. Shorter than kFullApron, for
+    /// junctions close together, the arms have no stop line and no zebra (the roads beyond may carry their own).
+    float apron = kFullApron;
     float cornerRadius = 2.5f;  ///< Of the rounded kerb at each corner; at most the narrower pavement's width.
 };
 
@@ -164,7 +169,8 @@ public:
 
     /// A junction of three or four arms, square to `centre`'s yaw, with `profile`'s carriageway and pavements on
     /// its north and south arms, and on the east and west ones unless the options give those their own. Throws
-    /// std::invalid_argument for a taken name, fewer than three arms or a corner wider than a pavement.
+    /// std::invalid_argument for a taken name, fewer than three arms, a corner wider than a pavement, or lights on
+    /// arms too short for a stop line.
     void AddJunction(std::string name, const Spot& centre, const Arms& arms, const Profile& profile,
                      const JunctionOptions& options = {});
     /// The end of a junction's arm, facing out of it: where a road that leaves by that arm starts. Throws
