@@ -74,11 +74,11 @@ const bool kLargeProps = AddSheetPage(PropPage("props-large", true, false, 6, {8
 
 // Rooms composed of the props, as the town's builders will set them out.
 
-/// A floor and the two walls behind, seen from the open corner.
+/// A floor, the wall behind and the wall on the camera's left (+x), seen from the open corner.
 void AddRoomShell(SceneObject& room, const Vec2& size, const Color& floor, const Color& wall) {
     MeshBuilder shell = Solids::Cuboid({size.x, 0.1f, size.y}).Move({0, -0.05f, size.y / 2 - 0.5f}).Paint(floor);
     shell.Append(Solids::Cuboid({size.x, 2.8f, 0.1f}).Move({0, 1.4f, -0.55f}).Paint(wall));
-    shell.Append(Solids::Cuboid({0.1f, 2.8f, size.y}).Move({-size.x / 2 - 0.05f, 1.4f, size.y / 2 - 0.5f}).Paint(wall));
+    shell.Append(Solids::Cuboid({0.1f, 2.8f, size.y}).Move({size.x / 2 + 0.05f, 1.4f, size.y / 2 - 0.5f}).Paint(wall));
     shell.Append(Solids::Cuboid({size.x, 0.1f, 0.12f}).Move({0, 0.05f, -0.44f}).Paint(Palette::kWoodDark));
     room.Add<Model>(shell.Build(), PropMaterial(Setting::Indoors));
 }
@@ -88,14 +88,14 @@ void ClassroomCorner(SceneObject& room) {
     AddRoomShell(room, {6.2f, 5.2f}, kWoodFloor, kSchoolWall);
     AddBlackboard(room, {{0.4f, 0, -0.5f}});
     AddLectern(room, {{0.4f, 0, 0.6f}, 180});
-    AddLockers(room, {{-2.7f, 0, 1.5f}, 90}, 3);
+    AddLockers(room, {{3.1f, 0, 1.5f}, 270}, 3);
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column) {
             const Spot desk{{-1.0f + 1.2f * static_cast<float>(column), 0, 2.1f + 1.2f * static_cast<float>(row)}, 180};
             const Prop made = AddPupilDesk(room, desk);
             AddPupilChair(room, made.spots.At("Chair"));
         }
-    AddHousePlant(room, {{2.6f, 0, -0.1f}}, 3);
+    AddHousePlant(room, {{-2.6f, 0, -0.1f}}, 3);
 }
 
 void LivingRoom(SceneObject& room) {
@@ -103,23 +103,22 @@ void LivingRoom(SceneObject& room) {
     AddRoomShell(room, {6.2f, 5.2f}, kWoodFloor, kCream);
     AddSofa(room, {{-0.6f, 0, -0.5f}}, 3, 0);
     AddLowTable(room, {{-0.6f, 0, 1.4f}});
-    AddTelevision(room, {{-2.65f, 0, 1.6f}, 90});
-    AddShelf(room, {{1.6f, 0, -0.5f}});
+    AddTelevision(room, {{3.1f, 0, 1.5f}, 270});
+    AddShelf(room, {{-2.3f, 0, -0.5f}});
     AddHousePlant(room, {{2.6f, 0, -0.1f}}, 5);
-    AddDiningTable(room, {{1.6f, 0, 2.4f}}, 3);
+    AddDiningTable(room, {{-1.9f, 0, 3.7f}}, 3);
 }
 
 void ShopCounter(SceneObject& room) {
     using namespace Palette;
     AddRoomShell(room, {6.2f, 5.2f}, kTile, kPlaster);
-    AddGoodsShelf(room, {{-1.6f, 0, -0.5f}}, 1);
-    AddGoodsShelf(room, {{-0.35f, 0, -0.5f}}, 2);
-    AddDrinksFridge(room, {{0.8f, 0, -0.5f}});
-    AddDrinksFridge(room, {{1.55f, 0, -0.5f}});
-    AddGoodsShelf(room, {{-2.65f, 0, 1.3f}, 90}, 3);
-    AddShopCounter(room, {{0.6f, 0, 2.6f}, 180});
-    AddCakeCase(room, {{2.3f, 0, 2.2f}, 180});
-    AddVendingMachine(room, {{-1.2f, 0, 3.4f}, 180});
+    AddGoodsShelf(room, {{1.6f, 0, -0.5f}}, 1);
+    AddGoodsShelf(room, {{0.35f, 0, -0.5f}}, 2);
+    AddDrinksFridge(room, {{-0.8f, 0, -0.5f}});
+    AddDrinksFridge(room, {{-1.55f, 0, -0.5f}});
+    AddGoodsShelf(room, {{3.1f, 0, 1.3f}, 270}, 3);
+    AddShopCounter(room, {{-0.6f, 0, 2.6f}, 180});
+    AddCakeCase(room, {{-2.2f, 0, 2.6f}, 180});
 }
 
 const std::function<void(SceneObject&)> kRooms[] = {ClassroomCorner, LivingRoom, ShopCounter};
@@ -129,8 +128,8 @@ const bool kRoomsPage = AddSheetPage({
     .captions = {"a classroom corner", "a living room", "a corner shop"},
     .build = [](int cell) -> SceneObject& { return ThreeQuarterView(kRooms[cell], 30); },
     .columns = 3,
-    .cellSize = {7.5f, 5.5f},
-    .focusHeight = 1.8f,
+    .cellSize = {8.0f, 6.5f},
+    .focusHeight = 1.2f,
 });
 }  // namespace
 

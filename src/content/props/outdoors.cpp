@@ -1,5 +1,6 @@
 #include "content/props/outdoors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -189,9 +190,20 @@ Prop AddRubbishBin(SceneObject& parent, const Spot& at) {
 
 Prop AddBollard(SceneObject& parent, const Spot& at) {
     PropMaker bollard("Bollard", Setting::Outdoors);
-    MeshBuilder post = Solids::Lathe({{0, 0}, {0.1f, 0}, {0.09f, 0.72f}, {0.07f, 0.8f}, {0, 0.82f}}, 10);
-    post.Paint([](const Vec3& p) { return p.y > 0.55f && p.y < 0.7f ? kYellow : kKerb; });
-    bollard.Solid(std::move(post), kWhite);
+    // A band of reflecting yellow round its top, between rings close enough for a sharp edge.
+    MeshBuilder post = Solids::Lathe({{0, 0},
+                                      {0.1f, 0},
+                                      {0.093f, 0.56f},
+                                      {0.093f, 0.565f},
+                                      {0.091f, 0.685f},
+                                      {0.091f, 0.69f},
+                                      {0.09f, 0.72f},
+                                      {0.07f, 0.8f},
+                                      {0, 0.82f}},
+                                     8, 60);
+    post.Paint([](const Vec3& p) { return p.y > 0.562f && p.y < 0.688f ? kYellow : kRoofGrey; });
+    bollard.Collide(post.Bounds());
+    bollard.Add(std::move(post));
     return bollard.Finish(parent, at);
 }
 
@@ -322,18 +334,18 @@ Prop AddChapelBell(SceneObject& parent, const Spot& at) {
         bell.Add(Post(B(x, 0.2f, -0.06f, x + 0.12f, kHigh, 0.06f)), kWoodDark);
     }
     bell.Add(Block(B(-kHalf, kHigh - 0.2f, -0.06f, kHalf, kHigh - 0.08f, 0.06f)), kWoodDark);
-    for (const float side : {-1.0f, 1.0f}) {
-        MeshBuilder roof = Slab(B(-kHalf - 0.2f, -0.03f, 0, kHalf + 0.2f, 0.03f, 0.5f), 0.01f);
-        roof.Turn({-30, 0, 0});
-        if (side > 0) roof.Turn({0, 180, 0});
-        bell.Add(roof.Move({0, kHigh + 0.23f, 0}), kRoofBlue);
-    }
+    // A little gable roof over the beam.
+    bell.Add(SideProfile({{-0.5f, -0.04f}, {-0.5f, 0.02f}, {0, 0.32f}, {0.5f, 0.02f}, {0.5f, -0.04f}, {0, 0.26f}},
+                         2 * kHalf + 0.4f, 0)
+                 .Move({0, kHigh - 0.08f, 0}),
+             kRoofBlue);
+    bell.Add(SideProfile({{-0.42f, 0}, {0, 0.24f}, {0.42f, 0}}, 0.06f, 0).Move({0, kHigh - 0.08f, 0}), kWoodDark);
     bell.Add(Solids::Lathe({{0, -0.4f}, {0.24f, -0.4f}, {0.2f, -0.33f}, {0.15f, -0.12f}, {0.1f, 0}, {0, 0}}, 12)
                  .Move({0, kHigh - 0.2f, 0}),
              kYellow.Shaded(0.92f));
     bell.Add(Rod({0.05f, kHigh - 0.6f, 0}, {0.08f, 1.0f, 0.02f}, 0.01f, 3), kCream);  // Its rope.
     bell.Collide(B(-kHalf - 0.05f, 0, -0.17f, kHalf + 0.05f, kHigh, 0.17f));
-    bell.Collide(Box::Around({0, kHigh + 0.1f, 0}, {2 * kHalf + 0.4f, 0.3f, 0.9f}));
+    bell.Collide(B(-kHalf - 0.2f, kHigh - 0.12f, -0.5f, kHalf + 0.2f, kHigh + 0.24f, 0.5f));
     bell.Spot("Use", {{0.1f, 0, 0.5f}, 180});
     return bell.Finish(parent, at);
 }
@@ -378,9 +390,16 @@ Prop AddLifeguardChair(SceneObject& parent, const Spot& at) {
     const Box deck = B(-kHalf - 0.05f, kDeck - 0.06f, -kHalf - 0.05f, kHalf + 0.05f, kDeck, kHalf + 0.05f);
     chair.Solid(Slab(deck, 0.01f), kWoodLight);
     const float seat = kDeck + kSeatHeight;
-    const Box seatBox = B(-0.3f, kDeck, -0.25f, 0.3f, seat, 0.25f);
-    chair.Solid(Slab(seatBox, 0.02f), kRed);
-    chair.Solid(Slab(B(-0.3f, seat, -0.32f, 0.3f, seat + 0.55f, -0.25f), 0.02f), kRed);
+    // A seat on an open frame, with a slatted back.
+    chair.Add(Slab(B(-0.3f, seat - 0.06f, -0.25f, 0.3f, seat, 0.25f), 0.02f), kRed);
+    for (const float x : {-0.28f, 0.24f})
+        for (const float z : {-0.25f, 0.21f})
+            chair.Add(Post(B(x, kDeck, z, x + 0.04f, seat - 0.06f, z + 0.04f)), kWhite);
+    for (const float x : {-0.28f, 0.24f}) chair.Add(Post(B(x, seat, -0.3f, x + 0.04f, seat + 0.6f, -0.26f)), kWhite);
+    for (const float y : {0.2f, 0.4f})
+        chair.Add(Slab(B(-0.3f, seat + y, -0.31f, 0.3f, seat + y + 0.12f, -0.27f), 0.01f), kRed);
+    chair.Collide(B(-0.3f, kDeck, -0.31f, 0.3f, seat, 0.25f));
+    chair.Collide(B(-0.3f, seat, -0.31f, 0.3f, seat + 0.6f, -0.26f));
     AddLadder(chair, {0, 0, -1.2f}, {0, kDeck, -kHalf - 0.05f}, 0.22f, 5, kWhite);
     chair.Collide(B(-0.25f, 0, -1.22f, 0.25f, kDeck, -kHalf));
     chair.Spot("Seat", {{0, seat, 0}});
@@ -401,16 +420,28 @@ Prop AddBoat(SceneObject& parent, const Spot& at) {
                                               : std::sqrt(std::max(0.0f, 1 - std::pow((t - 0.6f) / 0.4f, 2.0f))));
         const float keel = -kBoatDraught + 0.25f * t * t * t, deck = kDeck + 0.25f * t * t;
         const float w = std::max(width, 0.02f);
+        // Each side has its gunwale stripe and its water line between close pairs of points, for sharp edges.
+        const float stripe = deck - 0.1f;
         rings.push_back({{-w, deck, z},
+                         {-w, stripe, z},
+                         {-w * 0.99f, stripe - 0.01f, z},
+                         {-w * 0.905f, 0.02f, z},
                          {-w * 0.9f, 0.0f, z},
                          {-w * 0.45f, keel + 0.08f, z},
                          {0, keel, z},
                          {w * 0.45f, keel + 0.08f, z},
                          {w * 0.9f, 0.0f, z},
+                         {w * 0.905f, 0.02f, z},
+                         {w * 0.99f, stripe - 0.01f, z},
+                         {w, stripe, z},
                          {w, deck, z}});
     }
     MeshBuilder hull = Solids::Loft(rings, Solids::Ends::Capped, 45);
-    hull.Paint([](const Vec3& p) { return p.y < 0.02f ? kRed : p.y > kDeck - 0.05f ? kBlue : kWhite; });
+    hull.Paint([](const Vec3& p) {
+        const float along = std::clamp(p.z / kLength + 0.5f, 0.0f, 1.0f);
+        const float deckHere = kDeck + 0.25f * along * along;
+        return p.y < 0.01f ? kRed : p.y > deckHere - 0.105f ? kBlue : kWhite;
+    });
     boat.Add(std::move(hull));
     boat.Add(Block(B(-kBeam + 0.12f, kDeck, -kLength / 2 + 0.1f, kBeam - 0.12f, kDeck + 0.03f, 1.4f)), kWoodLight);
     // The cabin: a wheelhouse open at its back, with windows round the front.

@@ -33,8 +33,9 @@ enum class Setting { Indoors, Outdoors };
 
 /// The one material of each setting that every prop shares, so that a room full of furniture costs one draw call.
 MaterialPtr PropMaterial(Setting setting);
-/// What glows at night: the face of a vending machine, the window of a stone lantern.
-MaterialPtr GlowMaterial();
+/// What glows at night, shaded as its setting is by day: the face of a vending machine, the window of a stone
+/// lantern, the bottles in a shop's fridge.
+MaterialPtr GlowMaterial(Setting setting);
 /// Netting, seen from both sides and through its holes: goals, hoops, the backstop, the volleyball net.
 MaterialPtr NetMaterial();
 

@@ -25,8 +25,11 @@ MaterialPtr PropMaterial(Setting setting) {
     return Materials::Named("Props outdoors", {.shading = Material::Shading::Scenery});
 }
 
-MaterialPtr GlowMaterial() {
-    return Materials::Named("Props glow", {.nightGlow = Palette::kWindowGlow});
+MaterialPtr GlowMaterial(Setting setting) {
+    if (setting == Setting::Indoors)
+        return Materials::Named("Props glow indoors",
+                                {.shading = Material::Shading::Interior, .nightGlow = Palette::kWindowGlow});
+    return Materials::Named("Props glow outdoors", {.nightGlow = Palette::kWindowGlow});
 }
 
 MaterialPtr NetMaterial() {
@@ -161,7 +164,7 @@ Prop PropMaker::Finish(SceneObject& parent, const kiramo::Spot& at) const {
     } else {
         MeshBuilder whole = mesh_;
         whole.Append(MeshBuilder(glow_).SetSection(1)).Append(MeshBuilder(net_).SetSection(2));
-        object.Add<Model>(whole.Build(), std::vector{PropMaterial(setting_), GlowMaterial(), NetMaterial()});
+        object.Add<Model>(whole.Build(), std::vector{PropMaterial(setting_), GlowMaterial(setting_), NetMaterial()});
     }
     for (const Box& box : boxes_) object.Add<Collider>(BoxShape{box.Size()}, box.Center());
     for (const TurnedBox& turned : turnedBoxes_)

@@ -138,7 +138,11 @@ Prop AddGoodsShelf(SceneObject& parent, const Spot& at, std::uint64_t seed) {
 Prop AddDrinksFridge(SceneObject& parent, const Spot& at) {
     PropMaker fridge("Drinks fridge", Setting::Indoors);
     constexpr float kHalf = 0.35f, kDepth = 0.65f, kHeight = 1.9f;
-    fridge.Add(Stack(B(-kHalf, 0, 0, kHalf, 0, kDepth), {{0, 0}, {kHeight, 0}}), kWhite);
+    // A cabinet open at the front, so that the bottles show through where its glass would be.
+    fridge.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight, 0.04f)), kWhite);
+    for (const float x : {-kHalf, kHalf - 0.03f}) fridge.Add(Block(B(x, 0, 0.04f, x + 0.03f, kHeight, kDepth)), kWhite);
+    fridge.Add(Block(B(-kHalf + 0.03f, kHeight - 0.25f, 0.04f, kHalf - 0.03f, kHeight, kDepth)), kWhite);
+    fridge.Add(Block(B(-kHalf + 0.03f, 0, 0.04f, kHalf - 0.03f, 0.08f, kDepth)), kWhite);
     fridge.Add(Block(B(-kHalf, kHeight - 0.25f, kDepth, kHalf, kHeight - 0.02f, kDepth + 0.02f)), kBlue);
     // Behind the glass: shelves of bottles, in the glowing section so that they show at night.
     for (int level = 0; level < 4; ++level) {
@@ -151,7 +155,7 @@ Prop AddDrinksFridge(SceneObject& parent, const Spot& at) {
                 kPackColors[(level * 5 + bottle) % std::size(kPackColors)]);
         }
     }
-    fridge.Glow(Block(B(-kHalf + 0.03f, 0.08f, 0.04f, kHalf - 0.03f, kHeight - 0.27f, 0.05f)), kWhite.Shaded(0.95f));
+    fridge.Glow(FrontFace({{-kHalf + 0.03f, 0.08f}, {kHalf - 0.03f, kHeight - 0.25f}}, 0.041f), kGlass.Shaded(1.15f));
     fridge.Add(Block(B(-kHalf, 0, kDepth, kHalf, 0.08f, kDepth + 0.02f)), kNavy.Shaded(0.6f));
     for (const float x : {-kHalf, kHalf - 0.04f})
         fridge.Add(Block(B(x, 0.08f, kDepth, x + 0.04f, kHeight - 0.25f, kDepth + 0.02f)), kMetal);
