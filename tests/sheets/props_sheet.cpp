@@ -32,6 +32,9 @@ const std::set<std::string> kLarge = {
     "cherry tree",   "pine tree",     "palm tree",           "torii gate",     "boat",
     "sushi counter", "kitchen",       "basketball hoop"};
 
+/// Those used from their -z side, turned round to show the face that their user sees.
+const std::set<std::string> kUsedFromBehind = {"computer desk", "staff desk", "office desk"};
+
 std::vector<const CataloguedProp*> Entries(bool large, bool outdoors) {
     std::vector<const CataloguedProp*> entries;
     bool pastIndoors = false;
@@ -55,13 +58,16 @@ SheetPage PropPage(std::string name, bool large, bool outdoors, int columns, Vec
     return {.name = std::move(name),
             .captions = Captions(entries),
             .build = [entries](int cell) -> SceneObject& {
-                return ThreeQuarterView([&](SceneObject& turned) {
-                    // The lane rope is 25 m long: its first length shows what it is.
-                    if (entries[cell]->name == "lane rope")
-                        AddLaneRope(turned, {{0, 0, -3}}, 6);
-                    else
-                        entries[cell]->add(turned, {});
-                });
+                const bool behind = kUsedFromBehind.contains(entries[cell]->name);
+                return ThreeQuarterView(
+                    [&](SceneObject& turned) {
+                        // The lane rope is 25 m long: its first length shows what it is.
+                        if (entries[cell]->name == "lane rope")
+                            AddLaneRope(turned, {{0, 0, -3}}, 6);
+                        else
+                            entries[cell]->add(turned, {});
+                    },
+                    kTurnDegrees + (behind ? 180.0f : 0.0f));
             },
             .columns = columns,
             .cellSize = cellSize,

@@ -139,8 +139,9 @@ Prop AddSofa(SceneObject& parent, const Spot& at, int seats, std::uint64_t varia
     const Color cover = colors[variant % std::size(colors)];
     constexpr float kPlace = 0.6f, kArm = 0.16f, kDepth = 0.85f, kBase = 0.3f;
     const float half = kPlace * static_cast<float>(seats) / 2;
-    sofa.Add(Slab(B(-half - kArm, 0.06f, 0, half + kArm, kBase, kDepth), 0.02f), cover.Shaded(0.88f));
-    sofa.Add(Slab(B(-half - kArm, 0.06f, 0, half + kArm, 0.85f, 0.22f), 0.06f), cover.Shaded(0.95f));
+    sofa.Add(Slab(B(-half - kArm + 0.01f, 0.06f, 0, half + kArm - 0.01f, kBase, kDepth - 0.01f), 0.02f),
+             cover.Shaded(0.88f));
+    sofa.Add(Slab(B(-half - kArm + 0.01f, 0.06f, 0, half + kArm - 0.01f, 0.85f, 0.22f), 0.06f), cover.Shaded(0.95f));
     for (const float x : {-half - kArm, half})
         sofa.Add(Slab(B(x, 0.06f, 0.05f, x + kArm, 0.62f, kDepth), 0.05f), cover.Shaded(0.95f));
     for (int place = 0; place < seats; ++place) {
@@ -256,8 +257,8 @@ Prop AddStudyDesk(SceneObject& parent, const Spot& at) {
     }
     desk.Add(Post(B(-0.53f, 0, 0.02f, -0.49f, top.min.y, 0.6f)), kWhite);
     // A shelf over the back of the desk, with books and a lamp.
-    desk.Add(Block(B(-0.55f, kTableHeight, 0, -0.53f, 1.2f, 0.28f)), kWhite);
-    desk.Add(Block(B(0.53f, kTableHeight, 0, 0.55f, 1.2f, 0.28f)), kWhite);
+    desk.Add(Block(B(-0.55f, kTableHeight, 0, -0.53f, 1.18f, 0.28f)), kWhite);
+    desk.Add(Block(B(0.53f, kTableHeight, 0, 0.55f, 1.18f, 0.28f)), kWhite);
     desk.Add(Block(B(-0.55f, 1.18f, 0, 0.55f, 1.2f, 0.28f)), kWhite);
     desk.Add(Block(B(-0.53f, kTableHeight, 0, 0.53f, 1.18f, 0.01f)), kWhite);
     const Color spines[] = {kRed, kBlue, kYellow, kRoofGreen, kOrange};

@@ -319,7 +319,7 @@ Prop AddChapelCross(SceneObject& parent, const Spot& at) {
     PropMaker cross("Chapel cross", Setting::Outdoors);
     cross.Add(Stack(B(-0.4f, 0, -0.4f, 0.4f, 0, 0.4f), {{0, 0}, {0.25f, 0}, {0.3f, 0.05f}, {0.5f, 0.12f}}), kStone);
     cross.Add(Slab(B(-0.07f, 0.45f, -0.07f, 0.07f, 2.3f, 0.07f), 0.02f), kWhite);
-    cross.Add(Slab(B(-0.45f, 1.65f, -0.07f, 0.45f, 1.79f, 0.07f), 0.02f), kWhite);
+    cross.Add(Slab(B(-0.45f, 1.65f, -0.06f, 0.45f, 1.79f, 0.06f), 0.02f), kWhite);
     cross.Collide(B(-0.4f, 0, -0.4f, 0.4f, 0.5f, 0.4f));
     cross.Collide(B(-0.07f, 0.5f, -0.07f, 0.07f, 2.3f, 0.07f));
     cross.Collide(B(-0.45f, 1.65f, -0.07f, 0.45f, 1.79f, 0.07f));

@@ -168,7 +168,7 @@ Prop AddBookshelf(SceneObject& parent, const Spot& at) {
     constexpr int kShelves = 4;
     shelf.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight, 0.015f)), kWoodDark);
     for (const float x : {-kHalf, kHalf - kBoard})
-        shelf.Add(Block(B(x, 0, 0, x + kBoard, kHeight, kDepth)), kWoodLight);
+        shelf.Add(Block(B(x, 0, 0, x + kBoard, kHeight - kBoard, kDepth)), kWoodLight);
     const float step = (kHeight - 0.08f) / kShelves;
     const Color spines[] = {kRed, kBlue, kYellow, kRoofGreen, kNavy, kOrange, kCream, kRoofRed};
     int book = 0;
@@ -244,18 +244,25 @@ Prop AddComputerDesk(SceneObject& parent, const Spot& at) {
     return desk.Finish(parent, at);
 }
 
+/// A turn about x by `degrees` that tips an upright board's top back, toward -z, away from one who stands at +z.
+Quat TippedBack(float degrees) {
+    const Quat tip = FromEuler(degrees, 0, 0);
+    return (tip * kUp).z < 0 ? tip : FromEuler(-degrees, 0, 0);
+}
+
 Prop AddEasel(SceneObject& parent, const Spot& at) {
     PropMaker easel("Easel", Setting::Indoors);
-    easel.Add(Grounded(Rod({-0.3f, 0, 0.1f}, {-0.05f, 1.6f, 0}, 0.018f, 5)), kWoodLight);
-    easel.Add(Grounded(Rod({0.3f, 0, 0.1f}, {0.05f, 1.6f, 0}, 0.018f, 5)), kWoodLight);
-    easel.Add(Grounded(Rod({0, 0, 0.55f}, {0, 1.45f, 0.02f}, 0.016f, 5)), kWoodLight);
-    easel.Add(Block(B(-0.35f, 0.78f, -0.08f, 0.35f, 0.81f, 0.02f)), kWoodLight);  // The ledge.
-    // The canvas, leaning back a little, painted with a hill under the sky.
+    // Two front legs that lean back from the painter, and a third behind that props them.
+    for (const float side : {-1.0f, 1.0f})
+        easel.Add(Grounded(Rod({side * 0.3f, 0, 0.1f}, {side * 0.05f, 1.6f, -0.05f}, 0.018f, 5)), kWoodLight);
+    easel.Add(Grounded(Rod({0, 0, -0.55f}, {0, 1.45f, -0.06f}, 0.016f, 5)), kWoodLight);
+    easel.Add(Block(B(-0.35f, 0.78f, 0.0f, 0.35f, 0.81f, 0.11f)), kWoodLight);  // The ledge.
+    // The canvas, on the ledge and leaning with the legs, painted with a green hill under the sky.
     MeshBuilder canvas = Slab(B(-0.3f, -0.3f, -0.012f, 0.3f, 0.3f, 0.012f), 0.004f);
-    canvas.Paint([](const Vec3& p) { return p.z < -0.011f ? (p.y < -0.05f ? kGrass : kGlass) : kCream; });
-    easel.Add(canvas.Turn({-8, 0, 0}).Move({0, 1.12f, -0.05f}));
-    easel.Collide(B(-0.35f, 0, -0.15f, 0.35f, 1.6f, 0.55f));
-    easel.Spot("Use", {{0, 0, -0.75f}});
+    canvas.Paint([](const Vec3& p) { return p.z > 0.011f ? (p.y < -0.05f ? kGrass : kGlass) : kCream; });
+    easel.Add(canvas.Apply(Compose({0, 1.12f, 0.045f}, TippedBack(5))));
+    easel.Collide(easel.Bounds());
+    easel.Spot("Use", {{0, 0, 0.8f}, 180});
     return easel.Finish(parent, at);
 }
 
@@ -291,13 +298,13 @@ Prop AddMusicStand(SceneObject& parent, const Spot& at) {
         stand.Add(Grounded(Rod(foot, {0, 0.35f, 0}, 0.01f, 4)), kNavy);
     }
     stand.Add(Rod({0, 0.3f, 0}, {0, 1.05f, 0}, 0.012f, 5), kNavy);
-    MeshBuilder desk = Slab(B(-0.25f, -0.17f, -0.008f, 0.25f, 0.17f, 0.008f), 0.004f);
-    stand.Add(desk.Turn({-25, 0, 0}).Move({0, 1.12f, 0}), kNavy);
-    stand.Add(Block(B(-0.25f, 0.96f, -0.1f, 0.25f, 0.98f, -0.06f)), kNavy);
-    // The music on it, on the side toward its reader.
-    stand.Add(Block(B(-0.2f, -0.12f, -0.014f, 0.2f, 0.13f, -0.008f)).Turn({-25, 0, 0}).Move({0, 1.12f, 0}), kWhite);
+    // The desk faces its reader, tipped back, with a lip along its foot and the music on it.
+    const Mat4 desk = Compose({0, 1.12f, 0}, TippedBack(25));
+    stand.Add(Slab(B(-0.25f, -0.17f, -0.008f, 0.25f, 0.17f, 0.008f), 0.004f).Apply(desk), kNavy);
+    stand.Add(Block(B(-0.25f, -0.19f, 0, 0.25f, -0.16f, 0.04f)).Apply(desk), kNavy);
+    stand.Add(Block(B(-0.2f, -0.12f, 0.008f, 0.2f, 0.13f, 0.012f)).Apply(desk), kWhite);
     stand.Collide(stand.Bounds());
-    stand.Spot("Use", {{0, 0, -0.6f}});
+    stand.Spot("Use", {{0, 0, 0.6f}, 180});
     return stand.Finish(parent, at);
 }
 
@@ -343,7 +350,7 @@ Prop AddNurseBed(SceneObject& parent, const Spot& at) {
         kGlass.Shaded(1.1f));  // The blanket, turned back.
     bed.Add(Slab(B(-0.28f, kMattress, 0.55f, 0.28f, kMattress + 0.1f, 0.9f), 0.04f), kWhite);
     for (const float z : {-kHalfLength, kHalfLength - 0.04f})
-        bed.Add(Block(B(-kHalfWidth, 0.36f, z, kHalfWidth, z > 0 ? 0.95f : 0.75f, z + 0.04f)), kMetal);
+        bed.Add(Block(B(-kHalfWidth - 0.01f, 0.36f, z, kHalfWidth + 0.01f, z > 0 ? 0.95f : 0.75f, z + 0.04f)), kMetal);
     bed.Collide(B(-kHalfWidth, 0, -kHalfLength, kHalfWidth, kMattress, kHalfLength));
     bed.Collide(B(-kHalfWidth, kMattress, kHalfLength - 0.04f, kHalfWidth, 0.95f, kHalfLength));
     bed.Collide(B(-kHalfWidth, kMattress, -kHalfLength, kHalfWidth, 0.75f, -kHalfLength + 0.04f));

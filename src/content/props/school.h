@@ -31,11 +31,11 @@ Prop AddLibraryTable(SceneObject& parent, const Spot& at);
 Prop AddLabBench(SceneObject& parent, const Spot& at);
 /// A desk with a monitor and keyboard. "Chair" is before the screen; "Item" beside the keyboard.
 Prop AddComputerDesk(SceneObject& parent, const Spot& at);
-/// A painting easel with a canvas on it, which faces its painter at "Use".
+/// A painting easel with a canvas on it, which faces its painter at "Use", on its +z side.
 Prop AddEasel(SceneObject& parent, const Spot& at);
 /// An upright piano against a wall, with its bench. "Seat" is on the bench, facing the keys.
 Prop AddPiano(SceneObject& parent, const Spot& at);
-/// A folding music stand. "Use" is where its reader stands, facing it.
+/// A folding music stand. "Use" is where its reader stands, on its +z side, facing it.
 Prop AddMusicStand(SceneObject& parent, const Spot& at);
 /// A home economics bench with a two-ring hob and a sink. "Use 1" stands at the hob, "Use 2" at the sink.
 Prop AddCookingBench(SceneObject& parent, const Spot& at);

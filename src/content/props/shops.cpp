@@ -100,8 +100,9 @@ Prop AddGoodsShelf(SceneObject& parent, const Spot& at, std::uint64_t seed) {
     RandomSource random(seed * 104729 + 3);
     constexpr float kHalf = 0.6f, kDepth = 0.45f, kHeight = 1.6f;
     constexpr int kLevels = 4;
-    shelf.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight, 0.03f)), kWhite);
-    for (const float x : {-kHalf, kHalf - 0.03f}) shelf.Add(Block(B(x, 0, 0, x + 0.03f, kHeight, kDepth)), kWhite);
+    shelf.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight - 0.02f, 0.03f)), kWhite);
+    for (const float x : {-kHalf, kHalf - 0.03f})
+        shelf.Add(Block(B(x, 0, 0, x + 0.03f, kHeight - 0.02f, kDepth)), kWhite);
     shelf.Add(Block(B(-kHalf + 0.03f, 0, 0.03f, kHalf - 0.03f, 0.1f, kDepth)), kConcrete);
     const float step = (kHeight - 0.1f) / kLevels;
     for (int level = 0; level < kLevels; ++level) {
@@ -204,7 +205,7 @@ Prop AddCakeCase(SceneObject& parent, const Spot& at) {
     cases.Add(Block(B(-kHalf, kTop - 0.02f, -kDepth, kHalf, kTop, kDepth)), kWhite);
     for (const float x : {-kHalf, kHalf - 0.03f})
         for (const float z : {-kDepth, kDepth - 0.03f})
-            cases.Add(Post(B(x, kBase, z, x + 0.03f, kTop, z + 0.03f)), kWhite);
+            cases.Add(Post(B(x, kBase + 0.02f, z, x + 0.03f, kTop - 0.02f, z + 0.03f)), kWhite);
     cases.Add(Block(B(-kHalf + 0.03f, 1.05f, -kDepth + 0.03f, kHalf - 0.03f, 1.06f, kDepth - 0.03f)), kGlass);
     const Color creams[] = {kBlossom, kWhite, kCream, kOrange, kRed, kYellow};
     for (int cake = 0; cake < 10; ++cake) {
@@ -320,7 +321,8 @@ Prop AddHospitalBed(SceneObject& parent, const Spot& at) {
     MeshBuilder pillow = Slab(B(-0.3f, 0, 0.3f, 0.3f, 0.12f, 0.65f), 0.05f);
     bed.Add(pillow.Turn({-25, 0, 0}).Move({0, kMattress + 0.02f, 0.18f}), kWhite);
     for (const float z : {-kLength, kLength - 0.04f})
-        bed.Add(Slab(B(-kHalf, 0.45f, z, kHalf, z > 0 ? 1.15f : 0.9f, z + 0.04f), 0.015f), kRoofBlue.Shaded(1.25f));
+        bed.Add(Slab(B(-kHalf - 0.01f, 0.45f, z, kHalf + 0.01f, z > 0 ? 1.15f : 0.9f, z + 0.04f), 0.015f),
+                kRoofBlue.Shaded(1.25f));
     for (const float x : {-kHalf - 0.03f, kHalf})
         bed.Add(Block(B(x, 0.75f, -0.5f, x + 0.03f, 0.8f, 0.6f)), kMetal);  // The side rails.
     bed.Collide(B(-kHalf - 0.03f, 0, -kLength, kHalf + 0.03f, kMattress, kLength));

@@ -110,11 +110,15 @@ Prop AddBroadleafTree(SceneObject& parent, const Spot& at, Broadleaf shape, std:
                             kLeavesDark, seed);
         case Broadleaf::Slender: break;
     }
+    // Clumps that overlap well as they climb a little way round the trunk, narrowing toward the top.
     std::vector<Crown> crowns;
-    for (int i = 0; i < 3; ++i)
+    const float start = random.Float(0, 360);
+    for (int i = 0; i < 4; ++i) {
+        const float k = static_cast<float>(i);
+        const Vec3 out = FromEuler(0, start + 110 * k, 0) * Vec3{0, 0, 0.28f * size};
         crowns.push_back(
-            {{random.Float(-0.2f, 0.2f), (2.9f + 0.8f * static_cast<float>(i)) * size, random.Float(-0.2f, 0.2f)},
-             Vec3{0.95f - 0.2f * static_cast<float>(i), 0.9f, 0.95f - 0.2f * static_cast<float>(i)} * size});
+            {out + Vec3{0, (2.9f + 0.6f * k) * size, 0}, Vec3{0.85f - 0.12f * k, 0.75f, 0.85f - 0.12f * k} * size});
+    }
     return GrowTree(parent, at, "Broadleaf tree", random, 2.3f * size, 0.12f * size, crowns, kBark,
                     kLeaves.Shaded(1.08f), kLeavesDark, seed);
 }
@@ -178,18 +182,21 @@ Prop AddPalmTree(SceneObject& parent, const Spot& at, std::uint64_t seed) {
     trunk.Paint([&](const Vec3& p) { return static_cast<int>(p.y / (height / kRings) + 0.5f) % 2 ? kBark : kSoil; });
     tree.Add(std::move(trunk));
     const Vec3 crown = spine.back();
-    constexpr int kFronds = 6;
+    constexpr int kFronds = 8;
     Box leaves;
     for (int frond = 0; frond < kFronds; ++frond) {
         const float turn = 360.0f * static_cast<float>(frond) / kFronds + random.Float(-15, 15);
         const Quat facing = FromEuler(0, turn, 0);
-        const float length = random.Float(2.2f, 2.9f), droop = random.Float(0.8f, 1.4f);
+        // Every other frond rises higher and reaches less far, so that the crown is full and not a flat star.
+        const bool upper = frond % 2 == 1;
+        const float length = upper ? random.Float(1.7f, 2.2f) : random.Float(2.3f, 2.9f);
+        const float droop = upper ? random.Float(0.4f, 0.7f) : random.Float(1.0f, 1.5f);
         std::vector<std::vector<Vec3>> frondRings;
         constexpr int kSteps = 4;
         for (int i = 0; i <= kSteps; ++i) {
             const float t = static_cast<float>(i) / kSteps;
-            const float width = 0.38f * std::sin(kPi * std::min(1.0f, t * 1.15f)) + 0.02f;
-            const Vec3 along = facing * Vec3{0, 0.5f * t - droop * t * t, length * t};
+            const float width = 0.5f * std::sin(kPi * std::min(1.0f, t * 1.1f)) + 0.02f;
+            const Vec3 along = facing * Vec3{0, (upper ? 0.9f : 0.5f) * t - droop * t * t, length * t};
             const Vec3 side = facing * Vec3{width, 0, 0};
             frondRings.push_back(
                 {crown + along - side + kUp * 0.04f, crown + along - kUp * 0.03f, crown + along + side + kUp * 0.04f});

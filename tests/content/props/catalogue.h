@@ -92,7 +92,7 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"slender tree", broadleaf(Broadleaf::Slender, 4), 220},
         {"cherry tree", seeded(AddCherryTree, 5), 280},
         {"pine tree", seeded(AddPineTree, 6), 250},
-        {"palm tree", seeded(AddPalmTree, 7), 310},
+        {"palm tree", seeded(AddPalmTree, 7), 360},
         {"bush", seeded(AddBush, 8), 150},
         {"flower bed", seeded(AddFlowerBed, 9), 420},
         {"park bench", AddParkBench, 240},
