@@ -51,8 +51,9 @@ PropMaker DiningChair() {
 
 /// A bowl of rice and a cup, laid at a place.
 void LayPlace(PropMaker& table, const Vec3& at) {
-    table.Add(Solids::Lathe({{0, 0}, {0.04f, 0}, {0.06f, 0.05f}, {0, 0.05f}}, 8).Move(at + Vec3{-0.06f, 0, 0}), kWhite);
-    table.Add(Solids::Cylinder(0.03f, 0.07f, 8).Move(at + Vec3{0.09f, 0, 0.05f}), kRoofBlue);
+    table.Solid(Solids::Lathe({{0, 0}, {0.04f, 0}, {0.06f, 0.05f}, {0, 0.05f}}, 8).Move(at + Vec3{-0.06f, 0, 0}),
+                kWhite);
+    table.Solid(Solids::Cylinder(0.03f, 0.07f, 8).Move(at + Vec3{0.09f, 0, 0.05f}), kRoofBlue);
 }
 
 /// Round leaves on a pot, its stems reaching out at angles that `random` picks.
@@ -79,7 +80,7 @@ Prop AddBed(SceneObject& parent, const Spot& at) {
     // The quilt, folded down from the pillow, and the pillow.
     bed.Add(Slab(B(-kHalf, 0.32f, 0.55f, kHalf, kMattress, kLength), 0.04f), kRoofBlue.Shaded(1.2f));
     bed.Add(Slab(B(-kHalf + 0.005f, 0.42f, 0.5f, kHalf - 0.005f, kMattress + 0.01f, 0.7f), 0.03f), kWhite);
-    bed.Add(Slab(B(-0.3f, kMattress - 0.04f, 0.12f, 0.3f, kMattress + 0.08f, 0.45f), 0.05f), kCream);
+    bed.Solid(Slab(B(-0.3f, kMattress - 0.04f, 0.12f, 0.3f, kMattress + 0.08f, 0.45f), 0.05f), kCream);
     bed.Collide(B(-kHalf, 0, 0.05f, kHalf, kMattress, kLength));
     bed.Collide(B(-kHalf - 0.02f, 0, 0, kHalf + 0.02f, 0.85f, 0.05f));
     bed.Spot("Bed", {{0, kMattress, 1.05f}, 180});
@@ -193,13 +194,13 @@ Prop AddKitchen(SceneObject& parent, const Spot& at) {
     // The sink to the east, the hob to the west.
     kitchen.Add(Block(B(0.3f, kTop, 0.1f, 0.9f, kTop + 0.02f, 0.5f)), kMetal.Shaded(1.15f));
     kitchen.Add(Block(B(0.34f, kTop + 0.02f, 0.14f, 0.86f, kTop + 0.023f, 0.46f)), kMetal.Shaded(0.55f));
-    kitchen.Add(Rod({0.6f, kTop, 0.06f}, {0.6f, kTop + 0.25f, 0.06f}, 0.014f), kMetal);
-    kitchen.Add(Rod({0.6f, kTop + 0.25f, 0.06f}, {0.6f, kTop + 0.22f, 0.22f}, 0.014f), kMetal);
+    kitchen.Solid(Rod({0.6f, kTop, 0.06f}, {0.6f, kTop + 0.25f, 0.06f}, 0.014f), kMetal);
+    kitchen.Solid(Rod({0.6f, kTop + 0.25f, 0.06f}, {0.6f, kTop + 0.22f, 0.22f}, 0.014f), kMetal);
     kitchen.Add(Block(B(-0.95f, kTop, 0.08f, -0.35f, kTop + 0.02f, 0.52f)), kNavy.Shaded(0.35f));
     for (const Vec3& ring : {Vec3{-0.8f, 0, 0.3f}, Vec3{-0.5f, 0, 0.3f}})
         kitchen.Add(Solids::Cylinder(0.08f, 0.006f, 8).Move(ring + kUp * (kTop + 0.02f)), kNavy.Shaded(0.6f));
-    kitchen.Add(Solids::Lathe({{0, 0}, {0.1f, 0}, {0.1f, 0.12f}, {0, 0.12f}}, 10).Move({-0.5f, kTop + 0.026f, 0.3f}),
-                kOrange);
+    kitchen.Solid(Solids::Lathe({{0, 0}, {0.1f, 0}, {0.1f, 0.12f}, {0, 0.12f}}, 10).Move({-0.5f, kTop + 0.026f, 0.3f}),
+                  kOrange);
     // The wall cupboards and the hood.
     const Box wall = B(-kHalf, 1.45f, 0, kHalf, 2.15f, 0.35f);
     kitchen.Solid(Slab(wall, 0.01f), kWhite);

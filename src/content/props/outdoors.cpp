@@ -60,6 +60,8 @@ Prop AddParkBench(SceneObject& parent, const Spot& at) {
     }
     bench.Collide(B(-kHalf, 0, -0.26f, kHalf, kSeatHeight, 0.3f));
     bench.Collide(B(-kHalf, kSeatHeight, -0.3f, kHalf, 0.85f, -0.18f));
+    for (const float x : {-kHalf + 0.05f, kHalf - 0.05f})
+        bench.Collide(B(x - 0.025f, kSeatHeight, -0.2f, x + 0.025f, 0.65f, 0.3f));  // The arms.
     for (int seat = 0; seat < 3; ++seat)
         bench.Spot(fmt::format("Seat {}", seat + 1), {{-0.5f + 0.5f * static_cast<float>(seat), kSeatHeight, 0.0f}});
     return bench.Finish(parent, at);
@@ -116,9 +118,9 @@ Prop AddSeesaw(SceneObject& parent, const Spot& at) {
         plank.Append(Rod({-0.16f, 0.3f, z}, {0.16f, 0.3f, z}, 0.02f, 5).Paint(kRed));
     }
     seesaw.Add(plank.Apply(Compose(middle, turn)));
-    seesaw.Add(Solids::Lathe({{0, 0}, {0.16f, 0}, {0.2f, 0.05f}, {0.16f, 0.1f}, {0, 0.1f}}, 10)
-                   .Move({0, 0, kHalfLength - 0.12f}),
-               kIron);
+    seesaw.Solid(Solids::Lathe({{0, 0}, {0.16f, 0}, {0.2f, 0.05f}, {0.16f, 0.1f}, {0, 0.1f}}, 10)
+                     .Move({0, 0, kHalfLength - 0.12f}),
+                 kIron);
     seesaw.Collide(Box::Around(middle, {0.32f, kThickness, 2 * kHalfLength}), turn);
     for (const float z : {-handle, handle})
         seesaw.Collide(Box::Around(middle + turn * Vec3{0, 0.17f, z}, {0.36f, 0.3f, 0.05f}), turn);
@@ -161,11 +163,11 @@ Prop AddSandpit(SceneObject& parent, const Spot& at) {
     pit.Solid(Block(B(-kHalf + kWall, 0, -kHalf + kWall, kHalf - kWall, kSandTop, kHalf - kWall)), kSand);
     MeshBuilder mound = Solids::Sphere(1, 7, 4);
     mound.Scale({0.45f, 0.18f, 0.35f}).Edit([](Vertex& v) { v.position.y = std::max(v.position.y, 0.0f); });
-    pit.Add(mound.Move({0.3f, kSandTop - 0.01f, 0.25f}), kSand.Shaded(0.96f));
-    pit.Add(Solids::Lathe({{0, 0}, {0.08f, 0}, {0.11f, 0.16f}, {0.1f, 0.16f}, {0.07f, 0.02f}, {0, 0.02f}}, 8)
-                .Move({-0.5f, kSandTop, -0.3f}),
-            kRed);
-    pit.Add(Rod({-0.2f, kSandTop + 0.02f, -0.5f}, {0.05f, kSandTop + 0.1f, -0.45f}, 0.012f, 4), kYellow);
+    pit.Solid(mound.Move({0.3f, kSandTop - 0.01f, 0.25f}), kSand.Shaded(0.96f));
+    pit.Solid(Solids::Lathe({{0, 0}, {0.08f, 0}, {0.11f, 0.16f}, {0.1f, 0.16f}, {0.07f, 0.02f}, {0, 0.02f}}, 8)
+                  .Move({-0.5f, kSandTop, -0.3f}),
+              kRed);
+    pit.Solid(Rod({-0.2f, kSandTop + 0.02f, -0.5f}, {0.05f, kSandTop + 0.1f, -0.45f}, 0.012f, 4), kYellow);
     pit.Add(Slab(B(-0.3f, kSandTop, -0.55f, -0.18f, kSandTop + 0.02f, -0.44f), 0.005f), kBlue);
     pit.Spot("Seat", {{0, kKerb, -kHalf + kWall / 2}});
     return pit.Finish(parent, at);
@@ -470,7 +472,7 @@ Prop AddBoat(SceneObject& parent, const Spot& at) {
     const Box helm = B(-0.45f, floor, 0.0f, -0.05f, floor + kSeatHeight, 0.35f);
     boat.Solid(Slab(helm, 0.02f), kCream);
     boat.Add(Block(B(-0.4f, floor, 0.6f, 0.0f, floor + 0.9f, 0.84f)), kWoodDark);
-    boat.Add(MeshBuilder(Solids::Cylinder(0.16f, 0.03f, 8)).Turn({90, 0, 0}).Move({-0.2f, floor + 1.0f, 0.58f}), kIron);
+    boat.Solid(Solids::Cylinder(0.16f, 0.03f, 8).Turn({90, 0, 0}).Move({-0.2f, floor + 1.0f, 0.58f}), kIron);
     boat.Collide(B(-0.4f, floor, 0.6f, 0.0f, floor + 0.9f, 0.84f));
     // The hull's collider stops at the deck, which one walks on; the bow rises higher.
     boat.Collide(B(-kBeam, -kBoatDraught, -kLength / 2, kBeam, kDeck + 0.03f, kLength / 2));

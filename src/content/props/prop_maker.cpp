@@ -56,15 +56,19 @@ MeshBuilder Stack(const Box& box, const std::vector<Tier>& tiers) {
     return Solids::Loft(rings, Solids::Ends::Capped, 50);
 }
 
+namespace {
+/// The turn that takes up (+y) along `direction`.
+Quat UpAlong(const Vec3& direction) {
+    const Vec3 axis = glm::cross(kUp, direction);
+    if (glm::length(axis) > 1e-5f)
+        return glm::angleAxis(std::acos(glm::clamp(direction.y, -1.0f, 1.0f)), glm::normalize(axis));
+    return direction.y < 0 ? glm::angleAxis(kPi, kRight) : Quat{};
+}
+}  // namespace
+
 MeshBuilder Rod(const Vec3& from, const Vec3& to, float radius, int sides) {
     // Turns the ring's plane, which faces up, square to the rod.
-    const Vec3 direction = glm::normalize(to - from);
-    const Vec3 axis = glm::cross(kUp, direction);
-    Quat along;
-    if (glm::length(axis) > 1e-5f)
-        along = glm::angleAxis(std::acos(glm::clamp(direction.y, -1.0f, 1.0f)), glm::normalize(axis));
-    else if (direction.y < 0)
-        along = glm::angleAxis(kPi, kRight);
+    const Quat along = UpAlong(glm::normalize(to - from));
     return Solids::Loft({Solids::Ring(from, Vec2{radius}, sides, along), Solids::Ring(to, Vec2{radius}, sides, along)},
                         Solids::Ends::Capped, 70);
 }
@@ -121,6 +125,11 @@ PropMaker& PropMaker::Collide(const Box& box) {
 PropMaker& PropMaker::Collide(const Box& box, const Quat& turn) {
     turnedBoxes_.push_back({box, turn});
     return *this;
+}
+
+PropMaker& PropMaker::CollideRod(const Vec3& from, const Vec3& to, float radius) {
+    const Box box = Box::Around((from + to) / 2.0f, {2 * radius, glm::distance(from, to), 2 * radius});
+    return Collide(box, UpAlong(glm::normalize(to - from)));
 }
 
 PropMaker& PropMaker::Spot(std::string name, const kiramo::Spot& spot) {

@@ -56,6 +56,8 @@ public:
     PropMaker& Collide(const Box& box);
     /// A box collider turned about its own centre, for a slope or a plank.
     PropMaker& Collide(const Box& box, const Quat& turn);
+    /// A square collider along a bar, such as a branch: `radius` out from the line between its ends.
+    PropMaker& CollideRod(const Vec3& from, const Vec3& to, float radius);
     PropMaker& Spot(std::string name, const kiramo::Spot& spot);
     /// Takes in the mesh and colliders of another, made at the origin and set down at `at`: the chairs of a table.
     /// Its spots are left out, for the caller to name.

@@ -325,9 +325,9 @@ Prop AddCookingBench(SceneObject& parent, const Spot& at) {
     bench.Add(Rod({0.52f, kHeight, -0.32f}, {0.52f, kHeight + 0.28f, -0.32f}, 0.014f), kMetal);
     bench.Add(Rod({0.52f, kHeight + 0.28f, -0.32f}, {0.52f, kHeight + 0.24f, -0.15f}, 0.014f), kMetal);
     // A pan on the hob.
-    bench.Add(Solids::Lathe({{0, 0}, {0.1f, 0}, {0.11f, 0.07f}, {0.1f, 0.07f}, {0, 0.01f}}, 8)
-                  .Move({-0.6f, hob.max.y + 0.012f, -0.02f}),
-              kRed);
+    bench.Solid(Solids::Lathe({{0, 0}, {0.1f, 0}, {0.11f, 0.07f}, {0.1f, 0.07f}, {0, 0.01f}}, 8)
+                    .Move({-0.6f, hob.max.y + 0.012f, -0.02f}),
+                kRed);
     bench.Collide(B(-0.92f, 0, -0.42f, 0.92f, kHeight, 0.42f));
     bench.Collide(B(0.5f, kHeight, -0.34f, 0.54f, kHeight + 0.3f, -0.15f));
     bench.Spot("Use 1", {{-0.45f, 0, 0.85f}, 180});
@@ -348,7 +348,7 @@ Prop AddNurseBed(SceneObject& parent, const Spot& at) {
     bed.Add(
         Slab(B(-kHalfWidth + 0.01f, 0.43f, -kHalfLength + 0.01f, kHalfWidth - 0.01f, kMattress + 0.03f, 0.35f), 0.03f),
         kGlass.Shaded(1.1f));  // The blanket, turned back.
-    bed.Add(Slab(B(-0.28f, kMattress, 0.55f, 0.28f, kMattress + 0.1f, 0.9f), 0.04f), kWhite);
+    bed.Solid(Slab(B(-0.28f, kMattress, 0.55f, 0.28f, kMattress + 0.1f, 0.9f), 0.04f), kWhite);
     for (const float z : {-kHalfLength, kHalfLength - 0.04f})
         bed.Add(Block(B(-kHalfWidth - 0.01f, 0.36f, z, kHalfWidth + 0.01f, z > 0 ? 0.95f : 0.75f, z + 0.04f)), kMetal);
     bed.Collide(B(-kHalfWidth, 0, -kHalfLength, kHalfWidth, kMattress, kHalfLength));
@@ -460,7 +460,7 @@ Prop AddBasketballHoop(SceneObject& parent, const Spot& at) {
     const Vec3 ring{0, kRing, kBoard + 0.28f};
     hoop.Add(Hoop(ring, 0.23f, 0.012f), kOrange);
     hoop.Add(Block(B(-0.06f, kRing - 0.02f, kBoard, 0.06f, kRing + 0.02f, kBoard + 0.06f)), kOrange);
-    hoop.Net(Solids::Lathe({{0.23f, 0}, {0.16f, -0.42f}}, 10, 0).Move(ring));
+    hoop.Net(Solids::Lathe({{0.23f, 0}, {0.19f, -0.4f}}, 10, 0).Move(ring));
     // The rim blocks a ball at its edge and lets one through its middle.
     for (const float side : {-1.0f, 1.0f}) {
         hoop.Collide(B(-0.24f, kRing - 0.42f, ring.z + side * 0.23f - 0.02f, 0.24f, kRing + 0.02f,
@@ -619,7 +619,7 @@ Prop AddFlagPole(SceneObject& parent, const Spot& at) {
         Stack(B(-0.5f, 0, -0.5f, 0.5f, 0, 0.5f), {{0, 0}, {0.3f, 0}, {0.35f, 0.05f}, {0.35f, 0.25f}, {0.5f, 0.3f}}),
         kConcrete);
     pole.Solid(Rod({0, 0.5f, 0}, {0, kHigh, 0}, 0.05f, 8), kWhite);
-    pole.Add(Solids::Sphere(0.08f, 8, 5).Move({0, kHigh + 0.06f, 0}), kYellow);
+    pole.Solid(Solids::Sphere(0.08f, 8, 5).Move({0, kHigh + 0.06f, 0}), kYellow);
     // The flag, stirring in the wind: white, with the school's blue band by the pole.
     std::vector<std::vector<Vec3>> rings;
     constexpr int kFolds = 6;

@@ -85,8 +85,8 @@ Prop AddShopCounter(SceneObject& parent, const Spot& at) {
     counter.Add(Block(B(x - 0.12f, y + 0.17f, 0.023f, x + 0.12f, y + 0.34f, 0.028f)).Turn({0, 0, 0}),
                 kGlass.Shaded(0.8f));
     counter.Add(Post(B(x - 0.02f, y + 0.13f, 0.05f, x + 0.02f, y + 0.18f, 0.08f)), kNavy.Shaded(0.7f));
-    counter.Add(Block(B(-0.5f, y, 0.05f, -0.3f, y + 0.12f, 0.2f)), kRed);  // Sweets by the till.
-    counter.Add(Block(B(-0.5f, y + 0.12f, 0.07f, -0.3f, y + 0.14f, 0.18f)), kYellow);
+    counter.Solid(Block(B(-0.5f, y, 0.05f, -0.3f, y + 0.12f, 0.2f)), kRed);  // Sweets by the till.
+    counter.Solid(Block(B(-0.5f, y + 0.12f, 0.07f, -0.3f, y + 0.14f, 0.18f)), kYellow);
     counter.Collide(B(-kHalf - 0.03f, 0, -kDepth, kHalf + 0.03f, kCounterHeight, kDepth + 0.03f));
     counter.Collide(B(x - 0.18f, y, -0.2f, x + 0.18f, y + 0.38f, 0.12f));
     counter.Spot("Clerk", {{0.2f, 0, -0.7f}});
@@ -186,10 +186,10 @@ Prop AddCafeTable(SceneObject& parent, const Spot& at) {
         table.Spot(fmt::format("Seat {}", seat + 1), {place.position + kUp * kSeatHeight, place.yaw});
         table.Spot(fmt::format("Item {}", seat + 1), {{side * 0.18f, kTableHeight, 0}, place.yaw});
         // A cup on a saucer at each place.
-        table.Add(Solids::Cylinder(0.07f, 0.01f, 8).Move({side * 0.18f, kTableHeight, 0.08f}), kWhite);
-        table.Add(Solids::Lathe({{0, 0}, {0.03f, 0}, {0.04f, 0.07f}, {0, 0.07f}}, 8)
-                      .Move({side * 0.18f, kTableHeight + 0.01f, 0.08f}),
-                  seat == 0 ? kBlossom : kGlass);
+        table.Solid(Solids::Cylinder(0.07f, 0.01f, 8).Move({side * 0.18f, kTableHeight, 0.08f}), kWhite);
+        table.Solid(Solids::Lathe({{0, 0}, {0.03f, 0}, {0.04f, 0.07f}, {0, 0.07f}}, 8)
+                        .Move({side * 0.18f, kTableHeight + 0.01f, 0.08f}),
+                    seat == 0 ? kBlossom : kGlass);
     }
     return table.Finish(parent, at);
 }
@@ -314,12 +314,13 @@ Prop AddHospitalBed(SceneObject& parent, const Spot& at) {
             bed.Add(Solids::Cylinder(0.05f, 0.04f, 8).Turn({0, 0, 90}).Move({x + 0.02f, 0.05f, z}), kNavy);
         }
     bed.Add(Slab(B(-kHalf + 0.02f, 0.5f, -kLength + 0.02f, kHalf - 0.02f, kMattress, 0.2f), 0.03f), kWhite);
-    // The raised head, a slab tilted up toward +z.
-    MeshBuilder back = Slab(B(-kHalf + 0.02f, -0.06f, 0, kHalf - 0.02f, 0.06f, 0.85f), 0.03f);
-    bed.Add(back.Turn({-25, 0, 0}).Move({0, kMattress - 0.06f, 0.18f}), kWhite);
+    // The raised head, a slab tilted up toward +z, with the pillow on it.
+    const Quat raised = FromEuler(-25, 0, 0);
+    const Vec3 hinge{0, kMattress - 0.06f, 0.18f};
+    const Mat4 head = Compose(hinge, raised);
+    bed.Add(Slab(B(-kHalf + 0.02f, -0.06f, 0, kHalf - 0.02f, 0.06f, 0.85f), 0.03f).Apply(head), kWhite);
     bed.Add(Slab(B(-kHalf, 0.52f, -kLength, kHalf, kMattress + 0.04f, 0.1f), 0.04f), kPoolTile.Shaded(1.05f));
-    MeshBuilder pillow = Slab(B(-0.3f, 0, 0.3f, 0.3f, 0.12f, 0.65f), 0.05f);
-    bed.Add(pillow.Turn({-25, 0, 0}).Move({0, kMattress + 0.02f, 0.18f}), kWhite);
+    bed.Add(Slab(B(-0.3f, 0.08f, 0.3f, 0.3f, 0.2f, 0.65f), 0.05f).Apply(head), kWhite);
     for (const float z : {-kLength, kLength - 0.04f})
         bed.Add(Slab(B(-kHalf - 0.01f, 0.45f, z, kHalf + 0.01f, z > 0 ? 1.15f : 0.9f, z + 0.04f), 0.015f),
                 kRoofBlue.Shaded(1.25f));
@@ -329,7 +330,7 @@ Prop AddHospitalBed(SceneObject& parent, const Spot& at) {
     bed.Collide(B(-kHalf, kMattress, kLength - 0.04f, kHalf, 1.15f, kLength));
     bed.Collide(B(-kHalf, kMattress, -kLength, kHalf, 0.9f, -kLength + 0.04f));
     for (const float x : {-kHalf - 0.03f, kHalf}) bed.Collide(B(x, kMattress, -0.5f, x + 0.03f, 0.8f, 0.6f));
-    bed.Collide(Box::Around({0, kMattress + 0.1f, 0.56f}, {2 * kHalf - 0.04f, 0.12f, 0.85f}), FromEuler(-25, 0, 0));
+    bed.Collide(Box::Around(hinge + raised * Vec3{0, 0.07f, 0.425f}, {2 * kHalf - 0.04f, 0.26f, 0.85f}), raised);
     bed.Spot("Bed", {{0, kMattress, -0.2f}});
     return bed.Finish(parent, at);
 }

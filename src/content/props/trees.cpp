@@ -64,20 +64,25 @@ Prop GrowTree(SceneObject& parent, const Spot& at, const char* name, RandomSourc
     PropMaker tree(name, Setting::Outdoors);
     const Vec3 lean{random.Float(-0.15f, 0.15f), 0, random.Float(-0.15f, 0.15f)};
     const Vec3 fork = Vec3{0, forkHeight, 0} + lean;
-    tree.Add(Trunk({{0, 0, 0}, lean * 0.3f + Vec3{0, forkHeight * 0.4f, 0}, fork}, trunkRadius, trunkRadius * 0.75f),
-             bark);
+    MeshBuilder trunk =
+        Trunk({{0, 0, 0}, lean * 0.3f + Vec3{0, forkHeight * 0.4f, 0}, fork}, trunkRadius, trunkRadius * 0.75f);
+    const Box trunkBox = trunk.Bounds();
+    tree.Add(std::move(trunk), bark);
     Box crownBox;
     for (std::size_t i = 0; i < crowns.size(); ++i) {
         const Crown& crown = crowns[i];
         const Vec3 center = crown.center + lean * 1.5f;
-        if (center.y > fork.y + 0.3f) tree.Add(Rod(fork, fork + (center - fork) * 0.7f, trunkRadius * 0.45f, 4), bark);
+        if (center.y > fork.y + 0.3f) {
+            const Vec3 reach = fork + (center - fork) * 0.7f;
+            tree.Add(Rod(fork, reach, trunkRadius * 0.45f, 4), bark);
+            tree.CollideRod(fork, reach, trunkRadius * 0.45f);
+        }
         MeshBuilder clump = Clump(center, crown.radii, seed * 31 + i, light, deep);
         crownBox.Add(clump.Bounds());
         tree.Add(std::move(clump));
     }
-    const float trunk = trunkRadius * 1.35f;
-    tree.Collide({{-trunk, 0, -trunk}, {trunk, crownBox.min.y + 0.3f, trunk}});
-    tree.Collide({crownBox.min + Vec3{0, 0.3f, 0}, crownBox.max});
+    tree.Collide(trunkBox);
+    tree.Collide(crownBox);
     return tree.Finish(parent, at);
 }
 
@@ -156,8 +161,8 @@ Prop AddPineTree(SceneObject& parent, const Spot& at, std::uint64_t seed) {
         tree.Add(std::move(needles));
     }
     const float trunk = 0.15f * size * 1.35f;
-    tree.Collide({{-trunk, 0, -trunk}, {trunk, crown.min.y + 0.3f, trunk}});
-    tree.Collide({crown.min + Vec3{0, 0.3f, 0}, crown.max});
+    tree.Collide({{-trunk, 0, -trunk}, {trunk, crown.min.y, trunk}});
+    tree.Collide(crown);
     return tree.Finish(parent, at);
 }
 

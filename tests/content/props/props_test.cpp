@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "content/props/catalogue.h"
 #include "platform/navigation/navigation.h"
@@ -66,7 +68,36 @@ TEST_F(PropsTest, EveryPropStandsOnItsSpotWithinBudgetAndIsSolidWhereItsMeshIs) 
     }
 }
 
-TEST_F(PropsTest, SeatsAndBedsLieOnTheTopOfTheirPropsFacingItsWay) {
+TEST_F(PropsTest, NearlyAllOfEveryPropsMeshLiesInItsColliders) {
+    // Bounds alone would pass a prop whose seat has no collider so long as its back has one.
+    constexpr float kNear = 0.05f, kShare = 0.97f;
+    for (const CataloguedProp& entry : PropCatalogue()) {
+        SCOPED_TRACE(entry.name);
+        const Prop prop = entry.add(room, kAt);
+        const std::vector<Ref<Collider>> colliders = prop.object.GetAllInChildren<Collider>();
+        int inside = 0, all = 0;
+        Vec3 farthest;
+        float worst = 0;
+        for (const Ref<Model>& model : prop.object.GetAllInChildren<Model>()) {
+            const Mat4 toWorld = model->GetTransform().LocalToWorld();
+            for (const Vertex& vertex : model->GetMesh()->vertices) {
+                const Vec3 point = toWorld * Vec4(vertex.position, 1);
+                float nearest = INFINITY;
+                for (const Ref<Collider>& collider : colliders)
+                    nearest = std::min(nearest, glm::distance(collider->NearestPoint(point), point));
+                inside += nearest <= kNear;
+                ++all;
+                if (nearest > worst) std::tie(worst, farthest) = std::tuple(nearest, point);
+            }
+        }
+        EXPECT_GE(static_cast<float>(inside), kShare * static_cast<float>(all))
+            << "farthest out, by " << worst << " m: " << testing::PrintToString(farthest - kAt.position);
+        Destroy(prop.object);
+        RunFrames();
+    }
+}
+
+TEST_F(PropsTest, SeatsAndBedsLieOnTheTopOfTheirProps) {
     int checked = 0;
     for (const CataloguedProp& entry : PropCatalogue()) {
         const Prop prop = entry.add(room, kAt);
