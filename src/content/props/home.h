@@ -31,8 +31,8 @@ Prop AddKitchen(SceneObject& parent, const Spot& at);
 Prop AddFridge(SceneObject& parent, const Spot& at);
 /// A two-door wardrobe against a wall. "Use" is before its doors.
 Prop AddWardrobe(SceneObject& parent, const Spot& at);
-/// A child's study desk with a lamp and a shelf, against a wall; a chair of its own stands at "Chair", and its
-/// "Seat" faces the desk.
+/// A child's study desk with a lamp and a shelf, against a wall, and its swivel chair before it. "Seat" is on the
+/// chair, facing the desk; "Item" is on the desk.
 Prop AddStudyDesk(SceneObject& parent, const Spot& at);
 /// A small bath, 1.2 m long, tiled round, against a wall.
 Prop AddBath(SceneObject& parent, const Spot& at);

@@ -9,7 +9,7 @@
 namespace kiramo::Props {
 
 /// A shop counter 1.6 m long with a till. "Clerk" is behind it, facing the customer at "Customer"; "Item" is on
-/// the counter between them. A gap at its west end lets the clerk in.
+/// the counter between them. It stands free: leave the clerk a way round one of its ends.
 Prop AddShopCounter(SceneObject& parent, const Spot& at);
 /// A run of shelves 1.2 m wide against a wall, full of colourful packs picked by `seed`. "Use" stands before it.
 Prop AddGoodsShelf(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);

@@ -6,7 +6,8 @@
 
 /// What grows in the town: trees, bushes and beds of flowers, all on the outdoor material. A seed varies each one's
 /// size, lean and clumps of leaves, so that a row of them never looks stamped out; the same seed always grows the
-/// same tree. A tree has a box collider round its trunk and another round its crown, which is well over one's head.
+/// same tree. A tree has box colliders round its trunk, its branches and its crown. A broadleaf crown is over one's
+/// head; a pine's lowest tier is not, and keeps one off its trunk.
 namespace kiramo::Props {
 
 enum class Broadleaf {
