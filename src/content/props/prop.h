@@ -12,8 +12,9 @@
 ///
 /// Built at the origin, a prop stands on y = 0 and faces +z: one who sits on it looks along +z, and one who uses it
 /// from the front stands on its +z side looking back. A prop that belongs against a wall has its back on z = 0, so
-/// that its spot may be a point at the foot of the wall. Each prop is one model on the shared materials below, its
-/// colours in its vertices, with box colliders where its solid parts are; put it under a StaticGroup.
+/// that its spot may be a point at the foot of the wall. Each prop is one model on the shared materials below (the
+/// blackboard has a second, for its lesson), its colours in its vertices, with box colliders where its solid parts
+/// are; put it under a StaticGroup.
 namespace kiramo::Props {
 
 /// What an `Add` function hands back.

@@ -43,7 +43,8 @@ class PropMaker {
 public:
     PropMaker(std::string name, Setting setting) : name_(std::move(name)), setting_(setting) {}
 
-    /// Seen, but walked through or too slight to block: a leaf, a rope, a sign's lettering.
+    /// Seen, and blocking only where `Collide` gives a collider over it: the legs under a table's one box, a swing's
+    /// chain.
     PropMaker& Add(MeshBuilder part, const Color& color);
     PropMaker& Add(MeshBuilder part);  ///< Already painted.
     /// Seen, and blocking as far as its bounds reach.
