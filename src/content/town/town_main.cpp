@@ -39,6 +39,9 @@ SceneObject& BuildTownScenery() {
     TownParts::BuildGround(town);
     Streets::BuildRoads(town);
     Homes::BuildHouses(town);
+    Homes::BuildBoysHome(town);
+    Homes::BuildGirlsHome(town);
+    Homes::BuildChildrensHome(town);
     TownParts::BuildWarpPoints(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);
