@@ -42,6 +42,7 @@ SceneObject& BuildTownScenery() {
     Homes::BuildBoysHome(town);
     Homes::BuildGirlsHome(town);
     Homes::BuildChildrensHome(town);
+    Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);

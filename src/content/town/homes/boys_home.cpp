@@ -18,6 +18,7 @@ constexpr Rect kHouse{{33, -97}, {43.5f, -83}};
 /// The drive, west of the house, from the home road to the garage door's line: the family's car stands on it.
 constexpr float kDriveWest = 27.8f, kDriveEast = 32.8f, kDriveEnd = -95;
 constexpr float kHomeRoadPavement = -73.6f;  ///< The outer edge of the home road's south pavement.
+constexpr float kDriveTop = 0.05f;
 
 /// A rubber mat by the bed where the spare dumbbell lies, and the spot on it.
 Spot AddExerciseMat(SceneObject& furniture, const HomeShell& home) {
@@ -55,7 +56,10 @@ void BuildBoysHome(Town& town) {
     const Spot dumbbell = AddExerciseMat(furniture, home);
     spots.Add("DanberuPosBoku", dumbbell);
     town.root.AddChild("DanberuPosBoku", dumbbell.position, FromEuler(0, dumbbell.yaw, 0));
-    spots.Add("Car", {{30.35f, 0, -80.39f}, 0});
+    // Where the white car parks, facing out, and the mouth of the drive on the pavement.
+    spots.Add("Car", {{30.35f, kDriveTop, -80.39f}, 0});
+    spots.Add("Drive", {{(kDriveWest + kDriveEast) / 2, kDriveTop, kHomeRoadPavement}, 0});
+    KeepFurnitureNear(furniture);
     town.spots.Merge(spots, "Boy's home/");
 }
 

@@ -46,6 +46,7 @@ void BuildChildrensHome(Town& town) {
         for (const Spot& sleeper :
              FurnishBedroom(home, fmt::format("Bedroom {}", room), furniture, spots, kBedsEach, 31 + room))
             spots.Add(fmt::format("Bed {}", bed++), sleeper);
+    KeepFurnitureNear(furniture);
     town.spots.Merge(spots, "Children's home/");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/props/home.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::Homes {
@@ -79,6 +80,12 @@ std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room,
     Keep(spots, room + "/Wardrobe", wardrobe);
     Props::AddHousePlant(furniture, Moved(home.AgainstWall(room, "back", width / 2 + 0.1f), 0.4f), seed + 7);
     return sleepers;
+}
+
+void KeepFurnitureNear(SceneObject& furniture) {
+    constexpr float kFurnitureDrawDistance = 40;
+    for (const Ref<SceneObject>& child : furniture.Children())
+        if (const Ref<Model> model = child->Get<Model>()) model->SetDrawDistance(kFurnitureDrawDistance);
 }
 
 void AddLotBoundary(Site& site, const Rect& lot, bool frontNorth, const std::vector<Vec2>& gaps, bool hedge) {

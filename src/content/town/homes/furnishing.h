@@ -23,6 +23,9 @@ void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spo
 std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room, SceneObject& furniture, Spots& spots,
                                  int beds, std::uint64_t seed);
 
+/// Leaves a home's furniture out of the picture beyond the distance at which its windows still show a room.
+void KeepFurnitureNear(SceneObject& furniture);
+
 /// A low wall or hedge round a home's lot, leaving out the stretches of its front between `gaps` (along x).
 void AddLotBoundary(Building::Site& site, const Rect& lot, bool frontNorth, const std::vector<Vec2>& gaps, bool hedge);
 

@@ -37,6 +37,7 @@ void BuildGirlsHome(Town& town) {
     FurnishDownstairs(home, furniture, spots, 4, 21);
     spots.Add("Bed", FurnishBedroom(home, "Bedroom", furniture, spots, 1, 22).front());
     FurnishBedroom(home, "Parents' room", furniture, spots, 2, 23);
+    KeepFurnitureNear(furniture);
     town.spots.Merge(spots, "Girl's home/");
 }
 

@@ -11,10 +11,10 @@ namespace {
 using namespace Building;
 
 constexpr float kHallWidth = 3.4f;
-constexpr float kLeastFrontDepth = 4.9f;  ///< Room for the stairs in the hall, and for the sofa in the living room.
+constexpr float kLeastFrontDepth = 5.4f;  ///< Room for the stairs in the hall, and for the sofa in the living room.
 constexpr float kCorridor = 1.5f;         ///< Along the front upstairs, where there are more than two bedrooms.
 constexpr float kDoorWidth = 0.9f, kFrontDoorWidth = 1.0f;
-constexpr float kStairWidth = 0.95f, kStairFoot = 0.8f, kRise = 0.2f, kTread = 0.25f;
+constexpr float kStairWidth = 1.2f, kStairFoot = 1.3f, kRise = 0.2f, kTread = 0.25f;
 constexpr int kSteps = 14;
 constexpr float kKneeWall = 0.5f;  ///< Of the upper storey's walls over its ceiling.
 constexpr float kStairRun = kSteps * kTread;

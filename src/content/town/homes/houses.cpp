@@ -26,7 +26,7 @@ constexpr float kFenceIn = 0.45f;  ///< From the pavement's edge to the middle o
 constexpr float kGateWidth = 1.2f;
 constexpr float kPathTop = 0.04f, kPathThickness = 0.1f;
 constexpr float kLotMargin = 0.5f;  ///< Kept clear round every place's lot.
-constexpr float kHouseDrawDistance = 105;
+constexpr float kHouseDrawDistance = 95;
 /// The houses merge in cells of their own, larger than the town's: they are many, alike in their few materials.
 constexpr float kHouseCell = 40;
 

@@ -28,5 +28,8 @@ inline constexpr Roads::Profile kNorthRoad{.laneWidth = 3.5f, .leftPavement = 1.
 /// Lays the roads of the town plan with their junctions, crossings, lights, lamps and signs. Hands back the road
 /// kit's spots under "Roads/": lanes, crossings, lights, stop lines, lamps and bus stops.
 void BuildRoads(Town& town);
+/// Trees along the pavements, utility poles wired along the lanes of homes, drinks machines and bins at corners, and
+/// benches at the bus stops. Builds after the roads and the homes, keeping clear of their spots.
+void BuildStreetLife(Town& town);
 
 }  // namespace kiramo::Streets
