@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/kits/building/site.h"
+#include "content/props/home.h"
 #include "content/town/homes/furnishing.h"
 #include "content/town/homes/homes.h"
 #include "content/town/town.h"
@@ -41,6 +42,22 @@ void BuildChildrensHome(Town& town) {
     furniture.Add<StaticGroup>();
     Spots spots = home.spots;
     FurnishDownstairs(home, furniture, spots, 4, 31);
+    // The common room and the kitchen are long enough for the whole household: a second table, a low table with
+    // cushions for games, another sofa and shelves of books and toys.
+    const HomeShell::Space& living = home.Room("Living room");
+    const float far = living.local.Size().x;
+    spots.Merge(Props::AddSofa(furniture, home.AgainstWall("Living room", "front", far * 0.8f), 3, 35).spots,
+                "Living room/Sofa 2/");
+    spots.Merge(Props::AddLowTable(furniture, home.InRoom("Living room", far * 0.2f, living.local.Size().y / 2)).spots,
+                "Living room/Low table/");
+    for (const float along : {far * 0.7f, far * 0.85f})
+        Props::AddShelf(furniture, home.AgainstWall("Living room", "back", along));
+    const HomeShell::Space& kitchen = home.Room("Kitchen");
+    spots.Merge(
+        Props::AddDiningTable(
+            furniture, home.InRoom("Kitchen", kitchen.local.Size().x * 0.7f, kitchen.local.Size().y * 0.55f, 90), 4)
+            .spots,
+        "Kitchen/Table 2/");
     int bed = 1;
     for (int room = 1; room <= kBedrooms; ++room)
         for (const Spot& sleeper :

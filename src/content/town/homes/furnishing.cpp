@@ -83,7 +83,7 @@ std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room,
 }
 
 void KeepFurnitureNear(SceneObject& furniture) {
-    constexpr float kFurnitureDrawDistance = 40;
+    constexpr float kFurnitureDrawDistance = 25;
     for (const Ref<SceneObject>& child : furniture.Children())
         if (const Ref<Model> model = child->Get<Model>()) model->SetDrawDistance(kFurnitureDrawDistance);
 }

@@ -26,9 +26,9 @@ constexpr float kFenceIn = 0.45f;  ///< From the pavement's edge to the middle o
 constexpr float kGateWidth = 1.2f;
 constexpr float kPathTop = 0.04f, kPathThickness = 0.1f;
 constexpr float kLotMargin = 0.5f;  ///< Kept clear round every place's lot.
-constexpr float kHouseDrawDistance = 95;
-/// The houses merge in cells of their own, larger than the town's: they are many, alike in their few materials.
-constexpr float kHouseCell = 40;
+constexpr float kHouseDrawDistance = 85, kFlatsDrawDistance = 165;
+/// The houses merge in cells of their own: small enough that a view draws few behind the ones it sees.
+constexpr float kHouseCell = 30;
 
 constexpr std::array<Row, 20> kRows{{
     // Between the lane by the park and the west street, round the convenience store.
@@ -200,7 +200,7 @@ int AddHouses(SceneObject& scenery, Spots& spots, const Row& row, std::uint64_t 
                           .windowsFront = 2,
                           // Few windows look onto a neighbour's wall, and each costs its frame and panes.
                           .windowsSide = 0,
-                          .windowsBack = 1,
+                          .windowsBack = random.Chance(0.5f) ? 1 : 0,
                           .doorAlong = random.Chance(0.5f) ? across * 0.28f : across * 0.72f};
         const Spots made = AddBuilding(site, plan, HouseStyle::Varied(seed * 131 + static_cast<std::uint64_t>(index)));
         AddFrontGarden(site, plot, made.At("Door"), random);
@@ -247,7 +247,9 @@ void BuildHouses(Town& town) {
         const Spots made = AddBuilding(site, plan, HouseStyle::Flats(index + 3));
         spots.Add(fmt::format("Apart {}/Door", index + 1), made.At("Door"));
         if (made.Has("Roof")) spots.Add(fmt::format("Apart {}/Roof", index + 1), made.At("Roof"));
-        site.Finish(town.scenery, kFlatsNames[index]);
+        // Tall enough to show over the houses to the far end of the haze, and no further.
+        if (const Ref<Model> model = site.Finish(town.scenery, kFlatsNames[index]).Get<Model>())
+            model->SetDrawDistance(kFlatsDrawDistance);
     }
     town.spots.Merge(spots, "Homes/");
 }

@@ -8,6 +8,8 @@
 #include "content/town/streets/streets.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
 
 namespace kiramo::Streets {
 
@@ -16,6 +18,7 @@ using namespace Roads;
 using namespace Profiles;
 
 constexpr float kLampSpacing = 30;
+constexpr float kHazeEnd = 165;  ///< Metres: where the town's fog hides everything.
 /// Round the corner where the lane by the park turns east along the harbour.
 constexpr float kHarbourCornerRadius = 10;
 /// The west road leaves the main road in line with the lane by the park, and swings east onto its own line.
@@ -261,7 +264,12 @@ void BuildRoads(Town& town) {
     LayCrossings(map);
     LaySigns(map);
     LayBusStops(map);
-    map.Build(town.scenery);
+    SceneObject& roads = map.Build(town.scenery);
+    // Nothing shows through the haze beyond its far end, so no piece of road is drawn past it.
+    roads.Walk(Search::IncludeInactive, [](const SceneObject& piece) {
+        for (const Ref<Model>& model : piece.GetAll<Model>()) model->SetDrawDistance(kHazeEnd);
+        return true;
+    });
     town.spots.Merge(map.GetSpots(), "Roads/");
 }
 
