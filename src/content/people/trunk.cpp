@@ -84,8 +84,9 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem,
     const float down = Ease(0, band, Fraction(waist, hem, at.y));
     // Between the thighs the front sags a little, so that on a lap it dips into a fold rather than lying flat.
     const float sag = kLapSag * std::max(facing, 0.0f) * Ease(between * figure.scale * 3, 0, std::abs(at.x));
-    const float withThighs = down * (1 - sag) *
-                             (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
+    const float withThighs =
+        down * (1 - sag) *
+        (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
     const float left = Ease(between * figure.scale, -between * figure.scale, at.x);
     // Above the hips it bends with the trunk inside it, and below them it hangs from the hips.
     const float above = std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale);
