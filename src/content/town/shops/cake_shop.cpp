@@ -1,0 +1,49 @@
+#include "content/town/shops/shop_parts.h"
+#include "content/town/shops/shops.h"
+#include "content/town/town.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+using namespace Building;
+using namespace ShopParts;
+
+/// Its inside takes in the lit box of the game; the door opens south onto the home road's pavement.
+constexpr Rect kWalls{{181.7f, -58.8f}, {189.8f, -52.1f}};
+constexpr float kFloor = 0.15f, kHeight = 3.0f;
+constexpr float kDoorX = 185.75f;
+
+const Color kPink = Color::Hex(0xF4A7B9), kCream = Color::Hex(0xFFF4E6);
+
+Spots BuildRoom(Site& site) {
+    StoreyLook look;
+    look.floor = Indoor(Color::Hex(0xF3E4E1), Pattern::Tiles, 0.4f);
+    look.inside = Indoor(kCream);
+    look.outside = Outdoor(Color::Hex(0xFBE3E8), Pattern::Siding);
+    look.roof = Outdoor(Palette::kConcrete, Pattern::Paving);
+    Room& room = AddStorey(site, kWalls, kFloor, kHeight, look);
+    const Spots door = room.AddDoor(Wall::South, kDoorX - kWalls.min.x, 1.0f, 2.1f);
+    room.AddWindows(Wall::South, 2, 2.0f, 1.6f, 0.6f);
+    room.AddWindows(Wall::East, 2, 1.2f, 1.2f, 0.9f);
+    const float front = OuterFaces(kWalls).min.y;
+    site.Awning({kDoorX, kFloor + 2.55f, front}, 180, 6.0f, 1.2f, kPink);
+    site.NameBoard({kDoorX, kFloor + 2.95f, front}, 180, {3.4f, 0.42f}, "PATISSERIE ICHIGO",
+                   {.background = kCream, .text = Color::Hex(0xC2506E), .frame = kPink});
+    AddApron(site, {{181, -60.9f}, {190.5f, front}}, 0.1f, Outdoor(Color::Hex(0xE8DCD6), Pattern::Paving));
+
+    Spots spots;
+    spots.Add("Door", door.At("Outside"));
+    spots.Add("Door inside", door.At("Inside"));
+    return spots;
+}
+}  // namespace
+
+void BuildCakeShop(Town& town) {
+    Site site;
+    Spots spots = BuildRoom(site);
+    site.Finish(town.scenery, "Cake shop");
+    town.spots.Merge(spots, "Cake shop/");
+}
+
+}  // namespace kiramo::TownParts
