@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "content/kits/building/house.h"
+#include "content/props/home.h"
+#include "content/props/shops.h"
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/town.h"
@@ -89,12 +93,32 @@ Spots BuildHall(Site& site) {
     spots.Add("Ambulance", {{198.5f, kForecourtTop, -180.46f}, 90});
     return spots;
 }
+/// The entrance hall: the reception counter across its back, and rows of benches facing it.
+Spots Furnish(SceneObject& furniture) {
+    Spots spots;
+    constexpr float kCounterZ = -194.4f;
+    const Props::Prop reception = Props::AddShopCounter(furniture, {{kDoorX - 0.8f, kHallFloor, kCounterZ}, 0});
+    Props::AddShopCounter(furniture, {{kDoorX + 0.8f, kHallFloor, kCounterZ}, 0});
+    spots.Add("Reception", reception.spots.At("Clerk"));
+    spots.Add("Reception desk", reception.spots.At("Customer"));
+    for (const float z : {-191.9f, -190.1f})
+        for (const float x : {200.0f, 210.0f}) {
+            const Props::Prop bench = Props::AddWaitingBench(furniture, {{x, kHallFloor, z}, 180}, 5);
+            for (int seat = 1; seat <= 5; ++seat)
+                AddNumbered(spots, "Bench", bench.spots.At(fmt::format("Seat {}", seat)));
+        }
+    Props::AddHousePlant(furniture, {{kHallWalls.min.x + 0.6f, kHallFloor, kHallWalls.max.y - 0.6f}, 0}, 7);
+    Props::AddHousePlant(furniture, {{kHallWalls.max.x - 0.6f, kHallFloor, kHallWalls.max.y - 0.6f}, 0}, 8);
+    Props::AddVendingMachine(furniture, {{kHallWalls.max.x - 0.1f, kHallFloor, -194.2f}, -90});
+    return spots;
+}
 }  // namespace
 
 void BuildHospital(Town& town) {
     Site site;
     BuildBlock(site);
     Spots spots = BuildHall(site);
+    spots.Merge(Furnish(town.scenery.AddChild("Hospital furniture")));
     site.Finish(town.scenery, "Hospital");
     town.spots.Merge(spots, "Hospital/");
 }

@@ -32,7 +32,7 @@ void BuildPorch(Site& site) {
     glass.AddFace({{a.x, kPlazaTop, b.y}, {a.x, top, b.y}, {b.x, top, b.y}, {b.x, kPlazaTop, b.y}});
     glass.AddFace({{b.x, kPlazaTop, b.y}, {b.x, top, b.y}, {b.x, top, a.y}, {b.x, kPlazaTop, a.y}});
     glass.AddFace({{a.x, kPlazaTop, a.y}, {a.x, top, a.y}, {a.x, top, b.y}, {a.x, kPlazaTop, b.y}});
-    glass.Paint(kWhite);
+    glass.TurnInsideOut().Paint(kWhite);
     site.Mesh(glass, OutsideGlass());
     site.Solid({{a.x, kPlazaTop, a.y}, {b.x, top, b.y}});
     const Surface frame = Outdoor(kMullion);

@@ -1,4 +1,8 @@
 #include "content/kits/solids.h"
+#include "content/props/home.h"
+#include "content/props/outdoors.h"
+#include "content/props/school.h"
+#include "content/props/shops.h"
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/town.h"
@@ -54,9 +58,10 @@ Spots BuildBox(Site& site) {
     AddParkingBays(site, {94, -136.8f}, 2, 3, -4.6f, kForecourtTop);
 
     Spots spots;
-    spots.Add("Door", door.At("Outside"));
+    Spot outside = door.At("Outside");
+    outside.position.y = kForecourtTop;
+    spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
-    const Spot outside = door.At("Outside");
     // Where a townsperson who runs from the player makes for, just before the door.
     spots.Add("Runaway Kouban", {outside.position + Vec3{0, 0, 1.2f}, 180});
     spots.Add("Report", {outside.position + Vec3{0, 0, 2.5f}, 180});
@@ -66,11 +71,26 @@ Spots BuildBox(Site& site) {
     spots.Add("Spawn policewoman", {{kDoorX + 1.6f, kForecourtTop, -140.3f}, 0});
     return spots;
 }
+/// The officer's desk facing the door, a chair before it for whoever comes to report, and a board of notices
+/// outside by the door.
+Spots Furnish(SceneObject& furniture) {
+    Spots spots;
+    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{kDoorX, kFloor, -145.2f}, 0});
+    const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, 0});
+    spots.Add("Officer seat", chair.spots.At("Seat"));
+    const Props::Prop visitor = Props::AddDiningChair(furniture, {{kDoorX, kFloor, -144.1f}, 180});
+    spots.Add("Visitor seat", visitor.spots.At("Seat"));
+    Props::AddShelf(furniture, {{kWalls.max.x - 0.1f, kFloor, -145.5f}, -90});
+    Props::AddLockers(furniture, {{kWalls.min.x + 0.1f, kFloor, -145.5f}, 90}, 2);
+    Props::AddNoticeBoard(furniture, {{OuterFaces(kWalls).max.x + 0.8f, kForecourtTop, -142.4f}, 0});
+    return spots;
+}
 }  // namespace
 
 void BuildPoliceBox(Town& town) {
     Site site;
     Spots spots = BuildBox(site);
+    spots.Merge(Furnish(town.scenery.AddChild("Police box furniture")));
     site.Finish(town.scenery, "Police box");
     town.spots.Merge(spots, "Police box/");
 }

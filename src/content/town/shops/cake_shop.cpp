@@ -1,3 +1,5 @@
+#include "content/props/home.h"
+#include "content/props/shops.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
@@ -37,11 +39,31 @@ Spots BuildRoom(Site& site) {
     spots.Add("Door inside", door.At("Inside"));
     return spots;
 }
+/// The cases of cakes across the room facing the door, the till beside them, shelves of boxed sweets behind, and a
+/// small table by the window for those who eat theirs here.
+Spots Furnish(SceneObject& furniture) {
+    Spots spots;
+    constexpr float kCaseZ = -55.2f;
+    const Props::Prop first = Props::AddCakeCase(furniture, {{184.6f, kFloor, kCaseZ}, 180});
+    Props::AddCakeCase(furniture, {{186.0f, kFloor, kCaseZ}, 180});
+    const Props::Prop till = Props::AddShopCounter(furniture, {{187.75f, kFloor, kCaseZ}, 180});
+    spots.Add("Clerk", first.spots.At("Clerk"));
+    spots.Add("Customer", first.spots.At("Customer"));
+    spots.Add("Till", till.spots.At("Clerk"));
+    spots.Add("Till customer", till.spots.At("Customer"));
+    for (const float x : {183.6f, 185.6f, 187.6f}) Props::AddShelf(furniture, {{x, kFloor, kWalls.max.y - 0.1f}, 180});
+    const Props::Prop table = Props::AddCafeTable(furniture, {{183.4f, kFloor, -57.4f}, 0});
+    AddNumbered(spots, "Seat", table.spots.At("Seat 1"));
+    AddNumbered(spots, "Seat", table.spots.At("Seat 2"));
+    Props::AddHousePlant(furniture, {{189.2f, kFloor, -58.2f}, 0}, 4);
+    return spots;
+}
 }  // namespace
 
 void BuildCakeShop(Town& town) {
     Site site;
     Spots spots = BuildRoom(site);
+    spots.Merge(Furnish(town.scenery.AddChild("Cake shop furniture")));
     site.Finish(town.scenery, "Cake shop");
     town.spots.Merge(spots, "Cake shop/");
 }

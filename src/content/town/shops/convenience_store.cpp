@@ -1,5 +1,8 @@
 #include <utility>
 
+#include "content/kits/solids.h"
+#include "content/props/outdoors.h"
+#include "content/props/shops.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
@@ -17,6 +20,7 @@ constexpr float kFloor = 0.15f, kHeight = 3.0f;
 constexpr float kDoorX = -8, kDoorWidth = 1.6f;
 constexpr float kCarParkTop = 0.05f, kApronTop = 0.1f;
 constexpr float kBayWidth = 2.5f;
+constexpr float kIslands[] = {-17.6f, -14.6f};  ///< The lines along which the islands' shelves stand back to back.
 constexpr std::pair<float, int> kBayRows[] = {{-20.5f, 4}, {-5.5f, 5}};  ///< West edge and bays of each row.
 
 const Color kStripeGreen = Color::Hex(0x3FAE6A), kStripeOrange = Palette::kOrange;
@@ -32,23 +36,83 @@ Spots BuildShop(Site& site) {
     const Spots door = room.AddDoor(Wall::North, kDoorX - kWalls.min.x, kDoorWidth, 2.1f);
     // A shop front of glass to either side of the door, and windows down the side that faces the car park's end.
     room.AddWindows(Wall::North, 4, 2.3f, 2.0f, 0.35f);
-    room.AddWindows(Wall::East, 3, 2.0f, 1.4f, 0.9f);
+    // The east wall is left blank inside for the shelves behind the counter; two small windows light the till.
+    room.AddWindows(Wall::East, 2, 1.0f, 0.6f, 1.9f);
     const Rect outer = OuterFaces(kWalls);
     const float wallTop = kFloor + kHeight + 0.2f;
     site.Band(outer, wallTop - 0.62f, 0.16f, Outdoor(kStripeOrange), 0.04f);
     site.Band(outer, wallTop - 0.46f, 0.3f, Outdoor(kStripeGreen), 0.04f);
     site.Band(outer, 0, kFloor + 0.1f, Outdoor(Palette::kConcrete));
     // The name on a board over the door, mounted proud of the stripes.
-    site.NameBoard({kDoorX - 1.2f, kFloor + 2.72f, outer.max.y + 0.06f}, 0, {5.2f, 0.8f}, "KIRAMO MART", kBoard);
+    site.NameBoard({kDoorX, kFloor + 2.72f, outer.max.y + 0.06f}, 0, {5.2f, 0.8f}, "KIRAMO MART", kBoard);
 
     Spots spots;
     spots.Add("Door", door.At("Outside"));
     spots.Add("Door inside", door.At("Inside"));
-    // Where the moths settle after dark: under the lit front, and on three walls.
+    // Where the moths settle after dark: on the lit front, and on the walls. The game lets them fly only east of
+    // x -18.4, so none is on the west wall.
     spots.Add("PosTen", {{-13, kFloor + 2.3f, outer.max.y + 0.05f}, 0});
-    spots.Add("PosKabe1", {{outer.max.x + 0.05f, 2.1f, -22}, 90});
-    spots.Add("PosKabe2", {{outer.min.x - 0.05f, 2.3f, -20}, -90});
-    spots.Add("PosKabe3", {{-18.5f, 2.5f, outer.max.y + 0.05f}, 0});
+    spots.Add("PosKabe1", {{outer.max.x + 0.05f, 2.1f, -18}, 90});
+    spots.Add("PosKabe2", {{outer.max.x + 0.05f, 2.4f, -27}, 90});
+    spots.Add("PosKabe3", {{-16.5f, 2.5f, outer.max.y + 0.05f}, 0});
+    return spots;
+}
+
+/// A pot of oden kept warm by the till: a steel tray of broth in squares, with eggs, radish and fish cakes in it.
+void AddOdenPot(Site& site, const Vec3& base) {
+    const Surface steel = Indoor(Palette::kMetal), broth = Indoor(Color::Hex(0xC9944E));
+    AddBox(site, {base + Vec3{-0.3f, 0, -0.2f}, base + Vec3{0.3f, 0.16f, 0.2f}}, broth, steel);
+    for (const float x : {-0.1f, 0.1f})
+        site.Faces(Box::Around(base + Vec3{x, 0.165f, 0}, {0.02f, 0.012f, 0.4f}),
+                   {steel, steel, steel, steel, steel, steel});
+    site.Faces(Box::Around(base + Vec3{0, 0.165f, 0}, {0.6f, 0.012f, 0.02f}),
+               {steel, steel, steel, steel, steel, steel});
+    const Color bits[] = {Color::Hex(0xF3EBD8), Color::Hex(0xE6D9B0), Color::Hex(0xB9834D), Color::Hex(0xF0E2C4)};
+    MeshBuilder food;
+    for (int piece = 0; piece < 6; ++piece) {
+        const Vec3 at = base + Vec3{-0.2f + 0.2f * static_cast<float>(piece % 3), 0.16f, piece < 3 ? -0.1f : 0.1f};
+        food.Append(Solids::Sphere(0.045f, 8, 5).Scale({1, 0.7f, 1}).Move(at).Paint(bits[piece % 4]));
+    }
+    site.Mesh(food, MaterialFor(Indoor(kWhite)));
+}
+
+/// The sales floor: shelves along the west wall and in two islands, fridges of drinks along the back, and the
+/// counter with two tills by the door, the oden beside them and the cigarettes behind.
+Spots Furnish(SceneObject& furniture, Site& site) {
+    Spots spots;
+    const auto shelf = [&](const Vec3& at, float yaw, std::uint64_t seed) {
+        const Props::Prop prop = Props::AddGoodsShelf(furniture, {at, yaw}, seed);
+        AddNumbered(spots, "Shelf", prop.spots.At("Use"));
+    };
+    std::uint64_t seed = 1;
+    for (int n = 0; n < 11; ++n)
+        shelf({kWalls.min.x + 0.1f, kFloor, -31.2f + 1.2f * static_cast<float>(n)}, 90, seed++);
+    // The islands stand back to back, a hair apart so that their backs never share a plane.
+    for (const float line : kIslands)
+        for (int n = 0; n < 6; ++n) {
+            const float z = -29 + 1.2f * static_cast<float>(n);
+            shelf({line - 0.01f, kFloor, z}, -90, seed++);
+            shelf({line + 0.01f, kFloor, z}, 90, seed++);
+        }
+    for (int n = 0; n < 10; ++n) {
+        const Props::Prop fridge = Props::AddDrinksFridge(
+            furniture, {{-19.8f + 0.7f * static_cast<float>(n), kFloor, kWalls.min.y + 0.1f}, 0});
+        AddNumbered(spots, "Fridge", fridge.spots.At("Use"));
+    }
+    // The counter faces west, toward the shelves; the clerk stands between it and the east wall.
+    const Props::Prop till = Props::AddShopCounter(furniture, {{-7.6f, kFloor, -22.4f}, -90});
+    const Props::Prop second = Props::AddShopCounter(furniture, {{-7.6f, kFloor, -24.0f}, -90});
+    spots.Add("Clerk", till.spots.At("Clerk"));
+    spots.Add("Customer", till.spots.At("Customer"));
+    spots.Add("Clerk 2", second.spots.At("Clerk"));
+    spots.Add("Customer 2", second.spots.At("Customer"));
+    AddOdenPot(site, till.spots.At("Item").position + Vec3{0, 0, 0.45f});
+    spots.Add("Oden", till.spots.At("Item"));
+    for (const float z : {-23.8f, -22.6f})
+        Props::AddGoodsShelf(furniture, {{kWalls.max.x - 0.1f, kFloor, z}, -90}, seed++);
+    // Outside by the glass: a drinks machine and a bin.
+    Props::AddVendingMachine(furniture, {{-19.8f, kApronTop, kWalls.max.y + 0.1f}, 0});
+    Props::AddRubbishBin(furniture, {{-18.6f, kApronTop, kWalls.max.y + 0.5f}, 0});
     return spots;
 }
 
@@ -76,6 +140,8 @@ void BuildConvenienceStore(Town& town) {
     Site site;
     Spots spots = BuildShop(site);
     BuildForecourt(site);
+    SceneObject& furniture = town.scenery.AddChild("Convenience store furniture");
+    spots.Merge(Furnish(furniture, site));
     site.Finish(town.scenery, "Convenience store");
     town.spots.Merge(spots, "Convenience store/");
 }

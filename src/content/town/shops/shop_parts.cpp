@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace kiramo::TownParts::ShopParts {
 
 namespace {
@@ -59,6 +61,12 @@ void AddParkingBays(Site& site, const Vec2& from, int count, float width, float 
     const float head = depth > 0 ? z1 : z0;
     line({{from.x, top, head - kLine / 2},
           {from.x + width * static_cast<float>(count), top + kPaint, head + kLine / 2}});
+}
+
+void AddNumbered(Spots& spots, const std::string& name, const Spot& spot) {
+    int number = 1;
+    while (spots.Has(fmt::format("{} {:02}", name, number))) ++number;
+    spots.Add(fmt::format("{} {:02}", name, number), spot);
 }
 
 void AddBox(Site& site, const Box& box, const Surface& top, const Surface& sides) {

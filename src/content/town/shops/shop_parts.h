@@ -34,6 +34,9 @@ void AddApron(Building::Site& site, const Rect& area, float top, const Building:
 /// wide and `depth` deep toward +z (or -z when `depth` is negative), painted on ground at `top`.
 void AddParkingBays(Building::Site& site, const Vec2& from, int count, float width, float depth, float top);
 
+/// Adds `spot` as "`name` 01", "`name` 02" and so on, the number one past the last of that name.
+void AddNumbered(Spots& spots, const std::string& name, const Spot& spot);
+
 /// A solid box with different faces for its top and its sides: a platform, a counter, a cushion.
 void AddBox(Building::Site& site, const Box& box, const Building::Surface& top, const Building::Surface& sides);
 /// A tall sign by the road: a post and a lit box at its top with the name on both faces. `yaw` is the way its

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "content/kits/solids.h"
+#include "content/props/home.h"
+#include "content/props/shops.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
@@ -21,6 +23,7 @@ constexpr float kFloor = 0.1f, kHeight = 3.0f;
 constexpr float kDoorX = 100.2f;
 /// The bar stands in the opening between the two rooms, from its south end to its north.
 constexpr float kBarSouth = -27.25f, kBarNorth = -21.25f;
+constexpr float kBarX = 104.5f;
 /// The raised seating along the west wall, a step up, laid with mats.
 constexpr Rect kPlatform{{93.4f, -30.65f}, {98.4f, -21.05f}};
 constexpr float kPlatformTop = kFloor + 0.24f;
@@ -52,6 +55,8 @@ Spots BuildRooms(Site& site) {
                                   .trim = {.frameColor = Palette::kWoodDark}});
     kitchen.LeaveOut(Wall::West);
     kitchen.AddWindows(Wall::East, 1, 1.0f, 0.8f, 1.2f);
+    // The staff come in at the back: the bar fills the opening to the dining room.
+    const Spots staffDoor = kitchen.AddDoor(Wall::South, 1.5f, 0.9f, 2.0f);
     const Rect kitchenOuter = OuterFaces(kKitchenWalls);
     site.Slab({{kKitchenWalls.min.x, kitchenOuter.min.y}, kitchenOuter.max}, kFloor, 0.2f, kitchen.Plan().floorSurface,
               look.outside);
@@ -88,7 +93,61 @@ Spots BuildRooms(Site& site) {
     Spots spots;
     spots.Add("Door", door.At("Outside"));
     spots.Add("Door inside", door.At("Inside"));
+    Spot back = staffDoor.At("Outside");
+    back.position.y = 0.05f;
+    spots.Add("Staff door", back);
+    AddApron(site, {{105.2f, -29.5f}, {107.0f, OuterFaces(kKitchenWalls).min.y}}, 0.05f,
+             Outdoor(Color::Hex(0xBFB8AC), Pattern::Paving));
     return spots;
+}
+/// The furniture: the bar in the opening with its stools, low tables on the mats, and the chef's bench and sink.
+Spots Furnish(SceneObject& inside, Site& site) {
+    Spots spots;
+    // Two bars end to end, their tops just meeting, facing west into the dining room.
+    for (const float z : {-25.78f, -22.72f}) {
+        const Props::Prop bar = Props::AddSushiCounter(inside, {{kBarX, kFloor, z}, -90}, 4);
+        if (!spots.Has("Clerk")) spots.Add("Clerk", bar.spots.At("Clerk"));
+        for (int stool = 1; stool <= 4; ++stool) {
+            AddNumbered(spots, "Seat", bar.spots.At(fmt::format("Seat {}", stool)));
+            AddNumbered(spots, "Plate", bar.spots.At(fmt::format("Item {}", stool)));
+        }
+    }
+    // The seats on the mats, where one kneels on a cushion.
+    for (const float z : {-28.5f, -25.8f, -23.1f}) {
+        const Props::Prop table = Props::AddLowTable(inside, {{95.9f, kPlatformTop, z}, 90});
+        for (int seat = 1; seat <= 4; ++seat) AddNumbered(spots, "Seat", table.spots.At(fmt::format("Seat {}", seat)));
+    }
+    Props::AddHousePlant(inside, {{98.9f, kFloor, -30.2f}, 0}, 3);
+    Props::AddHousePlant(inside, {{98.9f, kFloor, -21.5f}, 0}, 5);
+    // The kitchen's working top along its east wall, with a sink let into it.
+    const Rect kitchen = kKitchenWalls;
+    AddBox(site,
+           {{kitchen.max.x - 0.7f, kFloor, kitchen.min.y + 0.15f},
+            {kitchen.max.x - 0.1f, kFloor + 0.9f, kitchen.max.y - 0.15f}},
+           Indoor(Palette::kMetal), Indoor(Color::Hex(0xE8E4DC)));
+    site.Faces(Box::Around({kitchen.max.x - 0.4f, kFloor + 0.902f, -23.5f}, {0.4f, 0.004f, 0.5f}),
+               {Indoor(Palette::kNavy), Indoor(Palette::kNavy), Indoor(Color::Hex(0x6B7480)), Indoor(Palette::kNavy),
+                Indoor(Palette::kNavy), Indoor(Palette::kNavy)});
+    return spots;
+}
+
+/// A board of nigiri before the middle stools, and a cup of green tea: what the game shows when one orders.
+void AddSushiSet(Site& site, const Spot& plate) {
+    const Vec3 at = plate.position;
+    AddBox(site, Box::Around(at + Vec3{0, 0.035f, 0}, {0.14f, 0.03f, 0.34f}), Indoor(kCedar), Indoor(kCedar));
+    const Color toppings[] = {Color::Hex(0xF28C5B), Palette::kRed,        Palette::kYellow,
+                              Color::Hex(0xF6B7A8), Color::Hex(0xF28C5B), Palette::kRed};
+    MeshBuilder pieces;
+    for (int piece = 0; piece < 6; ++piece) {
+        const Vec3 middle = at + Vec3{0, 0.05f, -0.14f + 0.056f * static_cast<float>(piece)};
+        pieces.Append(
+            Solids::BevelledCuboid({0.07f, 0.03f, 0.04f}, 0.01f).Move(middle + Vec3{0, 0.015f, 0}).Paint(kWhite));
+        pieces.Append(Solids::BevelledCuboid({0.08f, 0.012f, 0.045f}, 0.004f)
+                          .Move(middle + Vec3{0, 0.036f, 0})
+                          .Paint(toppings[piece]));
+    }
+    pieces.Append(Solids::Cylinder(0.035f, 0.08f, 10).Move(at + Vec3{0.02f, 0, 0.26f}).Paint(Color::Hex(0xE9E2D0)));
+    site.Mesh(pieces, MaterialFor(Indoor(kWhite)));
 }
 }  // namespace
 
@@ -100,8 +159,14 @@ void BuildSushiShop(Town& town) {
     // What the game shows only while the camera is inside: the furniture, and the sushi on the bar.
     SceneObject& inside = town.root.AddChild("Mesh_SusiyaNaka");
     inside.Add<StaticGroup>();
+    Site fittings;
+    spots.Merge(Furnish(inside, fittings));
+    fittings.Finish(inside, "Kitchen");
     SceneObject& sushi = town.root.AddChild("Mesh_SusiSet");
     sushi.Add<StaticGroup>();
+    Site set;
+    AddSushiSet(set, spots.At("Plate 03"));
+    set.Finish(sushi, "Sushi set");
     town.spots.Merge(spots, "Sushi shop/");
 }
 
