@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "content/kits/building/house.h"
 #include "content/props/home.h"
 #include "content/props/shops.h"
 #include "content/town/civic/civic.h"
@@ -30,30 +29,24 @@ constexpr float kForecourtTop = 0.05f;
 const Color kHospitalWhite = Color::Hex(0xF4F7F8), kHospitalBlue = Color::Hex(0x6FA8C9);
 
 void BuildBlock(Site& site) {
-    HouseStyle style;
-    style.walls = Outdoor(kHospitalWhite, Pattern::Tiles, 1.2f);
-    style.roofKind = RoofKind::Flat;
-    style.roof.surface = Outdoor(Palette::kConcrete, Pattern::Paving);
-    style.roof.gables = style.walls;
-    style.trim = kHospitalBlue;
-    AddBuilding(site,
-                {.area = kBlock,
-                 .floors = kFloors,
-                 .floorHeight = kStorey,
-                 .front = Wall::North,
-                 .windowsFront = 12,
-                 .windowsSide = 5,
-                 .windowsBack = 12},
-                style);
+    AddRibbonBlock(site, {.area = kBlock,
+                          .floors = kFloors,
+                          .storey = kStorey,
+                          .sill = 0.9f,
+                          .glassHeight = 1.5f,
+                          .mullionSpacing = 2.4f,
+                          .walls = Outdoor(kHospitalWhite, Pattern::Tiles, 1.2f),
+                          .mullions = kHospitalBlue,
+                          .bands = Color::Hex(0xDCE8EE)});
     // The red cross high on the front, where it is seen from the avenue and the police street.
     const float face = kBlock.max.y;
     const float y = 0.3f + kFloors * kStorey - 1.4f;
-    AddBox(site, Box::Around({kDoorX, y, face + 0.05f}, {1.8f, 1.8f, 0.1f}), Outdoor(kWhite), Outdoor(kWhite));
-    AddBox(site, Box::Around({kDoorX, y, face + 0.12f}, {1.3f, 0.4f, 0.06f}), Outdoor(Palette::kRed),
+    AddBox(site, Box::Around({kDoorX, y, face + 0.1f}, {1.8f, 1.8f, 0.1f}), Outdoor(kWhite), Outdoor(kWhite));
+    AddBox(site, Box::Around({kDoorX, y, face + 0.17f}, {1.3f, 0.4f, 0.06f}), Outdoor(Palette::kRed),
            Outdoor(Palette::kRed));
-    AddBox(site, Box::Around({kDoorX, y, face + 0.125f}, {0.4f, 1.3f, 0.07f}), Outdoor(Palette::kRed),
+    AddBox(site, Box::Around({kDoorX, y, face + 0.175f}, {0.4f, 1.3f, 0.07f}), Outdoor(Palette::kRed),
            Outdoor(Palette::kRed));
-    site.NameBoard({kDoorX - 10, 0.3f + 2 * kStorey + 1.0f, face}, 0, {9, 1.0f}, "KIRAMO GENERAL HOSPITAL",
+    site.NameBoard({kDoorX - 10, 0.3f + 3 * kStorey + 0.3f, face + 0.06f}, 0, {9, 1.0f}, "KIRAMO GENERAL HOSPITAL",
                    {.background = kHospitalWhite, .text = Color::Hex(0x2F6F99), .frame = kHospitalBlue});
 }
 
@@ -118,7 +111,9 @@ void BuildHospital(Town& town) {
     Site site;
     BuildBlock(site);
     Spots spots = BuildHall(site);
-    spots.Merge(Furnish(town.scenery.AddChild("Hospital furniture")));
+    SceneObject& furniture = town.scenery.AddChild("Hospital furniture");
+    spots.Merge(Furnish(furniture));
+    DrawNearOnly(furniture);
     site.Finish(town.scenery, "Hospital");
     town.spots.Merge(spots, "Hospital/");
 }

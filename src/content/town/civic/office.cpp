@@ -1,4 +1,3 @@
-#include "content/kits/building/house.h"
 #include "content/kits/solids.h"
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
@@ -11,7 +10,8 @@ namespace {
 using namespace Building;
 using namespace ShopParts;
 
-/// Seven floors of offices under a flat roof, their glass doors facing the home road across a plaza.
+/// Seven floors of offices in ribbons of glass under a flat roof, their glass doors facing the home road across a
+/// plaza.
 constexpr Rect kBlock{{200, -112}, {226, -86}};
 constexpr int kFloors = 7;
 constexpr float kStorey = 3.5f;
@@ -22,7 +22,7 @@ constexpr float kPorchHeight = 3.0f;
 constexpr Rect kPlaza{{196.5f, -86}, {229.5f, -76.3f}};
 constexpr float kPlazaTop = 0.05f;
 
-const Color kPanel = Color::Hex(0xDCE5EE), kMullion = Color::Hex(0x5E6E82);
+const Color kPanel = Color::Hex(0xDCE5EE), kMullion = Color::Hex(0x4E5D72), kSpandrel = Color::Hex(0x8393A8);
 
 /// Glass seen from outside, on a frame of dark mullions: the porch's three faces.
 void BuildPorch(Site& site) {
@@ -50,24 +50,16 @@ void BuildPorch(Site& site) {
 }
 
 Spots BuildBlock(Site& site) {
-    HouseStyle style;
-    style.walls = Outdoor(kPanel, Pattern::Tiles, 1.75f);
-    style.roofKind = RoofKind::Flat;
-    style.roof.surface = Outdoor(Palette::kConcrete, Pattern::Paving);
-    style.roof.gables = style.walls;
-    style.trim = kMullion;
-    style.door = Color::Hex(0x7FA6C4);
-    const Spots door = AddBuilding(site,
-                                   {.area = kBlock,
-                                    .floors = kFloors,
-                                    .floorHeight = kStorey,
-                                    .front = Wall::North,
-                                    .windowsFront = 8,
-                                    .windowsSide = 8,
-                                    .windowsBack = 8},
-                                   style);
+    const float roof = AddRibbonBlock(site, {.area = kBlock,
+                                             .floors = kFloors,
+                                             .storey = kStorey,
+                                             .sill = 0.8f,
+                                             .glassHeight = 2.0f,
+                                             .walls = Outdoor(kSpandrel, Pattern::Tiles, 1.75f),
+                                             .mullions = kMullion,
+                                             .bands = Color::Hex(0xB8C4D2)});
     // The company's name along the top of the front.
-    site.NameBoard({kDoorX, 0.3f + kFloors * kStorey - 1.0f, kBlock.max.y}, 0, {11, 1.2f}, "BRELTO CORPORATION",
+    site.NameBoard({kDoorX, roof - 0.75f, kBlock.max.y + 0.06f}, 0, {11, 1.2f}, "BRELTO CORPORATION",
                    {.background = Color::Hex(0x24344F), .text = kWhite, .frame = kMullion});
     AddApron(site, kPlaza, kPlazaTop, Outdoor(Color::Hex(0xD3D0C8), Pattern::Paving, 1.0f));
     BuildPorch(site);
@@ -75,7 +67,7 @@ Spots BuildBlock(Site& site) {
     Spots spots;
     // The big entrance: a home to the people who work here, though no one runs to it in fear.
     spots.Add("N_BiruBigGenkan", {{kDoorX, kPlazaTop, kPorch.max.y + 0.7f}, 180});
-    spots.Add("Door", door.At("Door"));
+    spots.Add("Door", {{kDoorX, kPlazaTop, kPorch.max.y + 0.5f}, 180});
     return spots;
 }
 }  // namespace

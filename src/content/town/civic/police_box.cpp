@@ -90,7 +90,9 @@ Spots Furnish(SceneObject& furniture) {
 void BuildPoliceBox(Town& town) {
     Site site;
     Spots spots = BuildBox(site);
-    spots.Merge(Furnish(town.scenery.AddChild("Police box furniture")));
+    SceneObject& furniture = town.scenery.AddChild("Police box furniture");
+    spots.Merge(Furnish(furniture));
+    DrawNearOnly(furniture);
     site.Finish(town.scenery, "Police box");
     town.spots.Merge(spots, "Police box/");
 }

@@ -111,9 +111,12 @@ Spots Furnish(SceneObject& furniture, Site& site) {
 void BuildCafe(Town& town) {
     Site site;
     Spots spots = BuildRoom(site);
-    SceneObject& furniture = town.scenery.AddChild("Cafe furniture");
-    spots.Merge(Furnish(furniture, site));
     site.Finish(town.scenery, "Cafe");
+    SceneObject& furniture = town.scenery.AddChild("Cafe furniture");
+    Site fittings;
+    spots.Merge(Furnish(furniture, fittings));
+    fittings.Finish(furniture, "Fittings");
+    DrawNearOnly(furniture);
     town.spots.Merge(spots, "Cafe/");
 }
 

@@ -63,7 +63,9 @@ Spots Furnish(SceneObject& furniture) {
 void BuildCakeShop(Town& town) {
     Site site;
     Spots spots = BuildRoom(site);
-    spots.Merge(Furnish(town.scenery.AddChild("Cake shop furniture")));
+    SceneObject& furniture = town.scenery.AddChild("Cake shop furniture");
+    spots.Merge(Furnish(furniture));
+    DrawNearOnly(furniture);
     site.Finish(town.scenery, "Cake shop");
     town.spots.Merge(spots, "Cake shop/");
 }

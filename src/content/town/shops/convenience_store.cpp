@@ -89,8 +89,8 @@ Spots Furnish(SceneObject& furniture, Site& site) {
         shelf({kWalls.min.x + 0.1f, kFloor, -31.2f + 1.2f * static_cast<float>(n)}, 90, seed++);
     // The islands stand back to back, a hair apart so that their backs never share a plane.
     for (const float line : kIslands)
-        for (int n = 0; n < 6; ++n) {
-            const float z = -29 + 1.2f * static_cast<float>(n);
+        for (int n = 0; n < 5; ++n) {
+            const float z = -28.4f + 1.2f * static_cast<float>(n);
             shelf({line - 0.01f, kFloor, z}, -90, seed++);
             shelf({line + 0.01f, kFloor, z}, 90, seed++);
         }
@@ -110,15 +110,12 @@ Spots Furnish(SceneObject& furniture, Site& site) {
     spots.Add("Oden", till.spots.At("Item"));
     for (const float z : {-23.8f, -22.6f})
         Props::AddGoodsShelf(furniture, {{kWalls.max.x - 0.1f, kFloor, z}, -90}, seed++);
-    // Outside by the glass: a drinks machine and a bin.
-    Props::AddVendingMachine(furniture, {{-19.8f, kApronTop, kWalls.max.y + 0.1f}, 0});
-    Props::AddRubbishBin(furniture, {{-18.6f, kApronTop, kWalls.max.y + 0.5f}, 0});
     return spots;
 }
 
 /// Between the shop and the main road: a car park of eight bays with the way to the door left clear, the apron
 /// before the glass, and the tall sign at the corner by the road.
-void BuildForecourt(Site& site) {
+void BuildForecourt(Site& site, Town& town) {
     const Rect outer = OuterFaces(kWalls);
     AddApron(site, {{outer.min.x, outer.max.y}, {outer.max.x, -12}}, kApronTop,
              Outdoor(Palette::kPavement, Pattern::Paving));
@@ -132,6 +129,10 @@ void BuildForecourt(Site& site) {
                                {1.4f, 0.12f, 0.18f}),
                    Outdoor(Palette::kKerb), Outdoor(Palette::kKerb));
     }
+    // By the glass: a drinks machine and a bin.
+    SceneObject& street = town.scenery.AddChild("Convenience store front");
+    Props::AddVendingMachine(street, {{-19.8f, kApronTop, kWalls.max.y + 0.1f}, 0});
+    Props::AddRubbishBin(street, {{-18.6f, kApronTop, kWalls.max.y + 0.5f}, 0});
     AddPoleSign(site, {16, 0, -2.5f}, 0, 6.5f, "KIRAMO MART 24H", kBoard);
 }
 }  // namespace
@@ -139,10 +140,13 @@ void BuildForecourt(Site& site) {
 void BuildConvenienceStore(Town& town) {
     Site site;
     Spots spots = BuildShop(site);
-    BuildForecourt(site);
-    SceneObject& furniture = town.scenery.AddChild("Convenience store furniture");
-    spots.Merge(Furnish(furniture, site));
+    BuildForecourt(site, town);
     site.Finish(town.scenery, "Convenience store");
+    SceneObject& furniture = town.scenery.AddChild("Convenience store furniture");
+    Site fittings;
+    spots.Merge(Furnish(furniture, fittings));
+    fittings.Finish(furniture, "Fittings");
+    DrawNearOnly(furniture);
     town.spots.Merge(spots, "Convenience store/");
 }
 

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
 namespace kiramo::TownParts::ShopParts {
 
 namespace {
@@ -45,6 +48,58 @@ Room& AddStorey(Site& site, const Rect& walls, float floor, float height, const 
     return room;
 }
 
+float AddRibbonBlock(Site& site, const RibbonBlock& block) {
+    const Vec2 a = block.area.min, b = block.area.max;
+    const float height = block.plinth + static_cast<float>(block.floors) * block.storey;
+    site.Block({{a.x, 0, a.y}, {b.x, height, b.y}}, block.walls);
+    // Each side by its start, its direction along the face and the way it faces.
+    struct Side {
+        Vec3 start, along, out;
+        float length;
+    };
+    const Side sides[] = {
+        {{a.x, 0, b.y}, kRight, kForward, b.x - a.x},
+        {{b.x, 0, a.y}, -kRight, -kForward, b.x - a.x},
+        {{b.x, 0, b.y}, -kForward, kRight, b.y - a.y},
+        {{a.x, 0, a.y}, kForward, -kRight, b.y - a.y},
+    };
+    MeshBuilder glass;
+    const auto quad = [&](const Vec3& c0, const Vec3& c1, const Vec3& c2, const Vec3& c3, const Vec3& out) {
+        if (glm::dot(glm::cross(c1 - c0, c2 - c0), out) > 0)
+            glass.AddFace({c0, c1, c2, c3});
+        else
+            glass.AddFace({c3, c2, c1, c0});
+    };
+    constexpr float kInset = 0.5f, kGlassProud = 0.02f, kMullion = 0.08f;
+    const Surface frame = Outdoor(block.mullions);
+    const std::array<Surface, 6> frames = {frame, frame, frame, frame, frame, frame};
+    for (const Side& side : sides) {
+        const Vec3 from = side.start + side.along * kInset + side.out * kGlassProud;
+        const Vec3 to = side.start + side.along * (side.length - kInset) + side.out * kGlassProud;
+        for (int floor = 0; floor < block.floors; ++floor) {
+            const float base = block.plinth + static_cast<float>(floor) * block.storey;
+            const float low = floor == 0 ? base : base + block.sill;
+            const float high = base + block.sill + block.glassHeight;
+            quad(from + kUp * low, from + kUp * high, to + kUp * high, to + kUp * low, side.out);
+        }
+        const int count = std::max(1, static_cast<int>(std::round((side.length - 2 * kInset) / block.mullionSpacing)));
+        for (int m = 0; m <= count; ++m) {
+            const Vec3 foot = from + (to - from) * (static_cast<float>(m) / static_cast<float>(count));
+            const Vec3 half = glm::abs(side.along) * (kMullion / 2) + glm::abs(side.out) * (kMullion / 2);
+            site.Faces({foot - half + kUp * block.plinth, foot + half + kUp * (height - 0.1f)}, frames);
+        }
+    }
+    glass.Paint(kWhite);
+    site.Mesh(glass, OutsideGlass());
+    const Surface band = Outdoor(block.bands);
+    for (int floor = 1; floor < block.floors; ++floor)
+        site.Band(block.area, block.plinth + static_cast<float>(floor) * block.storey - 0.1f, 0.2f, band, 0.05f);
+    site.Band(block.area, 0, block.plinth, Outdoor(Palette::kConcrete), 0.05f);
+    RoofLook roof{.surface = Outdoor(Palette::kConcrete, Pattern::Paving), .gables = block.walls};
+    site.Roof(block.area, height, RoofKind::Flat, roof);
+    return height;
+}
+
 void AddApron(Site& site, const Rect& area, float top, const Surface& surface) {
     site.Slab(area, top, kApronDepth, surface, Outdoor(Palette::kConcrete));
 }
@@ -61,6 +116,11 @@ void AddParkingBays(Site& site, const Vec2& from, int count, float width, float 
     const float head = depth > 0 ? z1 : z0;
     line({{from.x, top, head - kLine / 2},
           {from.x + width * static_cast<float>(count), top + kPaint, head + kLine / 2}});
+}
+
+void DrawNearOnly(SceneObject& furniture, float metres) {
+    for (const Ref<Model>& model : furniture.GetAllInChildren<Model>(Search::IncludeInactive))
+        model->SetDrawDistance(metres);
 }
 
 void AddNumbered(Spots& spots, const std::string& name, const Spot& spot) {

@@ -162,11 +162,13 @@ void BuildSushiShop(Town& town) {
     Site fittings;
     spots.Merge(Furnish(inside, fittings));
     fittings.Finish(inside, "Kitchen");
+    DrawNearOnly(inside);
     SceneObject& sushi = town.root.AddChild("Mesh_SusiSet");
     sushi.Add<StaticGroup>();
     Site set;
     AddSushiSet(set, spots.At("Plate 03"));
     set.Finish(sushi, "Sushi set");
+    DrawNearOnly(sushi);
     town.spots.Merge(spots, "Sushi shop/");
 }
 
