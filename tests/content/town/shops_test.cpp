@@ -147,7 +147,9 @@ TEST_F(ShopsInTown, WarpPointsStandBeforeTheDoorsTheyAreNamedFor) {
                   {"CakeShop", "Cake shop/Door"},
                   {"Koban", "Police box/Door"},
                   {"Hospital", "Hospital/Door"},
-                  {"BreltoCorporation", "Office/N_BiruBigGenkan"}};
+                  {"BreltoCorporation", "Office/N_BiruBigGenkan"},
+                  {"CarRepairShop", "Repair shop/Garage"},
+                  {"Tekkoujo", "Ironworks/Stockyard"}};
     for (const auto& [warp, door] : kCases) {
         SCOPED_TRACE(warp);
         const Spot point = TownPlan::WarpPointNamed(warp).spot;

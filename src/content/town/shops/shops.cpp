@@ -12,6 +12,8 @@ void BuildShopsAndCivicBuildings(Town& town) {
     BuildPoliceBox(town);
     BuildHospital(town);
     BuildOffice(town);
+    BuildRepairShop(town);
+    BuildIronworks(town);
 }
 
 }  // namespace kiramo::TownParts
