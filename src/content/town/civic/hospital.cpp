@@ -61,6 +61,7 @@ Spots BuildHall(Site& site) {
     hall.AddWindows(Wall::North, 4, 2.0f, 2.0f, 0.5f);
     hall.AddWindows(Wall::East, 2, 1.4f, 1.4f, 0.9f);
     hall.AddWindows(Wall::West, 2, 1.4f, 1.4f, 0.9f);
+    for (const float x : {199.5f, 210.5f}) site.CeilingLight({x, kHallFloor + kHallHeight, -191.9f});
     const float front = OuterFaces(kHallWalls).max.y;
     const Spots steps = site.Steps({kDoorX, kHallFloor, front + 0.02f}, 0, 3.0f, 2, Outdoor(Palette::kConcrete),
                                    (kHallFloor - kForecourtTop) / 2);

@@ -46,8 +46,12 @@ Spots BuildRoom(Site& site) {
     // A terrace of paving between the door and the pavement.
     AddApron(site, {{112, front}, {126, -76.2f}}, 0.1f, Outdoor(Color::Hex(0xE3D3BD), Pattern::Paving));
 
+    for (const float z : {-89.5f, -98.5f}) site.CeilingLight({kDoorX, kFloor + kHeight, z});
+
     Spots spots;
-    spots.Add("Door", door.At("Outside"));
+    Spot outside = door.At("Outside");
+    outside.position.y = 0.1f;
+    spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
     return spots;
 }

@@ -35,7 +35,9 @@ Spots BuildRoom(Site& site) {
     AddApron(site, {{181, -60.9f}, {190.5f, front}}, 0.1f, Outdoor(Color::Hex(0xE8DCD6), Pattern::Paving));
 
     Spots spots;
-    spots.Add("Door", door.At("Outside"));
+    Spot outside = door.At("Outside");
+    outside.position.y = 0.1f;
+    spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
     return spots;
 }

@@ -46,8 +46,18 @@ Spots BuildShop(Site& site) {
     // The name on a board over the door, mounted proud of the stripes.
     site.NameBoard({kDoorX, kFloor + 2.72f, outer.max.y + 0.06f}, 0, {5.2f, 0.8f}, "KIRAMO MART", kBoard);
 
+    // A long room wants more than the one light in its middle, and signs over its aisles.
+    for (const float x : {-17.0f, -9.0f})
+        for (const float z : {-18.5f, -28.5f}) site.CeilingLight({x, kFloor + kHeight, z});
+    const BoardColors aisle{.background = kStripeGreen, .text = kWhite, .frame = kStripeGreen};
+    site.NameBoard({-16.6f, kFloor + 2.35f, kWalls.min.y + 0.1f}, 0, {3.2f, 0.4f}, "COLD DRINKS", aisle);
+    site.NameBoard({kWalls.min.x + 0.1f, kFloor + 2.2f, -25}, 90, {3.0f, 0.4f}, "SNACKS & FOOD", aisle);
+    site.NameBoard({kWalls.max.x - 0.1f, kFloor + 2.3f, -23.2f}, -90, {2.0f, 0.4f}, "HOT ODEN", aisle);
+
     Spots spots;
-    spots.Add("Door", door.At("Outside"));
+    Spot outside = door.At("Outside");
+    outside.position.y = kApronTop;
+    spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
     // Where the moths settle after dark: on the lit front, and on the walls. The game lets them fly only east of
     // x -18.4, so none is on the west wall.
@@ -76,6 +86,26 @@ void AddOdenPot(Site& site, const Vec3& base) {
     site.Mesh(food, MaterialFor(Indoor(kWhite)));
 }
 
+/// A cash machine against the back wall: a grey cabinet with a lit screen and a keypad.
+void AddCashMachine(Site& site, const Vec3& back) {
+    const Surface cabinet = Indoor(Color::Hex(0xB8BEC6)), trim = Indoor(kStripeGreen);
+    AddBox(site, {back + Vec3{-0.4f, 0, 0}, back + Vec3{0.4f, 1.45f, 0.6f}}, cabinet, cabinet);
+    site.Faces({back + Vec3{-0.4f, 1.45f, 0}, back + Vec3{0.4f, 1.7f, 0.3f}}, {trim, trim, trim, trim, trim, trim});
+    site.Faces({back + Vec3{-0.25f, 1.0f, 0.6f}, back + Vec3{0.25f, 1.3f, 0.61f}},
+               {cabinet, cabinet, cabinet, cabinet, Indoor(Color::Hex(0x7FC4E8)), cabinet});
+    site.Faces({back + Vec3{-0.2f, 0.82f, 0.6f}, back + Vec3{0.2f, 0.95f, 0.66f}},
+               {cabinet, cabinet, Indoor(Palette::kNavy), cabinet, cabinet, cabinet});
+}
+
+/// A copier for printing and faxes, its lid and tray on top.
+void AddCopier(Site& site, const Vec3& back) {
+    const Surface body = Indoor(Color::Hex(0xE9ECEF)), dark = Indoor(Color::Hex(0x5A6270));
+    AddBox(site, {back + Vec3{-0.5f, 0, 0.05f}, back + Vec3{0.5f, 0.95f, 0.75f}}, dark, body);
+    site.Faces({back + Vec3{-0.45f, 0.95f, 0.1f}, back + Vec3{0.45f, 1.05f, 0.7f}},
+               {body, body, body, body, body, body});
+    site.Faces({back + Vec3{0.5f, 0.6f, 0.2f}, back + Vec3{0.75f, 0.64f, 0.6f}}, {body, body, body, body, body, body});
+}
+
 /// The sales floor: shelves along the west wall and in two islands, fridges of drinks along the back, and the
 /// counter with two tills by the door, the oden beside them and the cigarettes behind.
 Spots Furnish(SceneObject& furniture, Site& site) {
@@ -94,7 +124,7 @@ Spots Furnish(SceneObject& furniture, Site& site) {
             shelf({line - 0.01f, kFloor, z}, -90, seed++);
             shelf({line + 0.01f, kFloor, z}, 90, seed++);
         }
-    for (int n = 0; n < 10; ++n) {
+    for (int n = 0; n < 12; ++n) {
         const Props::Prop fridge = Props::AddDrinksFridge(
             furniture, {{-19.8f + 0.7f * static_cast<float>(n), kFloor, kWalls.min.y + 0.1f}, 0});
         AddNumbered(spots, "Fridge", fridge.spots.At("Use"));
@@ -108,6 +138,8 @@ Spots Furnish(SceneObject& furniture, Site& site) {
     spots.Add("Customer 2", second.spots.At("Customer"));
     AddOdenPot(site, till.spots.At("Item").position + Vec3{0, 0, 0.45f});
     spots.Add("Oden", till.spots.At("Item"));
+    AddCashMachine(site, {-7.4f, kFloor, kWalls.min.y + 0.1f});
+    AddCopier(site, {-9.2f, kFloor, kWalls.min.y + 0.1f});
     for (const float z : {-23.8f, -22.6f})
         Props::AddGoodsShelf(furniture, {{kWalls.max.x - 0.1f, kFloor, z}, -90}, seed++);
     return spots;

@@ -90,8 +90,12 @@ Spots BuildRooms(Site& site) {
                 Indoor(kCedar), Indoor(kCedar)});
     site.Solid({{kPlatform.min.x, kFloor, kPlatform.min.y}, {kPlatform.max.x, kPlatformTop, kPlatform.max.y}});
 
+    site.CeilingLight({95.9f, kFloor + kHeight, -25.85f});
+
     Spots spots;
-    spots.Add("Door", door.At("Outside"));
+    Spot outside = door.At("Outside");
+    outside.position.y = 0.05f;
+    spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
     Spot back = staffDoor.At("Outside");
     back.position.y = 0.05f;
