@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -5,6 +7,7 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "support/fixtures.h"
@@ -26,6 +29,44 @@ protected:
 
     Ref<TownSpots> spots_;
 };
+
+TEST_F(ShopsInTown, EveryPlaceKeepsInsideItsLot) {
+    const struct {
+        const char* object;
+        const char* lot;
+    } kPlaces[] = {{"Convenience store", "Convenience store"},
+                   {"Convenience store furniture", "Convenience store"},
+                   {"Convenience store front", "Convenience store"},
+                   {"Sushi shop", "Sushi shop"},
+                   {"Mesh_SusiyaNaka", "Sushi shop"},
+                   {"Mesh_SusiSet", "Sushi shop"},
+                   {"Cafe", "Cafe"},
+                   {"Cafe furniture", "Cafe"},
+                   {"Cake shop", "Cake shop"},
+                   {"Cake shop furniture", "Cake shop"},
+                   {"Police box", "Police box"},
+                   {"Police box furniture", "Police box"},
+                   {"Hospital", "Hospital"},
+                   {"Hospital furniture", "Hospital"},
+                   {"Office", "Office"},
+                   {"Repair shop", "Repair shop"},
+                   {"Ironworks", "Ironworks"}};
+    for (const auto& [object, lotName] : kPlaces) {
+        SCOPED_TRACE(object);
+        const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
+        ASSERT_TRUE(place);
+        const auto lot = std::ranges::find(TownPlan::kLots, std::string_view{lotName}, &TownPlan::Lot::name);
+        ASSERT_NE(lot, TownPlan::kLots.end());
+        Box bounds;
+        for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
+            bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
+        ASSERT_FALSE(bounds.IsEmpty());
+        EXPECT_GE(bounds.min.x, lot->area.min.x);
+        EXPECT_GE(bounds.min.z, lot->area.min.y);
+        EXPECT_LE(bounds.max.x, lot->area.max.x);
+        EXPECT_LE(bounds.max.z, lot->area.max.y);
+    }
+}
 
 /// A room box of the game: the player standing anywhere in it must be inside the room, under its ceiling.
 struct RoomBox {
@@ -156,6 +197,10 @@ TEST_F(ShopsInTown, WarpPointsStandBeforeTheDoorsTheyAreNamedFor) {
         const Vec3 toDoor = AllSpots().At(door).position - point.position;
         EXPECT_LT(glm::length(toDoor), 20);
         EXPECT_GT(glm::dot(glm::normalize(Vec3{toDoor.x, 0, toDoor.z}), point.Forward()), 0.7f) << "facing away";
+        // On the ground, neither sunk into the paving nor above it.
+        const std::optional<CastHit> ground = Physics::CastRay({point.position + kUp * 0.5f, -kUp}, 1);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(ground->point.y, point.position.y, 0.02f);
         // Standing room, and a clear view of the door.
         EXPECT_THAT(Physics::InSphere(point.position + kUp * 0.9f, 0.3f), testing::IsEmpty());
         EXPECT_FALSE(Physics::CastLine(point.position + kUp * 1.5f, AllSpots().At(door).position + kUp * 1.5f));

@@ -81,7 +81,7 @@ Spots BuildRooms(Site& site) {
     site.NameBoard({kDoorX - 2.2f, kFloor + 2.55f, front}, 0, {3.0f, 0.55f}, "SUSHI HANA",
                    {.background = Color::Hex(0xF5ECD7), .text = kIndigo, .frame = Palette::kWoodDark});
     // A path of stepping stones from the street.
-    AddApron(site, {{kDoorX - 0.8f, front}, {kDoorX + 0.8f, -18}}, 0.05f,
+    AddApron(site, {{kDoorX - 0.8f, front}, {kDoorX + 0.8f, -18.4f}}, 0.05f,
              Outdoor(Color::Hex(0xBFB8AC), Pattern::Paving));
 
     // The raised seating: mats on a wooden step, its edge a board one sits down on to take off one's shoes.
