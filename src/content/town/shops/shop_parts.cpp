@@ -44,7 +44,9 @@ Room& AddStorey(Site& site, const Rect& walls, float floor, float height, const 
     RoofLook roof;
     roof.surface = look.roof;
     roof.gables = look.outside;
-    site.Roof(OuterFaces(walls, kWallThickness), floor + height + kSlab, RoofKind::Flat, roof);
+    roof.pitch = look.roofPitch;
+    roof.overhang = look.roofKind == RoofKind::Flat ? 0 : 0.25f;
+    site.Roof(OuterFaces(walls, kWallThickness), floor + height + kSlab, look.roofKind, roof);
     return room;
 }
 

@@ -24,10 +24,12 @@ struct StoreyLook {
     Building::Surface outside{Palette::kPlaster};
     Building::Surface roof{Palette::kConcrete, Building::Pattern::Paving};
     Color trim = Palette::kTrim;
+    Building::RoofKind roofKind = Building::RoofKind::Flat;
+    float roofPitch = 22;
 };
 
-/// A room of one storey with its floor at `floor` and a flat roof over it. `walls` runs along the middle of the walls;
-/// add its doors and windows before the site is finished.
+/// A room of one storey with its floor at `floor` and a roof over it, flat unless the look says otherwise. `walls` runs
+/// along the middle of the walls; add its doors and windows before the site is finished.
 Building::Room& AddStorey(Building::Site& site, const Rect& walls, float floor, float height, const StoreyLook& look);
 /// The outer faces of the walls of a room whose walls' middle lines run round `walls`.
 Rect OuterFaces(const Rect& walls, float thickness = 0.2f);

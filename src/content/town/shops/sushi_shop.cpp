@@ -35,7 +35,8 @@ Spots BuildRooms(Site& site) {
     look.floor = Indoor(Color::Hex(0xB9A58A), Pattern::Tiles, 0.45f);
     look.inside = Indoor(Color::Hex(0xF1E6D0));
     look.outside = Outdoor(Color::Hex(0xE9DFCB), Pattern::Planks, 0.9f);
-    look.roof = Outdoor(Palette::kRoofGrey, Pattern::Paving);
+    look.roof = Outdoor(Color::Hex(0x5F6670), Pattern::RoofTiles);
+    look.roofKind = RoofKind::Hip;
     look.trim = Palette::kWoodDark;
     Room& dining = AddStorey(site, kDiningWalls, kFloor, kHeight, look);
     const Spots door = dining.AddDoor(Wall::North, kDoorX - kDiningWalls.min.x, 1.2f, 2.0f);
@@ -60,8 +61,9 @@ Spots BuildRooms(Site& site) {
     const Rect kitchenOuter = OuterFaces(kKitchenWalls);
     site.Slab({{kKitchenWalls.min.x, kitchenOuter.min.y}, kitchenOuter.max}, kFloor, 0.2f, kitchen.Plan().floorSurface,
               look.outside);
-    RoofLook roof{.surface = look.roof, .gables = look.outside};
-    site.Roof({{kKitchenWalls.min.x, kitchenOuter.min.y}, kitchenOuter.max}, kFloor + kHeight + 0.2f, RoofKind::Flat,
+    // A lean-to of the same tiles, falling east from under the dining room's eaves.
+    RoofLook roof{.surface = look.roof, .gables = look.outside, .pitch = 30, .overhang = 0.25f, .shedFalls = 90};
+    site.Roof({{kKitchenWalls.min.x, kitchenOuter.min.y}, kitchenOuter.max}, kFloor + kHeight + 0.2f, RoofKind::Shed,
               roof);
 
     // The front: a dark indigo curtain over the door, a lantern beside it, and the board over both.
