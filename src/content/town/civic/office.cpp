@@ -65,7 +65,7 @@ Spots BuildBlock(Site& site) {
     BuildPorch(site);
 
     Spots spots;
-    // The big entrance: a home to the people who work here, though no one runs to it in fear.
+    // The big entrance, where those who work here count as at home; the game never sends anyone fleeing to it.
     spots.Add("N_BiruBigGenkan", {{kDoorX, kPlazaTop, kPorch.max.y + 0.7f}, 180});
     spots.Add("Door", {{kDoorX, kPlazaTop, kPorch.max.y + 0.5f}, 180});
     return spots;
