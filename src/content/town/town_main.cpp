@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/town/school/school.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/walk_mesh.h"
@@ -35,6 +36,7 @@ SceneObject& BuildTownScenery() {
     Town town{scenery, root, {}};
 
     TownParts::BuildGround(town);
+    TownParts::BuildSchool(town);
     TownParts::BuildWarpPoints(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);
