@@ -1,0 +1,338 @@
+#include "content/props/home.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "content/kits/palette.h"
+#include "content/kits/solids.h"
+#include "content/props/prop_maker.h"
+#include "platform/math/random.h"
+
+namespace kiramo::Props {
+
+namespace {
+using namespace Palette;
+
+constexpr float kTableHeight = 0.72f;
+
+Box B(float x0, float y0, float z0, float x1, float y1, float z1) {
+    return {{x0, y0, z0}, {x1, y1, z1}};
+}
+
+void CheckCount(int count, int most, const char* what) {
+    if (count < 1 || count > most)
+        throw std::invalid_argument(fmt::format("{} must be from 1 to {}, not {}", what, most, count));
+}
+
+void AddLegs(PropMaker& prop, const Box& top, float thickness, const Color& color, float inset = 0.02f) {
+    for (const float x : {top.min.x + inset, top.max.x - inset - thickness})
+        for (const float z : {top.min.z + inset, top.max.z - inset - thickness})
+            prop.Add(Post(B(x, 0, z, x + thickness, top.min.y, z + thickness)), color);
+}
+
+/// A wooden chair with a slatted back, at the origin, facing +z.
+PropMaker DiningChair() {
+    PropMaker chair("Dining chair", Setting::Indoors);
+    const float half = 0.21f;
+    const Box seat = B(-half, kSeatHeight - 0.035f, -half, half, kSeatHeight, half);
+    chair.Add(Slab(seat, 0.012f), kWoodLight);
+    AddLegs(chair, seat, 0.035f, kWoodDark, 0.01f);
+    for (const float x : {-half + 0.01f, half - 0.045f})
+        chair.Add(Post(B(x, kSeatHeight, -half + 0.01f, x + 0.035f, 0.9f, -half + 0.045f)), kWoodDark);
+    chair.Add(Slab(B(-half + 0.01f, 0.8f, -half + 0.01f, half - 0.01f, 0.9f, -half + 0.04f), 0.01f), kWoodLight);
+    chair.Add(Block(B(-half + 0.04f, 0.62f, -half + 0.015f, half - 0.04f, 0.66f, -half + 0.04f)), kWoodLight);
+    chair.Collide(B(-half, 0, -half, half, kSeatHeight, half));
+    chair.Collide(B(-half, kSeatHeight, -half, half, 0.9f, -half + 0.05f));
+    chair.Spot("Seat", {{0, kSeatHeight, 0}});
+    return chair;
+}
+
+/// A bowl of rice and a cup, laid at a place.
+void LayPlace(PropMaker& table, const Vec3& at) {
+    table.Solid(Solids::Lathe({{0, 0}, {0.04f, 0}, {0.06f, 0.05f}, {0, 0.05f}}, 8).Move(at + Vec3{-0.06f, 0, 0}),
+                kWhite);
+    table.Solid(Solids::Cylinder(0.03f, 0.07f, 8).Move(at + Vec3{0.09f, 0, 0.05f}), kRoofBlue);
+}
+
+/// Round leaves on a pot, its stems reaching out at angles that `random` picks.
+void AddFoliage(PropMaker& plant, RandomSource& random, const Vec3& from, int leaves, float reach, const Color& leaf) {
+    for (int i = 0; i < leaves; ++i) {
+        const float turn = 360.0f * static_cast<float>(i) / static_cast<float>(leaves) + random.Float(-20, 20);
+        const float rise = random.Float(0.5f, 1.0f), length = reach * random.Float(0.7f, 1.1f);
+        const Vec3 out = FromEuler(0, turn, 0) * glm::normalize(Vec3{0, rise, 1});
+        const Vec3 tip = from + out * length;
+        plant.Add(Rod(from, tip, 0.006f, 3), kLeavesDark);
+        MeshBuilder blade = Solids::Sphere(1, 4, 3).Scale({0.05f, 0.012f, length * 0.35f});
+        plant.Add(blade.Turn({-Degrees(std::asin(out.y)) * 0.5f, turn, 0}).Move(tip), i % 2 ? leaf : leaf.Shaded(0.9f));
+    }
+}
+}  // namespace
+
+Prop AddBed(SceneObject& parent, const Spot& at) {
+    PropMaker bed("Bed", Setting::Indoors);
+    constexpr float kMattress = 0.48f, kHalf = 0.5f, kLength = 2.0f;
+    bed.Add(Slab(B(-kHalf, 0.05f, 0.04f, kHalf, 0.3f, kLength), 0.01f), kWoodLight);
+    bed.Add(Stack(B(-kHalf + 0.03f, 0, 0.1f, kHalf - 0.03f, 0, kLength - 0.06f), {{0, 0}, {0.05f, 0}}), kWoodDark);
+    bed.Add(Slab(B(-kHalf - 0.02f, 0, 0, kHalf + 0.02f, 0.85f, 0.05f), 0.02f), kWoodLight);  // The headboard.
+    bed.Add(Slab(B(-kHalf + 0.02f, 0.3f, 0.06f, kHalf - 0.02f, kMattress - 0.04f, kLength - 0.02f), 0.03f), kWhite);
+    // The quilt, folded down from the pillow, and the pillow.
+    bed.Add(Slab(B(-kHalf, 0.32f, 0.55f, kHalf, kMattress, kLength), 0.04f), kRoofBlue.Shaded(1.2f));
+    bed.Add(Slab(B(-kHalf + 0.005f, 0.42f, 0.5f, kHalf - 0.005f, kMattress + 0.01f, 0.7f), 0.03f), kWhite);
+    bed.Solid(Slab(B(-0.3f, kMattress - 0.04f, 0.12f, 0.3f, kMattress + 0.08f, 0.45f), 0.05f), kCream);
+    bed.Collide(B(-kHalf, 0, 0.05f, kHalf, kMattress, kLength));
+    bed.Collide(B(-kHalf - 0.02f, 0, 0, kHalf + 0.02f, 0.85f, 0.05f));
+    bed.Spot("Bed", {{0, kMattress, 1.05f}, 180});
+    return bed.Finish(parent, at);
+}
+
+Prop AddDiningChair(SceneObject& parent, const Spot& at) {
+    return DiningChair().Finish(parent, at);
+}
+
+Prop AddDiningTable(SceneObject& parent, const Spot& at, int chairs) {
+    CheckCount(chairs, 4, "Chairs at a dining table");
+    PropMaker table("Dining table", Setting::Indoors);
+    const Box top = B(-0.6f, kTableHeight - 0.035f, -0.4f, 0.6f, kTableHeight, 0.4f);
+    table.Add(Slab(top, 0.01f), kWoodLight);
+    AddLegs(table, top, 0.05f, kWoodDark, 0.04f);
+    table.Collide({{top.min.x, 0, top.min.z}, top.max});
+    const PropMaker chair = DiningChair();
+    for (int seat = 0; seat < chairs; ++seat) {
+        const float side = seat < 2 ? -1.0f : 1.0f, x = seat % 2 ? 0.3f : -0.3f;
+        const Spot place{{x, 0, side * 0.55f}, side < 0 ? 0.0f : 180.0f};
+        table.Include(chair, place);
+        table.Spot(fmt::format("Seat {}", seat + 1), {place.position + kUp * kSeatHeight, place.yaw});
+        table.Spot(fmt::format("Item {}", seat + 1), {{x, kTableHeight, side * 0.22f}, place.yaw});
+        LayPlace(table, {x, kTableHeight, side * 0.22f});
+    }
+    return table.Finish(parent, at);
+}
+
+Prop AddLowTable(SceneObject& parent, const Spot& at) {
+    PropMaker table("Low table", Setting::Indoors);
+    constexpr float kHeight = 0.36f, kCushion = 0.09f;
+    const Box top = B(-0.5f, kHeight - 0.04f, -0.4f, 0.5f, kHeight, 0.4f);
+    table.Add(Slab(top, 0.012f), kWoodDark);
+    AddLegs(table, top, 0.05f, kWoodDark, 0.03f);
+    table.Collide({{top.min.x, 0, top.min.z}, top.max});
+    table.Solid(
+        Solids::Lathe({{0, 0}, {0.05f, 0}, {0.06f, 0.08f}, {0.03f, 0.11f}, {0, 0.11f}}, 8).Move({0, kHeight, 0}),
+        kCream);  // A teapot, of a sort.
+    const Spot places[] = {{{0, 0, -0.7f}, 0}, {{0, 0, 0.7f}, 180}, {{-0.8f, 0, 0}, 90}, {{0.8f, 0, 0}, 270}};
+    const Color cushions[] = {kRed, kRoofBlue, kOrange, kRoofGreen};
+    for (int seat = 0; seat < 4; ++seat) {
+        const Vec3 middle = places[seat].position;
+        table.Solid(Slab(Box::Around(middle + kUp * (kCushion / 2), {0.5f, kCushion, 0.5f}), 0.035f),
+                    cushions[seat].Shaded(1.05f));
+        table.Spot(fmt::format("Seat {}", seat + 1), {middle + kUp * kCushion, places[seat].yaw});
+    }
+    table.Spot("Item", {{0.2f, kHeight, 0.1f}});
+    return table.Finish(parent, at);
+}
+
+Prop AddSofa(SceneObject& parent, const Spot& at, int seats, std::uint64_t variant) {
+    CheckCount(seats, 4, "Places on a sofa");
+    PropMaker sofa("Sofa", Setting::Indoors);
+    const Color colors[] = {kRoofBlue.Shaded(1.15f), kRoofRed.Shaded(1.1f), kRoofGreen.Shaded(1.1f),
+                            kCream.Shaded(0.95f)};
+    const Color cover = colors[variant % std::size(colors)];
+    constexpr float kPlace = 0.6f, kArm = 0.16f, kDepth = 0.85f, kBase = 0.3f;
+    const float half = kPlace * static_cast<float>(seats) / 2;
+    sofa.Add(Slab(B(-half - kArm + 0.01f, 0.06f, 0, half + kArm - 0.01f, kBase, kDepth - 0.01f), 0.02f),
+             cover.Shaded(0.88f));
+    sofa.Add(Slab(B(-half - kArm + 0.01f, 0.06f, 0, half + kArm - 0.01f, 0.85f, 0.22f), 0.06f), cover.Shaded(0.95f));
+    for (const float x : {-half - kArm, half})
+        sofa.Add(Slab(B(x, 0.06f, 0.05f, x + kArm, 0.62f, kDepth), 0.05f), cover.Shaded(0.95f));
+    for (int place = 0; place < seats; ++place) {
+        const float x = -half + kPlace * static_cast<float>(place);
+        sofa.Add(Slab(B(x + 0.01f, kBase, 0.22f, x + kPlace - 0.01f, kSeatHeight, kDepth), 0.05f), cover);
+        sofa.Add(Slab(B(x + 0.03f, kSeatHeight - 0.02f, 0.2f, x + kPlace - 0.03f, 0.78f, 0.34f), 0.05f), cover);
+        sofa.Spot(fmt::format("Seat {}", place + 1), {{x + kPlace / 2, kSeatHeight, 0.56f}});
+    }
+    for (const float x : {-half - kArm + 0.03f, half + kArm - 0.07f})
+        for (const float z : {0.03f, kDepth - 0.07f})
+            sofa.Add(Post(B(x, 0, z, x + 0.04f, 0.06f, z + 0.04f)), kWoodDark);
+    sofa.Collide(B(-half - kArm, 0, 0, half + kArm, kSeatHeight, kDepth));
+    sofa.Collide(B(-half - kArm, kSeatHeight, 0, half + kArm, 0.85f, 0.34f));
+    for (const float x : {-half - kArm, half}) sofa.Collide(B(x, kSeatHeight, 0.34f, x + kArm, 0.62f, kDepth));
+    return sofa.Finish(parent, at);
+}
+
+Prop AddTelevision(SceneObject& parent, const Spot& at) {
+    PropMaker tv("Television", Setting::Indoors);
+    tv.Add(Slab(B(-0.75f, 0.05f, 0, 0.75f, 0.45f, 0.42f), 0.015f), kWoodLight);
+    tv.Add(Post(B(-0.7f, 0, 0.05f, 0.7f, 0.05f, 0.37f)), kWoodDark);
+    for (const float x : {-0.72f, 0.01f})
+        tv.Add(Block(B(x, 0.08f, 0.42f, x + 0.71f, 0.42f, 0.43f)), kWoodLight.Shaded(1.05f));
+    tv.Add(Block(B(-0.2f, 0.45f, 0.1f, 0.2f, 0.47f, 0.3f)), kNavy.Shaded(0.4f));
+    tv.Add(Post(B(-0.04f, 0.47f, 0.18f, 0.04f, 0.56f, 0.22f)), kNavy.Shaded(0.4f));
+    const Box screen = B(-0.62f, 0.54f, 0.16f, 0.62f, 1.26f, 0.21f);
+    tv.Add(Slab(screen, 0.01f), kNavy.Shaded(0.4f));
+    tv.Add(Block(B(screen.min.x + 0.02f, screen.min.y + 0.03f, screen.max.z, screen.max.x - 0.02f, screen.max.y - 0.02f,
+                   screen.max.z + 0.003f)),
+           kNavy.Shaded(0.7f));
+    tv.Collide(B(-0.75f, 0, 0, 0.75f, 0.47f, 0.43f));
+    tv.Collide(B(-0.62f, 0.47f, 0.1f, 0.62f, 1.26f, 0.3f));
+    tv.Spot("Use", {{0.5f, 0, 1.0f}, 180});
+    return tv.Finish(parent, at);
+}
+
+Prop AddKitchen(SceneObject& parent, const Spot& at) {
+    PropMaker kitchen("Kitchen", Setting::Indoors);
+    constexpr float kHalf = 1.2f, kDepth = 0.6f, kTop = 0.85f;
+    kitchen.Add(
+        Stack(B(-kHalf, 0, 0, kHalf, 0, kDepth - 0.02f), {{0, 0.05f}, {0.1f, 0.05f}, {0.1f, 0}, {kTop - 0.03f, 0}}),
+        kWhite);
+    kitchen.Add(Slab(B(-kHalf, kTop - 0.03f, 0, kHalf, kTop, kDepth), 0.008f), kMetal.Shaded(1.1f));
+    for (int door = 0; door < 4; ++door) {
+        const float x = -kHalf + 0.6f * static_cast<float>(door);
+        kitchen.Add(Block(B(x + 0.015f, 0.13f, kDepth - 0.02f, x + 0.585f, kTop - 0.06f, kDepth - 0.005f)), kCream);
+        kitchen.Add(Block(B(x + 0.2f, kTop - 0.12f, kDepth - 0.005f, x + 0.4f, kTop - 0.1f, kDepth + 0.01f)), kMetal);
+    }
+    // The sink to the east, the hob to the west.
+    kitchen.Add(Block(B(0.3f, kTop, 0.1f, 0.9f, kTop + 0.02f, 0.5f)), kMetal.Shaded(1.15f));
+    kitchen.Add(Block(B(0.34f, kTop + 0.02f, 0.14f, 0.86f, kTop + 0.023f, 0.46f)), kMetal.Shaded(0.55f));
+    kitchen.Solid(Rod({0.6f, kTop, 0.06f}, {0.6f, kTop + 0.25f, 0.06f}, 0.014f), kMetal);
+    kitchen.Solid(Rod({0.6f, kTop + 0.25f, 0.06f}, {0.6f, kTop + 0.22f, 0.22f}, 0.014f), kMetal);
+    kitchen.Add(Block(B(-0.95f, kTop, 0.08f, -0.35f, kTop + 0.02f, 0.52f)), kNavy.Shaded(0.35f));
+    for (const Vec3& ring : {Vec3{-0.8f, 0, 0.3f}, Vec3{-0.5f, 0, 0.3f}})
+        kitchen.Add(Solids::Cylinder(0.08f, 0.006f, 8).Move(ring + kUp * (kTop + 0.02f)), kNavy.Shaded(0.6f));
+    kitchen.Solid(Solids::Lathe({{0, 0}, {0.1f, 0}, {0.1f, 0.12f}, {0, 0.12f}}, 10).Move({-0.5f, kTop + 0.026f, 0.3f}),
+                  kOrange);
+    // The wall cupboards and the hood.
+    const Box wall = B(-kHalf, 1.45f, 0, kHalf, 2.15f, 0.35f);
+    kitchen.Solid(Slab(wall, 0.01f), kWhite);
+    for (int door = 0; door < 4; ++door) {
+        const float x = -kHalf + 0.6f * static_cast<float>(door);
+        kitchen.Add(
+            Block(B(x + 0.015f, wall.min.y + 0.02f, wall.max.z, x + 0.585f, wall.max.y - 0.02f, wall.max.z + 0.01f)),
+            kCream);
+    }
+    kitchen.Collide(B(-kHalf, 0, 0, kHalf, kTop + 0.03f, kDepth + 0.01f));
+    kitchen.Spot("Use 1", {{-0.65f, 0, kDepth + 0.45f}, 180});
+    kitchen.Spot("Use 2", {{0.6f, 0, kDepth + 0.45f}, 180});
+    return kitchen.Finish(parent, at);
+}
+
+Prop AddFridge(SceneObject& parent, const Spot& at) {
+    PropMaker fridge("Fridge", Setting::Indoors);
+    fridge.Solid(
+        Stack(B(-0.33f, 0, 0, 0.33f, 0, 0.65f), {{0, 0.02f}, {0.05f, 0.02f}, {0.05f, 0}, {1.75f, 0}, {1.78f, 0.02f}}),
+        kWhite);
+    fridge.Add(Slab(B(-0.32f, 1.12f, 0.65f, 0.32f, 1.74f, 0.68f), 0.01f), kCream.Shaded(1.03f));
+    fridge.Add(Slab(B(-0.32f, 0.08f, 0.65f, 0.32f, 1.09f, 0.68f), 0.01f), kCream.Shaded(1.03f));
+    fridge.Add(Block(B(0.24f, 1.16f, 0.68f, 0.27f, 1.4f, 0.71f)), kMetal);
+    fridge.Add(Block(B(0.24f, 0.8f, 0.68f, 0.27f, 1.05f, 0.71f)), kMetal);
+    fridge.Add(Block(B(-0.2f, 1.45f, 0.68f, -0.1f, 1.53f, 0.685f)), kRed);  // A magnet and a note.
+    fridge.Add(Block(B(-0.18f, 1.3f, 0.68f, 0.0f, 1.44f, 0.684f)), kYellow.Shaded(1.1f));
+    fridge.Collide(B(-0.33f, 0, 0.65f, 0.33f, 1.74f, 0.71f));
+    fridge.Spot("Use", {{0, 0, 1.2f}, 180});
+    return fridge.Finish(parent, at);
+}
+
+Prop AddWardrobe(SceneObject& parent, const Spot& at) {
+    PropMaker wardrobe("Wardrobe", Setting::Indoors);
+    wardrobe.Solid(Stack(B(-0.5f, 0, 0, 0.5f, 0, 0.58f),
+                         {{0, 0.03f}, {0.08f, 0.03f}, {0.08f, 0}, {1.85f, 0}, {1.85f, -0.02f}, {1.9f, -0.02f}}),
+                   kWoodLight);
+    for (const float x : {-0.49f, 0.005f}) {
+        wardrobe.Add(Block(B(x, 0.1f, 0.58f, x + 0.485f, 1.83f, 0.6f)), kWoodLight.Shaded(1.04f));
+        wardrobe.Add(Block(B(x + 0.04f, 0.25f, 0.6f, x + 0.445f, 1.68f, 0.605f)), kWoodLight.Shaded(0.97f));
+    }
+    for (const float x : {-0.05f, 0.03f}) wardrobe.Add(Block(B(x, 0.95f, 0.6f, x + 0.02f, 1.15f, 0.63f)), kWoodDark);
+    wardrobe.Collide(B(-0.52f, 0, 0.58f, 0.52f, 1.9f, 0.63f));
+    wardrobe.Spot("Use", {{0, 0, 1.1f}, 180});
+    return wardrobe.Finish(parent, at);
+}
+
+Prop AddStudyDesk(SceneObject& parent, const Spot& at) {
+    PropMaker desk("Study desk", Setting::Indoors);
+    const Box top = B(-0.55f, kTableHeight - 0.03f, 0, 0.55f, kTableHeight, 0.6f);
+    desk.Add(Slab(top, 0.008f), kWoodLight);
+    desk.Add(Block(B(0.15f, 0, 0.02f, 0.53f, top.min.y, 0.6f)), kWhite);
+    for (int drawer = 0; drawer < 3; ++drawer) {
+        const float y = 0.04f + 0.21f * static_cast<float>(drawer);
+        desk.Add(Block(B(0.17f, y, 0.6f, 0.51f, y + 0.18f, 0.61f)), kRoofBlue.Shaded(1.25f));
+    }
+    desk.Add(Post(B(-0.53f, 0, 0.02f, -0.49f, top.min.y, 0.6f)), kWhite);
+    // A shelf over the back of the desk, with books and a lamp.
+    desk.Add(Block(B(-0.55f, kTableHeight, 0, -0.53f, 1.18f, 0.28f)), kWhite);
+    desk.Add(Block(B(0.53f, kTableHeight, 0, 0.55f, 1.18f, 0.28f)), kWhite);
+    desk.Add(Block(B(-0.55f, 1.18f, 0, 0.55f, 1.2f, 0.28f)), kWhite);
+    desk.Add(Block(B(-0.53f, kTableHeight, 0, 0.53f, 1.18f, 0.01f)), kWhite);
+    const Color spines[] = {kRed, kBlue, kYellow, kRoofGreen, kOrange};
+    for (int book = 0; book < 5; ++book) {
+        const float x = -0.5f + 0.07f * static_cast<float>(book);
+        desk.Add(Block(B(x, kTableHeight, 0.02f, x + 0.06f, kTableHeight + 0.22f + 0.03f * (book % 2), 0.22f)),
+                 spines[book]);
+    }
+    desk.Add(Solids::Cylinder(0.06f, 0.02f, 8).Move({0.38f, kTableHeight, 0.15f}), kYellow);
+    desk.Add(Rod({0.38f, kTableHeight, 0.15f}, {0.34f, 1.05f, 0.2f}, 0.01f, 4), kYellow);
+    desk.Add(Solids::Lathe({{0, 0}, {0.08f, 0}, {0.04f, 0.08f}, {0, 0.08f}}, 8).Move({0.3f, 1.0f, 0.26f}), kYellow);
+    desk.Collide(B(-0.55f, 0, 0, 0.55f, kTableHeight, 0.6f));
+    desk.Collide(B(-0.55f, kTableHeight, 0, 0.55f, 1.2f, 0.28f));
+    // Its swivel chair.
+    constexpr float kChair = 0.95f;
+    desk.Add(Slab(B(-0.22f, kSeatHeight - 0.07f, kChair - 0.22f, 0.22f, kSeatHeight, kChair + 0.2f), 0.03f), kRed);
+    desk.Add(Slab(B(-0.2f, 0.55f, kChair + 0.2f, 0.2f, 0.95f, kChair + 0.26f), 0.03f), kRed);
+    desk.Add(Rod({0, 0.05f, kChair}, {0, kSeatHeight - 0.07f, kChair}, 0.025f, 6), kMetal);
+    desk.Add(Post(B(-0.015f, kSeatHeight - 0.07f, kChair + 0.18f, 0.015f, 0.56f, kChair + 0.21f)), kMetal);
+    for (int leg = 0; leg < 5; ++leg) {
+        const Vec3 out = FromEuler(0, 72.0f * static_cast<float>(leg), 0) * Vec3{0, 0, 0.26f};
+        desk.Add(Rod(Vec3{0, 0.05f, kChair}, Vec3{0, 0.025f, kChair} + out, 0.018f, 4), kNavy.Shaded(0.5f));
+        desk.Add(Solids::Sphere(0.025f, 5, 3).Move(Vec3{0, 0.025f, kChair} + out), kNavy.Shaded(0.5f));
+    }
+    desk.Collide(B(-0.26f, 0, kChair - 0.26f, 0.26f, kSeatHeight, kChair + 0.26f));
+    desk.Collide(B(-0.2f, kSeatHeight, kChair + 0.2f, 0.2f, 0.95f, kChair + 0.26f));
+    desk.Spot("Seat", {{0, kSeatHeight, kChair}, 180});
+    desk.Spot("Item", {{-0.2f, kTableHeight, 0.42f}, 180});
+    return desk.Finish(parent, at);
+}
+
+Prop AddBath(SceneObject& parent, const Spot& at) {
+    PropMaker bath("Bath", Setting::Indoors);
+    constexpr float kRim = 0.55f;
+    // A tiled box with a white tub sunk in it: the rim round a pale blue water line.
+    bath.Add(Stack(B(-0.6f, 0, 0, 0.6f, 0, 0.75f), {{0, 0}, {kRim, 0}}), kTile);
+    bath.Add(Stack(B(-0.62f, 0, -0.02f, 0.62f, 0, 0.77f), {{kRim, 0}, {kRim + 0.04f, 0}, {kRim + 0.05f, 0.01f}}),
+             kWhite);
+    bath.Add(Block(B(-0.54f, kRim + 0.05f, 0.06f, 0.54f, kRim + 0.053f, 0.69f)), kPoolTile);
+    bath.Solid(Rod({0, 0.9f, 0.0f}, {0, 0.9f, 0.12f}, 0.015f), kMetal);  // The tap, on the wall.
+    bath.Collide(B(-0.62f, 0, -0.02f, 0.62f, kRim + 0.05f, 0.77f));
+    return bath.Finish(parent, at);
+}
+
+Prop AddShelf(SceneObject& parent, const Spot& at) {
+    PropMaker shelf("Shelf", Setting::Indoors);
+    constexpr float kHalf = 0.45f, kDepth = 0.3f, kHeight = 0.9f, kBoard = 0.02f;
+    for (const float x : {-kHalf, kHalf - kBoard})
+        shelf.Add(Block(B(x, 0, 0, x + kBoard, kHeight, kDepth)), kWoodLight);
+    for (const float y : {0.0f, 0.44f, kHeight - kBoard})
+        shelf.Add(Block(B(-kHalf + kBoard, y, 0, kHalf - kBoard, y + kBoard, kDepth)), kWoodLight);
+    shelf.Add(Block(B(-kHalf + kBoard, kBoard, 0, kHalf - kBoard, kHeight - kBoard, 0.01f)), kWoodDark);
+    shelf.Add(Block(B(-0.38f, kBoard, 0.05f, -0.1f, 0.3f, 0.26f)), kRoofBlue);  // A box of toys.
+    shelf.Add(Block(B(0.0f, kBoard, 0.03f, 0.3f, 0.06f, 0.27f)), kRed);         // Magazines.
+    shelf.Add(Solids::Lathe({{0, 0}, {0.06f, 0}, {0.07f, 0.1f}, {0.03f, 0.2f}, {0.035f, 0.23f}, {0, 0.23f}}, 8)
+                  .Move({-0.25f, 0.46f, 0.15f}),
+              kRoofGreen);
+    shelf.Add(Block(B(0.1f, 0.46f, 0.1f, 0.3f, 0.62f, 0.13f)), kYellow);  // A photo frame.
+    shelf.Solid(Solids::Sphere(0.07f, 8, 5).Move({0.25f, kHeight + 0.07f, 0.15f}), kOrange);
+    shelf.Collide(B(-kHalf, 0, 0, kHalf, kHeight, kDepth));
+    shelf.Spot("Item", {{-0.15f, kHeight, 0.15f}, 180});
+    return shelf.Finish(parent, at);
+}
+
+Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    PropMaker plant("House plant", Setting::Indoors);
+    RandomSource random(seed * 7919 + 17);
+    plant.Solid(Solids::Lathe({{0, 0}, {0.12f, 0}, {0.16f, 0.3f}, {0.15f, 0.3f}, {0.13f, 0.27f}, {0, 0.27f}}, 10),
+                kBrick);
+    AddFoliage(plant, random, {0, 0.27f, 0}, 8, 0.45f, kLeaves);
+    AddFoliage(plant, random, {0, 0.27f, 0}, 4, 0.3f, kLeaves.Shaded(1.08f));
+    plant.Collide(plant.Bounds());
+    return plant.Finish(parent, at);
+}
+
+}  // namespace kiramo::Props

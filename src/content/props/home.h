@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/props/prop.h"
+
+/// The furniture of a home. Every one uses the indoor material.
+namespace kiramo::Props {
+
+/// A single bed, 1 by 2 m, its head against a wall at z = 0 and its foot toward +z. One sleeper: "Bed" is on the
+/// mattress, facing from the feet toward the pillow.
+Prop AddBed(SceneObject& parent, const Spot& at);
+/// A dining table of 1.2 by 0.8 m, and `chairs` chairs (1 to 4) round it, two to a long side. "Seat 1" and on are
+/// on the chairs, facing the table; "Item 1" and on are the places laid before them. Throws std::invalid_argument
+/// for another number of chairs.
+Prop AddDiningTable(SceneObject& parent, const Spot& at, int chairs);
+/// A wooden dining chair. "Seat" faces forward.
+Prop AddDiningChair(SceneObject& parent, const Spot& at);
+/// A low table for the tatami room, with a floor cushion on each side. "Seat 1" to "Seat 4" are on the cushions,
+/// facing the table, and "Item" is on it.
+Prop AddLowTable(SceneObject& parent, const Spot& at);
+/// A sofa of `seats` places (1 to 4), against a wall at z = 0, in one of the soft colours picked by `variant`.
+/// "Seat 1" and on face forward.
+Prop AddSofa(SceneObject& parent, const Spot& at, int seats, std::uint64_t variant = 0);
+/// A television on its low cabinet, against a wall. "Use" is where one stands to switch it on.
+Prop AddTelevision(SceneObject& parent, const Spot& at);
+/// A run of kitchen units 2.4 m long against a wall, with a sink, a hob and wall cupboards. "Use 1" stands at the
+/// hob, "Use 2" at the sink.
+Prop AddKitchen(SceneObject& parent, const Spot& at);
+/// A tall fridge against a wall. "Use" is before its door.
+Prop AddFridge(SceneObject& parent, const Spot& at);
+/// A two-door wardrobe against a wall. "Use" is before its doors.
+Prop AddWardrobe(SceneObject& parent, const Spot& at);
+/// A child's study desk with a lamp and a shelf, against a wall, and its swivel chair before it. "Seat" is on the
+/// chair, facing the desk; "Item" is on the desk.
+Prop AddStudyDesk(SceneObject& parent, const Spot& at);
+/// A small bath, 1.2 m long, tiled round, against a wall.
+Prop AddBath(SceneObject& parent, const Spot& at);
+/// A low open shelf with a few ornaments, against a wall. "Item" is on its top.
+Prop AddShelf(SceneObject& parent, const Spot& at);
+/// A house plant in a pot, its leaves varied by `seed`.
+Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+
+}  // namespace kiramo::Props

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/props/prop.h"
+
+/// The small things of streets, the park, the shrine, the chapel, the beach and the harbour, on the outdoor
+/// material.
+namespace kiramo::Props {
+
+/// A park bench of wooden slats on iron ends, 1.6 m long. "Seat 1" to "Seat 3" face forward.
+Prop AddParkBench(SceneObject& parent, const Spot& at);
+/// A slide: a ladder up the south end to a platform 1.4 m high, and the chute down toward +z. "Use" is at the foot
+/// of the ladder, "Seat" at the top of the chute, facing down it.
+Prop AddSlide(SceneObject& parent, const Spot& at);
+/// A seesaw along z, at rest with its +z end down. "Seat 1" is on the low end, "Seat 2" on the high one, both
+/// facing the pivot.
+Prop AddSeesaw(SceneObject& parent, const Spot& at);
+/// A frame with two swings. "Seat 1" and "Seat 2" face +z.
+Prop AddSwings(SceneObject& parent, const Spot& at);
+/// A sandpit 2.5 m square in a wooden kerb, with a bucket and spade. "Seat" is on the kerb's south side.
+Prop AddSandpit(SceneObject& parent, const Spot& at);
+/// A park litter bin.
+Prop AddRubbishBin(SceneObject& parent, const Spot& at);
+/// A short post that keeps cars off the pavement.
+Prop AddBollard(SceneObject& parent, const Spot& at);
+/// A round red post box. "Use" is before its slot.
+Prop AddPostBox(SceneObject& parent, const Spot& at);
+/// A little roofed notice board, glass-fronted like a telephone box's door, with posters. "Use" is before it.
+Prop AddNoticeBoard(SceneObject& parent, const Spot& at);
+/// A red shrine gate, 4 m wide between its posts, across the path along z.
+Prop AddToriiGate(SceneObject& parent, const Spot& at);
+/// The shrine's wooden offering box on its step, its top barred. "Use" is before it, facing it.
+Prop AddOfferingBox(SceneObject& parent, const Spot& at);
+/// A stone lantern whose fire box glows at night.
+Prop AddStoneLantern(SceneObject& parent, const Spot& at);
+/// A white cross on a stone base, for the chapel's gable or its garden.
+Prop AddChapelCross(SceneObject& parent, const Spot& at);
+/// A bell under a small roof on two posts, for the chapel's garden. "Use" is where one rings it from.
+Prop AddChapelBell(SceneObject& parent, const Spot& at);
+/// A striped beach parasol, its pole in the sand, in colours picked by `variant`.
+Prop AddBeachParasol(SceneObject& parent, const Spot& at, std::uint64_t variant = 0);
+/// A lifeguard's high chair, looking out to sea along +z. "Seat" is on top; "Use" at the foot of its ladder.
+Prop AddLifeguardChair(SceneObject& parent, const Spot& at);
+/// A small harbour boat with a cabin, bow toward +z. It floats: its spot is on the water, its keel `kBoatDraught`
+/// under it. "Seat" is at the wheel in the cabin, "Use" on its deck by the stern.
+Prop AddBoat(SceneObject& parent, const Spot& at);
+inline constexpr float kBoatDraught = 0.35f;
+/// A red and white buoy, floating on its spot with `kBuoyDraught` of it under the water.
+Prop AddBuoy(SceneObject& parent, const Spot& at);
+inline constexpr float kBuoyDraught = 0.3f;
+/// A wooden crate, 0.6 m on a side. Crates stack: "Item" is on its top.
+Prop AddCrate(SceneObject& parent, const Spot& at);
+/// A blue oil drum. "Item" is on its top.
+Prop AddBarrel(SceneObject& parent, const Spot& at);
+
+}  // namespace kiramo::Props

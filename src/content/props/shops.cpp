@@ -1,0 +1,383 @@
+#include "content/props/shops.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "content/kits/palette.h"
+#include "content/kits/solids.h"
+#include "content/props/prop_maker.h"
+#include "platform/math/random.h"
+
+namespace kiramo::Props {
+
+namespace {
+using namespace Palette;
+
+constexpr float kCounterHeight = 0.95f, kTableHeight = 0.72f;
+
+Box B(float x0, float y0, float z0, float x1, float y1, float z1) {
+    return {{x0, y0, z0}, {x1, y1, z1}};
+}
+
+void CheckCount(int count, int most, const char* what) {
+    if (count < 1 || count > most)
+        throw std::invalid_argument(fmt::format("{} must be from 1 to {}, not {}", what, most, count));
+}
+
+const Color kPackColors[] = {kRed, kBlue, kYellow, kOrange, kRoofGreen, kBlossom, kGlass, kWhite, kRoofRed};
+
+/// A swivel chair at the origin, facing +z, its seat a little above `seat`.
+PropMaker SwivelChair(const Color& cover, float seat = kSeatHeight, bool back = true) {
+    PropMaker chair("Office chair", Setting::Indoors);
+    chair.Add(Slab(B(-0.23f, seat - 0.07f, -0.22f, 0.23f, seat, 0.22f), 0.03f), cover);
+    chair.Add(Rod({0, 0.05f, 0}, {0, seat - 0.07f, 0}, 0.025f, 6), kMetal);
+    for (int leg = 0; leg < 5; ++leg) {
+        const Vec3 out = FromEuler(0, 72.0f * static_cast<float>(leg) + 36, 0) * Vec3{0, 0, 0.27f};
+        chair.Add(Rod(Vec3{0, 0.05f, 0}, Vec3{0, 0.025f, 0} + out, 0.018f, 4), kNavy.Shaded(0.5f));
+        chair.Add(Solids::Sphere(0.025f, 5, 3).Move(Vec3{0, 0.025f, 0} + out), kNavy.Shaded(0.5f));
+    }
+    chair.Collide(B(-0.27f, 0, -0.27f, 0.27f, seat, 0.27f));
+    if (back) {
+        chair.Add(Post(B(-0.015f, seat - 0.07f, -0.24f, 0.015f, seat + 0.12f, -0.21f)), kMetal);
+        chair.Add(Slab(B(-0.21f, seat + 0.1f, -0.27f, 0.21f, seat + 0.55f, -0.2f), 0.03f), cover);
+        chair.Collide(B(-0.21f, seat, -0.27f, 0.21f, seat + 0.55f, -0.2f));
+    }
+    chair.Spot("Seat", {{0, seat, 0}});
+    return chair;
+}
+
+/// A chair with a round seat and a hooped back, as a cafe has.
+PropMaker CafeChair() {
+    PropMaker chair("Cafe chair", Setting::Indoors);
+    chair.Add(Solids::Lathe({{0, -0.03f}, {0.2f, -0.03f}, {0.21f, 0}, {0, 0}}, 8).Move({0, kSeatHeight, 0}),
+              kWoodLight);
+    for (int leg = 0; leg < 4; ++leg) {
+        const Vec3 out = FromEuler(0, 90.0f * static_cast<float>(leg) + 45, 0) * Vec3{0, 0, 1};
+        chair.Add(Grounded(Rod(out * 0.2f, out * 0.14f + kUp * (kSeatHeight - 0.03f), 0.012f, 4)), kNavy.Shaded(0.5f));
+    }
+    chair.Add(Rod({-0.16f, kSeatHeight, -0.14f}, {-0.14f, 0.85f, -0.17f}, 0.012f, 4), kNavy.Shaded(0.5f));
+    chair.Add(Rod({0.16f, kSeatHeight, -0.14f}, {0.14f, 0.85f, -0.17f}, 0.012f, 4), kNavy.Shaded(0.5f));
+    chair.Add(Slab(B(-0.17f, 0.72f, -0.19f, 0.17f, 0.86f, -0.16f), 0.01f), kWoodLight);
+    chair.Collide(B(-0.21f, 0, -0.21f, 0.21f, kSeatHeight, 0.21f));
+    chair.Collide(B(-0.17f, kSeatHeight, -0.21f, 0.17f, 0.86f, -0.14f));
+    return chair;
+}
+}  // namespace
+
+Prop AddShopCounter(SceneObject& parent, const Spot& at) {
+    PropMaker counter("Shop counter", Setting::Indoors);
+    constexpr float kHalf = 0.8f, kDepth = 0.3f;
+    counter.Add(Stack(B(-kHalf, 0, -kDepth + 0.03f, kHalf, 0, kDepth),
+                      {{0, 0.04f}, {0.08f, 0.04f}, {0.08f, 0}, {kCounterHeight - 0.04f, 0}}),
+                kWoodLight);
+    counter.Add(Block(B(-kHalf + 0.05f, 0.15f, kDepth, kHalf - 0.05f, 0.35f, kDepth + 0.005f)), kOrange);  // A band.
+    counter.Add(
+        Slab(B(-kHalf - 0.03f, kCounterHeight - 0.04f, -kDepth, kHalf + 0.03f, kCounterHeight, kDepth + 0.03f), 0.01f),
+        kCream);
+    // The till: a base, a drawer, a screen toward the clerk and a little one toward the customer.
+    const float x = 0.35f, y = kCounterHeight;
+    counter.Add(Slab(B(x - 0.18f, y, -0.2f, x + 0.18f, y + 0.1f, 0.12f), 0.01f), kNavy.Shaded(0.7f));
+    counter.Add(Slab(B(x - 0.15f, y + 0.1f, -0.17f, x + 0.15f, y + 0.13f, 0.02f), 0.01f), kConcrete);
+    MeshBuilder screen = Slab(B(-0.14f, -0.1f, -0.015f, 0.14f, 0.1f, 0.015f), 0.005f);
+    counter.Add(screen.Turn({15, 0, 0}).Move({x, y + 0.26f, 0.06f}), kNavy.Shaded(0.7f));
+    counter.Add(Block(B(x - 0.12f, y + 0.17f, 0.023f, x + 0.12f, y + 0.34f, 0.028f)).Turn({0, 0, 0}),
+                kGlass.Shaded(0.8f));
+    counter.Add(Post(B(x - 0.02f, y + 0.13f, 0.05f, x + 0.02f, y + 0.18f, 0.08f)), kNavy.Shaded(0.7f));
+    counter.Solid(Block(B(-0.5f, y, 0.05f, -0.3f, y + 0.12f, 0.2f)), kRed);  // Sweets by the till.
+    counter.Solid(Block(B(-0.5f, y + 0.12f, 0.07f, -0.3f, y + 0.14f, 0.18f)), kYellow);
+    counter.Collide(B(-kHalf - 0.03f, 0, -kDepth, kHalf + 0.03f, kCounterHeight, kDepth + 0.03f));
+    counter.Collide(B(x - 0.18f, y, -0.2f, x + 0.18f, y + 0.38f, 0.12f));
+    counter.Spot("Clerk", {{0.2f, 0, -0.7f}});
+    counter.Spot("Customer", {{0.2f, 0, 0.75f}, 180});
+    counter.Spot("Item", {{-0.05f, kCounterHeight, 0.05f}});
+    return counter.Finish(parent, at);
+}
+
+Prop AddGoodsShelf(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    PropMaker shelf("Goods shelf", Setting::Indoors);
+    RandomSource random(seed * 104729 + 3);
+    constexpr float kHalf = 0.6f, kDepth = 0.45f, kHeight = 1.6f;
+    constexpr int kLevels = 4;
+    shelf.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight - 0.02f, 0.03f)), kWhite);
+    for (const float x : {-kHalf, kHalf - 0.03f})
+        shelf.Add(Block(B(x, 0, 0, x + 0.03f, kHeight - 0.02f, kDepth)), kWhite);
+    shelf.Add(Block(B(-kHalf + 0.03f, 0, 0.03f, kHalf - 0.03f, 0.1f, kDepth)), kConcrete);
+    const float step = (kHeight - 0.1f) / kLevels;
+    for (int level = 0; level < kLevels; ++level) {
+        const float y = 0.1f + step * static_cast<float>(level);
+        if (level > 0)
+            shelf.Add(Block(B(-kHalf + 0.03f, y - 0.02f, 0.03f, kHalf - 0.03f, y, kDepth - 0.02f)),
+                      kMetal.Shaded(1.1f));
+        shelf.Add(Block(B(-kHalf + 0.03f, y - 0.05f, kDepth - 0.02f, kHalf - 0.03f, y, kDepth)), kRed.Shaded(1.1f));
+        // Packs of one kind stand in runs, faced to the front.
+        float x = -kHalf + 0.05f;
+        while (x < kHalf - 0.17f) {
+            const float width = random.Float(0.12f, 0.3f), height = step * random.Float(0.4f, 0.8f);
+            const float end = std::min(x + width, kHalf - 0.05f);
+            const Color color = random.Pick(kPackColors);
+            const bool round = random.Chance(0.3f);
+            if (round) {
+                for (float cx = x + 0.04f; cx < end - 0.03f; cx += 0.08f)
+                    shelf.Add(Solids::Cylinder(0.035f, height, 5).Move({cx, y, kDepth - 0.08f}), color);
+            } else {
+                shelf.Add(Block(B(x, y, 0.1f, end, y + height, kDepth - 0.04f)), color);
+                shelf.Add(
+                    FrontFace({{x + 0.02f, y + height * 0.4f}, {end - 0.02f, y + height * 0.7f}}, kDepth - 0.038f),
+                    kWhite);  // A label on the front.
+            }
+            x = end + 0.02f;
+        }
+    }
+    shelf.Add(Block(B(-kHalf, kHeight - 0.02f, 0, kHalf, kHeight, kDepth)), kWhite);
+    shelf.Collide(B(-kHalf, 0, 0, kHalf, kHeight, kDepth));
+    shelf.Spot("Use", {{0, 0, kDepth + 0.5f}, 180});
+    return shelf.Finish(parent, at);
+}
+
+Prop AddDrinksFridge(SceneObject& parent, const Spot& at) {
+    PropMaker fridge("Drinks fridge", Setting::Indoors);
+    constexpr float kHalf = 0.35f, kDepth = 0.65f, kHeight = 1.9f;
+    // A cabinet open at the front, so that the bottles show through where its glass would be.
+    fridge.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight, 0.04f)), kWhite);
+    for (const float x : {-kHalf, kHalf - 0.03f}) fridge.Add(Block(B(x, 0, 0.04f, x + 0.03f, kHeight, kDepth)), kWhite);
+    fridge.Add(Block(B(-kHalf + 0.03f, kHeight - 0.25f, 0.04f, kHalf - 0.03f, kHeight, kDepth)), kWhite);
+    fridge.Add(Block(B(-kHalf + 0.03f, 0, 0.04f, kHalf - 0.03f, 0.08f, kDepth)), kWhite);
+    fridge.Add(Block(B(-kHalf, kHeight - 0.25f, kDepth, kHalf, kHeight - 0.02f, kDepth + 0.02f)), kBlue);
+    // Behind the glass: shelves of bottles, in the glowing section so that they show at night.
+    for (int level = 0; level < 4; ++level) {
+        const float y = 0.18f + 0.36f * static_cast<float>(level);
+        fridge.Glow(Block(B(-kHalf + 0.04f, y - 0.015f, 0.05f, kHalf - 0.04f, y, kDepth - 0.05f)), kWhite);
+        for (int bottle = 0; bottle < 5; ++bottle) {
+            const float x = -kHalf + 0.1f + 0.125f * static_cast<float>(bottle);
+            fridge.Glow(
+                Solids::Lathe({{0, 0}, {0.035f, 0}, {0.035f, 0.18f}, {0, 0.25f}}, 5).Move({x, y, kDepth - 0.12f}),
+                kPackColors[(level * 5 + bottle) % std::size(kPackColors)]);
+        }
+    }
+    fridge.Glow(FrontFace({{-kHalf + 0.03f, 0.08f}, {kHalf - 0.03f, kHeight - 0.25f}}, 0.041f), kGlass.Shaded(1.15f));
+    fridge.Add(Block(B(-kHalf, 0, kDepth, kHalf, 0.08f, kDepth + 0.02f)), kNavy.Shaded(0.6f));
+    for (const float x : {-kHalf, kHalf - 0.04f})
+        fridge.Add(Block(B(x, 0.08f, kDepth, x + 0.04f, kHeight - 0.25f, kDepth + 0.02f)), kMetal);
+    fridge.Add(Block(B(kHalf - 0.09f, 0.7f, kDepth + 0.02f, kHalf - 0.07f, 1.2f, kDepth + 0.05f)), kMetal);
+    fridge.Collide(B(-kHalf, 0, 0, kHalf, kHeight, kDepth + 0.05f));
+    fridge.Spot("Use", {{0, 0, kDepth + 0.55f}, 180});
+    return fridge.Finish(parent, at);
+}
+
+Prop AddCafeTable(SceneObject& parent, const Spot& at) {
+    PropMaker table("Cafe table", Setting::Indoors);
+    table.Add(Solids::Lathe({{0, 0}, {0.22f, 0}, {0.2f, 0.02f}, {0.035f, 0.05f}}, 10), kNavy.Shaded(0.5f));
+    table.Add(Rod({0, 0.04f, 0}, {0, kTableHeight - 0.03f, 0}, 0.03f, 6), kNavy.Shaded(0.5f));
+    table.Add(Solids::Lathe({{0, kTableHeight - 0.03f},
+                             {0.34f, kTableHeight - 0.03f},
+                             {0.35f, kTableHeight - 0.01f},
+                             {0.34f, kTableHeight},
+                             {0, kTableHeight}},
+                            12),
+              kWhite);
+    table.Collide(B(-0.35f, 0, -0.35f, 0.35f, kTableHeight, 0.35f));
+    const PropMaker chair = CafeChair();
+    for (int seat = 0; seat < 2; ++seat) {
+        const float side = seat == 0 ? -1.0f : 1.0f;
+        const Spot place{{side * 0.6f, 0, 0}, side < 0 ? 90.0f : 270.0f};
+        table.Include(chair, place);
+        table.Spot(fmt::format("Seat {}", seat + 1), {place.position + kUp * kSeatHeight, place.yaw});
+        table.Spot(fmt::format("Item {}", seat + 1), {{side * 0.18f, kTableHeight, 0}, place.yaw});
+        // A cup on a saucer at each place.
+        table.Solid(Solids::Cylinder(0.07f, 0.01f, 8).Move({side * 0.18f, kTableHeight, 0.08f}), kWhite);
+        table.Solid(Solids::Lathe({{0, 0}, {0.03f, 0}, {0.04f, 0.07f}, {0, 0.07f}}, 8)
+                        .Move({side * 0.18f, kTableHeight + 0.01f, 0.08f}),
+                    seat == 0 ? kBlossom : kGlass);
+    }
+    return table.Finish(parent, at);
+}
+
+Prop AddCakeCase(SceneObject& parent, const Spot& at) {
+    PropMaker cases("Cake case", Setting::Indoors);
+    constexpr float kHalf = 0.7f, kBase = 0.8f, kTop = 1.3f, kDepth = 0.3f;
+    cases.Add(Stack(B(-kHalf, 0, -kDepth, kHalf, 0, kDepth), {{0, 0.04f}, {0.08f, 0.04f}, {0.08f, 0}, {kBase, 0}}),
+              kCream);
+    cases.Add(Block(B(-kHalf + 0.05f, 0.2f, kDepth, kHalf - 0.05f, 0.3f, kDepth + 0.005f)), kBlossom);
+    // The glass box: a frame and pale panes round shelves of cakes, which show through.
+    cases.Add(Block(B(-kHalf, kBase, -kDepth, kHalf, kBase + 0.02f, kDepth)), kWhite);
+    cases.Add(Block(B(-kHalf, kTop - 0.02f, -kDepth, kHalf, kTop, kDepth)), kWhite);
+    for (const float x : {-kHalf, kHalf - 0.03f})
+        for (const float z : {-kDepth, kDepth - 0.03f})
+            cases.Add(Post(B(x, kBase + 0.02f, z, x + 0.03f, kTop - 0.02f, z + 0.03f)), kWhite);
+    cases.Add(Block(B(-kHalf + 0.03f, 1.05f, -kDepth + 0.03f, kHalf - 0.03f, 1.06f, kDepth - 0.03f)), kGlass);
+    const Color creams[] = {kBlossom, kWhite, kCream, kOrange, kRed, kYellow};
+    for (int cake = 0; cake < 10; ++cake) {
+        const float x = -kHalf + 0.14f + 0.28f * static_cast<float>(cake % 5);
+        const float y = cake < 5 ? kBase + 0.02f : 1.06f;
+        const Color top = creams[cake % std::size(creams)];
+        if (cake % 3 == 0) {
+            cases.Add(Solids::Lathe({{0, 0}, {0.08f, 0}, {0.08f, 0.07f}, {0, 0.08f}}, 10).Move({x, y, 0.02f}), top);
+            cases.Add(Solids::Sphere(0.015f, 5, 3).Move({x, y + 0.09f, 0.02f}), kRed);
+        } else {
+            // A slice, its point toward the customer: a wedge of sponge under its cream.
+            const auto wedge = [&](float bottom, float height) {
+                return Solids::Extrude({{-0.045f, -0.05f}, {0.045f, -0.05f}, {0, 0.06f}}, height, 0)
+                    .Apply(Mat4(Vec4{1, 0, 0, 0}, Vec4{0, 0, 1, 0}, Vec4{0, 1, 0, 0},
+                                Vec4{x, y + bottom + height / 2, 0, 1}));
+            };
+            cases.Add(wedge(0, 0.065f), kCream);
+            cases.Add(wedge(0.065f, 0.02f), top);
+        }
+    }
+    // The glass is the gleam along its edges: a pane in the one opaque material would hide the cakes.
+    cases.Add(Block(B(-kHalf + 0.03f, kBase + 0.02f, kDepth - 0.02f, kHalf - 0.03f, kBase + 0.05f, kDepth)), kGlass);
+    cases.Collide(B(-kHalf, 0, -kDepth, kHalf, kTop, kDepth + 0.005f));
+    cases.Spot("Clerk", {{0, 0, -0.7f}});
+    cases.Spot("Customer", {{0, 0, 0.75f}, 180});
+    return cases.Finish(parent, at);
+}
+
+Prop AddSushiCounter(SceneObject& parent, const Spot& at, int stools) {
+    CheckCount(stools, 6, "Stools at a sushi counter");
+    PropMaker bar("Sushi counter", Setting::Indoors);
+    constexpr float kHalf = 1.5f, kHigh = 0.95f, kStool = 0.65f;
+    // The bar: a plain wooden front, a top with a raised shelf, and the glass case of fish along it.
+    bar.Add(Stack(B(-kHalf, 0, -0.25f, kHalf, 0, 0.3f), {{0, 0.03f}, {0.08f, 0.03f}, {0.08f, 0}, {kHigh - 0.04f, 0}}),
+            kWoodLight);
+    bar.Add(Slab(B(-kHalf - 0.03f, kHigh - 0.04f, -0.25f, kHalf + 0.03f, kHigh, 0.4f), 0.012f),
+            kWoodLight.Shaded(1.06f));
+    bar.Add(Slab(B(-kHalf, kHigh, -0.25f, kHalf, kHigh + 0.16f, 0.05f), 0.01f), kWoodLight);
+    bar.Add(Block(B(-kHalf + 0.05f, kHigh + 0.16f, -0.2f, kHalf - 0.05f, kHigh + 0.18f, 0.0f)), kGlass);
+    const Color fish[] = {kRed, kOrange, kWhite, kBlossom};
+    for (int piece = 0; piece < 12; ++piece) {
+        const float x = -kHalf + 0.2f + 0.22f * static_cast<float>(piece);
+        bar.Add(Block(B(x - 0.07f, kHigh + 0.18f, -0.15f, x + 0.07f, kHigh + 0.21f, -0.05f)),
+                fish[piece % std::size(fish)]);
+    }
+    bar.Add(Block(B(-kHalf, 0, -1.0f, kHalf, kHigh - 0.05f, -0.75f)), kMetal.Shaded(1.1f));  // The chef's bench.
+    bar.Collide(B(-kHalf - 0.03f, 0, -0.25f, kHalf + 0.03f, kHigh, 0.4f));
+    bar.Collide(B(-kHalf, kHigh, -0.25f, kHalf, kHigh + 0.22f, 0.05f));
+    bar.Collide(B(-kHalf, 0, -1.0f, kHalf, kHigh - 0.05f, -0.75f));
+    bar.Spot("Clerk", {{0, 0, -0.5f}});
+    // The stools, round and red-topped, and a plate before each.
+    const float spacing = 2 * kHalf / static_cast<float>(stools);
+    for (int stool = 0; stool < stools; ++stool) {
+        const float x = -kHalf + spacing * (static_cast<float>(stool) + 0.5f);
+        bar.Add(Solids::Lathe({{0, 0}, {0.18f, 0}, {0.03f, 0.05f}}, 8).Move({x, 0, 0.75f}), kMetal);
+        bar.Add(Rod({x, 0.04f, 0.75f}, {x, kStool - 0.06f, 0.75f}, 0.025f, 6), kMetal);
+        bar.Add(
+            Solids::Lathe(
+                {{0, kStool - 0.07f}, {0.17f, kStool - 0.07f}, {0.18f, kStool - 0.03f}, {0.16f, kStool}, {0, kStool}},
+                8)
+                .Move({x, 0, 0.75f}),
+            kRed);
+        bar.Collide(B(x - 0.18f, 0, 0.57f, x + 0.18f, kStool, 0.93f));
+        bar.Spot(fmt::format("Seat {}", stool + 1), {{x, kStool, 0.75f}, 180});
+        bar.Spot(fmt::format("Item {}", stool + 1), {{x, kHigh, 0.25f}, 180});
+        bar.Add(Slab(B(x - 0.1f, kHigh, 0.18f, x + 0.1f, kHigh + 0.015f, 0.32f), 0.005f), kWoodDark);
+    }
+    return bar.Finish(parent, at);
+}
+
+Prop AddOfficeDesk(SceneObject& parent, const Spot& at) {
+    PropMaker desk("Office desk", Setting::Indoors);
+    const Box top = B(-0.7f, kTableHeight - 0.03f, -0.35f, 0.7f, kTableHeight, 0.35f);
+    desk.Add(Slab(top, 0.008f), kWoodLight.Shaded(1.05f));
+    for (const float x : {-0.68f, 0.64f}) desk.Add(Block(B(x, 0, -0.33f, x + 0.04f, top.min.y, 0.33f)), kConcrete);
+    desk.Add(Block(B(-0.64f, 0.25f, 0.3f, 0.64f, top.min.y, 0.32f)), kConcrete);
+    desk.Add(Block(B(-0.1f, kTableHeight, 0.12f, 0.1f, kTableHeight + 0.012f, 0.24f)), kNavy.Shaded(0.5f));
+    desk.Add(Post(B(-0.02f, kTableHeight, 0.18f, 0.02f, kTableHeight + 0.12f, 0.21f)), kNavy.Shaded(0.5f));
+    const Box screen = B(-0.3f, kTableHeight + 0.1f, 0.15f, 0.3f, kTableHeight + 0.45f, 0.18f);
+    desk.Add(Slab(screen, 0.008f), kNavy.Shaded(0.5f));
+    desk.Add(Block(B(screen.min.x + 0.015f, screen.min.y + 0.015f, screen.min.z - 0.003f, screen.max.x - 0.015f,
+                     screen.max.y - 0.015f, screen.min.z)),
+             kBlue.Shaded(0.8f));
+    desk.Add(Slab(B(-0.22f, kTableHeight, -0.22f, 0.22f, kTableHeight + 0.02f, -0.07f), 0.005f), kConcrete);
+    desk.Add(Block(B(0.4f, kTableHeight, -0.1f, 0.62f, kTableHeight + 0.05f, 0.2f)), kWhite);  // Papers.
+    desk.Collide(B(-0.7f, 0, -0.35f, 0.7f, kTableHeight, 0.35f));
+    desk.Collide(B(-0.3f, kTableHeight, 0.12f, 0.3f, kTableHeight + 0.45f, 0.24f));
+    desk.Spot("Chair", {{0, 0, -0.6f}});
+    desk.Spot("Item", {{-0.45f, kTableHeight, -0.05f}});
+    return desk.Finish(parent, at);
+}
+
+Prop AddOfficeChair(SceneObject& parent, const Spot& at) {
+    return SwivelChair(kNavy.Shaded(1.2f)).Finish(parent, at);
+}
+
+Prop AddHospitalBed(SceneObject& parent, const Spot& at) {
+    PropMaker bed("Hospital bed", Setting::Indoors);
+    constexpr float kMattress = 0.62f, kHalf = 0.47f, kLength = 1.05f;
+    const Box frame = B(-kHalf, 0.45f, -kLength, kHalf, 0.5f, kLength);
+    bed.Add(Block(frame), kMetal);
+    bed.Add(Block(B(-0.3f, 0.12f, -0.8f, 0.3f, 0.45f, 0.8f)), kConcrete);  // The lifting gear.
+    for (const float x : {-kHalf + 0.05f, kHalf - 0.05f})
+        for (const float z : {-kLength + 0.08f, kLength - 0.08f}) {
+            bed.Add(Post(B(x - 0.02f, 0.1f, z - 0.02f, x + 0.02f, 0.45f, z + 0.02f)), kMetal);
+            bed.Add(Solids::Cylinder(0.05f, 0.04f, 8).Turn({0, 0, 90}).Move({x + 0.02f, 0.05f, z}), kNavy);
+        }
+    bed.Add(Slab(B(-kHalf + 0.02f, 0.5f, -kLength + 0.02f, kHalf - 0.02f, kMattress, 0.2f), 0.03f), kWhite);
+    // The raised head, a slab tilted up toward +z, with the pillow on it.
+    const Quat raised = FromEuler(-25, 0, 0);
+    const Vec3 hinge{0, kMattress - 0.06f, 0.18f};
+    const Mat4 head = Compose(hinge, raised);
+    bed.Add(Slab(B(-kHalf + 0.02f, -0.06f, 0, kHalf - 0.02f, 0.06f, 0.85f), 0.03f).Apply(head), kWhite);
+    bed.Add(Slab(B(-kHalf, 0.52f, -kLength, kHalf, kMattress + 0.04f, 0.1f), 0.04f), kPoolTile.Shaded(1.05f));
+    bed.Add(Slab(B(-0.3f, 0.08f, 0.3f, 0.3f, 0.2f, 0.65f), 0.05f).Apply(head), kWhite);
+    for (const float z : {-kLength, kLength - 0.04f})
+        bed.Add(Slab(B(-kHalf - 0.01f, 0.45f, z, kHalf + 0.01f, z > 0 ? 1.15f : 0.9f, z + 0.04f), 0.015f),
+                kRoofBlue.Shaded(1.25f));
+    for (const float x : {-kHalf - 0.03f, kHalf})
+        bed.Add(Block(B(x, 0.75f, -0.5f, x + 0.03f, 0.8f, 0.6f)), kMetal);  // The side rails.
+    bed.Collide(B(-kHalf - 0.03f, 0, -kLength, kHalf + 0.03f, kMattress, kLength));
+    bed.Collide(B(-kHalf, kMattress, kLength - 0.04f, kHalf, 1.15f, kLength));
+    bed.Collide(B(-kHalf, kMattress, -kLength, kHalf, 0.9f, -kLength + 0.04f));
+    for (const float x : {-kHalf - 0.03f, kHalf}) bed.Collide(B(x, kMattress, -0.5f, x + 0.03f, 0.8f, 0.6f));
+    bed.Collide(Box::Around(hinge + raised * Vec3{0, 0.07f, 0.425f}, {2 * kHalf - 0.04f, 0.26f, 0.85f}), raised);
+    bed.Spot("Bed", {{0, kMattress, -0.2f}});
+    return bed.Finish(parent, at);
+}
+
+Prop AddWaitingBench(SceneObject& parent, const Spot& at, int seats) {
+    CheckCount(seats, 5, "Places on a waiting bench");
+    PropMaker bench("Waiting bench", Setting::Indoors);
+    constexpr float kPlace = 0.55f;
+    const float half = kPlace * static_cast<float>(seats) / 2;
+    bench.Add(Block(B(-half, 0.3f, -0.05f, half, 0.34f, 0.0f)), kMetal);
+    for (const float x : {-half + 0.1f, half - 0.14f}) {
+        bench.Add(Post(B(x, 0, -0.2f, x + 0.04f, 0.34f, 0.2f)), kMetal);
+        bench.Add(Post(B(x, 0.34f, -0.26f, x + 0.04f, 0.8f, -0.22f)), kMetal);
+    }
+    for (int place = 0; place < seats; ++place) {
+        const float x = -half + kPlace * static_cast<float>(place);
+        bench.Add(Slab(B(x + 0.02f, 0.34f, -0.22f, x + kPlace - 0.02f, kSeatHeight, 0.22f), 0.03f),
+                  kRoofGreen.Shaded(1.1f));
+        bench.Add(Slab(B(x + 0.03f, 0.55f, -0.27f, x + kPlace - 0.03f, 0.85f, -0.21f), 0.025f),
+                  kRoofGreen.Shaded(1.1f));
+        bench.Spot(fmt::format("Seat {}", place + 1), {{x + kPlace / 2, kSeatHeight, 0.0f}});
+    }
+    bench.Collide(B(-half, 0, -0.22f, half, kSeatHeight, 0.22f));
+    bench.Collide(B(-half, 0.34f, -0.27f, half, 0.85f, -0.21f));
+    return bench.Finish(parent, at);
+}
+
+Prop AddVendingMachine(SceneObject& parent, const Spot& at) {
+    PropMaker machine("Vending machine", Setting::Outdoors);
+    constexpr float kHalf = 0.5f, kDepth = 0.75f, kHeight = 1.85f;
+    machine.Solid(Stack(B(-kHalf, 0, 0, kHalf, 0, kDepth), {{0, 0}, {kHeight - 0.03f, 0}, {kHeight, 0.03f}}), kRed);
+    // The lit window of dummy cans, with a row of buttons under each.
+    machine.Glow(Block(B(-kHalf + 0.06f, 0.95f, kDepth, kHalf - 0.06f, 1.7f, kDepth + 0.01f)), kWhite);
+    for (int row = 0; row < 3; ++row)
+        for (int can = 0; can < 6; ++can) {
+            const float x = -kHalf + 0.14f + 0.145f * static_cast<float>(can),
+                        y = 1.0f + 0.24f * static_cast<float>(row);
+            machine.Glow(Block(B(x - 0.04f, y, kDepth + 0.01f, x + 0.04f, y + 0.15f, kDepth + 0.04f)),
+                         kPackColors[(row * 6 + can * 5) % std::size(kPackColors)]);
+            machine.Add(Block(B(x - 0.03f, y - 0.035f, kDepth + 0.01f, x + 0.03f, y - 0.01f, kDepth + 0.02f)), kYellow);
+        }
+    machine.Add(Block(B(-kHalf + 0.06f, 0.55f, kDepth, kHalf - 0.06f, 0.85f, kDepth + 0.01f)), kWhite);
+    machine.Add(Block(B(0.15f, 0.62f, kDepth + 0.01f, 0.3f, 0.8f, kDepth + 0.02f)), kNavy);  // The coin panel.
+    machine.Add(Block(B(-kHalf + 0.12f, 0.12f, kDepth, kHalf - 0.25f, 0.3f, kDepth + 0.01f)), kNavy.Shaded(0.4f));
+    machine.Collide(B(-kHalf, 0, kDepth, kHalf, kHeight - 0.1f, kDepth + 0.04f));
+    machine.Spot("Use", {{0, 0, kDepth + 0.55f}, 180});
+    return machine.Finish(parent, at);
+}
+
+}  // namespace kiramo::Props
