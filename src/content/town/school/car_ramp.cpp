@@ -21,7 +21,20 @@ Spots BuildCarRamp(SceneObject& school) {
     Building::Site site;
     const float length = kRampFootX - kRampTopX;
     Spots ramp =
-        site.Ramp(Local(Vec3{kRampFootX, 0, kRampZ}), -90, kRampWidth, length, kRoof, kAsphalt, Building::Guard::Wall);
+        site.Ramp(Local(Vec3{kRampFootX, 0, kRampZ}), -90, kRampWidth, length, kRoof, kConcrete, Building::Guard::Wall);
+    // The road on the slope, a hair over the concrete, with a white line along each edge.
+    const auto onSlope = [&](float x, float z, float lift) {
+        return Local(Vec3{x, kRoof * (kRampFootX - x) / length + lift, z});
+    };
+    const float half = kRampWidth / 2;
+    site.FaceToward({onSlope(kRampFootX, kRampZ - half, 0.01f), onSlope(kRampFootX, kRampZ + half, 0.01f),
+                     onSlope(kRampTopX, kRampZ + half, 0.01f), onSlope(kRampTopX, kRampZ - half, 0.01f)},
+                    kUp, kAsphalt, kForward, kRight);
+    const Surface line{Palette::kMarking};
+    for (const float z : {kRampZ - half + 0.25f, kRampZ + half - 0.35f})
+        site.FaceToward({onSlope(kRampFootX, z, 0.02f), onSlope(kRampFootX, z + 0.1f, 0.02f),
+                         onSlope(kRampTopX, z + 0.1f, 0.02f), onSlope(kRampTopX, z, 0.02f)},
+                        kUp, line, kForward, kRight);
 
     // The deck, level with the roof, on a row of pillars along its north side and one at the ramp's head.
     const Rect deck{{kCarDeck.min.x, kCarDeck.min.y + kBandGap}, kCarDeck.max};

@@ -27,8 +27,15 @@ constexpr float kFace = kWall / 2;  ///< From a wall's middle line to its face.
 constexpr float kPodiumDepth = 1.6f, kPodiumLength = 6.4f, kPodiumHeight = 0.2f;
 constexpr float kFirstDesk = 3.7f;  ///< From the board's wall to the front row's desks.
 constexpr float kRowPitch = 1.6f, kColumnPitch = 1.5f;
-/// How far the pupils' desks are drawn: past it, the far set stands in for all six.
-constexpr float kDeskSetReach = 40;
+/// How far furniture is drawn: the windows do not show it from afar, and past it the far desk set stands in for the
+/// classrooms' own.
+constexpr float kFurnitureReach = 22;
+
+/// Every model at or below `object` is drawn only within `metres`.
+void LimitReach(SceneObject& object, float metres) {
+    if (const Ref<Model> model = object.Get<Model>()) model->SetDrawDistance(metres);
+    for (const Ref<SceneObject>& child : object.Children()) LimitReach(*child, metres);
+}
 
 std::string SeatName(int seat) {
     return fmt::format("Seat {:02}", seat);
@@ -91,6 +98,7 @@ public:
                 case Use::Stairs: break;
             }
             if (site.TriangleCount() > 0) site.Finish(furniture, "Fittings");
+            LimitReach(furniture, kFurnitureReach);
             all_.Merge(spots, fmt::format("{}/", room.name));
         }
         FarDeskSets();
@@ -136,8 +144,7 @@ private:
                 spots.Add(fmt::format("Desk {:02}", seat), desk);
                 deskSpots_[index].push_back(desk);
             }
-        for (const Ref<SceneObject>& piece : set.Children())
-            if (const Ref<Model> model = piece->Get<Model>()) model->SetDrawDistance(kDeskSetReach);
+        LimitReach(set, kFurnitureReach);
         return spots;
     }
 

@@ -14,7 +14,7 @@ void BuildSchool(Town& town) {
     spots.Merge(SchoolParts::BuildStairs(school));
     spots.Merge(SchoolParts::BuildCarRamp(school));
     spots.Merge(SchoolParts::FurnishRooms(school));
-    spots.Add("Entrance", spots.At("Entrance/Main doors/Outside"));
+    spots.Merge(SchoolParts::BuildFront(school));
     spots.Add("Roof", {SchoolPlan::Local(TownPlan::WarpPointNamed("SchlOkujou").spot.position), 0});
     town.spots.Merge(spots.Placed({TownPlan::kSchoolRoot, 0}), "School/");
 }

@@ -20,6 +20,8 @@ namespace kiramo::SchoolParts {
 Spots BuildShell(SceneObject& school);
 /// The two stairwells from the ground floor to the roof, and the little houses over them on the roof.
 Spots BuildStairs(SceneObject& school);
+/// The porch and canopy over the main doors, the school's name board and clock, and benches on the roof.
+Spots BuildFront(SceneObject& school);
 /// The deck beside the roof and the long ramp down to the ground.
 Spots BuildCarRamp(SceneObject& school);
 /// The classrooms' boards, podiums and desk sets, and the seats and furniture of the other rooms.

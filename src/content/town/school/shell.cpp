@@ -6,6 +6,7 @@
 
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::SchoolParts {
@@ -18,8 +19,9 @@ using Building::Surface;
 
 constexpr float kProud = 0.04f;  ///< Of the bands between floors, beyond the walls' faces.
 constexpr float kGroundSlab = 0.33f;
-constexpr float kWindowWidth = 1.6f, kWindowHeight = 1.5f, kSill = 0.85f;
-constexpr float kWindowEvery = 2.6f;  ///< Metres of facade for each window.
+constexpr float kWindowHeight = 1.6f, kSill = 0.85f;
+constexpr float kWindowEvery = 3.6f;  ///< Metres of facade for each window.
+constexpr float kInsideReach = 40;    ///< How far off the insides of the rooms are drawn.
 constexpr float kDoorWidth = 1.0f, kDoorHeight = 2.1f;
 constexpr float kHallOpening = 2.6f;  ///< The height of the way from a hall into the corridor.
 
@@ -85,7 +87,42 @@ void WallAlongZ(Building::Site& site, float south, float north, float x, float b
     site.Wall(Local(from), Local(to), bottom, top - bottom, thickness, openings, inside, outside);
 }
 
-Opening WindowAt(float x, float width = kWindowWidth, float height = kWindowHeight, float sill = kSill) {
+/// Long bands of glass between the ways through on a stretch of facade from x `a` to `b`, as (middle, width): the
+/// windows of a school run from one end of a room to the other, divided by mullions.
+std::vector<std::pair<float, float>> RibbonsAlong(float a, float b, const std::vector<std::pair<float, float>>& ways) {
+    constexpr float kPier = 0.6f, kBesideDoor = 0.5f;
+    std::vector<std::pair<float, float>> ribbons;
+    float from = a + kPier;
+    const auto add = [&](float to) {
+        if (to - from >= 1.2f) ribbons.emplace_back((from + to) / 2, to - from);
+    };
+    for (const auto& [middle, width] : ways) {
+        add(middle - width / 2 - kBesideDoor);
+        from = middle + width / 2 + kBesideDoor;
+    }
+    add(b - kPier);
+    return ribbons;
+}
+
+/// The mullions that split a band of glass into panes about kPane wide, standing through the glass on the wall along x
+/// at `z`, whose outer face is toward `outward` (+1 north, -1 south). The window's own mullion takes the middle.
+void Mullions(Building::Site& site, float middle, float width, float z, float outward, float bottom) {
+    constexpr float kPane = 1.8f, kHalf = 0.03f;
+    int panes = std::max(2, static_cast<int>(std::round(width / kPane)));
+    if (panes % 2 != 0) ++panes;
+    const Surface frame{Palette::kWindowFrame};
+    const std::array<Surface, 6> faces{frame, frame, frame, frame, frame, frame};
+    const float z0 = z, z1 = z + outward * (kWall / 2 + 0.02f);
+    for (int i = 1; i < panes; ++i) {
+        if (2 * i == panes) continue;
+        const float x = middle - width / 2 + width * static_cast<float>(i) / static_cast<float>(panes);
+        site.Faces({Local(Vec3{x - kHalf, bottom + kSill, std::min(z0, z1)}),
+                    Local(Vec3{x + kHalf, bottom + kSill + kWindowHeight + 0.12f, std::max(z0, z1)})},
+                   faces);
+    }
+}
+
+Opening WindowAt(float x, float width, float height = kWindowHeight, float sill = kSill) {
     return {.kind = Opening::Kind::Window, .along = x, .width = width, .height = height, .sill = sill};
 }
 
@@ -146,6 +183,9 @@ public:
         }
         Roof();
         site_.Finish(school, fmt::format("School slice {}", index + 1));
+        // Indoors is seen only from near by: the glass does not show it from afar.
+        SceneObject& inside = inner_.Finish(school, fmt::format("School slice {} inside", index + 1));
+        if (const Ref<Model> model = inside.Get<Model>()) model->SetDrawDistance(kInsideReach);
         return std::move(spots_);
     }
 
@@ -169,9 +209,9 @@ private:
         } else {
             const RoomSpec* neighbour = RoomAt(room.floor, room.west - 0.01f);
             const Surface theirs = neighbour ? WallsOf(neighbour->use) : kPlaster;
-            WallAlongZ(site_, roomSouth, roomNorth, room.west + kWall / 4, bottom, top, kWall / 2, true, {}, inside,
+            WallAlongZ(inner_, roomSouth, roomNorth, room.west + kWall / 4, bottom, top, kWall / 2, true, {}, inside,
                        inside);
-            WallAlongZ(site_, roomSouth, roomNorth, room.west - kWall / 4, bottom, top, kWall / 2, false, {}, theirs,
+            WallAlongZ(inner_, roomSouth, roomNorth, room.west - kWall / 4, bottom, top, kWall / 2, false, {}, theirs,
                        theirs);
         }
         if (room.east == kEast)
@@ -185,11 +225,14 @@ private:
         for (const auto& [x, width] : ways)
             facade.push_back({.kind = Opening::Kind::Doorway, .along = x, .width = width, .height = 2.4f});
         const bool small = room.use == Use::Toilet;
-        for (const float x : WindowsAlong(room.west, room.east, ways, small ? 1.0f : kWindowWidth)) {
-            if (small)
+        if (small) {
+            for (const float x : WindowsAlong(room.west, room.east, ways, 1.0f))
                 facade.push_back(WindowAt(x, 1.0f, 0.7f, 1.6f));
-            else
-                facade.push_back(WindowAt(x));
+        } else {
+            for (const auto& [x, width] : RibbonsAlong(room.west, room.east, ways)) {
+                facade.push_back(WindowAt(x, width));
+                Mullions(site_, x, width, kSouth, -1, bottom);
+            }
         }
         WallAlongX(site_, xw, xe, kSouth, bottom, top, kWall, true, facade, inside, kExterior);
 
@@ -205,13 +248,13 @@ private:
                                   .width = room.east - room.west - 2 * margin,
                                   .height = kHallOpening});
         }
-        WallAlongX(site_, xw, xe, kRoomsNorth, bottom, top, kWall, false, toCorridor, kPlaster, inside);
+        WallAlongX(inner_, xw, xe, kRoomsNorth, bottom, top, kWall, false, toCorridor, kPlaster, inside);
 
         // Lights along the room's middle, one for each 7 m or so.
         const int lights = std::max(1, static_cast<int>(std::round((room.east - room.west) / 7)));
         for (int i = 0; i < lights; ++i) {
             const float x = room.west + (room.east - room.west) * (i + 0.5f) / lights;
-            site_.CeilingLight(Local(Vec3{x, top, (roomSouth + roomNorth) / 2}), 8);
+            inner_.CeilingLight(Local(Vec3{x, top, (roomSouth + roomNorth) / 2}), 8);
         }
 
         if (room.use == Use::Stairs) return;
@@ -235,7 +278,10 @@ private:
         const float bottom = kFloors[floor], top = kCeilings[floor];
         const float south = kRoomsNorth + kWall / 2, north = kNorth - kWall / 2;
         std::vector<Opening> windows;
-        for (const float x : WindowsAlong(west_, east_, {}, kWindowWidth)) windows.push_back(WindowAt(x));
+        for (const auto& [x, width] : RibbonsAlong(west_, east_, {})) {
+            windows.push_back(WindowAt(x, width));
+            Mullions(site_, x, width, kNorth, 1, bottom);
+        }
         WallAlongX(site_, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster, kExterior);
         if (first_)
             WallAlongZ(site_, south, north, kWest, bottom, top, kWall, true, {WindowAt((south + north) / 2, 1.4f)},
@@ -246,7 +292,7 @@ private:
         const int lights = std::max(1, static_cast<int>(std::round((east_ - west_) / 8)));
         for (int i = 0; i < lights; ++i) {
             const float x = west_ + (east_ - west_) * (i + 0.5f) / lights;
-            site_.CeilingLight(Local(Vec3{x, top, (south + north) / 2}), 7);
+            inner_.CeilingLight(Local(Vec3{x, top, (south + north) / 2}), 7);
         }
     }
 
@@ -262,10 +308,10 @@ private:
             std::vector<Rect> holes;
             if (floor > 0)
                 if (const std::optional<Rect> stairs = StairsIn(room)) holes.push_back(Local(*stairs));
-            site_.Slab(Local(area), top, thickness, FloorOf(room.use), kCeiling, holes);
+            inner_.Slab(Local(area), top, thickness, FloorOf(room.use), kCeiling, holes);
         }
-        site_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness, kCorridorFloor,
-                   kCeiling);
+        inner_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness, kCorridorFloor,
+                    kCeiling);
         if (floor == 0)
             Bands(site_, west_, east_, first_, last_, -0.05f, 0.4f, kPlinth);
         else
@@ -325,7 +371,8 @@ private:
         }
     }
 
-    Building::Site site_;
+    Building::Site site_;   ///< What is seen from outside: the facades, the bands and the roof.
+    Building::Site inner_;  ///< The floors, the walls between rooms and the lights.
     Spots spots_;
     float west_, east_;
     bool first_ = false, last_ = false;
