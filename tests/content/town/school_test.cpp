@@ -6,6 +6,7 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "support/fixtures.h"
@@ -104,6 +105,36 @@ TEST_F(School, EachClassroomHasSixteenSeatsFacingItsBoardAndTheBoardsTellTheRoom
     }
 }
 
+TEST_F(School, EachClassroomsDeskSetIsAnObjectOfItsOwnThatTheGameCanSwitch) {
+    const Ref<SceneObject> school = FindByName("School");
+    ASSERT_TRUE(school);
+    for (size_t i = 0; i < kClassrooms.size(); ++i) {
+        const std::string name = fmt::format("Mesh_SchlTukueIsuSet{}_{}", i / 2 + 1, i % 2 + 1);
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> set = FindByName(name);
+        ASSERT_TRUE(set);
+        EXPECT_TRUE(set->IsWithin(*school));
+        EXPECT_TRUE(set->Get<StaticGroup>());
+        // Switching the set off takes its chairs with it: nothing is left to sit on at the room's seats.
+        const Vec3 seat = At(fmt::format("Classroom {}/Seat 01", kClassrooms[i]));
+        EXPECT_NEAR(Under(seat + Vec3{0, 0.1f, 0}).value_or(-1), seat.y, 0.02f);
+        set->SetActive(false);
+        RunFrames(1);
+        EXPECT_LT(Under(seat + Vec3{0, 0.1f, 0}).value_or(-1), seat.y - 0.3f);
+        set->SetActive(true);
+    }
+    const Ref<SceneObject> far = FindByName("Mesh_SchlTukueIsuSetLOD1", Search::IncludeInactive);
+    ASSERT_TRUE(far);
+    EXPECT_TRUE(far->Get<StaticGroup>());
+    // The made characters' own seats, by the names the game looks for.
+    for (const auto& [name, room] : {std::pair{"MySeatGirl", "1-1"}, std::pair{"MySeatBoy", "2-1"}}) {
+        const Ref<SceneObject> chair = FindByName(name);
+        ASSERT_TRUE(chair) << name;
+        EXPECT_LT(glm::distance(Flat(chair->transform.Position()), Flat(At(fmt::format("Classroom {}/Seat 08", room)))),
+                  0.05f);
+    }
+}
+
 TEST_F(School, TheSubjectRoomsHaveSixteenSeatsAndTheCookingRoomKeepsInsideItsBox) {
     for (const char* room : kSubjectRooms) {
         SCOPED_TRACE(room);
@@ -153,6 +184,26 @@ TEST_F(School, OneWalksFromTheEntranceToEveryRoomAndUpBothStairsToTheRoof) {
     ExpectWalkable(entrance, At("Roof"));
     // Up the stairs, not through the air: the way is longer than four flights and the walk across.
     EXPECT_GT(Navigation::FindPath(entrance, At("Roof")).Length(), 4 * 3.4f + 8);
+}
+
+TEST_F(School, APupilWalksFromTheClassroomDoorToTheAisleBesideEverySeat) {
+    for (size_t i = 0; i < kClassrooms.size(); ++i) {
+        const std::string room = fmt::format("Classroom {}", kClassrooms[i]);
+        const Vec3 door = At(room + "/Door 1/Inside");
+        for (int seat = 1; seat <= 16; ++seat) {
+            SCOPED_TRACE(fmt::format("{} seat {}", room, seat));
+            const Spot spot = spots.At(fmt::format("School/{}/Seat {:02}", room, seat));
+            // The aisle on the seat's right as one sits, or its left at the end of a row.
+            const Vec3 right = glm::cross(kUp, spot.Forward());
+            const Vec3 aisle =
+                Vec3{spot.position.x, door.y, spot.position.z} + right * (seat % 4 == 0 ? -0.75f : 0.75f);
+            const WalkPath path = Navigation::FindPath(door, aisle);
+            EXPECT_EQ(path.status, PathStatus::Complete);
+            if (!path.corners.empty()) {
+                EXPECT_LT(glm::distance(path.corners.back(), aisle), 0.5f);
+            }
+        }
+    }
 }
 
 TEST_F(School, ACarDrivesUpTheRampAndOntoTheRoof) {

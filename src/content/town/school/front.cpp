@@ -44,7 +44,7 @@ Spots BuildFront(SceneObject& school) {
         site.Pillar(Local(Vec3{x, kFloors[0], front + 0.3f}), kCanopyUnder - kFloors[0], 0.3f, kCanopy, true);
 
     // The school's name on the band over the canopy, and a clock high on the stair house above the doors.
-    site.NameBoard(Local(Vec3{kMainDoorX + 1.5f, 3.65f, kOuterSouth - 0.04f}), 180, {7.0f, 0.7f}, "Kiramo High School",
+    site.NameBoard(Local(Vec3{kMainDoorX + 1.5f, 3.65f, kOuterSouth - 0.04f}), 180, {5.6f, 0.74f}, "Kiramo High School",
                    {.background = Palette::kTrim, .text = Palette::kNavy, .frame = Palette::kNavy});
     FacadeClock(site, Local(Vec3{kStairs[0].footX - 1.0f, kRoof + 1.6f, kSouth + 0.03f - kWall / 2}), 180);
 

@@ -27,6 +27,7 @@ constexpr float kFace = kWall / 2;  ///< From a wall's middle line to its face.
 constexpr float kPodiumDepth = 1.6f, kPodiumLength = 6.4f, kPodiumHeight = 0.2f;
 constexpr float kFirstDesk = 3.7f;  ///< From the board's wall to the front row's desks.
 constexpr float kRowPitch = 1.6f, kColumnPitch = 1.5f;
+constexpr int kMadeCharacterSeat = 8;
 /// How far furniture is drawn: the windows do not show it from afar, and past it the far desk set stands in for the
 /// classrooms' own.
 constexpr float kFurnitureReach = 22;
@@ -140,6 +141,9 @@ private:
                     At(front + kFirstDesk + row * kRowPitch, floor, kRoomMiddle + (column - 1.5f) * kColumnPitch, -90);
                 const Props::Prop made = Props::AddPupilDesk(set, desk);
                 const Props::Prop chair = Props::AddPupilChair(set, made.spots.At("Chair"));
+                // The made girl sits in 1-1 and the made boy in 2-1, both at the eighth place.
+                if (seat == kMadeCharacterSeat && room.west < kMainDoorX && room.floor < 2)
+                    chair.object.name = room.floor == 0 ? "MySeatGirl" : "MySeatBoy";
                 spots.Add(SeatName(seat), chair.spots.At("Seat"));
                 spots.Add(fmt::format("Desk {:02}", seat), desk);
                 deskSpots_[index].push_back(desk);
@@ -190,13 +194,16 @@ private:
             for (int row = 0; row < 2; ++row)
                 for (const float z : {kRoomMiddle - 1.7f, kRoomMiddle + 1.7f}) {
                     const Props::Prop table =
-                        Props::AddLibraryTable(furniture, At(front + 3.5f + row * 5.0f, floor, z, 0));
+                        Props::AddLibraryTable(furniture, At(front + 3.5f + row * 6.0f, floor, z, 0));
                     for (int chair = 1; chair <= 4; ++chair) seatAt(table.spots.At(fmt::format("Chair {}", chair)));
                 }
-            for (int shelf = 0; shelf < 5; ++shelf) {
-                Props::AddBookshelf(furniture, At(back, floor, kRoomSouth + 1.8f + shelf * 1.2f, -90));
-                Props::AddBookshelf(furniture, At(front + 6.0f + shelf * 1.1f, floor, kRoomNorth, 180));
-            }
+            // Shelves along the back, clear of its window, and back to back down the far end of the room.
+            for (const float z : {kRoomSouth + 0.9f, kRoomSouth + 1.95f, kRoomNorth - 1.95f, kRoomNorth - 0.9f})
+                Props::AddBookshelf(furniture, At(back, floor, z, -90));
+            for (int shelf = 0; shelf < 4; ++shelf)
+                for (const float yaw : {90.0f, -90.0f})
+                    Props::AddBookshelf(furniture, At(back - 3.2f + (yaw > 0 ? 0.01f : -0.01f), floor,
+                                                      kRoomMiddle - 1.65f + shelf * 1.1f, yaw));
             Props::AddStaffDesk(furniture, At(front + 1.2f, floor, kRoomNorth - 1.2f, 90));
         } else if (room.name == "Computer") {
             for (int row = 0; row < 4; ++row)
@@ -226,6 +233,8 @@ private:
                     seatAt(At(x, floor, z, -90));
                 }
         }
+        if (room.name != "Music" && room.name != "Library")
+            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90));
         Clock(site, Local(Vec3{front + 0.03f, kFloors[room.floor] + 2.55f, kRoomMiddle}), 90);
         return spots;
     }
