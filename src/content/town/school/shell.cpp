@@ -21,7 +21,9 @@ constexpr float kProud = 0.04f;  ///< Of the bands between floors, beyond the wa
 constexpr float kGroundSlab = 0.33f;
 constexpr float kWindowHeight = 1.6f, kSill = 0.85f;
 constexpr float kWindowEvery = 3.6f;  ///< Metres of facade for each window.
-constexpr float kInsideReach = 40;    ///< How far off the insides of the rooms are drawn.
+/// Lamps shine through floors, so they reach little further than their own room.
+constexpr float kRoomLightReach = 6, kCorridorLightReach = 5;
+constexpr float kInsideReach = 40;  ///< How far off the insides of the rooms are drawn.
 constexpr float kDoorWidth = 1.0f, kDoorHeight = 2.1f;
 constexpr float kHallOpening = 2.6f;  ///< The height of the way from a hall into the corridor.
 
@@ -136,6 +138,18 @@ std::optional<Rect> StairsIn(const RoomSpec& room) {
     for (const StairSpec& stairs : kStairs)
         if (room.west < stairs.footX && stairs.footX < room.east) return StairFootprint(stairs);
     return std::nullopt;
+}
+
+/// What the plate over a room's door says.
+std::string_view PlateText(const RoomSpec& room) {
+    const std::string_view name = room.name;
+    if (room.use == Use::Classroom) return name.substr(name.find(' ') + 1);
+    if (const size_t slash = name.find('/'); slash != std::string_view::npos) return name.substr(slash + 1);
+    if (room.use == Use::Store) return "Store room";
+    if (room.use == Use::Toilet) return "Toilets";
+    if (name == "Nurse") return "Nurse's room";
+    if (name == "Computer") return "Computer room";
+    return name;
 }
 
 /// The doors of a room into the corridor, by their x, and how wide.
@@ -254,10 +268,17 @@ private:
         const int lights = std::max(1, static_cast<int>(std::round((room.east - room.west) / 7)));
         for (int i = 0; i < lights; ++i) {
             const float x = room.west + (room.east - room.west) * (i + 0.5f) / lights;
-            inner_.CeilingLight(Local(Vec3{x, top, (roomSouth + roomNorth) / 2}), 8);
+            inner_.CeilingLight(Local(Vec3{x, top, (roomSouth + roomNorth) / 2}), kRoomLightReach);
         }
 
         if (room.use == Use::Stairs) return;
+        // A plate over the first door, standing out from the wall so that it is read from along the corridor.
+        if (!doors.empty()) {
+            const Vec3 plate = Local(Vec3{doors[0].first, bottom + 2.45f, kRoomsNorth + kWall / 2 + 0.46f});
+            for (const float yaw : {90.0f, -90.0f})
+                inner_.NameBoard(plate, yaw, {0.9f, 0.3f}, std::string(PlateText(room)),
+                                 {.background = kWhite, .text = Palette::kNavy, .frame = Palette::kWoodDark});
+        }
         Spots spots;
         spots.Add("Centre", {Local(Vec3{(room.west + room.east) / 2, bottom, (roomSouth + roomNorth) / 2}), 0});
         for (size_t i = 0; i < doors.size(); ++i) {
@@ -292,7 +313,7 @@ private:
         const int lights = std::max(1, static_cast<int>(std::round((east_ - west_) / 8)));
         for (int i = 0; i < lights; ++i) {
             const float x = west_ + (east_ - west_) * (i + 0.5f) / lights;
-            inner_.CeilingLight(Local(Vec3{x, top, (south + north) / 2}), 7);
+            inner_.CeilingLight(Local(Vec3{x, top, (south + north) / 2}), kCorridorLightReach);
         }
     }
 
