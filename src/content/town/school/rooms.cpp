@@ -260,7 +260,7 @@ private:
             const Props::Prop desk = Props::AddStaffDesk(furniture, At(front + 3.6f, floor, kRoomSouth + 1.6f, 0));
             spots.Add("Desk", desk.spots.At("Chair"));
             const Props::Prop sofa = Props::AddSofa(furniture, At(front, floor, kRoomMiddle + 1.5f, 90), 3, 2);
-            spots.Add("Seat 1", sofa.spots.At("Seat 1"));
+            spots.Add("Sofa", sofa.spots.At("Seat 1"));
             Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle + 1.5f, -90));
         } else if (room.name == "Broadcast room") {
             for (int i = 0; i < 2; ++i) {

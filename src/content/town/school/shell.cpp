@@ -28,7 +28,9 @@ constexpr float kDoorWidth = 1.0f, kDoorHeight = 2.1f;
 constexpr float kHallOpening = 2.6f;  ///< The height of the way from a hall into the corridor.
 
 const Surface kExterior{Palette::kSchoolWall};
-const Surface kBand{Palette::kTrim};
+/// The block over the main doors, with the middle stairs, stands out from the wings in a warmer colour.
+const Surface kCentreBlock{Palette::kCream};
+const Surface kBand{Color::Hex(0xD7E6EE)};
 const Surface kPlinth{Palette::kConcrete};
 const Surface kPlaster{Palette::kPlaster, Pattern::None, 0, true};
 const Surface kCeiling{Palette::kCeiling, Pattern::None, 0, true};
@@ -140,6 +142,10 @@ std::optional<Rect> StairsIn(const RoomSpec& room) {
     return std::nullopt;
 }
 
+const Surface& OutsideAt(float west) {
+    return west == kSlices[3] ? kCentreBlock : kExterior;
+}
+
 /// What the plate over a room's door says.
 std::string_view PlateText(const RoomSpec& room) {
     const std::string_view name = room.name;
@@ -248,7 +254,7 @@ private:
                 Mullions(site_, x, width, kSouth, -1, bottom);
             }
         }
-        WallAlongX(site_, xw, xe, kSouth, bottom, top, kWall, true, facade, inside, kExterior);
+        WallAlongX(site_, xw, xe, kSouth, bottom, top, kWall, true, facade, inside, OutsideAt(room.west));
 
         // Toward the corridor: doors, or a wide way through from a hall.
         std::vector<Opening> toCorridor;
@@ -303,7 +309,8 @@ private:
             windows.push_back(WindowAt(x, width));
             Mullions(site_, x, width, kNorth, 1, bottom);
         }
-        WallAlongX(site_, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster, kExterior);
+        WallAlongX(site_, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster,
+                   OutsideAt(west_));
         if (first_)
             WallAlongZ(site_, south, north, kWest, bottom, top, kWall, true, {WindowAt((south + north) / 2, 1.4f)},
                        kPlaster, kExterior);

@@ -28,7 +28,7 @@ Spots RoofHouse(Building::Site& site, const StairSpec& stairs) {
     plan.height = kHouseHeight;
     plan.hasFloor = false;
     plan.floorSurface = kTreads;
-    plan.outside = kExterior;
+    plan.outside = stairs.name == "Stairs Centre" ? Surface{Palette::kCream} : kExterior;
     Building::Room& house = site.AddRoom(plan);
     const float doorX = stairs.footX - kFlightWidth - 0.2f;
     const Spots door = house.AddDoor(Building::Wall::North, doorX - (well.min.x - 0.15f), 1.0f, 2.1f);
