@@ -182,8 +182,37 @@ TEST_F(School, OneWalksFromTheEntranceToEveryRoomAndUpBothStairsToTheRoof) {
         ExpectWalkable(entrance, At(std::string(stairs) + "/Top"));
     }
     ExpectWalkable(entrance, At("Roof"));
+    ExpectWalkable(entrance, At("Back door/Outside"));
     // Up the stairs, not through the air: the way is longer than four flights and the walk across.
     EXPECT_GT(Navigation::FindPath(entrance, At("Roof")).Length(), 4 * 3.4f + 8);
+}
+
+TEST_F(School, TheRoofAndTheCarDeckAreGuardedAllRound) {
+    // From the roof's middle line, at a body's chest, every way out over an edge meets the parapet, its railing or
+    // the deck's wall before the drop.
+    const float chest = TownPlan::kRoofHeight + 1.0f;
+    for (float x = 22; x < 143; x += 3) {
+        SCOPED_TRACE(fmt::format("x {:g}", x));
+        // The little houses over the stairs stand in the way there.
+        bool overStairs = false;
+        for (const SchoolPlan::StairSpec& stairs : SchoolPlan::kStairs) {
+            const Rect well = SchoolPlan::StairFootprint(stairs);
+            overStairs |= x > well.min.x - 0.5f && x < well.max.x + 0.5f;
+        }
+        if (overStairs) continue;
+        for (const float way : {-1.0f, 1.0f}) {
+            const std::optional<CastHit> guard = Physics::CastRay({{x, chest, 96.5f}, {0, 0, way}}, 20);
+            ASSERT_TRUE(guard);
+            EXPECT_LT(guard->point.z, way < 0 ? 88.5f : 111.5f);
+            EXPECT_GT(guard->point.z, way < 0 ? 87.9f : 97.0f);
+        }
+    }
+    for (const float way : {-1.0f, 1.0f}) {
+        const std::optional<CastHit> end = Physics::CastRay({{80, chest, 100.5f}, {way, 0, 0}}, 80);
+        ASSERT_TRUE(end);
+        EXPECT_GT(end->point.x, 19.9f);
+        EXPECT_LT(end->point.x, 150.5f);
+    }
 }
 
 TEST_F(School, APupilWalksFromTheClassroomDoorToTheAisleBesideEverySeat) {

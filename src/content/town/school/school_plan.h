@@ -99,6 +99,8 @@ Rect StairFootprint(const StairSpec& stairs);
 
 /// The main doors, facing the gate.
 inline constexpr float kMainDoorX = 71.5f, kMainDoorWidth = 3.0f;
+/// The way out at the back, from the ground floor's corridor.
+inline constexpr float kBackDoorX = 72, kBackDoorWidth = 2.0f;
 
 /// The car ramp along the north side: its foot in the east, rising west to a deck level with the roof that joins the
 /// roof's north edge.

@@ -305,7 +305,16 @@ private:
         const float bottom = kFloors[floor], top = kCeilings[floor];
         const float south = kRoomsNorth + kWall / 2, north = kNorth - kWall / 2;
         std::vector<Opening> windows;
-        for (const auto& [x, width] : RibbonsAlong(west_, east_, {})) {
+        // A back door from the middle of the ground floor's corridor, out toward the gym and the pool.
+        std::vector<std::pair<float, float>> ways;
+        if (floor == 0 && west_ < kBackDoorX && kBackDoorX < east_) {
+            ways.emplace_back(kBackDoorX, kBackDoorWidth);
+            windows.push_back(
+                {.kind = Opening::Kind::Doorway, .along = kBackDoorX, .width = kBackDoorWidth, .height = 2.4f});
+            spots_.Add("Back door/Outside", {Local(Vec3{kBackDoorX, bottom, kOuterNorth + 1.0f}), 180});
+            spots_.Add("Back door/Inside", {Local(Vec3{kBackDoorX, bottom, north - 0.8f}), 180});
+        }
+        for (const auto& [x, width] : RibbonsAlong(west_, east_, ways)) {
             windows.push_back(WindowAt(x, width));
             Mullions(site_, x, width, kNorth, 1, bottom);
         }
