@@ -4,11 +4,13 @@
 
 #include "content/kits/solids.h"
 #include "content/people/body.h"
+#include "content/people/motions.h"
 #include "content/people/outfit.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/table.h"
 #include "sheets/sheet.h"
+#include "support/clip_pose.h"
 
 namespace kiramo {
 
@@ -153,8 +155,7 @@ const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
                                       },
                                       .columns = 6,
                                       .cellSize = {0.8f, 2.0f}});
-/// Sitting, as on a chair: both thighs forward, knees bent, hands on the lap. The hips are raised so that the feet
-/// rest on the shelf.
+/// Sitting, as on a chair, in the game's own seated pose: thighs level, shins down, hands on the lap.
 const std::vector<Wearer> kSitting{{Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"},
                                    {Build::Boy, "school blazer, boys"},   {Build::Woman, "teacher suit, woman"},
                                    {Build::Child, "casual skirt, child"}, {Build::Man, "police, man"}};
@@ -168,17 +169,7 @@ const bool kSittingPage = AddSheetPage({.name = "bodies-sitting",
                                         .captions = SittingCaptions(),
                                         .build = [](int cell) -> SceneObject& {
                                             SceneObject& body = Dressed(kSitting.at(cell / 2));
-                                            for (const Bone thigh : {Bone::LeftUpperLeg, Bone::RightUpperLeg})
-                                                BoneOf(body, thigh).SetLocalEuler({-90, 0, 0});
-                                            for (const Bone shin : {Bone::LeftLowerLeg, Bone::RightLowerLeg})
-                                                BoneOf(body, shin).SetLocalEuler({90, 0, 0});
-                                            BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({-35, 0, 75});
-                                            BoneOf(body, Bone::RightUpperArm).SetLocalEuler({-35, 0, -75});
-                                            BoneOf(body, Bone::LeftLowerArm).SetLocalEuler({0, 50, 0});
-                                            BoneOf(body, Bone::RightLowerArm).SetLocalEuler({0, -50, 0});
-                                            const Proportions& p = ProportionsOf(kSitting.at(cell / 2).build);
-                                            Transform& hips = BoneOf(body, Bone::Hips);
-                                            hips.SetLocalPosition(hips.LocalPosition() - kUp * (p.ankle - 0.06f));
+                                            PoseFromClip(body, *Motion("Sit_Movement"), 0);
                                             body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
                                             return body;
                                         },

@@ -134,6 +134,9 @@ Shares LegShares(const Figure& figure, float side, float belowHip) {
             {BoneIndex(Sided(side, Bone::LeftFoot, Bone::RightFoot)), fromHips * knee * ankle}};
 }
 
+/// How far down the thigh the shorts beneath a skirt reach.
+constexpr float kShortsUnderSkirt = 0.55f;
+
 MeshBuilder BuildLeg(const Figure& figure, float side) {
     const Proportions& j = figure.joints;
     const Outfit& outfit = figure.outfit;
@@ -144,8 +147,9 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
     const bool skirt = outfit.HasSkirt();
     float hem = reach - 0.02f * k;
     if (outfit.bottom == Outfit::Bottom::KneeShorts) hem = thigh - 0.05f * k;
-    if (skirt) hem = thigh * 0.38f;
-    const Color shorts = skirt ? outfit.bottomColor.Shaded(0.55f) : outfit.bottomColor;
+    if (skirt) hem = thigh * kShortsUnderSkirt;
+    // Under a skirt they are its own cloth in shadow, so that a glimpse of them reads as more skirt.
+    const Color shorts = skirt ? outfit.bottomColor.Shaded(0.35f) : outfit.bottomColor;
     float sockTop = reach - 0.05f * k;
     if (outfit.socks == Outfit::Socks::Knee) sockTop = thigh + 0.06f * k;
     if (outfit.socks == Outfit::Socks::Tights) sockTop = hem;

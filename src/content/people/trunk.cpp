@@ -26,9 +26,15 @@ constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
 /// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back.
 constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.85f;
 /// How much of the front's hem, where it reaches the knees, goes with the shins.
-constexpr float kHemOverKnee = 0.45f;
+constexpr float kHemOverKnee = 0.45f, kHemBetweenKnees = 0.9f;
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
 constexpr float kWaistband = 0.3f;
+/// How much shorter that is in the middle of the front.
+constexpr float kLapDrape = 0.7f;
+/// How much less the middle of the front follows the thighs.
+constexpr float kLapSag = 0;
+/// Metres, for a boy, either side of the middle over which the cloth goes from one thigh to the other.
+constexpr float kSkirtBetweenThighs = 0.06f;
 /// How far a skirt stands out from the trunk at its waistband.
 constexpr float kSkirtLift = 0.01f;  // Metres, for a boy.
 /// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
@@ -71,13 +77,18 @@ Section SkirtOutside(const Figure& figure, float y) {
 }  // namespace
 
 Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem, float between) {
-    // Only the waistband stays with the trunk; below it the cloth drapes over a lifted thigh.
-    const float down = Ease(0, kWaistband, Fraction(waist, hem, at.y));
     const Vec2 across{at.x, at.z - TrunkAt(figure, at.y).forward};
     // The front covers a thigh that lifts; the back, left to hang, does not rise as the thigh swings back.
     const float facing = glm::length(across) > 0 ? glm::normalize(across).y : 0;
+    // Only the waistband stays with the trunk; below it the cloth drapes over a lifted thigh. In front it lies on
+    // the lap from just under the waistband, so that a seated girl's skirt covers her thighs to the knees.
+    const float band = kWaistband * (1 - kLapDrape * std::max(facing, 0.0f));
+    const float down = Ease(0, band, Fraction(waist, hem, at.y));
+    // Between the thighs the front sags a little, so that on a lap it dips into a fold rather than lying flat.
+    const float sag = kLapSag * std::max(facing, 0.0f) * Ease(between * figure.scale * 3, 0, std::abs(at.x));
     const float withThighs =
-        down * (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
+        down * (1 - sag) *
+        (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
     const float left = Ease(between * figure.scale, -between * figure.scale, at.x);
     // Above the hips it bends with the trunk inside it, and below them it hangs from the hips.
     const float above = std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale);
@@ -86,7 +97,10 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem,
     // Over the knees the front's hem falls a little with the shins, so that a lifted knee draws it down in front
     // rather than holding it out level with the thigh.
     const float knee = figure.joints.knee, k = figure.scale;
-    const float overKnee = kHemOverKnee * std::max(facing, 0.0f) * Ease(knee + 0.06f * k, knee - 0.01f * k, at.y);
+    // Between the knees it falls further, and hangs down between them like cloth over a lap.
+    const float middle = Ease(0.06f * k, 0.0f, std::abs(at.x));
+    const float overKnee = Lerp(kHemOverKnee, kHemBetweenKnees, middle) * std::max(facing, 0.0f) *
+                           Ease(knee + 0.1f * k, knee - 0.01f * k, at.y);
     shares.push_back({BoneIndex(Bone::LeftUpperLeg), withThighs * left * (1 - overKnee)});
     shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left) * (1 - overKnee)});
     shares.push_back({BoneIndex(Bone::LeftLowerLeg), withThighs * left * overKnee});
@@ -231,7 +245,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     MeshBuilder lining = Solids::Loft({edges[0], edges[1]}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
-    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, line.waist, line.hem); });
+    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, line.waist, line.hem, kSkirtBetweenThighs); });
     return skirt;
 }
 

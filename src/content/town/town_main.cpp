@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/town/school/school.h"
+#include "content/town/shops/shops.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/walk_mesh.h"
@@ -37,6 +38,7 @@ SceneObject& BuildTownScenery() {
 
     TownParts::BuildGround(town);
     TownParts::BuildSchool(town);
+    TownParts::BuildShopsAndCivicBuildings(town);
     TownParts::BuildWarpPoints(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);
