@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/town/school/school.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -36,6 +37,7 @@ SceneObject& BuildTownScenery() {
     Town town{scenery, root, {}};
 
     TownParts::BuildGround(town);
+    TownParts::BuildSchool(town);
     TownParts::BuildShopsAndCivicBuildings(town);
     TownParts::BuildWarpPoints(town);
 
