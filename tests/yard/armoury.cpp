@@ -446,7 +446,7 @@ void AddControls(SceneObject& student, Health& dummy) {
     readout.student = student.Get<Health>();
     readout.dummy = dummy;
     readout.inventory = student.Get<Inventory>();
-    readout.label = AddLabel(canvas, "Readout", "", Theme::kHeadingText, kWhite);
+    readout.label = AddLabel(canvas, "Readout", "", Theme::kHudText, kWhite);
     Of(*readout.label).Dock(Anchor::kTopRight, {-16, -14});
 }
 }  // namespace

@@ -35,8 +35,9 @@ void AddAbilities(SceneObject& body) {
 
 SceneObject& BuildStudent() {
     RandomSource random(kLookSeed);
-    SceneObject& body =
-        People::BuildPerson(People::VariedLook(People::Build::Girl, "school blazer, girls", random), "Student");
+    People::Look look = People::VariedLook(People::Build::Girl, "school blazer, girls", random);
+    look.body.height = 1;  // Of the standard size, which the yard's measures are made for.
+    SceneObject& body = People::BuildPerson(look, "Student");
     body.tag = "Player";
     body.Add<CharacterMover>();
     body.Add<CharacterPlayerInput>();

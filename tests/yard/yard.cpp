@@ -196,11 +196,11 @@ void AddControls(CharacterMover& student, Label*& counter) {
     // The armoury has guns and grenades to use them on.
     layer.reload->Object().SetActive(true);
     layer.throwGrenade->Object().SetActive(true);
-    counter = &AddLabel(canvas, "Rings", "Rings: 0", Theme::kHeadingText, Theme::kAmber);
+    counter = &AddLabel(canvas, "Rings", "Rings: 0", Theme::kHudText, Theme::kAmber);
     Of(*counter).Dock(Anchor::kTopRight, {-16, -48});
     ActionHint& hint = canvas.Add<ActionHint>();
     hint.student = student;
-    hint.label = AddLabel(canvas, "Hint", "", Theme::kHeadingText, kWhite);
+    hint.label = AddLabel(canvas, "Hint", "", Theme::kHudText, kWhite);
     Of(*hint.label).Dock(Anchor::kBottom, {0, 40});
 }
 

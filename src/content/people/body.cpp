@@ -67,6 +67,7 @@ SceneObject& BuildBody(const BodyLook& look, std::string name) {
     const MeshPtr mesh = MeshFor(look, outfit);
 
     SceneObject& body = SceneObject::Create(std::move(name));
+    body.transform.SetLocalScale(Vec3{look.height});
     const Skeleton& skeleton = BuildRig(body, look.build);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
         mesh, Materials::Named("People", {.shading = Material::Shading::Figure}));

@@ -16,6 +16,8 @@ struct BodyLook {
     Build build = Build::Boy;
     std::string outfit = "school blazer, boys";  ///< A key of assets/People/outfits.tsv that fits the build.
     Color skin = Color::Hex(0xFFE0C8);
+    /// Of the build's usual height: people of one build stand a little taller or shorter than one another.
+    float height = 1;
 };
 
 /// No part of a body standing with its arms down lies farther than this from its middle, so that it fits its capsule
@@ -26,8 +28,8 @@ float StandingHeight(Build build);
 
 /// Builds a clothed body without a head: the object `name`, standing on its origin facing +z, with the rig and its
 /// Skeleton (rig.h), and a child "Mesh" whose SkinnedModel is the whole body in one material. The head bone is left
-/// for BuildHead; the neck rises into where the head will be. A BlobShadow sits on the hips. Throws when the outfit
-/// is not in the table or does not fit the build.
+/// for BuildHead; the neck rises into where the head will be. A BlobShadow sits on the hips. The object is scaled by
+/// `height`. Throws when the outfit is not in the table or does not fit the build.
 SceneObject& BuildBody(const BodyLook& look, std::string name);
 
 }  // namespace kiramo::People

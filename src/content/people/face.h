@@ -32,6 +32,7 @@ struct FaceStyle {
     Brow brow;
     float mouthWidth;
     float mouthHeight;
+    float lipCurve;  ///< How much higher the corners of the lips' line are than its middle: below 0, a pout.
     float noseHeight;
     float noseSize;
     float jaw;  ///< Narrows (below 1) or widens the jaw from the cheeks down.

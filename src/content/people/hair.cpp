@@ -17,6 +17,8 @@ constexpr float kWidestHeight = 0.035f;
 constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
+/// How sharply the hairline comes down to its point at the nape: 1 is evenly from over the ears.
+constexpr float kNapeTaper = 1.6f;
 /// However high the hairline, the cap keeps this much height.
 constexpr float kCapLeastDepth = 0.015f;
 /// Locks and tails shorter than these need fewer rings to bend.
@@ -200,8 +202,10 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             const float around = 360.0f * static_cast<float>(side) / kCapSides;
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
-            const float low = std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, -c),
-                                       head.Crown() - kCapTop - kCapLeastDepth);
+            // It tapers to the middle of the nape, so that the back of the head is never a bare band from behind.
+            const float low =
+                std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
+                         head.Crown() - kCapTop - kCapLeastDepth);
             // The rows close in on the crown, where the skull turns fastest.
             const float t = static_cast<float>(row) / (kCapRows - 1);
             const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
@@ -224,8 +228,8 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
     return cap.Smooth(80);
 }
 
-/// How much fuller a tail is than a flat lock of the same width.
-constexpr float kTailFullness = 1.6f;
+/// How much fuller a tail is than a flat lock of the same width, and how narrow it is gathered at its root.
+constexpr float kTailFullness = 1.6f, kTailRoot = 0.45f;
 
 /// A round tail of hair along the spine, `widths` across, closed where a width is none. It twists as it falls, and a
 /// plait pinches in between its knots; both are smooth.
@@ -270,21 +274,36 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
-        const float width = ring + 1 == steps.size() ? 0
-                                                     : tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) *
-                                                           (1 - 0.4f * std::pow(s, 3.0f));
-        // Clear of the head by the whole of its round.
-        const float radius = std::max(width * kTailFullness / 2, tail.width * 0.4f);
+        const float width =
+            ring + 1 == steps.size() ? 0
+            : ring == 0              ? tail.width * kTailRoot
+                        : tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - 0.4f * std::pow(s, 3.0f));
+        // Clear of the head by the whole of its round; the root is gathered small into the tie, so that it does not
+        // stand off the head in a flat-topped stub.
+        const float radius = ring == 0 ? 0 : std::max(width * kTailFullness / 2, tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
         point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
         spine.push_back(ClearOfBody(point, AtTheBack(tail.around)));
         widths.push_back(width);
     }
     MeshBuilder piece = Tube(head, spine, widths, tail.plaited);
-    // The band that ties it, darker than the hair.
-    MeshBuilder band = Solids::Sphere(1, 5, 2).Scale(Vec3{tail.width * 0.42f, 0.007f, tail.width * 0.42f});
-    band.Move(spine[1]).Paint(Color{0.3f, 0.3f, 0.32f, 1});
-    return piece.Append(band);
+    // The band that ties it, darker than the hair: a short ring round the tail just past its root, standing a
+    // little proud of the hair so that it shows.
+    constexpr int kBandSides = 4;
+    constexpr float kBandAt = 0.5f, kBandLength = 0.006f, kBandProud = 1.25f;
+    const Vec3 at = Lerp(spine[0], spine[1], kBandAt), along = Normalized(spine[1] - spine[0]);
+    const Vec3 side = Normalized(glm::cross(along, std::abs(along.y) > 0.9f ? Vec3{1, 0, 0} : kUp)),
+               other = glm::cross(along, side);
+    const float bandRadius = Lerp(widths[0], widths[1], kBandAt) * kTailFullness / 2 * kBandProud;
+    std::vector<std::vector<Vec3>> bandRings;
+    for (const float offset : {-kBandLength / 2, kBandLength / 2}) {
+        std::vector<Vec3>& ring = bandRings.emplace_back();
+        for (int k = 0; k < kBandSides; ++k) {
+            const float angle = 2 * kPi * static_cast<float>(k) / kBandSides;
+            ring.push_back(at + along * offset + (side * std::cos(angle) + other * std::sin(angle)) * bandRadius);
+        }
+    }
+    return piece.Append(Solids::Loft(bandRings, Solids::Ends::Capped, 80).Paint(Color{0.3f, 0.3f, 0.32f, 1}));
 }
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {

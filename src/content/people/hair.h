@@ -19,7 +19,7 @@ namespace Hair {
 struct Hairline {
     float front = 0.125f;
     float side = 0.04f;
-    float back = -0.02f;
+    float back = -0.05f;  ///< At the middle of the nape, just above the neck; it tapers to there.
 };
 
 /// A row of locks spread round part of the head, the first at `from` and the last at `to`.

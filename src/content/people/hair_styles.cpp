@@ -98,8 +98,8 @@ std::vector<Fan> One(const Fan& fan) {
     return {fan};
 }
 
-constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.02f, .back = -0.025f};
-constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.03f};
+constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.02f, .back = -0.052f};
+constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.052f};
 
 struct Row {
     Style style;
@@ -117,7 +117,7 @@ std::vector<Row> BoyRows() {
     return {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 1),
-                                One(Back(6, -0.035f, 75, 0, 0.55f)))},
+                                One(Back(6, -0.056f, 75, 0, 0.7f)))},
          .place = {{0, -0.001f, 0}},
          .face1 = {{0, -0.005f, -0.001f}, 0, Vec3{1.1f}},
          .face2 = {{0, 0.005f, 0}},
@@ -131,31 +131,31 @@ std::vector<Row> BoyRows() {
          .place = {}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
-                                One(Back(6, -0.03f, 75, 0, 0.5f)))},
+                                One(Back(6, -0.054f, 75, 0, 0.7f)))},
          .place = {}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
-                                Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.05f, 80, 0.012f, 0.3f))),
+                                Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.06f, 80, 0.012f, 0.5f))),
                    .volume = 0.003f},
          .place = {{0.0031f, -0.0307f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
          .face1 = {{0.005f, -0.04f, 0.0148f}, kTurned, {0.39f, 0.4f, 0.41f}},
          .face2 = {{0.0031f, -0.0302f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
          .ownFace1 = true,
          .ownFace2 = true},
-        {.style = {.hairline = {.front = 0.135f, .side = 0.06f, .back = -0.015f},
+        {.style = {.hairline = {.front = 0.135f, .side = 0.06f, .back = -0.058f},
                    .fans =
                        Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(5, 0.02f, 80, 0, 0.8f, 0.04f)))},
          .place = {{0, -0.02f, 0.01f}, kTurned, Vec3{0.4f}}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(3, 50, 0.09f, 35)), One(Fan{Bangs(3, 50, 0.09f, -35)}),
-                                Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.04f, 75, 0, 0.5f)))},
+                                Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.056f, 75, 0, 0.7f)))},
          .place = {{0, -0.015f, 0}, kTurned, Vec3{0.45f}}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 70, 0.015f))),
                    .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}},
          .place = {{0, -0.025f, 0.02f}, kTurned, {0.38f, 0.4f, 0.38f}}},
-        {.style = {.hairline = {.front = 0.12f, .side = 0.05f, .back = -0.02f},
+        {.style = {.hairline = {.front = 0.12f, .side = 0.05f, .back = -0.055f},
                    .fans = Join(One(Fan{.count = 5,
                                         .from = -40,
                                         .to = 40,
@@ -165,7 +165,7 @@ std::vector<Row> BoyRows() {
                                         .thickness = 0.01f,
                                         .lift = 0.006f,
                                         .flick = 0.004f}),
-                                Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.03f, 80, 0, 0.6f))),
+                                Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.052f, 80, 0, 0.7f))),
                    .tuft = true,
                    .volume = 0.003f},
          .place = {{0, -0.011f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
@@ -175,7 +175,7 @@ std::vector<Row> BoyRows() {
          .ownFace2 = true},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(BluntBangs(9, 80, 0.092f)), Sides(2, 95, 120, 0.03f, 0, 1),
-                                One(Back(6, 0.0f, 60, 0, 0.7f))),
+                                One(Back(6, -0.03f, 60, 0, 0.75f))),
                    .volume = 0.004f},
          .place = {{0, -0.01f, 0.01f}, kTurned, Vec3{0.49f}}},
     };
@@ -187,14 +187,14 @@ std::vector<Row> BoyRows() {
 std::vector<Row> GirlRows() {
     return {
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
-                                One(Back(7, -0.36f, 85, 0, 0, 0.068f)))},
+                   .fans =
+                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f), One(Back(7, -0.36f, 85, 0, 0, 0.08f)))},
          .place = {{-0.003f, 0.0538f, -0.0041f}, 0, Vec3{0.95f}},
          .face1 = {{-0.003f, 0.0783f, -0.0351f}},
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(BluntBangs(7, 62, 0.082f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
-                                Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.05f)}))}},
+                                Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.062f)}))}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.02f, 80, 0, 0.7f))),
@@ -218,7 +218,7 @@ std::vector<Row> GirlRows() {
                    .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
-                                One(Back(7, -0.38f, 90, 0, 0, 0.07f)))}},
+                                One(Back(7, -0.38f, 90, 0, 0, 0.084f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 58, 0.086f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
@@ -242,18 +242,18 @@ std::vector<Row> GirlRows() {
          .ownFace1 = true},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
-                                One(Back(8, -0.32f, 88, 0.04f, 0, 0.062f))),
+                                One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(5, 58, 0.074f)), Sides(2, 74, 98, -0.09f, 0.015f),
                                 One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f),
-                                One(Back(7, -0.2f, 85, 0, 0, 0.062f)))}},
+                                One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 60, 0.082f, -20)), Sides(1, 76, 76, -0.05f), One(Back(6, 0.02f, 80, 0, 0.8f))),
-                   .tails = {{.around = 180, .y = 0.17f, .length = 0.3f, .width = 0.046f, .outward = 0.04f}}}},
+                   .tails = {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.046f, .outward = 0.025f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.03f, 80, 0, 0.7f))),
                    .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
@@ -266,7 +266,7 @@ std::vector<Row> GirlRows() {
          .place = {{0, -1.25f, 0}}},
         {.style = {.hairline = kGirlLine,
                    .fans =
-                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85, 0, 0, 0.066f))),
+                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85, 0, 0, 0.078f))),
                    .tails = {{.around = 180, .y = 0.13f, .length = 0.1f, .width = 0.036f, .outward = 0.015f}}},
          .place = {{0, -1.45f, 0}}},
         {.style = {.hairline = kGirlLine,
@@ -284,10 +284,10 @@ std::vector<Row> GirlRows() {
 std::vector<Row> ManRows() {
     std::vector<Row> all;
     for (Row row : BoyRows()) all.push_back({.style = row.style});
-    all.push_back({.style = {.hairline = {.front = 0.15f, .side = 0.05f, .back = -0.02f},
+    all.push_back({.style = {.hairline = {.front = 0.15f, .side = 0.05f, .back = -0.055f},
                              .fans = Join(One(Bangs(3, 30, 0.13f, 10, 0.028f)), Sides(2, 80, 110, 0.03f, 0, 0.6f),
                                           One(Back(6, -0.03f, 80, 0, 0.6f)))}});
-    all.push_back({.style = {.hairline = {.front = 0.13f, .side = 0.05f, .back = -0.02f},
+    all.push_back({.style = {.hairline = {.front = 0.13f, .side = 0.05f, .back = -0.055f},
                              .fans = Join(One(Fan{.count = 6,
                                                   .from = -50,
                                                   .to = 50,
@@ -297,7 +297,7 @@ std::vector<Row> ManRows() {
                                                   .thickness = 0.006f,
                                                   .lift = 0.003f}),
                                           Sides(2, 80, 100, 0.03f, 0, 0.7f), One(Back(6, -0.02f, 80, 0, 0.7f)))}});
-    Style cropped{.hairline = {.front = 0.152f, .side = 0.04f, .back = -0.02f}};
+    Style cropped{.hairline = {.front = 0.152f, .side = 0.04f, .back = -0.053f}};
     cropped.fans = Join(Sides(2, 80, 115, 0.02f, 0, 0.8f), One(Back(5, -0.02f, 60, 0, 0.8f)));
     all.push_back({.style = cropped});
     return all;

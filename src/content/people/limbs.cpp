@@ -135,7 +135,7 @@ Shares LegShares(const Figure& figure, float side, float belowHip) {
 }
 
 /// How far down the thigh the shorts beneath a skirt reach.
-constexpr float kShortsUnderSkirt = 0.38f;
+constexpr float kShortsUnderSkirt = 0.55f;
 
 MeshBuilder BuildLeg(const Figure& figure, float side) {
     const Proportions& j = figure.joints;

@@ -16,6 +16,8 @@ constexpr Color kDyedHair[] = {Color::Hex(0xE58FAE), Color::Hex(0x6F8FD8), Color
                                Color::Hex(0x7CC0A4)};
 constexpr Color kGreyHair[] = {Color::Hex(0x9A9AA2), Color::Hex(0xC8C8CE)};
 constexpr float kDyedShare = 0.12f, kGreyShare = 0.1f;
+/// Of the build's usual height.
+constexpr float kShortest = 0.95f, kTallest = 1.05f;
 constexpr Color kSkins[] = {Color::Hex(0xFFE6D2), Color::Hex(0xFFE0C8), Color::Hex(0xF7D3B6),
                             Color::Hex(0xF0C8A5), Color::Hex(0xE2B48E), Color::Hex(0xC99470)};
 constexpr Color kIrises[] = {Color::Hex(0x5B4636), Color::Hex(0x3A2E2A), Color::Hex(0x7A5234), Color::Hex(0x46679B),
@@ -44,7 +46,10 @@ SceneObject& BuildPerson(const Look& look, std::string name) {
 
 Look VariedLook(Build build, std::string_view outfit, RandomSource& random) {
     Look look;
-    look.body = {.build = build, .outfit = std::string(outfit), .skin = random.Pick(kSkins)};
+    look.body = {.build = build,
+                 .outfit = std::string(outfit),
+                 .skin = random.Pick(kSkins),
+                 .height = random.Float(kShortest, kTallest)};
     look.head = {.build = build,
                  .face = random.Int(0, FaceCount(build)),
                  .hair = random.Int(0, HairStyleCount(build)),

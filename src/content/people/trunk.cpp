@@ -33,6 +33,8 @@ constexpr float kWaistband = 0.3f;
 constexpr float kLapDrape = 0.7f;
 /// How much less the middle of the front follows the thighs.
 constexpr float kLapSag = 0;
+/// Metres, for a boy, either side of the middle over which the cloth goes from one thigh to the other.
+constexpr float kSkirtBetweenThighs = 0.06f;
 /// How far a skirt stands out from the trunk at its waistband.
 constexpr float kSkirtLift = 0.01f;  // Metres, for a boy.
 /// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
@@ -243,7 +245,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     MeshBuilder lining = Solids::Loft({edges[0], edges[1]}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
-    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, line.waist, line.hem); });
+    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, line.waist, line.hem, kSkirtBetweenThighs); });
     return skirt;
 }
 

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "content/town/homes/homes.h"
+#include "content/town/school/school.h"
+#include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -38,6 +40,8 @@ SceneObject& BuildTownScenery() {
 
     TownParts::BuildGround(town);
     Streets::BuildRoads(town);
+    TownParts::BuildSchool(town);
+    TownParts::BuildShopsAndCivicBuildings(town);
     Homes::BuildHouses(town);
     Homes::BuildBoysHome(town);
     Homes::BuildGirlsHome(town);

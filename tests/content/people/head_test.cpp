@@ -371,3 +371,49 @@ TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
 
 }  // namespace
 }  // namespace kiramo::People
+
+namespace kiramo::People {
+namespace {
+
+/// Whether a line from far behind the head, square to face space's x and y, meets `hair` behind the neck that
+/// comes up into the head (see head.h): hair that tucks in under the skull further than that is hidden by the neck.
+bool CoveredFromBehind(const Mesh& hair, const Vec2& at) {
+    constexpr float kNeckRadius = 0.05f, kNeckMiddleZ = -0.02f;
+    const float neckBack = kNeckMiddleZ - std::sqrt(std::max(kNeckRadius * kNeckRadius - at.x * at.x, 0.0f));
+    const auto cross = [](const Vec2& u, const Vec2& v) { return u.x * v.y - u.y * v.x; };
+    for (std::size_t i = 0; i < hair.indices.size(); i += 3) {
+        const Vec3 p = hair.vertices[hair.indices[i]].position, q = hair.vertices[hair.indices[i + 1]].position,
+                   r = hair.vertices[hair.indices[i + 2]].position;
+        const float area = cross(Vec2(q - p), Vec2(r - p));
+        if (std::abs(area) < 1e-12f) continue;
+        const float u = cross(Vec2(r - p), at - Vec2(p)) / -area, v = cross(Vec2(q - p), at - Vec2(p)) / area;
+        if (u >= 0 && v >= 0 && u + v <= 1 && p.z + u * (q.z - p.z) + v * (r.z - p.z) < neckBack) return true;
+    }
+    return false;
+}
+
+TEST(HairStyles, FromBehindHairComesDownToTheNape) {
+    // Seen from behind, bare skull between the hair and the neck reads as a bald cap. The hairline may taper to
+    // the middle of the nape, a little above where the neck leaves the head.
+    // Hair that hangs well below the shoulders covers the neck too, and does not part down the middle to show it.
+    constexpr float kNapeMiddle = -0.05f, kNapeSide = -0.03f, kAcrossNape = 0.045f, kCrownBack = 0.12f;
+    constexpr float kLong = -0.25f, kDownTheNeck = -0.13f;
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const Hair::Style look = Hair::StyleOf(build, style);
+            const bool longHair = std::ranges::any_of(
+                look.fans, [](const Hair::Fan& fan) { return fan.from < 180 && fan.to > 180 && fan.tipY < kLong; });
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), look).Build();
+            std::string bare;
+            for (float x = -kAcrossNape; x < kAcrossNape + 1e-4f; x += kAcrossNape / 6) {
+                const float nape = longHair ? kDownTheNeck : Lerp(kNapeMiddle, kNapeSide, std::abs(x) / kAcrossNape);
+                for (float y = kCrownBack; y > nape - 1e-4f; y -= 0.005f)
+                    if (!CoveredFromBehind(*hair, {x, y})) bare += fmt::format(" ({:.3f}, {:.3f})", x, y);
+            }
+            EXPECT_EQ(bare, "") << "bare from behind at";
+        }
+}
+
+}  // namespace
+}  // namespace kiramo::People

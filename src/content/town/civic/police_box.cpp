@@ -1,0 +1,100 @@
+#include "content/kits/solids.h"
+#include "content/props/home.h"
+#include "content/props/outdoors.h"
+#include "content/props/school.h"
+#include "content/props/shops.h"
+#include "content/town/civic/civic.h"
+#include "content/town/shops/shop_parts.h"
+#include "content/town/town.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+using namespace Building;
+using namespace ShopParts;
+
+/// A small box of a building that faces the police street across a forecourt where the patrol cars stand.
+constexpr Rect kWalls{{83.5f, -147.5f}, {90.5f, -142}};
+constexpr float kFloor = 0.15f, kHeight = 2.8f;
+constexpr float kDoorX = 87;
+constexpr Rect kForecourt{{72.5f, -141.9f}, {101.5f, -136.3f}};
+constexpr float kForecourtTop = 0.05f;
+
+const Color kNavyTrim = Color::Hex(0x2F4A7A);
+
+Spots BuildBox(Site& site) {
+    const Surface walls = Outdoor(Color::Hex(0xF0F0EA), Pattern::Tiles, 0.6f);
+    Room& room = site.AddRoom({.area = kWalls,
+                               .floor = kFloor,
+                               .height = kHeight,
+                               .floorSurface = Indoor(Palette::kLinoleum, Pattern::Lino),
+                               .wallSurface = Indoor(Color::Hex(0xF4F1EA)),
+                               .outside = walls,
+                               .trim = {.frameColor = kNavyTrim}});
+    const Spots door = room.AddDoor(Wall::North, kDoorX - kWalls.min.x, 1.4f, 2.1f);
+    room.AddWindows(Wall::North, 2, 1.1f, 1.2f, 0.9f);
+    room.AddWindows(Wall::East, 1, 1.2f, 1.0f, 1.0f);
+    room.AddWindows(Wall::West, 1, 1.2f, 1.0f, 1.0f);
+    const Rect outer = OuterFaces(kWalls);
+    const float top = kFloor + kHeight + 0.2f;
+    site.Band(outer, top - 0.35f, 0.25f, Outdoor(kNavyTrim), 0.04f);
+    RoofLook roof{.surface = Outdoor(Palette::kRoofGrey, Pattern::RoofTiles), .gables = walls, .pitch = 24};
+    site.Roof(outer, top, RoofKind::Hip, roof);
+
+    // The red lamp over the door, on a bracket, that says "police" in every town of the country.
+    const float front = outer.max.y;
+    const Vec3 lamp{kDoorX, kFloor + 2.6f, front + 0.32f};
+    site.Block(Box::Around({kDoorX, lamp.y + 0.22f, front + 0.16f}, {0.08f, 0.08f, 0.32f}), Outdoor(Palette::kMetal));
+    MeshBuilder globe = Solids::Sphere(0.17f, 12, 8).Paint(Color::Hex(0xF0303A));
+    site.Mesh(globe.Move(lamp), LightFitting());
+    site.NameBoard({kDoorX + 2.2f, kFloor + 2.5f, front}, 0, {1.6f, 0.42f}, "KOBAN",
+                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim});
+    site.NameBoard({kDoorX - 2.2f, kFloor + 2.5f, front}, 0, {1.6f, 0.42f}, "POLICE",
+                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim});
+
+    AddApron(site, kForecourt, kForecourtTop, Outdoor(Palette::kPavement, Pattern::Paving));
+    AddParkingBays(site, {74, -136.8f}, 2, 3, -4.6f, kForecourtTop);
+    AddParkingBays(site, {94, -136.8f}, 2, 3, -4.6f, kForecourtTop);
+
+    Spots spots;
+    Spot outside = door.At("Outside");
+    outside.position.y = kForecourtTop;
+    spots.Add("Door", outside);
+    spots.Add("Door inside", door.At("Inside"));
+    // Where a townsperson who runs from the player makes for, just before the door.
+    spots.Add("Runaway Kouban", {outside.position + Vec3{0, 0, 1.2f}, 180});
+    spots.Add("Report", {outside.position + Vec3{0, 0, 2.5f}, 180});
+    spots.Add("Spawn car 1", {{77, kForecourtTop, -139.1f}, 0});
+    spots.Add("Spawn car 2", {{97, kForecourtTop, -139.1f}, 0});
+    spots.Add("Spawn policeman", {{kDoorX - 1.6f, kForecourtTop, -140.3f}, 0});
+    spots.Add("Spawn policewoman", {{kDoorX + 1.6f, kForecourtTop, -140.3f}, 0});
+    return spots;
+}
+/// The officer's desk facing the door, a chair before it for whoever comes to report, and a board of notices
+/// outside by the door.
+Spots Furnish(SceneObject& furniture) {
+    Spots spots;
+    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{kDoorX, kFloor, -145.2f}, 0});
+    const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, 0});
+    spots.Add("Officer seat", chair.spots.At("Seat"));
+    const Props::Prop visitor = Props::AddDiningChair(furniture, {{kDoorX, kFloor, -144.1f}, 180});
+    spots.Add("Visitor seat", visitor.spots.At("Seat"));
+    Props::AddShelf(furniture, {{kWalls.max.x - 0.1f, kFloor, -145.5f}, -90});
+    Props::AddLockers(furniture, {{kWalls.min.x + 0.1f, kFloor, -145.5f}, 90}, 2);
+    Props::AddNoticeBoard(furniture, {{OuterFaces(kWalls).max.x + 0.8f, kForecourtTop, -142.4f}, 0});
+    return spots;
+}
+}  // namespace
+
+void BuildPoliceBox(Town& town) {
+    Site site;
+    Spots spots = BuildBox(site);
+    SceneObject& furniture = town.scenery.AddChild("Police box furniture");
+    spots.Merge(Furnish(furniture));
+    DrawNearOnly(furniture);
+    site.Finish(town.scenery, "Police box");
+    town.spots.Merge(spots, "Police box/");
+}
+
+}  // namespace kiramo::TownParts

@@ -1,0 +1,63 @@
+#include "content/kits/solids.h"
+#include "content/props/outdoors.h"
+#include "content/town/school/school.h"
+#include "content/town/school/school_plan.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::SchoolParts {
+
+namespace {
+using namespace SchoolPlan;
+using Building::Pattern;
+using Building::Surface;
+
+constexpr float kPorchDepth = 2.4f, kPorchWidth = 5.6f, kCanopyUnder = 2.9f, kCanopyThickness = 0.22f;
+constexpr float kClockRadius = 0.7f;
+const Surface kCanopy{Palette::kTrim};
+const Surface kPaving{Color::Hex(0xCFC8BC), Pattern::Paving, 0.6f, false};
+
+/// A clock face that the whole yard can read, its back on a wall facing `yaw`.
+void FacadeClock(Building::Site& site, const Vec3& middle, float yaw) {
+    const MaterialPtr plain = Building::MaterialFor({kWhite});
+    const auto place = [&](MeshBuilder mesh) { return mesh.Turn({90, 0, 0}).Turn({0, yaw, 0}).Move(middle); };
+    site.Mesh(place(Solids::Cylinder(kClockRadius, 0.08f, 16).Paint(Palette::kNavy)), plain);
+    site.Mesh(place(Solids::Cylinder(kClockRadius - 0.08f, 0.1f, 16).Paint(kWhite)), plain);
+    for (const auto& [angle, length] : {std::pair{-60.0f, 0.32f}, std::pair{60.0f, 0.5f}}) {
+        MeshBuilder hand = Solids::Cuboid({0.05f, length, 0.02f}).Move({0, length / 2, 0});
+        hand.Turn({0, 0, angle}).Move({0, 0, 0.11f}).Paint(Palette::kNavy);
+        site.Mesh(hand.Turn({0, yaw, 0}).Move(middle), plain);
+    }
+}
+}  // namespace
+
+Spots BuildFront(SceneObject& school) {
+    Building::Site site;
+    // The porch before the main doors: paving level with the hall's floor, and a canopy on two round columns.
+    const float west = kMainDoorX - kPorchWidth / 2, east = kMainDoorX + kPorchWidth / 2;
+    const float front = kOuterSouth - kPorchDepth;
+    site.Slab(Local(Rect{{west, front}, {east, kOuterSouth - 0.04f}}), kFloors[0], 0.13f, kPaving,
+              {Palette::kConcrete});
+    const Box canopy{Local(Vec3{west - 0.2f, kCanopyUnder, front - 0.2f}),
+                     Local(Vec3{east + 0.2f, kCanopyUnder + kCanopyThickness, kOuterSouth - 0.04f})};
+    site.Block(canopy, kCanopy);
+    for (const float x : {west + 0.3f, east - 0.3f})
+        site.Pillar(Local(Vec3{x, kFloors[0], front + 0.3f}), kCanopyUnder - kFloors[0], 0.3f, kCanopy, true);
+
+    // The school's name on the band over the canopy, and a clock high on the stair house above the doors.
+    site.NameBoard(Local(Vec3{kMainDoorX + 1.5f, 3.65f, kOuterSouth - 0.04f}), 180, {5.6f, 0.74f}, "Kiramo High School",
+                   {.background = Palette::kTrim, .text = Palette::kNavy, .frame = Palette::kNavy});
+    FacadeClock(site, Local(Vec3{kStairs[0].footX - 1.0f, kRoof + 1.6f, kSouth + 0.03f - kWall / 2}), 180);
+
+    site.Finish(school, "Front");
+
+    // Benches on the roof, looking out over the grounds.
+    Spots spots;
+    for (const float x : {60.0f, 88.0f}) {
+        const Props::Prop bench = Props::AddParkBench(school, {Local(Vec3{x, kRoof, kOuterSouth + 1.2f}), 180});
+        spots.Add(x < 70 ? "Roof bench 1" : "Roof bench 2", bench.spots.At("Seat 2"));
+    }
+    spots.Add("Entrance", {Local(Vec3{kMainDoorX, kFloors[0], front - 0.8f}), 0});
+    return spots;
+}
+
+}  // namespace kiramo::SchoolParts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/kits/spots.h"
+#include "content/town/town.h"
+
+namespace kiramo {
+class SceneObject;
+}
+
+namespace kiramo::TownParts {
+/// The school building inside TownPlan::kSchoolIn: three floors of rooms and a corridor, two stairwells up to a
+/// roof that people and cars can reach, and the car ramp along its north side. Its spots are "School/...".
+void BuildSchool(Town& town);
+}  // namespace kiramo::TownParts
+
+/// The steps of the school's build. Each adds objects under `school`, which stands at TownPlan::kSchoolRoot, and hands
+/// back spots in the school's own space.
+namespace kiramo::SchoolParts {
+/// Floors, walls, windows, doors and lights of every room and corridor, and the roof's deck, slice by slice.
+Spots BuildShell(SceneObject& school);
+/// The two stairwells from the ground floor to the roof, and the little houses over them on the roof.
+Spots BuildStairs(SceneObject& school);
+/// The porch and canopy over the main doors, the school's name board and clock, and benches on the roof.
+Spots BuildFront(SceneObject& school);
+/// The deck beside the roof and the long ramp down to the ground.
+Spots BuildCarRamp(SceneObject& school);
+/// The classrooms' boards, podiums and desk sets, and the seats and furniture of the other rooms.
+Spots FurnishRooms(SceneObject& school);
+}  // namespace kiramo::SchoolParts

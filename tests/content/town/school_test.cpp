@@ -1,0 +1,264 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "content/town/school/school_plan.h"
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/casts.h"
+#include "platform/render/static_group.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "support/fixtures.h"
+
+namespace kiramo {
+namespace {
+
+constexpr std::array kClassrooms{"1-1", "1-2", "2-1", "2-2", "3-1", "3-2"};
+constexpr std::array kSubjectRooms{"Home economics", "Science", "Computer", "Art", "Music", "Library"};
+
+/// The town with its baked walk mesh, as the game loads it.
+class School : public EngineTest {
+protected:
+    School() {
+        Scenes::Register("townmain", BuildTownMain);
+        Scenes::Load("townmain");
+        RunFrames(2);
+        const Ref<TownSpots> town = FindFirst<TownSpots>();
+        if (town) spots = town->spots;
+    }
+
+    Vec3 At(const std::string& name) const { return spots.At("School/" + name).position; }
+
+    /// The height of what is solid under a point, looking no further down than `reach`.
+    static std::optional<float> Under(const Vec3& at, float reach = 1.0f) {
+        const std::optional<CastHit> hit = Physics::CastRay({at + Vec3{0, 0.05f, 0}, {0, -1, 0}}, reach);
+        return hit ? std::optional<float>(hit->point.y) : std::nullopt;
+    }
+
+    static void ExpectWalkable(const Vec3& from, const Vec3& to) {
+        const WalkPath path = Navigation::FindPath(from, to);
+        EXPECT_EQ(path.status, PathStatus::Complete);
+        if (!path.corners.empty()) {
+            EXPECT_LT(glm::distance(path.corners.back(), to), 1.0f);
+        }
+    }
+
+    Spots spots;
+};
+
+TEST_F(School, ItsWarpPointsStandOnItsFloorsInsideItsBoxWithRoomOverhead) {
+    const std::array<std::pair<const char*, float>, 4> points{{{"SchlEntrance", SchoolPlan::kFloors[0]},
+                                                               {"Schl2F", SchoolPlan::kFloors[1]},
+                                                               {"Schl3F", SchoolPlan::kFloors[2]},
+                                                               {"SchlOkujou", TownPlan::kRoofHeight}}};
+    for (const auto& [name, floor] : points) {
+        SCOPED_TRACE(name);
+        const Vec3 at = TownPlan::WarpPointNamed(name).spot.position;
+        EXPECT_TRUE(TownPlan::kSchoolIn.Contains({at.x, at.z}));
+        const std::optional<float> ground = Under(at);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(*ground, floor, 0.05f);
+        // The body, and the camera behind it, need the space.
+        EXPECT_FALSE(Physics::CastRay({at + Vec3{0, 0.2f, 0}, {0, 1, 0}}, 2.6f));
+        ExpectWalkable(TownPlan::WarpPointNamed("SchlGate").spot.position, at);
+    }
+    // Warping to the roof keeps the far view: it lies above the height where the school's short view ends.
+    EXPECT_GT(TownPlan::WarpPointNamed("SchlOkujou").spot.position.y, 10.68f);
+}
+
+TEST_F(School, EachClassroomHasSixteenSeatsFacingItsBoardAndTheBoardsTellTheRoomsApart) {
+    for (size_t i = 0; i < kClassrooms.size(); ++i) {
+        const std::string room = fmt::format("Classroom {}", kClassrooms[i]);
+        SCOPED_TRACE(room);
+        const int floor = static_cast<int>(i) / 2;
+        const bool left = i % 2 == 0;
+        // The game picks a board by where it lies from the school's root.
+        const Vec3 board = At(room + "/Board") - TownPlan::kSchoolRoot;
+        if (left)
+            EXPECT_LT(board.x, -10);
+        else
+            EXPECT_GT(board.x, -5);
+        const std::array<std::pair<float, float>, 3> heights{{{-1, 2}, {3, 6}, {7, 10.5f}}};
+        EXPECT_GT(board.y, heights[floor].first);
+        EXPECT_LT(board.y, heights[floor].second);
+
+        ASSERT_EQ(spots.Names("School/" + room + "/Seat ").size(), 16u);
+        ASSERT_EQ(spots.Names("School/" + room + "/Desk ").size(), 16u);
+        float lastRow = -1e9f;
+        for (int seat = 1; seat <= 16; ++seat) {
+            const Spot spot = spots.At(fmt::format("School/{}/Seat {:02}", room, seat));
+            const Vec3 desk = At(fmt::format("{}/Desk {:02}", room, seat));
+            // Facing the board, with the desk between.
+            const Vec3 toBoard = glm::normalize(Flat(At(room + "/Board") - spot.position));
+            EXPECT_GT(glm::dot(spot.Forward(), toBoard), 0.8f);
+            EXPECT_GT(glm::dot(desk - spot.position, spot.Forward()), 0.2f);
+            // Row by row from the front.
+            const float row = glm::distance(Flat(spot.position), Flat(At(room + "/Board")));
+            if (seat % 4 == 1) {
+                EXPECT_GT(row, lastRow);
+                lastRow = row;
+            }
+            EXPECT_TRUE(Under(spot.position)) << seat;
+            EXPECT_TRUE(TownPlan::kSchoolIn.Contains({spot.position.x, spot.position.z}));
+        }
+    }
+}
+
+TEST_F(School, EachClassroomsDeskSetIsAnObjectOfItsOwnThatTheGameCanSwitch) {
+    const Ref<SceneObject> school = FindByName("School");
+    ASSERT_TRUE(school);
+    for (size_t i = 0; i < kClassrooms.size(); ++i) {
+        const std::string name = fmt::format("Mesh_SchlTukueIsuSet{}_{}", i / 2 + 1, i % 2 + 1);
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> set = FindByName(name);
+        ASSERT_TRUE(set);
+        EXPECT_TRUE(set->IsWithin(*school));
+        EXPECT_TRUE(set->Get<StaticGroup>());
+        // Switching the set off takes its chairs with it: nothing is left to sit on at the room's seats.
+        const Vec3 seat = At(fmt::format("Classroom {}/Seat 01", kClassrooms[i]));
+        EXPECT_NEAR(Under(seat + Vec3{0, 0.1f, 0}).value_or(-1), seat.y, 0.02f);
+        set->SetActive(false);
+        RunFrames(1);
+        EXPECT_LT(Under(seat + Vec3{0, 0.1f, 0}).value_or(-1), seat.y - 0.3f);
+        set->SetActive(true);
+    }
+    const Ref<SceneObject> far = FindByName("Mesh_SchlTukueIsuSetLOD1", Search::IncludeInactive);
+    ASSERT_TRUE(far);
+    EXPECT_TRUE(far->Get<StaticGroup>());
+    // The made characters' own seats, by the names the game looks for.
+    for (const auto& [name, room] : {std::pair{"MySeatGirl", "1-1"}, std::pair{"MySeatBoy", "2-1"}}) {
+        const Ref<SceneObject> chair = FindByName(name);
+        ASSERT_TRUE(chair) << name;
+        EXPECT_LT(glm::distance(Flat(chair->transform.Position()), Flat(At(fmt::format("Classroom {}/Seat 08", room)))),
+                  0.05f);
+    }
+}
+
+TEST_F(School, TheSubjectRoomsHaveSixteenSeatsAndTheCookingRoomKeepsInsideItsBox) {
+    for (const char* room : kSubjectRooms) {
+        SCOPED_TRACE(room);
+        EXPECT_EQ(spots.Names(fmt::format("School/{}/Seat ", room)).size(), 16u);
+        for (const std::string& name : spots.Names(fmt::format("School/{}/Seat ", room)))
+            EXPECT_TRUE(Under(spots.At(name).position)) << name;
+    }
+    // The cooking lessons' box: everything one can stand on in the room is inside it.
+    const Rect box{{19.6f, 88}, {35.23f, 97.73f}};
+    for (const std::string& name : spots.Names("School/Home economics/")) {
+        const Vec3 at = spots.At(name).position;
+        if (name.find("Outside") != std::string::npos || name == "School/Home economics/Door") continue;
+        EXPECT_TRUE(box.Contains({at.x, at.z})) << name;
+        EXPECT_GE(at.y, 4) << name;
+        EXPECT_LE(at.y, 7.174f) << name;
+    }
+    // Its walls and ceiling stand inside the box too: rays out of its middle meet them before the box's edges.
+    const Vec3 middle = At("Home economics/Centre") + Vec3{0, 1.5f, 0};
+    for (const Vec3& way : {Vec3{-1, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 0, -1}}) {
+        const std::optional<CastHit> wall = Physics::CastRay({middle, way}, 20);
+        ASSERT_TRUE(wall);
+        EXPECT_TRUE(box.Contains({wall->point.x - way.x * 0.01f, wall->point.z - way.z * 0.01f}));
+    }
+    const std::optional<CastHit> ceiling = Physics::CastRay({middle, {0, 1, 0}}, 5);
+    ASSERT_TRUE(ceiling);
+    EXPECT_LT(ceiling->point.y, 7.174f);
+}
+
+TEST_F(School, OneWalksFromTheEntranceToEveryRoomAndUpBothStairsToTheRoof) {
+    const Vec3 entrance = At("Entrance");
+    int doors = 0;
+    for (const std::string& name : spots.Names("School/")) {
+        if (name.ends_with("/Door 1/Inside") || name.ends_with("/Door 2/Inside") ||
+            name.ends_with("/Roof door/Outside")) {
+            SCOPED_TRACE(name);
+            ExpectWalkable(entrance, spots.At(name).position);
+            ++doors;
+        }
+    }
+    EXPECT_GE(doors, 40);
+    for (const char* stairs : {"Stairs Centre", "Stairs East"}) {
+        SCOPED_TRACE(stairs);
+        for (const char* floor : {"1F", "2F", "3F"})
+            ExpectWalkable(entrance, At(fmt::format("{}/Foot {}", stairs, floor)));
+        ExpectWalkable(entrance, At(std::string(stairs) + "/Top"));
+    }
+    ExpectWalkable(entrance, At("Roof"));
+    ExpectWalkable(entrance, At("Back door/Outside"));
+    // Up the stairs, not through the air: the way is longer than four flights and the walk across.
+    EXPECT_GT(Navigation::FindPath(entrance, At("Roof")).Length(), 4 * 3.4f + 8);
+}
+
+TEST_F(School, TheRoofAndTheCarDeckAreGuardedAllRound) {
+    // From the roof's middle line, at a body's chest, every way out over an edge meets the parapet, its railing or
+    // the deck's wall before the drop.
+    const float chest = TownPlan::kRoofHeight + 1.0f;
+    for (float x = 22; x < 143; x += 3) {
+        SCOPED_TRACE(fmt::format("x {:g}", x));
+        // The little houses over the stairs stand in the way there.
+        bool overStairs = false;
+        for (const SchoolPlan::StairSpec& stairs : SchoolPlan::kStairs) {
+            const Rect well = SchoolPlan::StairFootprint(stairs);
+            overStairs |= x > well.min.x - 0.5f && x < well.max.x + 0.5f;
+        }
+        if (overStairs) continue;
+        for (const float way : {-1.0f, 1.0f}) {
+            const std::optional<CastHit> guard = Physics::CastRay({{x, chest, 96.5f}, {0, 0, way}}, 20);
+            ASSERT_TRUE(guard);
+            EXPECT_LT(guard->point.z, way < 0 ? 88.5f : 111.5f);
+            EXPECT_GT(guard->point.z, way < 0 ? 87.9f : 97.0f);
+        }
+    }
+    for (const float way : {-1.0f, 1.0f}) {
+        const std::optional<CastHit> end = Physics::CastRay({{80, chest, 100.5f}, {way, 0, 0}}, 80);
+        ASSERT_TRUE(end);
+        EXPECT_GT(end->point.x, 19.9f);
+        EXPECT_LT(end->point.x, 150.5f);
+    }
+}
+
+TEST_F(School, APupilWalksFromTheClassroomDoorToTheAisleBesideEverySeat) {
+    for (size_t i = 0; i < kClassrooms.size(); ++i) {
+        const std::string room = fmt::format("Classroom {}", kClassrooms[i]);
+        const Vec3 door = At(room + "/Door 1/Inside");
+        for (int seat = 1; seat <= 16; ++seat) {
+            SCOPED_TRACE(fmt::format("{} seat {}", room, seat));
+            const Spot spot = spots.At(fmt::format("School/{}/Seat {:02}", room, seat));
+            // The aisle on the seat's right as one sits, or its left at the end of a row.
+            const Vec3 right = glm::cross(kUp, spot.Forward());
+            const Vec3 aisle =
+                Vec3{spot.position.x, door.y, spot.position.z} + right * (seat % 4 == 0 ? -0.75f : 0.75f);
+            const WalkPath path = Navigation::FindPath(door, aisle);
+            EXPECT_EQ(path.status, PathStatus::Complete);
+            if (!path.corners.empty()) {
+                EXPECT_LT(glm::distance(path.corners.back(), aisle), 0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(School, ACarDrivesUpTheRampAndOntoTheRoof) {
+    // Along the ramp's middle from its foot to the deck and across onto the roof, the road rises smoothly, never
+    // steeper than 1 in 6, with nothing in the way a car's height over it.
+    const Vec3 foot = At("Car ramp/Foot"), deck = At("Car deck"), roof{134, TownPlan::kRoofHeight, 96};
+    std::vector<Vec3> route;
+    for (float x = foot.x - 1; x > deck.x; x -= 0.2f) route.push_back({x, 0, foot.z});
+    for (float z = deck.z; z > roof.z; z -= 0.1f) route.push_back({deck.x, 0, z});
+    float last = -1;
+    Vec3 previous{};
+    for (const Vec3& point : route) {
+        SCOPED_TRACE(fmt::format("at ({:g}, {:g})", point.x, point.z));
+        const std::optional<CastHit> road = Physics::CastRay({point + Vec3{0, 30, 0}, {0, -1, 0}}, 40);
+        ASSERT_TRUE(road);
+        if (last >= 0) {
+            EXPECT_GE(road->point.y, last - 0.01f);
+            EXPECT_LE(road->point.y - last, glm::distance(Flat(point), Flat(previous)) / 6 + 0.02f);
+        }
+        EXPECT_FALSE(Physics::CastRay({road->point + Vec3{0, 0.3f, 0}, {0, 1, 0}}, 1.5f));
+        last = road->point.y;
+        previous = point;
+    }
+    EXPECT_NEAR(last, TownPlan::kRoofHeight, 0.02f);
+    EXPECT_TRUE(TownPlan::kSchoolIn.Contains({roof.x, roof.z}));
+}
+
+}  // namespace
+}  // namespace kiramo

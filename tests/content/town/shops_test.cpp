@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/casts.h"
+#include "platform/render/model.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "support/fixtures.h"
+
+namespace kiramo {
+namespace {
+
+/// The whole town with its baked walk mesh, as the game loads it.
+class ShopsInTown : public EngineTest {
+protected:
+    ShopsInTown() {
+        Scenes::Register("townmain", BuildTownMain);
+        Scenes::Load("townmain");
+        RunFrames(2);
+        spots_ = FindFirst<TownSpots>();
+    }
+
+    const Spots& AllSpots() const { return spots_->spots; }
+
+    Ref<TownSpots> spots_;
+};
+
+TEST_F(ShopsInTown, EveryPlaceKeepsInsideItsLot) {
+    const struct {
+        const char* object;
+        const char* lot;
+    } kPlaces[] = {{"Convenience store", "Convenience store"},
+                   {"Convenience store furniture", "Convenience store"},
+                   {"Convenience store front", "Convenience store"},
+                   {"Sushi shop", "Sushi shop"},
+                   {"Mesh_SusiyaNaka", "Sushi shop"},
+                   {"Mesh_SusiSet", "Sushi shop"},
+                   {"Cafe", "Cafe"},
+                   {"Cafe furniture", "Cafe"},
+                   {"Cake shop", "Cake shop"},
+                   {"Cake shop furniture", "Cake shop"},
+                   {"Police box", "Police box"},
+                   {"Police box furniture", "Police box"},
+                   {"Hospital", "Hospital"},
+                   {"Hospital furniture", "Hospital"},
+                   {"Office", "Office"},
+                   {"Repair shop", "Repair shop"},
+                   {"Ironworks", "Ironworks"}};
+    for (const auto& [object, lotName] : kPlaces) {
+        SCOPED_TRACE(object);
+        const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
+        ASSERT_TRUE(place);
+        const auto lot = std::ranges::find(TownPlan::kLots, std::string_view{lotName}, &TownPlan::Lot::name);
+        ASSERT_NE(lot, TownPlan::kLots.end());
+        Box bounds;
+        for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
+            bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
+        ASSERT_FALSE(bounds.IsEmpty());
+        EXPECT_GE(bounds.min.x, lot->area.min.x);
+        EXPECT_GE(bounds.min.z, lot->area.min.y);
+        EXPECT_LE(bounds.max.x, lot->area.max.x);
+        EXPECT_LE(bounds.max.z, lot->area.max.y);
+    }
+}
+
+/// A room box of the game: the player standing anywhere in it must be inside the room, under its ceiling.
+struct RoomBox {
+    const char* what;
+    Box box;             ///< Its y runs from the floor to the highest the player's feet may be.
+    float ceilingBelow;  ///< The ceiling must lie below this.
+};
+
+const RoomBox kRoomBoxes[] = {
+    {"convenience store's lit floor", {{-19.91f, 0, -30.9f}, {-12.4f, 3.23f, -15.42f}}, 3.6f},
+    {"sushi shop's dining room", {{93.57f, 0, -30.54f}, {104.27f, 3.35f, -21.15f}}, 3.35f},
+    {"sushi shop's bar", {{104.125f, 0, -27.175f}, {107.19f, 3.35f, -21.295f}}, 3.35f},
+    {"cafe", {{113.16f, 0, -101.14f}, {124.45f, 3.369f, -86.9f}}, 3.6f},
+    {"cake shop", {{182, 0, -58.51f}, {189.5f, 3.48f, -52.45f}}, 3.6f},
+};
+
+TEST_F(ShopsInTown, EachLitBoxLiesWithinOneRoomUnderItsCeiling) {
+    constexpr float kHead = 2.2f;  ///< Above the furniture and below the ceilings.
+    for (const RoomBox& room : kRoomBoxes) {
+        SCOPED_TRACE(room.what);
+        const Box& b = room.box;
+        const Vec3 corners[] = {
+            {b.min.x, kHead, b.min.z}, {b.max.x, kHead, b.min.z}, {b.max.x, kHead, b.max.z}, {b.min.x, kHead, b.max.z}};
+        for (const Vec3& corner : corners) {
+            EXPECT_THAT(Physics::InSphere(corner, 0.02f), testing::IsEmpty()) << "a wall stands in the corner";
+            // Floor or furniture beneath, never a hole or a floor sunk below the box.
+            const std::optional<CastHit> floor = Physics::CastRay({corner, -kUp}, kHead + 1);
+            ASSERT_TRUE(floor);
+            EXPECT_GE(floor->point.y, b.min.y);
+            const std::optional<CastHit> ceiling = Physics::CastRay({corner, kUp}, 10);
+            ASSERT_TRUE(ceiling) << "open to the sky";
+            EXPECT_LT(ceiling->point.y, room.ceilingBelow);
+            EXPECT_GT(ceiling->point.y, b.min.y + 2.6f);
+        }
+        // No wall across the room between its corners.
+        EXPECT_FALSE(Physics::CastLine(corners[0], corners[2]));
+        EXPECT_FALSE(Physics::CastLine(corners[1], corners[3]));
+    }
+    // The sushi shop's two boxes are one room, open to each other over the bar.
+    EXPECT_FALSE(Physics::CastLine({100, kHead, -24}, {106.5f, kHead, -24}));
+}
+
+/// Spots that the game's people and events stand, sit and arrive at.
+const char* const kStandingSpots[] = {
+    "Convenience store/Door",
+    "Convenience store/Door inside",
+    "Convenience store/Clerk",
+    "Convenience store/Customer",
+    "Sushi shop/Door",
+    "Sushi shop/Door inside",
+    "Sushi shop/Clerk",
+    "Cafe/Door",
+    "Cafe/Door inside",
+    "Cafe/Clerk",
+    "Cake shop/Door",
+    "Cake shop/Door inside",
+    "Cake shop/Clerk",
+    "Police box/Door",
+    "Police box/Runaway Kouban",
+    "Police box/Report",
+    "Police box/Spawn car 1",
+    "Police box/Spawn car 2",
+    "Police box/Spawn policeman",
+    "Police box/Spawn policewoman",
+    "Hospital/Door",
+    "Hospital/Reception",
+    "Hospital/Ambulance",
+    "Office/N_BiruBigGenkan",
+};
+
+TEST_F(ShopsInTown, EveryoneCanWalkFromTheDoorsToWhereTheyStandAndSit) {
+    std::vector<std::string> names(std::begin(kStandingSpots), std::end(kStandingSpots));
+    for (const char* prefix : {"Sushi shop/Seat ", "Cafe/Table seat ", "Cafe/Counter seat ", "Hospital/Bench ",
+                               "Convenience store/Shelf ", "Cake shop/Seat "}) {
+        const std::vector<std::string> more = AllSpots().Names(prefix);
+        EXPECT_FALSE(more.empty()) << prefix;
+        names.insert(names.end(), more.begin(), more.end());
+    }
+    const Vec3 gate = TownPlan::WarpPointNamed("SchlGate").spot.position;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(AllSpots().Has(name));
+        const Vec3 spot = AllSpots().At(name).position;
+        // On something solid: a floor, a seat or a step, just beneath.
+        const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
+        ASSERT_TRUE(under) << "nothing under it";
+        EXPECT_NEAR(under->point.y, spot.y, 0.08f);
+        // Reached on foot from the school gate.
+        const std::optional<Vec3> stand = Navigation::NearestPoint(spot, 1.2f);
+        ASSERT_TRUE(stand) << "off the walk mesh";
+        const WalkPath path = Navigation::FindPath(gate, *stand);
+        EXPECT_EQ(path.status, PathStatus::Complete)
+            << "ends at " << path.corners.back().x << ", " << path.corners.back().y << ", " << path.corners.back().z;
+    }
+}
+
+TEST_F(ShopsInTown, TheMothsSettleOnTheStoresWallsInsideItsBox) {
+    for (const char* name : {"PosTen", "PosKabe1", "PosKabe2", "PosKabe3"}) {
+        SCOPED_TRACE(name);
+        const Spot spot = AllSpots().At(fmt::format("Convenience store/{}", name));
+        const Vec2 at{spot.position.x, spot.position.z};
+        EXPECT_TRUE(at.x > TownPlan::kConvenienceStore.min.x && at.x < TownPlan::kConvenienceStore.max.x &&
+                    at.y > TownPlan::kConvenienceStore.min.y && at.y < TownPlan::kConvenienceStore.max.y);
+        // Facing out from a wall that is right behind it.
+        const std::optional<CastHit> wall =
+            Physics::CastRay({spot.position + spot.Forward() * 0.3f, -spot.Forward()}, 0.6f);
+        ASSERT_TRUE(wall);
+        EXPECT_GT(glm::dot(wall->normal, spot.Forward()), 0.9f);
+    }
+}
+
+TEST_F(ShopsInTown, WarpPointsStandBeforeTheDoorsTheyAreNamedFor) {
+    const struct {
+        const char* warp;
+        const char* door;
+    } kCases[] = {{"ConvenienceStore", "Convenience store/Door"},
+                  {"Sushi", "Sushi shop/Door"},
+                  {"Cafe1", "Cafe/Door"},
+                  {"CakeShop", "Cake shop/Door"},
+                  {"Koban", "Police box/Door"},
+                  {"Hospital", "Hospital/Door"},
+                  {"BreltoCorporation", "Office/N_BiruBigGenkan"},
+                  {"CarRepairShop", "Repair shop/Garage"},
+                  {"Tekkoujo", "Ironworks/Stockyard"}};
+    for (const auto& [warp, door] : kCases) {
+        SCOPED_TRACE(warp);
+        const Spot point = TownPlan::WarpPointNamed(warp).spot;
+        const Vec3 toDoor = AllSpots().At(door).position - point.position;
+        EXPECT_LT(glm::length(toDoor), 20);
+        EXPECT_GT(glm::dot(glm::normalize(Vec3{toDoor.x, 0, toDoor.z}), point.Forward()), 0.7f) << "facing away";
+        // On the ground, neither sunk into the paving nor above it.
+        const std::optional<CastHit> ground = Physics::CastRay({point.position + kUp * 0.5f, -kUp}, 1);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(ground->point.y, point.position.y, 0.02f);
+        // Standing room, and a clear view of the door.
+        EXPECT_THAT(Physics::InSphere(point.position + kUp * 0.9f, 0.3f), testing::IsEmpty());
+        EXPECT_FALSE(Physics::CastLine(point.position + kUp * 1.5f, AllSpots().At(door).position + kUp * 1.5f));
+        EXPECT_EQ(Navigation::FindPath(point.position, AllSpots().At(door).position).status, PathStatus::Complete);
+    }
+}
+
+}  // namespace
+}  // namespace kiramo
