@@ -25,7 +25,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"ConvenienceStore", {{-8, 0.05f, -8.5f}, 180}},
     {"Park1", {{-20, 0, -120}, 0}},
     {"Cafe1", {{118.8f, 0.1f, -84}, 180}},
-    {"CakeShop", {{185.75f, 0, -63}, 0}},
+    {"CakeShop", {{185.75f, 0.18f, -63}, 0}},  // On the home road's pavement.
     {"BreltoCorporation", {{213, 0.05f, -79.5f}, 180}},
     {"Hospital", {{205, 0.15f, -170}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
