@@ -171,7 +171,8 @@ void AddFrontGarden(Site& site, const Frame& plot, const Spot& door, RandomSourc
     // The path runs in from the pavement's edge to the foot of the steps.
     const Vec2 foot{door.position.x, door.position.z};
     const float doorIn = plot.front % 2 == 0 ? std::abs(foot.y - plot.At(0, 0).y) : std::abs(foot.x - plot.At(0, 0).x);
-    const Surface paving{Color::Hex(0xE3DDD2), Pattern::Paving, 0.5f};
+    // Plain, so that it shares the draw call of the walls' plain faces.
+    const Surface paving{Color::Hex(0xE3DDD2)};
     site.Slab(plot.Span(gate - kGateWidth / 2, gate + kGateWidth / 2, 0.05f, doorIn + 0.1f), kPathTop, kPathThickness,
               paving, {Palette::kConcrete});
 }
@@ -195,7 +196,7 @@ int AddHouses(SceneObject& scenery, Spots& spots, const Row& row, std::uint64_t 
         const float shift = random.Float(-0.4f, 0.4f);
         const float from = (width - across) / 2 + shift;
         BuildingPlan plan{.area = plot.Span(from, from + across, garden, garden + depth),
-                          .floors = random.Chance(0.8f) ? 2 : 1,
+                          .floors = random.Chance(0.65f) ? 2 : 1,
                           .front = FrontWall(row.front),
                           .windowsFront = 2,
                           // Few windows look onto a neighbour's wall, and each costs its frame and panes.
