@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/town/homes/homes.h"
+#include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
 #include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
@@ -46,6 +47,7 @@ SceneObject& BuildTownScenery() {
     Homes::BuildBoysHome(town);
     Homes::BuildGirlsHome(town);
     Homes::BuildChildrensHome(town);
+    Leisure::BuildOpenPlaces(town);
     Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
 

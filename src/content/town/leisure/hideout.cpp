@@ -1,0 +1,261 @@
+#include <fmt/format.h>
+
+#include "content/kits/building/house.h"
+#include "content/kits/building/room.h"
+#include "content/kits/solids.h"
+#include "content/props/home.h"
+#include "content/props/outdoors.h"
+#include "content/props/school.h"
+#include "content/props/shops.h"
+#include "content/town/leisure/leisure.h"
+#include "content/town/leisure/leisure_parts.h"
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/physics/collider.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::Leisure {
+
+namespace {
+using namespace Building;
+using namespace Parts;
+using Building::Surface;
+using TownParts::ShopParts::DrawNearOnly;
+using TownParts::ShopParts::Indoor;
+using TownParts::ShopParts::OuterFaces;
+using TownParts::ShopParts::Outdoor;
+
+/// Its walls stand just outside the office box of the game and its lit box, on both floors.
+constexpr Rect kWalls{{-44.4f, 163.3f}, {-4.5f, 176.75f}};
+constexpr float kGroundFloor = 0.15f, kUpperFloor = 4.23f, kSlab = 0.2f;
+constexpr float kHallHeight = kUpperFloor - kSlab - kGroundFloor, kOfficeHeight = 3.3f;
+constexpr float kDoorX = TownPlan::kWestRoadX;
+
+const Color kDarkWall = Color::Hex(0x5B5F6B), kGold = Color::Hex(0xE0B450), kRed = Color::Hex(0xB8343F);
+
+MaterialPtr FurnitureMaterial() {
+    return Props::PropMaterial(Props::Setting::Indoors);
+}
+
+/// A joke seat of the office, named as the game looks for it, its seat spot `seatHeight` up.
+Spots AddJokeSeat(SceneObject& parent, const std::string& name, const Spot& at, MeshBuilder mesh, const Box& solid,
+                  float seatHeight) {
+    SceneObject& seat = parent.AddChild(name, at.position, FromEuler(0, at.yaw, 0));
+    seat.Add<Model>(mesh.Build(), FurnitureMaterial());
+    SceneObject& body = seat.AddChild("Collider", solid.Center());
+    body.Add<Collider>(BoxShape{solid.Size()});
+    Spots spots;
+    spots.Add(name, {at.position + kUp * seatHeight, at.yaw});
+    return spots;
+}
+
+MeshBuilder RockingHorse() {
+    MeshBuilder horse;
+    for (const float x : {-0.22f, 0.22f})
+        horse.Append(Solids::Cuboid({0.05f, 0.08f, 1.3f}).Paint(Palette::kWoodDark).Move({x, 0.04f, 0}));
+    for (const float x : {-0.2f, 0.2f})
+        for (const float z : {-0.35f, 0.35f})
+            horse.Append(Solids::Cuboid({0.06f, 0.4f, 0.06f}).Paint(Palette::kWoodLight).Move({x, 0.28f, z}));
+    horse.Append(Solids::BevelledCuboid({0.36f, 0.3f, 0.9f}, 0.08f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.6f, 0}));
+    horse.Append(Solids::BevelledCuboid({0.22f, 0.45f, 0.22f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.9f, 0.42f}));
+    horse.Append(Solids::BevelledCuboid({0.2f, 0.2f, 0.34f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 1.12f, 0.6f}));
+    horse.Append(Solids::Cuboid({0.06f, 0.3f, 0.3f}).Paint(kRed).Move({0, 1.12f, 0.38f}));  // Its mane.
+    horse.Append(Solids::Cuboid({0.38f, 0.04f, 0.36f}).Paint(kRed).Move({0, 0.77f, 0}));    // Its saddle.
+    return horse;
+}
+MeshBuilder Beanbag() {
+    return Solids::Sphere(0.55f, 12, 8).Scale({1, 0.6f, 1}).Move({0, 0.3f, 0}).Paint(Color::Hex(0xF29E4C));
+}
+MeshBuilder CutOutBoard() {
+    // A painted hero in a cape, with a round hole where one puts one's face for a photo.
+    MeshBuilder board = Solids::Cuboid({1.1f, 1.9f, 0.05f}).Paint(Color::Hex(0x7FB8E8)).Move({0, 0.95f + 0.1f, 0});
+    board.Append(Solids::Cuboid({0.7f, 0.8f, 0.02f}).Paint(kRed).Move({0, 0.9f, 0.035f}));
+    board.Append(Solids::Cylinder(0.14f, 0.02f, 14).Turn({90, 0, 0}).Paint(Color::Hex(0x2A2A33)).Move({0, 1.55f, 0.05f}));
+    board.Append(Solids::Cuboid({0.6f, 0.06f, 0.4f}).Paint(Palette::kWoodDark).Move({0, 0.03f, -0.1f}));
+    board.Append(Solids::Cuboid({0.05f, 1.0f, 0.05f}).Turn({-20, 0, 0}).Paint(Palette::kWoodDark).Move({0, 0.5f, -0.22f}));
+    return board;
+}
+MeshBuilder MassageChair() {
+    const Color padding = Color::Hex(0x6A4A3A);
+    MeshBuilder chair = Solids::BevelledCuboid({0.8f, 0.44f, 0.75f}, 0.06f).Paint(padding).Move({0, 0.22f, 0});
+    chair.Append(Solids::BevelledCuboid({0.8f, 0.9f, 0.25f}, 0.08f).Paint(padding).Turn({-12, 0, 0}).Move({0, 0.85f, -0.33f}));
+    for (const float x : {-0.36f, 0.36f})
+        chair.Append(Solids::BevelledCuboid({0.12f, 0.3f, 0.7f}, 0.04f).Paint(Color::Hex(0x8A6A5A)).Move({x, 0.6f, 0}));
+    chair.Append(Solids::BevelledCuboid({0.6f, 0.3f, 0.35f}, 0.05f).Paint(padding).Move({0, 0.15f, 0.52f}));
+    return chair;
+}
+
+Spots AddJokeSeats(SceneObject& office) {
+    Spots spots;
+    spots.Merge(AddJokeSeat(office, "GoumonSankakuMokuba", {{-22, kUpperFloor, 174.4f}, 180}, RockingHorse(),
+                            {{-0.25f, 0, -0.65f}, {0.25f, 0.8f, 0.65f}}, 0.79f));
+    spots.Merge(AddJokeSeat(office, "GoumonKousoku", {{-12.91f, kUpperFloor, 171.2f}, 135.4f}, Beanbag(),
+                            {{-0.5f, 0, -0.5f}, {0.5f, 0.35f, 0.5f}}, 0.35f));
+    spots.Merge(AddJokeSeat(office, "GoumonHarituke", {{-26, kUpperFloor, 175.6f}, 180}, CutOutBoard(),
+                            {{-0.55f, 0, -0.3f}, {0.55f, 2.0f, 0.05f}}, 0));
+    spots.Merge(AddJokeSeat(office, "GoumonDenkiIsu", {{-30, kUpperFloor, 175.8f}, 180}, MassageChair(),
+                            {{-0.4f, 0, -0.45f}, {0.4f, 0.44f, 0.7f}}, 0.44f));
+    return spots;
+}
+
+Spots BuildHouse(Site& site) {
+    const Surface outside = Outdoor(kDarkWall, Pattern::Brick, 1.6f);
+    Room& hall = site.AddRoom({.area = kWalls,
+                               .floor = kGroundFloor,
+                               .height = kHallHeight,
+                               .floorSurface = Indoor(Color::Hex(0xB9A58A), Pattern::WoodFloor),
+                               .wallSurface = Indoor(Color::Hex(0xE9E2D2)),
+                               .outside = outside,
+                               .hasCeiling = false,
+                               .trim = {.baseBand = true}});
+    const Spots door = hall.AddDoor(Wall::South, kDoorX - kWalls.min.x, 1.6f, 2.3f);
+    hall.AddWindows(Wall::South, 6, 1.4f, 1.3f, 1.1f);
+    hall.AddWindows(Wall::East, 3, 1.4f, 1.3f, 1.1f);
+    hall.AddWindows(Wall::North, 8, 1.4f, 1.3f, 1.1f);
+    Room& office = site.AddRoom({.area = kWalls,
+                                 .floor = kUpperFloor,
+                                 .height = kOfficeHeight,
+                                 .floorSurface = Indoor(Color::Hex(0x8C3B3B), Pattern::Tatami, 1.8f),
+                                 .wallSurface = Indoor(Color::Hex(0xF1E8D4)),
+                                 .outside = outside,
+                                 .hasFloor = false,
+                                 .light = false});
+    for (const Wall side : {Wall::South, Wall::North}) office.AddWindows(side, 7, 1.6f, 1.4f, 0.9f);
+    office.AddWindows(Wall::East, 3, 1.6f, 1.4f, 0.9f);
+    office.AddWindows(Wall::West, 3, 1.6f, 1.4f, 0.9f);
+    // The stair climbs east along the north wall, turns at a landing and comes back.
+    const Site::Flights flights = site.Stairwell({-41.5f, kGroundFloor, 175.75f}, 90, 1.2f,
+                                                 kUpperFloor - kGroundFloor, Indoor(Palette::kWoodDark));
+    const Rect inner{kWalls.min + Vec2{0.1f, 0.1f}, kWalls.max - Vec2{0.1f, 0.1f}};
+    site.Slab(inner, kUpperFloor, kSlab, Indoor(Color::Hex(0x8C3B3B), Pattern::WoodFloor), Indoor(Palette::kCeiling),
+              {flights.footprint});
+    const Rect& hole = flights.footprint;
+    site.Fence({{hole.min.x, kUpperFloor, hole.min.y - 0.05f}, {hole.max.x + 0.05f, kUpperFloor, hole.min.y - 0.05f},
+                {hole.max.x + 0.05f, kUpperFloor, hole.max.y}},
+               FenceKind::Railing, 1.0f, Palette::kWoodDark);
+    for (const float x : {-38.0f, -26.0f, -14.0f}) {
+        site.CeilingLight({x, kUpperFloor - kSlab, 169}, 9);
+        site.CeilingLight({x + 4, kUpperFloor + kOfficeHeight, 169}, 9);
+    }
+    const Rect outer = OuterFaces(kWalls);
+    site.Band(outer, kUpperFloor - kSlab, kSlab + 0.1f, Outdoor(Color::Hex(0x3E424C)));
+    site.Roof(outer, kUpperFloor + kOfficeHeight + kSlab, RoofKind::Flat,
+              {.surface = Outdoor(Palette::kConcrete, Pattern::Paving), .gables = outside});
+    site.NameBoard({kDoorX, kGroundFloor + 2.9f, outer.min.y}, 180, {4.2f, 0.7f}, "KIRAMO-GUMI",
+                   {.background = Color::Hex(0x1F2230), .text = kGold, .frame = kGold});
+
+    Spots spots;
+    Spot outside_ = door.At("Outside");
+    outside_.position.y = kPathRise;
+    spots.Add("Door", outside_);
+    spots.Add("Door inside", door.At("Inside"));
+    spots.Merge(flights.spots, "Stair/");
+    // Rows of members in the hall: five from each point, two metres apart, toward the middle.
+    spots.Add("Hall 1", {{-8, kGroundFloor, 166}, -90});
+    spots.Add("Hall 2", {{-42, kGroundFloor, 166}, 90});
+    spots.Add("Hall 3", {{-8, kGroundFloor, 170.5f}, -90});
+    spots.Add("Hall 4", {{-42, kGroundFloor, 170.5f}, 90});
+    spots.Add("Office", {{-30, kUpperFloor, 168}, 90});
+    spots.Add("Boss room", {{-9, kUpperFloor, 170}, -90});
+    return spots;
+}
+
+Spots Furnish(SceneObject& furniture) {
+    Spots spots;
+    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{-8.2f, kUpperFloor, 170}, -90});
+    const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, -90});
+    spots.Add("Boss seat", chair.spots.At("Seat"));
+    for (const float x : {-36.0f, -32.0f}) {
+        Props::AddOfficeDesk(furniture, {{x, kUpperFloor, 165.4f}, 0});
+    }
+    const Props::Prop sofa = Props::AddSofa(furniture, {{-18, kUpperFloor, 163.45f}, 0}, 3, 2);
+    spots.Merge(sofa.spots, "Sofa/");
+    Props::AddLowTable(furniture, {{-18, kUpperFloor, 166.2f}, 0});
+    Props::AddTelevision(furniture, {{-18, kUpperFloor, 176.6f}, 180});
+    Props::AddShelf(furniture, {{-4.65f, kUpperFloor, 166}, -90});
+    Props::AddShelf(furniture, {{-4.65f, kUpperFloor, 174}, -90});
+    Props::AddHousePlant(furniture, {{-5.2f, kUpperFloor, 176.1f}, 0}, 3);
+    Props::AddHousePlant(furniture, {{-43.7f, kUpperFloor, 164}, 0}, 4);
+    // Downstairs: benches along the walls, a drinks machine, lockers.
+    Props::AddWaitingBench(furniture, {{-25, kGroundFloor, 176.55f}, 180}, 5);
+    Props::AddWaitingBench(furniture, {{-14, kGroundFloor, 176.55f}, 180}, 5);
+    Props::AddVendingMachine(furniture, {{-44.25f, kGroundFloor, 165}, 90});
+    Props::AddLockers(furniture, {{-4.65f, kGroundFloor, 172}, -90}, 6);
+    spots.Merge(AddJokeSeats(furniture));
+    return spots;
+}
+}  // namespace
+
+void BuildHideout(Town& town) {
+    Site site;
+    Spots spots = BuildHouse(site);
+    SceneObject& furniture = town.scenery.AddChild("YakuzaBiruKagu");
+    spots.Merge(Furnish(furniture));
+    DrawNearOnly(furniture);
+    site.Finish(town.scenery, "Hideout");
+    // The forecourt between the door and the end of the west road.
+    Site forecourt;
+    AddPath(forecourt, {{kDoorX - 3, 150}, {kDoorX + 3, OuterFaces(kWalls).min.y}}, 0,
+            Outdoor(Palette::kPavement, Pattern::Paving));
+    forecourt.Finish(town.scenery, "Hideout forecourt");
+    town.spots.Merge(spots, "Hideout/");
+}
+
+void BuildSecondGangsTower(Town& town) {
+    Site site;
+    // A tower block over a yard, lower blocks round it, and a lane from the west road.
+    constexpr Rect kTower{{-184, 96}, {-158, 116}};
+    HouseStyle tower = HouseStyle::Flats(17);
+    tower.walls = Outdoor(Color::Hex(0xF1D6DC), Pattern::Tiles, 1.2f);
+    tower.trim = Color::Hex(0xD9778E);
+    Spots spots;
+    const Spots made = AddBuilding(site,
+                                   {.area = kTower,
+                                    .floors = 10,
+                                    .floorHeight = 3.1f,
+                                    .windowsFront = 6,
+                                    .windowsSide = 4,
+                                    .windowsBack = 6,
+                                    .name = "MOMOGUMI",
+                                    .board = {.background = Color::Hex(0xF7C6D0), .text = Color::Hex(0x7A2E45)}},
+                                   tower);
+    spots.Add("Tower door", made.At("Door"));
+    spots.Add("Tower top", made.At("Roof"));
+    const struct {
+        Rect area;
+        int floors;
+        Wall front;
+        std::uint64_t seed;
+    } kBlocks[] = {
+        {{{-218, 92}, {-200, 104}}, 3, Wall::East, 21}, {{{-218, 118}, {-202, 132}}, 4, Wall::East, 22},
+        {{{-150, 120}, {-132, 134}}, 3, Wall::South, 23}, {{{-146, 90}, {-128, 102}}, 2, Wall::West, 24},
+        {{{-200, 140}, {-180, 154}}, 2, Wall::South, 25},
+    };
+    int number = 1;
+    for (const auto& block : kBlocks) {
+        const Spots door = AddBuilding(site,
+                                       {.area = block.area,
+                                        .floors = block.floors,
+                                        .floorHeight = 3,
+                                        .front = block.front,
+                                        .windowsFront = 3,
+                                        .windowsSide = 2,
+                                        .windowsBack = 3},
+                                       HouseStyle::Flats(block.seed));
+        spots.Add(fmt::format("Block {} door", number), door.At("Door"));
+        if (door.Has("Roof")) spots.Add(fmt::format("Block {} roof", number), door.At("Roof"));
+        ++number;
+    }
+    const Surface paving = Outdoor(Color::Hex(0xD8D2C8), Pattern::Paving, 1.5f);
+    AddPath(site, {{-196, 62}, {-140, 94}}, 0, paving);                          // The yard.
+    for (float x = -186; x < -140; x += 15) AddLampPost(site, {x, kPathRise, 62.6f}, 4);
+    SceneObject& object = site.Finish(town.scenery, "Second gang's tower");
+    DrawWithin(object, 220);
+    Site lane;
+    AddPath(lane, {{-140, 67}, {TownPlan::kWestRoadX - 6, 73}}, 0, paving);
+    lane.Finish(town.scenery, "Second gang's lane");
+    town.spots.Merge(spots, "Second gang/");
+}
+
+}  // namespace kiramo::Leisure

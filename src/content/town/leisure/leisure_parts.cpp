@@ -1,0 +1,66 @@
+#include "content/town/leisure/leisure_parts.h"
+
+#include <cmath>
+
+#include "content/kits/solids.h"
+#include "content/town/town_plan.h"
+#include "platform/math/random.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::Leisure::Parts {
+
+namespace {
+using namespace Building;
+using TownParts::ShopParts::Outdoor;
+
+constexpr float kPathThickness = 0.1f;
+const Color kPostColor = Color::Hex(0x4A5560);
+const Color kCrownColors[] = {Palette::kLeaves, Palette::kLeavesDark, Color::Hex(0x7CC46A), Color::Hex(0x5FAE5C)};
+}  // namespace
+
+void AddPath(Site& site, const Rect& area, float ground, const Surface& surface) {
+    site.Slab(area, ground + kPathRise, kPathThickness, surface, Outdoor(Palette::kConcrete));
+}
+
+void AddLampPost(Site& site, const Vec3& foot, float height) {
+    site.Pillar(foot, height, 0.12f, Outdoor(kPostColor), true);
+    site.Block(Box::Around(foot + kUp * (height + 0.04f), {0.26f, 0.08f, 0.26f}), Outdoor(kPostColor));
+    MeshBuilder globe = Solids::Sphere(0.22f, 10, 6).Paint(Color::Hex(0xFFF4D6));
+    site.Mesh(globe.Move(foot + kUp * (height + 0.28f)), LightFitting());
+}
+
+void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radius, std::uint64_t seed) {
+    Site site;
+    RandomSource random(seed);
+    const int trees = 3 + static_cast<int>(radius / 2.5f);
+    MeshBuilder clump;
+    for (int i = 0; i < trees; ++i) {
+        const float angle = random.Float(0, 6.2832f), distance = random.Float(0, radius);
+        const Vec3 foot{middle.x + std::cos(angle) * distance, ground, middle.y + std::sin(angle) * distance};
+        const float trunk = random.Float(1.6f, 2.6f), crown = random.Float(1.8f, 3.0f);
+        clump.Append(Solids::Cylinder(0.2f, trunk + 0.5f, 5).Paint(Palette::kBark).Move(foot + kUp * -0.2f));
+        const Color leaves = kCrownColors[random.Int(0, 4)];
+        clump.Append(Solids::Sphere(crown, 7, 5)
+                         .Scale({1, random.Float(0.75f, 1.0f), 1})
+                         .Paint(leaves)
+                         .Move(foot + kUp * (trunk + crown * 0.7f)));
+        site.Solid(Box::Around(foot + kUp * (trunk / 2), {0.5f, trunk, 0.5f}));
+    }
+    site.Mesh(clump, MaterialFor(Outdoor(kWhite)));
+    SceneObject& grove = site.Finish(parent, "Grove");
+    if (const Ref<Model> model = grove.Get<Model>()) model->SetDrawDistance(kGroveDrawDistance);
+}
+
+float SandHeight(float z) {
+    // As the ground lays it: from the grass at the beach's north edge down to the sea floor 20 m past the shoreline.
+    constexpr float kFrom = TownPlan::kBeach.max.y, kTo = TownPlan::kShoreline - 20, kFloor = -3.5f;
+    return kFloor * (kFrom - z) / (kFrom - kTo);
+}
+
+void DrawWithin(SceneObject& object, float metres) {
+    for (const Ref<Model>& model : object.GetAllInChildren<Model>(Search::IncludeInactive))
+        model->SetDrawDistance(metres);
+}
+
+}  // namespace kiramo::Leisure::Parts

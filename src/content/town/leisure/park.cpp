@@ -1,0 +1,136 @@
+#include <fmt/format.h>
+
+#include "content/props/outdoors.h"
+#include "content/props/trees.h"
+#include "content/town/leisure/leisure.h"
+#include "content/town/leisure/leisure_parts.h"
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::Leisure {
+
+namespace {
+using namespace Building;
+using namespace Parts;
+using TownParts::ShopParts::Outdoor;
+
+/// Inside its lot, with a hedge round it and ways in from the home road to the north and the park lane to the west.
+constexpr Rect kArea{{-45.5f, -170.5f}, {15.5f, -74.5f}};
+constexpr float kPathX = -20, kPathZ = -120, kPathHalf = 1.75f;
+/// Soft ground under the playground, north-east of the crossing.
+constexpr Rect kPlayground{{-14, -112}, {12, -82}};
+/// A raised pond in the south-west, its water a little under its stone kerb.
+constexpr Rect kPond{{-40, -162}, {-27, -146}};
+constexpr float kKerbTop = 0.4f, kPondWater = 0.28f;
+
+const Color kGravel = Color::Hex(0xE6D6B8), kRubber = Color::Hex(0xE58F6E), kPondBlue = Color::Hex(0x5FB6D9);
+
+void AddPaths(Site& site) {
+    const Surface gravel = Outdoor(kGravel, Pattern::Paving, 1.5f);
+    AddPath(site, {{kPathX - kPathHalf, kArea.min.y}, {kPathX + kPathHalf, kArea.max.y + 0.5f}}, 0, gravel);
+    AddPath(site, {{kArea.min.x - 0.5f, kPathZ - kPathHalf}, {kPathX - kPathHalf, kPathZ + kPathHalf}}, 0, gravel);
+    AddPath(site, {{kPathX + kPathHalf, kPathZ - kPathHalf}, {kArea.max.x, kPathZ + kPathHalf}}, 0, gravel);
+    AddPath(site, kPlayground, 0, Outdoor(kRubber));
+}
+
+/// Hedges along the edges, open where the paths come in.
+void AddHedges(Site& site) {
+    constexpr float kHigh = 0.9f, kGap = 2.5f;
+    const Color hedge = Palette::kHedge;
+    const float w = kArea.min.x, e = kArea.max.x, s = kArea.min.y, n = kArea.max.y;
+    site.Fence({{w, 0, n}, {kPathX - kGap, 0, n}}, FenceKind::Hedge, kHigh, hedge);
+    site.Fence({{kPathX + kGap, 0, n}, {e, 0, n}, {e, 0, kPathZ + kGap}}, FenceKind::Hedge, kHigh, hedge);
+    site.Fence({{e, 0, kPathZ - kGap}, {e, 0, s}, {kPathX + kGap, 0, s}}, FenceKind::Hedge, kHigh, hedge);
+    site.Fence({{kPathX - kGap, 0, s}, {w, 0, s}, {w, 0, kPathZ - kGap}}, FenceKind::Hedge, kHigh, hedge);
+    site.Fence({{w, 0, kPathZ + kGap}, {w, 0, n}}, FenceKind::Hedge, kHigh, hedge);
+    site.GatePosts({kPathX, 0, n}, 0, 2 * kGap - 0.6f, 1.3f, Outdoor(Palette::kConcrete));
+    site.NameBoard({kPathX - kGap - 0.3f, 0.6f, n + 0.45f}, 0, {2.2f, 0.5f}, "KIRAMO PARK",
+                   {.background = Color::Hex(0xF7F3E6), .text = Color::Hex(0x3E7A4A), .frame = Palette::kWoodDark});
+}
+
+void AddPond(Site& site) {
+    const Surface stone = Outdoor(Color::Hex(0xC9C3B8), Pattern::Paving, 0.8f);
+    constexpr float kKerb = 0.5f;
+    const Rect p = kPond;
+    const Box kerbs[] = {
+        {{p.min.x, 0, p.min.y}, {p.max.x, kKerbTop, p.min.y + kKerb}},
+        {{p.min.x, 0, p.max.y - kKerb}, {p.max.x, kKerbTop, p.max.y}},
+        {{p.min.x, 0, p.min.y + kKerb}, {p.min.x + kKerb, kKerbTop, p.max.y - kKerb}},
+        {{p.max.x - kKerb, 0, p.min.y + kKerb}, {p.max.x, kKerbTop, p.max.y - kKerb}},
+    };
+    for (const Box& kerb : kerbs) site.Block(kerb, stone, 0.04f);
+    const Rect inner{p.min + Vec2{kKerb, kKerb}, p.max - Vec2{kKerb, kKerb}};
+    site.Slab(inner, kPathRise, 0.1f, Outdoor(Color::Hex(0x6E8F7A)), Outdoor(Palette::kConcrete));
+    MeshBuilder surface;
+    surface.AddFace({{inner.min.x, kPondWater, inner.min.y},
+                     {inner.min.x, kPondWater, inner.max.y},
+                     {inner.max.x, kPondWater, inner.max.y},
+                     {inner.max.x, kPondWater, inner.min.y}});
+    surface.Paint(kPondBlue);
+    site.Mesh(surface, MaterialFor(Outdoor(kWhite)));
+}
+
+Spots AddPlayground(SceneObject& props) {
+    Spots spots;
+    // The slide faces north, so that one slides along +z onto the soft ground.
+    spots.Merge(Props::AddSlide(props, {{-8, kPathRise, -104}, 0}).spots, "Slide/");
+    Props::Prop seesaw = Props::AddSeesaw(props, {{2, kPathRise, -98}, 90});
+    seesaw.object.name = "sisoita";
+    spots.Merge(seesaw.spots, "Seesaw/");
+    spots.Merge(Props::AddSwings(props, {{-4, kPathRise, -88}, 180}).spots, "Swings/");
+    spots.Merge(Props::AddSandpit(props, {{6, kPathRise, -108}, 0}).spots, "Sandpit/");
+    Props::AddRubbishBin(props, {{-12.5f, kPathRise, -83}, 0});
+    return spots;
+}
+
+Spots AddBenchesAndTrees(SceneObject& props, SceneObject& trees) {
+    Spots spots;
+    // Benches face the paths, from their sides.
+    const Spot benches[] = {
+        {{kPathX - 3.2f, 0, -140}, 90},  {{kPathX - 3.2f, 0, -155}, 90}, {{kPathX + 3.2f, 0, -145}, -90},
+        {{kPathX - 3.2f, 0, -95}, 90},   {{-34, 0, kPathZ + 3.2f}, 180}, {{5, 0, kPathZ - 3.2f}, 0},
+        {{-33.5f, 0, -143.5f}, 180},     {{-16, 0, -113.5f}, 0},
+    };
+    int number = 1;
+    for (const Spot& bench : benches) {
+        const Props::Prop prop = Props::AddParkBench(props, bench);
+        spots.Merge(prop.spots, fmt::format("Bench {}/", number++));
+    }
+    Props::AddRubbishBin(props, {{kPathX + 2.6f, 0, kPathZ + 2.6f}, 0});
+    std::uint64_t seed = 301;
+    const Vec2 round[] = {{-40, -80},  {-30, -86},  {-40, -100}, {-30, -106}, {10, -130}, {4, -150},
+                          {10, -165},  {-8, -160},  {-4, -135},  {-40, -130}, {-12, -166}, {-42, -168}};
+    for (const Vec2& at : round)
+        Props::AddBroadleafTree(trees, {{at.x, 0, at.y}, 0}, Props::Broadleaf::Round, seed++);
+    const Vec2 cherries[] = {{-24, -146}, {-24, -160}, {-16, -152}, {-36, -138}};
+    for (const Vec2& at : cherries) Props::AddCherryTree(trees, {{at.x, 0, at.y}, 0}, seed++);
+    for (const Vec2& at : {Vec2{-30, -96}, Vec2{-44, -110}, Vec2{13, -92}, Vec2{-23.5f, -84}})
+        Props::AddBush(trees, {{at.x, 0, at.y}, 0}, seed++);
+    return spots;
+}
+}  // namespace
+
+void BuildPark(Town& town) {
+    Site site;
+    AddPaths(site);
+    AddHedges(site);
+    AddPond(site);
+    for (const float z : {-82.0f, -100.0f, -140.0f, -160.0f}) AddLampPost(site, {kPathX + 2.3f, kPathRise, z});
+    for (const float x : {-38.0f, 6.0f}) AddLampPost(site, {x, kPathRise, kPathZ - 2.3f});
+
+    SceneObject& props = town.scenery.AddChild("Park furniture");
+    Spots spots = AddPlayground(props);
+    SceneObject& trees = town.scenery.AddChild("Park trees");
+    spots.Merge(AddBenchesAndTrees(props, trees));
+    DrawWithin(props, kSmallDrawDistance);
+    DrawWithin(trees, kOutdoorDrawDistance);
+    spots.Add("Pond", {{kPond.max.x + 1.2f, 0, kPond.Center().y}, -90});
+    spots.Add("Crossing", {{kPathX, kPathRise, kPathZ}, 0});
+    spots.Add("North gate", {{kPathX, kPathRise, kArea.max.y - 1}, 180});
+    spots.Add("West gate", {{kArea.min.x + 1, kPathRise, kPathZ}, 90});
+    site.Finish(town.scenery, "Park");
+    town.spots.Merge(spots, "Park/");
+}
+
+}  // namespace kiramo::Leisure

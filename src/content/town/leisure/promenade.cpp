@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+
+#include "content/props/outdoors.h"
+#include "content/props/trees.h"
+#include "content/town/leisure/leisure.h"
+#include "content/town/leisure/leisure_parts.h"
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/character/water.h"
+#include "platform/physics/collider.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::Leisure {
+
+namespace {
+using namespace Building;
+using namespace Parts;
+using Building::Surface;
+using TownParts::ShopParts::Outdoor;
+
+/// The canal runs north and south between two raised walks, its water a metre under them.
+constexpr float kCanalWest = 275, kCanalEast = 307;
+constexpr float kCanalSouth = 20, kCanalNorth = 324;
+constexpr float kWalkTop = 2.2f, kWaterTop = 1.3f;
+constexpr float kWestWalkWest = 258.5f, kEastWalkEast = 318;
+/// Where the canal runs under a green deck: the walks go on beneath it.
+constexpr float kTunnelSouth = TownPlan::kWaterwayTunnel.min.y, kTunnelNorth = TownPlan::kWaterwayTunnel.max.y;
+constexpr float kTunnelRoof = kWalkTop + 2.8f, kDeckThickness = 0.6f;
+/// The east walk's south end comes down to the main road as a ramp.
+constexpr float kEastRampRun = 14;
+constexpr float kBridges[] = {140, 230, 300};
+constexpr float kGates[] = {50, 110, 190, 270};
+/// Ramps down from the east walk to the lawns, stairs down from the west one to the avenue.
+constexpr float kEastRamps[] = {120, 175, 255};
+constexpr float kWestStairs[] = {30, 150, 250};
+
+const Color kQuay = Color::Hex(0xC9C5BC), kWalkPaving = Color::Hex(0xE3D8C6), kCanalBed = Color::Hex(0x6F8C86);
+
+void AddWalks(Site& site) {
+    const Surface quay = Outdoor(kQuay, Pattern::Brick, 2.0f), paving = Outdoor(kWalkPaving, Pattern::Paving, 1.2f);
+    const auto walk = [&](float west, float east, float south, float north) {
+        site.Faces({{west, 0, south}, {east, kWalkTop, north}}, {quay, quay, paving, quay, quay, quay});
+        site.Solid({{west, 0, south}, {east, kWalkTop, north}});
+    };
+    walk(kWestWalkWest, kCanalWest, kCanalSouth - 1, kCanalNorth + 1);
+    walk(kCanalWest, kEastWalkEast, kCanalNorth, kCanalNorth + 1);  // The canal's north end.
+    walk(kCanalEast, kEastWalkEast, kCanalSouth - 1 + kEastRampRun, kCanalNorth);
+    walk(kCanalWest, kCanalEast, kCanalSouth - 1, kCanalSouth);  // Its south end.
+    site.Ramp({(kCanalEast + kEastWalkEast) / 2, 0, kCanalSouth - 1}, 0, kEastWalkEast - kCanalEast - 0.8f,
+              kEastRampRun, kWalkTop, paving, Guard::Rail);
+    // The canal's bed.
+    site.Slab({{kCanalWest, kCanalSouth}, {kCanalEast, kCanalNorth}}, kPathRise, 0.1f, Outdoor(kCanalBed),
+              Outdoor(kCanalBed));
+    // A low wall along each edge of the water, open only where the bridges meet the walks.
+    const Color coping = Color::Hex(0xD8D2C6);
+    for (const float x : {kCanalWest - 0.25f, kCanalEast + 0.25f}) {
+        float south = kCanalSouth;
+        for (const float bridge : kBridges) {
+            site.Fence({{x, kWalkTop, south}, {x, kWalkTop, bridge - 2}}, FenceKind::BlockWall, 0.7f, coping);
+            south = bridge + 2;
+        }
+        site.Fence({{x, kWalkTop, south}, {x, kWalkTop, kCanalNorth}}, FenceKind::BlockWall, 0.7f, coping);
+    }
+    for (const float z : kEastRamps)
+        site.Ramp({kEastWalkEast + 14, 0, z}, -90, 3, 14, kWalkTop, paving, Guard::Rail);
+    for (const float z : kWestStairs)
+        site.Stair({kWestWalkWest - 11 * 0.3f, 0, z}, 90, 3, 11, kWalkTop / 11, 0.3f, quay, Guard::Rail,
+                   Guard::Rail);
+}
+
+void AddTunnel(Site& site) {
+    const Surface quay = Outdoor(kQuay, Pattern::Brick, 2.0f), lawn = Outdoor(Palette::kGrass);
+    const Box deck{{kWestWalkWest, kTunnelRoof, kTunnelSouth}, {kEastWalkEast, kTunnelRoof + kDeckThickness, kTunnelNorth}};
+    site.Faces(deck, {quay, quay, lawn, Outdoor(Color::Hex(0xB9B3A8)), quay, quay});
+    site.Solid(deck);
+    for (const float x : {kWestWalkWest, kEastWalkEast - 0.8f})
+        site.Block({{x, kWalkTop, kTunnelSouth}, {x + 0.8f, kTunnelRoof, kTunnelNorth}}, quay);
+    for (float z = kTunnelSouth + 8; z < kTunnelNorth - 4; z += 12) {
+        site.CeilingLight({kCanalWest - 3, kTunnelRoof, z}, 8);
+        site.CeilingLight({kCanalEast + 3, kTunnelRoof, z}, 8);
+    }
+    site.NameBoard({(kCanalWest + kCanalEast) / 2, kTunnelRoof - 0.05f, kTunnelSouth}, 180, {4.0f, 0.6f},
+                   "KIRAMO WATERWAY", {.background = Color::Hex(0x2F5D7A), .text = kWhite, .frame = kQuay});
+}
+
+void AddBridges(Site& site) {
+    const Surface planks = Outdoor(Palette::kWoodLight, Pattern::Planks, 1.2f);
+    for (const float z : kBridges) {
+        site.Slab({{kCanalWest, z - 2}, {kCanalEast, z + 2}}, kWalkTop, 0.4f, planks, Outdoor(Palette::kWoodDark));
+        for (const float side : {-1.9f, 1.9f})
+            site.Fence({{kCanalWest, kWalkTop, z + side}, {kCanalEast, kWalkTop, z + side}}, FenceKind::Railing,
+                       1.0f, Color::Hex(0xB5553F));
+    }
+}
+
+/// The water's surface and the volume one swims in, under the walks' edges.
+void AddWater(SceneObject& root) {
+    SceneObject& canal = root.AddChild("Canal");
+    MeshBuilder surface;
+    surface.AddFace({{kCanalWest, kWaterTop, kCanalSouth},
+                     {kCanalWest, kWaterTop, kCanalNorth},
+                     {kCanalEast, kWaterTop, kCanalNorth},
+                     {kCanalEast, kWaterTop, kCanalSouth}});
+    surface.Paint(Color::Hex(0x58B4D8));
+    canal.Add<Model>(surface.Build(),
+                     Materials::Named("Sea", {.color = kWhite.WithAlpha(0.85f), .blend = Material::Blend::Transparent}))
+        .SetCastsShadow(false);
+    const Box volume{{kCanalWest, -0.5f, kCanalSouth}, {kCanalEast, kWaterTop, kCanalNorth}};
+    SceneObject& water = canal.AddChild("Canal water", volume.Center());
+    water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
+    water.Add<Water>();
+}
+
+Spots AddWalkLife(SceneObject& props, SceneObject& trees, Site& site) {
+    Spots spots;
+    int bench = 1;
+    std::uint64_t seed = 501;
+    for (float z = 110; z < kCanalNorth - 5; z += 30) {
+        const Props::Prop east = Props::AddParkBench(props, {{kEastWalkEast - 1.2f, kWalkTop, z}, -90});
+        spots.Merge(east.spots, fmt::format("Bench {}/", bench++));
+        const Props::Prop west = Props::AddParkBench(props, {{kWestWalkWest + 1.2f, kWalkTop, z + 15}, 90});
+        spots.Merge(west.spots, fmt::format("Bench {}/", bench++));
+        Props::AddCherryTree(trees, {{kEastWalkEast - 2.5f, kWalkTop, z + 8}, 0}, seed++);
+        Props::AddBroadleafTree(trees, {{kWestWalkWest + 2.5f, kWalkTop, z - 5}, 0}, Props::Broadleaf::Slender,
+                                seed++);
+    }
+    for (float z = 30; z < kCanalNorth; z += 24) {
+        if (z > kTunnelSouth - 1 && z < kTunnelNorth + 1) continue;
+        AddLampPost(site, {kCanalEast + 1.0f, kWalkTop, z});
+        AddLampPost(site, {kCanalWest - 1.0f, kWalkTop, z + 12});
+    }
+    // The lawns east of the walk, with trees in clumps.
+    for (const Vec2& at : {Vec2{360, 60}, Vec2{400, 110}, Vec2{350, 200}, Vec2{420, 230}, Vec2{380, 290},
+                           Vec2{440, 40}, Vec2{345, 120}, Vec2{430, 300}})
+        AddGrove(props, at, 0, 6, seed++);
+    return spots;
+}
+}  // namespace
+
+void BuildPromenade(Town& town) {
+    Site site;
+    AddWalks(site);
+    AddTunnel(site);
+    AddBridges(site);
+    AddWater(town.root);
+    SceneObject& props = town.scenery.AddChild("Promenade furniture");
+    Spots spots = AddWalkLife(props, props, site);
+    DrawWithin(props, kOutdoorDrawDistance);
+    const float middle = (kCanalWest + kCanalEast) / 2;
+    int gate = 1;
+    for (const float z : kGates) spots.Add(fmt::format("Gate {}", gate++), {{middle, kWaterTop, z}, 0});
+    spots.Add("Tunnel", {{middle, kPathRise, (kTunnelSouth + kTunnelNorth) / 2}, 0});
+    spots.Add("Skeleton 1", {{middle - 5, kPathRise, 60}, 180});
+    spots.Add("Skeleton 2", {{middle + 5, kPathRise, 78}, 180});
+    site.Finish(town.scenery, "Promenade");
+    town.spots.Merge(spots, "Waterway/");
+}
+
+}  // namespace kiramo::Leisure
