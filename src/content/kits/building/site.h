@@ -46,6 +46,9 @@ struct WallTrim {
     Color baseColor = Palette::kConcrete;
     Color frameColor = Palette::kWindowFrame;
     Color doorColor = Palette::kDoor;
+    /// Windows laid on the wall's outer face, with no hole behind them: for a building that no one goes into, at a
+    /// sixth of the triangles. They glow at night as the others do.
+    bool shallowWindows = false;
 };
 
 /// What guards the sides of a stair or ramp.

@@ -85,10 +85,34 @@ void Site::Wall(const Vec2& from, const Vec2& to, float bottom, float height, fl
     const std::array<Surface, 6> frameFaces = {frame, frame, frame, frame, frame, frame};
     const auto trimBox = [&](const Box& box, const std::array<Surface, 6>& faces) { Faces(box, faces, origin, yaw); };
 
+    // A frame and its pane laid just proud of the face, a bar down the middle of a wide one, and a sill.
+    const auto shallowWindow = [&](const Opening& opening, const Hole& hole) {
+        const Quat turn = FromEuler(0, yaw, 0);
+        const auto at = [&](float px, float py, float pz) { return origin + turn * Vec3{px, py, pz}; };
+        const auto quad = [&](float l, float r, float b, float t, float z, const Color& color,
+                              const MaterialPtr& material) {
+            MeshBuilder face;
+            face.AddFace({at(r, b, z), at(r, t, z), at(l, t, z), at(l, b, z)});
+            Mesh(face.Paint(color), material);
+        };
+        const float l = hole.left, r = hole.right, b = hole.bottom, t = hole.top;
+        quad(l, r, b, t, half + 0.01f, trim.frameColor, MaterialFor(frame));
+        quad(l + kFrame, r - kFrame, b + kFrame, t - kFrame, half + 0.015f, Palette::kGlass, OutsideGlass());
+        if (opening.width >= 0.9f)
+            quad(opening.along - kFrame / 3, opening.along + kFrame / 3, b + kFrame, t - kFrame, half + 0.02f,
+                 trim.frameColor, MaterialFor(frame));
+        const Surface sill{trim.frameColor, Pattern::None, 0, outside.indoors};
+        trimBox({{l - 0.05f, b - 0.05f, half}, {r + 0.05f, b, half + 0.07f}}, {sill, sill, sill, sill, sill, sill});
+    };
+
     float x = 0;
     for (size_t i = 0; i < sorted.size(); ++i) {
         const Opening& opening = sorted[i];
         const Hole& hole = holes[i];
+        if (opening.kind == Opening::Kind::Window && trim.shallowWindows) {
+            shallowWindow(opening, hole);
+            continue;
+        }
         piece(x, hole.left, 0, height);
         piece(hole.left, hole.right, 0, hole.bottom);
         piece(hole.left, hole.right, hole.top, height);
