@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/town/school/school.h"
+#include "content/town/school_grounds/school_grounds.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -38,6 +39,7 @@ SceneObject& BuildTownScenery() {
 
     TownParts::BuildGround(town);
     TownParts::BuildSchool(town);
+    TownParts::BuildSchoolGrounds(town);
     TownParts::BuildShopsAndCivicBuildings(town);
     TownParts::BuildWarpPoints(town);
 
