@@ -55,8 +55,8 @@ void ClockPost(Site& site, const Vec3& foot) {
 Spots Forecourt(SceneObject& scenery) {
     Site site;
     Pave(site, kForecourt, kPaving, kForecourtPaving);
-    Pave(site, {{kGateX - kGateWidth / 2, TownPlan::kLots[0].area.min.y}, {kGateX + kGateWidth / 2, kInside}}, kPaving,
-         kForecourtPaving);
+    Pave(site, {{kGateX - kGateWidth / 2, TownPlan::kLots[0].area.min.y + 0.02f}, {kGateX + kGateWidth / 2, kInside}},
+         kPaving, kForecourtPaving);
     ClockPost(site, {70, kPaving, 76});
     // A path west to the bicycle shed and the garden, and east to the car park.
     Pave(site, {{kBicycleShed.max.x, 20}, {kForecourt.min.x, 23}}, kPaving, kPath);
@@ -85,7 +85,8 @@ Spots CarPark(SceneObject& scenery) {
     Site site;
     Pave(site, kCarPark, kPaving, kAsphalt);
     Pave(site,
-         {{kCarGateX - kCarGateWidth / 2, TownPlan::kLots[0].area.min.y}, {kCarGateX + kCarGateWidth / 2, kInside}},
+         {{kCarGateX - kCarGateWidth / 2, TownPlan::kLots[0].area.min.y + 0.02f},
+          {kCarGateX + kCarGateWidth / 2, kInside}},
          kPaving, kAsphalt);
     Spots spots;
     for (int bay = 0; bay <= kBays; ++bay) {

@@ -37,8 +37,8 @@ inline constexpr float kGymFloor = 0.02f, kGymHeight = 8.0f;
 inline constexpr float kGymDoorX = 43.8f, kGymDoorWidth = 3.2f;
 
 // The pool: a basin in a raised deck, its water level with the deck.
-inline constexpr Rect kPoolDeck{{62, 112}, {98, 148}};
-inline constexpr Rect kPoolBasin{{67.5f, 120.5f}, {92.5f, 133.5f}};
+inline constexpr Rect kPoolDeck{{62, 114}, {98, 150}};
+inline constexpr Rect kPoolBasin{{67.5f, 122.5f}, {92.5f, 135.5f}};
 inline constexpr float kPoolLevel = TownPlan::kPoolLevel;
 inline constexpr float kPoolFloor = kPoolLevel - 1.2f;
 inline constexpr int kLanes = 6;

@@ -93,7 +93,7 @@ void DeckFence(Site& site) {
 /// lockers inside.
 Spots ChangingHuts(Site& site, SceneObject& furniture) {
     Spots spots;
-    constexpr float kSouth = 141, kNorth = 147.4f, kWidth = 10;
+    constexpr float kSouth = 143, kNorth = 149.4f, kWidth = 10;
     const struct {
         const char* name;
         float west;
