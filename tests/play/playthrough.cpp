@@ -164,6 +164,14 @@ void Playthrough::Look(const Vec2& distance) {
     Lift(finger);
 }
 
+void Playthrough::SetClock(int hours, int minutes) {
+    if (!clockSetter) throw PlayError("this scene has no clock to set");
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+        throw PlayError("the time is HH:MM, from 00:00 to 23:59");
+    clockSetter(hours, minutes);
+    RunFrames(1);
+}
+
 void Playthrough::Place(const Vec3& position, float yaw) {
     const Ref<SceneObject> player = FindByTag("Player");
     if (!player) throw PlayError("there is no player to place");

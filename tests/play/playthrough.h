@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -62,6 +63,10 @@ public:
     void Type(std::string_view text);
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);
+    /// A short cut: sets the time of day, by whatever the scene has given `clockSetter` for it.
+    void SetClock(int hours, int minutes);
+    /// What `SetClock` calls; a scene without a clock leaves it empty, and then the command cannot be done.
+    static inline std::function<void(int hours, int minutes)> clockSetter;
     /// A short cut: puts the character tagged "Player" there, facing `yaw` degrees, with the camera behind it.
     void Place(const Vec3& position, float yaw);
     /// Touches, sticks and drags, which follow from `seed` and leave the game's own random numbers alone.

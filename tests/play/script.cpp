@@ -96,6 +96,11 @@ void RunCommand(Playthrough& play, std::string_view command, Arguments arguments
         play.PlayAtRandom(Parse<std::uint64_t>(arguments.TakeLastWord()), seconds);
     } else if (command == "look") {
         play.Look(arguments.TakeLastPair());
+    } else if (command == "clock") {
+        const std::string_view time = arguments.TakeLastWord();
+        const std::size_t colon = time.find(':');
+        if (colon == std::string_view::npos) throw PlayError("the time is HH:MM");
+        play.SetClock(Parse<int>(time.substr(0, colon)), Parse<int>(time.substr(colon + 1)));
     } else if (command == "place") {
         const float yaw = Parse<float>(arguments.TakeLastWord());
         const float z = Parse<float>(arguments.TakeLastWord());

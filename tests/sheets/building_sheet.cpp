@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 
 #include "content/kits/building/house.h"
-#include "platform/render/atmosphere.h"
-#include "platform/render/sun.h"
 #include "platform/scene/scene_object.h"
 #include "sheets/sheet.h"
 
@@ -123,16 +121,11 @@ const bool kDay = AddSheetPage({
 const bool kNight = AddSheetPage({
     .name = "building-night",
     .captions = kCaptions,
-    .build = [](int cell) -> SceneObject& {
-        if (cell == 0) {
-            if (Ref<Sun> sun = Sun::Current()) sun->color = Color::Hex(0x303858);
-            if (Ref<Atmosphere> sky = Atmosphere::Current()) sky->skyTint = Color::Hex(0x1C1C31);
-        }
-        return Cell(cell);
-    },
+    .build = [](int cell) -> SceneObject& { return Cell(cell); },
     .columns = 5,
     .cellSize = {13, 12},
     .focusHeight = 4,
+    .night = true,
 });
 }  // namespace
 

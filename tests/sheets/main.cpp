@@ -32,6 +32,7 @@ constexpr float kPixelsPerMetre = 230, kMostPixelsAcross = 2400;
 constexpr Color kBackdrop = Color::Hex(0xE9EEF4), kShelf = Color::Hex(0xC9D3DE);
 constexpr float kShelfDepth = 0.9f, kShelfThickness = 0.06f, kCaptionDrop = 0.05f;
 constexpr float kCaptionRoom = 0.1f;  ///< Metres below the last row, for its captions.
+constexpr Color kMoonlight = Color::Hex(0x3C4468), kNightTint = Color::Hex(0x1C1C31);
 
 const SheetPage* page = nullptr;  // The page that the one scene of a run draws.
 
@@ -68,8 +69,13 @@ void BuildPage() {
     using namespace Widgets;
     const SheetPage& sheet = *page;
     SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(50, 150, 0));
-    sky.Add<Sun>();
-    sky.Add<Atmosphere>().fog.on = false;
+    Sun& sun = sky.Add<Sun>();
+    Atmosphere& air = sky.Add<Atmosphere>();
+    air.fog.on = false;
+    if (sheet.night) {
+        sun.color = kMoonlight;
+        air.skyTint = kNightTint;
+    }
 
     const int rows = Rows(sheet);
     const float middle = sheet.focusHeight - (rows - 1) * sheet.cellSize.y / 2 - kCaptionRoom / 2;

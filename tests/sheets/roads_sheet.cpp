@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 
 #include "content/kits/roads/road_map.h"
-#include "platform/render/atmosphere.h"
-#include "platform/render/sun.h"
-#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "sheets/sheet.h"
 
@@ -39,6 +36,16 @@ void MainRoad(RoadMap& map) {
     map.AddBusStop("Harbour stop", "Harbour road", 40, Side::Left);
 }
 
+/// A street meeting a main road at a T, with lights, and a crossroads of the two further on.
+void StreetMeetsMain(RoadMap& map) {
+    const JunctionOptions options{.eastWest = Profile::Street(), .lights = true};
+    map.AddJunction("Side Tee", {{0, 0, -6}}, {.north = true, .east = true, .south = true, .west = false},
+                    Profile::Main(), options);
+    map.AddRoad("Main south", "Side Tee", Arm::South).Straight(4).Drains(10);
+    map.AddRoad("Main north", "Side Tee", Arm::North).Straight(4);
+    map.AddRoad("Side street", "Side Tee", Arm::East).Straight(5);
+}
+
 template <class... Options>
 SceneObject& Place(void (*lay)(RoadMap&, Options...), const Vec3& tilt, Options... options) {
     RoadMap map;
@@ -52,14 +59,15 @@ SceneObject& Place(void (*lay)(RoadMap&, Options...), const Vec3& tilt, Options.
 const bool kRoads = AddSheetPage({
     .name = "roads",
     .captions = {"crossroads with lights, from above", "crossroads", "T junction with a zebra", "bend, from above",
-                 "main road: lamps, rail, bays, bus stop"},
+                 "main road: lamps, rail, bays, bus stop", "a street meeting a main road"},
     .build = [](int cell) -> SceneObject& {
         switch (cell) {
             case 0: return Place(Crossroads, {90, 0, 0}, true);
             case 1: return Place(Crossroads, {35, 30, 0}, true);
             case 2: return Place(Tee, {35, 20, 0});
             case 3: return Place(Bend, {90, 0, 0});
-            default: return Place(MainRoad, {30, 60, 0});
+            case 4: return Place(MainRoad, {30, 60, 0});
+            default: return Place(StreetMeetsMain, {90, 0, 0});
         }
     },
     .columns = 3,
@@ -91,15 +99,12 @@ const bool kNight = AddSheetPage({
     .name = "roads-night",
     .captions = {"lamps at night", "crossroads at night"},
     .build = [](int cell) -> SceneObject& {
-        // The page's sky is not yet switched on while its cells are built.
-        for (const Ref<Sun>& sun : FindAll<Sun>(Search::IncludeInactive)) sun->color = Color::Hex(0x3C4468);
-        for (const Ref<Atmosphere>& sky : FindAll<Atmosphere>(Search::IncludeInactive))
-            sky->skyTint = Color::Hex(0x1C1C31);
         return cell == 0 ? Place(MainRoad, {30, 60, 0}) : Place(Crossroads, {35, 30, 0}, false);
     },
     .columns = 2,
     .cellSize = {40, 34},
     .focusHeight = 0,
+    .night = true,
 });
 }  // namespace
 

@@ -23,6 +23,9 @@ struct SheetPage {
     float focusHeight = 0.9f;        ///< The height of a subject that lies at the middle of its cell.
     float turn = 0;                  ///< Degrees about y by which every subject is turned further: 180 shows the backs.
     float secondsBeforeShot = 0.1f;  ///< Of play before the picture, for clips to reach the pose that a cell asks.
+    /// Drawn under a night sky, with lamps lit and windows aglow. The page lights its own sky: a cell's builder cannot,
+    /// for the sky is not yet in play, and so out of every search's reach, while the cells are built.
+    bool night = false;
 };
 
 bool AddSheetPage(SheetPage page);

@@ -135,6 +135,37 @@ TEST(Yard, AJumpRisesAboutItsHeightAndLandsAgain) {
     EXPECT_TRUE(yard.student.IsGrounded());
 }
 
+TEST(Yard, TheKeysWalkJumpCrouchAndUseAsTheControlsDo) {
+    Yard yard;
+    yard.Place(kStart + Vec3{0, 0, -4});
+    yard.play.KeyDown("W");
+    yard.play.Wait(1);
+    yard.play.KeyUp("W");
+    EXPECT_GT(yard.Position().z, -4 + 2) << "W walks forward";
+    yard.play.Wait(0.5f);
+
+    yard.play.KeyDown("Space");
+    yard.play.Wait(0.2f);
+    yard.play.KeyUp("Space");
+    EXPECT_GT(yard.Position().y, 0.4f) << "Space jumps";
+    yard.play.Wait(1.5f);
+
+    yard.play.KeyDown("C");
+    yard.play.Wait(0.3f);
+    yard.play.KeyUp("C");
+    EXPECT_LT(yard.student.CapsuleHeight(), 1.5f * yard.student.Size()) << "C crouches";
+    yard.play.Tap("Crouch");
+    yard.play.Wait(0.5f);
+
+    // E rings the bell, from in front of it.
+    yard.Place(kBell + Vec3{0, 0, -1.2f});
+    yard.play.KeyDown("E");
+    yard.play.Wait(0.2f);
+    yard.play.KeyUp("E");
+    yard.play.Wait(0.3f);
+    EXPECT_THAT(yard.play.Texts(), testing::Contains("Rings: 1"));
+}
+
 TEST(Yard, InThePoolTheStudentSwimsAtTheSurfaceAndDivesUnder) {
     Yard yard;
     yard.Place(kPoolMiddle + Vec3{0, 0.5f, 0});

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "content/town/homes/homes.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
 #include "content/town/shops/shops.h"
+#include "content/town/streets/streets.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/walk_mesh.h"
@@ -38,9 +40,15 @@ SceneObject& BuildTownScenery() {
     Town town{scenery, root, {}};
 
     TownParts::BuildGround(town);
+    Streets::BuildRoads(town);
     TownParts::BuildSchool(town);
     TownParts::BuildSchoolGrounds(town);
     TownParts::BuildShopsAndCivicBuildings(town);
+    Homes::BuildHouses(town);
+    Homes::BuildBoysHome(town);
+    Homes::BuildGirlsHome(town);
+    Homes::BuildChildrensHome(town);
+    Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);

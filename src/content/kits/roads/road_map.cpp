@@ -25,11 +25,11 @@ constexpr float kKerbStone = 0.18f;      ///< The kerb's width on top, chamfer a
 constexpr float kMarkingLift = 0.01f;    ///< Paint lies this far above the asphalt, so that the two never flicker.
 constexpr float kLineWidth = 0.15f, kEdgeLineIn = 0.45f, kStopLineWidth = 0.45f;
 constexpr float kDash = 3, kDashGap = 5;
-constexpr float kApron = 6;  ///< The stretch of each arm that belongs to its junction: crossing, stop line, mouth.
 constexpr float kZebraFrom = 0.6f, kZebraLength = 3, kStopLineAt = 4.2f;
 constexpr float kAsphaltTile = 4, kPavingTile = 1;
 constexpr float kPoleIn = 0.5f;  ///< From the kerb to a pole's middle.
 constexpr float kBayLength = 6, kBayWidth = 2.2f;
+constexpr float kGrateLength = 0.6f;  ///< Of a drain's grate at the kerb, along the road.
 constexpr int kAsphaltSection = 0, kPavingSection = 1, kPaintSection = 2;
 constexpr Color kOuterFace = Color::Hex(0xB5B9BF), kGutter = Color::Hex(0x8A909B), kIron = Color::Hex(0x5E646E),
                 kIronLight = Color::Hex(0x7A818C), kRail = Color::Hex(0xF4F5F6);
@@ -255,7 +255,7 @@ Road& Road::EndAt(std::string_view junction, Arm arm) {
             fmt::format("{} ends {:.2f} m from the mouth of {}'s {} arm, {:.1f} degrees off its "
                         "heading",
                         name_, glm::distance(end.position, mouth.position), junction, ArmName(arm), turn));
-    if (std::abs(meeting.profile.CarriageWidth() - profile_.CarriageWidth()) > 0.01f)
+    if (std::abs(meeting.ArmProfile(arm).CarriageWidth() - profile_.CarriageWidth()) > 0.01f)
         throw std::invalid_argument(fmt::format("{} is not as wide as {}", name_, junction));
     if (meeting.taken[static_cast<int>(arm)])
         throw std::invalid_argument(fmt::format("{}'s {} arm has a road already", junction, ArmName(arm)));
@@ -319,17 +319,19 @@ Spot Road::Roadside(float metresAlong, Side side) const {
 // ---------------------------------------------------------------------------------------------------------------------
 // The map.
 
-float RoadMap::Junction::Core() const {
-    return profile.CarriageWidth() / 2 + profile.leftPavement;
+const Profile& RoadMap::Junction::ArmProfile(Arm arm) const {
+    const bool eastOrWest = arm == Arm::East || arm == Arm::West;
+    return eastOrWest && options.eastWest ? *options.eastWest : profile;
 }
 
-float RoadMap::Junction::Reach() const {
-    return Core() + kApron;
+float RoadMap::Junction::Core(Arm arm) const {
+    const Profile& across = ArmProfile(static_cast<Arm>((static_cast<int>(arm) + 1) % 4));
+    return across.CarriageWidth() / 2 + across.leftPavement;
 }
 
 Spot RoadMap::Junction::ArmStart(Arm arm) const {
     const float yaw = centre.yaw + 90.0f * static_cast<float>(arm);
-    return {centre.position + Ahead(yaw) * Core(), yaw};
+    return {centre.position + Ahead(yaw) * Core(arm), yaw};
 }
 
 void RoadMap::AddJunction(std::string name, const Spot& centre, const Arms& arms, const Profile& profile,
@@ -337,11 +339,16 @@ void RoadMap::AddJunction(std::string name, const Spot& centre, const Arms& arms
     for (const Junction& junction : junctions_)
         if (junction.name == name) throw std::invalid_argument(fmt::format("There are two junctions named {}", name));
     if (arms.Count() < 3) throw std::invalid_argument(fmt::format("{} has fewer than three arms: lay a bend", name));
-    if (profile.leftPavement != profile.rightPavement || profile.leftPavement < 1)
-        throw std::invalid_argument(fmt::format("{} needs a pavement of a metre or more, alike on both sides", name));
-    if (!(options.cornerRadius > 0 && options.cornerRadius <= profile.leftPavement))
-        throw std::invalid_argument(fmt::format("{}: a corner of {} m on a pavement of {} m", name,
-                                                options.cornerRadius, profile.leftPavement));
+    if (!(options.apron > 0) || (options.lights && options.apron < kFullApron))
+        throw std::invalid_argument(fmt::format("{}: arms of {} m, too short for lights", name, options.apron));
+    for (const Profile& each : {profile, options.eastWest.value_or(profile)}) {
+        if (each.leftPavement != each.rightPavement || each.leftPavement < 1)
+            throw std::invalid_argument(
+                fmt::format("{} needs a pavement of a metre or more, alike on both sides", name));
+        if (!(options.cornerRadius > 0 && options.cornerRadius <= each.leftPavement))
+            throw std::invalid_argument(fmt::format("{}: a corner of {} m on a pavement of {} m", name,
+                                                    options.cornerRadius, each.leftPavement));
+    }
     junctions_.push_back({std::move(name), centre, arms, profile, options});
 }
 
@@ -359,7 +366,7 @@ Spot RoadMap::Mouth(std::string_view junction, Arm arm) const {
     const Junction& meeting = JunctionNamed(junction);
     if (!meeting.arms.Has(arm)) throw std::out_of_range(fmt::format("{} has no {} arm", junction, ArmName(arm)));
     const Spot start = meeting.ArmStart(arm);
-    return {start.position + Ahead(start.yaw) * kApron, start.yaw};
+    return {start.position + Ahead(start.yaw) * meeting.options.apron, start.yaw};
 }
 
 Spot RoadMap::ArmSide(std::string_view junction, Arm arm) const {
@@ -367,7 +374,7 @@ Spot RoadMap::ArmSide(std::string_view junction, Arm arm) const {
     Mouth(junction, arm);  // Refuses a missing arm.
     const Spot start = meeting.ArmStart(arm);
     // The lanes coming in are on the right, seen from the square; the post faces back along them.
-    const float half = meeting.profile.CarriageWidth() / 2;
+    const float half = meeting.ArmProfile(arm).CarriageWidth() / 2;
     Spot side{start.position + Ahead(start.yaw) * (kStopLineAt + 0.8f) + RightOf(start.yaw) * (half + kPoleIn) +
                   kUp * kKerbHeight,
               start.yaw};
@@ -389,7 +396,7 @@ Road& RoadMap::AddRoad(std::string name, std::string_view junction, Arm arm) {
     const Spot mouth = Mouth(junction, arm);
     if (meeting.taken[static_cast<int>(arm)])
         throw std::invalid_argument(fmt::format("{}'s {} arm has a road already", junction, ArmName(arm)));
-    Road& road = AddRoad(std::move(name), mouth, meeting.profile);
+    Road& road = AddRoad(std::move(name), mouth, meeting.ArmProfile(arm));
     meeting.taken[static_cast<int>(arm)] = true;
     road.fromJunction_ = meeting.name;
     return road;
@@ -612,9 +619,11 @@ void RoadMap::BuildRoad(const Road& road, SceneObject& root) const {
             for (const Side side : {Side::Left, Side::Right}) {
                 if (profile.Pavement(side) <= 0) continue;
                 const float kerb = Across(side) * half, sign = Across(side);
-                Patch(iron, road, along + 3, along + 3.6f, kerb - sign * 0.32f, kerb - sign * 0.02f, kIron);
+                // The grate lies a little on from its manhole, but never past either end of the road.
+                const float grate = std::clamp(along + 3, 0.0f, std::max(0.0f, road.Length() - kGrateLength));
+                Patch(iron, road, grate, grate + kGrateLength, kerb - sign * 0.32f, kerb - sign * 0.02f, kIron);
                 for (int slot = 0; slot < 4; ++slot)
-                    Patch(iron, road, along + 3.08f + 0.12f * slot, along + 3.14f + 0.12f * slot, kerb - sign * 0.29f,
+                    Patch(iron, road, grate + 0.08f + 0.12f * slot, grate + 0.14f + 0.12f * slot, kerb - sign * 0.29f,
                           kerb - sign * 0.05f, kGutter, kMarkingLift * 1.5f);
             }
         }
@@ -623,41 +632,50 @@ void RoadMap::BuildRoad(const Road& road, SceneObject& root) const {
 }
 
 void RoadMap::BuildJunction(const Junction& junction, SceneObject& root) const {
-    const Profile& profile = junction.profile;
-    const float half = profile.CarriageWidth() / 2, core = junction.Core(), radius = junction.options.cornerRadius;
+    const float radius = junction.options.cornerRadius;
     const Quat turn = FromEuler(0, junction.centre.yaw, 0);
     const auto local = [&](float x, float z, float y = 0) { return junction.centre.position + turn * Vec3{x, y, z}; };
+    const auto halfOf = [&](Arm arm) { return junction.ArmProfile(arm).CarriageWidth() / 2; };
+    const auto pavementOf = [&](Arm arm) { return junction.ArmProfile(arm).leftPavement; };
 
-    // The square in the middle: asphalt all over, with the pavement corners standing on it.
+    // The square in the middle, as wide as the road across each way: asphalt all over, with the pavement corners
+    // standing on it.
+    const float eastward = junction.Core(Arm::East), northward = junction.Core(Arm::North);
     Layers square;
-    Face(square.asphalt, {local(-core, -core), local(-core, core), local(core, core), local(core, -core)}, kUp,
-         kAsphalt, [](const Vec3& p) {
+    Face(square.asphalt,
+         {local(-eastward, -northward), local(-eastward, northward), local(eastward, northward),
+          local(eastward, -northward)},
+         kUp, kAsphalt, [](const Vec3& p) {
              return Vec2{p.x, p.z} / kAsphaltTile;
          });
     SceneObject& middle = AddStretch(root, junction.name, square, false);
-    AddBox(middle, "Asphalt", local(0, 0, -kSlabDepth / 2), junction.centre.yaw, {2 * core, kSlabDepth, 2 * core});
+    AddBox(middle, "Asphalt", local(0, 0, -kSlabDepth / 2), junction.centre.yaw,
+           {2 * eastward, kSlabDepth, 2 * northward});
 
     for (int corner = 0; corner < 4; ++corner) {
         const Arm first = kAllArms[corner], second = kAllArms[(corner + 1) % 4];
         if (!junction.arms.Has(first) || !junction.arms.Has(second)) continue;
-        // Between the arm `first` points along (a) and the next one clockwise (b).
+        // Between the arm `first` points along (a) and the next one clockwise (b). The kerb of the road along a lies
+        // `halfFirst` out along b, and that of the road along b `halfSecond` out along a.
         const float yaw = junction.centre.yaw + 90.0f * corner;
         const Vec3 a = Ahead(yaw), b = Ahead(yaw + 90);
+        const float halfFirst = halfOf(first), halfSecond = halfOf(second);
+        const float alongA = junction.Core(first), alongB = junction.Core(second);
         const auto at = [&](float x, float y, float height) {
             return junction.centre.position + b * x + a * y + kUp * height;
         };
         struct Kerb {
             Vec2 point, normal;  ///< In (b, a); the normal points into the road.
         };
-        std::vector<Kerb> kerb{{{half, core}, {-1, 0}}, {{half, half + radius}, {-1, 0}}};
+        std::vector<Kerb> kerb{{{halfFirst, alongA}, {-1, 0}}, {{halfFirst, halfSecond + radius}, {-1, 0}}};
         constexpr int kArcSteps = 6;
         for (int step = 0; step <= kArcSteps; ++step) {
             const float angle = kPi + kPi / 2 * step / kArcSteps;
             const Vec2 normal{std::cos(angle), std::sin(angle)};
-            kerb.push_back({Vec2{half + radius} + normal * radius, normal});
+            kerb.push_back({Vec2{halfFirst + radius, halfSecond + radius} + normal * radius, normal});
         }
-        kerb.push_back({{half + radius, half}, {0, -1}});
-        kerb.push_back({{core, half}, {0, -1}});
+        kerb.push_back({{halfFirst + radius, halfSecond}, {0, -1}});
+        kerb.push_back({{alongB, halfSecond}, {0, -1}});
         Layers piece;
         const auto wall = [&](float inset0, float low0, float inset1, float low1, const Color& color,
                               MeshBuilder& mesh) {
@@ -677,7 +695,7 @@ void RoadMap::BuildJunction(const Junction& junction, SceneObject& root) const {
         wall(0, 0, 0, kKerbHeight - kChamfer, kKerb, piece.paint);
         wall(0, kKerbHeight - kChamfer, kChamfer, kKerbHeight, kKerb, piece.paint);
         wall(kChamfer, kKerbHeight, kKerbStone, kKerbHeight, kKerb, piece.paint);
-        std::vector<Vec3> paving{at(core, core, kKerbHeight)};
+        std::vector<Vec3> paving{at(alongB, alongA, kKerbHeight)};
         for (const Kerb& k : kerb) {
             const Vec2 q = k.point - k.normal * kKerbStone;
             if (glm::distance(at(q.x, q.y, kKerbHeight), paving.back()) > 1e-4f)
@@ -693,23 +711,29 @@ void RoadMap::BuildJunction(const Junction& junction, SceneObject& root) const {
 
     for (const Arm arm : kAllArms) {
         const Spot start = junction.ArmStart(arm);
+        const Profile& profile = junction.ArmProfile(arm);
+        const float half = profile.CarriageWidth() / 2;
         Road apron(const_cast<RoadMap&>(*this), fmt::format("{} {}", junction.name, ArmName(arm)), start, profile);
         if (!junction.arms.Has(arm)) {
-            // A closed side: a straight of pavement across the square's edge.
-            const Vec3 across = RightOf(start.yaw);
-            const Vec3 edge = start.position - Ahead(start.yaw) * (core - half);
-            const std::vector<Station> stations{{edge - across * core, -Ahead(start.yaw), 0},
-                                                {edge + across * core, -Ahead(start.yaw), 2 * core}};
+            // A closed side: a straight of the road across's pavement along the square's edge.
+            const Arm beside = static_cast<Arm>((static_cast<int>(arm) + 1) % 4);
+            const float pavement = pavementOf(beside), across = junction.Core(beside);
+            const Vec3 sideways = RightOf(start.yaw);
+            const Vec3 edge = start.position - Ahead(start.yaw) * pavement;
+            const std::vector<Station> stations{{edge - sideways * across, -Ahead(start.yaw), 0},
+                                                {edge + sideways * across, -Ahead(start.yaw), 2 * across}};
             Layers strip;
-            Pavement(strip, stations, 0, core - half, -1);
+            Pavement(strip, stations, 0, pavement, -1);
             SceneObject& closed = AddStretch(root, apron.Name(), strip, false);
-            const Vec3 mid = edge + Ahead(start.yaw) * ((core - half) / 2) + kUp * ((kKerbHeight - kSlabDepth) / 2);
-            AddBox(closed, "Pavement", mid, start.yaw, {2 * core, kSlabDepth + kKerbHeight, core - half});
+            const Vec3 mid = edge + Ahead(start.yaw) * (pavement / 2) + kUp * ((kKerbHeight - kSlabDepth) / 2);
+            AddBox(closed, "Pavement", mid, start.yaw, {2 * across, kSlabDepth + kKerbHeight, pavement});
             continue;
         }
-        apron.Straight(kApron);
-        BuildSurfaces(apron, {{0, kApron, 0}}, root, {.solidCentre = true}, false,
+        const float length = junction.options.apron;
+        apron.Straight(length);
+        BuildSurfaces(apron, {{0, length, 0}}, root, {.solidCentre = true}, false,
                       !junction.taken[static_cast<int>(arm)]);
+        if (length < kFullApron) continue;
         Layers paint;
         // The stop line across the lanes that come in, and the zebra between it and the square.
         Patch(paint.markings, apron, kStopLineAt, kStopLineAt + kStopLineWidth, kLineWidth / 2, half - 0.2f, kMarking);
@@ -779,9 +803,9 @@ std::vector<SignalHead> RoadMap::SignalHeads() const {
     std::vector<SignalHead> heads;
     for (const Junction& junction : junctions_) {
         if (!junction.options.lights) continue;
-        const float half = junction.profile.CarriageWidth() / 2;
         for (const Arm arm : kAllArms) {
             if (!junction.arms.Has(arm)) continue;
+            const float half = junction.ArmProfile(arm).CarriageWidth() / 2;
             const Spot post = ArmSide(junction.name, arm);
             const float postYaw = post.yaw - 90;
             const Spot head = TrafficLightHead(half / 2 + kPoleIn + 0.62f);
@@ -818,13 +842,14 @@ Spots RoadMap::GetSpots() const {
         }
     }
     for (const Junction& junction : junctions_) {
-        if (!junction.options.crossings) continue;
+        if (!junction.options.crossings || junction.options.apron < kFullApron) continue;
         for (const Arm arm : kAllArms) {
             if (!junction.arms.Has(arm)) continue;
-            const Road apron(const_cast<RoadMap&>(*this), "", junction.ArmStart(arm), junction.profile);
+            const Profile& profile = junction.ArmProfile(arm);
+            const Road apron(const_cast<RoadMap&>(*this), "", junction.ArmStart(arm), profile);
             Road laid = apron;
-            laid.Straight(kApron);
-            spots.Merge(CrossingSpots(laid, kZebraFrom + kZebraLength / 2, junction.profile),
+            laid.Straight(kFullApron);
+            spots.Merge(CrossingSpots(laid, kZebraFrom + kZebraLength / 2, profile),
                         fmt::format("{}/Crossing {}/", junction.name, ArmName(arm)));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ inline constexpr float kSlabDepth = 0.3f;
 inline constexpr float kRouteSpacing = 10;  ///< Metres between the spots of a lane, about.
 /// The inner kerb of a bend must keep at least this radius: tighter, and no car could follow its lane.
 inline constexpr float kLeastKerbRadius = 1.5f;
+/// The stretch of each arm that carries its zebra and stop line.
+inline constexpr float kFullApron = 6;
 
 enum class Side { Left, Right };  ///< Seen facing the way the road was laid.
 
@@ -71,9 +74,15 @@ inline constexpr Arms kCrossroads{};
 inline constexpr Arms kTeeNorth{.north = true, .east = true, .south = false, .west = true};  ///< South closed.
 
 struct JunctionOptions {
-    bool crossings = true;      ///< A zebra across each arm, just outside the stop line.
-    bool lights = false;        ///< A traffic-light post at each arm, its head over the lanes coming in.
-    float cornerRadius = 2.5f;  ///< Of the rounded kerb at each corner; at most the pavement's width.
+    /// Of the east and west arms, where the road across is not the one running north and south: a street meeting a
+    /// main road. The north and south arms take the junction's own profile.
+    std::optional<Profile> eastWest;
+    bool crossings = true;  ///< A zebra across each arm, just outside the stop line.
+    bool lights = false;    ///< A traffic-light post at each arm, its head over the lanes coming in.
+    /// Metres of each arm that belong to the junction, from the square to the mouth. Shorter than kFullApron, for
+    /// junctions close together, the arms have no stop line and no zebra (the roads beyond may carry their own).
+    float apron = kFullApron;
+    float cornerRadius = 2.5f;  ///< Of the rounded kerb at each corner; at most the narrower pavement's width.
 };
 
 /// One way along a road, kerb-side lane first, as numbered spots a car drives through.
@@ -159,8 +168,9 @@ public:
     RoadMap& operator=(const RoadMap&) = delete;
 
     /// A junction of three or four arms, square to `centre`'s yaw, with `profile`'s carriageway and pavements on
-    /// every arm. Throws std::invalid_argument for a taken name, fewer than three arms or a corner wider than the
-    /// pavement.
+    /// its north and south arms, and on the east and west ones unless the options give those their own. Throws
+    /// std::invalid_argument for a taken name, fewer than three arms, a corner wider than a pavement, or lights on
+    /// arms too short for a stop line.
     void AddJunction(std::string name, const Spot& centre, const Arms& arms, const Profile& profile,
                      const JunctionOptions& options = {});
     /// The end of a junction's arm, facing out of it: where a road that leaves by that arm starts. Throws
@@ -205,9 +215,10 @@ private:
         Arms arms;
         Profile profile;
         JunctionOptions options;
-        std::array<bool, 4> taken{};   ///< Whether a road meets each arm.
-        float Core() const;            ///< Half the side of the square in its middle, pavement corners and all.
-        float Reach() const;           ///< From the centre to each mouth.
+        std::array<bool, 4> taken{};               ///< Whether a road meets each arm.
+        const Profile& ArmProfile(Arm arm) const;  ///< Of the road that leaves by that arm.
+        /// From the centre to where the arm leaves the square in its middle: half the road across, and its pavement.
+        float Core(Arm arm) const;
         Spot ArmStart(Arm arm) const;  ///< Where the arm leaves the square, facing out.
     };
     struct Marked {

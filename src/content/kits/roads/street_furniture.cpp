@@ -96,8 +96,9 @@ TexturePtr PaintSignSheet() {
                         kSignBlue.WithAlpha(0.6f));
     sheet.Rectangle({table + Vec2{10, 106}, table + Vec2{118, 120}}, kSignBlue, 3);
 
-    // The words and numbers go on over the shapes. Text is set from the top down, and the sheet's rows run from the
-    // bottom up, so each is set in a cell of its own and laid in upside down.
+    // The words and numbers go on over the shapes, each set in a cell of its own and laid in row for row: the text's
+    // rows run the same way as the painter's, so turning them over would stand every number on its head. Their boxes
+    // are measured as the painter's shapes are, from the plate's foot up.
     Image picture = sheet.ToTexture()->Picture();
     const auto write = [&](int cell, const Rect& box, std::string_view text, float size, const Color& color) {
         Image words(kCell, kCell);
@@ -105,15 +106,15 @@ TexturePtr PaintSignSheet() {
         const Vec2 origin = CellOrigin(cell);
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x)
-                picture.At(static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + kCell - 1 - y)
+                picture.At(static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y)
                     .Cover(words.At(x, y).ToColor());
     };
-    write(kStopCell, {{24, 18}, {104, 56}}, "止まれ", 24, kWhite);
+    write(kStopCell, {{24, 72}, {104, 110}}, "止まれ", 24, kWhite);
     write(kStopCell, {{40, 54}, {88, 74}}, "STOP", 13, kWhite);
     write(kSpeed30Cell, {{24, 24}, {104, 104}}, "30", 50, kSignBlue);
     write(kSpeed40Cell, {{24, 24}, {104, 104}}, "40", 50, kSignBlue);
     write(kSpeed50Cell, {{24, 24}, {104, 104}}, "50", 50, kSignBlue);
-    write(kBusCell, {{24, 82}, {104, 106}}, "BUS", 16, kSignBlue);
+    write(kBusCell, {{24, 22}, {104, 46}}, "BUS", 16, kSignBlue);
     return std::make_shared<Texture>(std::move(picture));
 }
 
@@ -256,7 +257,8 @@ SceneObject& BuildSign(SceneObject& parent, Sign sign, const Spot& spot) {
     MeshBuilder post = Solids::Cylinder(kRadius, height, 6).Paint(kPole);
     post.Append(Solids::Sphere(kRadius * 1.3f, 6, 4).Paint(kPole).Move({0, height, 0}));
     SceneObject& object = AddPost(parent, "Sign", spot, height, kRadius, post);
-    SceneObject& plate = object.AddChild("Plate", {0, sign == Sign::BusStop ? 2.2f : kPlateHeight, -kRadius - 0.01f});
+    // In front of the post, so that the post runs up behind the plate rather than across its face.
+    SceneObject& plate = object.AddChild("Plate", {0, sign == Sign::BusStop ? 2.2f : kPlateHeight, kRadius + 0.01f});
     const Vec2 size = sign == Sign::Stop ? Vec2{0.8f} : Vec2{0.6f};
     MeshBuilder face = Plate(size, FrontOf(sign), BackOf(sign));
     if (sign == Sign::BusStop) face.Append(Plate({0.36f, 0.5f}, kTimetableCell, kSquareBack).Move({0, -0.75f, 0}));

@@ -141,5 +141,64 @@ TEST(RoadMap, ARoadThatArrivesAtAMouthEndsThere) {
     EXPECT_EQ(lanes[1].intoJunction, "A");
 }
 
+/// A street meeting a main road at a T: each arm takes the profile of its own road, and the square is as wide as
+/// the road across it each way.
+class StreetMeetingMain : public EngineTest {
+protected:
+    StreetMeetingMain() {
+        map.AddJunction("Tee", {}, {.north = true, .east = true, .south = true, .west = false}, Profile::Main(),
+                        {.eastWest = Profile::Street(), .lights = true});
+        map.AddRoad("Main south", "Tee", Arm::South).Straight(10).Drains(6);
+        map.AddRoad("Side", "Tee", Arm::East).Straight(10);
+        map.Build(town);
+    }
+
+    RoadMap map;
+    SceneObject& town = SceneObject::Create("Town");
+};
+
+TEST_F(StreetMeetingMain, EachArmIsAsWideAsItsRoadAndTheSquareIsSolidToItsKerbs) {
+    const Profile main = Profile::Main(), street = Profile::Street();
+    // The mouths lie beyond a square as deep as the road across, and each arm's road is its own width.
+    EXPECT_NEAR(map.Mouth("Tee", Arm::East).position.x, main.CarriageWidth() / 2 + main.leftPavement + kFullApron,
+                1e-4f);
+    EXPECT_NEAR(map.Mouth("Tee", Arm::South).position.z,
+                -(street.CarriageWidth() / 2 + street.leftPavement + kFullApron), 1e-4f);
+    EXPECT_EQ(map.RoadNamed("Side").GetProfile().CarriageWidth(), street.CarriageWidth());
+    const auto groundAt = [](float x, float z) -> std::optional<float> {
+        const auto hit = Physics::CastRay({{x, 20, z}, {0, -1, 0}}, 40);
+        return hit ? std::optional(hit->point.y) : std::nullopt;
+    };
+    // Asphalt right across the main road in the square, and along the street's arm to its kerbs.
+    for (float x = -main.CarriageWidth() / 2 + 0.1f; x < main.CarriageWidth() / 2; x += 0.5f)
+        EXPECT_THAT(groundAt(x, 0), testing::Optional(testing::FloatNear(0, 1e-3f))) << x;
+    for (const float z : {-street.CarriageWidth() / 2 + 0.1f, 0.0f, street.CarriageWidth() / 2 - 0.1f})
+        EXPECT_THAT(groundAt(main.CarriageWidth() / 2 + 4, z), testing::Optional(testing::FloatNear(0, 1e-3f))) << z;
+    EXPECT_THAT(groundAt(main.CarriageWidth() / 2 + 4, street.CarriageWidth() / 2 + 1),
+                testing::Optional(testing::FloatNear(kKerbHeight, 1e-3f)));
+    // The closed west side is pavement, at the kerb's height, as deep as the main road's pavement.
+    EXPECT_THAT(groundAt(-main.CarriageWidth() / 2 - 1, 0), testing::Optional(testing::FloatNear(kKerbHeight, 1e-3f)));
+    // A light stands at each of the three arms, its head over the lanes that come in.
+    EXPECT_EQ(map.SignalHeads().size(), 3u);
+    const Spot stop = map.GetSpots().At("Tee/Stop East");
+    // Traffic keeps left: the lanes coming in from the east are on the square's south side of the street.
+    EXPECT_LT(stop.position.z, 0);
+    EXPECT_GT(stop.position.z, -street.CarriageWidth() / 2);
+}
+
+TEST(RoadMap, JunctionsCloseTogetherHaveShortArmsWithoutMarkingsOrLights) {
+    RoadMap map;
+    map.AddJunction("Near", {}, kCrossroads, Profile::Street(), {.apron = 1});
+    EXPECT_NEAR(map.Mouth("Near", Arm::North).position.z, Profile::Street().CarriageWidth() / 2 + 2.75f + 1, 1e-4f);
+    EXPECT_FALSE(map.GetSpots().Has("Near/Crossing North/A"));
+    EXPECT_THROW(map.AddJunction("Lit", {{50, 0, 0}}, kCrossroads, Profile::Street(), {.lights = true, .apron = 2}),
+                 std::invalid_argument);
+    // A road as wide as the main road cannot end at the street's arm of a mixed junction.
+    map.AddJunction("Mixed", {{200, 0, 0}}, kCrossroads, Profile::Main(), {.eastWest = Profile::Street()});
+    Road& wide = map.AddRoad("Wide", {{map.Mouth("Mixed", Arm::East).position + Vec3{20, 0, 0}}, -90}, Profile::Main());
+    wide.Straight(20);
+    EXPECT_THROW(wide.EndAt("Mixed", Arm::East), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace kiramo

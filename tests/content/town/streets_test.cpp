@@ -1,0 +1,203 @@
+#include "content/town/streets/streets.h"
+
+#include <gmock/gmock.h>
+
+#include "content/town/homes/home_shell.h"
+#include "content/town/homes/homes.h"
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/casts.h"
+#include "platform/render/static_group.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "support/fixtures.h"
+
+namespace kiramo {
+namespace {
+
+using Navigation::FindPath;
+
+/// The town as the game loads it, walk mesh and all.
+class TownStreets : public EngineTest {
+protected:
+    TownStreets() {
+        Scenes::Register("townmain", BuildTownMain);
+        Scenes::Load("townmain");
+        RunFrames(2);
+        spots = FindFirst<TownSpots>()->spots;
+    }
+
+    /// The height of the first solid a ray down from high above meets.
+    static std::optional<float> GroundAt(float x, float z) {
+        const auto hit = Physics::CastRay({{x, 30, z}, {0, -1, 0}}, 60);
+        return hit ? std::optional(hit->point.y) : std::nullopt;
+    }
+
+    static Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }
+
+    Spots spots;
+    const Vec3 gate{80, 0, 12};
+};
+
+TEST_F(TownStreets, ParkedCarsStandOnAsphaltOrPavingAboveTheGrass) {
+    // The spots that the town's roads and the boy's home keep; the hospital's and the school's car parks are theirs.
+    const Vec2 parked[] = {{30.35f, -80.39f},  {43.39f, -67.59f},   {288.2f, 4.3f},    {242.13f, 339.68f},
+                           {315.61f, 339.85f}, {236.65f, -229.42f}, {-33.32f, 119.66f}};
+    for (const Vec2& car : parked) {
+        // Where each wheel would stand, for a car some 1.7 m wide and 4 m long, whichever way it is turned.
+        for (const Vec2& wheel :
+             {Vec2{0, 0}, Vec2{0.8f, 0.8f}, Vec2{-0.8f, 0.8f}, Vec2{0.8f, -0.8f}, Vec2{-0.8f, -0.8f}})
+            EXPECT_THAT(GroundAt(car.x + wheel.x, car.y + wheel.y),
+                        testing::Optional(testing::AllOf(testing::Ge(0.025f), testing::Le(0.06f))))
+                << car.x << ", " << car.y;
+    }
+    // The asphalt's top stands clear of the grass's plane all along the avenue.
+    for (float z = -230; z < 330; z += 7)
+        EXPECT_THAT(GroundAt(TownPlan::kAvenueX + 3, z),
+                    testing::Optional(testing::FloatNear(Streets::kRoadLevel, 1e-3f)))
+            << z;
+}
+
+TEST_F(TownStreets, TheAvenuesLongStraightHasNoLightsAndItsEndsAndTheSchoolCornersDo) {
+    const float middle = (-240 + TownPlan::kNorthRoadZ) / 2;
+    int onAvenue = 0;
+    for (const std::string& name : spots.Names("Roads/")) {
+        if (name.find("/Light ") == std::string::npos) continue;
+        const Vec3 at = spots.At(name).position;
+        if (std::abs(at.x - TownPlan::kAvenueX) > 12) continue;
+        ++onAvenue;
+        EXPECT_GT(std::abs(at.z - middle), 200) << name;
+    }
+    EXPECT_EQ(onAvenue, 2);  // Over the avenue's lanes where it meets the harbour road, and at its north end.
+    EXPECT_TRUE(spots.Has("Roads/Harbour Avenue Corner/Light North"));
+    EXPECT_TRUE(spots.Has("Roads/North Corner/Light South"));
+    EXPECT_TRUE(spots.Has("Roads/West Street Corner/Light West"));
+    EXPECT_TRUE(spots.Has("Roads/East Street Corner/Light East"));
+    // A zebra before the school's gate, with a kerb at each end on solid ground.
+    const Spot a = spots.At("Roads/School gate crossing/A"), b = spots.At("Roads/School gate crossing/B");
+    EXPECT_NEAR(a.position.x, 80, 0.01f);
+    const WalkPath across = FindPath(a.position, b.position);
+    EXPECT_EQ(across.status, PathStatus::Complete);
+    EXPECT_LT(across.Length(), 13);
+    // Lamps about every thirty metres along a long road.
+    EXPECT_GE(spots.Names("Roads/Avenue 3/Lamp").size(), 2u);
+    EXPECT_GE(spots.Names("Roads/Harbour road 1/Lamp").size(), 3u);
+}
+
+TEST_F(TownStreets, EveryHomeDoorIsAShortWalkFromTheSchoolGate) {
+    std::vector<std::string> houses, flats;
+    for (const std::string& name : spots.Names("Homes/")) {
+        if (!name.ends_with("/Door")) continue;
+        (name.find("Apart") != std::string::npos ? flats : houses).push_back(name);
+    }
+    EXPECT_GE(houses.size(), 60u);
+    EXPECT_GE(flats.size(), 3u);
+    EXPECT_TRUE(spots.Has("Homes/House 01/Door"));
+    EXPECT_TRUE(spots.Has("Homes/Apart 1/Door"));
+    houses.insert(houses.end(), flats.begin(), flats.end());
+    for (const char* home : {"Boy's home/Door", "Girl's home/Door", "Children's home/Door"}) houses.push_back(home);
+    for (const std::string& name : houses) {
+        const Spot door = spots.At(name);
+        EXPECT_TRUE(TownPlan::kHousing.Contains(Flat(door.position))) << name;
+        const WalkPath path = FindPath(gate, door.position);
+        EXPECT_EQ(path.status, PathStatus::Complete) << name;
+        EXPECT_LT(path.Length(), 400) << name;
+        if (!path.corners.empty()) {
+            EXPECT_LT(glm::distance(path.corners.back(), door.position), 0.5f) << name;
+        }
+    }
+}
+
+struct HomeCase {
+    const char* name;
+    const char* furniture;
+    const char* lot;
+    int beds;
+};
+
+class FurnishedHomes : public TownStreets, public testing::WithParamInterface<HomeCase> {};
+
+TEST_P(FurnishedHomes, OneWalksInAtTheDoorToEveryBedTheBathroomAndUpTheStairs) {
+    const HomeCase& home = GetParam();
+    const std::string at = std::string(home.name) + "/";
+    const Rect lot = [&] {
+        for (const TownPlan::Lot& each : TownPlan::kLots)
+            if (each.name == home.lot) return each.area;
+        return Rect{};
+    }();
+    // The furniture is a group of its own, which the game switches as a whole.
+    const Ref<SceneObject> furniture = FindByName(home.furniture);
+    ASSERT_TRUE(furniture);
+    EXPECT_TRUE(furniture->Get<StaticGroup>());
+    EXPECT_NE(furniture->Parent()->name, "Scenery");
+
+    const Spot door = spots.At(at + "Door");
+    std::vector<std::string> goals{at + "Bathroom door", at + "Sofa", at + "Table", at + "Stairs/Top",
+                                   at + "Landing/Centre"};
+    for (int bed = 1; bed <= home.beds; ++bed)
+        goals.push_back(home.beds == 1 ? at + "Bed" : at + "Bed " + std::to_string(bed));
+    if (home.beds == 1) goals.push_back(at + "Parents' room/Bed 2/Bed");
+    for (const std::string& goal : goals) {
+        const Spot spot = spots.At(goal);
+        EXPECT_TRUE(lot.Contains(Flat(spot.position))) << goal;
+        const WalkPath path = FindPath(door.position, spot.position);
+        EXPECT_EQ(path.status, PathStatus::Complete) << goal;
+        ASSERT_FALSE(path.corners.empty()) << goal;
+        EXPECT_LT(glm::distance(path.corners.back(), spot.position), Navigation::kOnMeshDistance) << goal;
+    }
+    // Upstairs is a floor of its own: a path to the landing climbs the stairs.
+    const WalkPath up = FindPath(door.position, spots.At(at + "Landing/Centre").position);
+    EXPECT_GT(up.corners.back().y, Homes::HomeShell::kUpperFloor - 0.1f);
+    // Each bed is its own, a body's width from any other.
+    std::vector<Vec3> beds;
+    for (const std::string& name : spots.Names(at))
+        if (name.ends_with("/Bed") && name.find("/Bed ") != std::string::npos) beds.push_back(spots.At(name).position);
+    for (size_t i = 0; i < beds.size(); ++i)
+        for (size_t j = i + 1; j < beds.size(); ++j) EXPECT_GT(glm::distance(beds[i], beds[j]), 0.9f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, FurnishedHomes,
+                         testing::Values(HomeCase{"Boy's home", "Mesh_HomeBokuKagu", "Boy's home", 1},
+                                         HomeCase{"Girl's home", "Mesh_HomeMivoKagu", "Girl's home", 1},
+                                         HomeCase{"Children's home", "Mesh_HomeChildrenKagu", "Children's home", 6}),
+                         [](const auto& info) { return std::string(info.param.furniture).substr(9); });
+
+TEST_F(TownStreets, TheBoysDumbbellLiesOnHisBedroomFloorAndTheWarpPointsFaceTheFrontDoors) {
+    const Spot dumbbell = spots.At("Boy's home/DanberuPosBoku");
+    EXPECT_TRUE(FindByName("DanberuPosBoku"));
+    const auto floor = Physics::CastRay({dumbbell.position + Vec3{0, 0.5f, 0}, {0, -1, 0}}, 1);
+    ASSERT_TRUE(floor);
+    EXPECT_NEAR(floor->point.y, Homes::HomeShell::kUpperFloor, 0.02f);
+    for (const auto& [warp, home] : {std::pair{"HomeBoy", "Boy's home"}, {"Home", "Girl's home"}}) {
+        const Spot point = TownPlan::WarpPointNamed(warp).spot;
+        const Spot door = spots.At(std::string(home) + "/Door");
+        const Vec3 toDoor = door.position - point.position;
+        EXPECT_GT(glm::dot(glm::normalize(Vec3{toDoor.x, 0, toDoor.z}), point.Forward()), 0.95f) << warp;
+        EXPECT_LT(glm::length(toDoor), 6) << warp;
+    }
+}
+
+TEST(StreetsPlan, HousesAndFlatsKeepInsideTheHousingAreaAndOffEveryLotAndRoad) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const auto inside = [](const Rect& a, const Rect& area) {
+        return a.min.x >= area.min.x && a.min.y >= area.min.y && a.max.x <= area.max.x && a.max.y <= area.max.y;
+    };
+    for (const Homes::FlatsPlan& flats : Homes::Flats()) {
+        EXPECT_TRUE(inside(flats.area, TownPlan::kHousing));
+        for (const TownPlan::Lot& lot : TownPlan::kLots) EXPECT_FALSE(overlaps(flats.area, lot.area)) << lot.name;
+        for (const TownPlan::Road& road : TownPlan::kRoads)
+            EXPECT_FALSE(overlaps(flats.area, road.Corridor())) << road.name;
+    }
+    // A row may run past a lot, which its plots then leave out, but never onto a road.
+    for (const Homes::Row& row : Homes::HouseRows()) {
+        EXPECT_TRUE(inside(row.area, TownPlan::kHousing)) << row.area.min.x << ", " << row.area.min.y;
+        for (const TownPlan::Road& road : TownPlan::kRoads)
+            EXPECT_FALSE(overlaps(row.area, road.Corridor())) << road.name;
+    }
+}
+
+}  // namespace
+}  // namespace kiramo
