@@ -74,6 +74,7 @@ Spots Forecourt(SceneObject& scenery) {
         Props::AddFlowerBed(things, {{kForecourt.max.x - 1.0f, kPaving, z}, -90}, 70 + i);
     }
     Props::AddFlagPole(things, {{88, kPaving, 78}, 180});
+    DrawNear(things, 75);
     spots.Add("Flag pole", {{88, kPaving, 76.5f}, 0});
     spots.Add("Clock", {{70, kPaving, 74}, 0});
     spots.Add("Forecourt", {{kGateX, kPaving, 50}, 0});
@@ -177,7 +178,7 @@ Spots Garden(SceneObject& scenery) {
     for (int i = 0; i < 5; ++i)
         Props::AddBush(things, {{g.min.x + 3 + 7.0f * static_cast<float>(i), 0, g.max.y - 2}, 0}, 110 + i);
     Props::AddRubbishBin(things, {{midX + 2, kPaving, midZ + 1.8f}, 0});
-    DrawNear(things, 90);
+    DrawNear(things, 60);
     spots.Add("Garden", {{midX, kPaving, midZ}, 0});
     return spots;
 }
@@ -191,6 +192,7 @@ void Lawns(SceneObject& scenery) {
         Props::AddCherryTree(trees, {{152, 0, z + 7}, 0}, seed++);
     }
     for (float x = 22; x < 60; x += 9) Props::AddBroadleafTree(trees, {{x, 0, 33}, 0}, Props::Broadleaf::Round, seed++);
+    DrawNear(trees, 75);
 }
 }  // namespace
 

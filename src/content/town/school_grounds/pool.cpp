@@ -174,6 +174,7 @@ void Caustic(SceneObject& root) {
         .Add<Model>(threads.Build(), Materials::Named("Pool caustic", {.color = kWhite.WithAlpha(0.35f),
                                                                        .blend = Material::Blend::Transparent}))
         .SetCastsShadow(false);
+    DrawNear(caustic, 35);
 }
 }  // namespace
 
@@ -200,7 +201,7 @@ Spots BuildPool(SceneObject& scenery, SceneObject& root) {
     for (const float x : {66.0f, 72.0f, 91.0f})
         AddNumbered(spots, "Deck seat",
                     Props::AddParkBench(furniture, {{x, kPoolLevel, kPoolDeck.min.y + 1.2f}, 0}).spots.At("Seat 2"));
-    DrawNear(furniture, 60);
+    DrawNear(furniture, 45);
 
     Water(root);
     Caustic(root);
