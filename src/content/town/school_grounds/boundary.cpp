@@ -78,6 +78,9 @@ void Run(Site& site, Vec2 a, Vec2 b, const FenceLook& look, bool lastPost) {
 }
 
 /// A fence from `a` to `b` in runs of its own, each finished as a piece of scenery.
+/// A fence is thin: beyond this its posts are a pixel wide and still cost their triangles.
+constexpr float kFenceDrawDistance = 90;
+
 void Fence(SceneObject& scenery, Vec2 a, Vec2 b, const FenceLook& look) {
     const float length = glm::length(b - a);
     const int runs = std::max(1, static_cast<int>(std::ceil(length / kRunLength)));
@@ -86,7 +89,7 @@ void Fence(SceneObject& scenery, Vec2 a, Vec2 b, const FenceLook& look) {
         const Vec2 from = glm::mix(a, b, static_cast<float>(r) / static_cast<float>(runs));
         const Vec2 to = glm::mix(a, b, static_cast<float>(r + 1) / static_cast<float>(runs));
         Run(site, from, to, look, r == runs - 1);
-        site.Finish(scenery, "School fence");
+        DrawNear(site.Finish(scenery, "School fence"), kFenceDrawDistance);
     }
 }
 

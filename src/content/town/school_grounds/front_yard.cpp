@@ -21,7 +21,14 @@ constexpr Rect kCarPark{{106.5f, kInside}, {128.5f, 41}};
 /// The bays for the teachers' cars, noses to the west; the sedan's is the third.
 constexpr float kBayWest = 107.9f, kBayDepth = 5.5f, kBayWidth = 2.5f, kFirstBayZ = 17.69f;
 constexpr int kBays = 9;
+constexpr float kFlowerBedDrawDistance = 35, kHedgeDrawDistance = 60;
 constexpr Rect kBicycleShed{{28, 21}, {52, 27}};
+
+/// Flower beds are low and busy with petals: from afar they are a smudge of colour that the lawn shows as well.
+void DrawFlowerBedsNear(SceneObject& things) {
+    for (const Ref<SceneObject>& child : things.Children())
+        if (child->name == "Flower bed") DrawNear(*child, kFlowerBedDrawDistance);
+}
 constexpr Rect kGarden{{22, 40}, {60, 80}};
 
 const Surface kForecourtPaving = Outdoor(Color::Hex(0xDCD3C3), Pattern::Paving, 1.0f);
@@ -75,6 +82,7 @@ Spots Forecourt(SceneObject& scenery) {
     }
     Props::AddFlagPole(things, {{88, kPaving, 78}, 180});
     DrawNear(things, 75);
+    DrawFlowerBedsNear(things);
     spots.Add("Flag pole", {{88, kPaving, 76.5f}, 0});
     spots.Add("Clock", {{70, kPaving, 74}, 0});
     spots.Add("Forecourt", {{kGateX, kPaving, 50}, 0});
@@ -108,7 +116,8 @@ Spots CarPark(SceneObject& scenery) {
     Site hedge;
     hedge.Fence({{kCarPark.min.x - 1.2f, 0, 26}, {kCarPark.min.x - 1.2f, 0, 45}, {kCarPark.max.x, 0, 45}},
                 FenceKind::Hedge, 1.1f, Palette::kHedge);
-    hedge.Finish(scenery, "School car park hedge");
+    // A hedge is all bumps: from across the grounds it is a green band that costs as much as it did near by.
+    DrawNear(hedge.Finish(scenery, "School car park hedge"), kHedgeDrawDistance);
     return spots;
 }
 
@@ -179,6 +188,7 @@ Spots Garden(SceneObject& scenery) {
         Props::AddBush(things, {{g.min.x + 3 + 7.0f * static_cast<float>(i), 0, g.max.y - 2}, 0}, 110 + i);
     Props::AddRubbishBin(things, {{midX + 2, kPaving, midZ + 1.8f}, 0});
     DrawNear(things, 60);
+    DrawFlowerBedsNear(things);
     spots.Add("Garden", {{midX, kPaving, midZ}, 0});
     return spots;
 }

@@ -71,7 +71,7 @@ Spots BuildPaddock(SceneObject& scenery) {
     SceneObject& trees = scenery.AddChild("Paddock trees");
     Props::AddBroadleafTree(trees, {{175, 0, 40}, 0}, Props::Broadleaf::Spreading, 400);
     Props::AddBroadleafTree(trees, {{208, 0, 34}, 0}, Props::Broadleaf::Round, 401);
-    DrawNear(trees, 80);
+    DrawNear(trees, 70);
 
     spots.Add("Gate", {{p.min.x - 1.5f, 0, kGateZ}, 90});
     spots.Add("Stable", {{(kStable.min.x + kStable.max.x) / 2, 0, kStable.min.y - 2}, 0});
