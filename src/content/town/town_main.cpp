@@ -3,6 +3,7 @@
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
+#include "content/town/school_grounds/school_grounds.h"
 #include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
 #include "content/town/town.h"
@@ -42,6 +43,7 @@ SceneObject& BuildTownScenery() {
     TownParts::BuildGround(town);
     Streets::BuildRoads(town);
     TownParts::BuildSchool(town);
+    TownParts::BuildSchoolGrounds(town);
     TownParts::BuildShopsAndCivicBuildings(town);
     Homes::BuildHouses(town);
     Homes::BuildBoysHome(town);

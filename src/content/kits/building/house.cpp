@@ -52,7 +52,11 @@ Spots AddBuilding(Site& site, const BuildingPlan& plan, const HouseStyle& style)
     const float height = kPlinth + plan.floors * plan.floorHeight;
     // The walls as one solid body, windows and the door set into its faces by the wall kit's frames.
     const Surface walls = style.walls;
-    WallTrim trim{.skirting = false, .baseBand = false, .frameColor = style.trim, .doorColor = style.door};
+    WallTrim trim{.skirting = false,
+                  .baseBand = false,
+                  .frameColor = style.trim,
+                  .doorColor = style.door,
+                  .shallowWindows = true};
     const float half = kWallThickness / 2;
     const Rect centre{a + Vec2{half}, b - Vec2{half}};
     const Surface core{Palette::kConcrete};

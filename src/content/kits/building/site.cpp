@@ -56,7 +56,8 @@ void Site::FaceToward(std::vector<Vec3> corners, const Vec3& outward, const Surf
     Face(corners, surface, across, up);
 }
 
-void Site::Faces(const Box& box, const std::array<Surface, 6>& surfaces, const Vec3& origin, float yaw) {
+void Site::Faces(const Box& box, const std::array<Surface, 6>& surfaces, const Vec3& origin, float yaw,
+                 unsigned hidden) {
     const Quat turn = FromEuler(0, yaw, 0);
     const auto at = [&](float x, float y, float z) { return origin + turn * Vec3{x, y, z}; };
     struct Side {
@@ -65,6 +66,7 @@ void Site::Faces(const Box& box, const std::array<Surface, 6>& surfaces, const V
     const std::array<Side, 6> sides = {
         {{kRight, kUp}, {-kRight, kUp}, {kUp, kForward}, {-kUp, kForward}, {kForward, kUp}, {-kForward, kUp}}};
     for (int i = 0; i < 6; ++i) {
+        if (hidden & (1u << i)) continue;
         const Vec3 n = sides[i].normal, up = sides[i].up, across = AcrossOf(n, up);
         // The face's middle and half sizes, in the frame.
         const Vec3 middle = box.Center() + n * (box.Size() / 2.0f);

@@ -46,6 +46,9 @@ struct WallTrim {
     Color baseColor = Palette::kConcrete;
     Color frameColor = Palette::kWindowFrame;
     Color doorColor = Palette::kDoor;
+    /// Windows laid on the wall's outer face, with no hole behind them: for a building that no one goes into, at a
+    /// sixth of the triangles. They glow at night as the others do.
+    bool shallowWindows = false;
 };
 
 /// What guards the sides of a stair or ramp.
@@ -187,8 +190,10 @@ public:
     // Low-level, for pieces of other kits.
 
     /// The six faces of a box in a frame turned by `yaw` about `origin`, each face with its own surface in the order
-    /// east, west, up, down, north, south (of the frame). No collider.
-    void Faces(const Box& box, const std::array<Surface, 6>& surfaces, const Vec3& origin = {}, float yaw = 0);
+    /// east, west, up, down, north, south (of the frame). No collider. The faces in `hidden`, one bit each in that
+    /// order (bit 0 east), are left out: those that lie against something and are never seen.
+    void Faces(const Box& box, const std::array<Surface, 6>& surfaces, const Vec3& origin = {}, float yaw = 0,
+               unsigned hidden = 0);
     /// A flat convex face, clockwise as seen from the front, tiled along `across` and `up`.
     void Face(const std::vector<Vec3>& corners, const Surface& surface, const Vec3& across, const Vec3& up);
     /// The same, its corners taken in whichever order makes it face `outward`.

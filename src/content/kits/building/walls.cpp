@@ -9,8 +9,10 @@
 namespace kiramo::Building {
 
 namespace {
-constexpr float kFrame = 0.06f;        ///< The width of a door or window frame.
-constexpr float kFrameProud = 0.02f;   ///< How far a frame stands out of the wall's face.
+constexpr float kFrame = 0.06f;       ///< The width of a door or window frame.
+constexpr float kFrameProud = 0.02f;  ///< How far a frame stands out of the wall's face.
+/// The faces of a box, one bit each, as Site::Faces counts them.
+constexpr unsigned kEastFace = 1, kWestFace = 2, kUpFace = 4, kDownFace = 8;
 constexpr float kLeastLintel = 0.05f;  ///< Of wall left over an opening.
 constexpr float kLeastBetween = 0.1f;  ///< Of wall left between two openings.
 constexpr float kSkirting = 0.08f, kSkirtingProud = 0.015f;
@@ -78,35 +80,66 @@ void Site::Wall(const Vec2& from, const Vec2& to, float bottom, float height, fl
     const float half = thickness / 2;
     const Surface& reveal = inside;
     const std::array<Surface, 6> body = {reveal, reveal, outside, inside, outside, inside};
-    const auto piece = [&](float x0, float x1, float y0, float y1) {
-        if (x1 - x0 > 1e-4f && y1 - y0 > 1e-4f) Faces({{x0, y0, -half}, {x1, y1, half}}, body, origin, yaw);
+    // A piece's ends are seen only where they face a hole or end the wall, its foot never, and its top where it
+    // is the wall's or a window's sill.
+    const auto piece = [&](float x0, float x1, float y0, float y1, unsigned hidden) {
+        if (x1 - x0 > 1e-4f && y1 - y0 > 1e-4f) Faces({{x0, y0, -half}, {x1, y1, half}}, body, origin, yaw, hidden);
     };
     const Surface frame{trim.frameColor, Pattern::None, 0, outside.indoors};
     const std::array<Surface, 6> frameFaces = {frame, frame, frame, frame, frame, frame};
-    const auto trimBox = [&](const Box& box, const std::array<Surface, 6>& faces) { Faces(box, faces, origin, yaw); };
+    const auto trimBox = [&](const Box& box, const std::array<Surface, 6>& faces, unsigned hidden = 0) {
+        Faces(box, faces, origin, yaw, hidden);
+    };
+
+    // A frame and its pane laid just proud of the face, a bar down the middle of a wide one, and a sill.
+    const auto shallowWindow = [&](const Opening& opening, const Hole& hole) {
+        const Quat turn = FromEuler(0, yaw, 0);
+        const auto at = [&](float px, float py, float pz) { return origin + turn * Vec3{px, py, pz}; };
+        const auto quad = [&](float l, float r, float b, float t, float z, const Color& color,
+                              const MaterialPtr& material) {
+            MeshBuilder face;
+            face.AddFace({at(r, b, z), at(r, t, z), at(l, t, z), at(l, b, z)});
+            Mesh(face.Paint(color), material);
+        };
+        const float l = hole.left, r = hole.right, b = hole.bottom, t = hole.top;
+        quad(l, r, b, t, half + 0.01f, trim.frameColor, MaterialFor(frame));
+        quad(l + kFrame, r - kFrame, b + kFrame, t - kFrame, half + 0.015f, Palette::kGlass, OutsideGlass());
+        if (opening.width >= 0.9f)
+            quad(opening.along - kFrame / 3, opening.along + kFrame / 3, b + kFrame, t - kFrame, half + 0.02f,
+                 trim.frameColor, MaterialFor(frame));
+        const Surface sill{trim.frameColor, Pattern::None, 0, outside.indoors};
+        trimBox({{l - 0.05f, b - 0.05f, half}, {r + 0.05f, b, half + 0.07f}}, {sill, sill, sill, sill, sill, sill});
+    };
 
     float x = 0;
     for (size_t i = 0; i < sorted.size(); ++i) {
         const Opening& opening = sorted[i];
         const Hole& hole = holes[i];
-        piece(x, hole.left, 0, height);
-        piece(hole.left, hole.right, 0, hole.bottom);
-        piece(hole.left, hole.right, hole.top, height);
+        if (opening.kind == Opening::Kind::Window && trim.shallowWindows) {
+            shallowWindow(opening, hole);
+            continue;
+        }
+        piece(x, hole.left, 0, height, kDownFace);
+        piece(hole.left, hole.right, 0, hole.bottom, kEastFace | kWestFace | kDownFace);
+        piece(hole.left, hole.right, hole.top, height, kEastFace | kWestFace);
         x = hole.right;
         if (opening.kind == Opening::Kind::Gap) continue;
 
         const float l = hole.left, r = hole.right, b = hole.bottom, t = hole.top;
         if (opening.kind == Opening::Kind::Window) {
             // A frame set toward the outside, a pane split down the middle, and a sill that sheds the rain.
+            // Each member's faces against the reveal or against the next member are never seen.
             const float back = half - 0.1f, front = half + kFrameProud;
-            trimBox({{l, b, back}, {l + kFrame, t, front}}, frameFaces);
-            trimBox({{r - kFrame, b, back}, {r, t, front}}, frameFaces);
-            trimBox({{l + kFrame, t - kFrame, back}, {r - kFrame, t, front}}, frameFaces);
-            trimBox({{l + kFrame, b, back}, {r - kFrame, b + kFrame, front}}, frameFaces);
+            trimBox({{l, b, back}, {l + kFrame, t, front}}, frameFaces, kWestFace | kUpFace | kDownFace);
+            trimBox({{r - kFrame, b, back}, {r, t, front}}, frameFaces, kEastFace | kUpFace | kDownFace);
+            trimBox({{l + kFrame, t - kFrame, back}, {r - kFrame, t, front}}, frameFaces,
+                    kEastFace | kWestFace | kUpFace);
+            trimBox({{l + kFrame, b, back}, {r - kFrame, b + kFrame, front}}, frameFaces,
+                    kEastFace | kWestFace | kDownFace);
             if (opening.width >= 0.9f)
                 trimBox({{opening.along - kFrame / 3, b + kFrame, back + 0.01f},
                          {opening.along + kFrame / 3, t - kFrame, half + 0.01f}},
-                        frameFaces);
+                        frameFaces, kUpFace | kDownFace);
             const Quat turn = FromEuler(0, yaw, 0);
             const auto at = [&](float px, float py, float pz) { return origin + turn * Vec3{px, py, pz}; };
             const float outer = half - 0.06f, inner = half - 0.07f;
@@ -136,7 +169,7 @@ void Site::Wall(const Vec2& from, const Vec2& to, float bottom, float height, fl
             }
         }
     }
-    piece(x, length, 0, height);
+    piece(x, length, 0, height, kDownFace);
 
     // Solid along the runs between ways through, with a lintel over each way.
     float run = 0;

@@ -28,7 +28,7 @@ constexpr float kPathTop = 0.04f, kPathThickness = 0.1f;
 constexpr float kLotMargin = 0.5f;  ///< Kept clear round every place's lot.
 constexpr float kHouseDrawDistance = 85, kFlatsDrawDistance = 165;
 /// The houses merge in cells of their own: small enough that a view draws few behind the ones it sees.
-constexpr float kHouseCell = 30;
+constexpr float kHouseCell = 60;
 
 constexpr std::array<Row, 20> kRows{{
     // Between the lane by the park and the west street, round the convenience store.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,6 +21,10 @@ using namespace Profiles;
 
 constexpr float kLampSpacing = 30;
 constexpr float kHazeEnd = 165;  ///< Metres: where the town's fog hides everything.
+constexpr float kFurnitureDrawDistance = 90;
+/// The parts of a road's object names that mark what stands beside it rather than what is driven on.
+constexpr std::string_view kStreetFurniture[] = {"Street lamp", "Traffic light", "sign",
+                                                 "Sign",        "bus stop",      "Bus stop"};
 /// Round the corner where the lane by the park turns east along the harbour.
 constexpr float kHarbourCornerRadius = 10;
 /// The west road leaves the main road in line with the lane by the park, and swings east onto its own line.
@@ -265,9 +271,13 @@ void BuildRoads(Town& town) {
     LaySigns(map);
     LayBusStops(map);
     SceneObject& roads = map.Build(town.scenery);
-    // Nothing shows through the haze beyond its far end, so no piece of road is drawn past it.
+    // Nothing shows through the haze beyond its far end, so no piece of road is drawn past it; and what stands
+    // along the roads, thin as it is, goes sooner.
     roads.Walk(Search::IncludeInactive, [](const SceneObject& piece) {
-        for (const Ref<Model>& model : piece.GetAll<Model>()) model->SetDrawDistance(kHazeEnd);
+        const bool furniture = std::ranges::any_of(
+            kStreetFurniture, [&](std::string_view kind) { return piece.Path().find(kind) != std::string::npos; });
+        for (const Ref<Model>& model : piece.GetAll<Model>())
+            model->SetDrawDistance(furniture ? kFurnitureDrawDistance : kHazeEnd);
         return true;
     });
     town.spots.Merge(map.GetSpots(), "Roads/");

@@ -25,7 +25,7 @@ constexpr float kClearOfJunction = 18;  ///< Metres from a junction's middle: si
 constexpr float kClearOfDoor = 4;       ///< No tree stands right before a home's gate.
 constexpr float kPoleSpacing = 36, kPoleHeight = 8, kPoleIn = 0.35f;
 /// Street trees and poles are many and alike: they are left out well into the haze.
-constexpr float kTreeDrawDistance = 75, kPoleDrawDistance = 90;
+constexpr float kTreeDrawDistance = 75, kPoleDrawDistance = 90, kCornerDrawDistance = 45;
 constexpr Color kPoleConcrete = Color::Hex(0xC9CCD0), kWire = Color::Hex(0x4A4F58), kTransformer = Color::Hex(0x9AA6B2);
 
 /// Where two roads of the plan meet or cross.
@@ -210,7 +210,13 @@ void BuildStreetLife(Town& town) {
     SceneObject& trees = town.scenery.AddChild("Street trees");
     AddStreetTrees(trees, meetings, doors);
     AddUtilityPoles(town.scenery, meetings, doors);
-    AddCorners(town.scenery.AddChild("Street corners"), town.spots);
+    SceneObject& corners = town.scenery.AddChild("Street corners");
+    AddCorners(corners, town.spots);
+    // Machines, bins and benches are small: past a stone's throw they are a few pixels that cost full price.
+    corners.Walk(Search::IncludeInactive, [](const SceneObject& thing) {
+        for (const Ref<Model>& model : thing.GetAll<Model>()) model->SetDrawDistance(kCornerDrawDistance);
+        return true;
+    });
 }
 
 }  // namespace kiramo::Streets

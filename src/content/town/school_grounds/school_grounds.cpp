@@ -1,0 +1,96 @@
+#include "content/town/school_grounds/school_grounds.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "content/town/school_grounds/grounds_plan.h"
+#include "content/town/town.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+namespace GroundsPlan {
+
+using namespace Building;
+
+Surface Outdoor(const Color& color, Pattern pattern, float tile) {
+    return {color, pattern, tile, false};
+}
+
+Surface Indoor(const Color& color, Pattern pattern, float tile) {
+    return {color, pattern, tile, true};
+}
+
+void Strip(Site& site, const Vec2& a, const Vec2& b, float width, float y, const Surface& surface) {
+    const Vec2 along = glm::normalize(b - a);
+    const Vec2 side = Vec2{-along.y, along.x} * (width / 2);
+    site.FaceToward({{a.x + side.x, y, a.y + side.y},
+                     {b.x + side.x, y, b.y + side.y},
+                     {b.x - side.x, y, b.y - side.y},
+                     {a.x - side.x, y, a.y - side.y}},
+                    kUp, surface, {along.x, 0, along.y}, {side.x, 0, side.y});
+}
+
+void LineRect(Site& site, const Rect& area, float width, float y, const Surface& surface) {
+    const float h = width / 2;
+    const Vec2 a = area.min, b = area.max;
+    Strip(site, {a.x, a.y + h}, {b.x, a.y + h}, width, y, surface);
+    Strip(site, {a.x, b.y - h}, {b.x, b.y - h}, width, y, surface);
+    Strip(site, {a.x + h, a.y + width}, {a.x + h, b.y - width}, width, y, surface);
+    Strip(site, {b.x - h, a.y + width}, {b.x - h, b.y - width}, width, y, surface);
+}
+
+void Arc(Site& site, const Vec2& centre, float inner, float outer, float from, float to, float y,
+         const Surface& surface, int pieces) {
+    for (int i = 0; i < pieces; ++i) {
+        const float a0 = Radians(from + (to - from) * static_cast<float>(i) / static_cast<float>(pieces));
+        const float a1 = Radians(from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(pieces));
+        const auto at = [&](float angle, float radius) {
+            return Vec3{centre.x + radius * std::cos(angle), y, centre.y + radius * std::sin(angle)};
+        };
+        site.FaceToward({at(a0, inner), at(a0, outer), at(a1, outer), at(a1, inner)}, kUp, surface, kRight, kForward);
+    }
+}
+
+void Pave(Site& site, const Rect& area, float top, const Surface& surface) {
+    constexpr float kDepth = 0.25f;
+    const Box box{{area.min.x, top - kDepth, area.min.y}, {area.max.x, top, area.max.y}};
+    const Surface edge = Outdoor(Palette::kKerb);
+    site.Faces(box, {edge, edge, surface, edge, edge, edge});
+    site.Solid(box);
+}
+
+void DrawNear(SceneObject& object, float metres) {
+    for (const Ref<Model>& model : object.GetAllInChildren<Model>(Search::IncludeInactive))
+        model->SetDrawDistance(metres);
+}
+
+void AddNumbered(Spots& spots, const std::string& name, const Spot& spot) {
+    int number = 1;
+    while (spots.Has(fmt::format("{} {:02}", name, number))) ++number;
+    spots.Add(fmt::format("{} {:02}", name, number), spot);
+}
+
+}  // namespace GroundsPlan
+
+namespace TownParts {
+
+void BuildSchoolGrounds(Town& town) {
+    SceneObject& scenery = town.scenery;
+    Spots spots;
+    spots.Merge(GroundsParts::BuildBoundary(scenery));
+    spots.Merge(GroundsParts::BuildFrontYard(scenery));
+    spots.Merge(GroundsParts::BuildGym(scenery, town.root), "Gym/");
+    spots.Merge(GroundsParts::BuildPool(scenery, town.root), "Pool/");
+    spots.Merge(GroundsParts::BuildBaseballField(scenery), "Baseball/");
+    spots.Merge(GroundsParts::BuildSportsGround(scenery), "Ground/");
+    spots.Merge(GroundsParts::BuildClubsAndTennis(scenery));
+    spots.Merge(GroundsParts::BuildPaddock(scenery), "Paddock/");
+    town.spots.Merge(spots, "School grounds/");
+}
+
+}  // namespace TownParts
+
+}  // namespace kiramo
