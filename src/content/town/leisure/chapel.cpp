@@ -17,8 +17,8 @@ using namespace Building;
 using namespace Parts;
 using TownParts::ShopParts::AddBox;
 using TownParts::ShopParts::Indoor;
-using TownParts::ShopParts::OuterFaces;
 using TownParts::ShopParts::Outdoor;
+using TownParts::ShopParts::OuterFaces;
 using TownPlan::kChapelFloor;
 
 /// The hill: a platform walled in stone with lawns on top, the chapel at its south end and a forecourt before it.
@@ -51,11 +51,11 @@ Spots AddHill(Site& site) {
 
     Spots spots;
     const Surface paving = Outdoor(Color::Hex(0xE9E2D4), Pattern::Paving, 1);
-    spots.Merge(site.Ramp({kRampX, 0, kHill.max.y + kRampRun}, 180, kRampWidth, kRampRun, kChapelFloor, paving,
-                          Guard::Rail),
-                "Ramp/");
-    spots.Merge(site.Stair({kHill.max.x + kSteps * kStairTread, 0, kStairZ}, -90, 3.2f, kSteps, kStairRise,
-                           kStairTread, Outdoor(kStoneWall, Pattern::Paving), Guard::Rail, Guard::Rail),
+    spots.Merge(
+        site.Ramp({kRampX, 0, kHill.max.y + kRampRun}, 180, kRampWidth, kRampRun, kChapelFloor, paving, Guard::Rail),
+        "Ramp/");
+    spots.Merge(site.Stair({kHill.max.x + kSteps * kStairTread, 0, kStairZ}, -90, 3.2f, kSteps, kStairRise, kStairTread,
+                           Outdoor(kStoneWall, Pattern::Paving), Guard::Rail, Guard::Rail),
                 "Stair/");
     // Paths across the lawn: from the ramp's top round to the forecourt, from the stair's top, and to the door.
     const float top = kChapelFloor;
@@ -64,7 +64,7 @@ Spots AddHill(Site& site) {
     AddPath(site, {{kAisleX - 2.5f, kHallWalls.max.y + 0.3f}, {kAisleX + 2.5f, kHill.max.y - 12}}, top, paving);
     AddPath(site, {{kAisleX + 2.5f, kStairZ - 1.8f}, {kHill.max.x - 0.5f, kStairZ + 1.8f}}, top, paving);
     // From the avenue's pavement to the ramp's foot.
-    AddPath(site, {{255, kHill.max.y + kRampRun}, {kRampX + kRampWidth / 2, -60.5f}}, 0, paving);
+    AddPath(site, {{255.2f, kHill.max.y + kRampRun}, {kRampX + kRampWidth / 2, -60.5f}}, 0, paving);
     return spots;
 }
 
@@ -116,8 +116,9 @@ Spots AddChapel(Site& site) {
     for (const float x : {tower.min.x, tower.max.x - 0.4f})
         for (const float z : {tower.min.y, tower.max.y - 0.4f})
             site.Block({{x, belfry, z}, {x + 0.4f, towerTop, z + 0.4f}}, white);
-    site.Block({{tower.min.x - 0.1f, towerTop, tower.min.y - 0.1f}, {tower.max.x + 0.1f, towerTop + 0.3f, tower.max.y + 0.1f}},
-               white);
+    site.Block(
+        {{tower.min.x - 0.1f, towerTop, tower.min.y - 0.1f}, {tower.max.x + 0.1f, towerTop + 0.3f, tower.max.y + 0.1f}},
+        white);
     site.Roof({{tower.min.x - 0.1f, tower.min.y - 0.1f}, {tower.max.x + 0.1f, tower.max.y + 0.1f}}, towerTop + 0.3f,
               RoofKind::Hip, {.surface = Outdoor(kRoofSlate, Pattern::RoofTiles), .pitch = 60, .overhang = 0.2f});
     MeshBuilder bell = Solids::Lathe({{0, 0}, {0.75f, 0}, {0.62f, 0.3f}, {0.42f, 1.1f}, {0.12f, 1.3f}, {0, 1.3f}}, 12);

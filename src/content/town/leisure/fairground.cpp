@@ -9,6 +9,7 @@
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::Leisure {
@@ -19,8 +20,8 @@ using namespace Parts;
 using TownParts::ShopParts::AddBox;
 using TownParts::ShopParts::DrawNearOnly;
 using TownParts::ShopParts::Indoor;
-using TownParts::ShopParts::OuterFaces;
 using TownParts::ShopParts::Outdoor;
+using TownParts::ShopParts::OuterFaces;
 
 constexpr Rect kGrounds{{-275.5f, -234.5f}, {-61.5f, -7}};
 /// The way in from the park lane, and the main path west from it to the spine that runs south.
@@ -73,8 +74,15 @@ void AddFenceAndGate(Site& site) {
         booth.walls = Outdoor(Color::Hex(0xFFF4E0));
         booth.roof = {.surface = Outdoor(Color::Hex(0xE8566C), Pattern::RoofTiles), .pitch = 30};
         booth.roofKind = RoofKind::Hip;
-        AddBuilding(site, {.area = {{-70, z}, {-67, z + 3}}, .floors = 1, .floorHeight = 2.6f, .front = Wall::East,
-                           .windowsFront = 0, .windowsSide = 1, .windowsBack = 0, .name = "TICKETS"},
+        AddBuilding(site,
+                    {.area = {{-70, z}, {-67, z + 3}},
+                     .floors = 1,
+                     .floorHeight = 2.6f,
+                     .front = Wall::East,
+                     .windowsFront = 0,
+                     .windowsSide = 1,
+                     .windowsBack = 0,
+                     .name = "TICKETS"},
                     booth);
     }
 }
@@ -129,16 +137,20 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     hall.AddWindows(Wall::South, 5, 1.4f, 1.2f, 2.2f);
     const Rect outer = OuterFaces(kShowHall);
     site.Roof(outer, kShowFloor + kShowHeight + 0.2f, RoofKind::Gable,
-              {.surface = Outdoor(Color::Hex(0xC9564F), Pattern::RoofTiles), .gables = Outdoor(Color::Hex(0xF6D2A8)),
+              {.surface = Outdoor(Color::Hex(0xC9564F), Pattern::RoofTiles),
+               .gables = Outdoor(Color::Hex(0xF6D2A8)),
                .pitch = 22});
     site.NameBoard({outer.min.x, kShowFloor + 3.4f, (kShowHall.min.y + kShowHall.max.y) / 2}, -90, {6, 0.9f},
                    "BEAR THEATRE",
                    {.background = Color::Hex(0x7A4A2E), .text = Color::Hex(0xFFE7A8), .frame = Color::Hex(0xE0B450)});
     // The stage across the east end, with a curtain behind it.
     const float stageWest = kShowHall.max.x - 8;
-    AddBox(site, {{stageWest, kShowFloor, kShowHall.min.y + 0.1f}, {kShowHall.max.x - 0.1f, kShowFloor + 0.9f, kShowHall.max.y - 0.1f}},
+    AddBox(site,
+           {{stageWest, kShowFloor, kShowHall.min.y + 0.1f},
+            {kShowHall.max.x - 0.1f, kShowFloor + 0.9f, kShowHall.max.y - 0.1f}},
            Indoor(Palette::kWoodLight, Pattern::Planks), Indoor(Color::Hex(0x8C3B3B)));
-    site.Block({{kShowHall.max.x - 0.4f, kShowFloor + 0.9f, kShowHall.min.y + 1}, {kShowHall.max.x - 0.15f, kShowFloor + 5.5f, kShowHall.max.y - 1}},
+    site.Block({{kShowHall.max.x - 0.4f, kShowFloor + 0.9f, kShowHall.min.y + 1},
+                {kShowHall.max.x - 0.15f, kShowFloor + 5.5f, kShowHall.max.y - 1}},
                Indoor(Color::Hex(0xB8343F)));
     site.Stair({stageWest - 5 * 0.3f, kShowFloor, kShowHall.min.y + 2}, 90, 1.4f, 5, 0.18f, 0.3f,
                Indoor(Palette::kWoodDark));
@@ -147,8 +159,13 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
         site.CeilingLight({stageWest - 2, kShowFloor + kShowHeight, z}, 10);
     }
     Spots spots;
-    spots.Add("Bear show/Begin point L", left.At("Outside"));
-    spots.Add("Bear show/Begin point R", right.At("Outside"));
+    // They come in by the two doors, from the paving before them.
+    for (const auto& [name, door] :
+         {std::pair{"Bear show/Begin point L", left}, std::pair{"Bear show/Begin point R", right}}) {
+        Spot outside = door.At("Outside");
+        outside.position.y = kPathRise;
+        spots.Add(name, outside);
+    }
     spots.Add("Bear show/Stage", {{stageWest + 4, kShowFloor + 0.9f, (kShowHall.min.y + kShowHall.max.y) / 2}, -90});
     // Benches in rows facing the stage, either side of a middle aisle.
     int seat = 1;
@@ -184,12 +201,13 @@ void AddPond(Site& site) {
     // The landing stage where the swans will be boarded.
     site.Slab({{-204.5f, p.max.y - 4}, {-199.5f, p.max.y - kKerb}}, kPondKerb, 0.2f,
               Outdoor(Palette::kWoodLight, Pattern::Planks), Outdoor(Palette::kWoodDark));
+    site.Steps({-202, kPondKerb, p.max.y}, 0, 3, 3, stone, (kPondKerb - kPathRise) / 3);
 }
 
 void AddGreenery(Site& site, SceneObject& props) {
     std::uint64_t seed = 1201;
     const Vec2 groves[] = {{-268, -228}, {-268, -150}, {-268, -100}, {-250, -215}, {-160, -228}, {-70, -228},
-                           {-70, -120}, {-70, -90},   {-80, -60},   {-240, -12},  {-150, -12},  {-100, -120}};
+                           {-70, -120},  {-70, -90},   {-80, -60},   {-240, -16},  {-150, -16},  {-100, -120}};
     for (const Vec2& at : groves) AddGrove(props, at, 0, 5, seed++);
     for (float x = -120; x < -66; x += 12) {
         AddLampPost(site, {x, kPathRise, kEntranceZ - kMainHalf + 0.5f});
@@ -206,7 +224,9 @@ void BuildFairground(Town& town) {
     AddPaths(site);
     AddFenceAndGate(site);
     Spots spots = AddKiosks(site);
-    SceneObject& furniture = town.scenery.AddChild("YuenchiShowNaka");
+    // Switched on and off as one by the game.
+    SceneObject& furniture = town.root.AddChild("YuenchiShowNaka");
+    furniture.Add<StaticGroup>();
     spots.Merge(AddShowHall(site, furniture));
     DrawNearOnly(furniture);
     AddPond(site);
@@ -215,7 +235,7 @@ void BuildFairground(Town& town) {
     DrawWithin(props, kSmallDrawDistance);
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
     spots.Add("Big wheel", {{kWheelPad.Center().x, kPathRise, kWheelPad.Center().y}, 90});
-    spots.Add("Swan pond", {{-202, kPondKerb + 0.2f, kPond.max.y - 2.2f}, 180});
+    spots.Add("Swan pond", {{-202, kPondKerb, kPond.max.y - 2.2f}, 180});
     spots.Add("Coffee cups", {{kCupsPad.Center().x, kPathRise, kCupsPad.Center().y}, 0});
     spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.Center().y}, 0});
     spots.Add("Roller coaster", {{-210, 0, -40}, 90});

@@ -9,6 +9,9 @@
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "platform/character/water.h"
+#include "platform/physics/collider.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::Leisure {
@@ -16,18 +19,23 @@ namespace kiramo::Leisure {
 namespace {
 using namespace Building;
 using namespace Parts;
+using Building::Surface;
 using TownParts::ShopParts::AddBox;
 using TownParts::ShopParts::Indoor;
-using TownParts::ShopParts::OuterFaces;
 using TownParts::ShopParts::Outdoor;
+using TownParts::ShopParts::OuterFaces;
 using TownPlan::kSeaLevel;
 
 /// The quay: a deck of concrete half a metre up, from the harbour road down to its edge over the sea, with a gentle
 /// slope up onto it along its whole north side.
 constexpr float kQuayTop = 0.5f, kQuayWest = 196, kQuayEast = 444;
 constexpr float kQuayNorth = TownPlan::kBeach.max.y, kSlopeRun = 3.6f;
-constexpr float kQuayEdge = -307;  ///< Out over the water.
-constexpr float kPierX = 300, kPierHalf = 2, kPierEnd = -319.5f;
+constexpr float kQuayEdge = -274;
+/// The harbour's basin, between the quay and the open sea: its water meets the sea's.
+constexpr float kSeaWaterNorth = TownPlan::kShoreline + 12;
+constexpr float kBasinWest = kQuayWest - 2.5f, kBasinEast = 460;
+constexpr float kPierX = 300, kPierHalf = 2, kPierEnd = -300;
+constexpr float kBoatZ = -292;
 constexpr Rect kHutWalls{{212, -263}, {220, -256}};
 constexpr float kHutFloor = kQuayTop + 0.12f;
 
@@ -38,7 +46,7 @@ void AddQuay(Site& site) {
     const float slopeEnd = kQuayNorth - kSlopeRun;
     site.Ramp({(kQuayWest + kQuayEast) / 2, 0, kQuayNorth}, 180, kQuayEast - kQuayWest, kSlopeRun, kQuayTop, concrete,
               Guard::None);
-    const Box deck{{kQuayWest, -3.6f, kQuayEdge}, {kQuayEast, kQuayTop, slopeEnd}};
+    const Box deck{{kQuayWest, -2.6f, kQuayEdge}, {kQuayEast, kQuayTop, slopeEnd}};
     site.Faces(deck, {side, side, concrete, side, side, side});
     site.Solid(deck);
     // A yellow line along the edge, and bollards on it.
@@ -52,10 +60,33 @@ void AddQuay(Site& site) {
     for (float z = kQuayEdge - 3; z > kPierEnd; z -= 4)
         for (const float x : {kPierX - kPierHalf + 0.2f, kPierX + kPierHalf - 0.2f})
             site.Pillar({x, -3.4f, z}, 3.6f, 0.25f, Outdoor(Palette::kWoodDark), true);
-    site.Fence({{kPierX - kPierHalf + 0.1f, kQuayTop, kQuayEdge - 0.2f}, {kPierX - kPierHalf + 0.1f, kQuayTop, kPierEnd},
+    site.Fence({{kPierX - kPierHalf + 0.1f, kQuayTop, kQuayEdge - 0.2f},
+                {kPierX - kPierHalf + 0.1f, kQuayTop, kPierEnd},
                 {kPierX + kPierHalf - 0.1f, kQuayTop, kPierEnd}},
                FenceKind::Railing, 1.0f, kWhite);
     for (float x = kQuayWest + 10; x < kQuayEast; x += 16) AddLampPost(site, {x, kQuayTop, kQuayNorth - 9}, 5);
+    // A breakwater of stone along the basin's west side, out to the open water.
+    site.Block({{kBasinWest, -2.6f, kSeaWaterNorth - 14}, {kQuayWest, kQuayTop + 0.3f, kQuayEdge}},
+               Outdoor(Color::Hex(0xB8B2A6), Pattern::Brick, 1.2f), 0.1f);
+}
+
+/// The basin's water, the same as the sea's, from the quay's edge to where the sea's own begins.
+void AddBasin(SceneObject& root) {
+    MeshBuilder surface;
+    surface.AddFace({{kBasinWest, kSeaLevel, kSeaWaterNorth},
+                     {kBasinWest, kSeaLevel, kQuayEdge},
+                     {kBasinEast, kSeaLevel, kQuayEdge},
+                     {kBasinEast, kSeaLevel, kSeaWaterNorth}});
+    surface.Paint(Palette::kSea);
+    SceneObject& basin = root.AddChild("Harbour basin");
+    basin
+        .Add<Model>(surface.Build(),
+                    Materials::Named("Sea", {.color = kWhite.WithAlpha(0.85f), .blend = Material::Blend::Transparent}))
+        .SetCastsShadow(false);
+    const Box volume{{kBasinWest, -4, kSeaWaterNorth}, {kBasinEast, kSeaLevel, kQuayEdge}};
+    SceneObject& water = basin.AddChild("Harbour water", volume.Center());
+    water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
+    water.Add<Water>();
 }
 
 /// The weapon shop's hut by the quay: a counter inside, its clerk behind it.
@@ -71,8 +102,9 @@ Spots AddHut(Site& site, SceneObject& furniture) {
     hut.AddWindows(Wall::East, 1);
     hut.AddWindows(Wall::West, 1);
     const Rect outer = OuterFaces(kHutWalls);
-    site.Roof(outer, kHutFloor + 3.0f, RoofKind::Shed,
-              {.surface = Outdoor(Palette::kRoofGrey, Pattern::RoofTiles), .gables = Outdoor(kHutBlue), .shedFalls = 0});
+    site.Roof(
+        outer, kHutFloor + 3.0f, RoofKind::Shed,
+        {.surface = Outdoor(Palette::kRoofGrey, Pattern::RoofTiles), .gables = Outdoor(kHutBlue), .shedFalls = 0});
     site.NameBoard({216, kHutFloor + 2.45f, outer.max.y}, 0, {2.6f, 0.45f}, "HIMAWARI",
                    {.background = Color::Hex(0xF2C14E), .text = Color::Hex(0x5A3A1A), .frame = Palette::kWoodDark});
     const Props::Prop counter = Props::AddShopCounter(furniture, {{216, kHutFloor, -260.5f}, 0});
@@ -94,7 +126,7 @@ Spots AddWarehouse(Site& site) {
     style.roofKind = RoofKind::Gable;
     style.roof = {.surface = Outdoor(Color::Hex(0x6F8FB8), Pattern::RoofTiles), .pitch = 14};
     const Spots made = AddBuilding(site,
-                                   {.area = {{392, -292}, {430, -262}},
+                                   {.area = {{392, -271}, {430, -254}},
                                     .floors = 2,
                                     .floorHeight = 4,
                                     .front = Wall::West,
@@ -115,17 +147,17 @@ Spots AddHarbourThings(SceneObject& props) {
     Spots spots;
     for (float x = kQuayWest + 6; x < kQuayEast; x += 12)
         Props::AddBollard(props, {{x, kQuayTop, kQuayEdge + 0.4f}, 0});
-    const Props::Prop boat = Props::AddBoat(props, {{kPierX + kPierHalf + 1.6f, kSeaLevel, -315}, 180});
+    const Props::Prop boat = Props::AddBoat(props, {{kPierX + kPierHalf + 1.6f, kSeaLevel, kBoatZ}, 180});
     spots.Add("Boat", boat.spots.At("Use"));
     spots.Add("Boat/Wheel", boat.spots.At("Seat"));
-    Props::AddBoat(props, {{kPierX - kPierHalf - 1.6f, kSeaLevel, -313}, 0});
-    for (const Vec2& at : {Vec2{330, -316}, Vec2{270, -317}, Vec2{360, -314}})
+    Props::AddBoat(props, {{kPierX - kPierHalf - 1.6f, kSeaLevel, kBoatZ + 1.5f}, 0});
+    for (const Vec2& at : {Vec2{330, -298}, Vec2{270, -300}, Vec2{360, -292}})
         Props::AddBuoy(props, {{at.x, kSeaLevel, at.y}, 0});
     for (int i = 0; i < 6; ++i) {
         const float x = 380 + 1.2f * static_cast<float>(i % 3);
-        Props::AddCrate(props, {{x, kQuayTop, -296.f + 0.8f * static_cast<float>(i / 3)}, 0});
+        Props::AddCrate(props, {{x, kQuayTop, -268.f + 0.8f * static_cast<float>(i / 3)}, 0});
     }
-    for (const float x : {386.0f, 386.8f, 387.6f}) Props::AddBarrel(props, {{x, kQuayTop, -297}, 0});
+    for (const float x : {386.0f, 386.8f, 387.6f}) Props::AddBarrel(props, {{x, kQuayTop, -269.5f}, 0});
     return spots;
 }
 }  // namespace
@@ -133,6 +165,7 @@ Spots AddHarbourThings(SceneObject& props) {
 void BuildHarbour(Town& town) {
     Site site;
     AddQuay(site);
+    AddBasin(town.root);
     SceneObject& furniture = town.scenery.AddChild("Harbour things");
     Spots spots = AddHut(site, furniture);
     spots.Merge(AddWarehouse(site));

@@ -7,12 +7,14 @@
 #include "content/props/outdoors.h"
 #include "content/props/school.h"
 #include "content/props/shops.h"
+#include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::Leisure {
@@ -23,8 +25,8 @@ using namespace Parts;
 using Building::Surface;
 using TownParts::ShopParts::DrawNearOnly;
 using TownParts::ShopParts::Indoor;
-using TownParts::ShopParts::OuterFaces;
 using TownParts::ShopParts::Outdoor;
+using TownParts::ShopParts::OuterFaces;
 
 /// Its walls stand just outside the office box of the game and its lit box, on both floors.
 constexpr Rect kWalls{{-44.4f, 163.3f}, {-4.5f, 176.75f}};
@@ -58,7 +60,8 @@ MeshBuilder RockingHorse() {
         for (const float z : {-0.35f, 0.35f})
             horse.Append(Solids::Cuboid({0.06f, 0.4f, 0.06f}).Paint(Palette::kWoodLight).Move({x, 0.28f, z}));
     horse.Append(Solids::BevelledCuboid({0.36f, 0.3f, 0.9f}, 0.08f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.6f, 0}));
-    horse.Append(Solids::BevelledCuboid({0.22f, 0.45f, 0.22f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.9f, 0.42f}));
+    horse.Append(
+        Solids::BevelledCuboid({0.22f, 0.45f, 0.22f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.9f, 0.42f}));
     horse.Append(Solids::BevelledCuboid({0.2f, 0.2f, 0.34f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 1.12f, 0.6f}));
     horse.Append(Solids::Cuboid({0.06f, 0.3f, 0.3f}).Paint(kRed).Move({0, 1.12f, 0.38f}));  // Its mane.
     horse.Append(Solids::Cuboid({0.38f, 0.04f, 0.36f}).Paint(kRed).Move({0, 0.77f, 0}));    // Its saddle.
@@ -71,15 +74,18 @@ MeshBuilder CutOutBoard() {
     // A painted hero in a cape, with a round hole where one puts one's face for a photo.
     MeshBuilder board = Solids::Cuboid({1.1f, 1.9f, 0.05f}).Paint(Color::Hex(0x7FB8E8)).Move({0, 0.95f + 0.1f, 0});
     board.Append(Solids::Cuboid({0.7f, 0.8f, 0.02f}).Paint(kRed).Move({0, 0.9f, 0.035f}));
-    board.Append(Solids::Cylinder(0.14f, 0.02f, 14).Turn({90, 0, 0}).Paint(Color::Hex(0x2A2A33)).Move({0, 1.55f, 0.05f}));
+    board.Append(
+        Solids::Cylinder(0.14f, 0.02f, 14).Turn({90, 0, 0}).Paint(Color::Hex(0x2A2A33)).Move({0, 1.55f, 0.05f}));
     board.Append(Solids::Cuboid({0.6f, 0.06f, 0.4f}).Paint(Palette::kWoodDark).Move({0, 0.03f, -0.1f}));
-    board.Append(Solids::Cuboid({0.05f, 1.0f, 0.05f}).Turn({-20, 0, 0}).Paint(Palette::kWoodDark).Move({0, 0.5f, -0.22f}));
+    board.Append(
+        Solids::Cuboid({0.05f, 1.0f, 0.05f}).Turn({-20, 0, 0}).Paint(Palette::kWoodDark).Move({0, 0.5f, -0.22f}));
     return board;
 }
 MeshBuilder MassageChair() {
     const Color padding = Color::Hex(0x6A4A3A);
     MeshBuilder chair = Solids::BevelledCuboid({0.8f, 0.44f, 0.75f}, 0.06f).Paint(padding).Move({0, 0.22f, 0});
-    chair.Append(Solids::BevelledCuboid({0.8f, 0.9f, 0.25f}, 0.08f).Paint(padding).Turn({-12, 0, 0}).Move({0, 0.85f, -0.33f}));
+    chair.Append(
+        Solids::BevelledCuboid({0.8f, 0.9f, 0.25f}, 0.08f).Paint(padding).Turn({-12, 0, 0}).Move({0, 0.85f, -0.33f}));
     for (const float x : {-0.36f, 0.36f})
         chair.Append(Solids::BevelledCuboid({0.12f, 0.3f, 0.7f}, 0.04f).Paint(Color::Hex(0x8A6A5A)).Move({x, 0.6f, 0}));
     chair.Append(Solids::BevelledCuboid({0.6f, 0.3f, 0.35f}, 0.05f).Paint(padding).Move({0, 0.15f, 0.52f}));
@@ -125,13 +131,14 @@ Spots BuildHouse(Site& site) {
     office.AddWindows(Wall::East, 3, 1.6f, 1.4f, 0.9f);
     office.AddWindows(Wall::West, 3, 1.6f, 1.4f, 0.9f);
     // The stair climbs east along the north wall, turns at a landing and comes back.
-    const Site::Flights flights = site.Stairwell({-41.5f, kGroundFloor, 175.75f}, 90, 1.2f,
-                                                 kUpperFloor - kGroundFloor, Indoor(Palette::kWoodDark));
+    const Site::Flights flights = site.Stairwell({-41.5f, kGroundFloor, 175.75f}, 90, 1.2f, kUpperFloor - kGroundFloor,
+                                                 Indoor(Palette::kWoodDark));
     const Rect inner{kWalls.min + Vec2{0.1f, 0.1f}, kWalls.max - Vec2{0.1f, 0.1f}};
     site.Slab(inner, kUpperFloor, kSlab, Indoor(Color::Hex(0x8C3B3B), Pattern::WoodFloor), Indoor(Palette::kCeiling),
               {flights.footprint});
     const Rect& hole = flights.footprint;
-    site.Fence({{hole.min.x, kUpperFloor, hole.min.y - 0.05f}, {hole.max.x + 0.05f, kUpperFloor, hole.min.y - 0.05f},
+    site.Fence({{hole.min.x, kUpperFloor, hole.min.y - 0.05f},
+                {hole.max.x + 0.05f, kUpperFloor, hole.min.y - 0.05f},
                 {hole.max.x + 0.05f, kUpperFloor, hole.max.y}},
                FenceKind::Railing, 1.0f, Palette::kWoodDark);
     for (const float x : {-38.0f, -26.0f, -14.0f}) {
@@ -190,7 +197,9 @@ Spots Furnish(SceneObject& furniture) {
 void BuildHideout(Town& town) {
     Site site;
     Spots spots = BuildHouse(site);
-    SceneObject& furniture = town.scenery.AddChild("YakuzaBiruKagu");
+    // Switched on and off as one by the game.
+    SceneObject& furniture = town.root.AddChild("YakuzaBiruKagu");
+    furniture.Add<StaticGroup>();
     spots.Merge(Furnish(furniture));
     DrawNearOnly(furniture);
     site.Finish(town.scenery, "Hideout");
@@ -228,7 +237,7 @@ void BuildSecondGangsTower(Town& town) {
         Wall front;
         std::uint64_t seed;
     } kBlocks[] = {
-        {{{-218, 92}, {-200, 104}}, 3, Wall::East, 21}, {{{-218, 118}, {-202, 132}}, 4, Wall::East, 22},
+        {{{-218, 92}, {-200, 104}}, 3, Wall::East, 21},   {{{-218, 118}, {-202, 132}}, 4, Wall::East, 22},
         {{{-150, 120}, {-132, 134}}, 3, Wall::South, 23}, {{{-146, 90}, {-128, 102}}, 2, Wall::West, 24},
         {{{-200, 140}, {-180, 154}}, 2, Wall::South, 25},
     };
@@ -248,9 +257,19 @@ void BuildSecondGangsTower(Town& town) {
         ++number;
     }
     const Surface paving = Outdoor(Color::Hex(0xD8D2C8), Pattern::Paving, 1.5f);
-    AddPath(site, {{-196, 62}, {-140, 94}}, 0, paving);                          // The yard.
-    for (float x = -186; x < -140; x += 15) AddLampPost(site, {x, kPathRise, 62.6f}, 4);
+    AddPath(site, {{-190, 64}, {-146, 94}}, 0, paving);  // The yard.
+    for (float x = -186; x < -146; x += 13) AddLampPost(site, {x, kPathRise, 64.6f}, 4);
+    // Planted boxes and a few trees break up the yard.
+    for (const float x : {-184.0f, -152.0f})
+        for (const float z : {76.0f, 88.0f}) {
+            site.Block({{x - 1.6f, 0, z - 1.6f}, {x + 1.6f, 0.5f, z + 1.6f}}, Outdoor(Palette::kConcrete), 0.05f);
+            site.Block({{x - 1.4f, 0.5f, z - 1.4f}, {x + 1.4f, 0.6f, z + 1.4f}}, Outdoor(Palette::kSoil));
+        }
     SceneObject& object = site.Finish(town.scenery, "Second gang's tower");
+    std::uint64_t seed = 77;
+    for (const float x : {-184.0f, -152.0f})
+        for (const float z : {76.0f, 88.0f})
+            Props::AddBroadleafTree(town.scenery, {{x, 0.6f, z}, 0}, Props::Broadleaf::Slender, seed++);
     DrawWithin(object, 220);
     Site lane;
     AddPath(lane, {{-140, 67}, {TownPlan::kWestRoadX - 6, 73}}, 0, paving);

@@ -66,12 +66,14 @@ void AddField(SceneObject& woods, const Rect& area, std::uint64_t seed) {
     const Color crop = random.Chance(0.5f) ? Color::Hex(0x7CC46A) : Color::Hex(0x9BCB5A);
     MeshBuilder rows;
     for (float x = area.min.x + 1; x < area.max.x - 0.5f; x += 1.6f)
-        rows.Append(Solids::Cuboid({0.7f, 0.35f, area.Size().y - 2})
-                        .Paint(crop)
-                        .Move({x, kPathRise + 0.17f, area.Center().y}));
+        rows.Append(
+            Solids::Cuboid({0.7f, 0.35f, area.Size().y - 2}).Paint(crop).Move({x, kPathRise + 0.17f, area.Center().y}));
     site.Mesh(rows, MaterialFor(Outdoor(kWhite)));
-    site.Fence({{area.min.x, 0, area.min.y}, {area.max.x, 0, area.min.y}, {area.max.x, 0, area.max.y},
-                {area.min.x, 0, area.max.y}, {area.min.x, 0, area.min.y + 3}},
+    site.Fence({{area.min.x, 0, area.min.y},
+                {area.max.x, 0, area.min.y},
+                {area.max.x, 0, area.max.y},
+                {area.min.x, 0, area.max.y},
+                {area.min.x, 0, area.min.y + 3}},
                FenceKind::Hedge, 0.8f, Palette::kHedge);
     SceneObject& field = site.Finish(woods, "Field");
     if (const Ref<Model> model = field.Get<Model>()) model->SetDrawDistance(kGroveDrawDistance);

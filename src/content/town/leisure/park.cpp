@@ -28,7 +28,7 @@ const Color kGravel = Color::Hex(0xE6D6B8), kRubber = Color::Hex(0xE58F6E), kPon
 
 void AddPaths(Site& site) {
     const Surface gravel = Outdoor(kGravel, Pattern::Paving, 1.5f);
-    AddPath(site, {{kPathX - kPathHalf, kArea.min.y}, {kPathX + kPathHalf, kArea.max.y + 0.5f}}, 0, gravel);
+    AddPath(site, {{kPathX - kPathHalf, kArea.min.y}, {kPathX + kPathHalf, kArea.max.y}}, 0, gravel);
     AddPath(site, {{kArea.min.x - 0.5f, kPathZ - kPathHalf}, {kPathX - kPathHalf, kPathZ + kPathHalf}}, 0, gravel);
     AddPath(site, {{kPathX + kPathHalf, kPathZ - kPathHalf}, {kArea.max.x, kPathZ + kPathHalf}}, 0, gravel);
     AddPath(site, kPlayground, 0, Outdoor(kRubber));
@@ -45,7 +45,7 @@ void AddHedges(Site& site) {
     site.Fence({{kPathX - kGap, 0, s}, {w, 0, s}, {w, 0, kPathZ - kGap}}, FenceKind::Hedge, kHigh, hedge);
     site.Fence({{w, 0, kPathZ + kGap}, {w, 0, n}}, FenceKind::Hedge, kHigh, hedge);
     site.GatePosts({kPathX, 0, n}, 0, 2 * kGap - 0.6f, 1.3f, Outdoor(Palette::kConcrete));
-    site.NameBoard({kPathX - kGap - 0.3f, 0.6f, n + 0.45f}, 0, {2.2f, 0.5f}, "KIRAMO PARK",
+    site.NameBoard({kPathX - kGap - 0.3f, 0.6f, n - 0.45f}, 0, {2.2f, 0.5f}, "KIRAMO PARK",
                    {.background = Color::Hex(0xF7F3E6), .text = Color::Hex(0x3E7A4A), .frame = Palette::kWoodDark});
 }
 
@@ -88,9 +88,9 @@ Spots AddBenchesAndTrees(SceneObject& props, SceneObject& trees) {
     Spots spots;
     // Benches face the paths, from their sides.
     const Spot benches[] = {
-        {{kPathX - 3.2f, 0, -140}, 90},  {{kPathX - 3.2f, 0, -155}, 90}, {{kPathX + 3.2f, 0, -145}, -90},
-        {{kPathX - 3.2f, 0, -95}, 90},   {{-34, 0, kPathZ + 3.2f}, 180}, {{5, 0, kPathZ - 3.2f}, 0},
-        {{-33.5f, 0, -143.5f}, 180},     {{-16, 0, -113.5f}, 0},
+        {{kPathX - 3.2f, 0, -140}, 90}, {{kPathX - 3.2f, 0, -155}, 90}, {{kPathX + 3.2f, 0, -145}, -90},
+        {{kPathX - 3.2f, 0, -95}, 90},  {{-34, 0, kPathZ + 3.2f}, 180}, {{5, 0, kPathZ - 3.2f}, 0},
+        {{-33.5f, 0, -143.5f}, 180},    {{-16, 0, -113.5f}, 0},
     };
     int number = 1;
     for (const Spot& bench : benches) {
@@ -99,10 +99,9 @@ Spots AddBenchesAndTrees(SceneObject& props, SceneObject& trees) {
     }
     Props::AddRubbishBin(props, {{kPathX + 2.6f, 0, kPathZ + 2.6f}, 0});
     std::uint64_t seed = 301;
-    const Vec2 round[] = {{-40, -80},  {-30, -86},  {-40, -100}, {-30, -106}, {10, -130}, {4, -150},
-                          {10, -165},  {-8, -160},  {-4, -135},  {-40, -130}, {-12, -166}, {-42, -168}};
-    for (const Vec2& at : round)
-        Props::AddBroadleafTree(trees, {{at.x, 0, at.y}, 0}, Props::Broadleaf::Round, seed++);
+    const Vec2 round[] = {{-40, -80}, {-30, -86}, {-40, -100}, {-30, -106}, {10, -130},  {4, -150},
+                          {10, -165}, {-8, -160}, {-4, -135},  {-40, -130}, {-12, -166}, {-42, -168}};
+    for (const Vec2& at : round) Props::AddBroadleafTree(trees, {{at.x, 0, at.y}, 0}, Props::Broadleaf::Round, seed++);
     const Vec2 cherries[] = {{-24, -146}, {-24, -160}, {-16, -152}, {-36, -138}};
     for (const Vec2& at : cherries) Props::AddCherryTree(trees, {{at.x, 0, at.y}, 0}, seed++);
     for (const Vec2& at : {Vec2{-30, -96}, Vec2{-44, -110}, Vec2{13, -92}, Vec2{-23.5f, -84}})

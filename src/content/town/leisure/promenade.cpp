@@ -62,16 +62,15 @@ void AddWalks(Site& site) {
         }
         site.Fence({{x, kWalkTop, south}, {x, kWalkTop, kCanalNorth}}, FenceKind::BlockWall, 0.7f, coping);
     }
-    for (const float z : kEastRamps)
-        site.Ramp({kEastWalkEast + 14, 0, z}, -90, 3, 14, kWalkTop, paving, Guard::Rail);
+    for (const float z : kEastRamps) site.Ramp({kEastWalkEast + 14, 0, z}, -90, 3, 14, kWalkTop, paving, Guard::Rail);
     for (const float z : kWestStairs)
-        site.Stair({kWestWalkWest - 11 * 0.3f, 0, z}, 90, 3, 11, kWalkTop / 11, 0.3f, quay, Guard::Rail,
-                   Guard::Rail);
+        site.Stair({kWestWalkWest - 11 * 0.3f, 0, z}, 90, 3, 11, kWalkTop / 11, 0.3f, quay, Guard::Rail, Guard::Rail);
 }
 
 void AddTunnel(Site& site) {
     const Surface quay = Outdoor(kQuay, Pattern::Brick, 2.0f), lawn = Outdoor(Palette::kGrass);
-    const Box deck{{kWestWalkWest, kTunnelRoof, kTunnelSouth}, {kEastWalkEast, kTunnelRoof + kDeckThickness, kTunnelNorth}};
+    const Box deck{{kWestWalkWest, kTunnelRoof, kTunnelSouth},
+                   {kEastWalkEast, kTunnelRoof + kDeckThickness, kTunnelNorth}};
     site.Faces(deck, {quay, quay, lawn, Outdoor(Color::Hex(0xB9B3A8)), quay, quay});
     site.Solid(deck);
     for (const float x : {kWestWalkWest, kEastWalkEast - 0.8f})
@@ -89,8 +88,8 @@ void AddBridges(Site& site) {
     for (const float z : kBridges) {
         site.Slab({{kCanalWest, z - 2}, {kCanalEast, z + 2}}, kWalkTop, 0.4f, planks, Outdoor(Palette::kWoodDark));
         for (const float side : {-1.9f, 1.9f})
-            site.Fence({{kCanalWest, kWalkTop, z + side}, {kCanalEast, kWalkTop, z + side}}, FenceKind::Railing,
-                       1.0f, Color::Hex(0xB5553F));
+            site.Fence({{kCanalWest, kWalkTop, z + side}, {kCanalEast, kWalkTop, z + side}}, FenceKind::Railing, 1.0f,
+                       Color::Hex(0xB5553F));
     }
 }
 
@@ -103,8 +102,9 @@ void AddWater(SceneObject& root) {
                      {kCanalEast, kWaterTop, kCanalNorth},
                      {kCanalEast, kWaterTop, kCanalSouth}});
     surface.Paint(Color::Hex(0x58B4D8));
-    canal.Add<Model>(surface.Build(),
-                     Materials::Named("Sea", {.color = kWhite.WithAlpha(0.85f), .blend = Material::Blend::Transparent}))
+    canal
+        .Add<Model>(surface.Build(),
+                    Materials::Named("Sea", {.color = kWhite.WithAlpha(0.85f), .blend = Material::Blend::Transparent}))
         .SetCastsShadow(false);
     const Box volume{{kCanalWest, -0.5f, kCanalSouth}, {kCanalEast, kWaterTop, kCanalNorth}};
     SceneObject& water = canal.AddChild("Canal water", volume.Center());
@@ -122,17 +122,16 @@ Spots AddWalkLife(SceneObject& props, SceneObject& trees, Site& site) {
         const Props::Prop west = Props::AddParkBench(props, {{kWestWalkWest + 1.2f, kWalkTop, z + 15}, 90});
         spots.Merge(west.spots, fmt::format("Bench {}/", bench++));
         Props::AddCherryTree(trees, {{kEastWalkEast - 2.5f, kWalkTop, z + 8}, 0}, seed++);
-        Props::AddBroadleafTree(trees, {{kWestWalkWest + 2.5f, kWalkTop, z - 5}, 0}, Props::Broadleaf::Slender,
-                                seed++);
+        Props::AddBroadleafTree(trees, {{kWestWalkWest + 2.5f, kWalkTop, z - 5}, 0}, Props::Broadleaf::Slender, seed++);
     }
     for (float z = 30; z < kCanalNorth; z += 24) {
         if (z > kTunnelSouth - 1 && z < kTunnelNorth + 1) continue;
         AddLampPost(site, {kCanalEast + 1.0f, kWalkTop, z});
-        AddLampPost(site, {kCanalWest - 1.0f, kWalkTop, z + 12});
+        if (z + 12 < kCanalNorth) AddLampPost(site, {kCanalWest - 1.0f, kWalkTop, z + 12});
     }
     // The lawns east of the walk, with trees in clumps.
-    for (const Vec2& at : {Vec2{360, 60}, Vec2{400, 110}, Vec2{350, 200}, Vec2{420, 230}, Vec2{380, 290},
-                           Vec2{440, 40}, Vec2{345, 120}, Vec2{430, 300}})
+    for (const Vec2& at : {Vec2{360, 60}, Vec2{400, 110}, Vec2{350, 200}, Vec2{420, 230}, Vec2{380, 290}, Vec2{440, 40},
+                           Vec2{345, 120}, Vec2{430, 300}})
         AddGrove(props, at, 0, 6, seed++);
     return spots;
 }

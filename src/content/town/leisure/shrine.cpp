@@ -41,13 +41,13 @@ const Color kHallWood = Color::Hex(0xB5643F), kRoofCopper = Color::Hex(0x5E8C7E)
 Spots AddStairAndPaths(Site& site) {
     const Surface stone = Outdoor(kStone, Pattern::Paving, 0.9f);
     Spots spots;
-    spots.Merge(site.Stair({kStairX, 0, kStairFoot}, 0, kStairWidth, kSteps, kRise, kTread, stone, Guard::Rail,
-                           Guard::Rail),
-                "Stair/");
+    spots.Merge(
+        site.Stair({kStairX, 0, kStairFoot}, 0, kStairWidth, kSteps, kRise, kTread, stone, Guard::Rail, Guard::Rail),
+        "Stair/");
     // The landing stands on a pier of stone against the wall, and reaches over the wall onto the terrace.
     const float landingSouth = kStairFoot + kSteps * kTread;
-    site.Block({{kStairX - kStairWidth / 2 - 0.3f, 0, landingSouth}, {kStairX + kStairWidth / 2 + 0.3f, kLanding,
-                                                                       kLandingNorth}},
+    site.Block({{kStairX - kStairWidth / 2 - 0.3f, 0, landingSouth},
+                {kStairX + kStairWidth / 2 + 0.3f, kLanding, kLandingNorth}},
                stone);
     // Beaten earth from the road's end to the stair's foot.
     const Surface earth = Outdoor(Palette::kSoil, Pattern::Paving, 2);
@@ -109,7 +109,7 @@ Spots AddGrounds(SceneObject& props, SceneObject& trees) {
         for (const float side : {-1.0f, 1.0f})
             Props::AddStoneLantern(props, {{x, kTerraceHeight, kApproachZ + side * 3.2f}, side > 0 ? 180.0f : 0.0f});
     std::uint64_t seed = 71;
-    const Vec2 pines[] = {{-99, 350}, {-99, 372}, {-90, 378}, {-78, 380}, {-70, 352}, {-44, 352},
+    const Vec2 pines[] = {{-96, 352}, {-96, 372}, {-90, 378}, {-78, 380}, {-70, 354}, {-44, 355},
                           {-40, 372}, {-58, 384}, {-86, 390}, {-34, 390}, {-64, 392}};
     for (const Vec2& at : pines) Props::AddPineTree(trees, {{at.x, kTerraceHeight, at.y}, 0}, seed++);
     for (const Vec2& at : {Vec2{-74, 368}, Vec2{-74, 351}, Vec2{-46, 364}})

@@ -1,0 +1,228 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/character/water.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/casts.h"
+#include "platform/render/model.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "support/fixtures.h"
+
+namespace kiramo {
+namespace {
+
+/// The whole town with its baked walk mesh, as the game loads it.
+class OpenPlaces : public EngineTest {
+protected:
+    OpenPlaces() {
+        Scenes::Register("townmain", BuildTownMain);
+        Scenes::Load("townmain");
+        RunFrames(2);
+        spots_ = FindFirst<TownSpots>();
+    }
+
+    const Spots& AllSpots() const { return spots_->spots; }
+    Vec3 At(const std::string& name) const { return AllSpots().At(name).position; }
+
+    Ref<TownSpots> spots_;
+};
+
+TEST_F(OpenPlaces, EachKeepsInsideItsLot) {
+    const struct {
+        const char* object;
+        const char* lot;
+    } kPlaces[] = {{"Park", "Park"},
+                   {"Park furniture", "Park"},
+                   {"Park trees", "Park"},
+                   {"Shrine", "Shrine"},
+                   {"Shrine grounds", "Shrine"},
+                   {"Chapel", "Chapel"},
+                   {"Chapel garden", "Chapel"},
+                   {"Promenade", "Promenade"},
+                   {"Promenade furniture", "Promenade"},
+                   {"Canal", "Promenade"},
+                   {"Harbour", "Harbour"},
+                   {"Harbour things", "Harbour"},
+                   {"Harbour basin", "Harbour"},
+                   {"Beach", "Beach"},
+                   {"Beach things", "Beach"},
+                   {"Hideout", "Hideout"},
+                   {"YakuzaBiruKagu", "Hideout"},
+                   {"Second gang's tower", "Second gang's tower"},
+                   {"Fairground", "Fairground"},
+                   {"Fairground furniture", "Fairground"},
+                   {"YuenchiShowNaka", "Fairground"}};
+    for (const auto& [object, lotName] : kPlaces) {
+        SCOPED_TRACE(object);
+        const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
+        ASSERT_TRUE(place);
+        const auto lot = std::ranges::find(TownPlan::kLots, std::string_view{lotName}, &TownPlan::Lot::name);
+        ASSERT_NE(lot, TownPlan::kLots.end());
+        Box bounds;
+        for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
+            bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
+        ASSERT_FALSE(bounds.IsEmpty());
+        EXPECT_GE(bounds.min.x, lot->area.min.x);
+        EXPECT_GE(bounds.min.z, lot->area.min.y);
+        EXPECT_LE(bounds.max.x, lot->area.max.x);
+        EXPECT_LE(bounds.max.z, lot->area.max.y);
+    }
+}
+
+/// Where the game's people stand, sit and arrive, each on something solid just beneath and reached on foot from
+/// the school gate: up the shrine's stair, up the chapel's hill, upstairs in the hideout.
+TEST_F(OpenPlaces, EveryoneWalksFromTheSchoolGateToWhereTheyStandAndSit) {
+    std::vector<std::string> names = {"Shrine/Pray",
+                                      "Shrine/Stair/Foot",
+                                      "Chapel/Door",
+                                      "Chapel/Altar",
+                                      "Chapel/Bell/Use",
+                                      "Park/Slide/Use",
+                                      "Park/Seesaw/Seat 1",
+                                      "Park/Sandpit/Seat",
+                                      "Harbour/Weapon shop/Clerk",
+                                      "Harbour/Weapon shop/Customer",
+                                      "Harbour/Warehouse/Door",
+                                      "Harbour/Pier end",
+                                      "Hideout/Door",
+                                      "Hideout/Hall 1",
+                                      "Hideout/Hall 2",
+                                      "Hideout/Hall 3",
+                                      "Hideout/Hall 4",
+                                      "Hideout/Office",
+                                      "Hideout/Boss room",
+                                      "Second gang/Tower door",
+                                      "Fairground/Gate",
+                                      "Fairground/Bear show/Begin point L",
+                                      "Fairground/Bear show/Begin point R",
+                                      "Fairground/Bear show/Stage",
+                                      "Fairground/Big wheel",
+                                      "Fairground/Coffee cups",
+                                      "Fairground/Free fall",
+                                      "Fairground/Swan pond"};
+    for (const char* prefix : {"Chapel/Guest man ", "Chapel/Guest woman ", "Beach/Barbecue ", "Hideout/Goumon",
+                               "Fairground/Bear show/Seat "}) {
+        const std::vector<std::string> more = AllSpots().Names(prefix);
+        EXPECT_FALSE(more.empty()) << prefix;
+        names.insert(names.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(AllSpots().Names("Chapel/Guest man ").size(), 8u);
+    EXPECT_EQ(AllSpots().Names("Chapel/Guest woman ").size(), 10u);
+    const Vec3 gate = TownPlan::WarpPointNamed("SchlGate").spot.position;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(AllSpots().Has(name));
+        const Vec3 spot = At(name);
+        const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
+        ASSERT_TRUE(under) << "nothing under it";
+        EXPECT_NEAR(under->point.y, spot.y, 0.08f);
+        const std::optional<Vec3> stand = Navigation::NearestPoint(spot, 1.2f);
+        ASSERT_TRUE(stand) << "off the walk mesh";
+        const WalkPath path = Navigation::FindPath(gate, *stand);
+        EXPECT_EQ(path.status, PathStatus::Complete)
+            << "ends at " << path.corners.back().x << ", " << path.corners.back().y << ", " << path.corners.back().z;
+    }
+}
+
+TEST_F(OpenPlaces, TheWarpPointsStandOnOpenGroundThatIsWalkedTo) {
+    const Vec3 gate = TownPlan::WarpPointNamed("SchlGate").spot.position;
+    for (const char* warp : {"Park1", "Jinja", "Chapel", "Yuhodo", "Harbor", "Momogumi", "Yuenchi"}) {
+        SCOPED_TRACE(warp);
+        const Vec3 point = TownPlan::WarpPointNamed(warp).spot.position;
+        const std::optional<CastHit> ground = Physics::CastRay({point + kUp * 0.5f, -kUp}, 1);
+        ASSERT_TRUE(ground);
+        // The fair's stands on the park lane's pavement, a kerb above the road it is given at.
+        if (std::string_view{warp} != "Yuenchi") {
+            EXPECT_NEAR(ground->point.y, point.y, 0.05f);
+        }
+        EXPECT_THAT(Physics::InSphere(point + kUp * 0.9f, 0.3f), testing::IsEmpty());
+        EXPECT_FALSE(Physics::CastRay({point + kUp * 1.6f, kUp}, 2.5f)) << "no room overhead for the camera";
+        const std::optional<Vec3> stand = Navigation::NearestPoint(point, 1);
+        ASSERT_TRUE(stand);
+        EXPECT_EQ(Navigation::FindPath(gate, *stand).status, PathStatus::Complete);
+    }
+}
+
+TEST_F(OpenPlaces, ThePlayersPrayFacingTheOfferingBoxAndSlideNorth) {
+    const Spot pray = AllSpots().At("Shrine/Pray");
+    EXPECT_EQ(pray.yaw, -90);
+    // The box stands right before them, to the west.
+    const std::optional<CastHit> box = Physics::CastRay({pray.position + kUp * 0.5f, {-1, 0, 0}}, 2);
+    ASSERT_TRUE(box);
+    const SceneObject& hit = box->collider->Object();
+    EXPECT_TRUE(hit.name == "Offering box" || (hit.Parent() && hit.Parent()->name == "Offering box")) << hit.name;
+    const Spot slide = AllSpots().At("Park/Slide/Seat");
+    EXPECT_GT(slide.Forward().z, 0.99f);
+    const Ref<SceneObject> seesaw = FindByName("sisoita", Search::IncludeInactive);
+    ASSERT_TRUE(seesaw);
+    const Vec3 at = seesaw->transform.Position();
+    EXPECT_TRUE(TownPlan::kPark.Contains(Vec2{at.x, at.z}));
+}
+
+/// A lit box of the game: the player standing anywhere in it is inside the room, under its ceiling.
+TEST_F(OpenPlaces, TheLitBoxesLieWithinTheirRooms) {
+    const struct {
+        const char* what;
+        Box box;
+        float ceilingBelow;
+    } kRooms[] = {
+        {"chapel", {{276, TownPlan::kChapelFloor, -203.44f}, {285.19f, 13.4f, -186.12f}}, 16},
+        {"hideout office", {{-44.13f, 4.23f, 163.86f}, {-5.3f, 13.55f, 176.22f}}, 13.55f},
+        {"hideout office as the game tests it", {{-44.012f, 4.23f, 163.549f}, {-4.75f, 13.55f, 176.5f}}, 13.55f},
+    };
+    constexpr float kHead = 2.0f;
+    for (const auto& room : kRooms) {
+        SCOPED_TRACE(room.what);
+        const Box& b = room.box;
+        const float y = b.min.y + kHead;
+        const Vec3 corners[] = {
+            {b.min.x, y, b.min.z}, {b.max.x, y, b.min.z}, {b.max.x, y, b.max.z}, {b.min.x, y, b.max.z}};
+        for (const Vec3& corner : corners) {
+            EXPECT_THAT(Physics::InSphere(corner, 0.02f), testing::IsEmpty()) << "a wall stands in the corner";
+            const std::optional<CastHit> floor = Physics::CastRay({corner, -kUp}, kHead + 1);
+            ASSERT_TRUE(floor);
+            EXPECT_GE(floor->point.y, b.min.y - 0.01f);
+            EXPECT_LT(floor->point.y, b.min.y + 1);
+            const std::optional<CastHit> ceiling = Physics::CastRay({corner, kUp}, 12);
+            ASSERT_TRUE(ceiling) << "open to the sky";
+            EXPECT_LT(ceiling->point.y, room.ceilingBelow);
+        }
+        EXPECT_FALSE(Physics::CastLine(corners[0], corners[2]));
+        EXPECT_FALSE(Physics::CastLine(corners[1], corners[3]));
+    }
+    EXPECT_GT(At("Chapel/Guest man 1").y, 5.9f);
+    EXPECT_TRUE(TownPlan::kChapel.Contains(Vec2{At("Chapel/Guest woman 10").x, At("Chapel/Guest woman 10").z}));
+}
+
+TEST_F(OpenPlaces, TheCanalIsWaterSunkBelowItsWalksWithItsGatesClearInIt) {
+    const Vec3 inTunnel{291, 0.8f, 60};
+    Ref<Water> canal;
+    for (const Ref<Water>& water : FindAll<Water>())
+        if (water->Contains(inTunnel)) canal = water;
+    ASSERT_TRUE(canal);
+    EXPECT_LT(canal->SurfaceHeight(), 1.4f);
+    // One can go under in it, and a boat passes the tunnel's roof.
+    EXPECT_TRUE(canal->Contains({291, 0.2f, 200}));
+    const std::optional<CastHit> roof = Physics::CastRay({inTunnel, kUp}, 10);
+    ASSERT_TRUE(roof);
+    EXPECT_GT(roof->point.y, canal->SurfaceHeight() + 2);
+    for (int gate = 1; gate <= 4; ++gate) {
+        SCOPED_TRACE(gate);
+        const Vec3 at = At(fmt::format("Waterway/Gate {}", gate));
+        EXPECT_TRUE(canal->Contains(at - kUp * 0.1f));
+        EXPECT_THAT(Physics::InSphere(at, 1.2f), testing::IsEmpty());
+    }
+    // The boat's deck, where the harbour's secret way out is, floats on the sea's water.
+    const Vec3 boat = At("Harbour/Boat");
+    bool afloat = false;
+    for (const Ref<Water>& water : FindAll<Water>()) afloat = afloat || water->Contains(boat - kUp * 1.0f);
+    EXPECT_TRUE(afloat);
+}
+
+}  // namespace
+}  // namespace kiramo
