@@ -59,10 +59,23 @@ void AddPaths(Site& site) {
 void AddFenceAndGate(Site& site) {
     const float w = kGrounds.min.x, e = kGrounds.max.x, s = kGrounds.min.y, n = kGrounds.max.y;
     const float gate = kMainHalf + 0.5f;
-    site.Fence({{e, 0, kEntranceZ + gate}, {e, 0, n}, {w, 0, n}, {w, 0, s}, {e, 0, s}, {e, 0, kEntranceZ - gate}},
-               FenceKind::Railing, 1.6f, kFence);
+    // A painted board fence all round, capped in white.
+    const Surface boards = Outdoor(kFence, Pattern::Planks, 1.5f), white = Outdoor(kWhite);
+    constexpr float kHigh = 1.8f, kThick = 0.2f;
+    const Box sides[] = {
+        {{e - kThick, 0, kEntranceZ + gate}, {e, kHigh, n}},
+        {{e - kThick, 0, s}, {e, kHigh, kEntranceZ - gate}},
+        {{w, 0, n - kThick}, {e - kThick, kHigh, n}},
+        {{w, 0, s}, {e - kThick, kHigh, s + kThick}},
+        {{w, 0, s + kThick}, {w + kThick, kHigh, n - kThick}},
+    };
+    for (const Box& side : sides) {
+        site.Block(side, boards);
+        site.Block({{side.min.x - 0.03f, kHigh, side.min.z - 0.03f}, {side.max.x + 0.03f, kHigh + 0.1f, side.max.z + 0.03f}},
+                   white);
+    }
     // An arch over the way in, with the fair's name on it.
-    const Surface pink = Outdoor(Color::Hex(0xF4A6C0)), white = Outdoor(kWhite);
+    const Surface pink = Outdoor(Color::Hex(0xF4A6C0));
     for (const float z : {kEntranceZ - gate - 0.6f, kEntranceZ + gate})
         site.Block({{e - 0.6f, 0, z}, {e, 5.2f, z + 0.6f}}, pink, 0.05f);
     site.Block({{e - 0.7f, 5.2f, kEntranceZ - gate - 0.8f}, {e + 0.1f, 6.0f, kEntranceZ + gate + 0.8f}}, white, 0.05f);
@@ -87,7 +100,7 @@ void AddFenceAndGate(Site& site) {
     }
 }
 
-Spots AddKiosks(Site& site) {
+Spots AddKiosks(SceneObject& scenery) {
     Spots spots;
     const struct {
         Rect area;
@@ -106,6 +119,7 @@ Spots AddKiosks(Site& site) {
         HouseStyle style;
         style.walls = Outdoor(kiosk.color, Pattern::Siding);
         style.roof = {.surface = Outdoor(kWhite, Pattern::RoofTiles), .pitch = 20};
+        Site site;
         const Spots made = AddBuilding(site,
                                        {.area = kiosk.area,
                                         .floors = 1,
@@ -116,6 +130,7 @@ Spots AddKiosks(Site& site) {
                                         .windowsBack = 0,
                                         .name = kiosk.name},
                                        style);
+        site.Finish(scenery, fmt::format("Kiosk {}", number));
         spots.Add(fmt::format("Kiosk {}", number++), made.At("Door"));
     }
     return spots;
@@ -204,16 +219,16 @@ void AddPond(Site& site) {
     site.Steps({-202, kPondKerb, p.max.y}, 0, 3, 3, stone, (kPondKerb - kPathRise) / 3);
 }
 
-void AddGreenery(Site& site, SceneObject& props) {
+void AddGreenery(SceneObject& props, SceneObject& lamps) {
     std::uint64_t seed = 1201;
     const Vec2 groves[] = {{-268, -228}, {-268, -150}, {-268, -100}, {-250, -215}, {-160, -228}, {-70, -228},
                            {-70, -120},  {-70, -90},   {-80, -60},   {-240, -16},  {-150, -16},  {-100, -120}};
     for (const Vec2& at : groves) AddGrove(props, at, 0, 5, seed++);
     for (float x = -120; x < -66; x += 12) {
-        AddLampPost(site, {x, kPathRise, kEntranceZ - kMainHalf + 0.5f});
-        AddLampPost(site, {x + 6, kPathRise, kEntranceZ + kMainHalf - 0.5f});
+        AddLampPost(lamps, {x, kPathRise, kEntranceZ - kMainHalf + 0.5f});
+        AddLampPost(lamps, {x + 6, kPathRise, kEntranceZ + kMainHalf - 0.5f});
     }
-    for (float z = -50; z > kSpineSouth; z -= 20) AddLampPost(site, {kSpineX + kSpineHalf - 0.5f, kPathRise, z});
+    for (float z = -50; z > kSpineSouth; z -= 20) AddLampPost(lamps, {kSpineX + kSpineHalf - 0.5f, kPathRise, z});
     for (float x = -124; x < -66; x += 14) Props::AddParkBench(props, {{x, 0, -44.8f}, 0});
     for (float z = -40; z > -160; z -= 30) Props::AddParkBench(props, {{kSpineX - kSpineHalf - 0.8f, 0, z}, 90});
 }
@@ -223,15 +238,19 @@ void BuildFairground(Town& town) {
     Site site;
     AddPaths(site);
     AddFenceAndGate(site);
-    Spots spots = AddKiosks(site);
+    Spots spots = AddKiosks(town.scenery);
     // Switched on and off as one by the game.
     SceneObject& furniture = town.root.AddChild("YuenchiShowNaka");
     furniture.Add<StaticGroup>();
-    spots.Merge(AddShowHall(site, furniture));
+    Site hall;
+    spots.Merge(AddShowHall(hall, furniture));
+    hall.Finish(town.scenery, "Bear theatre");
     DrawNearOnly(furniture);
-    AddPond(site);
+    Site pond;
+    AddPond(pond);
+    pond.Finish(town.scenery, "Swan pond");
     SceneObject& props = town.scenery.AddChild("Fairground furniture");
-    AddGreenery(site, props);
+    AddGreenery(props, town.scenery);
     DrawWithin(props, kSmallDrawDistance);
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
     spots.Add("Big wheel", {{kWheelPad.Center().x, kPathRise, kWheelPad.Center().y}, 90});

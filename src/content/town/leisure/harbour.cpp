@@ -64,7 +64,6 @@ void AddQuay(Site& site) {
                 {kPierX - kPierHalf + 0.1f, kQuayTop, kPierEnd},
                 {kPierX + kPierHalf - 0.1f, kQuayTop, kPierEnd}},
                FenceKind::Railing, 1.0f, kWhite);
-    for (float x = kQuayWest + 10; x < kQuayEast; x += 16) AddLampPost(site, {x, kQuayTop, kQuayNorth - 9}, 5);
     // A breakwater of stone along the basin's west side, out to the open water.
     site.Block({{kBasinWest, -2.6f, kSeaWaterNorth - 14}, {kQuayWest, kQuayTop + 0.3f, kQuayEdge}},
                Outdoor(Color::Hex(0xB8B2A6), Pattern::Brick, 1.2f), 0.1f);
@@ -170,6 +169,7 @@ void BuildHarbour(Town& town) {
     Spots spots = AddHut(site, furniture);
     spots.Merge(AddWarehouse(site));
     spots.Merge(AddHarbourThings(furniture));
+    for (float x = kQuayWest + 10; x < kQuayEast; x += 16) AddLampPost(town.scenery, {x, kQuayTop, kQuayNorth - 9}, 5);
     DrawWithin(furniture, kSmallDrawDistance);
     spots.Add("Pier end", {{kPierX, kQuayTop, kPierEnd + 1}, 180});
     site.Finish(town.scenery, "Harbour");

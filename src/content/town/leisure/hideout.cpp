@@ -258,7 +258,7 @@ void BuildSecondGangsTower(Town& town) {
     }
     const Surface paving = Outdoor(Color::Hex(0xD8D2C8), Pattern::Paving, 1.5f);
     AddPath(site, {{-190, 64}, {-146, 94}}, 0, paving);  // The yard.
-    for (float x = -186; x < -146; x += 13) AddLampPost(site, {x, kPathRise, 64.6f}, 4);
+    for (float x = -186; x < -146; x += 13) AddLampPost(town.scenery, {x, kPathRise, 64.6f}, 4);
     // Planted boxes and a few trees break up the yard.
     for (const float x : {-184.0f, -152.0f})
         for (const float z : {76.0f, 88.0f}) {
@@ -270,7 +270,7 @@ void BuildSecondGangsTower(Town& town) {
     for (const float x : {-184.0f, -152.0f})
         for (const float z : {76.0f, 88.0f})
             Props::AddBroadleafTree(town.scenery, {{x, 0.6f, z}, 0}, Props::Broadleaf::Slender, seed++);
-    DrawWithin(object, 220);
+    DrawWithin(object, 160);  // Tall enough to show to the end of the haze.
     Site lane;
     AddPath(lane, {{-140, 67}, {TownPlan::kWestRoadX - 6, 73}}, 0, paving);
     lane.Finish(town.scenery, "Second gang's lane");

@@ -23,11 +23,14 @@ void AddPath(Site& site, const Rect& area, float ground, const Surface& surface)
     site.Slab(area, ground + kPathRise, kPathThickness, surface, Outdoor(Palette::kConcrete));
 }
 
-void AddLampPost(Site& site, const Vec3& foot, float height) {
-    site.Pillar(foot, height, 0.12f, Outdoor(kPostColor), true);
+void AddLampPost(SceneObject& parent, const Vec3& foot, float height) {
+    Site site;
+    site.Pillar(foot, height, 0.12f, Outdoor(kPostColor));
     site.Block(Box::Around(foot + kUp * (height + 0.04f), {0.26f, 0.08f, 0.26f}), Outdoor(kPostColor));
-    MeshBuilder globe = Solids::Sphere(0.22f, 10, 6).Paint(Color::Hex(0xFFF4D6));
+    MeshBuilder globe = Solids::Sphere(0.22f, 8, 5).Paint(Color::Hex(0xFFF4D6));
     site.Mesh(globe.Move(foot + kUp * (height + 0.28f)), LightFitting());
+    SceneObject& lamp = site.Finish(parent, "Lamp post");
+    if (const Ref<Model> model = lamp.Get<Model>()) model->SetDrawDistance(kLampDrawDistance);
 }
 
 void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radius, std::uint64_t seed) {
@@ -39,9 +42,9 @@ void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radiu
         const float angle = random.Float(0, 6.2832f), distance = random.Float(0, radius);
         const Vec3 foot{middle.x + std::cos(angle) * distance, ground, middle.y + std::sin(angle) * distance};
         const float trunk = random.Float(1.6f, 2.6f), crown = random.Float(1.8f, 3.0f);
-        clump.Append(Solids::Cylinder(0.2f, trunk + 0.5f, 5).Paint(Palette::kBark).Move(foot + kUp * -0.2f));
+        clump.Append(Solids::Cylinder(0.2f, trunk + 0.5f, 4).Paint(Palette::kBark).Move(foot + kUp * -0.2f));
         const Color leaves = kCrownColors[random.Int(0, 4)];
-        clump.Append(Solids::Sphere(crown, 7, 5)
+        clump.Append(Solids::Sphere(crown, 6, 4)
                          .Scale({1, random.Float(0.75f, 1.0f), 1})
                          .Paint(leaves)
                          .Move(foot + kUp * (trunk + crown * 0.7f)));
@@ -50,6 +53,13 @@ void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radiu
     site.Mesh(clump, MaterialFor(Outdoor(kWhite)));
     SceneObject& grove = site.Finish(parent, "Grove");
     if (const Ref<Model> model = grove.Get<Model>()) model->SetDrawDistance(kGroveDrawDistance);
+}
+
+void AddHedge(Site& site, const Vec2& from, const Vec2& to, float ground, float height) {
+    constexpr float kHalfWidth = 0.4f;
+    const Vec2 low = glm::min(from, to) - Vec2{kHalfWidth, kHalfWidth}, high = glm::max(from, to) + Vec2{kHalfWidth, kHalfWidth};
+    site.Block({{low.x, ground, low.y}, {high.x, ground + height, high.y}}, Outdoor(Palette::kHedge, Pattern::Leaves, 1.2f),
+               0.15f);
 }
 
 float SandHeight(float z) {

@@ -69,12 +69,8 @@ void AddField(SceneObject& woods, const Rect& area, std::uint64_t seed) {
         rows.Append(
             Solids::Cuboid({0.7f, 0.35f, area.Size().y - 2}).Paint(crop).Move({x, kPathRise + 0.17f, area.Center().y}));
     site.Mesh(rows, MaterialFor(Outdoor(kWhite)));
-    site.Fence({{area.min.x, 0, area.min.y},
-                {area.max.x, 0, area.min.y},
-                {area.max.x, 0, area.max.y},
-                {area.min.x, 0, area.max.y},
-                {area.min.x, 0, area.min.y + 3}},
-               FenceKind::Hedge, 0.8f, Palette::kHedge);
+    AddHedge(site, {area.min.x, area.min.y - 1}, {area.max.x, area.min.y - 1}, 0, 0.8f);
+    AddHedge(site, {area.max.x + 1, area.min.y}, {area.max.x + 1, area.max.y}, 0, 0.8f);
     SceneObject& field = site.Finish(woods, "Field");
     if (const Ref<Model> model = field.Get<Model>()) model->SetDrawDistance(kGroveDrawDistance);
 }

@@ -37,15 +37,15 @@ void AddPaths(Site& site) {
 /// Hedges along the edges, open where the paths come in.
 void AddHedges(Site& site) {
     constexpr float kHigh = 0.9f, kGap = 2.5f;
-    const Color hedge = Palette::kHedge;
-    const float w = kArea.min.x, e = kArea.max.x, s = kArea.min.y, n = kArea.max.y;
-    site.Fence({{w, 0, n}, {kPathX - kGap, 0, n}}, FenceKind::Hedge, kHigh, hedge);
-    site.Fence({{kPathX + kGap, 0, n}, {e, 0, n}, {e, 0, kPathZ + kGap}}, FenceKind::Hedge, kHigh, hedge);
-    site.Fence({{e, 0, kPathZ - kGap}, {e, 0, s}, {kPathX + kGap, 0, s}}, FenceKind::Hedge, kHigh, hedge);
-    site.Fence({{kPathX - kGap, 0, s}, {w, 0, s}, {w, 0, kPathZ - kGap}}, FenceKind::Hedge, kHigh, hedge);
-    site.Fence({{w, 0, kPathZ + kGap}, {w, 0, n}}, FenceKind::Hedge, kHigh, hedge);
-    site.GatePosts({kPathX, 0, n}, 0, 2 * kGap - 0.6f, 1.3f, Outdoor(Palette::kConcrete));
-    site.NameBoard({kPathX - kGap - 0.3f, 0.6f, n - 0.45f}, 0, {2.2f, 0.5f}, "KIRAMO PARK",
+    const float w = kArea.min.x + 0.4f, e = kArea.max.x - 0.4f, s = kArea.min.y + 0.4f, n = kArea.max.y - 0.4f;
+    const Vec2 runs[][2] = {
+        {{w, n}, {kPathX - kGap, n}},         {{kPathX + kGap, n}, {e, n}},         {{e, n - 0.8f}, {e, kPathZ + kGap}},
+        {{e, kPathZ - kGap}, {e, s + 0.8f}},  {{e, s}, {kPathX + kGap, s}},         {{kPathX - kGap, s}, {w, s}},
+        {{w, s + 0.8f}, {w, kPathZ - kGap}},  {{w, kPathZ + kGap}, {w, n - 0.8f}},
+    };
+    for (const auto& run : runs) AddHedge(site, run[0], run[1], 0, kHigh);
+    site.GatePosts({kPathX, 0, n - 0.1f}, 0, 2 * kGap - 0.6f, 1.3f, Outdoor(Palette::kConcrete));
+    site.NameBoard({kPathX - kGap - 0.3f, 0.6f, n + 0.4f}, 0, {2.2f, 0.5f}, "KIRAMO PARK",
                    {.background = Color::Hex(0xF7F3E6), .text = Color::Hex(0x3E7A4A), .frame = Palette::kWoodDark});
 }
 
@@ -99,8 +99,7 @@ Spots AddBenchesAndTrees(SceneObject& props, SceneObject& trees) {
     }
     Props::AddRubbishBin(props, {{kPathX + 2.6f, 0, kPathZ + 2.6f}, 0});
     std::uint64_t seed = 301;
-    const Vec2 round[] = {{-40, -80}, {-30, -86}, {-40, -100}, {-30, -106}, {10, -130},  {4, -150},
-                          {10, -165}, {-8, -160}, {-4, -135},  {-40, -130}, {-12, -166}, {-42, -168}};
+    const Vec2 round[] = {{-40, -82}, {-32, -104}, {8, -132}, {6, -160}, {-6, -148}, {-40, -130}, {-42, -166}};
     for (const Vec2& at : round) Props::AddBroadleafTree(trees, {{at.x, 0, at.y}, 0}, Props::Broadleaf::Round, seed++);
     const Vec2 cherries[] = {{-24, -146}, {-24, -160}, {-16, -152}, {-36, -138}};
     for (const Vec2& at : cherries) Props::AddCherryTree(trees, {{at.x, 0, at.y}, 0}, seed++);
@@ -115,10 +114,9 @@ void BuildPark(Town& town) {
     AddPaths(site);
     AddHedges(site);
     AddPond(site);
-    for (const float z : {-82.0f, -100.0f, -140.0f, -160.0f}) AddLampPost(site, {kPathX + 2.3f, kPathRise, z});
-    for (const float x : {-38.0f, 6.0f}) AddLampPost(site, {x, kPathRise, kPathZ - 2.3f});
-
     SceneObject& props = town.scenery.AddChild("Park furniture");
+    for (const float z : {-82.0f, -100.0f, -140.0f, -160.0f}) AddLampPost(town.scenery, {kPathX + 2.3f, kPathRise, z});
+    for (const float x : {-38.0f, 6.0f}) AddLampPost(town.scenery, {x, kPathRise, kPathZ - 2.3f});
     Spots spots = AddPlayground(props);
     SceneObject& trees = town.scenery.AddChild("Park trees");
     spots.Merge(AddBenchesAndTrees(props, trees));

@@ -53,14 +53,14 @@ void AddWalks(Site& site) {
     site.Slab({{kCanalWest, kCanalSouth}, {kCanalEast, kCanalNorth}}, kPathRise, 0.1f, Outdoor(kCanalBed),
               Outdoor(kCanalBed));
     // A low wall along each edge of the water, open only where the bridges meet the walks.
-    const Color coping = Color::Hex(0xD8D2C6);
-    for (const float x : {kCanalWest - 0.25f, kCanalEast + 0.25f}) {
+    const Surface coping = Outdoor(Color::Hex(0xD8D2C6), Pattern::Brick, 1.2f);
+    for (const float x : {kCanalWest - 0.5f, kCanalEast}) {
         float south = kCanalSouth;
         for (const float bridge : kBridges) {
-            site.Fence({{x, kWalkTop, south}, {x, kWalkTop, bridge - 2}}, FenceKind::BlockWall, 0.7f, coping);
+            site.Block({{x, kWalkTop, south}, {x + 0.5f, kWalkTop + 0.7f, bridge - 2}}, coping, 0.04f);
             south = bridge + 2;
         }
-        site.Fence({{x, kWalkTop, south}, {x, kWalkTop, kCanalNorth}}, FenceKind::BlockWall, 0.7f, coping);
+        site.Block({{x, kWalkTop, south}, {x + 0.5f, kWalkTop + 0.7f, kCanalNorth}}, coping, 0.04f);
     }
     for (const float z : kEastRamps) site.Ramp({kEastWalkEast + 14, 0, z}, -90, 3, 14, kWalkTop, paving, Guard::Rail);
     for (const float z : kWestStairs)
@@ -112,7 +112,7 @@ void AddWater(SceneObject& root) {
     water.Add<Water>();
 }
 
-Spots AddWalkLife(SceneObject& props, SceneObject& trees, Site& site) {
+Spots AddWalkLife(SceneObject& props, SceneObject& trees, SceneObject& lamps) {
     Spots spots;
     int bench = 1;
     std::uint64_t seed = 501;
@@ -126,8 +126,8 @@ Spots AddWalkLife(SceneObject& props, SceneObject& trees, Site& site) {
     }
     for (float z = 30; z < kCanalNorth; z += 24) {
         if (z > kTunnelSouth - 1 && z < kTunnelNorth + 1) continue;
-        AddLampPost(site, {kCanalEast + 1.0f, kWalkTop, z});
-        if (z + 12 < kCanalNorth) AddLampPost(site, {kCanalWest - 1.0f, kWalkTop, z + 12});
+        AddLampPost(lamps, {kCanalEast + 1.0f, kWalkTop, z});
+        if (z + 12 < kCanalNorth) AddLampPost(lamps, {kCanalWest - 1.0f, kWalkTop, z + 12});
     }
     // The lawns east of the walk, with trees in clumps.
     for (const Vec2& at : {Vec2{360, 60}, Vec2{400, 110}, Vec2{350, 200}, Vec2{420, 230}, Vec2{380, 290}, Vec2{440, 40},
@@ -144,7 +144,7 @@ void BuildPromenade(Town& town) {
     AddBridges(site);
     AddWater(town.root);
     SceneObject& props = town.scenery.AddChild("Promenade furniture");
-    Spots spots = AddWalkLife(props, props, site);
+    Spots spots = AddWalkLife(props, props, town.scenery);
     DrawWithin(props, kOutdoorDrawDistance);
     const float middle = (kCanalWest + kCanalEast) / 2;
     int gate = 1;
