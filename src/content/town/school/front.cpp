@@ -32,7 +32,7 @@ void FacadeClock(Building::Site& site, const Vec3& middle, float yaw) {
 /// air conditioning along the north parapet, and planters by the benches.
 void RoofFittings(Building::Site& site) {
     const Surface steel{Palette::kMetal}, tank{Color::Hex(0xDDE3EA)}, unit{Color::Hex(0xEEF0F2)};
-    const Vec3 tankFoot = Local(Vec3{30, kRoof, 98});
+    const Vec3 tankFoot = Local(Vec3{30, kRoof, 100.8f});
     for (const float dx : {-0.9f, 0.9f})
         for (const float dz : {-0.9f, 0.9f})
             site.Block(Box::Around(tankFoot + Vec3{dx, 0.8f, dz}, {0.12f, 1.6f, 0.12f}), steel);
