@@ -42,17 +42,17 @@ void CheckCount(int count, int most, const char* what) {
         throw std::invalid_argument(fmt::format("{} must be from 1 to {}, not {}", what, most, count));
 }
 
-/// The lesson written on every blackboard, on a material of its own.
-MaterialPtr LessonMaterial() {
-    if (MaterialPtr made = Materials::Find("Props lesson")) return made;
+/// A lesson written on a blackboard, on a material of its own that every board with the same lesson shares.
+MaterialPtr LessonMaterial(std::string_view lesson) {
+    const std::string name = fmt::format("Props lesson/{}", lesson);
+    if (MaterialPtr made = Materials::Find(name)) return made;
     constexpr int kWidth = 512, kHeight = 160;
     Painter board(kWidth, kHeight, kBlackboard);
     Image picture = board.Picture();
-    const TextStyle style{.size = 30, .align = {0.0f, 1.0f}};
-    PaintText(picture, {{24, 20}, {kWidth - 24, kHeight - 16}}, "Maths: fractions\n1/2 + 1/4 = 3/4\nHomework: page 32",
-              style, kWhite.WithAlpha(0.9f));
+    const TextStyle style{.size = 30, .minSize = 16, .align = {0.0f, 1.0f}};
+    PaintText(picture, {{24, 20}, {kWidth - 24, kHeight - 16}}, lesson, style, kWhite.WithAlpha(0.9f));
     auto texture = std::make_shared<Texture>(std::move(picture));
-    return Materials::Named("Props lesson", {.texture = texture, .shading = Material::Shading::Interior});
+    return Materials::Named(name, {.texture = texture, .shading = Material::Shading::Interior});
 }
 }  // namespace
 
@@ -93,7 +93,7 @@ Prop AddLectern(SceneObject& parent, const Spot& at) {
     return lectern.Finish(parent, at);
 }
 
-Prop AddBlackboard(SceneObject& parent, const Spot& at) {
+Prop AddBlackboard(SceneObject& parent, const Spot& at, std::string_view lesson) {
     PropMaker board("Blackboard", Setting::Indoors);
     const float half = 1.8f, foot = kBlackboardFoot, height = 1.2f;
     board.Add(Block(B(-half - 0.04f, foot, 0, half + 0.04f, foot + height + 0.04f, 0.03f)), kWoodDark);
@@ -108,9 +108,9 @@ Prop AddBlackboard(SceneObject& parent, const Spot& at) {
     board.Spot("Use", {{0, 0, 0.7f}, 180});
     Prop made = board.Finish(parent, at);
     // The lesson is written on the middle of the board, a hair in front of it.
-    MeshBuilder lesson = Solids::Polygon({{-1.2f, 0}, {-1.2f, 0.72f}, {1.2f, 0.72f}, {1.2f, 0}});
-    lesson.Turn({0, 180, 0}).Move({0, foot + 0.3f, 0.037f});
-    made.object.AddChild("Lesson").Add<Model>(lesson.Build(), LessonMaterial());
+    MeshBuilder writing = Solids::Polygon({{-1.2f, 0}, {-1.2f, 0.72f}, {1.2f, 0.72f}, {1.2f, 0}});
+    writing.Turn({0, 180, 0}).Move({0, foot + 0.3f, 0.037f});
+    made.object.AddChild("Lesson").Add<Model>(writing.Build(), LessonMaterial(lesson));
     return made;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/props/prop.h"
 
 /// The school's furniture and sports things. Those of a room use the indoor material, those of the grounds, the
@@ -13,9 +15,10 @@ Prop AddPupilDesk(SceneObject& parent, const Spot& at);
 Prop AddPupilChair(SceneObject& parent, const Spot& at);
 /// The teacher's lectern. "Use" is behind it, facing over it toward the class; "Item" is on its sloping top.
 Prop AddLectern(SceneObject& parent, const Spot& at);
-/// A board 3.6 m wide that hangs on a wall, with its chalk tray and today's lesson written on it. It hangs
-/// `kBlackboardFoot` above its spot. "Use" is in front of its middle, facing it.
-Prop AddBlackboard(SceneObject& parent, const Spot& at);
+/// A board 3.6 m wide that hangs on a wall, with its chalk tray and today's lesson written on it, a few short
+/// lines. It hangs `kBlackboardFoot` above its spot. "Use" is in front of its middle, facing it.
+Prop AddBlackboard(SceneObject& parent, const Spot& at,
+                   std::string_view lesson = "Maths: fractions\n1/2 + 1/4 = 3/4\nHomework: page 32");
 inline constexpr float kBlackboardFoot = 0.8f;
 /// A rack of open pigeonholes for outdoor shoes, `columns` wide (1 to 12) and five high, 0.3 m to a column.
 /// "Use 1" and on stand before each column. Throws std::invalid_argument for another number.

@@ -19,14 +19,14 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"SchlOkujou", {{73, kRoofHeight, 95}, 0}},
     {"SchlGym", {{43.8f, 0, 145}, 0}},
     {"SchlGround", {{120, 0, 212}, 0}},
-    {"SchlPool", {{85, kPoolLevel, 116}, 0}},
+    {"SchlPool", {{85, kPoolLevel, 121}, 0}},
     {"Home", {{135.95f, 0, -77.5f}, 180}},
     {"HomeBoy", {{35.95f, 0, -80.5f}, 180}},
     {"ConvenienceStore", {{-8, 0.05f, -8.5f}, 180}},
     {"Park1", {{-20, 0, -120}, 0}},
     {"Cafe1", {{118.8f, 0.1f, -84}, 180}},
-    {"CakeShop", {{185.75f, 0.18f, -63}, 0}},  // On the home road's pavement.
-    {"BreltoCorporation", {{213, 0.05f, -79.5f}, 180}},
+    {"CakeShop", {{185.75f, 0.18f, -63}, 0}},            // On the home road's pavement.
+    {"BreltoCorporation", {{213, 0.18f, -72.5f}, 180}},  // On the home road's pavement.
     {"Hospital", {{205, 0.15f, -170}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
     {"Sushi", {{100, 0, -18}, 180}},

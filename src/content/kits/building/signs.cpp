@@ -14,6 +14,8 @@ namespace kiramo::Building {
 namespace {
 constexpr float kBoardPixelsPerMetre = 200, kWidestBoard = 1024;
 constexpr float kBoardDepth = 0.06f, kBoardRim = 0.05f;
+/// How a lit board shines once the sky is dark: its own picture, nearly at full brightness.
+constexpr Color kLitBoard = kWhite.WithAlpha(0.85f);
 
 std::string Hex(const Color& color) {
     const Pixel pixel = Pixel::From(color);
@@ -22,8 +24,8 @@ std::string Hex(const Color& color) {
 
 /// The painted face of a board: its text on its colour, inside a fine line.
 MaterialPtr BoardFace(const Vec2& size, const std::string& text, const BoardColors& colors) {
-    const std::string name =
-        fmt::format("Building/Board/{}{}/{:g}x{:g}/{}", Hex(colors.background), Hex(colors.text), size.x, size.y, text);
+    const std::string name = fmt::format("Building/Board/{}{}{}/{:g}x{:g}/{}", Hex(colors.background), Hex(colors.text),
+                                         colors.lit ? "/lit" : "", size.x, size.y, text);
     if (MaterialPtr made = Materials::Find(name)) return made;
     const float scale = std::min(kBoardPixelsPerMetre, kWidestBoard / size.x);
     const int width = std::max(16, static_cast<int>(std::round(size.x * scale)));
@@ -38,8 +40,9 @@ MaterialPtr BoardFace(const Vec2& size, const std::string& text, const BoardColo
     const Rect box{{margin * 2, margin * 1.6f}, {width - margin * 2, height - margin * 1.6f}};
     if (!PaintText(image, box, text, style, colors.text))
         throw std::invalid_argument(fmt::format("The name board \"{}\" is too small for its text", text));
-    return Materials::Named(
-        name, {.color = kWhite, .texture = std::make_shared<Texture>(std::move(image), Texture::Edges::Clamp)});
+    return Materials::Named(name, {.color = kWhite,
+                                   .texture = std::make_shared<Texture>(std::move(image), Texture::Edges::Clamp),
+                                   .nightGlow = colors.lit ? kLitBoard : kClear});
 }
 }  // namespace
 

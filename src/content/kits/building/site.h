@@ -85,6 +85,7 @@ struct BoardColors {
     Color background = Palette::kTrim;
     Color text = Palette::kNavy;
     Color frame = Palette::kWoodDark;
+    bool lit = false;  ///< Lit from within after dark, as a shop's sign is.
 };
 
 /// Builds scenery in a space of its own: every piece adds its faces to the meshes of a few shared materials and its

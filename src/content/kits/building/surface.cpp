@@ -161,7 +161,10 @@ MaterialPtr OutsideGlass() {
 }
 
 MaterialPtr InsideGlass() {
-    return Materials::Named("Building/Glass/Interior", {.color = kWhite, .shading = Material::Shading::Interior});
+    // Seen from a lit room at night, a window is the dark outside.
+    return Materials::Named(
+        "Building/Glass/Interior",
+        {.color = kWhite, .shading = Material::Shading::Interior, .nightGlow = Color::Hex(0x1E2440).WithAlpha(0.9f)});
 }
 
 MaterialPtr LightFitting() {

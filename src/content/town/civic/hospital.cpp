@@ -47,7 +47,7 @@ void BuildBlock(Site& site) {
     AddBox(site, Box::Around({kDoorX, y, face + 0.175f}, {0.4f, 1.3f, 0.07f}), Outdoor(Palette::kRed),
            Outdoor(Palette::kRed));
     site.NameBoard({kDoorX - 10, 0.3f + 3 * kStorey + 0.3f, face + 0.06f}, 0, {9, 1.0f}, "KIRAMO GENERAL HOSPITAL",
-                   {.background = kHospitalWhite, .text = Color::Hex(0x2F6F99), .frame = kHospitalBlue});
+                   {.background = kHospitalWhite, .text = Color::Hex(0x2F6F99), .frame = kHospitalBlue, .lit = true});
 }
 
 Spots BuildHall(Site& site) {
@@ -72,8 +72,9 @@ Spots BuildHall(Site& site) {
     for (const float x : {kCanopy.min.x + 0.5f, kCanopy.max.x - 0.5f})
         site.Pillar({x, kForecourtTop, kCanopy.max.y - 0.5f}, kCanopyTop - 0.3f - kForecourtTop, 0.4f,
                     Outdoor(kHospitalWhite), true);
-    site.NameBoard({kDoorX, kCanopyTop - 0.15f, kCanopy.max.y}, 0, {4.0f, 0.26f}, "ENTRANCE",
-                   {.background = kHospitalWhite, .text = Color::Hex(0x2F6F99), .frame = kHospitalBlue});
+    // On the canopy's edge, where one who comes up the walk reads it: what the building is, with its cross.
+    site.NameBoard({kDoorX, kCanopyTop - 0.15f, kCanopy.max.y}, 0, {5.2f, 0.5f}, "+ HOSPITAL",
+                   {.background = kHospitalWhite, .text = Color::Hex(0xD8343C), .frame = kHospitalBlue, .lit = true});
     AddApron(site, kForecourt, kForecourtTop, Outdoor(Palette::kAsphalt));
     // The ambulance's bay, painted, and a walk of paving from the street to the steps.
     AddParkingBays(site, {195.8f, -182}, 1, 5.4f, 3.1f, kForecourtTop);

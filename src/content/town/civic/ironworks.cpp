@@ -151,7 +151,7 @@ void BuildIronworks(Town& town) {
     site.Fence({{341, 0, -146}, {341, 0, -102}, {449, 0, -102}}, FenceKind::ChainLink, 2, Palette::kMetal);
     site.Fence({{341, 0, -154}, {341, 0, -158}}, FenceKind::ChainLink, 2, Palette::kMetal);
     site.NameBoard({340.6f, 1.2f, -144.6f}, -90, {4.5f, 0.7f}, "KIRAMO IRONWORKS",
-                   {.background = kWhite, .text = Color::Hex(0x8A3B22), .frame = kRust});
+                   {.background = kWhite, .text = Color::Hex(0x8A3B22), .frame = kRust, .lit = true});
     site.Finish(town.scenery, "Ironworks");
     Spots spots;
     spots.Add("Gate", gate.At("Gate"));

@@ -60,9 +60,12 @@ Spots BuildBlock(Site& site) {
                                              .bands = Color::Hex(0xB8C4D2)});
     // The company's name along the top of the front.
     site.NameBoard({kDoorX, roof - 0.75f, kBlock.max.y + 0.06f}, 0, {11, 1.2f}, "BRELTO CORPORATION",
-                   {.background = Color::Hex(0x24344F), .text = kWhite, .frame = kMullion});
+                   {.background = Color::Hex(0x24344F), .text = kWhite, .frame = kMullion, .lit = true});
     AddApron(site, kPlaza, kPlazaTop, Outdoor(Color::Hex(0xD3D0C8), Pattern::Paving, 1.0f));
     BuildPorch(site);
+    // And again over the porch, where one who walks up to the doors reads it.
+    site.NameBoard({kDoorX, kPlazaTop + kPorchHeight + 0.45f, kPorch.max.y + 0.06f}, 0, {5, 0.6f}, "BRELTO CORPORATION",
+                   {.background = Color::Hex(0x24344F), .text = kWhite, .frame = kMullion, .lit = true});
 
     Spots spots;
     // The big entrance, where those who work here count as at home; the game never sends anyone fleeing to it.

@@ -49,9 +49,9 @@ Spots BuildBox(Site& site) {
     MeshBuilder globe = Solids::Sphere(0.17f, 12, 8).Paint(Color::Hex(0xF0303A));
     site.Mesh(globe.Move(lamp), LightFitting());
     site.NameBoard({kDoorX + 2.2f, kFloor + 2.5f, front}, 0, {1.6f, 0.42f}, "KOBAN",
-                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim});
+                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim, .lit = true});
     site.NameBoard({kDoorX - 2.2f, kFloor + 2.5f, front}, 0, {1.6f, 0.42f}, "POLICE",
-                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim});
+                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim, .lit = true});
 
     AddApron(site, kForecourt, kForecourtTop, Outdoor(Palette::kPavement, Pattern::Paving));
     AddParkingBays(site, {74, -136.8f}, 2, 3, -4.6f, kForecourtTop);

@@ -57,7 +57,8 @@ Spots BuildGarage(Site& site) {
                Outdoor(kWarning), Outdoor(kWarning));
     }
     site.NameBoard({outer.min.x - 0.06f, kFloor + kBayHeight + 0.95f, (kGarage.min.y + kGarage.max.y) / 2}, -90,
-                   {7, 0.8f}, "KIRAMO AUTO REPAIR", {.background = kWhite, .text = kGarageBlue, .frame = kGarageBlue});
+                   {7, 0.8f}, "KIRAMO AUTO REPAIR",
+                   {.background = kWhite, .text = kGarageBlue, .frame = kGarageBlue, .lit = true});
 
     // Inside: a lift in each bay, a bench and tyres along the back.
     for (const float along : kBays) AddLift(site, {kGarage.min.x + 6, kFloor, kGarage.min.y + along});
@@ -77,7 +78,7 @@ Spots BuildGarage(Site& site) {
     AddApron(site, kForecourt, kFloor, Outdoor(Palette::kAsphalt));
     AddParkingBays(site, {344, -39}, 1, 5.0f, 3.0f, kFloor);
     AddPoleSign(site, {338.5f, 0, -18}, -90, 6, "AUTO REPAIR",
-                {.background = kWhite, .text = kGarageBlue, .frame = kGarageBlue});
+                {.background = kWhite, .text = kGarageBlue, .frame = kGarageBlue, .lit = true});
 
     Spots spots;
     spots.Add("Repair bay", {{346.5f, kFloor, -37.5f}, 90});

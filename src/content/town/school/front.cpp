@@ -28,6 +28,28 @@ void FacadeClock(Building::Site& site, const Vec3& middle, float yaw) {
         site.Mesh(hand.Turn({0, yaw, 0}).Move(middle), plain);
     }
 }
+/// What stands on a school's roof besides its visitors: a water tank on its stand at the west end, the fans of the
+/// air conditioning along the north parapet, and planters by the benches.
+void RoofFittings(Building::Site& site) {
+    const Surface steel{Palette::kMetal}, tank{Color::Hex(0xDDE3EA)}, unit{Color::Hex(0xEEF0F2)};
+    const Vec3 tankFoot = Local(Vec3{30, kRoof, 100.8f});
+    for (const float dx : {-0.9f, 0.9f})
+        for (const float dz : {-0.9f, 0.9f})
+            site.Block(Box::Around(tankFoot + Vec3{dx, 0.8f, dz}, {0.12f, 1.6f, 0.12f}), steel);
+    site.Block(Box::Around(tankFoot + Vec3{0, 1.65f, 0}, {2.2f, 0.1f, 2.2f}), steel);
+    site.Mesh(Solids::Cylinder(1.0f, 2.0f, 14).Paint(tank.color).Move(tankFoot + Vec3{0, 1.7f, 0}),
+              Building::MaterialFor(tank));
+    site.Solid(Box::Around(tankFoot + Vec3{0, 1.85f, 0}, {2.2f, 3.7f, 2.2f}));
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 at = Local(Vec3{40 + 5.0f * static_cast<float>(i), kRoof, kNorth - 0.9f});
+        site.Block(Box::Around(at + Vec3{0, 0.35f, 0}, {0.9f, 0.7f, 0.4f}), unit, 0.02f);
+        site.Mesh(Solids::Cylinder(0.24f, 0.02f, 12)
+                      .Turn({90, 0, 0})
+                      .Paint(Color::Hex(0x5A6270))
+                      .Move(at + Vec3{0.12f, 0.36f, -0.2f}),
+                  Building::MaterialFor(steel));
+    }
+}
 }  // namespace
 
 Spots BuildFront(SceneObject& school) {
@@ -48,6 +70,7 @@ Spots BuildFront(SceneObject& school) {
                    {.background = Palette::kTrim, .text = Palette::kNavy, .frame = Palette::kNavy});
     FacadeClock(site, Local(Vec3{kStairs[0].footX - 1.0f, kRoof + 1.6f, kSouth + 0.03f - kWall / 2}), 180);
 
+    RoofFittings(site);
     site.Finish(school, "Front");
 
     // Benches on the roof, looking out over the grounds.

@@ -26,6 +26,30 @@ constexpr float kFace = kWall / 2;  ///< From a wall's middle line to its face.
 // A classroom faces west: the board on the west wall, the windows on the pupils' left.
 constexpr float kPodiumDepth = 1.6f, kPodiumLength = 6.4f, kPodiumHeight = 0.2f;
 constexpr float kFirstDesk = 3.7f;  ///< From the board's wall to the front row's desks.
+
+/// What is on the classrooms' boards today, one for each room.
+constexpr std::string_view kClassLessons[] = {
+    "Maths: fractions\n1/2 + 1/4 = 3/4\nHomework: page 32",
+    "English: my weekend\nI went to the park.\nI played with my dog.",
+    "History: the castle town\nmarkets, roads, bridges",
+    "Maths: angles\na + b + c = 180\nQuiz on Friday!",
+    "Japanese: kanji practice\nwrite each five times",
+    "Geography: rivers and rain\nsource - valley - sea",
+};
+
+/// What is on a subject room's board.
+std::string_view LessonOf(std::string_view room) {
+    constexpr std::pair<std::string_view, std::string_view> kLessons[] = {
+        {"Science", "Science: the water cycle\nevaporation - clouds - rain"},
+        {"Music", "Music: rhythm\n4/4 time, count 1 2 3 4\nChoir after school"},
+        {"Art", "Art: still life\nlook at the light and shade"},
+        {"Computer", "Computing: typing\nhome row: A S D F  J K L ;"},
+        {"Home economics", "Home economics:\na balanced lunch box\nrice, greens, egg, fruit"},
+    };
+    for (const auto& [name, lesson] : kLessons)
+        if (name == room) return lesson;
+    return "Self-study\nread quietly, please";
+}
 constexpr float kRowPitch = 1.6f, kColumnPitch = 1.5f;
 constexpr int kMadeCharacterSeat = 8;
 /// How far furniture is drawn: the windows do not show it from afar, and past it the far desk set stands in for the
@@ -118,7 +142,8 @@ private:
         site.Faces(podium, {edge, edge, wood, edge, edge, edge});
         site.Solid(podium);
         const float onPodium = floor + kPodiumHeight;
-        Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90));
+        Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90),
+                             kClassLessons[index % std::size(kClassLessons)]);
         const Props::Prop lectern = Props::AddLectern(furniture, At(front + 1.3f, onPodium, kRoomMiddle, 90));
         Props::AddStaffDesk(furniture, At(front + 2.3f, floor, kRoomSouth + 0.9f, 90));
         Props::AddLockers(furniture, At(back, floor, kRoomMiddle - 1.5f, -90), 12);
@@ -225,7 +250,7 @@ private:
         } else {
             // Music: rows of chairs with their stands, toward the piano and the board.
             Props::AddPiano(furniture, At(front, floor, kRoomSouth + 1.6f, 90));
-            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle + 1.2f, 90));
+            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle + 1.2f, 90), LessonOf(room.name));
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 4; ++column) {
                     const float x = front + 4.0f + row * 2.2f, z = kRoomMiddle + (column - 1.5f) * 1.6f;
@@ -234,7 +259,7 @@ private:
                 }
         }
         if (room.name != "Music" && room.name != "Library")
-            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90));
+            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90), LessonOf(room.name));
         Clock(site, Local(Vec3{front + 0.03f, kFloors[room.floor] + 2.55f, kRoomMiddle}), 90);
         return spots;
     }

@@ -12,6 +12,8 @@
 namespace kiramo::GroundsParts {
 
 namespace {
+/// Where the belt of trees behind the sports ground stands, and how far apart.
+constexpr float kBeltZ = 327, kBeltSpacing = 11;
 using namespace Building;
 using namespace GroundsPlan;
 
@@ -158,6 +160,15 @@ Spots BuildSportsGround(SceneObject& scenery) {
         Props::AddBroadleafTree(things, {{x, 0, 212.5f}, 0}, Props::Broadleaf::Round, 200 + i);
     }
     DrawNear(things, 140);
+    // A belt of trees along the back fence, so that across the ground the eye meets a green edge and not the sky.
+    SceneObject& belt = scenery.AddChild("Sports ground trees");
+    for (float x = 24; x < 224; x += kBeltSpacing) {
+        const auto shape =
+            static_cast<int>(x / kBeltSpacing) % 3 == 0 ? Props::Broadleaf::Spreading : Props::Broadleaf::Round;
+        Props::AddBroadleafTree(belt, {{x, 0, kBeltZ + (static_cast<int>(x) % 2 ? 1.5f : -1.0f)}, x * 7}, shape,
+                                static_cast<std::uint64_t>(x) + 300);
+    }
+    DrawNear(belt, 160);
     Site line;
     Strip(line, {start.position.x + 0.5f, kTrackCentre.y - kTrackInner},
           {start.position.x + 0.5f, kTrackCentre.y - kOuter}, 0.1f, kLines + 0.004f, kWhiteLine);

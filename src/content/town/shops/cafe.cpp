@@ -41,8 +41,9 @@ Spots BuildRoom(Site& site) {
     room.AddWindows(Wall::West, 3, 1.6f, 1.5f, 0.8f);
     const float front = OuterFaces(kWalls).max.y;
     site.Awning({kDoorX, kFloor + 2.55f, front}, 0, 3.2f, 1.3f, kGreen);
-    site.NameBoard({kDoorX, kFloor + 2.95f, front}, 0, {3.2f, 0.42f}, "CAFE KOMOREBI",
-                   {.background = Color::Hex(0xF7EFE0), .text = Color::Hex(0x3E6B52), .frame = Palette::kWoodDark});
+    site.NameBoard(
+        {kDoorX, kFloor + 2.95f, front}, 0, {3.2f, 0.42f}, "CAFE KOMOREBI",
+        {.background = Color::Hex(0xF7EFE0), .text = Color::Hex(0x3E6B52), .frame = Palette::kWoodDark, .lit = true});
     // A terrace of paving between the door and the pavement.
     AddApron(site, {{112, front}, {126, -76.2f}}, 0.1f, Outdoor(Color::Hex(0xE3D3BD), Pattern::Paving));
 

@@ -31,7 +31,7 @@ Spots BuildRoom(Site& site) {
     const float front = OuterFaces(kWalls).min.y;
     site.Awning({kDoorX, kFloor + 2.55f, front}, 180, 6.0f, 1.2f, kPink);
     site.NameBoard({kDoorX, kFloor + 2.95f, front}, 180, {3.4f, 0.42f}, "PATISSERIE ICHIGO",
-                   {.background = kCream, .text = Color::Hex(0xC2506E), .frame = kPink});
+                   {.background = kCream, .text = Color::Hex(0xC2506E), .frame = kPink, .lit = true});
     AddApron(site, {{181, -60.9f}, {190.5f, front}}, 0.1f, Outdoor(Color::Hex(0xE8DCD6), Pattern::Paving));
 
     Spots spots;

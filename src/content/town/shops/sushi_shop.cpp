@@ -79,9 +79,9 @@ Spots BuildRooms(Site& site) {
     MeshBuilder lantern =
         Solids::Lathe({{0, 0}, {0.16f, 0.04f}, {0.22f, 0.25f}, {0.16f, 0.46f}, {0, 0.5f}}, 10).Paint(Palette::kRed);
     lantern.Move({kDoorX + 1.3f, kFloor + 1.9f, front + 0.3f});
-    site.Mesh(lantern, MaterialFor(Outdoor(kWhite)));
+    site.Mesh(lantern, LightFitting());  // Lit from within, by day and night.
     site.NameBoard({kDoorX - 2.2f, kFloor + 2.55f, front}, 0, {3.0f, 0.55f}, "SUSHI HANA",
-                   {.background = Color::Hex(0xF5ECD7), .text = kIndigo, .frame = Palette::kWoodDark});
+                   {.background = Color::Hex(0xF5ECD7), .text = kIndigo, .frame = Palette::kWoodDark, .lit = true});
     // A path of stepping stones from the street.
     AddApron(site, {{kDoorX - 0.8f, front}, {kDoorX + 0.8f, -18.4f}}, 0.05f,
              Outdoor(Color::Hex(0xBFB8AC), Pattern::Paving));
