@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/kits/building/room.h"
@@ -121,6 +123,12 @@ Spots AddChapel(Site& site) {
         white);
     site.Roof({{tower.min.x - 0.1f, tower.min.y - 0.1f}, {tower.max.x + 0.1f, tower.max.y + 0.1f}}, towerTop + 0.3f,
               RoofKind::Hip, {.surface = Outdoor(kRoofSlate, Pattern::RoofTiles), .pitch = 60, .overhang = 0.2f});
+    // A gilt cross on the spire's point, seen from across the town.
+    const float apex = towerTop + 0.3f + (tower.Size().x / 2 + 0.1f) * std::tan(Radians(60.0f));
+    const Vec2 mid = tower.Center();
+    const Surface gilt = Outdoor(Color::Hex(0xF0D27A));
+    site.Block({{mid.x - 0.09f, apex - 0.4f, mid.y - 0.09f}, {mid.x + 0.09f, apex + 1.8f, mid.y + 0.09f}}, gilt);
+    site.Block({{mid.x - 0.55f, apex + 0.9f, mid.y - 0.09f}, {mid.x + 0.55f, apex + 1.08f, mid.y + 0.09f}}, gilt);
     MeshBuilder bell = Solids::Lathe({{0, 0}, {0.75f, 0}, {0.62f, 0.3f}, {0.42f, 1.1f}, {0.12f, 1.3f}, {0, 1.3f}}, 12);
     site.Mesh(bell.Paint(Color::Hex(0xE0B450)).Move({tower.Center().x, belfry + 1.2f, tower.Center().y}),
               MaterialFor(Outdoor(kWhite)));

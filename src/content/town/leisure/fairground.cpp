@@ -63,16 +63,15 @@ void AddFenceAndGate(Site& site) {
     const Surface boards = Outdoor(kFence, Pattern::Planks, 1.5f), white = Outdoor(kWhite);
     constexpr float kHigh = 1.8f, kThick = 0.2f;
     const Box sides[] = {
-        {{e - kThick, 0, kEntranceZ + gate}, {e, kHigh, n}},
-        {{e - kThick, 0, s}, {e, kHigh, kEntranceZ - gate}},
-        {{w, 0, n - kThick}, {e - kThick, kHigh, n}},
-        {{w, 0, s}, {e - kThick, kHigh, s + kThick}},
+        {{e - kThick, 0, kEntranceZ + gate}, {e, kHigh, n}},   {{e - kThick, 0, s}, {e, kHigh, kEntranceZ - gate}},
+        {{w, 0, n - kThick}, {e - kThick, kHigh, n}},          {{w, 0, s}, {e - kThick, kHigh, s + kThick}},
         {{w, 0, s + kThick}, {w + kThick, kHigh, n - kThick}},
     };
     for (const Box& side : sides) {
         site.Block(side, boards);
-        site.Block({{side.min.x - 0.03f, kHigh, side.min.z - 0.03f}, {side.max.x + 0.03f, kHigh + 0.1f, side.max.z + 0.03f}},
-                   white);
+        site.Block(
+            {{side.min.x - 0.03f, kHigh, side.min.z - 0.03f}, {side.max.x + 0.03f, kHigh + 0.1f, side.max.z + 0.03f}},
+            white);
     }
     // An arch over the way in, with the fair's name on it.
     const Surface pink = Outdoor(Color::Hex(0xF4A6C0));

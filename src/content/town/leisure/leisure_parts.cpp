@@ -57,9 +57,10 @@ void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radiu
 
 void AddHedge(Site& site, const Vec2& from, const Vec2& to, float ground, float height) {
     constexpr float kHalfWidth = 0.4f;
-    const Vec2 low = glm::min(from, to) - Vec2{kHalfWidth, kHalfWidth}, high = glm::max(from, to) + Vec2{kHalfWidth, kHalfWidth};
-    site.Block({{low.x, ground, low.y}, {high.x, ground + height, high.y}}, Outdoor(Palette::kHedge, Pattern::Leaves, 1.2f),
-               0.15f);
+    const Vec2 low = glm::min(from, to) - Vec2{kHalfWidth, kHalfWidth},
+               high = glm::max(from, to) + Vec2{kHalfWidth, kHalfWidth};
+    site.Block({{low.x, ground, low.y}, {high.x, ground + height, high.y}},
+               Outdoor(Palette::kHedge, Pattern::Leaves, 1.2f), 0.15f);
 }
 
 float SandHeight(float z) {

@@ -39,9 +39,9 @@ void AddHedges(Site& site) {
     constexpr float kHigh = 0.9f, kGap = 2.5f;
     const float w = kArea.min.x + 0.4f, e = kArea.max.x - 0.4f, s = kArea.min.y + 0.4f, n = kArea.max.y - 0.4f;
     const Vec2 runs[][2] = {
-        {{w, n}, {kPathX - kGap, n}},         {{kPathX + kGap, n}, {e, n}},         {{e, n - 0.8f}, {e, kPathZ + kGap}},
-        {{e, kPathZ - kGap}, {e, s + 0.8f}},  {{e, s}, {kPathX + kGap, s}},         {{kPathX - kGap, s}, {w, s}},
-        {{w, s + 0.8f}, {w, kPathZ - kGap}},  {{w, kPathZ + kGap}, {w, n - 0.8f}},
+        {{w, n}, {kPathX - kGap, n}},        {{kPathX + kGap, n}, {e, n}},        {{e, n - 0.8f}, {e, kPathZ + kGap}},
+        {{e, kPathZ - kGap}, {e, s + 0.8f}}, {{e, s}, {kPathX + kGap, s}},        {{kPathX - kGap, s}, {w, s}},
+        {{w, s + 0.8f}, {w, kPathZ - kGap}}, {{w, kPathZ + kGap}, {w, n - 0.8f}},
     };
     for (const auto& run : runs) AddHedge(site, run[0], run[1], 0, kHigh);
     site.GatePosts({kPathX, 0, n - 0.1f}, 0, 2 * kGap - 0.6f, 1.3f, Outdoor(Palette::kConcrete));
