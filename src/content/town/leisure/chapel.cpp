@@ -184,6 +184,13 @@ void BuildChapel(Town& town) {
     SceneObject& props = town.scenery.AddChild("Chapel garden");
     spots.Merge(AddGarden(props, props));
     DrawWithin(props, kOutdoorDrawDistance);
+    // Woods on the lawn below the hill, and a hedge along its wall's foot.
+    std::uint64_t seed = 841;
+    for (const Vec2& at : {Vec2{282, -88}, Vec2{302, -76}, Vec2{300, -108}, Vec2{276, -112}, Vec2{313, -200},
+                           Vec2{313, -140}, Vec2{285, -219}})
+        AddGrove(town.scenery, at, 0, 3, seed++);
+    AddHedge(site, {kRampX + kRampWidth / 2 + 1.2f, kHill.max.y + 0.8f}, {kHill.max.x - 0.5f, kHill.max.y + 0.8f}, 0,
+             1.1f);
     site.Finish(town.scenery, "Chapel");
     town.spots.Merge(spots, "Chapel/");
 }

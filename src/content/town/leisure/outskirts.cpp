@@ -38,7 +38,7 @@ bool Free(const Vec2& at) {
     for (const TownPlan::Lot& lot : TownPlan::kLots)
         if (Near(lot.area, at, kMargin)) return false;
     for (const TownPlan::Road& road : TownPlan::kRoads)
-        if (Near(road.Corridor(), at, kMargin)) return false;
+        if (Near(road.Corridor(), at, kMargin - 2)) return false;
     for (const Rect& area : kKeepClear)
         if (Near(area, at, kMargin)) return false;
     for (const Rect& area : kFields)
@@ -48,10 +48,10 @@ bool Free(const Vec2& at) {
     return true;
 }
 
-void Scatter(SceneObject& woods, const Rect& area, float ground, std::uint64_t seed) {
+void Scatter(SceneObject& woods, const Rect& area, float ground, float spacing, std::uint64_t seed) {
     RandomSource random(seed);
-    for (float x = area.min.x + kSpacing / 2; x < area.max.x; x += kSpacing)
-        for (float z = area.min.y + kSpacing / 2; z < area.max.y; z += kSpacing) {
+    for (float x = area.min.x + spacing / 2; x < area.max.x; x += spacing)
+        for (float z = area.min.y + spacing / 2; z < area.max.y; z += spacing) {
             const Vec2 at{x + random.Float(-9, 9), z + random.Float(-9, 9)};
             if (!area.Contains(at) || !Free(at) || random.Chance(0.3f)) continue;
             AddGrove(woods, at, ground, random.Float(4, kGroveRadius), seed++);
@@ -78,8 +78,9 @@ void AddField(SceneObject& woods, const Rect& area, std::uint64_t seed) {
 
 void BuildOutskirts(Town& town) {
     SceneObject& woods = town.scenery.AddChild("Outskirts");
-    Scatter(woods, kWestFields, 0, 4001);
-    Scatter(woods, kTerrace, TownPlan::kTerraceHeight, 5001);
+    Scatter(woods, kWestFields, 0, kSpacing, 4001);
+    // The terrace is a narrow strip behind the wall, seen from all over the town: closer woods.
+    Scatter(woods, kTerrace, TownPlan::kTerraceHeight, kSpacing * 0.7f, 5001);
     std::uint64_t seed = 6001;
     for (const Rect& field : kFields) AddField(woods, field, seed++);
 }
