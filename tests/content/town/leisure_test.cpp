@@ -5,13 +5,16 @@
 
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "platform/character/character_mover.h"
 #include "platform/character/water.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "play/playthrough.h"
 #include "support/fixtures.h"
+#include "town/town_walk.h"
 
 namespace kiramo {
 namespace {
@@ -222,6 +225,35 @@ TEST_F(OpenPlaces, TheCanalIsWaterSunkBelowItsWalksWithItsGatesClearInIt) {
     bool afloat = false;
     for (const Ref<Water>& water : FindAll<Water>()) afloat = afloat || water->Contains(boat - kUp * 1.0f);
     EXPECT_TRUE(afloat);
+}
+
+/// The student, walked by the stick as a player would, gets up every stair and ramp of these places to the top.
+TEST(OpenPlacesOnFoot, TheStudentClimbsTheStairsAndRampsUpToTheirTops) {
+    const struct {
+        const char* what;
+        Spot start;
+        float seconds;
+        float topY;
+        Vec2 beyond;  ///< A point (x, z) past the top, and the way to have passed it.
+        Vec2 onward;
+    } kClimbs[] = {
+        {"the shrine's stair", {{-52, 0, 329}, 0}, 7, TownPlan::kTerraceHeight, {-52, 346}, {0, 1}},
+        {"the chapel's ramp", {{264.2f, 0, -63}, 180}, 22, TownPlan::kChapelFloor, {264.2f, -129}, {0, -1}},
+        {"the chapel's stair", {{321, 0, -160}, -90}, 7, TownPlan::kChapelFloor, {305, -160}, {-1, 0}},
+        {"the promenade's ramp", {{334, 0, 120}, -90}, 6, 2.2f, {317, 120}, {-1, 0}},
+    };
+    Playthrough play{{.registerContent = RegisterTownWalk}};
+    const Ref<CharacterMover> student = FindByName("Student")->Get<CharacterMover>();
+    for (const auto& climb : kClimbs) {
+        SCOPED_TRACE(climb.what);
+        play.Place(climb.start.position, climb.start.yaw);
+        play.Wait(0.3f);
+        play.Stick({0, 1}, climb.seconds);
+        play.Wait(0.5f);
+        const Vec3 at = student->GetTransform().Position();
+        EXPECT_NEAR(at.y, climb.topY, 0.25f) << "stopped at " << at.x << ", " << at.y << ", " << at.z;
+        EXPECT_GT(glm::dot(Vec2{at.x, at.z} - climb.beyond, climb.onward), 0) << "short of the top";
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr Rect kHallWalls{{274.6f, -205.4f}, {286.6f, -184.4f}};
 constexpr float kHallFloor = kChapelFloor + 0.15f, kHallHeight = 6.2f;
 constexpr float kAisleX = (kHallWalls.min.x + kHallWalls.max.x) / 2;
 /// Up from the avenue: a ramp along the west side, gentle enough for a wheelchair, from the lot's north end.
-constexpr float kRampX = 259.2f, kRampWidth = 3.6f, kRampRun = 62;
+constexpr float kRampX = kHill.min.x + 2.2f, kRampWidth = 3.6f, kRampRun = 62;
 /// Up from the works road: a stair that climbs west to the hill's east edge.
 constexpr int kSteps = 43;
 constexpr float kStairRise = kChapelFloor / kSteps, kStairTread = 0.3f, kStairZ = -160;
