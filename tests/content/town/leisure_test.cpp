@@ -199,6 +199,12 @@ TEST_F(OpenPlaces, TheLitBoxesLieWithinTheirRooms) {
         EXPECT_FALSE(Physics::CastLine(corners[1], corners[3]));
     }
     EXPECT_GT(At("Chapel/Guest man 1").y, 5.9f);
+    // The second gang's boss stands on the flat roof of the tower, high over the blocks round it.
+    const Vec3 top = At("Second gang/Tower top");
+    const std::optional<CastHit> roof = Physics::CastRay({top + kUp * 0.3f, -kUp}, 0.6f);
+    ASSERT_TRUE(roof);
+    EXPECT_NEAR(roof->point.y, top.y, 0.05f);
+    EXPECT_GT(top.y, 25);
     EXPECT_TRUE(TownPlan::kChapel.Contains(Vec2{At("Chapel/Guest woman 10").x, At("Chapel/Guest woman 10").z}));
 }
 
@@ -220,7 +226,10 @@ TEST_F(OpenPlaces, TheCanalIsWaterSunkBelowItsWalksWithItsGatesClearInIt) {
         EXPECT_TRUE(canal->Contains(at - kUp * 0.1f));
         EXPECT_THAT(Physics::InSphere(at, 1.2f), testing::IsEmpty());
     }
-    // The boat's deck, where the harbour's secret way out is, floats on the sea's water.
+    // The boat's deck, where the harbour's secret way out is, floats on the sea's water, and one stands on it.
+    const std::optional<CastHit> deck = Physics::CastRay({At("Harbour/Boat") + kUp * 0.3f, -kUp}, 0.6f);
+    ASSERT_TRUE(deck);
+    EXPECT_NEAR(deck->point.y, At("Harbour/Boat").y, 0.1f);
     const Vec3 boat = At("Harbour/Boat");
     bool afloat = false;
     for (const Ref<Water>& water : FindAll<Water>()) afloat = afloat || water->Contains(boat - kUp * 1.0f);

@@ -88,6 +88,20 @@ void AddBasin(SceneObject& root) {
     water.Add<Water>();
 }
 
+/// Shipping containers stacked two high by the warehouse: ribbed steel boxes in the shipping lines' colours.
+void AddContainers(Site& site) {
+    constexpr Vec3 kSize{6.1f, 2.6f, 2.45f};
+    const Color colours[] = {Color::Hex(0xD9634F), Color::Hex(0x4F86C6), Color::Hex(0x5FA77A), Color::Hex(0xE8B44F)};
+    int index = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int tier = 0; tier < (row == 1 ? 2 : 1) + 1; ++tier) {
+            const float x = 352 + 6.6f * static_cast<float>(row), z = -262;
+            const Vec3 base{x, kQuayTop + kSize.y * static_cast<float>(tier), z};
+            site.Block({base - Vec3{kSize.x / 2, 0, kSize.z / 2}, base + Vec3{kSize.x / 2, kSize.y, kSize.z / 2}},
+                       Outdoor(colours[index++ % 4], Pattern::Siding, 0.5f));
+        }
+}
+
 /// The weapon shop's hut by the quay: a counter inside, its clerk behind it.
 Spots AddHut(Site& site, SceneObject& furniture) {
     Room& hut = site.AddRoom({.area = kHutWalls,
@@ -168,6 +182,7 @@ void BuildHarbour(Town& town) {
     SceneObject& furniture = town.scenery.AddChild("Harbour things");
     Spots spots = AddHut(site, furniture);
     spots.Merge(AddWarehouse(site));
+    AddContainers(site);
     spots.Merge(AddHarbourThings(furniture));
     for (float x = kQuayWest + 10; x < kQuayEast; x += 16) AddLampPost(town.scenery, {x, kQuayTop, kQuayNorth - 9}, 5);
     DrawWithin(furniture, kSmallDrawDistance);
