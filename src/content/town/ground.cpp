@@ -74,11 +74,18 @@ void AddBeach(SceneObject& scenery, SceneObject& root) {
     AddSolid(root, "Sea floor", {{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaFloor, to}});
 }
 
+/// Where the slope of the beach (see AddBeach) meets the sea's level.
+float ShoreZ() {
+    const float from = kBeach.max.y, to = kShoreline - 20;
+    return from + (to - from) * (kSeaLevel - 0) / (kSeaFloor - 0);
+}
+
 /// The water's surface out to the horizon, and the volume one swims in.
 void AddSea(SceneObject& root) {
     MeshBuilder surface;
     const float west = kBounds.min.x - kSeaReach, east = kBounds.max.x + kSeaReach;
-    const float north = kShoreline + 12, south = kBounds.min.y - kSeaReach;
+    // The water starts where the beach's slope goes under it, a little up the sand.
+    const float north = ShoreZ() + 1.5f, south = kBounds.min.y - kSeaReach;
     surface.AddFace(
         {{west, kSeaLevel, south}, {west, kSeaLevel, north}, {east, kSeaLevel, north}, {east, kSeaLevel, south}});
     surface.Paint(Palette::kSea);
