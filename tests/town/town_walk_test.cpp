@@ -1,0 +1,175 @@
+#include "town/town_walk.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
+#include "platform/navigation/navigation.h"
+#include "platform/scene/find.h"
+#include "play/playthrough.h"
+
+// The town walked as a player walks it: the student is steered by the move stick alone, along the way that the
+// walk mesh finds, through doors, up stairs and over kerbs. Where the body cannot follow the mesh, it is stuck.
+namespace kiramo {
+namespace {
+
+constexpr float kStep = 0.2f;  ///< Seconds between looks at where the student has got to.
+constexpr float kStuckSeconds = 0.6f, kSidestepSeconds = 0.3f;
+
+struct TownWalk {
+    Playthrough play{{.registerContent = RegisterTownWalk}};
+    CharacterMover& student = *FindByTag("Player")->Get<CharacterMover>();
+    FollowCamera& camera = *FindFirst<FollowCamera>();
+    const Spots& spots = FindFirst<TownSpots>()->spots;
+
+    Vec3 Position() const { return student.GetTransform().Position(); }
+
+    /// Pushes the stick toward a point, as one watching the screen would, until the body is within `within`. Held
+    /// up by a post or a door's frame that the way passes close by, it steps aside, one way then the other, as a
+    /// player does.
+    bool StickTo(const Vec3& target, float within, float seconds, bool level) {
+        Vec3 last = Position();
+        float still = 0;
+        int sidesteps = 0;
+        for (float t = 0; t < seconds; t += kStep) {
+            const Vec3 to = target - Position();
+            const Vec2 across{to.x, to.z};
+            // On the way, heights are left to the feet: a corner where a stair meets a floor may be given either's.
+            if (glm::length(across) < within && (!level || std::abs(to.y) < 0.6f)) return true;
+            const float yaw = glm::radians(camera.Yaw());
+            const Vec2 forward{std::sin(yaw), std::cos(yaw)}, right{std::cos(yaw), -std::sin(yaw)};
+            Vec2 direction = glm::normalize(across);
+            still = glm::distance(Position(), last) < 0.03f ? still + kStep : 0;
+            last = Position();
+            if (still >= kStuckSeconds) {
+                const float side = sidesteps++ % 2 == 0 ? 1.0f : -1.0f;
+                const Vec2 aside = Vec2{direction.y, -direction.x} * side;
+                play.Stick(Vec2{glm::dot(aside, right), glm::dot(aside, forward)}, kSidestepSeconds);
+                still = 0;
+                continue;
+            }
+            const float deflection = glm::length(across) < 2 ? 0.5f : 1;
+            play.Stick(Vec2{glm::dot(direction, right), glm::dot(direction, forward)} * deflection, kStep);
+        }
+        return false;
+    }
+
+    /// Follows the walk mesh's way from where the body is to `spot`, corner by corner. Empty when it got there;
+    /// otherwise where it was stuck.
+    std::string WalkTo(const std::string& spot) { return WalkTo(spots.At(spot).position); }
+    std::string WalkTo(const Vec3& goal) {
+        const WalkPath path = Navigation::FindPath(Position(), goal);
+        if (path.status != PathStatus::Complete) return "no way there on the walk mesh";
+        for (const Vec3& corner : path.corners) {
+            const float seconds = 4 + glm::distance(Position(), corner) / 2;
+            if (!StickTo(corner, 0.35f, seconds, &corner == &path.corners.back()))
+                return fmt::format("stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f}, {:.1f})",
+                                   Position().x, Position().y, Position().z, corner.x, corner.y, corner.z);
+        }
+        return glm::distance(Position(), goal) < 1.5f ? "" : "it ended short of the spot";
+    }
+
+    void StartAt(const std::string& spot) {
+        const Spot& start = spots.At(spot);
+        play.Place(start.position + Vec3{0, 0.05f, 0}, start.yaw);
+        play.Wait(0.3f);
+    }
+};
+
+/// The school's centre stairs from the foot of the first flight to the roof, landing by landing: each floor's second
+/// flight comes up beside its first, where the roof's flight tops out, and the next floor's first flight starts over
+/// the foot of the last.
+std::vector<Vec3> UpToTheRoof(const Spots& spots) {
+    const auto at = [&](const std::string& name) { return spots.At("School/Stairs Centre/" + name).position; };
+    std::vector<Vec3> way;
+    const char* floors[] = {"1F", "2F", "3F"};
+    for (int floor = 0; floor < 3; ++floor) {
+        if (floor > 0) way.push_back(at(fmt::format("Foot {}", floors[floor])));
+        const Vec3 landing = at(fmt::format("Landing {}", floors[floor]));
+        way.push_back(landing);
+        way.push_back({at("Top").x, landing.y, landing.z});  // Across the landing to the foot of the flight back.
+        const float next = floor < 2 ? at(fmt::format("Foot {}", floors[floor + 1])).y : TownPlan::kRoofHeight;
+        way.push_back({at("Top").x, next, at("Top").z});
+    }
+    way.push_back(at("Roof door/Inside"));
+    way.push_back(at("Roof door/Outside"));
+    way.push_back(spots.At("School/Roof").position);
+    return way;
+}
+
+TEST(TownWalk, FromHomeThroughTheGateAndUpToTheSchoolRoof) {
+    // Down each home's stairs by their top and foot, as a player lines up with a stair before taking it, then
+    // across the town to the gate and up through the school.
+    const std::vector<std::string> ways[] = {
+        {"Boy's home/Bed", "Boy's home/Stairs/Top", "Boy's home/Stairs/Foot", "Boy's home/Door"},
+        {"Girl's home/Bed", "Girl's home/Stairs/Top", "Girl's home/Stairs/Foot", "Girl's home/Door"},
+    };
+    for (const std::vector<std::string>& home : ways) {
+        SCOPED_TRACE(home.front());
+        TownWalk walk;
+        walk.StartAt(home.front());
+        for (auto spot = home.begin() + 1; spot != home.end(); ++spot) EXPECT_EQ(walk.WalkTo(*spot), "") << *spot;
+        EXPECT_EQ(walk.WalkTo("School grounds/Gate"), "");
+        EXPECT_EQ(walk.WalkTo("School/Entrance"), "");
+        EXPECT_EQ(walk.WalkTo("School/Stairs Centre/Foot 1F"), "");
+        // A stair is taken straight, flight by flight.
+        for (const Vec3& point : UpToTheRoof(walk.spots))
+            EXPECT_TRUE(walk.StickTo(point, 0.5f, 15, true))
+                << testing::PrintToString(point) << " from " << testing::PrintToString(walk.Position());
+        EXPECT_GT(walk.Position().y, TownPlan::kRoofHeight - 0.2f);
+    }
+}
+
+TEST(TownWalk, OutOfTheChildrensHomeFromAnUpstairsRoom) {
+    TownWalk walk;
+    walk.StartAt("Children's home/Bedroom 1/Centre");
+    for (const char* spot :
+         {"Children's home/Corridor/Centre", "Children's home/Landing/Centre", "Children's home/Stairs/Top",
+          "Children's home/Stairs/Foot", "Children's home/Hall/Centre", "Children's home/Door"})
+        EXPECT_EQ(walk.WalkTo(spot), "") << spot;
+}
+
+TEST(TownWalk, IntoEveryInteriorFromItsDoor) {
+    const std::vector<std::string> ways[] = {
+        {"Convenience store/Door", "Convenience store/Customer"},
+        {"Sushi shop/Door", "Sushi shop/Seat 01"},
+        {"Cafe/Door", "Cafe/Counter seat 01"},
+        {"Cake shop/Door", "Cake shop/Customer"},
+        {"Police box/Door", "Police box/Visitor seat"},
+        {"Hospital/Door", "Hospital/Reception"},
+        {"Boy's home/Door", "Boy's home/Stairs/Foot"},
+        {"Girl's home/Door", "Girl's home/Stairs/Foot"},
+        {"Children's home/Door", "Children's home/Stairs/Foot"},
+        {"School grounds/Gym/Door", "School grounds/Gym/Stage"},
+        {"Chapel/Door", "Chapel/Altar"},
+        {"Harbour/Weapon shop/Door", "Harbour/Weapon shop/Customer"},
+        {"Fairground/Bear show/Begin point L", "Fairground/Bear show/Seat 01"},
+        {"School/Classroom 2-1/Door 1/Outside", "School/Classroom 2-1/Seat 08"},
+        {"School/Library/Door 1/Outside", "School/Library/Seat 01"},
+    };
+    TownWalk walk;
+    for (const std::vector<std::string>& way : ways) {
+        SCOPED_TRACE(way.back());
+        walk.StartAt(way.front());
+        for (auto spot = way.begin() + 1; spot != way.end(); ++spot)
+            EXPECT_EQ(walk.WalkTo(*spot), "") << "to " << *spot;
+    }
+    // Up the hideout's stair to the boss's office, flight by flight.
+    walk.StartAt("Hideout/Door");
+    EXPECT_EQ(walk.WalkTo("Hideout/Stair/Foot"), "");
+    const Vec3 landing = walk.spots.At("Hideout/Stair/Landing").position,
+               top = walk.spots.At("Hideout/Stair/Top").position;
+    for (const Vec3& point : {landing, Vec3{landing.x, landing.y, top.z}, top})
+        EXPECT_TRUE(walk.StickTo(point, 0.4f, 10, true)) << testing::PrintToString(walk.Position());
+    EXPECT_EQ(walk.WalkTo("Hideout/Office"), "");
+}
+
+}  // namespace
+}  // namespace kiramo
