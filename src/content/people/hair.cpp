@@ -279,7 +279,7 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
             : ring == 0              ? tail.width * kTailRoot
                         : tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - 0.4f * std::pow(s, 3.0f));
         // Clear of the head by the whole of its round; the root is gathered small into the tie, so that it does not
-        // stand off the head in a flat-topped stub.
+        // stand off the head in a flat-topped knob.
         const float radius = ring == 0 ? 0 : std::max(width * kTailFullness / 2, tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
         point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);

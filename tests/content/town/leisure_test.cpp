@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "content/town/town.h"
+#include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/water.h"
@@ -60,21 +61,7 @@ TEST_F(OpenPlaces, EachKeepsInsideItsLot) {
                    {"Fairground", "Fairground"},
                    {"Fairground furniture", "Fairground"},
                    {"YuenchiShowNaka", "Fairground"}};
-    for (const auto& [object, lotName] : kPlaces) {
-        SCOPED_TRACE(object);
-        const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
-        ASSERT_TRUE(place);
-        const auto lot = std::ranges::find(TownPlan::kLots, std::string_view{lotName}, &TownPlan::Lot::name);
-        ASSERT_NE(lot, TownPlan::kLots.end());
-        Box bounds;
-        for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
-            bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
-        ASSERT_FALSE(bounds.IsEmpty());
-        EXPECT_GE(bounds.min.x, lot->area.min.x);
-        EXPECT_GE(bounds.min.z, lot->area.min.y);
-        EXPECT_LE(bounds.max.x, lot->area.max.x);
-        EXPECT_LE(bounds.max.z, lot->area.max.y);
-    }
+    for (const auto& [object, lotName] : kPlaces) ExpectInsideLot(object, lotName);
 }
 
 /// Where the game's people stand, sit and arrive, each on something solid just beneath and reached on foot from

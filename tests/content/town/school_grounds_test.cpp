@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "content/town/town.h"
+#include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
 #include "platform/character/water.h"
 #include "platform/navigation/navigation.h"
@@ -26,15 +27,6 @@ protected:
     }
 
     const Spot& At(const std::string& name) const { return spots_->spots.At("School grounds/" + name); }
-
-    static Box BoundsOf(const char* object) {
-        const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
-        Box bounds;
-        if (!place) return bounds;
-        for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
-            bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
-        return bounds;
-    }
 
     Ref<TownSpots> spots_;
 };

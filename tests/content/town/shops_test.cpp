@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "content/town/town.h"
+#include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
@@ -51,21 +52,7 @@ TEST_F(ShopsInTown, EveryPlaceKeepsInsideItsLot) {
                    {"Office", "Office"},
                    {"Repair shop", "Repair shop"},
                    {"Ironworks", "Ironworks"}};
-    for (const auto& [object, lotName] : kPlaces) {
-        SCOPED_TRACE(object);
-        const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
-        ASSERT_TRUE(place);
-        const auto lot = std::ranges::find(TownPlan::kLots, std::string_view{lotName}, &TownPlan::Lot::name);
-        ASSERT_NE(lot, TownPlan::kLots.end());
-        Box bounds;
-        for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
-            bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
-        ASSERT_FALSE(bounds.IsEmpty());
-        EXPECT_GE(bounds.min.x, lot->area.min.x);
-        EXPECT_GE(bounds.min.z, lot->area.min.y);
-        EXPECT_LE(bounds.max.x, lot->area.max.x);
-        EXPECT_LE(bounds.max.z, lot->area.max.y);
-    }
+    for (const auto& [object, lotName] : kPlaces) ExpectInsideLot(object, lotName);
 }
 
 /// A room box of the game: the player standing anywhere in it must be inside the room, under its ceiling.

@@ -196,22 +196,7 @@ void AddPond(Site& site) {
     const Surface stone = Outdoor(Color::Hex(0xCFC8BB), Pattern::Paving, 0.8f);
     const Rect p = kPond;
     constexpr float kKerb = 0.6f;
-    const Box kerbs[] = {
-        {{p.min.x, 0, p.min.y}, {p.max.x, kPondKerb, p.min.y + kKerb}},
-        {{p.min.x, 0, p.max.y - kKerb}, {p.max.x, kPondKerb, p.max.y}},
-        {{p.min.x, 0, p.min.y + kKerb}, {p.min.x + kKerb, kPondKerb, p.max.y - kKerb}},
-        {{p.max.x - kKerb, 0, p.min.y + kKerb}, {p.max.x, kPondKerb, p.max.y - kKerb}},
-    };
-    for (const Box& kerb : kerbs) site.Block(kerb, stone, 0.04f);
-    const Rect inner{p.min + Vec2{kKerb, kKerb}, p.max - Vec2{kKerb, kKerb}};
-    site.Slab(inner, kPathRise, 0.1f, Outdoor(Color::Hex(0x6E8F7A)), Outdoor(Palette::kConcrete));
-    MeshBuilder surface;
-    surface.AddFace({{inner.min.x, kPondWater, inner.min.y},
-                     {inner.min.x, kPondWater, inner.max.y},
-                     {inner.max.x, kPondWater, inner.max.y},
-                     {inner.max.x, kPondWater, inner.min.y}});
-    surface.Paint(Color::Hex(0x62BFE3));
-    site.Mesh(surface, MaterialFor(Outdoor(kWhite)));
+    AddRaisedPond(site, p, kKerb, kPondKerb, kPondWater, stone, Color::Hex(0x62BFE3));
     // The landing stage where the swans will be boarded.
     site.Slab({{-204.5f, p.max.y - 4}, {-199.5f, p.max.y - kKerb}}, kPondKerb, 0.2f,
               Outdoor(Palette::kWoodLight, Pattern::Planks), Outdoor(Palette::kWoodDark));

@@ -23,6 +23,27 @@ void AddPath(Site& site, const Rect& area, float ground, const Surface& surface)
     site.Slab(area, ground + kPathRise, kPathThickness, surface, Outdoor(Palette::kConcrete));
 }
 
+void AddRaisedPond(Site& site, const Rect& area, float kerb, float kerbTop, float water, const Surface& stone,
+                   const Color& waterColor) {
+    const Rect& p = area;
+    const Box kerbs[] = {
+        {{p.min.x, 0, p.min.y}, {p.max.x, kerbTop, p.min.y + kerb}},
+        {{p.min.x, 0, p.max.y - kerb}, {p.max.x, kerbTop, p.max.y}},
+        {{p.min.x, 0, p.min.y + kerb}, {p.min.x + kerb, kerbTop, p.max.y - kerb}},
+        {{p.max.x - kerb, 0, p.min.y + kerb}, {p.max.x, kerbTop, p.max.y - kerb}},
+    };
+    for (const Box& side : kerbs) site.Block(side, stone, 0.04f);
+    const Rect inner{p.min + Vec2{kerb, kerb}, p.max - Vec2{kerb, kerb}};
+    site.Slab(inner, kPathRise, 0.1f, Outdoor(Color::Hex(0x6E8F7A)), Outdoor(Palette::kConcrete));
+    MeshBuilder surface;
+    surface.AddFace({{inner.min.x, water, inner.min.y},
+                     {inner.min.x, water, inner.max.y},
+                     {inner.max.x, water, inner.max.y},
+                     {inner.max.x, water, inner.min.y}});
+    surface.Paint(waterColor);
+    site.Mesh(surface, MaterialFor(Outdoor(kWhite)));
+}
+
 void AddLampPost(SceneObject& parent, const Vec3& foot, float height) {
     Site site;
     site.Pillar(foot, height, 0.12f, Outdoor(kPostColor));

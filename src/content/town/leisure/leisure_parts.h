@@ -35,6 +35,10 @@ void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radiu
 /// A clipped hedge along a straight line from `from` to `to` on the ground (x, z), as one leafy block: cheap
 /// enough to run round a park.
 void AddHedge(Building::Site& site, const Vec2& from, const Vec2& to, float ground, float height = 0.9f);
+/// A pond raised in a kerb of stone `kerb` wide round `area`, its top at `kerbTop`, with a floor just over the path
+/// and the water's face at `water`.
+void AddRaisedPond(Building::Site& site, const Rect& area, float kerb, float kerbTop, float water,
+                   const Building::Surface& stone, const Color& waterColor);
 /// The beach's sand at `z`: it slopes from the grass down into the sea.
 float SandHeight(float z);
 /// Gives every model at or below `object` that draw distance.

@@ -50,25 +50,8 @@ void AddHedges(Site& site) {
 }
 
 void AddPond(Site& site) {
-    const Surface stone = Outdoor(Color::Hex(0xC9C3B8), Pattern::Paving, 0.8f);
-    constexpr float kKerb = 0.5f;
-    const Rect p = kPond;
-    const Box kerbs[] = {
-        {{p.min.x, 0, p.min.y}, {p.max.x, kKerbTop, p.min.y + kKerb}},
-        {{p.min.x, 0, p.max.y - kKerb}, {p.max.x, kKerbTop, p.max.y}},
-        {{p.min.x, 0, p.min.y + kKerb}, {p.min.x + kKerb, kKerbTop, p.max.y - kKerb}},
-        {{p.max.x - kKerb, 0, p.min.y + kKerb}, {p.max.x, kKerbTop, p.max.y - kKerb}},
-    };
-    for (const Box& kerb : kerbs) site.Block(kerb, stone, 0.04f);
-    const Rect inner{p.min + Vec2{kKerb, kKerb}, p.max - Vec2{kKerb, kKerb}};
-    site.Slab(inner, kPathRise, 0.1f, Outdoor(Color::Hex(0x6E8F7A)), Outdoor(Palette::kConcrete));
-    MeshBuilder surface;
-    surface.AddFace({{inner.min.x, kPondWater, inner.min.y},
-                     {inner.min.x, kPondWater, inner.max.y},
-                     {inner.max.x, kPondWater, inner.max.y},
-                     {inner.max.x, kPondWater, inner.min.y}});
-    surface.Paint(kPondBlue);
-    site.Mesh(surface, MaterialFor(Outdoor(kWhite)));
+    AddRaisedPond(site, kPond, 0.5f, kKerbTop, kPondWater, Outdoor(Color::Hex(0xC9C3B8), Pattern::Paving, 0.8f),
+                  kPondBlue);
 }
 
 Spots AddPlayground(SceneObject& props) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "content/town/town_plan.h"
+#include "platform/render/model.h"
+#include "platform/scene/find.h"
+
+namespace kiramo {
+
+/// The box round every model at or below the object of that name, shown or not; empty if there is none.
+inline Box BoundsOf(std::string_view object) {
+    Box bounds;
+    const Ref<SceneObject> place = FindByName(object, Search::IncludeInactive);
+    if (!place) return bounds;
+    for (const Ref<Model>& model : place->GetAllInChildren<Model>(Search::IncludeInactive))
+        bounds.Add(model->GetMesh()->Bounds().Transformed(model->Object().transform.LocalToWorld()));
+    return bounds;
+}
+
+/// That the object of that name stands, as seen from above, within the town's lot of that name.
+inline void ExpectInsideLot(std::string_view object, std::string_view lotName) {
+    SCOPED_TRACE(object);
+    const auto lot = std::ranges::find(TownPlan::kLots, lotName, &TownPlan::Lot::name);
+    ASSERT_NE(lot, TownPlan::kLots.end()) << lotName;
+    const Box bounds = BoundsOf(object);
+    ASSERT_FALSE(bounds.IsEmpty()) << "nothing is drawn by it";
+    EXPECT_GE(bounds.min.x, lot->area.min.x);
+    EXPECT_GE(bounds.min.z, lot->area.min.y);
+    EXPECT_LE(bounds.max.x, lot->area.max.x);
+    EXPECT_LE(bounds.max.z, lot->area.max.y);
+}
+
+}  // namespace kiramo
