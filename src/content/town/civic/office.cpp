@@ -64,7 +64,7 @@ Spots BuildBlock(Site& site) {
     AddApron(site, kPlaza, kPlazaTop, Outdoor(Color::Hex(0xD3D0C8), Pattern::Paving, 1.0f));
     BuildPorch(site);
     // And again over the porch, where one who walks up to the doors reads it.
-    site.NameBoard({kDoorX, kPlazaTop + kPorchHeight + 0.45f, kPorch.max.y + 0.06f}, 0, {5, 0.6f}, "BRELTO CORPORATION",
+    site.NameBoard({kDoorX, kPlazaTop + kPorchHeight + 1.2f, kPorch.max.y + 0.06f}, 0, {5, 0.6f}, "BRELTO CORPORATION",
                    {.background = Color::Hex(0x24344F), .text = kWhite, .frame = kMullion, .lit = true});
 
     Spots spots;
