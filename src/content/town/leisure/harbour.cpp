@@ -185,6 +185,16 @@ void BuildHarbour(Town& town) {
     AddContainers(site);
     spots.Merge(AddHarbourThings(furniture));
     for (float x = kQuayWest + 10; x < kQuayEast; x += 16) AddLampPost(town.scenery, {x, kQuayTop, kQuayNorth - 9}, 5);
+    // Along the water's edge, lamps and benches that look out to sea, and lamps down the pier.
+    int bench = 1;
+    for (float x = kQuayWest + 14; x < kQuayEast - 6; x += 24) {
+        if (std::abs(x - kPierX) < 8) continue;
+        AddLampPost(town.scenery, {x, kQuayTop, kQuayEdge + 2.2f}, 4.5f);
+        spots.Merge(Props::AddParkBench(furniture, {{x + 4, kQuayTop, kQuayEdge + 2.4f}, 180}).spots,
+                    fmt::format("Quay bench {}/", bench++));
+    }
+    for (float z = kQuayEdge - 6; z > kPierEnd + 2; z -= 9)
+        AddLampPost(town.scenery, {kPierX + kPierHalf - 0.4f, kQuayTop, z}, 4);
     DrawWithin(furniture, kSmallDrawDistance);
     spots.Add("Pier end", {{kPierX, kQuayTop, kPierEnd + 1}, 180});
     site.Finish(town.scenery, "Harbour");
