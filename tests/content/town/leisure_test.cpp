@@ -20,20 +20,9 @@
 namespace kiramo {
 namespace {
 
-/// The whole town with its baked walk mesh, as the game loads it.
-class OpenPlaces : public EngineTest {
+class OpenPlaces : public LoadedTown {
 protected:
-    OpenPlaces() {
-        Scenes::Register("townmain", BuildTownMain);
-        Scenes::Load("townmain");
-        RunFrames(2);
-        spots_ = FindFirst<TownSpots>();
-    }
-
-    const Spots& AllSpots() const { return spots_->spots; }
     Vec3 At(const std::string& name) const { return AllSpots().At(name).position; }
-
-    Ref<TownSpots> spots_;
 };
 
 TEST_F(OpenPlaces, EachKeepsInsideItsLot) {

@@ -17,18 +17,9 @@ namespace kiramo {
 namespace {
 
 /// The whole town with its baked walk mesh, as the game loads it.
-class SchoolGrounds : public EngineTest {
+class SchoolGrounds : public LoadedTown {
 protected:
-    SchoolGrounds() {
-        Scenes::Register("townmain", BuildTownMain);
-        Scenes::Load("townmain");
-        RunFrames(2);
-        spots_ = FindFirst<TownSpots>();
-    }
-
-    const Spot& At(const std::string& name) const { return spots_->spots.At("School grounds/" + name); }
-
-    Ref<TownSpots> spots_;
+    const Spot& At(const std::string& name) const { return AllSpots().At("School grounds/" + name); }
 };
 
 bool Inside(const Box& box, const Rect& area) {

@@ -3,6 +3,7 @@
 
 #include "content/town/school/school_plan.h"
 #include "content/town/town.h"
+#include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
@@ -18,15 +19,9 @@ constexpr std::array kClassrooms{"1-1", "1-2", "2-1", "2-2", "3-1", "3-2"};
 constexpr std::array kSubjectRooms{"Home economics", "Science", "Computer", "Art", "Music", "Library"};
 
 /// The town with its baked walk mesh, as the game loads it.
-class School : public EngineTest {
+class School : public LoadedTown {
 protected:
-    School() {
-        Scenes::Register("townmain", BuildTownMain);
-        Scenes::Load("townmain");
-        RunFrames(2);
-        const Ref<TownSpots> town = FindFirst<TownSpots>();
-        if (town) spots = town->spots;
-    }
+    School() : spots(AllSpots()) {}
 
     Vec3 At(const std::string& name) const { return spots.At("School/" + name).position; }
 

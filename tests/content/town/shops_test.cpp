@@ -16,20 +16,7 @@
 namespace kiramo {
 namespace {
 
-/// The whole town with its baked walk mesh, as the game loads it.
-class ShopsInTown : public EngineTest {
-protected:
-    ShopsInTown() {
-        Scenes::Register("townmain", BuildTownMain);
-        Scenes::Load("townmain");
-        RunFrames(2);
-        spots_ = FindFirst<TownSpots>();
-    }
-
-    const Spots& AllSpots() const { return spots_->spots; }
-
-    Ref<TownSpots> spots_;
-};
+using ShopsInTown = LoadedTown;
 
 TEST_F(ShopsInTown, EveryPlaceKeepsInsideItsLot) {
     const struct {

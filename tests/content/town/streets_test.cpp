@@ -5,6 +5,7 @@
 #include "content/town/homes/home_shell.h"
 #include "content/town/homes/homes.h"
 #include "content/town/town.h"
+#include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
@@ -19,14 +20,9 @@ namespace {
 using Navigation::FindPath;
 
 /// The town as the game loads it, walk mesh and all.
-class TownStreets : public EngineTest {
+class TownStreets : public LoadedTown {
 protected:
-    TownStreets() {
-        Scenes::Register("townmain", BuildTownMain);
-        Scenes::Load("townmain");
-        RunFrames(2);
-        spots = FindFirst<TownSpots>()->spots;
-    }
+    TownStreets() : spots(AllSpots()) {}
 
     /// The height of the first solid a ray down from high above meets.
     static std::optional<float> GroundAt(float x, float z) {

@@ -5,11 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "support/fixtures.h"
 
 namespace kiramo {
+
+/// The whole town with its baked walk mesh, as the game loads it, and the spots it hands back.
+class LoadedTown : public EngineTest {
+protected:
+    LoadedTown() {
+        Scenes::Register("townmain", BuildTownMain);
+        Scenes::Load("townmain");
+        RunFrames(2);
+        spots_ = FindFirst<TownSpots>();
+    }
+
+    const Spots& AllSpots() const { return spots_->spots; }
+
+    Ref<TownSpots> spots_;
+};
 
 /// The box round every model at or below the object of that name, shown or not; empty if there is none.
 inline Box BoundsOf(std::string_view object) {

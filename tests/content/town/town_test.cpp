@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
@@ -13,14 +14,7 @@ namespace kiramo {
 namespace {
 
 /// The town as the game loads it, walk mesh and all, once for the whole suite: it is large.
-class TownMain : public EngineTest {
-protected:
-    TownMain() {
-        Scenes::Register("townmain", BuildTownMain);
-        Scenes::Load("townmain");
-        RunFrames(2);
-    }
-};
+using TownMain = LoadedTown;
 
 TEST_F(TownMain, EveryWarpPointStandsOnSolidGroundWithRoomOverhead) {
     for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints) {
