@@ -1,5 +1,8 @@
 #include "content/town/town.h"
 
+#include <array>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "content/town/town_checks.h"
@@ -41,6 +44,33 @@ TEST_F(TownMain, APathLeadsFromTheSchoolGateToEveryWarpPointOnFoot) {
         if (path.corners.empty()) continue;
         EXPECT_LT(glm::distance(path.corners.back(), point.spot.position), 1.0f);
     }
+}
+
+TEST_F(TownMain, APathLeadsFromTheSchoolGateToEverySeatAndEveryDoor) {
+    // Seats that one climbs up to: the path leads to their foot.
+    constexpr std::array climbed{"Beach/Lifeguard chair/Seat", "Park/Slide/Seat", "Park/Seesaw/Seat 2"};
+    const Vec3 gate = TownPlan::WarpPointNamed("SchlGate").spot.position;
+    int checked = 0;
+    for (const std::string& name : AllSpots().Names()) {
+        const std::string_view last = std::string_view{name}.substr(name.rfind('/') + 1);
+        const bool seat = last.starts_with("Seat") || last.find(" seat") != std::string_view::npos;
+        if (!seat && last != "Door" && last != "Outside") continue;
+        SCOPED_TRACE(name);
+        ++checked;
+        const Vec3 at = AllSpots().At(name).position;
+        const WalkPath path = Navigation::FindPath(gate, at);
+        ASSERT_FALSE(path.corners.empty());
+        const Vec3 end = path.corners.back();
+        EXPECT_LT(glm::distance(Vec2{end.x, end.z}, Vec2{at.x, at.z}), 1.0f);
+        if (std::ranges::find(climbed, name) != climbed.end()) {
+            EXPECT_LT(end.y, at.y);
+            continue;
+        }
+        EXPECT_EQ(path.status, PathStatus::Complete);
+        EXPECT_NEAR(end.y, at.y, 0.8f);
+    }
+    // Every home door, every classroom seat and the rest: a name change must not empty the list unseen.
+    EXPECT_GT(checked, 700);
 }
 
 TEST_F(TownMain, HandsBackItsSpotsByName) {
