@@ -5,6 +5,7 @@
 #include "content/kits/solids.h"
 #include "content/town/town_plan.h"
 #include "platform/math/random.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -52,6 +53,11 @@ void AddLampPost(SceneObject& parent, const Vec3& foot, float height) {
     site.Mesh(globe.Move(foot + kUp * (height + 0.28f)), LightFitting());
     SceneObject& lamp = site.Finish(parent, "Lamp post");
     if (const Ref<Model> model = lamp.Get<Model>()) model->SetDrawDistance(kLampDrawDistance);
+    // A pool of warm light round its foot after dark.
+    Lamp& bulb = lamp.AddChild("Light", foot + kUp * (height + 0.2f)).Add<Lamp>();
+    bulb.range = height * 2.3f;
+    bulb.intensity = 1.1f;
+    bulb.haloRadius = 0.45f;
 }
 
 void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radius, std::uint64_t seed) {

@@ -26,8 +26,8 @@ inline constexpr float kGroveDrawDistance = 125;
 
 /// A paved or gravel path over `area`, its top kPathRise above `ground`.
 void AddPath(Building::Site& site, const Rect& area, float ground, const Building::Surface& surface);
-/// A park lamp under `parent`: a dark post with a glowing globe at its top, and its collider. Lamps are many and
-/// alike, so each is a small model of its own, drawn from near by and merged by cell.
+/// A park lamp under `parent`: a dark post with a glowing globe at its top that lights its foot after dark, and its
+/// collider. Lamps are many and alike, so each is a small model of its own, drawn from near by and merged by cell.
 void AddLampPost(SceneObject& parent, const Vec3& foot, float height = 3.6f);
 /// A clump of low trees under `parent`: a few round crowns on short trunks, cheap in triangles, with a collider round
 /// each trunk. It is a model of its own, so that it is culled by its cell and left out in the haze.
