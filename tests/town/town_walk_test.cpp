@@ -31,9 +31,24 @@ struct TownWalk {
 
     Vec3 Position() const { return student.GetTransform().Position(); }
 
-    /// Pushes the stick toward a point, as one watching the screen would, until the body is within `within`. Held
-    /// up by a post or a door's frame that the way passes close by, it steps aside, one way then the other, as a
-    /// player does.
+    /// Pushes the stick along `direction` (x east, y north) as seen on screen, scaled by `strength`. Held up by a
+    /// post or a door's frame that the way passes close by, it steps aside, one way then the other, as a player does.
+    void Steer(Vec2 direction, float strength, float& still, int& sidesteps, Vec3& last) {
+        const float yaw = glm::radians(camera.Yaw());
+        const Vec2 forward{std::sin(yaw), std::cos(yaw)}, right{std::cos(yaw), -std::sin(yaw)};
+        still = glm::distance(Position(), last) < 0.03f ? still + kStep : 0;
+        last = Position();
+        if (still >= kStuckSeconds) {
+            const float side = sidesteps++ % 2 == 0 ? 1.0f : -1.0f;
+            const Vec2 aside = Vec2{direction.y, -direction.x} * side;
+            play.Stick(Vec2{glm::dot(aside, right), glm::dot(aside, forward)}, kSidestepSeconds);
+            still = 0;
+            return;
+        }
+        play.Stick(Vec2{glm::dot(direction, right), glm::dot(direction, forward)} * strength, kStep);
+    }
+
+    /// Pushes the stick toward a point, as one watching the screen would, until the body is within `within`.
     bool StickTo(const Vec3& target, float within, float seconds, bool level) {
         Vec3 last = Position();
         float still = 0;
@@ -43,36 +58,66 @@ struct TownWalk {
             const Vec2 across{to.x, to.z};
             // On the way, heights are left to the feet: a corner where a stair meets a floor may be given either's.
             if (glm::length(across) < within && (!level || std::abs(to.y) < 0.6f)) return true;
-            const float yaw = glm::radians(camera.Yaw());
-            const Vec2 forward{std::sin(yaw), std::cos(yaw)}, right{std::cos(yaw), -std::sin(yaw)};
-            Vec2 direction = glm::normalize(across);
-            still = glm::distance(Position(), last) < 0.03f ? still + kStep : 0;
-            last = Position();
-            if (still >= kStuckSeconds) {
-                const float side = sidesteps++ % 2 == 0 ? 1.0f : -1.0f;
-                const Vec2 aside = Vec2{direction.y, -direction.x} * side;
-                play.Stick(Vec2{glm::dot(aside, right), glm::dot(aside, forward)}, kSidestepSeconds);
-                still = 0;
-                continue;
-            }
-            const float deflection = glm::length(across) < 2 ? 0.5f : 1;
-            play.Stick(Vec2{glm::dot(direction, right), glm::dot(direction, forward)} * deflection, kStep);
+            Steer(glm::normalize(across), glm::length(across) < 2 ? 0.5f : 1, still, sidesteps, last);
         }
         return false;
     }
 
-    /// Follows the walk mesh's way from where the body is to `spot`, corner by corner. Empty when it got there;
-    /// otherwise where it was stuck.
+    /// Keeps to a way as a player keeps to a pavement: heading for a point a little ahead along it, so that a turn
+    /// round a gatepost is taken round it and not cut through it. Heights are left to the feet.
+    bool Follow(const std::vector<Vec3>& corners) {
+        constexpr float kLookAhead = 0.6f;
+        const auto flat = [](const Vec3& point) { return Vec2{point.x, point.z}; };
+        float length = 0;
+        for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(flat(corners[i - 1]), flat(corners[i]));
+        Vec3 last = Position();
+        float still = 0;
+        int sidesteps = 0;
+        size_t leg = 0;
+        for (float t = 0; t < 8 + length; t += kStep) {
+            const Vec2 at = flat(Position());
+            // Onto the next leg once this one is behind the body.
+            float along = 0;
+            while (leg + 1 < corners.size()) {
+                const Vec2 from = flat(corners[leg]), to = flat(corners[leg + 1]);
+                const float span = glm::distance(from, to);
+                along = span > 1e-3f ? glm::dot(at - from, (to - from) / span) : 0;
+                if (along < span && glm::distance(at, to) > 0.2f) break;
+                ++leg;
+                along = 0;
+            }
+            const Vec2 end = flat(corners.back());
+            if (leg + 1 >= corners.size() || (leg + 2 == corners.size() && glm::distance(at, end) < 0.35f))
+                return glm::distance(at, end) < 0.35f || StickTo(corners.back(), 0.35f, 3, true);
+            // The point a look-ahead down the way from where the body is level with it.
+            float ahead = std::max(along, 0.0f) + kLookAhead;
+            size_t i = leg;
+            Vec2 carrot = end;
+            for (; i + 1 < corners.size(); ++i) {
+                const Vec2 from = flat(corners[i]), to = flat(corners[i + 1]);
+                const float span = glm::distance(from, to);
+                if (ahead <= span) {
+                    carrot = from + (to - from) * (ahead / std::max(span, 1e-3f));
+                    break;
+                }
+                ahead -= span;
+            }
+            const Vec2 toward = carrot - at;
+            if (glm::length(toward) < 1e-3f) continue;
+            Steer(glm::normalize(toward), glm::distance(at, end) < 2 ? 0.5f : 1, still, sidesteps, last);
+        }
+        return false;
+    }
+
+    /// Follows the walk mesh's way from where the body is to `spot`. Empty when it got there; otherwise where it
+    /// was stuck.
     std::string WalkTo(const std::string& spot) { return WalkTo(spots.At(spot).position); }
     std::string WalkTo(const Vec3& goal) {
         const WalkPath path = Navigation::FindPath(Position(), goal);
         if (path.status != PathStatus::Complete) return "no way there on the walk mesh";
-        for (const Vec3& corner : path.corners) {
-            const float seconds = 4 + glm::distance(Position(), corner) / 2;
-            if (!StickTo(corner, 0.35f, seconds, &corner == &path.corners.back()))
-                return fmt::format("stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f}, {:.1f})",
-                                   Position().x, Position().y, Position().z, corner.x, corner.y, corner.z);
-        }
+        if (!Follow(path.corners))
+            return fmt::format("stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f}, {:.1f})", Position().x,
+                               Position().y, Position().z, goal.x, goal.y, goal.z);
         return glm::distance(Position(), goal) < 1.5f ? "" : "it ended short of the spot";
     }
 
@@ -110,6 +155,9 @@ TEST(TownWalk, FromHomeThroughTheGateAndUpToTheSchoolRoof) {
     const std::vector<std::string> ways[] = {
         {"Boy's home/Bed", "Boy's home/Stairs/Top", "Boy's home/Stairs/Foot", "Boy's home/Door"},
         {"Girl's home/Bed", "Girl's home/Stairs/Top", "Girl's home/Stairs/Foot", "Girl's home/Door"},
+        {"Children's home/Bedroom 1/Centre", "Children's home/Corridor/Centre", "Children's home/Landing/Centre",
+         "Children's home/Stairs/Top", "Children's home/Stairs/Foot", "Children's home/Hall/Centre",
+         "Children's home/Door"},
     };
     for (const std::vector<std::string>& home : ways) {
         SCOPED_TRACE(home.front());
