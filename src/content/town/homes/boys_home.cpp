@@ -1,6 +1,7 @@
 #include "content/kits/building/site.h"
 #include "content/kits/solids.h"
 #include "content/props/prop.h"
+#include "content/props/school.h"
 #include "content/town/homes/furnishing.h"
 #include "content/town/homes/homes.h"
 #include "content/town/town.h"
@@ -45,6 +46,8 @@ void BuildBoysHome(Town& town) {
     AddPaving(site, {door.position.x, door.position.z + 0.1f}, {door.position.x, kHomeRoadPavement}, 1.2f,
               Color::Hex(0xE3DDD2));
     site.Finish(town.scenery, "Boy's home");
+    // His bicycle, stood against the front wall beside the steps.
+    Props::AddBicycle(town.scenery, {{door.position.x + 1.6f, 0, door.position.z - 0.4f}, 90});
 
     SceneObject& furniture = town.root.AddChild("Mesh_HomeBokuKagu");
     furniture.Add<StaticGroup>();

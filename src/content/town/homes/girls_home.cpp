@@ -1,4 +1,5 @@
 #include "content/kits/building/site.h"
+#include "content/props/trees.h"
 #include "content/town/homes/furnishing.h"
 #include "content/town/homes/homes.h"
 #include "content/town/town.h"
@@ -24,12 +25,16 @@ void BuildGirlsHome(Town& town) {
                           .frontNorth = true,
                           .bedrooms = 2,
                           .bedroomNames = {"Bedroom", "Parents' room"},
-                          .style = style});
+                          .style = style,
+                          .porch = HomePlan::Porch::Gabled});
     const Spot door = home.spots.At("Door");
     AddLotBoundary(site, kLot, true, {{door.position.x - 0.7f, door.position.x + 0.7f}}, true);
     AddPaving(site, {door.position.x, door.position.z + 0.1f}, {door.position.x, kHomeRoadPavement}, 1.2f,
               Color::Hex(0xE3DDD2));
     site.Finish(town.scenery, "Girl's home");
+    // Flower beds either side of the path in the front garden.
+    for (const float side : {-2.3f, 2.3f})
+        Props::AddFlowerBed(town.scenery, {{door.position.x + side, 0, door.position.z + 1.3f}, 0}, 31 + (side > 0));
 
     SceneObject& furniture = town.root.AddChild("Mesh_HomeMivoKagu");
     furniture.Add<StaticGroup>();

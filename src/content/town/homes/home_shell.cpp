@@ -164,9 +164,37 @@ void HomeShell::BuildGroundFloor(Site& site) {
     const Vec3 door = World(x + 0.75f, -kWall, kGroundFloor);
     const Spots steps = site.Steps(door, Yaw(0, -1), kFrontDoorWidth + 0.6f, 2, {Palette::kConcrete}, kGroundFloor / 2);
     spots.Add("Door", steps.At("Foot"));
+    BuildFrontDoor(site);
     spots.Add("Door/Inside", {World(x + 0.75f, 0.6f, kGroundFloor), Yaw(0, 1)});
     spots.Add("Bathroom door", {World(x + 0.85f, z + p + 0.5f, kGroundFloor), Yaw(0, 1)});
     spots.Add("Bathroom door/Outside", {World(x + 0.85f, z - p - 0.5f, kGroundFloor), Yaw(0, 1)});
+}
+
+void HomeShell::BuildFrontDoor(Site& site) {
+    const float middle = hallLine_ + 0.75f, half = kFrontDoorWidth / 2;
+    const float eaves = kGroundFloor + 2.4f;
+    const Surface post{plan_.style.trim};
+    if (plan_.porch == HomePlan::Porch::Gabled) {
+        // Its posts stand clear of the steps and the path, and its roof meets the wall's face.
+        constexpr float kHalfWidth = 1.15f, kDepth = 1.6f;
+        for (const float side : {-1.0f, 1.0f})
+            site.Pillar(World(middle + side * (kHalfWidth - 0.12f), -kDepth + 0.12f, 0), eaves, 0.12f, post);
+        site.Roof(WorldRect(middle - kHalfWidth, -kDepth, middle + kHalfWidth, -kWall), eaves, RoofKind::Gable,
+                  plan_.style.roof);
+    } else {
+        // A slab in the roof's colour on two brackets.
+        const Rect canopy = WorldRect(middle - 1.0f, -1.1f, middle + 1.0f, -kWall - 0.01f);
+        site.Block({{canopy.min.x, eaves, canopy.min.y}, {canopy.max.x, eaves + 0.16f, canopy.max.y}},
+                   {plan_.style.roof.surface.color}, 0.03f);
+        for (const float side : {-0.85f, 0.85f}) {
+            const Rect bracket = WorldRect(middle + side - 0.04f, -0.9f, middle + side + 0.04f, -kWall - 0.02f);
+            site.Block({{bracket.min.x, eaves - 0.35f, bracket.min.y}, {bracket.max.x, eaves, bracket.max.y}}, post);
+        }
+    }
+    // Hinged at the jamb toward the living room and opened flat, so that it narrows neither the doorway nor the hall.
+    const Rect leaf = WorldRect(middle - half - 0.07f, 0.02f, middle - half - 0.03f, 0.02f + kFrontDoorWidth - 0.04f);
+    site.Block({{leaf.min.x, kGroundFloor, leaf.min.y}, {leaf.max.x, kGroundFloor + 2.05f, leaf.max.y}},
+               {plan_.style.door, Pattern::None, 0, true});
 }
 
 void HomeShell::BuildUpperFloor(Site& site) {

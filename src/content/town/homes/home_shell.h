@@ -21,11 +21,18 @@ namespace kiramo::Homes {
 /// Its rooms are worked out in the home's own terms, `across` from the left inner face of the front wall and `in`
 /// from that face toward the back, and set down in the world by the side that the front faces.
 struct HomePlan {
+    /// What shelters the front door.
+    enum class Porch {
+        Gabled,  ///< A little pitched roof on two posts, over the steps.
+        Flat,    ///< A slab out from the wall over the door.
+    };
+
     Rect area;               ///< (x, z) of the outer walls.
     bool frontNorth = true;  ///< Else the front looks south.
     int bedrooms = 2;
     std::vector<std::string> bedroomNames;  ///< One for each bedroom, left to right.
     Building::HouseStyle style;
+    Porch porch = Porch::Flat;
 };
 
 /// What a home's builder needs to furnish it: where each room is, in the world.
@@ -76,6 +83,8 @@ private:
     void BuildGroundFloor(Building::Site& site);
     void BuildUpperFloor(Building::Site& site);
     void Partition(Building::Site& site, Vec2 from, Vec2 to, float floor, const std::vector<float>& doors);
+    /// The porch over the front door, with a light in it, and the door's leaf standing open into the hall.
+    void BuildFrontDoor(Building::Site& site);
 
     HomePlan plan_;
     float width_ = 0, depth_ = 0;  ///< Inside the outer walls.
