@@ -24,7 +24,8 @@ constexpr float kIslands[] = {-17.6f, -14.6f};  ///< The lines along which the i
 constexpr std::pair<float, int> kBayRows[] = {{-20.5f, 4}, {-5.5f, 5}};  ///< West edge and bays of each row.
 
 const Color kStripeGreen = Color::Hex(0x3FAE6A), kStripeOrange = Palette::kOrange;
-const BoardColors kBoard{.background = Palette::kTrim, .text = Color::Hex(0x2E8A55), .frame = kStripeGreen};
+const BoardColors kBoard{
+    .background = Palette::kTrim, .text = Color::Hex(0x2E8A55), .frame = kStripeGreen, .lit = true};
 
 /// The room, its glass front and the stripes that tell a convenience store from a street away.
 Spots BuildShop(Site& site) {
