@@ -17,6 +17,9 @@ public:
     /// When set, it is a spot along the object's +z, this many degrees from edge to edge.
     std::optional<float> coneAngle;
     float haloRadius = 0;  ///< Of a soft glow in the air around the bulb.
+    /// Off by day and on as the windows light up, as a street lamp is; else it shines in the shade by day too, as a
+    /// room's lamp does.
+    bool afterDark = false;
 };
 
 }  // namespace kiramo

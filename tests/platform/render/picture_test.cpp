@@ -222,6 +222,23 @@ TEST_F(Pictures, AtNightWindowsGlowAndLampsLightTheirRangeOrCone) {
     EXPECT_THAT(At({3, 0, 0}), IsNear(dark, 0.02f));
 }
 
+TEST_F(Pictures, ByDayARoomsLampLightsTheShadeAndAStreetLampIsOff) {
+    LookAtFloor();
+    sun.GetTransform().SetEuler({-10, 90, 0});  // Low and from below the floor's edge: the floor is in the shade.
+    const Vec3 shade = Middle();
+    Lamp& lamp = SceneObject::Create("Lamp", {0, 3, 0}).Add<Lamp>();
+    lamp.range = 8;
+    lamp.haloRadius = 1;
+    EXPECT_GT(Middle().r, shade.r + 0.1f);
+    lamp.afterDark = true;
+    EXPECT_THAT(Middle(), IsNear(shade, 0.01f));
+    EXPECT_THAT(At({0, 3, 0}), IsNear(shade, 0.01f));  // Nor does its halo show.
+
+    sun.color = kNightSun;
+    air.skyTint = kNightTint;
+    EXPECT_GT(Middle().r, shade.r + 0.1f);
+}
+
 TEST_F(Pictures, SunShadowsFallFromOutOfViewLeaveNoStripesAndStandStill) {
     LookAtFloor();
     const Model& caster = AddCube({-20, 20, 0}, {}, Vec3{2});

@@ -248,6 +248,7 @@ SceneObject& BuildStreetLamp(SceneObject& parent, const Spot& spot) {
     bulb.range = 13;
     bulb.intensity = 1.1f;
     bulb.haloRadius = 0.55f;
+    bulb.afterDark = true;
     return post;
 }
 

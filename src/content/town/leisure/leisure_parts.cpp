@@ -58,6 +58,7 @@ void AddLampPost(SceneObject& parent, const Vec3& foot, float height) {
     bulb.range = height * 2.3f;
     bulb.intensity = 1.1f;
     bulb.haloRadius = 0.45f;
+    bulb.afterDark = true;
 }
 
 void AddGrove(SceneObject& parent, const Vec2& middle, float ground, float radius, std::uint64_t seed) {

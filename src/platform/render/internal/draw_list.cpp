@@ -28,9 +28,11 @@ float SightLimit(const View& view, const Lighting& lighting) {
     return lighting.fog.on ? std::min(lighting.fog.end, view.lens.farClip) : view.lens.farClip;
 }
 
-LampLight LightOf(const Lamp& lamp) {
+LampLight LightOf(const Lamp& lamp, const Lighting& lighting) {
     const Transform& transform = lamp.GetTransform();
-    LampLight light{transform.Position(), lamp.range, lamp.color * lamp.intensity, transform.Forward(), lamp.coneAngle};
+    const float on = lamp.afterDark ? lighting.windowGlow : 1;
+    LampLight light{transform.Position(), lamp.range, lamp.color * (lamp.intensity * on), transform.Forward(),
+                    lamp.coneAngle};
     light.bounds = Box::Around(light.position, Vec3{2 * lamp.range});
     return light;
 }
@@ -119,7 +121,8 @@ void DrawList::Add(DrawItem item, Uses uses) {
 
 void DrawList::PickLamps() {
     for (const Ref<Lamp>& lamp : Lamp::AllRunning()) {
-        const LampLight light = LightOf(*lamp);
+        if (lamp->afterDark && lighting.windowGlow <= 0) continue;
+        const LampLight light = LightOf(*lamp, lighting);
         if (light.range > 0 && view.frustum.Touches(light.position, light.range) &&
             view.DistanceTo(light.bounds) <= sightLimit_)
             lamps.push_back(light);

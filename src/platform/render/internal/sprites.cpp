@@ -70,11 +70,13 @@ void AddBlob(DrawList& list, const BlobShadow& blob) {
 
 void AddHalo(DrawList& list, const Lamp& lamp) {
     const Vec3 bulb = lamp.GetTransform().Position();
-    if (lamp.haloRadius <= 0 || !list.Shows({Box::Around(bulb, Vec3{2 * lamp.haloRadius}), lamp.Object().Layer()}))
+    const float on = lamp.afterDark ? list.lighting.windowGlow : 1;
+    if (lamp.haloRadius <= 0 || on <= 0 ||
+        !list.Shows({Box::Around(bulb, Vec3{2 * lamp.haloRadius}), lamp.Object().Layer()}))
         return;
     // In front of the bulb, so that the lamp's own housing does not cut it.
     const Vec3 center = MoveToward(bulb, list.view.eye, lamp.haloRadius / 2);
-    AddBillboard(list, center, lamp.haloRadius, 0, lamp.color.WithAlpha(kHaloOpacity * Clamp01(lamp.intensity)));
+    AddBillboard(list, center, lamp.haloRadius, 0, lamp.color.WithAlpha(kHaloOpacity * Clamp01(lamp.intensity) * on));
 }
 
 void AddParticles(DrawList& list, const Emitter& emitter) {
