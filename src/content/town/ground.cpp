@@ -19,9 +19,8 @@ using namespace TownPlan;
 
 constexpr float kTile = 24;  ///< Metres; one cell of the scenery each.
 constexpr float kGroundCell = 96;
-constexpr float kGroundDepth = 2;   ///< Of the solid under the grass.
-constexpr float kSeaFloor = -3.5f;  ///< Where the beach's slope levels out under the water.
-constexpr float kSeaReach = 1500;   ///< How far the water runs on beyond the south edge, to meet the sky.
+constexpr float kGroundDepth = 2;  ///< Of the solid under the grass.
+constexpr float kSeaReach = 1500;  ///< How far the water runs on beyond the south edge, to meet the sky.
 constexpr float kAirWallHeight = 60;
 
 MaterialPtr Ground() {
@@ -51,33 +50,38 @@ void AddGrass(SceneObject& scenery, const Rect& area, float height, float southE
     }
 }
 
-/// Sand from the edge of the grass down into the sea, as one slope.
-void AddBeach(SceneObject& scenery, SceneObject& root) {
-    const float top = 0, bottom = kSeaFloor;
-    const float from = kBeach.max.y, to = kShoreline - 20;
+/// A slope of sand across the town from (z, height) `from` down to `to`, drawn and walked on.
+void AddSandSlope(SceneObject& scenery, SceneObject& root, const Vec2& from, const Vec2& to) {
     MeshBuilder sand;
-    sand.AddFace({{kBounds.min.x, bottom, to},
-                  {kBounds.min.x, top, from},
-                  {kBounds.max.x, top, from},
-                  {kBounds.max.x, bottom, to}});
+    sand.AddFace({{kBounds.min.x, to.y, to.x},
+                  {kBounds.min.x, from.y, from.x},
+                  {kBounds.max.x, from.y, from.x},
+                  {kBounds.max.x, to.y, to.x}});
     sand.Paint([](const Vec3& point) {
         // Wet and darker toward the water.
         return Lerp(Palette::kSand, Color::Hex(0xD9C28E), Clamp01((point.y - 0.2f) / (kSeaLevel - 0.2f)));
     });
     scenery.AddChild("Beach").Add<Model>(sand.Build(), Ground()).SetCastsShadow(false);
 
-    const float run = from - to, fall = top - bottom;
+    const float run = from.x - to.x, fall = from.y - to.y;
     const float length = std::hypot(run, fall), degrees = Degrees(std::atan2(fall, run));
-    const Vec3 center{kBounds.Center().x, (top + bottom) / 2 - 0.5f * std::cos(Radians(degrees)), (from + to) / 2};
+    const Vec3 center{kBounds.Center().x, (from.y + to.y) / 2 - 0.5f * std::cos(Radians(degrees)), (from.x + to.x) / 2};
     SceneObject& slope = root.AddChild("Beach slope", center, FromEuler(-degrees, 0, 0));
     slope.Add<Collider>(BoxShape{{kBounds.Size().x, 1, length}});
-    AddSolid(root, "Sea floor", {{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaFloor, to}});
 }
 
-/// Where the slope of the beach (see AddBeach) meets the sea's level.
+/// Sand from the edge of the grass gently down to the shoreline, and more steeply on under the sea.
+void AddBeach(SceneObject& scenery, SceneObject& root) {
+    const auto at = [](float z) { return Vec2{z, BeachHeight(z)}; };
+    AddSandSlope(scenery, root, at(kBeach.max.y), at(kShoreline));
+    AddSandSlope(scenery, root, at(kShoreline), at(kSeaFloorStart));
+    AddSolid(root, "Sea floor",
+             {{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaFloor, kSeaFloorStart}});
+}
+
+/// Where the sand goes under the sea.
 float ShoreZ() {
-    const float from = kBeach.max.y, to = kShoreline - 20;
-    return from + (to - from) * (kSeaLevel - 0) / (kSeaFloor - 0);
+    return kShoreline;
 }
 
 /// The water's surface out to the horizon, and the volume one swims in.

@@ -28,7 +28,19 @@ inline constexpr float kTerraceHeight = 7.8f;
 /// The sea starts here and runs off the south edge; the beach lies between it and the town.
 inline constexpr float kShoreline = -318;
 inline constexpr float kSeaLevel = -0.6f;
+inline constexpr float kSeaFloor = -3.5f;                 ///< Where the sea's bed levels out,
+inline constexpr float kSeaFloorStart = kShoreline - 20;  ///< this far out.
 inline constexpr Rect kBeach{{-290, -318}, {177, -247}};
+/// The top of the sand at `z`: from the grass at the beach's north edge gently down to the water at the shoreline,
+/// then more steeply under it to the sea's bed.
+constexpr float BeachHeight(float z) {
+    constexpr float kTop = 0, kNorth = kBeach.max.y;
+    if (z >= kNorth) return kTop;
+    if (z >= kShoreline) return kTop + (kSeaLevel - kTop) * (kNorth - z) / (kNorth - kShoreline);
+    if (z >= kSeaFloorStart)
+        return kSeaLevel + (kSeaFloor - kSeaLevel) * (kShoreline - z) / (kShoreline - kSeaFloorStart);
+    return kSeaFloor;
+}
 
 // The boxes that tell the game which place the player is in. Builders keep each place inside its own.
 inline constexpr Rect kSchoolIn{{20.03f, 87.97f}, {143.36f, 103.3f}};

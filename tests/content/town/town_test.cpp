@@ -73,6 +73,15 @@ TEST_F(TownMain, APathLeadsFromTheSchoolGateToEverySeatAndEveryDoor) {
     EXPECT_GT(checked, 700);
 }
 
+TEST_F(TownMain, TheBeachIsDrySandDownToTheShorelineAndTheSeaDeepensBeyondIt) {
+    const auto sandAt = [](float z) {
+        const std::optional<CastHit> hit = Physics::CastRay({{0, 5, z}, {0, -1, 0}}, 20);
+        return hit ? hit->point.y : -100.0f;
+    };
+    for (const float z : {-260.0f, -290.0f, TownPlan::kShoreline + 2}) EXPECT_GT(sandAt(z), TownPlan::kSeaLevel) << z;
+    EXPECT_LT(sandAt(TownPlan::kShoreline - 15), TownPlan::kSeaLevel - 1.6f);  // Deep enough to swim.
+}
+
 TEST_F(TownMain, HandsBackItsSpotsByName) {
     const Ref<TownSpots> spots = FindFirst<TownSpots>();
     ASSERT_TRUE(spots);

@@ -92,9 +92,7 @@ void AddHedge(Site& site, const Vec2& from, const Vec2& to, float ground, float 
 }
 
 float SandHeight(float z) {
-    // As the ground lays it: from the grass at the beach's north edge down to the sea floor 20 m past the shoreline.
-    constexpr float kFrom = TownPlan::kBeach.max.y, kTo = TownPlan::kShoreline - 20, kFloor = -3.5f;
-    return kFloor * (kFrom - z) / (kFrom - kTo);
+    return TownPlan::BeachHeight(z);
 }
 
 void DrawWithin(SceneObject& object, float metres) {
