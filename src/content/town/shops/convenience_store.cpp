@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "content/kits/roads/street_furniture.h"
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
 #include "content/props/shops.h"
@@ -167,6 +168,8 @@ void BuildForecourt(Site& site, Town& town) {
     Props::AddVendingMachine(street, {{-19.8f, kApronTop, kWalls.max.y + 0.1f}, 0});
     Props::AddRubbishBin(street, {{-18.6f, kApronTop, kWalls.max.y + 0.5f}, 0});
     AddPoleSign(site, {16, 0, -2.5f}, 0, 6.5f, "KIRAMO MART 24H", kBoard);
+    // Open all night, so its car park is lit: two lamps by the road reach out over the bays.
+    for (const float x : {-14.0f, 7.0f}) Roads::BuildStreetLamp(street, {{x, kCarParkTop, -1.2f}, 180});
 }
 }  // namespace
 
