@@ -209,6 +209,17 @@ TEST(TownWalk, IntoEveryInteriorFromItsDoor) {
         for (auto spot = way.begin() + 1; spot != way.end(); ++spot)
             EXPECT_EQ(walk.WalkTo(*spot), "") << "to " << *spot;
     }
+    // Every room of the school, in at its first door and on to its middle.
+    int rooms = 0;
+    for (const std::string& door : walk.spots.Names("School/")) {
+        if (!door.ends_with("/Door 1/Outside")) continue;
+        const std::string room = door.substr(0, door.size() - std::string_view{"/Door 1/Outside"}.size());
+        SCOPED_TRACE(room);
+        ++rooms;
+        walk.StartAt(door);
+        EXPECT_EQ(walk.WalkTo(room + "/Centre"), "");
+    }
+    EXPECT_GE(rooms, 20);
     // Up the hideout's stair to the boss's office, flight by flight.
     walk.StartAt("Hideout/Door");
     EXPECT_EQ(walk.WalkTo("Hideout/Stair/Foot"), "");
