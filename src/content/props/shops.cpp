@@ -28,6 +28,22 @@ void CheckCount(int count, int most, const char* what) {
 
 const Color kPackColors[] = {kRed, kBlue, kYellow, kOrange, kRoofGreen, kBlossom, kGlass, kWhite, kRoofRed};
 
+/// A pack on a shelf: its front, top and ends, for its back and its bottom are never seen. 8 triangles.
+MeshBuilder Pack(const Box& box) {
+    const float x0 = box.min.x, x1 = box.max.x, y0 = box.min.y, y1 = box.max.y, z0 = box.min.z, z1 = box.max.z;
+    MeshBuilder pack;
+    pack.AddFace({{x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}});
+    pack.AddFace({{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}});
+    pack.AddFace({{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}});
+    pack.AddFace({{x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}});
+    return pack;
+}
+
+/// A bottle or can standing on a shelf, without the bottom that no one sees.
+MeshBuilder Bottle(float radius, float body, float neck) {
+    return Solids::Lathe({{radius, 0}, {radius, body}, {0, body + neck}}, 5);
+}
+
 /// A swivel chair at the origin, facing +z, its seat a little above `seat`.
 PropMaker SwivelChair(const Color& cover, float seat = kSeatHeight, bool back = true) {
     PropMaker chair("Office chair", Setting::Indoors);
@@ -120,9 +136,9 @@ Prop AddGoodsShelf(SceneObject& parent, const Spot& at, std::uint64_t seed) {
             const bool round = random.Chance(0.3f);
             if (round) {
                 for (float cx = x + 0.04f; cx < end - 0.03f; cx += 0.08f)
-                    shelf.Add(Solids::Cylinder(0.035f, height, 5).Move({cx, y, kDepth - 0.08f}), color);
+                    shelf.Add(Bottle(0.035f, height * 0.85f, height * 0.15f).Move({cx, y, kDepth - 0.08f}), color);
             } else {
-                shelf.Add(Block(B(x, y, 0.1f, end, y + height, kDepth - 0.04f)), color);
+                shelf.Add(Pack(B(x, y, 0.1f, end, y + height, kDepth - 0.04f)), color);
                 shelf.Add(
                     FrontFace({{x + 0.02f, y + height * 0.4f}, {end - 0.02f, y + height * 0.7f}}, kDepth - 0.038f),
                     kWhite);  // A label on the front.
@@ -151,9 +167,8 @@ Prop AddDrinksFridge(SceneObject& parent, const Spot& at) {
         fridge.Glow(Block(B(-kHalf + 0.04f, y - 0.015f, 0.05f, kHalf - 0.04f, y, kDepth - 0.05f)), kWhite);
         for (int bottle = 0; bottle < 5; ++bottle) {
             const float x = -kHalf + 0.1f + 0.125f * static_cast<float>(bottle);
-            fridge.Glow(
-                Solids::Lathe({{0, 0}, {0.035f, 0}, {0.035f, 0.18f}, {0, 0.25f}}, 5).Move({x, y, kDepth - 0.12f}),
-                kPackColors[(level * 5 + bottle) % std::size(kPackColors)]);
+            fridge.Glow(Bottle(0.035f, 0.18f, 0.07f).Move({x, y, kDepth - 0.12f}),
+                        kPackColors[(level * 5 + bottle) % std::size(kPackColors)]);
         }
     }
     fridge.Glow(FrontFace({{-kHalf + 0.03f, 0.08f}, {kHalf - 0.03f, kHeight - 0.25f}}, 0.041f), kGlass.Shaded(1.15f));
