@@ -536,4 +536,86 @@ Prop AddBarrel(SceneObject& parent, const Spot& at) {
     return barrel.Finish(parent, at);
 }
 
+Prop AddLifebuoyStand(SceneObject& parent, const Spot& at) {
+    PropMaker stand("Lifebuoy stand", Setting::Outdoors);
+    constexpr float kRing = 0.3f, kTube = 0.065f, kMiddle = 1.05f;
+    stand.Solid(Block(B(-0.05f, 0, -0.05f, 0.05f, 1.5f, 0.05f)), kWhite);
+    stand.Add(Block(B(-0.38f, 0.7f, 0.05f, 0.38f, 1.42f, 0.08f)), kRed.Shaded(0.85f));
+    std::vector<Vec2> tube;
+    for (int i = 0; i <= 5; ++i) {
+        const float angle = -1.5708f + 3.14159f * static_cast<float>(i) / 5;
+        tube.push_back({kRing + kTube * std::cos(angle), kTube * std::sin(angle)});
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const float angle = 1.5708f + 3.14159f * static_cast<float>(i) / 5;
+        tube.push_back({kRing + kTube * std::cos(angle), kTube * std::sin(angle)});
+    }
+    MeshBuilder ring = Solids::Lathe(tube, 14, 80);
+    ring.Paint([](const Vec3& p) {
+        const float quarter = std::atan2(p.z, p.x) / 1.5708f;
+        return static_cast<int>(std::floor(quarter + 2.5f)) % 2 == 0 ? kRed : kWhite;
+    });
+    stand.Add(ring.Turn({90, 0, 0}).Move({0, kMiddle, 0.08f + kTube}));
+    stand.Collide(B(-kRing - kTube, kMiddle - kRing - kTube, 0.05f, kRing + kTube, kMiddle + kRing + kTube, 0.22f));
+    stand.Spot("Use", {{0, 0, 0.7f}, 180});
+    return stand.Finish(parent, at);
+}
+
+Prop AddNetPile(SceneObject& parent, const Spot& at) {
+    PropMaker pile("Net pile", Setting::Outdoors);
+    const std::vector<Vec2> heap = {{0, 0}, {0.9f, 0}, {0.82f, 0.16f}, {0.55f, 0.32f}, {0.2f, 0.4f}, {0, 0.42f}};
+    pile.Add(Solids::Lathe(heap, 10, 70).Scale({0.95f, 0.92f, 0.62f}), kRoofGreen.Shaded(0.62f));
+    pile.Net(Solids::Lathe(heap, 10, 70).Scale({1.0f, 1.0f, 0.68f}), 0.1f);
+    RandomSource random(77);
+    for (int i = 0; i < 6; ++i) {
+        const float angle = random.Float(0, 6.2832f), out = random.Float(0.15f, 0.7f);
+        const float height = 0.42f * (1 - out * out / 0.81f) + 0.03f;
+        pile.Add(Solids::Sphere(0.07f, 6, 4).Move({std::cos(angle) * out, height, std::sin(angle) * out * 0.66f}),
+                 kOrange);
+    }
+    pile.Collide(B(-0.92f, 0, -0.62f, 0.92f, 0.45f, 0.62f));
+    return pile.Finish(parent, at);
+}
+
+Prop AddRopeCoil(SceneObject& parent, const Spot& at) {
+    PropMaker coil("Rope coil", Setting::Outdoors);
+    const Color rope = kCream.Shaded(0.85f);
+    // Three turns, each a little smaller and higher than the one beneath.
+    for (int turn = 0; turn < 3; ++turn) {
+        const float radius = 0.26f - 0.04f * static_cast<float>(turn), y = 0.03f + 0.045f * static_cast<float>(turn);
+        std::vector<Vec2> tube;
+        for (int i = 0; i <= 4; ++i) {
+            const float angle = 3.14159f * 2 * static_cast<float>(i) / 4 - 1.5708f;
+            tube.push_back({radius + 0.03f * std::cos(angle), y + 0.03f * std::sin(angle)});
+        }
+        coil.Add(Solids::Lathe(tube, 10, 80), turn % 2 == 0 ? rope : rope.Shaded(0.9f));
+    }
+    coil.Collide(B(-0.29f, 0, -0.29f, 0.29f, 0.15f, 0.29f));
+    return coil.Finish(parent, at);
+}
+
+Prop AddFishBox(SceneObject& parent, const Spot& at) {
+    PropMaker box("Fish box", Setting::Outdoors);
+    constexpr float kHalfX = 0.3f, kHalfZ = 0.2f, kHigh = 0.16f;
+    const Color plastic = kBlue.Shaded(0.95f);
+    box.Add(Block(B(-kHalfX, 0, -kHalfZ, kHalfX, 0.03f, kHalfZ)), plastic);
+    box.Add(Block(B(-kHalfX, 0.03f, -kHalfZ, kHalfX, kHigh, -kHalfZ + 0.02f)), plastic);
+    box.Add(Block(B(-kHalfX, 0.03f, kHalfZ - 0.02f, kHalfX, kHigh, kHalfZ)), plastic);
+    for (const float x : {-kHalfX, kHalfX - 0.02f})
+        box.Add(Block(B(x, 0.03f, -kHalfZ + 0.02f, x + 0.02f, kHigh, kHalfZ - 0.02f)), plastic);
+    box.Add(Block(B(-kHalfX + 0.02f, 0.03f, -kHalfZ + 0.02f, kHalfX - 0.02f, kHigh - 0.04f, kHalfZ - 0.02f)),
+            kWhite.Shaded(0.97f));
+    // Silver fish lying head to tail on the ice, each with a tail fin.
+    for (int i = 0; i < 3; ++i) {
+        const float z = -0.11f + 0.11f * static_cast<float>(i), flip = i % 2 == 0 ? 1.0f : -1.0f;
+        box.Add(Solids::Sphere(0.045f, 6, 4).Scale({4.2f, 0.8f, 1}).Move({0.02f * flip, kHigh - 0.01f, z}),
+                kConcrete.Shaded(i == 1 ? 0.8f : 1.0f));
+        box.Add(Block(B(-0.04f, -0.025f, -0.005f, 0.0f, 0.025f, 0.005f)).Move({(0.02f - 0.21f) * flip, kHigh, z}),
+                kNavy.Shaded(0.8f));
+    }
+    box.Collide(B(-kHalfX, 0, -kHalfZ, kHalfX, kHigh, kHalfZ));
+    box.Spot("Item", {{0, kHigh, 0}});
+    return box.Finish(parent, at);
+}
+
 }  // namespace kiramo::Props

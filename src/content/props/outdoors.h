@@ -53,5 +53,13 @@ inline constexpr float kBuoyDraught = 0.3f;
 Prop AddCrate(SceneObject& parent, const Spot& at);
 /// A blue oil drum. "Item" is on its top.
 Prop AddBarrel(SceneObject& parent, const Spot& at);
+/// A red and white life ring hung on a post by the water, against a little board. "Use" is before it.
+Prop AddLifebuoyStand(SceneObject& parent, const Spot& at);
+/// A heap of green fishing net, 1.8 m long, with orange floats caught in it.
+Prop AddNetPile(SceneObject& parent, const Spot& at);
+/// A coil of mooring rope lying flat, 0.6 m across, low enough to step over.
+Prop AddRopeCoil(SceneObject& parent, const Spot& at);
+/// A blue fish box of ice with the day's catch on it, 0.6 m long. "Item" is on the ice.
+Prop AddFishBox(SceneObject& parent, const Spot& at);
 
 }  // namespace kiramo::Props

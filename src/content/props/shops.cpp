@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -393,6 +394,101 @@ Prop AddVendingMachine(SceneObject& parent, const Spot& at) {
     machine.Collide(B(-kHalf, 0, kDepth, kHalf, kHeight - 0.1f, kDepth + 0.04f));
     machine.Spot("Use", {{0, 0, kDepth + 0.55f}, 180});
     return machine.Finish(parent, at);
+}
+
+namespace {
+/// The outlines of the weapon shop's goods, in x and y, muzzle toward +x, centred on their grips: drawn round and
+/// chunky, as toys are.
+const std::vector<Vec2> kPistolOutline = {{-0.12f, -0.07f}, {-0.05f, -0.07f}, {-0.03f, 0.02f},
+                                          {0.15f, 0.02f},   {0.15f, 0.08f},   {-0.13f, 0.08f}};
+const std::vector<Vec2> kRifleOutline = {{-0.45f, -0.03f}, {-0.45f, 0.07f}, {-0.3f, 0.09f}, {0.28f, 0.09f},
+                                         {0.28f, 0.07f},   {0.45f, 0.07f},  {0.45f, 0.04f}, {0.28f, 0.04f},
+                                         {0.28f, 0.02f},   {0.02f, 0.02f},  {0.0f, -0.1f},  {-0.07f, -0.1f},
+                                         {-0.09f, -0.01f}, {-0.3f, -0.01f}};
+const std::vector<Vec2> kShotgunOutline = {{-0.42f, -0.04f}, {-0.42f, 0.06f}, {-0.28f, 0.07f},  {0.42f, 0.07f},
+                                           {0.42f, 0.03f},   {0.16f, 0.03f},  {0.16f, 0.0f},    {-0.02f, 0.0f},
+                                           {-0.02f, 0.03f},  {-0.18f, 0.03f}, {-0.22f, -0.07f}, {-0.27f, -0.07f},
+                                           {-0.27f, 0.0f}};
+
+/// A silhouette `thick` deep standing out from a board at depth `z`, its far end toward +x painted `tip`.
+MeshBuilder Silhouette(const std::vector<Vec2>& outline, const Vec3& at, const Color& body, const Color& tip,
+                       float tipFrom) {
+    constexpr float kThick = 0.04f;
+    MeshBuilder shape = Solids::Extrude(outline, kThick, 40);
+    shape.Paint([&](const Vec3& p) { return p.x > tipFrom ? tip : body; });
+    return shape.Move(at + Vec3{0, 0, kThick / 2});
+}
+}  // namespace
+
+Prop AddGunRack(SceneObject& parent, const Spot& at) {
+    PropMaker rack("Gun rack", Setting::Indoors);
+    constexpr float kHalf = 0.9f, kCabinetTop = 0.85f, kDepth = 0.45f, kBoardTop = 2.35f, kBoard = 0.03f;
+    // The cabinet: drawers of dark wood under a light top.
+    rack.Add(
+        Stack(B(-kHalf, 0, 0, kHalf, 0, kDepth), {{0, 0.03f}, {0.08f, 0.03f}, {0.08f, 0}, {kCabinetTop - 0.03f, 0}}),
+        kWoodDark);
+    rack.Add(Slab(B(-kHalf - 0.02f, kCabinetTop - 0.03f, 0, kHalf + 0.02f, kCabinetTop, kDepth + 0.02f), 0.01f),
+             kWoodLight);
+    for (const float x : {-0.45f, 0.45f})
+        rack.Add(Block(B(x - 0.38f, 0.2f, kDepth, x + 0.38f, 0.74f, kDepth + 0.01f)), kWoodDark.Shaded(0.8f));
+    for (const float x : {-0.45f, 0.45f})
+        rack.Add(Block(B(x - 0.08f, 0.58f, kDepth + 0.01f, x + 0.08f, 0.61f, kDepth + 0.03f)), kMetal);
+    rack.Collide(B(-kHalf - 0.02f, 0, 0, kHalf + 0.02f, kCabinetTop, kDepth + 0.02f));
+    // The pegboard, framed, with the goods on it.
+    rack.Add(Block(B(-kHalf, kCabinetTop, 0, kHalf, kBoardTop, kBoard)), Color::Hex(0x9CC3B4));
+    for (const float x : {-kHalf - 0.03f, kHalf})
+        rack.Add(Block(B(x, kCabinetTop, 0, x + 0.03f, kBoardTop + 0.03f, kBoard + 0.02f)), kWoodDark);
+    rack.Add(Block(B(-kHalf, kBoardTop, 0, kHalf, kBoardTop + 0.03f, kBoard + 0.02f)), kWoodDark);
+    const float z = kBoard;
+    const Color dark = kNavy.Shaded(0.55f);
+    rack.Add(Silhouette(kRifleOutline, {-0.42f, 2.08f, z}, dark, kOrange, 0.27f));
+    rack.Add(Silhouette(kRifleOutline, {0.42f, 2.08f, z}, kRoofGreen.Shaded(0.7f), kOrange, 0.27f));
+    rack.Add(Block(B(0.3f, 2.18f, z, 0.52f, 2.23f, z + 0.05f)), kNavy);  // A telescopic sight on the second.
+    rack.Add(Silhouette(kShotgunOutline, {-0.4f, 1.68f, z}, kWoodDark, kOrange, 0.38f));
+    // A practice sword: a pale blade, a red guard and a wrapped grip.
+    rack.Add(Block(B(0.1f, 1.66f, z, 0.72f, 1.71f, z + 0.03f)), kConcrete.Shaded(1.05f));
+    rack.Add(Block(B(0.07f, 1.62f, z, 0.1f, 1.75f, z + 0.05f)), kRed);
+    rack.Add(Block(B(-0.12f, 1.655f, z, 0.07f, 1.715f, z + 0.04f)), kNavy);
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.55f + 0.55f * static_cast<float>(i);
+        const Color body = i == 1 ? kBlue : dark;
+        rack.Add(Silhouette(kPistolOutline, {x, 1.22f, z}, body, kOrange, 0.12f));
+    }
+    // Pegs under every piece.
+    for (const Vec2& peg : {Vec2{-0.62f, 2.02f}, Vec2{-0.22f, 2.02f}, Vec2{0.22f, 2.02f}, Vec2{0.62f, 2.02f},
+                            Vec2{-0.6f, 1.62f}, Vec2{-0.2f, 1.62f}, Vec2{0.3f, 1.62f}, Vec2{0.6f, 1.62f},
+                            Vec2{-0.55f, 1.17f}, Vec2{0.0f, 1.17f}, Vec2{0.55f, 1.17f}})
+        rack.Add(Block(B(peg.x - 0.01f, peg.y - 0.02f, z, peg.x + 0.01f, peg.y, z + 0.07f)), kMetal);
+    rack.Collide(B(-kHalf, kCabinetTop, 0, kHalf, kBoardTop + 0.03f, 0.12f));
+    rack.Spot("Use", {{0, 0, kDepth + 0.5f}, 180});
+    return rack.Finish(parent, at);
+}
+
+Prop AddAmmoBox(SceneObject& parent, const Spot& at) {
+    PropMaker box("Ammo box", Setting::Indoors);
+    constexpr float kHalfX = 0.25f, kHalfZ = 0.16f, kHigh = 0.2f, kWall = 0.02f;
+    const Color olive = kRoofGreen.Shaded(0.6f);
+    // An open box: a floor and four sides, a yellow stripe round it.
+    box.Add(Block(B(-kHalfX, 0, -kHalfZ, kHalfX, 0.03f, kHalfZ)), olive);
+    box.Add(Block(B(-kHalfX, 0.03f, -kHalfZ, kHalfX, kHigh, -kHalfZ + kWall)), olive);
+    box.Add(Block(B(-kHalfX, 0.03f, kHalfZ - kWall, kHalfX, kHigh, kHalfZ)), olive);
+    for (const float x : {-kHalfX, kHalfX - kWall})
+        box.Add(Block(B(x, 0.03f, -kHalfZ + kWall, x + kWall, kHigh, kHalfZ - kWall)), olive);
+    box.Add(Block(B(-kHalfX + 0.04f, 0.08f, kHalfZ, kHalfX - 0.04f, 0.13f, kHalfZ + 0.005f)), kYellow);
+    box.Collide(B(-kHalfX, 0, -kHalfZ, kHalfX, kHigh, kHalfZ));
+    // The rounds: brass cases with copper noses, standing in rows.
+    MeshBuilder rounds;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const Vec3 foot{-0.15f + 0.1f * static_cast<float>(column), 0.03f,
+                            -0.08f + 0.08f * static_cast<float>(row)};
+            rounds.Append(Solids::Lathe({{0, 0}, {0.022f, 0}, {0.022f, 0.17f}, {0.012f, 0.21f}, {0, 0.215f}}, 5, 60)
+                              .Paint([](const Vec3& p) { return p.y > 0.17f ? kOrange.Shaded(0.8f) : kYellow; })
+                              .Move(foot));
+        }
+    box.Add(std::move(rounds));
+    box.Spot("Item", {{0, kHigh, 0}});
+    return box.Finish(parent, at);
 }
 
 }  // namespace kiramo::Props

@@ -34,5 +34,11 @@ Prop AddHospitalBed(SceneObject& parent, const Spot& at);
 Prop AddWaitingBench(SceneObject& parent, const Spot& at, int seats);
 /// A drinks machine against a wall, its face lit at night. "Use" is before its buttons.
 Prop AddVendingMachine(SceneObject& parent, const Spot& at);
+/// A weapon shop's wall display, 1.8 m wide, against a wall: a low cabinet and over it a pegboard with the shop's
+/// goods hung on pegs as bright toy-like silhouettes, long guns on top, a shotgun and a sword below, pistols at the
+/// bottom. "Use" stands before it.
+Prop AddGunRack(SceneObject& parent, const Spot& at);
+/// An open green box of rounds, 0.5 m long, its brass cartridges standing in rows. "Item" is on its rim.
+Prop AddAmmoBox(SceneObject& parent, const Spot& at);
 
 }  // namespace kiramo::Props

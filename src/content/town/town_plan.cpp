@@ -36,7 +36,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Harbor", {{300, 0.5f, -262}, 180}},
     {"Chapel", {{285, kChapelFloor, -150}, 180}},
     {"Momogumi", {{-170, 0, 70}, 0}},
-    {"Yuhodo", {{330, 0, 150}, 0}},
+    {"Yuhodo", {{311.5f, 2.2f, 112}, -10}},  // On the canal's east walk, looking up the waterway.
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},
 }};
 

@@ -86,6 +86,8 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"hospital bed", AddHospitalBed, 320},
         {"waiting bench", seeded(AddWaitingBench, 3), 200},
         {"vending machine", AddVendingMachine, 500},
+        {"gun rack", AddGunRack, 700},
+        {"ammo box", AddAmmoBox, 600},
         // Outdoors.
         {"round tree", broadleaf(Broadleaf::Round, 1), 270},
         {"round tree, another", broadleaf(Broadleaf::Round, 2), 270},
@@ -116,6 +118,10 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"buoy", AddBuoy, 160, -kBuoyDraught},
         {"crate", AddCrate, 60},
         {"barrel", AddBarrel, 360},
+        {"lifebuoy stand", AddLifebuoyStand, 540},
+        {"net pile", AddNetPile, 400},
+        {"rope coil", AddRopeCoil, 260},
+        {"fish box", AddFishBox, 240},
     };
     return catalogue;
 }

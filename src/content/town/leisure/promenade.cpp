@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/props/outdoors.h"
@@ -35,6 +38,11 @@ constexpr float kGates[] = {50, 110, 190, 270};
 constexpr float kEastRamps[] = {120, 175, 255};
 constexpr float kWestStairs[] = {30, 150, 250};
 
+/// A paved path across the lawns east of the walk, from the main road to the canal's north end, that every ramp
+/// comes down onto.
+constexpr float kLawnPathWest = kEastWalkEast + 14, kLawnPathEast = kLawnPathWest + 4;
+constexpr float kLawnPathSouth = TownPlan::kPromenade.min.y + 0.2f, kLawnPathNorth = kCanalNorth;
+
 const Color kQuay = Color::Hex(0xC9C5BC), kWalkPaving = Color::Hex(0xE3D8C6), kCanalBed = Color::Hex(0x6F8C86);
 
 void AddWalks(Site& site) {
@@ -65,6 +73,24 @@ void AddWalks(Site& site) {
     for (const float z : kEastRamps) site.Ramp({kEastWalkEast + 14, 0, z}, -90, 3, 14, kWalkTop, paving, Guard::Rail);
     for (const float z : kWestStairs)
         site.Stair({kWestWalkWest - 11 * 0.3f, 0, z}, 90, 3, 11, kWalkTop / 11, 0.3f, quay, Guard::Rail, Guard::Rail);
+}
+
+/// The path over the lawns, with benches, lamps and flower beds along it, so that no ramp ends on the grass.
+Spots AddLawnPath(Site& site, SceneObject& props, SceneObject& lamps) {
+    AddPath(site, {{kLawnPathWest, kLawnPathSouth}, {kLawnPathEast, kLawnPathNorth}}, 0,
+            Outdoor(kWalkPaving, Pattern::Paving, 0.8f));
+    Spots spots;
+    std::uint64_t seed = 701;
+    int bench = 1;
+    for (float z = kLawnPathSouth + 12; z < kLawnPathNorth - 12; z += 22) {
+        const bool byRamp = std::ranges::any_of(kEastRamps, [&](float ramp) { return std::abs(ramp - z) < 4; });
+        if (byRamp) continue;
+        AddLampPost(lamps, {kLawnPathEast + 0.6f, 0, z});
+        spots.Merge(Props::AddParkBench(props, {{kLawnPathEast + 1.0f, 0, z + 5}, -90}).spots,
+                    fmt::format("Lawn bench {}/", bench++));
+        Props::AddFlowerBed(props, {{kLawnPathEast + 1.6f, 0, z + 10}, -90}, seed++);
+    }
+    return spots;
 }
 
 void AddTunnel(Site& site) {
@@ -145,6 +171,7 @@ void BuildPromenade(Town& town) {
     AddWater(town.root);
     SceneObject& props = town.scenery.AddChild("Promenade furniture");
     Spots spots = AddWalkLife(props, props, town.scenery);
+    spots.Merge(AddLawnPath(site, props, town.scenery));
     DrawWithin(props, kOutdoorDrawDistance);
     const float middle = (kCanalWest + kCanalEast) / 2;
     int gate = 1;
