@@ -50,13 +50,10 @@ void AddGrass(SceneObject& scenery, const Rect& area, float height, float southE
     }
 }
 
-/// A slope of sand across the town from (z, height) `from` down to `to`, drawn and walked on.
-void AddSandSlope(SceneObject& scenery, SceneObject& root, const Vec2& from, const Vec2& to) {
+/// A slope of sand from x `west` to `east`, from (z, height) `from` down to `to`, drawn and walked on.
+void AddSandSlope(SceneObject& scenery, SceneObject& root, float west, float east, const Vec2& from, const Vec2& to) {
     MeshBuilder sand;
-    sand.AddFace({{kBounds.min.x, to.y, to.x},
-                  {kBounds.min.x, from.y, from.x},
-                  {kBounds.max.x, from.y, from.x},
-                  {kBounds.max.x, to.y, to.x}});
+    sand.AddFace({{west, to.y, to.x}, {west, from.y, from.x}, {east, from.y, from.x}, {east, to.y, to.x}});
     sand.Paint([](const Vec3& point) {
         // Wet and darker toward the water.
         return Lerp(Palette::kSand, Color::Hex(0xD9C28E), Clamp01((point.y - 0.2f) / (kSeaLevel - 0.2f)));
@@ -65,16 +62,19 @@ void AddSandSlope(SceneObject& scenery, SceneObject& root, const Vec2& from, con
 
     const float run = from.x - to.x, fall = from.y - to.y;
     const float length = std::hypot(run, fall), degrees = Degrees(std::atan2(fall, run));
-    const Vec3 center{kBounds.Center().x, (from.y + to.y) / 2 - 0.5f * std::cos(Radians(degrees)), (from.x + to.x) / 2};
+    const Vec3 center{(west + east) / 2, (from.y + to.y) / 2 - 0.5f * std::cos(Radians(degrees)), (from.x + to.x) / 2};
     SceneObject& slope = root.AddChild("Beach slope", center, FromEuler(-degrees, 0, 0));
-    slope.Add<Collider>(BoxShape{{kBounds.Size().x, 1, length}});
+    slope.Add<Collider>(BoxShape{{east - west, 1, length}});
 }
 
-/// Sand from the edge of the grass gently down to the shoreline, and more steeply on under the sea.
+/// Sand from the edge of the grass gently down to the shoreline, and more steeply on under the sea. East of the
+/// beach, where the harbour's quay stands over deep water, it goes straight down to the sea's bed; the harbour's
+/// breakwater hides the step between the two.
 void AddBeach(SceneObject& scenery, SceneObject& root) {
     const auto at = [](float z) { return Vec2{z, BeachHeight(z)}; };
-    AddSandSlope(scenery, root, at(kBeach.max.y), at(kShoreline));
-    AddSandSlope(scenery, root, at(kShoreline), at(kSeaFloorStart));
+    AddSandSlope(scenery, root, kBounds.min.x, kHarbourWest, at(kBeach.max.y), at(kShoreline));
+    AddSandSlope(scenery, root, kBounds.min.x, kHarbourWest, at(kShoreline), at(kSeaFloorStart));
+    AddSandSlope(scenery, root, kHarbourWest, kBounds.max.x, at(kBeach.max.y), {kSeaFloorStart, kSeaFloor});
     AddSolid(root, "Sea floor",
              {{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaFloor, kSeaFloorStart}});
 }

@@ -31,11 +31,11 @@ using TownPlan::kSeaLevel;
 
 /// The quay: a deck of concrete half a metre up, from the harbour road down to its edge over the sea, with a gentle
 /// slope up onto it along its whole north side.
-constexpr float kQuayTop = 0.5f, kQuayWest = 196, kQuayEast = 444;
+constexpr float kQuayTop = 0.5f, kQuayWest = TownPlan::kHarbourWest, kQuayEast = 444;
 constexpr float kQuayNorth = TownPlan::kBeach.max.y, kSlopeRun = 3.6f;
 constexpr float kQuayEdge = -274;
 /// The harbour's basin, between the quay and the open sea: its water meets the sea's.
-constexpr float kSeaWaterNorth = TownPlan::kShoreline + 12;
+constexpr float kSeaWaterNorth = TownPlan::kShoreline + 1.5f;
 constexpr float kBasinWest = kQuayWest - 2.5f, kBasinEast = 460;
 constexpr float kPierX = 300, kPierHalf = 2, kPierEnd = -300;
 constexpr float kBoatZ = -292;
