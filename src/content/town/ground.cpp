@@ -74,7 +74,18 @@ void AddBeach(SceneObject& scenery, SceneObject& root) {
     const auto at = [](float z) { return Vec2{z, BeachHeight(z)}; };
     AddSandSlope(scenery, root, kBounds.min.x, kHarbourWest, at(kBeach.max.y), at(kShoreline));
     AddSandSlope(scenery, root, kBounds.min.x, kHarbourWest, at(kShoreline), at(kSeaFloorStart));
-    AddSandSlope(scenery, root, kHarbourWest, kBounds.max.x, at(kBeach.max.y), {kSeaFloorStart, kSeaFloor});
+    const Vec2 deepFrom{kBeach.max.y, 0}, deepTo{kSeaFloorStart, kSeaFloor};
+    AddSandSlope(scenery, root, kHarbourWest, kBounds.max.x, deepFrom, deepTo);
+    // Beyond the breakwater's end, the face of the step down from the beach's sand to the harbour's deeper bed.
+    const float breakwaterEnd = -319.5f;
+    const float deepThere =
+        deepFrom.y + (deepTo.y - deepFrom.y) * (deepFrom.x - breakwaterEnd) / (deepFrom.x - deepTo.x);
+    MeshBuilder step;
+    step.AddFace({{kHarbourWest, kSeaFloor, kSeaFloorStart},
+                  {kHarbourWest, BeachHeight(breakwaterEnd), breakwaterEnd},
+                  {kHarbourWest, deepThere, breakwaterEnd}});
+    step.Paint(Color::Hex(0xD9C28E));
+    scenery.AddChild("Beach step").Add<Model>(step.Build(), Ground()).SetCastsShadow(false);
     AddSolid(root, "Sea floor",
              {{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaFloor, kSeaFloorStart}});
 }

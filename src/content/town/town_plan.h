@@ -31,8 +31,8 @@ inline constexpr float kSeaLevel = -0.6f;
 inline constexpr float kSeaFloor = -3.5f;                 ///< Where the sea's bed levels out,
 inline constexpr float kSeaFloorStart = kShoreline - 20;  ///< this far out.
 inline constexpr Rect kBeach{{-290, -318}, {177, -247}};
-/// East of this the sea is deep right up to the harbour's quay.
-inline constexpr float kHarbourWest = 196;
+/// East of this the sea is deep right up to the harbour's quay, and a breakwater runs out along it to here.
+inline constexpr float kHarbourWest = 196, kBreakwaterSouth = -319.5f;
 /// The top of the sand at `z`: from the grass at the beach's north edge gently down to the water at the shoreline,
 /// then more steeply under it to the sea's bed.
 constexpr float BeachHeight(float z) {

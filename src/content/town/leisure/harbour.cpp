@@ -36,6 +36,7 @@ constexpr float kQuayNorth = TownPlan::kBeach.max.y, kSlopeRun = 3.6f;
 constexpr float kQuayEdge = -274;
 /// The harbour's basin, between the quay and the open sea: its water meets the sea's.
 constexpr float kSeaWaterNorth = TownPlan::kShoreline + 1.5f;
+using TownPlan::kBreakwaterSouth;
 constexpr float kBasinWest = kQuayWest - 2.5f, kBasinEast = 460;
 constexpr float kPierX = 300, kPierHalf = 2, kPierEnd = -300;
 constexpr float kBoatZ = -292;
@@ -96,7 +97,7 @@ void AddQuay(Site& site) {
                FenceKind::Railing, 1.0f, kWhite);
     site.Fence({{east, kQuayTop, kBoatZ + 3.8f}, {east, kQuayTop, kQuayEdge - 0.2f}}, FenceKind::Railing, 1.0f, kWhite);
     // A breakwater of stone along the basin's west side, out to the open water.
-    site.Block({{kBasinWest, -2.6f, kSeaWaterNorth - 14}, {kQuayWest, kQuayTop + 0.3f, kQuayEdge}},
+    site.Block({{kBasinWest, -2.6f, kBreakwaterSouth}, {kQuayWest, kQuayTop + 0.3f, kQuayEdge}},
                Outdoor(Color::Hex(0xB8B2A6), Pattern::Brick, 1.2f), 0.1f);
     // White bays for the lorries that load at the warehouse.
     AddParkingBays(site, {372, -258}, 4, 3.2f, -6, kQuayTop);
