@@ -46,6 +46,12 @@ TEST_F(HarbourAndPromenade, EverySpotStandsOnSolidFloorAndIsWalkedToFromItsWarpP
     }
 }
 
+TEST_F(HarbourAndPromenade, OneWhoWentAboardTheSmallBoatCanClimbBackOntoThePier) {
+    const WalkPath path =
+        Navigation::FindPath(AllSpots().At("Harbour/Boat").position, AllSpots().At("Harbour/Pier end").position);
+    EXPECT_EQ(path.status, PathStatus::Complete);
+}
+
 /// The customer faces the clerk over the counter, with room behind for the camera, and the clerk has a way out from
 /// behind it.
 TEST_F(HarbourAndPromenade, TheWeaponShopsClerkFacesTheCustomerAcrossTheCounter) {

@@ -96,6 +96,10 @@ void AddQuay(Site& site) {
                 {east, kQuayTop, kBoatZ + 0.6f}},
                FenceKind::Railing, 1.0f, kWhite);
     site.Fence({{east, kQuayTop, kBoatZ + 3.8f}, {east, kQuayTop, kQuayEdge - 0.2f}}, FenceKind::Railing, 1.0f, kWhite);
+    // A step half way down to the boat's deck in the gap, so that one who went aboard can climb back.
+    site.Block({{kPierX + kPierHalf, kSeaLevel - 0.4f, kBoatZ + 1.0f},
+                {kPierX + kPierHalf + 0.45f, kQuayTop - 0.28f, kBoatZ + 3.4f}},
+               planks);
     // A breakwater of stone along the basin's west side, out to the open water.
     site.Block({{kBasinWest, -2.6f, kBreakwaterSouth}, {kQuayWest, kQuayTop + 0.3f, kQuayEdge}},
                Outdoor(Color::Hex(0xB8B2A6), Pattern::Brick, 1.2f), 0.1f);
