@@ -71,6 +71,10 @@ void AddFoliage(PropMaker& plant, RandomSource& random, const Vec3& from, int le
 }  // namespace
 
 Prop AddBed(SceneObject& parent, const Spot& at) {
+    return AddBed(parent, at, kRoofBlue.Shaded(1.2f));
+}
+
+Prop AddBed(SceneObject& parent, const Spot& at, const Color& quilt) {
     PropMaker bed("Bed", Setting::Indoors);
     constexpr float kMattress = 0.48f, kHalf = 0.5f, kLength = 2.0f;
     bed.Add(Slab(B(-kHalf, 0.05f, 0.04f, kHalf, 0.3f, kLength), 0.01f), kWoodLight);
@@ -78,7 +82,7 @@ Prop AddBed(SceneObject& parent, const Spot& at) {
     bed.Add(Slab(B(-kHalf - 0.02f, 0, 0, kHalf + 0.02f, 0.85f, 0.05f), 0.02f), kWoodLight);  // The headboard.
     bed.Add(Slab(B(-kHalf + 0.02f, 0.3f, 0.06f, kHalf - 0.02f, kMattress - 0.04f, kLength - 0.02f), 0.03f), kWhite);
     // The quilt, folded down from the pillow, and the pillow.
-    bed.Add(Slab(B(-kHalf, 0.32f, 0.55f, kHalf, kMattress, kLength), 0.04f), kRoofBlue.Shaded(1.2f));
+    bed.Add(Slab(B(-kHalf, 0.32f, 0.55f, kHalf, kMattress, kLength), 0.04f), quilt);
     bed.Add(Slab(B(-kHalf + 0.005f, 0.42f, 0.5f, kHalf - 0.005f, kMattress + 0.01f, 0.7f), 0.03f), kWhite);
     bed.Solid(Slab(B(-0.3f, kMattress - 0.04f, 0.12f, 0.3f, kMattress + 0.08f, 0.45f), 0.05f), kCream);
     bed.Collide(B(-kHalf, 0, 0.05f, kHalf, kMattress, kLength));
@@ -322,6 +326,46 @@ Prop AddShelf(SceneObject& parent, const Spot& at) {
     shelf.Collide(B(-kHalf, 0, 0, kHalf, kHeight, kDepth));
     shelf.Spot("Item", {{-0.15f, kHeight, 0.15f}, 180});
     return shelf.Finish(parent, at);
+}
+
+Prop AddRug(SceneObject& parent, const Spot& at, const Vec2& size, std::uint64_t variant) {
+    struct Colouring {
+        Color border, field;
+    };
+    static constexpr Colouring kColourings[] = {{kRoofRed.Shaded(0.9f), kCream},
+                                                {kNavy.Shaded(1.4f), Color::Hex(0xC9D8EC)},
+                                                {kRoofGreen.Shaded(0.85f), Color::Hex(0xE6EFD8)},
+                                                {kBlossom.Shaded(0.85f), Color::Hex(0xFBE9EE)}};
+    const Colouring& colouring = kColourings[variant % std::size(kColourings)];
+    PropMaker rug("Rug", Setting::Indoors);
+    constexpr float kThick = 0.012f, kBorder = 0.12f;
+    const float x = size.x / 2, z = size.y / 2;
+    rug.Add(Slab(B(-x, 0, -z, x, kThick, z), 0.004f), colouring.border);
+    rug.Add(Block(B(-x + kBorder, kThick, -z + kBorder, x - kBorder, kThick + 0.002f, z - kBorder)), colouring.field);
+    rug.Collide(B(-x, 0, -z, x, kThick, z));
+    return rug.Finish(parent, at);
+}
+
+Prop AddWallPicture(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 11);
+    PropMaker picture("Wall picture", Setting::Indoors);
+    constexpr float low = 1.2f;
+    const float half = random.Float(0.3f, 0.45f), high = low + half * 1.5f;
+    constexpr float kFrame = 0.04f, kDepth = 0.03f;
+    picture.Add(Block(B(-half, low, 0, half, high, kDepth)), random.Chance(0.5f) ? kWoodDark : kWhite);
+    // Sky, a band of hills and the sun (or a moon in a night sky), a hair proud of the frame's face.
+    const bool night = random.Chance(0.25f);
+    const float inner = half - kFrame, horizon = low + (high - low) * random.Float(0.35f, 0.5f), face = kDepth + 0.001f;
+    picture.Add(FrontFace({{-inner, horizon}, {inner, high - kFrame}}, face),
+                night ? kNavy.Shaded(1.3f) : Color::Hex(0xBFE3F5));
+    picture.Add(FrontFace({{-inner, low + kFrame}, {inner, horizon}}, face),
+                random.Pick(std::array{kRoofGreen, kLeaves, kYellow.Shaded(0.9f), kBlossom}));
+    const float sun = inner * 0.22f, sunX = random.Float(-inner + sun * 1.5f, inner - sun * 1.5f);
+    const float sunY = horizon + (high - kFrame - horizon) * 0.55f;
+    picture.Add(FrontFace({{sunX - sun, sunY - sun}, {sunX + sun, sunY + sun}}, face + 0.001f),
+                night ? kCream : kOrange);
+    picture.Collide(B(-half, low, 0, half, high, kDepth));
+    return picture.Finish(parent, at);
 }
 
 Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed) {

@@ -10,6 +10,8 @@ namespace kiramo::Props {
 /// A single bed, 1 by 2 m, its head against a wall at z = 0 and its foot toward +z. One sleeper: "Bed" is on the
 /// mattress, facing from the feet toward the pillow.
 Prop AddBed(SceneObject& parent, const Spot& at);
+/// The same bed made up with a quilt of another colour.
+Prop AddBed(SceneObject& parent, const Spot& at, const Color& quilt);
 /// A dining table of 1.2 by 0.8 m, and `chairs` chairs (1 to 4) round it, two to a long side. "Seat 1" and on are
 /// on the chairs, facing the table; "Item 1" and on are the places laid before them. Throws std::invalid_argument
 /// for another number of chairs.
@@ -38,6 +40,12 @@ Prop AddStudyDesk(SceneObject& parent, const Spot& at);
 Prop AddBath(SceneObject& parent, const Spot& at);
 /// A low open shelf with a few ornaments, against a wall. "Item" is on its top.
 Prop AddShelf(SceneObject& parent, const Spot& at);
+/// A rug `size` metres across (x) and deep (z), its middle on the spot: a soft field with a border, in one of the
+/// colourings picked by `variant`. One walks over it.
+Prop AddRug(SceneObject& parent, const Spot& at, const Vec2& size, std::uint64_t variant = 0);
+/// A framed picture hung on a wall at z = 0, facing +z, its bottom 1.2 m up: a landscape of sky, hills and a sun or
+/// a moon, its colours picked by `seed`.
+Prop AddWallPicture(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
 /// A house plant in a pot, its leaves varied by `seed`.
 Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
 

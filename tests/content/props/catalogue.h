@@ -60,7 +60,13 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"bicycle rack", seeded(AddBicycleRack, 4), 260},
         {"flag pole", AddFlagPole, 200},
         // Home.
-        {"bed", AddBed, 140},
+        {"bed", [](SceneObject& p, const Spot& at) { return AddBed(p, at); }, 140},
+        {"rug",
+         [](SceneObject& p, const Spot& at) {
+             return AddRug(p, at, {2.0f, 1.4f}, 1);
+         },
+         40},
+        {"wall picture", seeded(AddWallPicture, 3), 20, 1.2f},
         {"dining table", seeded(AddDiningTable, 4), 700},
         {"dining chair", AddDiningChair, 100},
         {"low table", AddLowTable, 180},

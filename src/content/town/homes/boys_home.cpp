@@ -53,9 +53,10 @@ void BuildBoysHome(Town& town) {
     furniture.Add<StaticGroup>();
     Spots spots = home.spots;
     FurnishDownstairs(home, furniture, spots, 4, 11);
-    const std::vector<Spot> bed = FurnishBedroom(home, "Bedroom", furniture, spots, 1, 12);
+    const std::vector<Spot> bed =
+        FurnishBedroom(home, "Bedroom", furniture, spots, 1, Palette::kRoofBlue.Shaded(1.2f), 12);
     spots.Add("Bed", bed.front());
-    FurnishBedroom(home, "Parents' room", furniture, spots, 2, 13);
+    FurnishBedroom(home, "Parents' room", furniture, spots, 2, Color::Hex(0xB8C9A3), 13);
     const Spot dumbbell = AddExerciseMat(furniture, home);
     spots.Add("DanberuPosBoku", dumbbell);
     town.root.AddChild("DanberuPosBoku", dumbbell.position, FromEuler(0, dumbbell.yaw, 0));

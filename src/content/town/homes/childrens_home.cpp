@@ -17,6 +17,7 @@ constexpr Rect kLot{{120, -232}, {150, -208}};
 constexpr Rect kHouse{{122, -229}, {148, -213}};
 constexpr float kHarbourRoadPavement = -234;  ///< The outer edge of the harbour road's north pavement.
 constexpr int kBedrooms = 3, kBedsEach = 2;
+constexpr Color kQuilts[kBedrooms] = {Palette::kYellow, Palette::kRoofGreen, Palette::kOrange};
 }  // namespace
 
 void BuildChildrensHome(Town& town) {
@@ -60,8 +61,8 @@ void BuildChildrensHome(Town& town) {
         "Kitchen/Table 2/");
     int bed = 1;
     for (int room = 1; room <= kBedrooms; ++room)
-        for (const Spot& sleeper :
-             FurnishBedroom(home, fmt::format("Bedroom {}", room), furniture, spots, kBedsEach, 31 + room))
+        for (const Spot& sleeper : FurnishBedroom(home, fmt::format("Bedroom {}", room), furniture, spots, kBedsEach,
+                                                  kQuilts[room - 1], 31 + room))
             spots.Add(fmt::format("Bed {}", bed++), sleeper);
     KeepFurnitureNear(furniture);
     town.spots.Merge(spots, "Children's home/");

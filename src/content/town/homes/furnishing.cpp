@@ -39,6 +39,10 @@ void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spo
     Keep(spots, "Living room/Shelf",
          Props::AddShelf(furniture, home.AgainstWall("Living room", "left", livingDepth - 0.7f)));
     Props::AddHousePlant(furniture, Moved(home.AgainstWall("Living room", "front", 0.45f), 0.4f), seed);
+    Props::AddWallPicture(furniture, home.AgainstWall("Living room", "left", 0.9f), seed);
+    // The rug between the sofa and the television.
+    const Spot middle = home.InRoom("Living room", livingWidth / 2, livingDepth / 2);
+    Props::AddRug(furniture, middle, {std::min(2.4f, livingWidth - 2.0f), std::min(1.7f, livingDepth - 2.6f)}, seed);
     spots.Add("Sofa", sofa.spots.At("Seat 1"));
     spots.Add("Television", television.spots.At("Use"));
 
@@ -61,14 +65,18 @@ void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spo
 }
 
 std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room, SceneObject& furniture, Spots& spots,
-                                 int beds, std::uint64_t seed) {
+                                 int beds, const Color& quilt, std::uint64_t seed) {
     const HomeShell::Space& space = home.Room(room);
     const float width = space.local.Size().x;
     // Beds with their heads to the back wall, one at each end of it when there are two, clear of its window.
     std::vector<Spot> sleepers;
     for (int bed = 0; bed < beds; ++bed) {
         const float along = bed == 0 ? 0.75f : width - 0.75f;
-        const Props::Prop made = Props::AddBed(furniture, home.AgainstWall(room, "back", along));
+        const Props::Prop made = Props::AddBed(furniture, home.AgainstWall(room, "back", along), quilt);
+        Props::AddWallPicture(furniture, home.AgainstWall(room, "back", along), seed + static_cast<std::uint64_t>(bed));
+        // A rug beside the bed, on the side toward the room's middle.
+        Props::AddRug(furniture, Moved(home.AgainstWall(room, "back", along + (bed == 0 ? 1.05f : -1.05f)), 1.1f),
+                      {0.8f, 1.3f}, seed + 2);
         Keep(spots, room + "/Bed " + std::to_string(bed + 1), made);
         sleepers.push_back(made.spots.At("Bed"));
     }

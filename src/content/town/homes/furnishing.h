@@ -12,16 +12,18 @@ class SceneObject;
 
 namespace kiramo::Homes {
 
-/// The furniture of a home's living room, kitchen and bathroom, under `furniture`. Spots, under the rooms' names:
-/// "Living room/Sofa/Seat 1" and on, "Living room/Television/Use", "Kitchen/Kitchen/Use 1", "Kitchen/Fridge/Use",
-/// "Kitchen/Table/Seat 1" and on, "Bathroom/Bath"; and the short "Sofa", "Table", "Kitchen" and "Television".
+/// The furniture of a home's living room (with a rug, and a picture over the plant in its corner), kitchen and
+/// bathroom, under `furniture`. Spots, under the rooms' names: "Living room/Sofa/Seat 1" and on, "Living
+/// room/Television/Use", "Kitchen/Kitchen/Use 1", "Kitchen/Fridge/Use", "Kitchen/Table/Seat 1" and on, "Bathroom/Bath";
+/// and the short "Sofa", "Table", "Kitchen" and "Television".
 void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spots, int diningChairs,
                        std::uint64_t seed);
 
-/// A bedroom with `beds` single beds, heads to its back wall, a study desk and a wardrobe. Hands back each bed's
-/// spot; the room's own are "<room>/Bed 1" and on, "<room>/Desk" and "<room>/Wardrobe".
+/// A bedroom with `beds` single beds made up in `quilt`, heads to its back wall under a picture, a rug, a study desk
+/// and a wardrobe. Hands back each bed's spot; the room's own are "<room>/Bed 1" and on, "<room>/Desk" and
+/// "<room>/Wardrobe".
 std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room, SceneObject& furniture, Spots& spots,
-                                 int beds, std::uint64_t seed);
+                                 int beds, const Color& quilt, std::uint64_t seed);
 
 /// Leaves a home's furniture out of the picture beyond the distance at which its windows still show a room.
 void KeepFurnitureNear(SceneObject& furniture);

@@ -40,8 +40,8 @@ void BuildGirlsHome(Town& town) {
     furniture.Add<StaticGroup>();
     Spots spots = home.spots;
     FurnishDownstairs(home, furniture, spots, 4, 21);
-    spots.Add("Bed", FurnishBedroom(home, "Bedroom", furniture, spots, 1, 22).front());
-    FurnishBedroom(home, "Parents' room", furniture, spots, 2, 23);
+    spots.Add("Bed", FurnishBedroom(home, "Bedroom", furniture, spots, 1, Palette::kBlossom.Shaded(0.95f), 22).front());
+    FurnishBedroom(home, "Parents' room", furniture, spots, 2, Color::Hex(0xC9B8DD), 23);
     KeepFurnitureNear(furniture);
     town.spots.Merge(spots, "Girl's home/");
 }
