@@ -33,9 +33,14 @@ void AddSolid(SceneObject& parent, std::string name, const Box& box) {
 }
 
 /// The grass in tiles of one cell each, every corner a slightly different green so that it does not read as one
-/// sheet of plastic. Tiles wholly south of `southEdge` are left out.
+/// sheet of plastic. Tiles that meet share the green of their common corners, so no seam shows between them. Tiles
+/// wholly south of `southEdge` are left out.
 void AddGrass(SceneObject& scenery, const Rect& area, float height, float southEdge) {
-    RandomSource random(7);
+    const auto greenAt = [](const Vec3& corner) {
+        RandomSource random(static_cast<std::uint64_t>(std::lround(corner.x * 10)) * 73856093u ^
+                            static_cast<std::uint64_t>(std::lround(corner.z * 10)) * 19349663u);
+        return Lerp(Palette::kGrass, Palette::kGrassDark, random.Float(0, 0.35f));
+    };
     for (float x = area.min.x; x < area.max.x; x += kTile) {
         for (float z = area.min.y; z < area.max.y; z += kTile) {
             const float east = std::min(x + kTile, area.max.x), north = std::min(z + kTile, area.max.y);
@@ -43,7 +48,7 @@ void AddGrass(SceneObject& scenery, const Rect& area, float height, float southE
             const float south = std::max(z, southEdge);
             MeshBuilder tile;
             tile.AddFace({{x, height, south}, {x, height, north}, {east, height, north}, {east, height, south}});
-            tile.Paint([&](const Vec3&) { return Lerp(Palette::kGrass, Palette::kGrassDark, random.Float(0, 0.35f)); });
+            tile.Paint(greenAt);
             SceneObject& piece = scenery.AddChild("Grass");
             piece.Add<Model>(tile.Build(), Ground()).SetCastsShadow(false);
         }
