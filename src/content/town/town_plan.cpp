@@ -30,7 +30,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Hospital", {{205, 0.15f, -170}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
     {"Sushi", {{100, 0, -18}, 180}},
-    {"Yuenchi", {{-58, 0.18f, -30}, -90}},  // On the park lane's pavement, before the gate.
+    {"Yuenchi", {{-64, 0.03f, -30}, -90}},  // Just inside the gate, facing the name arch.
     {"Tekkoujo", {{390, 0.05f, -150}, 45}},
     {"CarRepairShop", {{343, 0.05f, -30}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},

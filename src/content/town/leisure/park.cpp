@@ -63,6 +63,12 @@ Spots AddPlayground(SceneObject& props) {
     spots.Merge(seesaw.spots, "Seesaw/");
     spots.Merge(Props::AddSwings(props, {{-4, kPathRise, -88}, 180}).spots, "Swings/");
     spots.Merge(Props::AddSandpit(props, {{6, kPathRise, -108}, 0}).spots, "Sandpit/");
+    Props::AddClimbingFrame(props, {{6, kPathRise, -89}, 0});
+    Props::AddSpringRider(props, {{-11.5f, kPathRise, -109.5f}, 45});
+    Props::AddSpringRider(props, {{-11, kPathRise, -94}, 90});
+    Props::AddSwings(props, {{-2, kPathRise, -108.5f}, 0});
+    Props::AddParkBench(props, {{11, kPathRise, -100}, -90});
+    Props::AddParkBench(props, {{-13, kPathRise, -87}, 90});
     Props::AddRubbishBin(props, {{-12.5f, kPathRise, -83}, 0});
     return spots;
 }
