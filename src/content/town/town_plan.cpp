@@ -23,7 +23,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Home", {{135.95f, 0, -77.5f}, 180}},
     {"HomeBoy", {{35.95f, 0, -80.5f}, 180}},
     {"ConvenienceStore", {{-8, 0.05f, -8.5f}, 180}},
-    {"Park1", {{-20, 0, -120}, 0}},
+    {"Park1", {{-20, 0, -120}, 30}},  // Toward the playground.
     {"Cafe1", {{118.8f, 0.1f, -84}, 180}},
     {"CakeShop", {{185.75f, 0.18f, -63}, 0}},            // On the home road's pavement.
     {"BreltoCorporation", {{213, 0.18f, -72.5f}, 180}},  // On the home road's pavement.

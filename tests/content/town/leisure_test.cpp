@@ -47,6 +47,7 @@ TEST_F(OpenPlaces, EachKeepsInsideItsLot) {
                    {"Hideout", "Hideout"},
                    {"YakuzaBiruKagu", "Hideout"},
                    {"Second gang's tower", "Second gang's tower"},
+                   {"Second gang's square", "Second gang's tower"},
                    {"Fairground", "Fairground"},
                    {"Fairground furniture", "Fairground"},
                    {"YuenchiShowNaka", "Fairground"}};

@@ -129,7 +129,9 @@ void AddLoungeWalls(Site& site) {
                    {.background = Color::Hex(0xF7C6D0), .text = Color::Hex(0x7A2E45), .frame = kGold});
     site.NameBoard({-4.6f, kUpperFloor + 2.0f, 170}, -90, {3.8f, 1.4f}, "KIRAMO-GUMI",
                    {.background = kRed, .text = Color::Hex(0xFFF1C8), .frame = kGold});
-    // A rug in the lounge, under the sofa and the table before the television.
+    // A red rug before the boss's desk, and a rug in the lounge under the sofa and the table before the television.
+    site.Block({{-15.5f, kUpperFloor, 166.5f}, {-9.8f, kUpperFloor + 0.015f, 173.5f}},
+               Indoor(Color::Hex(0x9C3A48), Pattern::Tatami, 1.4f));
     site.Block({{-39.5f, kUpperFloor, 163.9f}, {-30.5f, kUpperFloor + 0.015f, 169.2f}},
                Indoor(Color::Hex(0x3F7A8C), Pattern::Tatami, 1.2f));
 }
@@ -284,6 +286,9 @@ Spots Furnish(SceneObject& furniture) {
     Props::AddShelf(furniture, {{-4.65f, kUpperFloor, 174.5f}, -90});
     Props::AddHousePlant(furniture, {{-5.2f, kUpperFloor, 176.1f}, 0}, 3);
     Props::AddHousePlant(furniture, {{-20.4f, kUpperFloor, 164}, 0}, 5);
+    // Two armchairs for visitors across the desk, and a drinks machine of the gang's own.
+    for (const float z : {168.2f, 172.2f}) Props::AddSofa(furniture, {{-15.2f, kUpperFloor, z}, 90}, 1, 4);
+    Props::AddVendingMachine(furniture, {{-19.8f, kUpperFloor, 176.6f}, 180});
     // The lounge in the west: the sofa facing the television over a low table, a fridge, a desk for homework.
     const Props::Prop sofa = Props::AddSofa(furniture, {{-35, kUpperFloor, 168.9f}, 180}, 3, 2);
     spots.Merge(sofa.spots, "Sofa/");
@@ -376,7 +381,9 @@ void BuildSecondGangsTower(Town& town) {
             site.Block({{x - 1.6f, 0, z - 1.6f}, {x + 1.6f, 0.5f, z + 1.6f}}, Outdoor(Palette::kConcrete), 0.05f);
             site.Block({{x - 1.4f, 0.5f, z - 1.4f}, {x + 1.4f, 0.6f, z + 1.4f}}, Outdoor(Palette::kSoil));
         }
-    DressTheSquare(site, town.scenery);
+    SceneObject& things = town.scenery.AddChild("Second gang's square");
+    DressTheSquare(site, things);
+    DrawWithin(things, kOutdoorDrawDistance);
     SceneObject& object = site.Finish(town.scenery, "Second gang's tower");
     std::uint64_t seed = 77;
     for (const float x : {-184.0f, -152.0f})
