@@ -152,6 +152,56 @@ Prop AddSwings(SceneObject& parent, const Spot& at) {
     return swings.Finish(parent, at);
 }
 
+Prop AddClimbingFrame(SceneObject& parent, const Spot& at) {
+    PropMaker frame("Climbing frame", Setting::Outdoors);
+    constexpr float kBay = 0.7f, kBays = 3, kHalf = kBay * kBays / 2, kDeck = 1.4f, kBar = 0.035f;
+    const Color colours[] = {kRed, kYellow, kBlue};
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 3; ++j) {
+            const float x = -kHalf + kBay * static_cast<float>(i), z = -kHalf + kBay * static_cast<float>(j);
+            if (i == 0 || i == 3 || j == 0 || j == 3)
+                frame.Add(Rod({x, 0, z}, {x, kDeck + 0.7f * (i % 3 == 0 && j % 3 == 0), z}, kBar, 6), kBlue);
+        }
+    int colour = 0;
+    for (const float y : {0.7f, kDeck})
+        for (int k = 0; k <= 3; ++k) {
+            const float along = -kHalf + kBay * static_cast<float>(k);
+            frame.Add(Rod({-kHalf, y, along}, {kHalf, y, along}, kBar * 0.8f, 5), colours[colour++ % 3]);
+            frame.Add(Rod({along, y, -kHalf}, {along, y, kHalf}, kBar * 0.8f, 5), colours[colour++ % 3]);
+        }
+    // The deck on top, a rail round it, and a ladder's rungs up one side.
+    frame.Add(Slab(B(-kHalf, kDeck, -kHalf, kHalf, kDeck + 0.06f, kHalf), 0.01f), kWoodLight);
+    for (const float x : {-kHalf, kHalf})
+        frame.Add(Rod({x, kDeck + 0.7f, -kHalf}, {x, kDeck + 0.7f, kHalf}, kBar, 5), kRed);
+    for (const float z : {-kHalf, kHalf})
+        frame.Add(Rod({-kHalf, kDeck + 0.7f, z}, {kHalf, kDeck + 0.7f, z}, kBar, 5), kRed);
+    // One block round it all: the bays are too close for anyone to walk through.
+    frame.Collide(B(-kHalf - 0.05f, 0, -kHalf - 0.05f, kHalf + 0.05f, kDeck + 0.75f, kHalf + 0.05f));
+    return frame.Finish(parent, at);
+}
+
+Prop AddSpringRider(SceneObject& parent, const Spot& at) {
+    PropMaker rider("Spring rider", Setting::Outdoors);
+    // The spring: a stack of rings on a round foot.
+    rider.Add(Solids::Cylinder(0.25f, 0.04f, 10), kConcrete);
+    for (int ring = 0; ring < 6; ++ring)
+        rider.Add(Solids::Cylinder(0.09f, 0.04f, 8).Move({0, 0.06f + 0.07f * static_cast<float>(ring), 0}), kMetal);
+    rider.Add(Solids::Cylinder(0.05f, 0.45f, 6).Move({0, 0.04f, 0}), kMetal.Shaded(0.8f));
+    MeshBuilder body = Solids::Sphere(0.35f, 12, 6);
+    body.Scale({0.8f, 0.55f, 1}).Move({0, 0.62f, 0});
+    rider.Add(body, kRed);
+    rider.Add(Solids::Sphere(0.16f, 8, 5).Move({0, 0.72f, 0.33f}), kNavy);  // Its head.
+    for (const Vec3& spot :
+         {Vec3{-0.15f, 0.8f, 0.05f}, Vec3{0.15f, 0.8f, -0.1f}, Vec3{0.1f, 0.81f, 0.15f}, Vec3{-0.12f, 0.8f, -0.18f}})
+        rider.Add(Solids::Sphere(0.05f, 6, 3).Scale({1, 0.4f, 1}).Move(spot), kNavy);
+    for (const float x : {-0.12f, 0.12f})
+        rider.Add(Rod({x, 0.8f, 0.3f}, {x, 0.95f, 0.38f}, 0.02f, 4), kYellow);  // Its handles.
+    rider.Collide(B(-0.3f, 0, -0.36f, 0.3f, 0.81f, 0.5f));
+    rider.Collide(B(-0.16f, 0.81f, 0.17f, 0.16f, 0.97f, 0.5f));
+    rider.Spot("Seat", {{0, 0.81f, -0.05f}});
+    return rider.Finish(parent, at);
+}
+
 Prop AddSandpit(SceneObject& parent, const Spot& at) {
     PropMaker pit("Sandpit", Setting::Outdoors);
     constexpr float kHalf = 1.25f, kKerb = 0.25f, kWall = 0.12f, kSandTop = 0.16f;

@@ -16,6 +16,10 @@ Prop AddSlide(SceneObject& parent, const Spot& at);
 /// A seesaw along z, at rest with its +z end down. "Seat 1" is on the low end, "Seat 2" on the high one, both
 /// facing the pivot.
 Prop AddSeesaw(SceneObject& parent, const Spot& at);
+/// A climbing frame of painted bars, a cube of three by three bays with a deck on top. "Top" is on the deck.
+Prop AddClimbingFrame(SceneObject& parent, const Spot& at);
+/// A spotted ladybird on a big spring, for the littlest. "Seat" is on its back, facing its head (+z).
+Prop AddSpringRider(SceneObject& parent, const Spot& at);
 /// A frame with two swings. "Seat 1" and "Seat 2" face +z.
 Prop AddSwings(SceneObject& parent, const Spot& at);
 /// A sandpit 2.5 m square in a wooden kerb, with a bucket and spade. "Seat" is on the kerb's south side.

@@ -374,6 +374,55 @@ Prop AddWaitingBench(SceneObject& parent, const Spot& at, int seats) {
     return bench.Finish(parent, at);
 }
 
+Prop AddTheatreSeats(SceneObject& parent, const Spot& at, int seats, std::uint64_t variant) {
+    CheckCount(seats, 9, "Seats in a theatre row");
+    PropMaker row("Theatre seats", Setting::Indoors);
+    constexpr float kPlace = 0.6f, kArm = 0.06f;
+    const Color plush = kRed.Shaded(0.8f + 0.05f * static_cast<float>(variant % 3));
+    const float half = kPlace * static_cast<float>(seats) / 2;
+    for (int arm = 0; arm <= seats; ++arm) {
+        const float x = -half + kPlace * static_cast<float>(arm);
+        row.Solid(Slab(B(x - kArm / 2, 0, -0.3f, x + kArm / 2, 0.64f, 0.22f), 0.02f), kWoodDark);
+    }
+    for (int place = 0; place < seats; ++place) {
+        const float x = -half + kPlace * static_cast<float>(place);
+        row.Add(Slab(B(x + kArm / 2, 0.34f, -0.2f, x + kPlace - kArm / 2, kSeatHeight, 0.22f), 0.04f), plush);
+        row.Add(Slab(B(x + kArm / 2 + 0.02f, 0.42f, -0.32f, x + kPlace - kArm / 2 - 0.02f, 0.95f, -0.22f), 0.04f),
+                plush);
+        row.Spot(fmt::format("Seat {}", place + 1), {{x + kPlace / 2, kSeatHeight, 0.0f}});
+    }
+    row.Add(Block(B(-half, 0.95f, -0.33f, half, 0.99f, -0.2f)), kWoodDark);
+    row.Collide(B(-half - kArm / 2, 0, -0.2f, half + kArm / 2, kSeatHeight, 0.22f));
+    row.Collide(B(-half - kArm / 2, 0, -0.33f, half + kArm / 2, 0.99f, -0.2f));
+    return row.Finish(parent, at);
+}
+
+Prop AddBearCutOut(SceneObject& parent, const Spot& at) {
+    PropMaker bear("Bear cut-out", Setting::Indoors);
+    const Color fur = Color::Hex(0xB07A4A), light = Color::Hex(0xE8C9A0), dark = Color::Hex(0x3A2A22);
+    const auto disc = [](float radius, const Vec3& middle, float depth, int sides) {
+        return Solids::Cylinder(radius, depth, sides).Move({0, -depth / 2, 0}).Turn({90, 0, 0}).Move(middle);
+    };
+    constexpr float kBoard = 0.04f;
+    bear.Add(disc(0.42f, {0, 0.62f, 0}, kBoard, 14), fur);       // The body.
+    bear.Add(disc(0.26f, {0, 0.6f, 0.025f}, 0.01f, 12), light);  // Its tummy.
+    bear.Add(disc(0.3f, {0, 1.25f, 0}, kBoard, 14), fur);        // The head.
+    for (const float x : {-0.23f, 0.23f}) {
+        bear.Add(disc(0.11f, {x, 1.5f, 0}, kBoard, 10), fur);
+        bear.Add(disc(0.06f, {x, 1.5f, 0.025f}, 0.01f, 8), light);
+        bear.Add(disc(0.035f, {x * 0.45f, 1.3f, 0.025f}, 0.01f, 8), dark);  // Eyes.
+        bear.Add(disc(0.1f, {x * 1.5f, 0.2f, 0}, kBoard, 10), fur);         // Feet.
+    }
+    bear.Add(disc(0.12f, {0, 1.17f, 0.025f}, 0.01f, 10), light);  // Its muzzle and nose.
+    bear.Add(disc(0.04f, {0, 1.2f, 0.035f}, 0.01f, 8), dark);
+    bear.Add(disc(0.1f, {-0.42f, 0.85f, 0}, kBoard, 10), fur);  // One paw down, one waving.
+    bear.Add(disc(0.1f, {0.45f, 1.05f, 0}, kBoard, 10), fur);
+    bear.Add(Block(B(-0.12f, 0.9f, 0.02f, 0.12f, 0.98f, 0.035f)), kRed);     // A bow tie.
+    bear.Add(Rod({0, 0, -0.35f}, {0, 0.9f, -0.03f}, 0.025f, 4), kWoodDark);  // The strut behind.
+    bear.Collide(B(-0.55f, 0, -0.36f, 0.58f, 1.63f, 0.04f));
+    return bear.Finish(parent, at);
+}
+
 Prop AddVendingMachine(SceneObject& parent, const Spot& at) {
     PropMaker machine("Vending machine", Setting::Outdoors);
     constexpr float kHalf = 0.5f, kDepth = 0.75f, kHeight = 1.85f;

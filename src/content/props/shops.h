@@ -32,6 +32,11 @@ Prop AddOfficeChair(SceneObject& parent, const Spot& at);
 Prop AddHospitalBed(SceneObject& parent, const Spot& at);
 /// A padded bench for a waiting room with `seats` places (1 to 5) along x. "Seat 1" and on face forward.
 Prop AddWaitingBench(SceneObject& parent, const Spot& at, int seats);
+/// A row of `seats` tip-up theatre seats (1 to 9) along x, upholstered in red, with arms between them. `variant`
+/// shades the red a little, row by row. "Seat 1" and on face forward.
+Prop AddTheatreSeats(SceneObject& parent, const Spot& at, int seats, std::uint64_t variant = 0);
+/// A painted bear standing on a strut behind it, as big as a child, waving: for a stage or a shop front.
+Prop AddBearCutOut(SceneObject& parent, const Spot& at);
 /// A drinks machine against a wall, its face lit at night. "Use" is before its buttons.
 Prop AddVendingMachine(SceneObject& parent, const Spot& at);
 /// A weapon shop's wall display, 1.8 m wide, against a wall: a low cabinet and over it a pegboard with the shop's

@@ -23,14 +23,14 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Home", {{135.95f, 0, -75.6f}, 180}},
     {"HomeBoy", {{35.95f, 0, -77.0f}, 180}},
     {"ConvenienceStore", {{-8, 0.05f, -8.5f}, 180}},
-    {"Park1", {{-20, 0, -120}, 0}},
+    {"Park1", {{-20, 0, -120}, 30}},  // Toward the playground.
     {"Cafe1", {{118.8f, 0.1f, -84}, 180}},
     {"CakeShop", {{185.75f, 0.18f, -63}, 0}},            // On the home road's pavement.
     {"BreltoCorporation", {{213, 0.18f, -72.5f}, 180}},  // On the home road's pavement.
     {"Hospital", {{205, 0.15f, -170}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
     {"Sushi", {{100, 0, -18}, 180}},
-    {"Yuenchi", {{-58, 0.18f, -30}, -90}},  // On the park lane's pavement, before the gate.
+    {"Yuenchi", {{-64, 0.03f, -30}, -90}},  // Just inside the gate, facing the name arch.
     {"Tekkoujo", {{390, 0.05f, -150}, 45}},
     {"CarRepairShop", {{343, 0.05f, -30}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},

@@ -47,6 +47,7 @@ TEST_F(OpenPlaces, EachKeepsInsideItsLot) {
                    {"Hideout", "Hideout"},
                    {"YakuzaBiruKagu", "Hideout"},
                    {"Second gang's tower", "Second gang's tower"},
+                   {"Second gang's square", "Second gang's tower"},
                    {"Fairground", "Fairground"},
                    {"Fairground furniture", "Fairground"},
                    {"YuenchiShowNaka", "Fairground"}};
@@ -115,10 +116,7 @@ TEST_F(OpenPlaces, TheWarpPointsStandOnOpenGroundThatIsWalkedTo) {
         const Vec3 point = TownPlan::WarpPointNamed(warp).spot.position;
         const std::optional<CastHit> ground = Physics::CastRay({point + kUp * 0.5f, -kUp}, 1);
         ASSERT_TRUE(ground);
-        // The fair's stands on the park lane's pavement, a kerb above the road it is given at.
-        if (std::string_view{warp} != "Yuenchi") {
-            EXPECT_NEAR(ground->point.y, point.y, 0.05f);
-        }
+        EXPECT_NEAR(ground->point.y, point.y, 0.05f);
         EXPECT_THAT(Physics::InSphere(point + kUp * 0.9f, 0.3f), testing::IsEmpty());
         EXPECT_FALSE(Physics::CastRay({point + kUp * 1.6f, kUp}, 2.5f)) << "no room overhead for the camera";
         const std::optional<Vec3> stand = Navigation::NearestPoint(point, 1);

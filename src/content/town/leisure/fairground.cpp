@@ -2,13 +2,17 @@
 
 #include "content/kits/building/house.h"
 #include "content/kits/building/room.h"
+#include "content/kits/solids.h"
 #include "content/props/outdoors.h"
+#include "content/props/prop_maker.h"
 #include "content/props/shops.h"
 #include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "platform/physics/collider.h"
+#include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 
@@ -17,6 +21,7 @@ namespace kiramo::Leisure {
 namespace {
 using namespace Building;
 using namespace Parts;
+using Building::Surface;
 using TownParts::ShopParts::AddBox;
 using TownParts::ShopParts::DrawNearOnly;
 using TownParts::ShopParts::Indoor;
@@ -28,9 +33,13 @@ constexpr Rect kGrounds{{-275.5f, -234.5f}, {-61.5f, -7}};
 constexpr float kEntranceZ = -30, kMainHalf = 4;
 constexpr float kSpineX = -128, kSpineHalf = 4, kSpineSouth = -166;
 constexpr float kCrossZ = -170;
-/// The hall of the bear show, its doors toward the spine.
-constexpr Rect kShowHall{{-119.6f, -87.6f}, {-87.4f, -46.4f}};
+/// The hall of the bear show, its doors toward the spine: a foyer inside them, tiers of seats, and the stage.
+constexpr Rect kShowHall{{-118, -78}, {-92, -56}};
 constexpr float kShowFloor = 0.15f, kShowHeight = 6.5f;
+constexpr float kStageFront = -101, kStageRise = 0.9f;
+constexpr float kFoyerEdge = -114.5f, kFirstRow = -103.2f, kRowDepth = 1.15f, kTierRise = 0.15f;
+constexpr int kRows = 7;
+const Color kTheatreGold = Color::Hex(0xE0B450);
 /// The swan-boat pond, raised in a stone kerb.
 constexpr Rect kPond{{-226, -140}, {-180, -86}};
 constexpr float kPondKerb = 0.55f, kPondWater = 0.42f;
@@ -49,11 +58,50 @@ void AddPaths(Site& site) {
     AddPath(site, {{-240, kCrossZ - 4}, {-100, kSpineSouth}}, 0, path);
     AddPath(site, {{-100, kEntranceZ + kMainHalf}, {-66, -16}}, 0, path);  // The plaza inside the gate.
     AddPath(site, {{-100, -44}, {-66, kEntranceZ - kMainHalf}}, 0, path);
-    AddPath(site, {{kSpineX + kSpineHalf, -76}, {kShowHall.min.x - 0.1f, -58}}, 0, path);  // Before the hall's doors.
+    AddPath(site, {{kSpineX + kSpineHalf, -75}, {kShowHall.min.x - 0.1f, -59}}, 0, path);  // Before the hall's doors.
     for (const Rect& area : {kWheelPad, kCupsPad, kFreeFallPad}) AddPath(site, area, 0, pad);
     // The coaster's loop in the north-west, and the swans' pond, reached along the main path's west end.
     AddPath(site, {{-262, kEntranceZ - kMainHalf}, {kSpineX - kSpineHalf, kEntranceZ + kMainHalf}}, 0, path);
     AddPath(site, {{-206, kPond.max.y}, {-198, kEntranceZ - kMainHalf}}, 0, path);
+}
+
+/// The name arch stands a way inside the fence, so that from the lane one sees it whole over the ticket booths.
+constexpr float kArchX = -84, kArchHalf = kMainHalf + 0.9f, kArchHeight = 5.0f;
+constexpr float kBoothWest = -74, kBoothEast = -71;
+const Color kPink = Color::Hex(0xF4A6C0), kDeepPink = Color::Hex(0xD2487A), kCream = Color::Hex(0xFFF4E0);
+const Color kBunting[] = {Palette::kRed, Palette::kYellow, Palette::kBlue, Color::Hex(0x8FD19E),
+                          kPink,         Palette::kOrange};
+
+/// A ticket booth beside the walk: a window with a shelf toward the walk under a striped awning, and its sign on the
+/// face toward the gate, so that one reads it coming in. `north` is whether it stands north of the walk.
+void AddTicketBooth(Site& site, bool north) {
+    const float inner = north ? kEntranceZ + kMainHalf + 1.5f : kEntranceZ - kMainHalf - 1.5f;
+    const float outer = north ? inner + 3 : inner - 3;
+    const float toWalk = north ? -1.0f : 1.0f;
+    const Box body{{kBoothWest, kPathRise, std::min(inner, outer)}, {kBoothEast, 2.6f, std::max(inner, outer)}};
+    site.Block(body, Outdoor(kCream, Pattern::Siding, 1.2f));
+    site.Block({{kBoothWest - 0.15f, 2.6f, body.min.z - 0.15f}, {kBoothEast + 0.15f, 2.85f, body.max.z + 0.15f}},
+               Outdoor(kDeepPink));
+    site.Roof({{kBoothWest - 0.15f, body.min.z - 0.15f}, {kBoothEast + 0.15f, body.max.z + 0.15f}}, 2.85f,
+              RoofKind::Hip, {.surface = Outdoor(Color::Hex(0xE8566C), Pattern::RoofTiles), .pitch = 30});
+    // The ticket window: dark glass in a white frame, and a shelf under it.
+    const float face = inner + toWalk * 0.02f;
+    const float mid = (kBoothWest + kBoothEast) / 2;
+    site.Block({{mid - 0.85f, 0.95f, std::min(face, inner)}, {mid + 0.85f, 2.0f, std::max(face, inner)}},
+               Outdoor(kWhite));
+    const float glass = inner + toWalk * 0.04f;
+    site.Block({{mid - 0.72f, 1.05f, std::min(glass, face)}, {mid + 0.72f, 1.9f, std::max(glass, face)}},
+               Outdoor(Color::Hex(0x5C7FA6)));
+    const float shelf = inner + toWalk * 0.35f;
+    site.Block({{mid - 0.8f, 0.92f, std::min(shelf, face)}, {mid + 0.8f, 1.0f, std::max(shelf, face)}},
+               Outdoor(Palette::kWoodLight));
+    site.Awning({mid, 2.45f, inner}, north ? 180 : 0, 2.6f, 0.9f, kDeepPink, kWhite);
+    // The staff's door at the back, painted.
+    const float back = outer - toWalk * 0.03f;
+    site.Block({{mid - 0.45f, kPathRise, std::min(back, outer)}, {mid + 0.45f, 2.05f, std::max(back, outer)}},
+               Outdoor(Color::Hex(0x7FB8A4)));
+    site.NameBoard({kBoothEast, 2.05f, (inner + outer) / 2}, 90, {2.6f, 0.55f}, "TICKETS",
+                   {.background = kWhite, .text = kDeepPink, .frame = kDeepPink, .lit = true});
 }
 
 void AddFenceAndGate(Site& site) {
@@ -73,30 +121,126 @@ void AddFenceAndGate(Site& site) {
             {{side.min.x - 0.03f, kHigh, side.min.z - 0.03f}, {side.max.x + 0.03f, kHigh + 0.1f, side.max.z + 0.03f}},
             white);
     }
-    // An arch over the way in, with the fair's name on it.
-    const Surface pink = Outdoor(Color::Hex(0xF4A6C0));
-    for (const float z : {kEntranceZ - gate - 0.6f, kEntranceZ + gate})
-        site.Block({{e - 0.6f, 0, z}, {e, 5.2f, z + 0.6f}}, pink, 0.05f);
-    site.Block({{e - 0.7f, 5.2f, kEntranceZ - gate - 0.8f}, {e + 0.1f, 6.0f, kEntranceZ + gate + 0.8f}}, white, 0.05f);
-    site.NameBoard({e + 0.1f, 5.6f, kEntranceZ}, 90, {6.5f, 0.7f}, "KIRAMO LAND",
-                   {.background = Color::Hex(0xFFF1F6), .text = Color::Hex(0xD2487A), .frame = Color::Hex(0xF4A6C0)});
-    // Ticket booths either side inside the gate.
-    for (const float z : {kEntranceZ - 9, kEntranceZ + 7}) {
-        HouseStyle booth;
-        booth.walls = Outdoor(Color::Hex(0xFFF4E0));
-        booth.roof = {.surface = Outdoor(Color::Hex(0xE8566C), Pattern::RoofTiles), .pitch = 30};
-        booth.roofKind = RoofKind::Hip;
-        AddBuilding(site,
-                    {.area = {{-70, z}, {-67, z + 3}},
-                     .floors = 1,
-                     .floorHeight = 2.6f,
-                     .front = Wall::East,
-                     .windowsFront = 0,
-                     .windowsSide = 1,
-                     .windowsBack = 0,
-                     .name = "TICKETS"},
-                    booth);
+    // Where the fence opens, low posts with balls on.
+    for (const float z : {kEntranceZ - gate - 0.5f, kEntranceZ + gate}) {
+        site.Block({{e - 0.5f, 0, z}, {e, 2.2f, z + 0.5f}}, Outdoor(kPink), 0.04f);
+        site.Block({{e - 0.55f, 2.2f, z - 0.05f}, {e + 0.05f, 2.3f, z + 0.55f}}, white);
     }
+    // The arch over the walk, upright pink pillars striped in white, and the fair's name across its top.
+    const Surface pink = Outdoor(kPink), deep = Outdoor(kDeepPink);
+    for (const float z : {kEntranceZ - kArchHalf - 0.8f, kEntranceZ + kArchHalf}) {
+        site.Block({{kArchX - 0.4f, kPathRise, z}, {kArchX + 0.4f, kArchHeight, z + 0.8f}}, pink, 0.05f);
+        site.Block({{kArchX - 0.55f, kPathRise, z - 0.15f}, {kArchX + 0.55f, 0.6f, z + 0.95f}}, white, 0.04f);
+        for (const float y : {1.6f, 2.7f, 3.8f})
+            site.Block({{kArchX - 0.45f, y, z - 0.05f}, {kArchX + 0.45f, y + 0.3f, z + 0.85f}}, white);
+    }
+    site.Block({{kArchX - 0.5f, kArchHeight, kEntranceZ - kArchHalf - 1.2f},
+                {kArchX + 0.5f, kArchHeight + 1.6f, kEntranceZ + kArchHalf + 1.2f}},
+               deep, 0.06f);
+    site.NameBoard({kArchX + 0.5f, kArchHeight + 0.8f, kEntranceZ}, 90, {9.6f, 1.3f}, "KIRAMO LAND",
+                   {.background = Color::Hex(0xFFF1F6), .text = kDeepPink, .frame = Palette::kYellow, .lit = true});
+    site.NameBoard({kArchX - 0.5f, kArchHeight + 0.8f, kEntranceZ}, -90, {8, 1.1f}, "SEE YOU AGAIN!",
+                   {.background = Color::Hex(0xFFF1F6), .text = kDeepPink, .frame = Palette::kYellow, .lit = true});
+    AddTicketBooth(site, false);
+    AddTicketBooth(site, true);
+}
+
+/// A market stall at the walk's edge: a counter and a back board under a striped awning, its name over the awning.
+void AddStall(Site& site, float x, bool north, const char* name, const Color& stripe) {
+    constexpr float kWide = 3.2f, kDeep = 1.6f, kBackHigh = 3.6f;
+    const float front = north ? kEntranceZ + kMainHalf + 0.9f : kEntranceZ - kMainHalf - 0.9f;
+    const float toBack = north ? 1.0f : -1.0f;
+    const float back = front + toBack * kDeep;
+    const auto span = [](float a, float b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+    const auto [boardLow, boardHigh] = span(back, back + toBack * 0.15f);
+    site.Block({{x - kWide / 2, 0, boardLow}, {x + kWide / 2, kBackHigh, boardHigh}}, Outdoor(kWhite, Pattern::Planks));
+    const auto [counterLow, counterHigh] = span(front, front + toBack * 0.6f);
+    site.Block({{x - kWide / 2 + 0.1f, 0, counterLow}, {x + kWide / 2 - 0.1f, 0.95f, counterHigh}},
+               Outdoor(stripe, Pattern::Planks));
+    site.Block({{x - kWide / 2, 0.95f, counterLow - 0.05f}, {x + kWide / 2, 1.02f, counterHigh + 0.05f}},
+               Outdoor(Palette::kWoodLight));
+    for (const float side : {-1.0f, 1.0f})
+        site.Pillar({x + side * (kWide / 2 - 0.08f), 0, front + toBack * 0.08f}, 2.3f, 0.1f, Outdoor(kWhite));
+    site.Awning({x, 2.55f, back}, north ? 180 : 0, kWide, kDeep + 0.2f, stripe, kWhite);
+    site.NameBoard({x, kBackHigh - 0.4f, back}, north ? 180 : 0, {2.6f, 0.5f}, name,
+                   {.background = kWhite, .text = stripe.Shaded(0.7f), .frame = stripe, .lit = true});
+}
+
+/// Strings of pennants zigzagging across the walk from lamp to lamp, and flags on tall poles.
+MeshBuilder Bunting(const std::vector<Vec3>& posts) {
+    MeshBuilder mesh;
+    constexpr float kPennant = 0.45f, kDrop = 0.4f, kSag = 0.5f;
+    int colour = 0;
+    for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
+        const Vec3 from = posts[i], to = posts[i + 1];
+        const int count = std::max(2, static_cast<int>(glm::length(to - from) / (kPennant * 1.3f)));
+        for (int k = 0; k < count; ++k) {
+            const auto at = [&](float t) {
+                Vec3 p = glm::mix(from, to, t);
+                p.y -= kSag * 4 * t * (1 - t);
+                return p;
+            };
+            const float t0 = (static_cast<float>(k) + 0.15f) / static_cast<float>(count);
+            const float t1 = (static_cast<float>(k) + 0.85f) / static_cast<float>(count);
+            const Vec3 a = at(t0), b = at(t1), tip = (a + b) / 2.0f - kUp * kDrop;
+            const Color c = kBunting[colour++ % std::size(kBunting)];
+            mesh.Append(MeshBuilder().AddFace({a, b, tip}).Paint(c));
+            mesh.Append(MeshBuilder().AddFace({b, a, tip}).Paint(c));
+        }
+        mesh.Append(Props::Rod(from, to, 0.01f, 3).Paint(kWhite));
+    }
+    return mesh;
+}
+
+void AddFlagPole(SceneObject& props, const Vec3& foot, const Color& colour) {
+    constexpr float kHigh = 5.5f;
+    MeshBuilder pole = Props::Rod(foot, foot + kUp * kHigh, 0.05f, 6).Paint(kWhite);
+    pole.Append(Solids::Sphere(0.09f, 6, 4).Paint(Palette::kYellow).Move(foot + kUp * (kHigh + 0.05f)));
+    pole.Append(Solids::Cuboid({0.02f, 0.7f, 1.1f}).Paint(colour).Move(foot + Vec3{0, kHigh - 0.45f, 0.6f}));
+    SceneObject& flag = props.AddChild("Flag");
+    flag.Add<Model>(pole.Build(), Props::PropMaterial(Props::Setting::Outdoors));
+    SceneObject& body = flag.AddChild("Collider", foot + kUp * (kHigh / 2));
+    body.Add<Collider>(BoxShape{{0.12f, kHigh, 0.12f}});
+}
+
+void AddPlanter(Site& site, SceneObject& props, const Vec2& at, std::uint64_t seed) {
+    site.Block({{at.x - 0.9f, 0, at.y - 0.9f}, {at.x + 0.9f, 0.55f, at.y + 0.9f}}, Outdoor(kPink), 0.05f);
+    site.Block({{at.x - 0.75f, 0.55f, at.y - 0.75f}, {at.x + 0.75f, 0.62f, at.y + 0.75f}}, Outdoor(Palette::kSoil));
+    Props::AddBush(props, {{at.x, 0.62f, at.y}, 0}, seed);
+}
+
+/// The main walk from the gate: stalls along both sides, bunting overhead, flags, planters and benches.
+void DressTheWalk(Site& site, SceneObject& props) {
+    const struct {
+        float x;
+        bool north;
+        const char* name;
+        Color stripe;
+    } kStalls[] = {
+        {-92, false, "CANDY FLOSS", Color::Hex(0xE86FA0)},
+        {-104, true, "HOT DOGS", Palette::kRed},
+        {-114, false, "HOOPLA", Palette::kBlue},
+        {-118, true, "SOUVENIRS", Color::Hex(0x3FAF7A)},
+    };
+    for (const auto& stall : kStalls) AddStall(site, stall.x, stall.north, stall.name, stall.stripe);
+    // Bunting from post to post, zigzagging over the walk, and from the arch to the first pair.
+    std::vector<Vec3> posts;
+    for (float x = -88; x > -128; x -= 6) {
+        const bool north = static_cast<int>(std::round((-88 - x) / 6)) % 2 == 1;
+        posts.push_back({x, 4.2f, north ? kEntranceZ + kMainHalf - 0.3f : kEntranceZ - kMainHalf + 0.3f});
+    }
+    SceneObject& bunting = props.AddChild("Bunting");
+    bunting.Add<Model>(Bunting(posts).Build(), Props::PropMaterial(Props::Setting::Outdoors));
+    for (const Vec3& post : posts)
+        AddFlagPole(props, {post.x, kPathRise, post.z}, kBunting[static_cast<int>(-post.x) % std::size(kBunting)]);
+    std::uint64_t seed = 1301;
+    for (const float z : {kEntranceZ - kArchHalf - 2.6f, kEntranceZ + kArchHalf + 1.8f})
+        AddPlanter(site, props, {kArchX, z + 0.4f}, seed++);
+    for (const Vec2& at : {Vec2{-97, -36.2f}, Vec2{-109, -23.8f}, Vec2{-86, -23.8f}, Vec2{-123, -36.2f}})
+        AddPlanter(site, props, at, seed++);
+    for (const Spot& bench : {Spot{{-100, kPathRise, -35.6f}, 0}, Spot{{-111, kPathRise, -24.4f}, 180},
+                              Spot{{-88, kPathRise, -24.4f}, 180}, Spot{{-119, kPathRise, -35.6f}, 0}})
+        Props::AddParkBench(props, bench);
 }
 
 Spots AddKiosks(SceneObject& scenery) {
@@ -136,42 +280,112 @@ Spots AddKiosks(SceneObject& scenery) {
 }
 
 Spots AddShowHall(Site& site, SceneObject& furniture) {
-    Room& hall = site.AddRoom({.area = kShowHall,
+    const Rect& h = kShowHall;
+    Room& hall = site.AddRoom({.area = h,
                                .floor = kShowFloor,
                                .height = kShowHeight,
-                               .floorSurface = Indoor(Palette::kWoodFloor, Pattern::WoodFloor),
-                               .wallSurface = Indoor(Color::Hex(0xF3E3C8)),
+                               .floorSurface = Indoor(Color::Hex(0x8E3442)),
+                               .wallSurface = Indoor(Color::Hex(0x6E3A52)),
+                               .ceilingSurface = Indoor(Color::Hex(0x2F2F4F)),
                                .outside = Outdoor(Color::Hex(0xF6D2A8), Pattern::Siding, 1.4f),
                                .light = false,
-                               .trim = {.baseBand = true}});
-    const float across = kShowHall.max.y - kShowHall.min.y;
+                               .trim = {.baseBand = true, .skirtingColor = kTheatreGold}});
+    const float across = h.max.y - h.min.y, middle = (h.min.y + h.max.y) / 2;
     const Spots left = hall.AddDoor(Wall::West, across / 2 - 4, 1.6f, 2.4f);
     const Spots right = hall.AddDoor(Wall::West, across / 2 + 4, 1.6f, 2.4f);
-    hall.AddWindows(Wall::North, 5, 1.4f, 1.2f, 2.2f);
-    hall.AddWindows(Wall::South, 5, 1.4f, 1.2f, 2.2f);
-    const Rect outer = OuterFaces(kShowHall);
+    // High windows over the foyer only: the house is dark for the show.
+    hall.AddWindows(Wall::North, 2, 1.2f, 1.0f, 3.6f);
+    hall.AddWindows(Wall::South, 2, 1.2f, 1.0f, 3.6f);
+    const Rect outer = OuterFaces(h);
     site.Roof(outer, kShowFloor + kShowHeight + 0.2f, RoofKind::Gable,
               {.surface = Outdoor(Color::Hex(0xC9564F), Pattern::RoofTiles),
                .gables = Outdoor(Color::Hex(0xF6D2A8)),
                .pitch = 22});
-    site.NameBoard({outer.min.x, kShowFloor + 3.4f, (kShowHall.min.y + kShowHall.max.y) / 2}, -90, {6, 0.9f},
-                   "BEAR THEATRE",
-                   {.background = Color::Hex(0x7A4A2E), .text = Color::Hex(0xFFE7A8), .frame = Color::Hex(0xE0B450)});
-    // The stage across the east end, with a curtain behind it.
-    const float stageWest = kShowHall.max.x - 8;
-    AddBox(site,
-           {{stageWest, kShowFloor, kShowHall.min.y + 0.1f},
-            {kShowHall.max.x - 0.1f, kShowFloor + 0.9f, kShowHall.max.y - 0.1f}},
-           Indoor(Palette::kWoodLight, Pattern::Planks), Indoor(Color::Hex(0x8C3B3B)));
-    site.Block({{kShowHall.max.x - 0.4f, kShowFloor + 0.9f, kShowHall.min.y + 1},
-                {kShowHall.max.x - 0.15f, kShowFloor + 5.5f, kShowHall.max.y - 1}},
-               Indoor(Color::Hex(0xB8343F)));
-    site.Stair({stageWest - 5 * 0.3f, kShowFloor, kShowHall.min.y + 2}, 90, 1.4f, 5, 0.18f, 0.3f,
-               Indoor(Palette::kWoodDark));
-    for (float z = kShowHall.min.y + 6; z < kShowHall.max.y - 3; z += 9) {
-        site.CeilingLight({kShowHall.min.x + 8, kShowFloor + kShowHeight, z}, 10);
-        site.CeilingLight({stageWest - 2, kShowFloor + kShowHeight, z}, 10);
+    site.NameBoard(
+        {outer.min.x, kShowFloor + 3.4f, middle}, -90, {6, 0.9f}, "BEAR THEATRE",
+        {.background = Color::Hex(0x7A4A2E), .text = Color::Hex(0xFFE7A8), .frame = kTheatreGold, .lit = true});
+    const float inN = h.max.y - 0.1f, inS = h.min.y + 0.1f, inE = h.max.x - 0.1f;
+    const float stageTop = kShowFloor + kStageRise;
+    // The stage across the east end, the proscenium a little back from its edge, and its curtains.
+    AddBox(site, {{kStageFront, kShowFloor, inS}, {inE, stageTop, inN}}, Indoor(Palette::kWoodLight, Pattern::Planks),
+           Indoor(Color::Hex(0x4A2A30)));
+    const Surface frame = Indoor(Color::Hex(0x8C2A35)), gold = Indoor(kTheatreGold);
+    const float arch = kStageFront + 1.2f, archHalf = 6.5f, archHigh = stageTop + 4.2f;
+    const float ceiling = kShowFloor + kShowHeight - 0.01f;
+    site.Block({{arch, stageTop, inS}, {arch + 0.6f, ceiling, middle - archHalf}}, frame);
+    site.Block({{arch, stageTop, middle + archHalf}, {arch + 0.6f, ceiling, inN}}, frame);
+    site.Block({{arch, archHigh, middle - archHalf}, {arch + 0.6f, ceiling, middle + archHalf}}, frame);
+    // A gold moulding round the opening.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float z = middle + side * archHalf;
+        site.Block(
+            {{arch - 0.08f, stageTop, std::min(z, z - side * 0.25f)}, {arch, archHigh, std::max(z, z - side * 0.25f)}},
+            gold);
     }
+    site.Block(
+        {{arch - 0.08f, archHigh - 0.25f, middle - archHalf + 0.25f}, {arch, archHigh, middle + archHalf - 0.25f}},
+        gold);
+    // The main curtain, drawn to the sides in folds, its pelmet along the top, and a backcloth.
+    const Color reds[] = {Color::Hex(0xC8323F), Color::Hex(0xA82633)};
+    int fold = 0;
+    for (const float side : {-1.0f, 1.0f})
+        for (float along = 0; along < 2.2f; along += 0.36f) {
+            const float z = middle + side * (archHalf - 0.25f - along);
+            const float x = arch + 0.65f + (fold % 2) * 0.08f;
+            site.Block(
+                {{x, stageTop, std::min(z, z - side * 0.38f)}, {x + 0.12f, archHigh, std::max(z, z - side * 0.38f)}},
+                Indoor(reds[fold++ % 2]));
+        }
+    for (float z = middle - archHalf; z < middle + archHalf - 0.1f; z += 0.5f) {
+        const float x = arch + 0.65f + (fold % 2) * 0.08f;
+        site.Block({{x, archHigh - 0.9f, z}, {x + 0.12f, archHigh + 0.01f, z + 0.52f}}, Indoor(reds[fold++ % 2]));
+    }
+    site.Block({{inE - 0.25f, stageTop, inS + 0.2f}, {inE - 0.05f, ceiling, inN - 0.2f}}, Indoor(Color::Hex(0x2E4C7A)));
+    site.Stair({kStageFront - 5 * 0.3f, kShowFloor, inS + 1.2f}, 90, 1.2f, 5, kStageRise / 5, 0.3f,
+               Indoor(Palette::kWoodDark));
+    site.Stair({kStageFront - 5 * 0.3f, kShowFloor, inN - 1.2f}, 90, 1.2f, 5, kStageRise / 5, 0.3f,
+               Indoor(Palette::kWoodDark));
+    // Footlights along the stage's edge, that glow once the house goes dark.
+    MeshBuilder footlights;
+    for (float z = middle - archHalf + 0.6f; z < middle + archHalf; z += 0.9f)
+        footlights.Append(Solids::Sphere(0.09f, 6, 3)
+                              .Scale({1, 0.7f, 1.4f})
+                              .Paint(Color::Hex(0xFFE7A8))
+                              .Move({kStageFront + 0.2f, stageTop + 0.05f, z}));
+    site.Mesh(footlights, Props::GlowMaterial(Props::Setting::Indoors));
+    // The seats rise in tiers toward the back, a step each row, with the foyer behind them level with the doors.
+    const Surface carpet = Indoor(Color::Hex(0x9C3A48)), riser = Indoor(Palette::kWoodDark);
+    for (int row = 0; row < kRows; ++row) {
+        const float east = kFirstRow - kRowDepth * static_cast<float>(row) + kRowDepth / 2;
+        const float top = kShowFloor + kTierRise * static_cast<float>(row + 1);
+        AddBox(site, {{kFoyerEdge, kShowFloor, inS}, {east, top, inN}}, carpet, riser);
+    }
+    // From the foyer up onto the back row, a step a tier, before each door.
+    constexpr float kTread = 0.3f;
+    for (const float z : {middle - 4, middle + 4})
+        site.Stair({kFoyerEdge - kTread * kRows, kShowFloor, z}, 90, 1.6f, kRows, kTierRise, kTread, riser);
+    // Posters of the bears along the walls, and their painted cut-outs by the stage.
+    const struct {
+        const char* text;
+        Color background;
+    } kPosters[] = {{"TEDDY & FRIENDS", Color::Hex(0xF5D77A)},
+                    {"SHOWS AT 11 - 2 - 4", Color::Hex(0x9ED2E6)},
+                    {"BEAR DANCE!", Color::Hex(0xF7C6D0)}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = kFoyerEdge + 2.5f + 4.2f * static_cast<float>(i);
+        const BoardColors colours{
+            .background = kPosters[i].background, .text = Color::Hex(0x6A3A20), .frame = kTheatreGold};
+        site.NameBoard({x, kShowFloor + 3.1f, inS}, 0, {3.2f, 1.4f}, kPosters[i].text, colours);
+        site.NameBoard({x, kShowFloor + 3.1f, inN}, 180, {3.2f, 1.4f}, kPosters[2 - i].text, colours);
+    }
+    // Before the stage either side, turned a little toward the middle of the house, clear of the stage's stairs.
+    Props::AddBearCutOut(furniture, {{kStageFront - 0.45f, kShowFloor, middle - 7.2f}, -75});
+    Props::AddBearCutOut(furniture, {{kStageFront - 0.45f, kShowFloor, middle + 7.2f}, -105});
+    for (float z = inS + 3; z < inN - 2; z += 5.5f) {
+        site.CeilingLight({kFoyerEdge + 5, kShowFloor + kShowHeight, z}, 8);
+        site.CeilingLight({arch - 2.5f, kShowFloor + kShowHeight, z}, 8);
+    }
+    site.CeilingLight({inE - 3, kShowFloor + kShowHeight, middle}, 9);
     Spots spots;
     // They come in by the two doors, from the paving before them.
     for (const auto& [name, door] :
@@ -180,15 +394,19 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
         outside.position.y = kPathRise;
         spots.Add(name, outside);
     }
-    spots.Add("Bear show/Stage", {{stageWest + 4, kShowFloor + 0.9f, (kShowHall.min.y + kShowHall.max.y) / 2}, -90});
-    // Benches in rows facing the stage, either side of a middle aisle.
+    spots.Add("Bear show/Stage", {{arch + 3, stageTop, middle}, -90});
+    // Rows of seats facing the stage in three blocks, with an aisle either side of the middle block.
     int seat = 1;
-    for (float x = kShowHall.min.x + 6; x < stageWest - 4; x += 2.2f)
-        for (const float z : {-76.0f, -70.0f, -62.0f, -56.0f}) {
-            const Props::Prop bench = Props::AddWaitingBench(furniture, {{x, kShowFloor, z}, 90}, 3);
-            for (const std::string& name : bench.spots.Names("Seat"))
-                spots.Add(fmt::format("Bear show/Seat {:02}", seat++), bench.spots.At(name));
+    for (int row = 0; row < kRows; ++row) {
+        const float x = kFirstRow - kRowDepth * static_cast<float>(row);
+        const float y = kShowFloor + kTierRise * static_cast<float>(row + 1);
+        for (const auto& [z, seats] :
+             {std::pair{middle - 5.9f, 5}, std::pair{middle, 8}, std::pair{middle + 5.9f, 5}}) {
+            const Props::Prop block = Props::AddTheatreSeats(furniture, {{x, y, z}, 90}, seats, row);
+            for (int place = 1; place <= seats; ++place)
+                spots.Add(fmt::format("Bear show/Seat {:02}", seat++), block.spots.At(fmt::format("Seat {}", place)));
         }
+    }
     return spots;
 }
 
@@ -208,12 +426,15 @@ void AddGreenery(SceneObject& props, SceneObject& lamps) {
     const Vec2 groves[] = {{-268, -228}, {-268, -150}, {-268, -100}, {-250, -215}, {-160, -228}, {-70, -228},
                            {-70, -120},  {-70, -90},   {-80, -60},   {-240, -16},  {-150, -16},  {-100, -120}};
     for (const Vec2& at : groves) AddGrove(props, at, 0, 5, seed++);
-    for (float x = -120; x < -66; x += 12) {
-        AddLampPost(lamps, {x, kPathRise, kEntranceZ - kMainHalf + 0.5f});
-        AddLampPost(lamps, {x + 6, kPathRise, kEntranceZ + kMainHalf - 0.5f});
+    // By the gate, and along the walk, where the bunting is strung from the flag poles between them.
+    for (const float z : {kEntranceZ - kMainHalf - 1.2f, kEntranceZ + kMainHalf + 1.2f})
+        AddLampPost(lamps, {-66, kPathRise, z});
+    for (float x = -87; x > -126; x -= 12) {
+        AddLampPost(lamps, {x, kPathRise, kEntranceZ - kMainHalf + 0.4f});
+        AddLampPost(lamps, {x - 6, kPathRise, kEntranceZ + kMainHalf - 0.4f});
     }
     for (float z = -50; z > kSpineSouth; z -= 20) AddLampPost(lamps, {kSpineX + kSpineHalf - 0.5f, kPathRise, z});
-    for (float x = -124; x < -66; x += 14) Props::AddParkBench(props, {{x, 0, -44.8f}, 0});
+    for (float x = -124; x < -80; x += 14) Props::AddParkBench(props, {{x, 0, -44.8f}, 0});
     for (float z = -40; z > -160; z -= 30) Props::AddParkBench(props, {{kSpineX - kSpineHalf - 0.8f, 0, z}, 90});
 }
 }  // namespace
@@ -235,6 +456,7 @@ void BuildFairground(Town& town) {
     pond.Finish(town.scenery, "Swan pond");
     SceneObject& props = town.scenery.AddChild("Fairground furniture");
     AddGreenery(props, town.scenery);
+    DressTheWalk(site, props);
     DrawWithin(props, kSmallDrawDistance);
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
     spots.Add("Big wheel", {{kWheelPad.Center().x, kPathRise, kWheelPad.Center().y}, 90});

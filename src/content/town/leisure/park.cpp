@@ -49,6 +49,25 @@ void AddHedges(Site& site) {
                    {.background = Color::Hex(0xF7F3E6), .text = Color::Hex(0x3E7A4A), .frame = Palette::kWoodDark});
 }
 
+/// A timber kerb round the soft ground, open toward the path on its west side.
+void AddPlaygroundKerb(Site& site) {
+    const Surface timber = Outdoor(Palette::kWoodLight, Pattern::Planks);
+    constexpr float kWide = 0.14f, kHigh = 0.15f, kGapSouth = -98, kGapNorth = -95;
+    const Rect& p = kPlayground;
+    const Box sides[] = {
+        {{p.min.x - kWide, 0, p.min.y - kWide}, {p.max.x + kWide, kHigh, p.min.y}},
+        {{p.min.x - kWide, 0, p.max.y}, {p.max.x + kWide, kHigh, p.max.y + kWide}},
+        {{p.max.x, 0, p.min.y}, {p.max.x + kWide, kHigh, p.max.y}},
+        {{p.min.x - kWide, 0, p.min.y}, {p.min.x, kHigh, kGapSouth}},
+        {{p.min.x - kWide, 0, kGapNorth}, {p.min.x, kHigh, p.max.y}},
+    };
+    for (const Box& side : sides) site.Block(side, timber);
+    site.NameBoard({p.min.x - 0.6f, 0.9f, kGapNorth + 0.6f}, -90, {1.6f, 0.45f}, "PLAYGROUND",
+                   {.background = Color::Hex(0xFFF4E0), .text = Color::Hex(0xD2487A), .frame = Palette::kWoodDark});
+    site.Pillar({p.min.x - 0.6f, 0, kGapNorth + 0.6f - 0.9f}, 1.15f, 0.08f, Outdoor(Palette::kWoodDark));
+    site.Pillar({p.min.x - 0.6f, 0, kGapNorth + 0.6f + 0.9f}, 1.15f, 0.08f, Outdoor(Palette::kWoodDark));
+}
+
 void AddPond(Site& site) {
     AddRaisedPond(site, kPond, 0.5f, kKerbTop, kPondWater, Outdoor(Color::Hex(0xC9C3B8), Pattern::Paving, 0.8f),
                   kPondBlue);
@@ -63,6 +82,12 @@ Spots AddPlayground(SceneObject& props) {
     spots.Merge(seesaw.spots, "Seesaw/");
     spots.Merge(Props::AddSwings(props, {{-4, kPathRise, -88}, 180}).spots, "Swings/");
     spots.Merge(Props::AddSandpit(props, {{6, kPathRise, -108}, 0}).spots, "Sandpit/");
+    Props::AddClimbingFrame(props, {{6, kPathRise, -89}, 0});
+    Props::AddSpringRider(props, {{-11.5f, kPathRise, -109.5f}, 45});
+    Props::AddSpringRider(props, {{-11, kPathRise, -94}, 90});
+    Props::AddSwings(props, {{-2, kPathRise, -108.5f}, 0});
+    Props::AddParkBench(props, {{11, kPathRise, -100}, -90});
+    Props::AddParkBench(props, {{-13, kPathRise, -87}, 90});
     Props::AddRubbishBin(props, {{-12.5f, kPathRise, -83}, 0});
     return spots;
 }
@@ -97,6 +122,7 @@ void BuildPark(Town& town) {
     AddPaths(site);
     AddHedges(site);
     AddPond(site);
+    AddPlaygroundKerb(site);
     SceneObject& props = town.scenery.AddChild("Park furniture");
     for (const float z : {-82.0f, -100.0f, -140.0f, -160.0f}) AddLampPost(town.scenery, {kPathX + 2.3f, kPathRise, z});
     for (const float x : {-38.0f, 6.0f}) AddLampPost(town.scenery, {x, kPathRise, kPathZ - 2.3f});
