@@ -34,7 +34,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Tekkoujo", {{390, 0.05f, -150}, 45}},
     {"CarRepairShop", {{343, 0.05f, -30}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},
-    {"Chapel", {{285, kChapelFloor, -150}, 180}},
+    {"Chapel", {{280.6f, kChapelFloor, -131}, 180}},  // Far enough back to take in the tower.
     {"Momogumi", {{-170, 0, 70}, 0}},
     {"Yuhodo", {{330, 0, 150}, 0}},
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},

@@ -109,7 +109,7 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"offering box", AddOfferingBox, 200},
         {"stone lantern", AddStoneLantern, 240},
         {"chapel cross", AddChapelCross, 80},
-        {"chapel bell", AddChapelBell, 220},
+        {"chapel bell", AddChapelBell, 360},
         {"beach parasol", seeded(AddBeachParasol, 0), 80},
         {"lifeguard chair", AddLifeguardChair, 380},
         {"boat", AddBoat, 420, -kBoatDraught},
