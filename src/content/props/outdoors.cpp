@@ -364,6 +364,7 @@ Prop AddChapelBell(SceneObject& parent, const Spot& at) {
     bell.Add(Rod({0, kHigh - 0.7f, 0}, {0, kHigh - 1.15f, 0}, 0.015f, 4), kIron);
     bell.Add(Rod({0.12f, kHigh - 0.9f, 0}, {0.16f, 1.0f, 0.04f}, 0.015f, 4), kCream);  // Its rope.
     bell.Collide(B(-kHalf - 0.06f, 0, -0.2f, kHalf + 0.06f, kHigh, 0.2f));
+    bell.Collide(B(-0.46f, kHigh - 1.26f, -0.46f, 0.46f, kHigh - 0.34f, 0.46f));
     bell.Collide(B(-kHalf - 0.25f, kHigh - 0.08f, -0.6f, kHalf + 0.25f, kHigh + 0.3f, 0.6f));
     bell.Spot("Use", {{0.15f, 0, 0.6f}, 180});
     return bell.Finish(parent, at);
@@ -551,6 +552,30 @@ Prop AddBarrel(SceneObject& parent, const Spot& at) {
     barrel.Add(Solids::Cylinder(0.03f, 0.015f, 6).Move({0.15f, 0.86f, 0.05f}), kMetal);
     barrel.Spot("Item", {{0, 0.86f, 0}});
     return barrel.Finish(parent, at);
+}
+
+Prop AddParkedCar(SceneObject& parent, const Spot& at, std::uint64_t variant) {
+    PropMaker car("Parked car", Setting::Outdoors);
+    const Color paints[] = {kWhite.Shaded(0.96f), kRed, kBlue, Color::Hex(0xE8D9B0), Color::Hex(0x9AA3AE)};
+    const Color paint = paints[variant % std::size(paints)];
+    constexpr float kHalf = 0.84f, kLength = 2.1f, kWheel = 0.32f;
+    car.Add(Slab(B(-kHalf, 0.28f, -kLength, kHalf, 0.95f, kLength), 0.1f), paint);
+    // The cabin, its glass dark all round, and the roof over it.
+    car.Add(Stack(B(-kHalf + 0.06f, 0, -1.25f, kHalf - 0.06f, 0, 0.85f), {{0.95f, 0}, {1.42f, 0.14f}}),
+            Color::Hex(0x34455C));
+    car.Add(Slab(B(-kHalf + 0.18f, 1.42f, -1.1f, kHalf - 0.18f, 1.5f, 0.72f), 0.03f), paint);
+    for (const float z : {-kLength - 0.04f, kLength - 0.1f})
+        car.Add(Block(B(-kHalf + 0.04f, 0.26f, z, kHalf - 0.04f, 0.44f, z + 0.14f)), kMetal.Shaded(0.7f));
+    for (const float x : {-0.58f, 0.46f}) {
+        car.Add(Block(B(x, 0.66f, kLength - 0.01f, x + 0.12f, 0.78f, kLength + 0.01f)), kCream);
+        car.Add(Block(B(x, 0.66f, -kLength - 0.01f, x + 0.12f, 0.78f, -kLength + 0.01f)), kRed.Shaded(0.8f));
+    }
+    for (const float x : {-kHalf + 0.1f, kHalf - 0.1f})
+        for (const float z : {-1.35f, 1.35f})
+            car.Add(Grounded(Solids::Cylinder(kWheel, 0.22f, 10).Turn({0, 0, 90}).Move({x + 0.11f, kWheel - 0.02f, z})),
+                    Color::Hex(0x2A2C32));
+    car.Collide(B(-kHalf, 0, -kLength - 0.05f, kHalf, 1.5f, kLength + 0.05f));
+    return car.Finish(parent, at);
 }
 
 }  // namespace kiramo::Props

@@ -27,7 +27,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Cafe1", {{118.8f, 0.1f, -84}, 180}},
     {"CakeShop", {{185.75f, 0.18f, -63}, 0}},            // On the home road's pavement.
     {"BreltoCorporation", {{213, 0.18f, -72.5f}, 180}},  // On the home road's pavement.
-    {"Hospital", {{205, 0.15f, -170}, 180}},
+    {"Hospital", {{205, 0.15f, -168}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
     {"Sushi", {{100, 0, -18}, 180}},
     {"Yuenchi", {{-58, 0.18f, -30}, -90}},  // On the park lane's pavement, before the gate.

@@ -110,6 +110,7 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"stone lantern", AddStoneLantern, 240},
         {"chapel cross", AddChapelCross, 80},
         {"chapel bell", AddChapelBell, 360},
+        {"parked car", seeded(AddParkedCar, 1), 320},
         {"beach parasol", seeded(AddBeachParasol, 0), 80},
         {"lifeguard chair", AddLifeguardChair, 380},
         {"boat", AddBoat, 420, -kBoatDraught},
