@@ -35,9 +35,10 @@ constexpr float kPlazaTop = 0.05f;
 const Color kPanel = Color::Hex(0xDCE5EE), kMullion = Color::Hex(0x4E5D72), kSpandrel = Color::Hex(0xB9C6D6);
 const Color kSkyGlass = Color::Hex(0x9CC9EA), kDeepGlass = Color::Hex(0x4F7FA8);
 
-/// Glass that stays dark at night: the offices where everyone has gone home.
+/// Glass that stays dark at night, the offices where everyone has gone home: by day it is the glass's colours on the
+/// plain scenery material that the frames share, which costs no draw call of its own.
 MaterialPtr DarkGlass() {
-    return Materials::Named("Office/Glass/Dark", {.color = kWhite});
+    return MaterialFor(Outdoor(kWhite));
 }
 
 /// Glass one sees through, into the lit lobby.
@@ -130,7 +131,7 @@ Spots BuildLobby(Site& site) {
     Room& lobby = site.AddRoom({.area = kLobbyWalls,
                                 .floor = kLobbyFloor,
                                 .height = kLobbyHeight,
-                                .floorSurface = Indoor(Color::Hex(0xE6E2DA), Pattern::Tiles, 1.2f),
+                                .floorSurface = Indoor(Color::Hex(0xE6E2DA)),
                                 .wallSurface = Indoor(Color::Hex(0xF2EEE6)),
                                 .outside = Outdoor(kSpandrel, Pattern::Tiles, 1.75f),
                                 .light = false,
@@ -205,7 +206,7 @@ void BuildOffice(Town& town) {
     Site site;
     const float roof = BuildTower(site);
     // The company's name along the top of the front, too, where it is seen from across the town.
-    site.NameBoard({kDoorX, roof - 0.4f, kBlock.max.y + 0.1f}, 0, {11, 1.2f}, "BRELTO CORPORATION",
+    site.NameBoard({kDoorX, roof - 0.5f, kBlock.max.y + 0.1f}, 0, {6.4f, 0.8f}, "BRELTO CORPORATION",
                    {.background = Color::Hex(0x24344F), .text = kWhite, .frame = kMullion, .lit = true});
     AddApron(site, kPlaza, kPlazaTop, Outdoor(Color::Hex(0xD3D0C8), Pattern::Paving, 1.0f));
     Spots spots = BuildLobby(site);

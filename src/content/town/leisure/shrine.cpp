@@ -75,7 +75,7 @@ void AddLatticeDoor(Site& site, float x, float zFrom, float zTo, float bottom, f
     MeshBuilder paper;
     // Facing east, wound clockwise as seen from there.
     paper.AddFace(
-        {{x + 0.01f, bottom, zTo}, {x + 0.01f, top, zTo}, {x + 0.01f, top, zFrom}, {x + 0.01f, bottom, zFrom}});
+        {{x + 0.01f, bottom, zFrom}, {x + 0.01f, top, zFrom}, {x + 0.01f, top, zTo}, {x + 0.01f, bottom, zTo}});
     site.Mesh(paper.Paint(Color::Hex(0xFFF6E4)), OutsideGlass());
     const Surface bar = Outdoor(kVermilion.Shaded(0.82f));
     const std::array<Surface, 6> bars = {bar, bar, bar, bar, bar, bar};
