@@ -306,7 +306,7 @@ Prop AddToriiGate(SceneObject& parent, const Spot& at) {
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (kHalf + kPillar);
         gate.Add(Solids::Lathe({{0, 0}, {0.28f, 0}, {0.28f, 0.35f}, {0, 0.35f}}, 10).Move({x, 0, 0}), kIron);
-        gate.Add(Rod({x, 0.3f, 0}, {x - side * 0.08f, kHigh, 0}, kPillar, 10), kVermilion);
+        gate.Add(Rod({x, 0.3f, 0}, {x, kHigh, 0}, kPillar, 10), kVermilion);
         gate.Collide(B(x - 0.28f, 0, -0.28f, x + 0.28f, kHigh, 0.28f));
     }
     // The lower beam through the pillars, the plaque, and the upswept top beam capped in black.
@@ -335,17 +335,17 @@ Prop AddToriiGate(SceneObject& parent, const Spot& at) {
 
 Prop AddOfferingBox(SceneObject& parent, const Spot& at) {
     PropMaker box("Offering box", Setting::Outdoors);
-    box.Add(Slab(B(-0.6f, 0, -0.4f, 0.6f, 0.12f, 0.4f), 0.02f), kStone);
-    box.Add(Stack(B(-0.5f, 0, -0.3f, 0.5f, 0, 0.3f), {{0.12f, 0}, {0.6f, 0}, {0.6f, -0.03f}, {0.64f, -0.03f}}),
+    box.Add(Slab(B(-0.85f, 0, -0.42f, 0.85f, 0.12f, 0.42f), 0.02f), kStone);
+    box.Add(Stack(B(-0.75f, 0, -0.32f, 0.75f, 0, 0.32f), {{0.12f, 0}, {0.72f, 0}, {0.72f, -0.03f}, {0.76f, -0.03f}}),
             kWoodDark);
     for (int bar = 0; bar < 7; ++bar) {
         const float z = -0.27f + 0.09f * static_cast<float>(bar);
-        MeshBuilder slat = Stack(B(-0.5f, 0, z, 0.5f, 0, z + 0.05f), {{0, 0}, {0.04f, 0.0f}, {0.06f, 0.02f}});
-        box.Add(slat.Move({0, 0.62f, 0}), kWoodLight);
+        MeshBuilder slat = Stack(B(-0.75f, 0, z, 0.75f, 0, z + 0.05f), {{0, 0}, {0.04f, 0.0f}, {0.06f, 0.02f}});
+        box.Add(slat.Move({0, 0.74f, 0}), kWoodLight);
     }
-    box.Add(Block(B(-0.35f, 0.3f, 0.33f, 0.35f, 0.42f, 0.335f)), kYellow);  // Its gilt plate.
-    box.Collide(B(-0.6f, 0, -0.4f, 0.6f, 0.12f, 0.4f));
-    box.Collide(B(-0.53f, 0.12f, -0.33f, 0.53f, 0.68f, 0.33f));
+    box.Add(Block(B(-0.5f, 0.34f, 0.33f, 0.5f, 0.48f, 0.335f)), kYellow);  // Its gilt plate.
+    box.Collide(B(-0.85f, 0, -0.42f, 0.85f, 0.12f, 0.42f));
+    box.Collide(B(-0.78f, 0.12f, -0.35f, 0.78f, 0.8f, 0.35f));
     box.Spot("Use", {{0, 0, 0.9f}, 180});
     return box.Finish(parent, at);
 }
@@ -380,25 +380,43 @@ Prop AddChapelCross(SceneObject& parent, const Spot& at) {
 
 Prop AddChapelBell(SceneObject& parent, const Spot& at) {
     PropMaker bell("Chapel bell", Setting::Outdoors);
-    constexpr float kHalf = 0.6f, kHigh = 2.6f;
-    for (const float x : {-kHalf, kHalf - 0.12f}) {
-        bell.Add(Slab(B(x - 0.05f, 0, -0.17f, x + 0.17f, 0.2f, 0.17f), 0.02f), kStone);
-        bell.Add(Post(B(x, 0.2f, -0.06f, x + 0.12f, kHigh, 0.06f)), kWoodDark);
+    constexpr float kHalf = 0.8f, kHigh = 3.0f;
+    const Color bronze = Color::Hex(0xB7833A);
+    for (const float x : {-kHalf, kHalf - 0.14f}) {
+        bell.Add(Slab(B(x - 0.06f, 0, -0.2f, x + 0.2f, 0.25f, 0.2f), 0.02f), kStone);
+        bell.Add(Post(B(x, 0.25f, -0.07f, x + 0.14f, kHigh, 0.07f)), kWoodDark);
+        // A brace from each post up to the beam.
+        const float inner = x < 0 ? x + 0.14f : x;
+        const float toward = x < 0 ? 1.0f : -1.0f;
+        bell.Add(Rod({inner, kHigh - 0.75f, 0}, {inner + toward * 0.4f, kHigh - 0.2f, 0}, 0.04f, 4), kWoodDark);
     }
-    bell.Add(Block(B(-kHalf, kHigh - 0.2f, -0.06f, kHalf, kHigh - 0.08f, 0.06f)), kWoodDark);
+    bell.Add(Block(B(-kHalf - 0.1f, kHigh - 0.2f, -0.08f, kHalf + 0.1f, kHigh - 0.04f, 0.08f)), kWoodDark);
     // A little gable roof over the beam.
-    bell.Add(SideProfile({{-0.5f, -0.04f}, {-0.5f, 0.02f}, {0, 0.32f}, {0.5f, 0.02f}, {0.5f, -0.04f}, {0, 0.26f}},
-                         2 * kHalf + 0.4f, 0)
-                 .Move({0, kHigh - 0.08f, 0}),
+    bell.Add(SideProfile({{-0.6f, -0.04f}, {-0.6f, 0.02f}, {0, 0.38f}, {0.6f, 0.02f}, {0.6f, -0.04f}, {0, 0.32f}},
+                         2 * kHalf + 0.5f, 0)
+                 .Move({0, kHigh - 0.04f, 0}),
              kRoofBlue);
-    bell.Add(SideProfile({{-0.42f, 0}, {0, 0.24f}, {0.42f, 0}}, 0.06f, 0).Move({0, kHigh - 0.08f, 0}), kWoodDark);
-    bell.Add(Solids::Lathe({{0, -0.4f}, {0.24f, -0.4f}, {0.2f, -0.33f}, {0.15f, -0.12f}, {0.1f, 0}, {0, 0}}, 12)
-                 .Move({0, kHigh - 0.2f, 0}),
-             kYellow.Shaded(0.92f));
-    bell.Add(Rod({0.05f, kHigh - 0.6f, 0}, {0.08f, 1.0f, 0.02f}, 0.01f, 3), kCream);  // Its rope.
-    bell.Collide(B(-kHalf - 0.05f, 0, -0.17f, kHalf + 0.05f, kHigh, 0.17f));
-    bell.Collide(B(-kHalf - 0.2f, kHigh - 0.12f, -0.5f, kHalf + 0.2f, kHigh + 0.24f, 0.5f));
-    bell.Spot("Use", {{0.1f, 0, 0.5f}, 180});
+    bell.Add(SideProfile({{-0.52f, 0}, {0, 0.3f}, {0.52f, 0}}, 0.06f, 0).Move({0, kHigh - 0.04f, 0}), kWoodDark);
+    // The bell: a flared bronze bell with a thick lip, hung from a yoke, its clapper showing under it.
+    bell.Add(Block(B(-0.08f, kHigh - 0.34f, -0.05f, 0.08f, kHigh - 0.2f, 0.05f)), kWoodDark);
+    bell.Add(Solids::Lathe({{0, -0.78f},
+                            {0.44f, -0.78f},
+                            {0.45f, -0.72f},
+                            {0.38f, -0.64f},
+                            {0.3f, -0.4f},
+                            {0.26f, -0.12f},
+                            {0.18f, -0.02f},
+                            {0, 0}},
+                           12, 35)
+                 .Paint([&](const Vec3& p) { return p.y < -0.62f ? bronze.Shaded(0.78f) : bronze; })
+                 .Move({0, kHigh - 0.34f, 0}));
+    bell.Add(Solids::Sphere(0.07f, 6, 4).Move({0, kHigh - 1.18f, 0}), kIron);
+    bell.Add(Rod({0, kHigh - 0.7f, 0}, {0, kHigh - 1.15f, 0}, 0.015f, 4), kIron);
+    bell.Add(Rod({0.12f, kHigh - 0.9f, 0}, {0.16f, 1.0f, 0.04f}, 0.015f, 4), kCream);  // Its rope.
+    bell.Collide(B(-kHalf - 0.06f, 0, -0.2f, kHalf + 0.06f, kHigh, 0.2f));
+    bell.Collide(B(-0.46f, kHigh - 1.26f, -0.46f, 0.46f, kHigh - 0.34f, 0.46f));
+    bell.Collide(B(-kHalf - 0.25f, kHigh - 0.08f, -0.6f, kHalf + 0.25f, kHigh + 0.3f, 0.6f));
+    bell.Spot("Use", {{0.15f, 0, 0.6f}, 180});
     return bell.Finish(parent, at);
 }
 
@@ -666,6 +684,30 @@ Prop AddFishBox(SceneObject& parent, const Spot& at) {
     box.Collide(B(-kHalfX, 0, -kHalfZ, kHalfX, kHigh, kHalfZ));
     box.Spot("Item", {{0, kHigh, 0}});
     return box.Finish(parent, at);
+}
+
+Prop AddParkedCar(SceneObject& parent, const Spot& at, std::uint64_t variant) {
+    PropMaker car("Parked car", Setting::Outdoors);
+    const Color paints[] = {kWhite.Shaded(0.96f), kRed, kBlue, Color::Hex(0xE8D9B0), Color::Hex(0x9AA3AE)};
+    const Color paint = paints[variant % std::size(paints)];
+    constexpr float kHalf = 0.84f, kLength = 2.1f, kWheel = 0.32f;
+    car.Add(Slab(B(-kHalf, 0.28f, -kLength, kHalf, 0.95f, kLength), 0.1f), paint);
+    // The cabin, its glass dark all round, and the roof over it.
+    car.Add(Stack(B(-kHalf + 0.06f, 0, -1.25f, kHalf - 0.06f, 0, 0.85f), {{0.95f, 0}, {1.42f, 0.14f}}),
+            Color::Hex(0x34455C));
+    car.Add(Slab(B(-kHalf + 0.18f, 1.42f, -1.1f, kHalf - 0.18f, 1.5f, 0.72f), 0.03f), paint);
+    for (const float z : {-kLength - 0.04f, kLength - 0.1f})
+        car.Add(Block(B(-kHalf + 0.04f, 0.26f, z, kHalf - 0.04f, 0.44f, z + 0.14f)), kMetal.Shaded(0.7f));
+    for (const float x : {-0.58f, 0.46f}) {
+        car.Add(Block(B(x, 0.66f, kLength - 0.01f, x + 0.12f, 0.78f, kLength + 0.01f)), kCream);
+        car.Add(Block(B(x, 0.66f, -kLength - 0.01f, x + 0.12f, 0.78f, -kLength + 0.01f)), kRed.Shaded(0.8f));
+    }
+    for (const float x : {-kHalf + 0.1f, kHalf - 0.1f})
+        for (const float z : {-1.35f, 1.35f})
+            car.Add(Grounded(Solids::Cylinder(kWheel, 0.22f, 10).Turn({0, 0, 90}).Move({x + 0.11f, kWheel - 0.02f, z})),
+                    Color::Hex(0x2A2C32));
+    car.Collide(B(-kHalf, 0, -kLength - 0.05f, kHalf, 1.5f, kLength + 0.05f));
+    return car.Finish(parent, at);
 }
 
 }  // namespace kiramo::Props

@@ -55,6 +55,9 @@ Prop AddBuoy(SceneObject& parent, const Spot& at);
 inline constexpr float kBuoyDraught = 0.3f;
 /// A wooden crate, 0.6 m on a side. Crates stack: "Item" is on its top.
 Prop AddCrate(SceneObject& parent, const Spot& at);
+/// A small car left parked, its tyres on the ground and its nose toward +z: one of a few colours by `variant`.
+/// Scenery only; the cars that drive are the vehicles'.
+Prop AddParkedCar(SceneObject& parent, const Spot& at, std::uint64_t variant = 0);
 /// A blue oil drum. "Item" is on its top.
 Prop AddBarrel(SceneObject& parent, const Spot& at);
 /// A red and white life ring hung on a post by the water, against a little board. "Use" is before it.

@@ -27,14 +27,14 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Cafe1", {{118.8f, 0.1f, -84}, 180}},
     {"CakeShop", {{185.75f, 0.18f, -63}, 0}},            // On the home road's pavement.
     {"BreltoCorporation", {{213, 0.18f, -72.5f}, 180}},  // On the home road's pavement.
-    {"Hospital", {{205, 0.15f, -170}, 180}},
+    {"Hospital", {{205, 0.15f, -168}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
     {"Sushi", {{100, 0, -18}, 180}},
     {"Yuenchi", {{-64, 0.03f, -30}, -90}},  // Just inside the gate, facing the name arch.
     {"Tekkoujo", {{390, 0.05f, -150}, 45}},
     {"CarRepairShop", {{343, 0.05f, -30}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},
-    {"Chapel", {{285, kChapelFloor, -150}, 180}},
+    {"Chapel", {{280.6f, kChapelFloor, -131}, 180}},  // Far enough back to take in the tower.
     {"Momogumi", {{-170, 0, 70}, 0}},
     {"Yuhodo", {{311.5f, 2.2f, 112}, -10}},  // On the canal's east walk, looking up the waterway.
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},

@@ -1,6 +1,10 @@
+#include <cstdint>
+
 #include <fmt/format.h>
 
+#include "content/kits/solids.h"
 #include "content/props/home.h"
+#include "content/props/outdoors.h"
 #include "content/props/shops.h"
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
@@ -21,10 +25,24 @@ constexpr Rect kHallWalls{{196.2f, -195.8f}, {213.8f, -188}};
 constexpr float kHallFloor = 0.3f, kHallHeight = 3.3f;
 constexpr float kDoorX = 205;
 /// The canopy over the drop-off, where the ambulance waits on its spot facing east.
-constexpr Rect kCanopy{{195, -187.9f}, {215, -175.5f}};
+constexpr Rect kCanopy{{196.1f, -187.9f}, {213.9f, -175.5f}};
 constexpr float kCanopyTop = 3.75f;
 constexpr Rect kForecourt{{172, -187.9f}, {230, -150}};
 constexpr float kForecourtTop = 0.05f;
+constexpr float kCarDrawDistance = 80;
+
+/// The visitors' car park: a row of bays either side of the walk, some of them taken.
+struct CarRow {
+    Vec2 from;
+    int bays;
+};
+constexpr CarRow kCarRows[] = {{{176, -172}, 7}, {{209.2f, -172}, 7}};
+constexpr float kBayWidth = 2.7f, kBayDepth = 5;
+/// Which bays of each row have a car in them, and which way it was parked.
+constexpr struct {
+    int row, bay;
+    float yaw;
+} kParked[] = {{0, 1, 0}, {0, 2, 180}, {0, 5, 0}, {1, 0, 180}, {1, 3, 0}, {1, 6, 180}};
 
 const Color kHospitalWhite = Color::Hex(0xF4F7F8), kHospitalBlue = Color::Hex(0x6FA8C9);
 
@@ -42,6 +60,9 @@ void BuildBlock(Site& site) {
     const float face = kBlock.max.y;
     const float y = 0.3f + kFloors * kStorey - 1.4f;
     AddBox(site, Box::Around({kDoorX, y, face + 0.1f}, {1.8f, 1.8f, 0.1f}), Outdoor(kWhite), Outdoor(kWhite));
+    // It is lit from within after dark, as the board below it is.
+    MeshBuilder glow = Solids::Cuboid({1.7f, 1.7f, 0.02f}).Paint(Color::Hex(0xFFF8F0));
+    site.Mesh(glow.Move({kDoorX, y, face + 0.155f}), LightFitting());
     AddBox(site, Box::Around({kDoorX, y, face + 0.17f}, {1.3f, 0.4f, 0.06f}), Outdoor(Palette::kRed),
            Outdoor(Palette::kRed));
     AddBox(site, Box::Around({kDoorX, y, face + 0.175f}, {0.4f, 1.3f, 0.07f}), Outdoor(Palette::kRed),
@@ -61,7 +82,10 @@ Spots BuildHall(Site& site) {
     hall.AddWindows(Wall::North, 4, 2.0f, 2.0f, 0.5f);
     hall.AddWindows(Wall::East, 2, 1.4f, 1.4f, 0.9f);
     hall.AddWindows(Wall::West, 2, 1.4f, 1.4f, 0.9f);
-    for (const float x : {199.5f, 210.5f}) site.CeilingLight({x, kHallFloor + kHallHeight, -191.9f});
+    for (const float x : {199.5f, 205.0f, 210.5f})
+        for (const float z : {-193.6f, -190.2f}) site.CeilingLight({x, kHallFloor + kHallHeight, z}, 7);
+    // Under the canopy, lights over the steps and the drop-off that show the way in after dark.
+    for (const float x : {200.0f, kDoorX, 210.0f}) site.CeilingLight({x, kCanopyTop - 0.3f, -181.5f}, 9);
     const float front = OuterFaces(kHallWalls).max.y;
     const Spots steps = site.Steps({kDoorX, kHallFloor, front + 0.02f}, 0, 3.0f, 2, Outdoor(Palette::kConcrete),
                                    (kHallFloor - kForecourtTop) / 2);
@@ -76,8 +100,10 @@ Spots BuildHall(Site& site) {
     site.NameBoard({kDoorX, kCanopyTop - 0.15f, kCanopy.max.y}, 0, {5.2f, 0.5f}, "+ HOSPITAL",
                    {.background = kHospitalWhite, .text = Color::Hex(0xD8343C), .frame = kHospitalBlue, .lit = true});
     AddApron(site, kForecourt, kForecourtTop, Outdoor(Palette::kAsphalt));
-    // The ambulance's bay, painted, and a walk of paving from the street to the steps.
+    // The ambulance's bay, painted, the visitors' bays either side of the walk, and a walk of paving from the
+    // street to the steps.
     AddParkingBays(site, {195.8f, -182}, 1, 5.4f, 3.1f, kForecourtTop);
+    for (const CarRow& row : kCarRows) AddParkingBays(site, row.from, row.bays, kBayWidth, kBayDepth, kForecourtTop);
     AddApron(site, {{kDoorX - 1.5f, -175.5f}, {kDoorX + 1.5f, -150}}, kForecourtTop + 0.1f,
              Outdoor(Palette::kPavement, Pattern::Paving));
 
@@ -107,6 +133,15 @@ Spots Furnish(SceneObject& furniture) {
     Props::AddVendingMachine(furniture, {{kHallWalls.max.x - 0.1f, kHallFloor, -194.2f}, -90});
     return spots;
 }
+
+void ParkCars(SceneObject& cars) {
+    std::uint64_t variant = 0;
+    for (const auto& parked : kParked) {
+        const CarRow& row = kCarRows[parked.row];
+        const Vec2 at = row.from + Vec2{kBayWidth * (static_cast<float>(parked.bay) + 0.5f), kBayDepth / 2};
+        Props::AddParkedCar(cars, {{at.x, kForecourtTop, at.y}, parked.yaw}, variant++);
+    }
+}
 }  // namespace
 
 void BuildHospital(Town& town) {
@@ -116,6 +151,9 @@ void BuildHospital(Town& town) {
     SceneObject& furniture = town.scenery.AddChild("Hospital furniture");
     spots.Merge(Furnish(furniture));
     DrawNearOnly(furniture);
+    SceneObject& cars = town.scenery.AddChild("Hospital car park");
+    ParkCars(cars);
+    DrawNearOnly(cars, kCarDrawDistance);
     site.Finish(town.scenery, "Hospital");
     town.spots.Merge(spots, "Hospital/");
 }

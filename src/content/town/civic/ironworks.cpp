@@ -1,3 +1,4 @@
+#include "content/kits/roads/street_furniture.h"
 #include "content/kits/solids.h"
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
@@ -28,6 +29,7 @@ constexpr float kYardTop = 0.05f;
 /// The gantry's rails run along x over the stockyard.
 constexpr float kGantryWest = 398, kGantryEast = 446, kGantrySouth = -140, kGantryNorth = -112;
 constexpr float kGantryHeight = 12;
+constexpr float kRailWest = 345, kRailEast = 447;
 
 const Color kRust = Color::Hex(0xB0643E), kCraneYellow = Palette::kYellow, kSteel = Color::Hex(0x7D8794);
 
@@ -90,10 +92,21 @@ void BuildGantry(Site& site) {
         AddBox(site,
                {{x - 0.5f, kGantryHeight, kGantrySouth - 0.5f}, {x + 0.5f, kGantryHeight + 1.2f, kGantryNorth + 0.5f}},
                yellow, yellow);
+    // The rails run the yard's length on a concrete bed, with a buffer at each end, a walkway painted beside them.
+    const Surface rail = Outdoor(kSteel), bed = Outdoor(Palette::kConcrete.Shaded(0.9f));
+    const Surface buffer = Outdoor(kCraneYellow), paint = Outdoor(kCraneYellow);
     for (const float z : {kGantrySouth, kGantryNorth}) {
-        const Surface rail = Outdoor(kSteel);
-        site.Faces({{kGantryWest, kYardTop, z - 0.15f}, {kGantryEast, kYardTop + 0.12f, z + 0.15f}},
-                   {rail, rail, rail, rail, rail, rail});
+        site.Faces({{kRailWest, kYardTop, z - 0.5f}, {kRailEast, kYardTop + 0.04f, z + 0.5f}},
+                   {bed, bed, bed, bed, bed, bed}, {}, 0, 0b1000);
+        for (const float dz : {-0.2f, 0.2f})
+            site.Faces({{kRailWest, kYardTop + 0.04f, z + dz - 0.05f}, {kRailEast, kYardTop + 0.16f, z + dz + 0.05f}},
+                       {rail, rail, rail, rail, rail, rail}, {}, 0, 0b1000);
+        for (const float x : {kRailWest - 0.6f, kRailEast})
+            AddBox(site, {{x, kYardTop, z - 0.5f}, {x + 0.6f, kYardTop + 0.9f, z + 0.5f}}, buffer, buffer);
+        for (const float side : {-1.0f, 1.0f})
+            site.Faces({{kRailWest, kYardTop, z + side * 1.2f - 0.06f},
+                        {kRailEast, kYardTop + 0.006f, z + side * 1.2f + 0.06f}},
+                       {paint, paint, paint, paint, paint, paint}, {}, 0, 0b1000);
     }
     const float x = kGantryWest + 12, z = (kGantrySouth + kGantryNorth) / 2 + 3;
     AddBox(site,
@@ -141,7 +154,7 @@ void BuildStock(Site& site) {
 
 void BuildIronworks(Town& town) {
     Site site;
-    AddApron(site, kYard, kYardTop, Outdoor(Color::Hex(0x9A9FA6), Pattern::Paving, 2));
+    AddApron(site, kYard, kYardTop, Outdoor(Color::Hex(0xA7ABB0)));
     BuildSheds(site);
     BuildChimney(site);
     BuildGantry(site);
@@ -153,6 +166,9 @@ void BuildIronworks(Town& town) {
     site.NameBoard({340.6f, 1.2f, -144.6f}, -90, {4.5f, 0.7f}, "KIRAMO IRONWORKS",
                    {.background = kWhite, .text = Color::Hex(0x8A3B22), .frame = kRust, .lit = true});
     site.Finish(town.scenery, "Ironworks");
+    SceneObject& lamps = town.scenery.AddChild("Ironworks lamps");
+    for (const Vec2& at : {Vec2{344, -156}, Vec2{380, -156}, Vec2{344, -104}, Vec2{395, -104}})
+        Roads::BuildStreetLamp(lamps, {{at.x, kYardTop, at.y}, at.y < -130 ? 0.0f : 180.0f});
     Spots spots;
     spots.Add("Gate", gate.At("Gate"));
     spots.Add("Stockyard", {{403, kYardTop, -137}, 45});

@@ -6,6 +6,7 @@
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/town.h"
+#include "platform/render/lamp.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -22,6 +23,8 @@ constexpr Rect kForecourt{{72.5f, -141.9f}, {101.5f, -136.3f}};
 constexpr float kForecourtTop = 0.05f;
 
 const Color kNavyTrim = Color::Hex(0x2F4A7A);
+/// The red lamp on its bracket over the door, out from the front wall.
+constexpr Vec3 kRedLamp{kDoorX, kFloor + 2.6f, kWalls.max.y + 0.1f + 0.32f};
 
 Spots BuildBox(Site& site) {
     const Surface walls = Outdoor(Color::Hex(0xF0F0EA), Pattern::Tiles, 0.6f);
@@ -44,7 +47,7 @@ Spots BuildBox(Site& site) {
 
     // The red lamp over the door, on a bracket, that says "police" in every town of the country.
     const float front = outer.max.y;
-    const Vec3 lamp{kDoorX, kFloor + 2.6f, front + 0.32f};
+    const Vec3 lamp = kRedLamp;
     site.Block(Box::Around({kDoorX, lamp.y + 0.22f, front + 0.16f}, {0.08f, 0.08f, 0.32f}), Outdoor(Palette::kMetal));
     MeshBuilder globe = Solids::Sphere(0.17f, 12, 8).Paint(Color::Hex(0xF0303A));
     site.Mesh(globe.Move(lamp), LightFitting());
@@ -93,7 +96,13 @@ void BuildPoliceBox(Town& town) {
     SceneObject& furniture = town.scenery.AddChild("Police box furniture");
     spots.Merge(Furnish(furniture));
     DrawNearOnly(furniture);
-    site.Finish(town.scenery, "Police box");
+    SceneObject& box = site.Finish(town.scenery, "Police box");
+    // The red lamp over the door throws a little red light about the doorway after dark.
+    Lamp& red = box.AddChild("Red lamp", kRedLamp).Add<Lamp>();
+    red.color = Color::Hex(0xFF4A4A);
+    red.range = 4;
+    red.intensity = 1.2f;
+    red.haloRadius = 0.4f;
     town.spots.Merge(spots, "Police box/");
 }
 

@@ -1,4 +1,6 @@
+#include "content/kits/roads/street_furniture.h"
 #include "content/kits/solids.h"
+#include "content/props/outdoors.h"
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/town.h"
@@ -61,7 +63,7 @@ Spots BuildGarage(Site& site) {
                    {.background = kWhite, .text = kGarageBlue, .frame = kGarageBlue, .lit = true});
 
     // Inside: a lift in each bay, a bench and tyres along the back.
-    for (const float along : kBays) AddLift(site, {kGarage.min.x + 6, kFloor, kGarage.min.y + along});
+    AddLift(site, {kGarage.min.x + 6, kFloor, kGarage.min.y + kBays[0]});
     AddBox(site, {{kGarage.max.x - 1.0f, kFloor, -48}, {kGarage.max.x - 0.1f, kFloor + 0.9f, -40}},
            Indoor(Palette::kWoodDark), Indoor(Palette::kConcrete));
     MeshBuilder tyres;
@@ -92,6 +94,10 @@ void BuildRepairShop(Town& town) {
     Site site;
     Spots spots = BuildGarage(site);
     site.Finish(town.scenery, "Repair shop");
+    // A car in the second bay, waiting for its turn on the lift, and lamps that light the forecourt after dark.
+    SceneObject& yard = town.scenery.AddChild("Repair shop yard");
+    Props::AddParkedCar(yard, {{kGarage.min.x + 5, kFloor, kGarage.min.y + kBays[1]}, 90}, 4);
+    for (const float z : {-52.0f, -22.0f}) Roads::BuildStreetLamp(yard, {{338.4f, 0, z}, 90});
     town.spots.Merge(spots, "Repair shop/");
 }
 
