@@ -207,7 +207,7 @@ void AddTower(Site& site, const Rect& outer) {
     site.Mesh(bell.Move({mid.x, towerTop - 2.2f, mid.y}), MaterialFor(Outdoor(kWhite)));
 }
 
-Spots AddChapel(Site& site) {
+Spots AddChapel(Site& site, Site& inside) {
     const Surface white = Outdoor(kWhiteWall, Pattern::None);
     Room& hall = site.AddRoom({.area = kHallWalls,
                                .floor = kHallFloor,
@@ -272,58 +272,58 @@ Spots AddChapel(Site& site) {
                        white);
         }
     }
-    // Lights down the nave, and beams of dark wood under the ceiling.
-    for (float z = kHallWalls.min.y + 3.5f; z < kHallWalls.max.y - 2; z += 4.5f) {
-        site.CeilingLight({kAisleX - 3, kHallFloor + kHallHeight - 0.45f, z}, 8);
-        site.CeilingLight({kAisleX + 3, kHallFloor + kHallHeight - 0.45f, z}, 8);
-        site.Faces({{inner.min.x, kHallFloor + kHallHeight - 0.45f, z - 0.15f},
-                    {inner.max.x, kHallFloor + kHallHeight, z + 0.15f}},
-                   {Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark),
-                    Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark)},
-                   {}, 0, 0b0111);
-    }
     site.Steps({kAisleX, kHallFloor, outer.max.y + 0.05f}, 0, 3.2f, 1, Outdoor(kStoneWall), 0.15f);
     AddTower(site, outer);
     site.NameBoard({kAisleX, kHallFloor + 4.36f, outer.max.y}, 0, {5.4f, 0.8f}, "KIRAMO CHAPEL",
                    {.background = Color::Hex(0xFFF8E8), .text = Color::Hex(0x3E4E86), .frame = kTrimGold, .lit = true});
 
+    // Lights down the nave, and beams of dark wood under the ceiling.
+    for (float z = kHallWalls.min.y + 3.5f; z < kHallWalls.max.y - 2; z += 4.5f) {
+        inside.CeilingLight({kAisleX - 3, kHallFloor + kHallHeight - 0.45f, z}, 8);
+        inside.CeilingLight({kAisleX + 3, kHallFloor + kHallHeight - 0.45f, z}, 8);
+        inside.Faces({{inner.min.x, kHallFloor + kHallHeight - 0.45f, z - 0.15f},
+                      {inner.max.x, kHallFloor + kHallHeight, z + 0.15f}},
+                     {Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark),
+                      Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark)},
+                     {}, 0, 0b0111);
+    }
     // The sanctuary at the south end: a step carpeted in red, the altar on it, the cross on the wall behind.
     Spots spots;
     const float south = inner.min.y;
     const float step = kHallFloor + kSanctuaryStep;
-    AddBox(site, {{kAisleX - 4.5f, kHallFloor, south}, {kAisleX + 4.5f, step, south + kSanctuaryDepth}},
+    AddBox(inside, {{kAisleX - 4.5f, kHallFloor, south}, {kAisleX + 4.5f, step, south + kSanctuaryDepth}},
            Indoor(kCarpet), Indoor(Color::Hex(0xE6D7BE)));
-    AddBox(site, {{kAisleX - 1.5f, step, south + 1.0f}, {kAisleX + 1.5f, step + 1.0f, south + 1.9f}},
+    AddBox(inside, {{kAisleX - 1.5f, step, south + 1.0f}, {kAisleX + 1.5f, step + 1.0f, south + 1.9f}},
            Indoor(Color::Hex(0xF3E9C9)), Indoor(kWhiteWall));
-    site.Faces({{kAisleX - 1.55f, step + 0.55f, south + 1.85f}, {kAisleX + 1.55f, step + 1.01f, south + 1.95f}},
-               {Indoor(kGilt), Indoor(kGilt), Indoor(kGilt), Indoor(kGilt), Indoor(kGilt), Indoor(kGilt)});
+    inside.Faces({{kAisleX - 1.55f, step + 0.55f, south + 1.85f}, {kAisleX + 1.55f, step + 1.01f, south + 1.95f}},
+                 {Indoor(kGilt), Indoor(kGilt), Indoor(kGilt), Indoor(kGilt), Indoor(kGilt), Indoor(kGilt)});
     // A rail before the step, open in the middle.
     for (const float side : {-1.0f, 1.0f}) {
         const float x0 = kAisleX + side * 1.2f, x1 = kAisleX + side * 4.4f;
         const float rz = south + kSanctuaryDepth - 0.2f;
-        AddBox(site, {{std::min(x0, x1), step + 0.8f, rz - 0.06f}, {std::max(x0, x1), step + 0.9f, rz + 0.06f}},
+        AddBox(inside, {{std::min(x0, x1), step + 0.8f, rz - 0.06f}, {std::max(x0, x1), step + 0.9f, rz + 0.06f}},
                Indoor(kPew), Indoor(kPew));
         for (int post = 0; post <= 4; ++post) {
             const float x = x0 + (x1 - x0) * static_cast<float>(post) / 4;
-            site.Block({{x - 0.04f, step, rz - 0.04f}, {x + 0.04f, step + 0.8f, rz + 0.04f}}, Indoor(kPew));
+            inside.Block({{x - 0.04f, step, rz - 0.04f}, {x + 0.04f, step + 0.8f, rz + 0.04f}}, Indoor(kPew));
         }
     }
-    site.Block({{kAisleX - 0.15f, step + 1.6f, south}, {kAisleX + 0.15f, step + 5.2f, south + 0.12f}}, Indoor(kGilt));
-    site.Block({{kAisleX - 1.0f, step + 3.9f, south}, {kAisleX + 1.0f, step + 4.2f, south + 0.12f}}, Indoor(kGilt));
+    inside.Block({{kAisleX - 0.15f, step + 1.6f, south}, {kAisleX + 0.15f, step + 5.2f, south + 0.12f}}, Indoor(kGilt));
+    inside.Block({{kAisleX - 1.0f, step + 3.9f, south}, {kAisleX + 1.0f, step + 4.2f, south + 0.12f}}, Indoor(kGilt));
     // Candlesticks either side of the altar, their flames lit.
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 foot{kAisleX + side * 2.4f, step, south + 1.4f};
-        site.Block(Box::Around(foot + kUp * 0.6f, {0.08f, 1.2f, 0.08f}), Indoor(kGilt));
-        site.Block(Box::Around(foot + kUp * 0.03f, {0.36f, 0.06f, 0.36f}), Indoor(kGilt));
+        inside.Block(Box::Around(foot + kUp * 0.6f, {0.08f, 1.2f, 0.08f}), Indoor(kGilt));
+        inside.Block(Box::Around(foot + kUp * 0.03f, {0.36f, 0.06f, 0.36f}), Indoor(kGilt));
         MeshBuilder flame = Solids::Sphere(0.05f, 6, 4).Scale({1, 1.8f, 1}).Paint(Color::Hex(0xFFE08A));
-        site.Mesh(flame.Move(foot + kUp * 1.3f), LightFitting());
+        inside.Mesh(flame.Move(foot + kUp * 1.3f), LightFitting());
     }
-    site.Faces(
+    inside.Faces(
         {{kAisleX - 0.9f, kHallFloor, south + kSanctuaryDepth}, {kAisleX + 0.9f, kHallFloor + 0.01f, inner.max.y}},
         {Indoor(kCarpet), Indoor(kCarpet), Indoor(kCarpet), Indoor(kCarpet), Indoor(kCarpet), Indoor(kCarpet)});
     spots.Add("Altar", {{kAisleX, step, south + 2.6f}, 0});
     spots.Add("Bride", {{kAisleX, kHallFloor, inner.max.y - 2.0f}, 180});
-    AddPews(site, spots);
+    AddPews(inside, spots);
     Spot outside = door.At("Outside");
     outside.position.y = kChapelFloor + kPathRise;
     spots.Add("Door", outside);
@@ -352,9 +352,13 @@ Spots AddGarden(SceneObject& props, SceneObject& trees) {
 }  // namespace
 
 void BuildChapel(Town& town) {
-    Site site;
+    // The hill is too wide to be merged by cell, so the chapel and its furnishings are sites of their own: what is
+    // inside is left out of the picture from afar.
+    Site site, chapel, inside;
     Spots spots = AddHill(site);
-    spots.Merge(AddChapel(site));
+    spots.Merge(AddChapel(chapel, inside));
+    chapel.Finish(town.scenery, "Chapel building");
+    DrawWithin(inside.Finish(town.scenery, "Chapel inside"), kSmallDrawDistance);
     SceneObject& props = town.scenery.AddChild("Chapel garden");
     spots.Merge(AddGarden(props, props));
     DrawWithin(props, kOutdoorDrawDistance);
