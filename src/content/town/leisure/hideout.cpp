@@ -119,7 +119,7 @@ void AddLoungeWalls(Site& site) {
                 .height = 2.5f}},
               Indoor(Color::Hex(0xF2D7A0)), wall);
     // The gang's flag over the opening's south side, and its rules and heroes round the walls.
-    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.9f, 165.3f}, -90, {3.4f, 1.4f}, "KIRAMO-GUMI",
+    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.9f, 165.3f}, -90, {3.4f, 1.4f}, "HIMAWARI-GUMI",
                    {.background = Color::Hex(0x1F2230), .text = kGold, .frame = kRed});
     site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.6f, 174.6f}, -90, {2.2f, 0.9f}, "NO HOMEWORK ZONE",
                    {.background = Color::Hex(0xF5D77A), .text = Color::Hex(0x7A2E45), .frame = kRed});
@@ -127,7 +127,7 @@ void AddLoungeWalls(Site& site) {
                    {.background = Color::Hex(0x9ED2E6), .text = Color::Hex(0x2E3A66), .frame = kGold});
     site.NameBoard({-33, kUpperFloor + 2.3f, kWalls.max.y - 0.1f}, 180, {2.6f, 0.8f}, "HALL OF FAME",
                    {.background = Color::Hex(0xF7C6D0), .text = Color::Hex(0x7A2E45), .frame = kGold});
-    site.NameBoard({-4.6f, kUpperFloor + 2.0f, 170}, -90, {3.8f, 1.4f}, "KIRAMO-GUMI",
+    site.NameBoard({-4.6f, kUpperFloor + 2.0f, 170}, -90, {3.8f, 1.4f}, "HIMAWARI-GUMI",
                    {.background = kRed, .text = Color::Hex(0xFFF1C8), .frame = kGold});
     // A red rug before the boss's desk, and a rug in the lounge under the sofa and the table before the television.
     site.Block({{-15.5f, kUpperFloor, 166.5f}, {-9.8f, kUpperFloor + 0.015f, 173.5f}},
@@ -199,7 +199,7 @@ Spots BuildHouse(Site& site) {
     site.Band(outer, kUpperFloor - kSlab, kSlab + 0.1f, Outdoor(Color::Hex(0x3E424C)));
     site.Roof(outer, kUpperFloor + kOfficeHeight + kSlab, RoofKind::Flat,
               {.surface = Outdoor(Palette::kConcrete, Pattern::Paving), .gables = outside});
-    site.NameBoard({kDoorX, kGroundFloor + 2.9f, outer.min.y}, 180, {4.2f, 0.7f}, "KIRAMO-GUMI",
+    site.NameBoard({kDoorX, kGroundFloor + 2.9f, outer.min.y}, 180, {4.2f, 0.7f}, "HIMAWARI-GUMI",
                    {.background = Color::Hex(0x1F2230), .text = kGold, .frame = kGold});
 
     Spots spots;
