@@ -25,19 +25,20 @@ using TownPlan::kChapelFloor;
 
 /// The hill: a platform walled in stone with lawns on top, the chapel at its south end and a forecourt before it.
 constexpr Rect kHill{{262, -214}, {306, -128}};
-/// The chapel's hall takes in the lit box of the game with room to spare; its door faces north.
-constexpr Rect kHallWalls{{274.6f, -208.4f}, {286.6f, -182.4f}};
+/// The chapel's hall: its walls stand just outside the lit box of the game, so that it is lit as one room after
+/// dark from the door to the altar. Its door faces north.
+constexpr Rect kHallWalls{{275.8f, -203.64f}, {285.39f, -185.92f}};
 constexpr float kHallFloor = kChapelFloor + 0.15f, kHallHeight = 6.8f;
 constexpr float kAisleX = (kHallWalls.min.x + kHallWalls.max.x) / 2;
 constexpr float kDoorWidth = 2.0f, kDoorHeight = 2.8f;
 /// Windows along the long walls, from their south ends.
-constexpr float kWindowsAlong[] = {4.5f, 8.3f, 12.1f, 15.9f, 19.7f};
+constexpr float kWindowsAlong[] = {3.4f, 7.1f, 10.8f, 14.5f};
 constexpr float kWindowWidth = 1.1f, kWindowHeight = 3.0f, kWindowSill = 1.4f;
 /// The nave's pews: rows either side of an aisle, from the front row back toward the door.
-constexpr int kPewRows = 8;
-constexpr float kPewLength = 3.4f, kAisleHalf = 1.0f, kRowSpacing = 1.55f, kSeat = 0.44f;
-constexpr float kSanctuaryDepth = 4.0f, kSanctuaryStep = 0.3f;
-constexpr float kFrontPew = kHallWalls.min.y + 0.1f + kSanctuaryDepth + 1.6f;
+constexpr int kPewRows = 6;
+constexpr float kPewLength = 3.2f, kAisleHalf = 1.0f, kRowSpacing = 1.45f, kSeat = 0.44f;
+constexpr float kSanctuaryDepth = 3.2f, kSanctuaryStep = 0.3f;
+constexpr float kFrontPew = kHallWalls.min.y + 0.1f + kSanctuaryDepth + 1.3f;
 /// Up from the avenue: a ramp along the west side, gentle enough for a wheelchair, from the lot's north end.
 constexpr float kRampX = kHill.min.x + 2.2f, kRampWidth = 3.6f, kRampRun = 62;
 /// Up from the works road: a stair that climbs west to the hill's east edge.
@@ -328,7 +329,7 @@ Spots AddChapel(Site& site, Site& inside) {
     outside.position.y = kChapelFloor + kPathRise;
     spots.Add("Door", outside);
     // Well inside, so that the camera behind one who stands here is in the nave, not in the front wall.
-    spots.Add("Door inside", {{kAisleX, kHallFloor, inner.max.y - 4.5f}, 180});
+    spots.Add("Door inside", {{kAisleX, kHallFloor, inner.max.y - 4.1f}, 180});
     return spots;
 }
 
