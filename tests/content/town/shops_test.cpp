@@ -8,7 +8,9 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/render/emitter.h"
 #include "platform/render/model.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "support/fixtures.h"
@@ -150,6 +152,17 @@ TEST_F(ShopsInTown, TheMothsSettleOnTheStoresWallsInsideItsBox) {
         ASSERT_TRUE(wall);
         EXPECT_GT(glm::dot(wall->normal, spot.Forward()), 0.9f);
     }
+}
+
+TEST_F(ShopsInTown, SteamRisesOverTheOdenFromAnObjectOfItsOwn) {
+    const Ref<SceneObject> steam = FindByName("ConvenienceOdenYuge", Search::IncludeInactive);
+    ASSERT_TRUE(steam);
+    EXPECT_TRUE(steam->Get<Emitter>());
+    const Vec3 at = steam->transform.Position(), oden = AllSpots().At("Convenience store/Oden").position;
+    EXPECT_LT(glm::distance(Vec2{at.x, at.z}, Vec2{oden.x, oden.z}), 0.6f);
+    EXPECT_GT(at.y, oden.y);
+    // Shown and hidden by itself: not merged into the shop's scenery.
+    EXPECT_FALSE(steam->GetInParents<StaticGroup>());
 }
 
 TEST_F(ShopsInTown, WarpPointsStandBeforeTheDoorsTheyAreNamedFor) {

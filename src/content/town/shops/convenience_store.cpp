@@ -7,6 +7,7 @@
 #include "content/town/shops/shop_parts.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
+#include "platform/render/emitter.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -171,6 +172,19 @@ void BuildForecourt(Site& site, Town& town) {
     // Open all night, so its car park is lit: two lamps by the road reach out over the bays.
     for (const float x : {-14.0f, 7.0f}) Roads::BuildStreetLamp(street, {{x, kCarParkTop, -1.2f}, 180});
 }
+/// Steam over the oden: an object of its own, which the game shows while the player is by the till.
+void AddOdenSteam(Town& town, const Vec3& oden) {
+    Emitter& steam = town.root.AddChild("ConvenienceOdenYuge", oden).Add<Emitter>();
+    steam.rate = 5;
+    steam.boxSize = {0.5f, 0, 0.3f};
+    steam.speed = {0.15f, 0.3f};
+    steam.spread = 12;
+    steam.lifetime = {1.4f, 2.2f};
+    steam.size = {0.12f, 0.2f};
+    steam.sizeOverLife = {0.6f, 1.6f};
+    steam.gravity = -0.05f;
+    steam.colorOverLife = {kWhite.WithAlpha(0), kWhite.WithAlpha(0.45f), kWhite.WithAlpha(0)};
+}
 }  // namespace
 
 void BuildConvenienceStore(Town& town) {
@@ -183,6 +197,7 @@ void BuildConvenienceStore(Town& town) {
     spots.Merge(Furnish(furniture, fittings));
     fittings.Finish(furniture, "Fittings");
     DrawNearOnly(furniture);
+    AddOdenSteam(town, spots.At("Oden").position + Vec3{0, 0.17f, 0.45f});
     town.spots.Merge(spots, "Convenience store/");
 }
 
