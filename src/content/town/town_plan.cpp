@@ -12,7 +12,7 @@ constexpr float kSecondFloor = kFloorHeights[1], kThirdFloor = kFloorHeights[2];
 
 /// Each stands on open ground or floor, with room overhead for the camera, facing what it is named for.
 const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
-    {"SchlGate", {{80, 0, 4}, 0}},
+    {"SchlGate", {{80, 0.03f, 17.5f}, 0}},
     {"SchlEntrance", {{73, 0, 92}, 0}},
     {"Schl2F", {{73, kSecondFloor, 100.5f}, 90}},
     {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},

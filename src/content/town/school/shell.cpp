@@ -6,6 +6,7 @@
 
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
+#include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -36,6 +37,26 @@ const Surface kPlaster{Palette::kPlaster, Pattern::None, 0, true};
 const Surface kCeiling{Palette::kCeiling, Pattern::None, 0, true};
 const Surface kCorridorFloor{Palette::kLinoleum, Pattern::Lino, 0, true};
 const Surface kRoofDeck{Color::Hex(0xB9C4B4), Pattern::Paving, 1.0f, false};
+
+/// Glass of a room that stands empty after dark: it shows the night's dark blue, not a lit window. Only the staff
+/// room, the entrance hall, the stair halls and the ground floor's corridor keep their lights on in the evening.
+MaterialPtr UnlitGlass() {
+    return Materials::Named("School/Glass/Unlit", {.color = kWhite, .nightGlow = Color::Hex(0x27304C).WithAlpha(0.8f)});
+}
+
+bool LitAtNight(const RoomSpec& room) {
+    return room.name == "Staff room" || room.use == Use::Entrance || room.use == Use::Stairs;
+}
+
+/// Gives the windows of everything under `object` the glass of an empty room.
+void LeaveUnlit(SceneObject& object) {
+    const MaterialPtr lit = Building::OutsideGlass(), unlit = UnlitGlass();
+    for (const Ref<Model>& model : object.GetAllInChildren<Model>(Search::IncludeInactive)) {
+        const int sections = model->GetMesh() ? model->GetMesh()->SectionCount() : 1;
+        for (int section = 0; section < sections; ++section)
+            if (model->GetMaterial(section) == lit) model->SetMaterial(unlit, section);
+    }
+}
 
 Surface WallsOf(Use use) {
     if (use == Use::Toilet) return {Palette::kTile, Pattern::Tiles, 0.3f, true};
@@ -203,6 +224,7 @@ public:
         }
         Roof();
         site_.Finish(school, fmt::format("School slice {}", index + 1));
+        LeaveUnlit(unlit_.Finish(school, fmt::format("School slice {} unlit", index + 1)));
         // Indoors is seen only from near by: the glass does not show it from afar.
         SceneObject& inside = inner_.Finish(school, fmt::format("School slice {} inside", index + 1));
         if (const Ref<Model> model = inside.Get<Model>()) model->SetDrawDistance(kInsideReach);
@@ -210,6 +232,8 @@ public:
     }
 
 private:
+    /// The site for a stretch of facade, by whether the rooms behind it are lit after dark.
+    Building::Site& Facade(bool lit) { return lit ? site_ : unlit_; }
     float OuterWest() const { return first_ ? kOuterWest : west_; }
     float OuterEast() const { return last_ ? kOuterEast : east_; }
 
@@ -225,7 +249,8 @@ private:
             std::vector<Opening> windows;
             if (room.use != Use::Toilet)
                 for (const float z : {90.8f, 94.9f}) windows.push_back(WindowAt(z, 1.4f));
-            WallAlongZ(site_, roomSouth, roomNorth, kWest, bottom, top, kWall, true, windows, inside, kExterior);
+            WallAlongZ(Facade(LitAtNight(room)), roomSouth, roomNorth, kWest, bottom, top, kWall, true, windows, inside,
+                       kExterior);
         } else {
             const RoomSpec* neighbour = RoomAt(room.floor, room.west - 0.01f);
             const Surface theirs = neighbour ? WallsOf(neighbour->use) : kPlaster;
@@ -235,8 +260,8 @@ private:
                        theirs);
         }
         if (room.east == kEast)
-            WallAlongZ(site_, roomSouth, roomNorth, kEast, bottom, top, kWall, false, {WindowAt(92.9f, 1.4f)}, inside,
-                       kExterior);
+            WallAlongZ(Facade(LitAtNight(room)), roomSouth, roomNorth, kEast, bottom, top, kWall, false,
+                       {WindowAt(92.9f, 1.4f)}, inside, kExterior);
 
         // The facade, with the main doors in the entrance hall.
         std::vector<std::pair<float, float>> ways;
@@ -254,7 +279,8 @@ private:
                 Mullions(site_, x, width, kSouth, -1, bottom);
             }
         }
-        WallAlongX(site_, xw, xe, kSouth, bottom, top, kWall, true, facade, inside, OutsideAt(room.west));
+        WallAlongX(Facade(LitAtNight(room)), xw, xe, kSouth, bottom, top, kWall, true, facade, inside,
+                   OutsideAt(room.west));
 
         // Toward the corridor: doors, or a wide way through from a hall.
         std::vector<Opening> toCorridor;
@@ -318,13 +344,14 @@ private:
             windows.push_back(WindowAt(x, width));
             Mullions(site_, x, width, kNorth, 1, bottom);
         }
-        WallAlongX(site_, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster,
+        Building::Site& facade = Facade(floor == 0);
+        WallAlongX(facade, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster,
                    OutsideAt(west_));
         if (first_)
-            WallAlongZ(site_, south, north, kWest, bottom, top, kWall, true, {WindowAt((south + north) / 2, 1.4f)},
+            WallAlongZ(facade, south, north, kWest, bottom, top, kWall, true, {WindowAt((south + north) / 2, 1.4f)},
                        kPlaster, kExterior);
         if (last_)
-            WallAlongZ(site_, south, north, kEast, bottom, top, kWall, false, {WindowAt((south + north) / 2, 1.4f)},
+            WallAlongZ(facade, south, north, kEast, bottom, top, kWall, false, {WindowAt((south + north) / 2, 1.4f)},
                        kPlaster, kExterior);
         const int lights = std::max(1, static_cast<int>(std::round((east_ - west_) / 8)));
         for (int i = 0; i < lights; ++i) {
@@ -409,6 +436,7 @@ private:
     }
 
     Building::Site site_;   ///< What is seen from outside: the facades, the bands and the roof.
+    Building::Site unlit_;  ///< The facades of the rooms that are dark after dark.
     Building::Site inner_;  ///< The floors, the walls between rooms and the lights.
     Spots spots_;
     float west_, east_;

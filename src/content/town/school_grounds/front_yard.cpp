@@ -17,6 +17,8 @@ using namespace GroundsPlan;
 
 constexpr float kInside = 15.16f;  ///< The north face of the boundary's low wall along the main road.
 constexpr Rect kForecourt{{66, kInside}, {92, kBuildingSouth}};
+/// The avenue from the gate, as wide as the gate, and where it opens into the square before the doors.
+constexpr float kAvenueWest = kGateX - kGateWidth / 2, kAvenueEast = kGateX + kGateWidth / 2, kSquareSouth = 66;
 constexpr Rect kCarPark{{106.5f, kInside}, {128.5f, 41}};
 /// The bays for the teachers' cars, noses to the west; the sedan's is the third.
 constexpr float kBayWest = 107.9f, kBayDepth = 5.5f, kBayWidth = 2.5f, kFirstBayZ = 17.69f;
@@ -59,16 +61,19 @@ void ClockPost(Site& site, const Vec3& foot) {
     }
 }
 
+/// The forecourt: an avenue as wide as the gate between two lawns edged with flowers, lamps and benches, opening
+/// into a paved square before the main doors with the clock and the flag.
 Spots Forecourt(SceneObject& scenery) {
     Site site;
-    Pave(site, kForecourt, kPaving, kForecourtPaving);
+    Pave(site, {{kAvenueWest, kInside}, {kAvenueEast, kSquareSouth}}, kPaving, kForecourtPaving);
+    Pave(site, {{kForecourt.min.x, kSquareSouth}, {kForecourt.max.x, kForecourt.max.y}}, kPaving, kForecourtPaving);
     Pave(site, {{kGateX - kGateWidth / 2, TownPlan::kLots[0].area.min.y + 0.02f}, {kGateX + kGateWidth / 2, kInside}},
          kPaving, kForecourtPaving);
     ClockPost(site, {70, kPaving, 76});
-    // A path west to the bicycle shed and the garden, and east to the car park.
-    Pave(site, {{kBicycleShed.max.x, 20}, {kForecourt.min.x, 23}}, kPaving, kPath);
-    Pave(site, {{kForecourt.max.x, 20}, {kCarPark.min.x, 23}}, kPaving, kPath);
-    Pave(site, {{kGarden.max.x, 58}, {kForecourt.min.x, 61}}, kPaving, kPath);
+    // A path west to the bicycle shed and the garden, and east to the car park, across the lawns.
+    Pave(site, {{kBicycleShed.max.x, 20}, {kAvenueWest, 23}}, kPaving, kPath);
+    Pave(site, {{kAvenueEast, 20}, {kCarPark.min.x, 23}}, kPaving, kPath);
+    Pave(site, {{kGarden.max.x, 58}, {kAvenueWest, 61}}, kPaving, kPath);
     site.Finish(scenery, "School forecourt");
 
     Spots spots;
@@ -77,8 +82,36 @@ Spots Forecourt(SceneObject& scenery) {
         const float z = 27 + 12.0f * static_cast<float>(i);
         Props::AddCherryTree(things, {{kForecourt.min.x - 3, 0, z}, 0}, 40 + i);
         Props::AddCherryTree(things, {{kForecourt.max.x + 3, 0, z + 6}, 0}, 50 + i);
-        Props::AddFlowerBed(things, {{kForecourt.min.x + 1.0f, kPaving, z + 6}, 90}, 60 + i);
-        Props::AddFlowerBed(things, {{kForecourt.max.x - 1.0f, kPaving, z}, -90}, 70 + i);
+    }
+    // Beds of flowers along both sides of the avenue, broken where the paths cross and where the benches stand.
+    int seed = 60;
+    for (float z = 25; z < kSquareSouth - 1; z += 2.2f) {
+        if (std::abs(z - 59.5f) < 2.5f) continue;
+        const bool bench = std::abs(std::fmod(z - 25, 13.2f) - 6.6f) < 1.2f;
+        if (!bench) Props::AddFlowerBed(things, {{kAvenueWest - 0.8f, kPaving, z}, 90}, seed++);
+        if (!bench || z > 50) Props::AddFlowerBed(things, {{kAvenueEast + 0.8f, kPaving, z}, -90}, seed++);
+    }
+    // Benches facing the avenue between the beds, and lamps that light it after dark.
+    for (const float z : {31.6f, 44.8f}) {
+        const Props::Prop bench = Props::AddParkBench(things, {{kAvenueWest - 1.0f, kPaving, z}, 90});
+        for (const std::string& seat : bench.spots.Names("Seat "))
+            AddNumbered(spots, "Forecourt/Seat", bench.spots.At(seat));
+    }
+    for (float z = 26; z < kSquareSouth; z += 12) {
+        YardLamp(things, {kAvenueWest - 0.5f, 0, z + 3});
+        YardLamp(things, {kAvenueEast + 0.5f, 0, z + 3});
+    }
+    for (const float x : {kForecourt.min.x + 1.5f, kForecourt.max.x - 1.5f}) YardLamp(things, {x, kPaving, 75});
+    // Low trees and beds along the square's edges, and benches under them facing the doors.
+    for (const float x : {kForecourt.min.x + 2, kForecourt.max.x - 2}) {
+        Props::AddBroadleafTree(things, {{x, kPaving, 80.5f}, 0}, Props::Broadleaf::Round, seed++);
+        for (const float dz : {-2.5f, 2.5f})
+            Props::AddFlowerBed(things, {{x + (x < 80 ? 1.4f : -1.4f), kPaving, 80.5f + dz}, 0}, seed++);
+    }
+    for (const float x : {kForecourt.min.x + 5.5f, kForecourt.max.x - 5.5f}) {
+        const Props::Prop bench = Props::AddParkBench(things, {{x, kPaving, kSquareSouth + 1.2f}, 0});
+        for (const std::string& seat : bench.spots.Names("Seat "))
+            AddNumbered(spots, "Forecourt/Seat", bench.spots.At(seat));
     }
     Props::AddFlagPole(things, {{88, kPaving, 78}, 180});
     DrawNear(things, 75);
