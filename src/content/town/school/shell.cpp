@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -36,6 +37,11 @@ const Surface kPlinth{Palette::kConcrete};
 const Surface kPlaster{Palette::kPlaster, Pattern::None, 0, true};
 const Surface kCeiling{Palette::kCeiling, Pattern::None, 0, true};
 const Surface kCorridorFloor{Palette::kLinoleum, Pattern::Lino, 0, true};
+/// Each floor's corridor and stair halls in a lino of its own colour, as its signs are: green, blue, then peach.
+Surface CorridorFloor(int floor) {
+    static constexpr std::array<Color, 3> kColours{Palette::kLinoleum, Color::Hex(0xC3D3E6), Color::Hex(0xEBD3BE)};
+    return {kColours[floor], Pattern::Lino, 0, true};
+}
 const Surface kRoofDeck{Color::Hex(0xB9C4B4), Pattern::Paving, 1.0f, false};
 
 /// Glass of a room that stands empty after dark: it shows the night's dark blue, not a lit window. Only the staff
@@ -63,7 +69,7 @@ Surface WallsOf(Use use) {
     return kPlaster;
 }
 
-Surface FloorOf(Use use) {
+Surface FloorOf(Use use, int floor) {
     switch (use) {
         case Use::Classroom:
         case Use::Special:
@@ -71,7 +77,7 @@ Surface FloorOf(Use use) {
         case Use::Toilet: return {Color::Hex(0xB8CBD6), Pattern::Tiles, 0.4f, true};
         case Use::Nurse: return {Color::Hex(0xD6E6E0), Pattern::Lino, 0, true};
         case Use::Entrance: return {Color::Hex(0xC9C3B8), Pattern::Tiles, 0.5f, true};
-        case Use::Stairs:
+        case Use::Stairs: return CorridorFloor(floor);
         case Use::Store: return kCorridorFloor;
     }
     return kCorridorFloor;
@@ -372,10 +378,10 @@ private:
             std::vector<Rect> holes;
             if (floor > 0)
                 if (const std::optional<Rect> stairs = StairsIn(room)) holes.push_back(Local(*stairs));
-            inner_.Slab(Local(area), top, thickness, FloorOf(room.use), kCeiling, holes);
+            inner_.Slab(Local(area), top, thickness, FloorOf(room.use, floor), kCeiling, holes);
         }
-        inner_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness, kCorridorFloor,
-                    kCeiling);
+        inner_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness,
+                    CorridorFloor(floor), kCeiling);
         if (floor == 0)
             Bands(site_, west_, east_, first_, last_, -0.05f, 0.4f, kPlinth);
         else
