@@ -16,7 +16,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"SchlEntrance", {{73, 0, 92}, 0}},
     {"Schl2F", {{73, kSecondFloor, 100.5f}, 90}},
     {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},
-    {"SchlOkujou", {{73, kRoofHeight, 95}, 0}},
+    {"SchlOkujou", {{72, kRoofHeight, 97.5f}, -100}},
     {"SchlGym", {{43.8f, 0, 145}, 0}},
     {"SchlGround", {{120, 0, 212}, 0}},
     {"SchlPool", {{85, kPoolLevel, 121}, 0}},

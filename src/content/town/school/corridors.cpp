@@ -104,7 +104,8 @@ void BuildCorridorFittings(SceneObject& school) {
             if (room.use != Use::Stairs && room.use != Use::Entrance) continue;
             // By the stairs: the floor's number, large on the hall's wall where one comes up, and hanging over the
             // corridor so that it is read from along it; and an extinguisher.
-            const Building::BoardColors colours{.background = kFloorColours[room.floor], .text = kWhite, .frame = kWhite};
+            const Building::BoardColors colours{
+                .background = kFloorColours[room.floor], .text = kWhite, .frame = kWhite};
             const std::string name = kFloorNames[room.floor];
             site.NameBoard(Local(Vec3{room.east - kWall / 2, floor + 1.9f, kRoomsNorth - 1.6f}), -90, {1.1f, 0.8f},
                            name, colours);

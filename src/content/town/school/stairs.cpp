@@ -20,6 +20,7 @@ constexpr float kHouseNorth = kStairFootZ + 2.2f;  ///< Room to step off the top
 constexpr float kGuardHeight = 1.0f;
 const Surface kTreads{Color::Hex(0xD5DCD2), Pattern::Lino, 0, true};
 const Surface kExterior{Palette::kSchoolWall};
+constexpr float kWall = SchoolPlan::kWall;
 
 /// The outer side of a storey's flights, where the flight back up from the landing stands free in its hall: a smooth
 /// plastered side from the floor up to the nosings, closing the low space under the flight, a dark stringer along
@@ -138,6 +139,20 @@ Spots RoofHouse(Building::Site& site, const StairSpec& stairs) {
                    Local(Vec3{well.max.x, kRoof + kGuardHeight, kStairFootZ + 0.12f})};
     site.Faces(wall, {guard, guard, guard, guard, guard, guard});
     site.Solid(wall);
+
+    // A coping round the top, a canopy with a lamp over the door, and the steel door standing open against the wall.
+    const Rect outer{plan.area.min - Vec2{kWall / 2}, plan.area.max + Vec2{kWall / 2}};
+    const float top = kRoof + kHouseHeight + kWall;
+    site.Band(outer, top - 0.25f, 0.32f, {Palette::kTrim}, 0.05f);
+    const Vec3 doorFoot = Local(Vec3{doorX, kRoof, kHouseNorth + kWall / 2});
+    site.Block(Box::Around(doorFoot + Vec3{0, 2.4f, 0.4f}, {1.7f, 0.1f, 0.8f}), {Palette::kTrim});
+    site.Mesh(Solids::Cuboid({0.3f, 0.06f, 0.16f}).Paint(Color::Hex(0xFFF2D0)).Move(doorFoot + Vec3{0, 2.32f, 0.4f}),
+              Building::LightFitting());
+    site.CeilingLight(doorFoot + Vec3{0, 2.3f, 0.5f}, 8);
+    const Surface steel{Color::Hex(0x7F9BB5)};
+    const Box leaf{doorFoot + Vec3{-0.56f, 0, 0.02f}, doorFoot + Vec3{-0.51f, 2.05f, 0.98f}};
+    site.Block(leaf, steel);
+    site.Block(Box::Around(doorFoot + Vec3{-0.48f, 1.0f, 0.85f}, {0.04f, 0.04f, 0.14f}), {Palette::kMetal});
 
     Spots spots;
     spots.Add("Roof door/Outside", door.At("Outside"));
