@@ -18,7 +18,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},
     {"SchlOkujou", {{72, kRoofHeight, 97.5f}, -100}},
     {"SchlGym", {{43.8f, 0, 145}, 0}},
-    {"SchlGround", {{120, 0, 212}, 0}},
+    {"SchlGround", {{84, 0, 294}, 198}},
     {"SchlPool", {{85, kPoolLevel, 121}, 0}},
     {"Home", {{135.95f, 0, -75.6f}, 180}},
     {"HomeBoy", {{35.95f, 0, -77.0f}, 180}},
