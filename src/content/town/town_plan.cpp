@@ -19,7 +19,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"SchlOkujou", {{72, kRoofHeight, 97.5f}, -100}},
     {"SchlGym", {{43.8f, 0, 145}, 0}},
     {"SchlGround", {{84, 0, 294}, 198}},
-    {"SchlPool", {{85, kPoolLevel, 121}, 0}},
+    {"SchlPool", {{66, kPoolLevel, 120}, 40}},
     {"Home", {{135.95f, 0, -75.6f}, 180}},
     {"HomeBoy", {{35.95f, 0, -77.0f}, 180}},
     {"ConvenienceStore", {{-8, 0.05f, -8.5f}, 180}},
