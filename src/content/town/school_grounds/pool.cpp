@@ -185,8 +185,10 @@ Spots ChangingHuts(Site& site, SceneObject& furniture) {
         for (const float half : {-1.0f, 1.0f}) {
             const float x0 = half < 0 ? doorWest + 0.03f : (doorWest + doorEast) / 2 + 0.02f;
             const float x1 = half < 0 ? (doorWest + doorEast) / 2 - 0.02f : doorEast - 0.03f;
-            site.Block({{x0, kPoolLevel + 1.35f, kSouth - 0.02f}, {x1, kPoolLevel + 1.98f, kSouth + 0.02f}},
-                       Outdoor(curtain));
+            // Cloth, which one walks through: it has no collider.
+            const Surface cloth = Outdoor(curtain);
+            site.Faces({{x0, kPoolLevel + 1.35f, kSouth - 0.02f}, {x1, kPoolLevel + 1.98f, kSouth + 0.02f}},
+                       {cloth, cloth, cloth, cloth, cloth, cloth});
         }
         // The door itself stands open against the wall outside, hinged at the doorway's east side.
         const Surface leaf = Outdoor(colour.Shaded(0.8f), Pattern::Planks, 0.5f);
