@@ -68,11 +68,44 @@ void Extinguisher(Building::Site& site, float x, float floor) {
     const Surface red{Color::Hex(0xD8343C), Pattern::None, 0, true};
     const MaterialPtr plain = Building::MaterialFor(red);
     const Vec3 foot = Local(Vec3{x, floor, kCorridorWall + 0.14f});
-    site.Mesh(Solids::Cylinder(0.09f, 0.5f, 8).Paint(red.color).Move(foot), plain);
-    site.Mesh(Solids::Cuboid({0.06f, 0.1f, 0.06f}).Paint(Palette::kNavy).Move(foot + Vec3{0, 0.55f, 0}), plain);
+    site.Mesh(Solids::Cuboid({0.17f, 0.5f, 0.17f}).Paint(red.color).Move(foot + Vec3{0, 0.25f, 0}), plain);
+    site.Mesh(Solids::Cuboid({0.06f, 0.08f, 0.06f}).Paint(Palette::kNavy).Move(foot + Vec3{0, 0.54f, 0}), plain);
     site.Solid(Box::Around(foot + Vec3{0, 0.3f, 0}, {0.2f, 0.6f, 0.2f}));
     OnWall(site, x - 0.2f, x + 0.2f, floor + 1.0f, floor + 1.3f, 0.01f, red);
     OnWall(site, x - 0.14f, x + 0.14f, floor + 1.12f, floor + 1.18f, 0.012f, kPaper);
+}
+
+/// A floor's number, "1F" to "3F", in white strokes on a plate of the floor's colour facing `facing`: built of plain
+/// faces rather than a painted board, so that it costs no draw call of its own wherever the building is in view.
+void FloorNumber(Building::Site& site, const Vec3& middle, const Vec3& facing, int floor, const Color& colour,
+                 float height) {
+    // Strokes on a grid of a character 2 wide and 4 high: top, upper right, lower right, bottom, lower left, upper
+    // left, middle.
+    static constexpr std::array<Vec4, 7> kSegments{Vec4{0, 4, 2, 4}, Vec4{2, 2, 2, 4}, Vec4{2, 0, 2, 2},
+                                                   Vec4{0, 0, 2, 0}, Vec4{0, 0, 0, 2}, Vec4{0, 2, 0, 4},
+                                                   Vec4{0, 2, 2, 2}};
+    static constexpr std::array<unsigned, 4> kGlyphs{0b0000110, 0b1011011, 0b1001111, 0b1110001};  // 1, 2, 3, F.
+    const Vec3 right{-facing.z, 0, facing.x};
+    const float unit = height / 7, stroke = unit * 0.55f, width = unit * 8;
+    const Surface plate{colour, Pattern::None, 0, true}, ink{kWhite, Pattern::None, 0, true};
+    const auto quad = [&](float x0, float y0, float x1, float y1, float proud, const Surface& surface) {
+        const Vec3 o = middle + facing * proud;
+        site.FaceToward({o + right * x0 + kUp * y0, o + right * x1 + kUp * y0, o + right * x1 + kUp * y1,
+                         o + right * x0 + kUp * y1},
+                        facing, surface, right, kUp);
+    };
+    quad(-width / 2, -height / 2, width / 2, height / 2, 0, plate);
+    const std::array<unsigned, 2> glyphs{kGlyphs[floor], kGlyphs[3]};
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const float left = -width / 2 + unit * (1.5f + 3.5f * static_cast<float>(i)),
+                    bottom = -height / 2 + unit * 1.5f;
+        for (size_t segment = 0; segment < kSegments.size(); ++segment) {
+            if (!(glyphs[i] & (1u << segment))) continue;
+            const Vec4& s = kSegments[segment];
+            quad(left + s.x * unit - stroke / 2, bottom + s.y * unit - stroke / 2, left + s.z * unit + stroke / 2,
+                 bottom + s.w * unit + stroke / 2, 0.006f, ink);
+        }
+    }
 }
 
 /// Where the free wall of a room toward the corridor lies between its doors, as the shell puts them.
@@ -85,7 +118,6 @@ std::pair<float, float> FreeWall(const RoomSpec& room) {
 }  // namespace
 
 void BuildCorridorFittings(SceneObject& school) {
-    static constexpr std::array<const char*, 3> kFloorNames{"1F", "2F", "3F"};
     // Each floor has its own colour on its signs, as on its corridor's floor, so that one tells them apart at a glance.
     static constexpr std::array<Color, 3> kFloorColours{Color::Hex(0x3E9A6A), Color::Hex(0x3F79C4),
                                                         Color::Hex(0xE07A3C)};
@@ -104,15 +136,13 @@ void BuildCorridorFittings(SceneObject& school) {
             if (room.use != Use::Stairs && room.use != Use::Entrance) continue;
             // By the stairs: the floor's number, large on the hall's wall where one comes up, and hanging over the
             // corridor so that it is read from along it; and an extinguisher.
-            const Building::BoardColors colours{
-                .background = kFloorColours[room.floor], .text = kWhite, .frame = kWhite};
-            const std::string name = kFloorNames[room.floor];
-            site.NameBoard(Local(Vec3{room.east - kWall / 2, floor + 1.9f, kRoomsNorth - 1.6f}), -90, {1.1f, 0.8f},
-                           name, colours);
-            for (const float yaw : {90.0f, -90.0f})
-                site.NameBoard(Local(Vec3{room.east + 0.3f, floor + 2.55f, (kRoomsNorth + kNorth) / 2}), yaw,
-                               {0.8f, 0.45f}, name, colours);
-            const float hangTop = kCeilings[room.floor], hangBottom = floor + 2.77f;
+            const Color colour = kFloorColours[room.floor];
+            FloorNumber(site, Local(Vec3{room.east - kWall / 2 - 0.01f, floor + 1.9f, kRoomsNorth - 1.6f}), -kRight,
+                        room.floor, colour, 0.7f);
+            const Vec3 hanging = Local(Vec3{room.east + 0.3f, floor + 2.55f, (kRoomsNorth + kNorth) / 2});
+            for (const Vec3& facing : {kRight, -kRight})
+                FloorNumber(site, hanging + facing * 0.01f, facing, room.floor, colour, 0.42f);
+            const float hangTop = kCeilings[room.floor], hangBottom = floor + 2.76f;
             site.Block(
                 Box::Around(Local(Vec3{room.east + 0.3f, (hangTop + hangBottom) / 2, (kRoomsNorth + kNorth) / 2}),
                             {0.03f, hangTop - hangBottom, 0.03f}),

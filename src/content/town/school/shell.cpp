@@ -44,19 +44,16 @@ Surface CorridorFloor(int floor) {
 }
 const Surface kRoofDeck{Color::Hex(0xB9C4B4), Pattern::Paving, 1.0f, false};
 
-/// Glass of a room that stands empty after dark: it shows the night's dark blue, not a lit window. Only the staff
-/// room, the entrance hall, the stair halls and the ground floor's corridor keep their lights on in the evening.
-MaterialPtr UnlitGlass() {
-    return Materials::Named("School/Glass/Unlit", {.color = kWhite, .nightGlow = Color::Hex(0x27304C).WithAlpha(0.8f)});
-}
-
+/// Only the staff room, the entrance hall, the stair halls and the ground floor's corridor keep their lights on in the
+/// evening. The windows of the other rooms take the glass that a window has seen from within, which shows the night's
+/// dark blue instead of a lit window: a material that every part of the building draws already, so it costs nothing.
 bool LitAtNight(const RoomSpec& room) {
     return room.name == "Staff room" || room.use == Use::Entrance || room.use == Use::Stairs;
 }
 
 /// Gives the windows of everything under `object` the glass of an empty room.
 void LeaveUnlit(SceneObject& object) {
-    const MaterialPtr lit = Building::OutsideGlass(), unlit = UnlitGlass();
+    const MaterialPtr lit = Building::OutsideGlass(), unlit = Building::InsideGlass();
     for (const Ref<Model>& model : object.GetAllInChildren<Model>(Search::IncludeInactive)) {
         const int sections = model->GetMesh() ? model->GetMesh()->SectionCount() : 1;
         for (int section = 0; section < sections; ++section)

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "content/props/school.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::GroundsParts {
@@ -23,7 +25,7 @@ constexpr Rect kCarPark{{106.5f, kInside}, {128.5f, 41}};
 /// The bays for the teachers' cars, noses to the west; the sedan's is the third.
 constexpr float kBayWest = 107.9f, kBayDepth = 5.5f, kBayWidth = 2.5f, kFirstBayZ = 17.69f;
 constexpr int kBays = 9;
-constexpr float kFlowerBedDrawDistance = 35, kHedgeDrawDistance = 60;
+constexpr float kFlowerBedDrawDistance = 35, kHedgeDrawDistance = 60, kBedDrawDistance = 90;
 constexpr Rect kBicycleShed{{28, 21}, {52, 27}};
 
 /// Flower beds are low and busy with petals: from afar they are a smudge of colour that the lawn shows as well.
@@ -37,6 +39,28 @@ const Surface kForecourtPaving = Outdoor(Color::Hex(0xDCD3C3), Pattern::Paving, 
 const Surface kPath = Outdoor(Color::Hex(0xD8CBB3), Pattern::Paving, 0.6f);
 const Surface kAsphalt = Outdoor(Palette::kAsphalt);
 const Surface kWhiteLine = Outdoor(Palette::kMarking);
+
+/// A raised bed over `area` in a kerb of brick, leafy on top and dotted with flowers: a long border for a few dozen
+/// triangles, where a row of flower-bed props would cost hundreds each.
+void Planter(Site& site, const Vec2& min, const Vec2& max, int seed) {
+    constexpr float kHeight = 0.35f, kKerb = 0.08f;
+    static constexpr std::array<Color, 4> kFlowers{Color::Hex(0xF29BB7), Color::Hex(0xF7D85A), kWhite,
+                                                   Color::Hex(0xE86A6A)};
+    const Surface brick = Outdoor(Palette::kBrick, Pattern::Brick, 0.6f);
+    const Surface leaves = Outdoor(Palette::kHedge, Pattern::Leaves, 0.8f);
+    const Box kerb{{min.x, 0, min.y}, {max.x, kHeight, max.y}};
+    site.Faces(kerb, {brick, brick, leaves, brick, brick, brick}, {}, 0, 0b1000);
+    site.Solid(kerb);
+    RandomSource random(static_cast<std::uint64_t>(seed));
+    const float y = kHeight + 0.015f;
+    for (float z = min.y + 0.3f; z < max.y - 0.2f; z += 0.45f) {
+        const float x = random.Float(min.x + kKerb + 0.1f, max.x - kKerb - 0.1f), size = random.Float(0.1f, 0.16f);
+        const Color& petal = kFlowers[static_cast<size_t>(random.Int(0, static_cast<int>(kFlowers.size())))];
+        site.FaceToward(
+            {{x - size, y, z - size}, {x + size, y, z - size}, {x + size, y, z + size}, {x - size, y, z + size}}, kUp,
+            Outdoor(petal), kRight, kForward);
+    }
+}
 
 /// A post with a round clock on both faces, which the forecourt reads from the gate.
 void ClockPost(Site& site, const Vec3& foot) {
@@ -78,18 +102,18 @@ Spots Forecourt(SceneObject& scenery) {
 
     Spots spots;
     SceneObject& things = scenery.AddChild("School forecourt trees");
+    int seed = 60;
     for (int i = 0; i < 5; ++i) {
         const float z = 27 + 12.0f * static_cast<float>(i);
         Props::AddCherryTree(things, {{kForecourt.min.x - 3, 0, z}, 0}, 40 + i);
         Props::AddCherryTree(things, {{kForecourt.max.x + 3, 0, z + 6}, 0}, 50 + i);
     }
-    // Beds of flowers along both sides of the avenue, broken where the paths cross and where the benches stand.
-    int seed = 60;
-    for (float z = 25; z < kSquareSouth - 1; z += 2.2f) {
-        if (std::abs(z - 59.5f) < 2.5f) continue;
-        const bool bench = std::abs(std::fmod(z - 25, 13.2f) - 6.6f) < 1.2f;
-        if (!bench) Props::AddFlowerBed(things, {{kAvenueWest - 0.8f, kPaving, z}, 90}, seed++);
-        if (!bench || z > 50) Props::AddFlowerBed(things, {{kAvenueEast + 0.8f, kPaving, z}, -90}, seed++);
+    // Long raised beds of flowers along both sides of the avenue, broken where the paths cross and the benches stand.
+    Site beds;
+    for (const auto& [from, to] : {std::pair{24.0f, 30.2f}, std::pair{33.0f, 43.4f}, std::pair{46.2f, 57.0f},
+                                   std::pair{62.0f, kSquareSouth - 0.6f}}) {
+        Planter(beds, {kAvenueWest - 1.1f, from}, {kAvenueWest - 0.3f, to}, seed++);
+        Planter(beds, {kAvenueEast + 0.3f, from}, {kAvenueEast + 1.1f, to}, seed++);
     }
     // Benches facing the avenue between the beds, and lamps that light it after dark.
     for (const float z : {31.6f, 44.8f}) {
@@ -105,14 +129,15 @@ Spots Forecourt(SceneObject& scenery) {
     // Low trees and beds along the square's edges, and benches under them facing the doors.
     for (const float x : {kForecourt.min.x + 2, kForecourt.max.x - 2}) {
         Props::AddBroadleafTree(things, {{x, kPaving, 80.5f}, 0}, Props::Broadleaf::Round, seed++);
-        for (const float dz : {-2.5f, 2.5f})
-            Props::AddFlowerBed(things, {{x + (x < 80 ? 1.4f : -1.4f), kPaving, 80.5f + dz}, 0}, seed++);
+        const float bed = x < 80 ? x + 1.0f : x - 1.8f;
+        for (const float dz : {-2.6f, 1.6f}) Planter(beds, {bed, 80.5f + dz}, {bed + 0.8f, 80.5f + dz + 1.0f}, seed++);
     }
     for (const float x : {kForecourt.min.x + 5.5f, kForecourt.max.x - 5.5f}) {
         const Props::Prop bench = Props::AddParkBench(things, {{x, kPaving, kSquareSouth + 1.2f}, 0});
         for (const std::string& seat : bench.spots.Names("Seat "))
             AddNumbered(spots, "Forecourt/Seat", bench.spots.At(seat));
     }
+    DrawNear(beds.Finish(scenery, "School forecourt beds"), kBedDrawDistance);
     Props::AddFlagPole(things, {{88, kPaving, 78}, 180});
     DrawNear(things, 75);
     DrawFlowerBedsNear(things);
