@@ -220,29 +220,34 @@ TEST_F(School, EveryFlightHasHeadroomOverItsTreadsAndTheSpaceUnderTheGroundFloor
     }
 }
 
-TEST_F(School, AfterDarkMostWindowsAreDarkAndOnlyTheStaffRoomAndTheHallsStayLit) {
+TEST_F(School, AfterDarkFewerThanHalfTheWindowsAreLitAndTheStaffRoomIsAmongThem) {
     const Ref<SceneObject> school = FindByName("School", Search::IncludeInactive);
     ASSERT_TRUE(school);
-    const MaterialPtr lit = Materials::Named("Building/Glass", {}), unlit = Materials::Named("School/Glass/Unlit", {});
+    // Every window has a pane seen from within; those of the rooms left dark show the same glass outside too.
+    const MaterialPtr lit = Materials::Named("Building/Glass", {}),
+                      dark = Materials::Named("Building/Glass/Interior", {});
     std::map<std::string, std::pair<size_t, size_t>> glass;  // Triangles of lit and of dark glass, by object.
     for (const Ref<Model>& model : school->GetAllInChildren<Model>(Search::IncludeInactive)) {
         const Mesh& mesh = *model->GetMesh();
         for (int section = 0; section < mesh.SectionCount(); ++section) {
             const size_t triangles = mesh.sections.empty() ? mesh.indices.size() / 3 : mesh.sections[section].count / 3;
             if (model->GetMaterial(section) == lit) glass[model->Object().name].first += triangles;
-            if (model->GetMaterial(section) == unlit) glass[model->Object().name].second += triangles;
+            if (model->GetMaterial(section) == dark) glass[model->Object().name].second += triangles;
         }
     }
-    size_t litTotal = 0, unlitTotal = 0;
+    size_t litPanes = 0, darkPanes = 0;
     for (const auto& [name, counts] : glass) {
-        litTotal += counts.first;
-        unlitTotal += counts.second;
+        litPanes += counts.first;
+        darkPanes += counts.second;
     }
-    EXPECT_GT(litTotal, 0u);
-    EXPECT_GT(unlitTotal, 2 * litTotal);
+    // With W windows of which L are lit: L lit panes, and W + (W - L) dark ones.
+    const size_t windows = (litPanes + darkPanes) / 2;
+    EXPECT_GT(litPanes, 0u);
+    EXPECT_LT(litPanes, windows / 2);
     // The west end holds the staff room on the ground floor, lit, and the cooking and music rooms above it, dark.
     EXPECT_GT(glass["School slice 1"].first, 0u);
-    EXPECT_GT(glass["School slice 1 unlit"].second, glass["School slice 1"].first);
+    EXPECT_EQ(glass["School slice 1 unlit"].first, 0u);
+    EXPECT_GT(glass["School slice 1 unlit"].second, 0u);
 }
 
 TEST_F(School, TheRoofAndTheCarDeckAreGuardedAllRound) {
