@@ -12,14 +12,14 @@ constexpr float kSecondFloor = kFloorHeights[1], kThirdFloor = kFloorHeights[2];
 
 /// Each stands on open ground or floor, with room overhead for the camera, facing what it is named for.
 const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
-    {"SchlGate", {{80, 0, 4}, 0}},
+    {"SchlGate", {{80, 0.03f, 17.5f}, 0}},
     {"SchlEntrance", {{73, 0, 92}, 0}},
     {"Schl2F", {{73, kSecondFloor, 100.5f}, 90}},
     {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},
-    {"SchlOkujou", {{73, kRoofHeight, 95}, 0}},
+    {"SchlOkujou", {{72, kRoofHeight, 97.5f}, -100}},
     {"SchlGym", {{43.8f, 0, 145}, 0}},
-    {"SchlGround", {{120, 0, 212}, 0}},
-    {"SchlPool", {{85, kPoolLevel, 121}, 0}},
+    {"SchlGround", {{84, 0, 294}, 198}},
+    {"SchlPool", {{66, kPoolLevel, 120}, 40}},
     {"Home", {{135.95f, 0, -75.6f}, 180}},
     {"HomeBoy", {{35.95f, 0, -77.0f}, 180}},
     {"ConvenienceStore", {{-8, 0.05f, -8.5f}, 180}},

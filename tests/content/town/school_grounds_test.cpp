@@ -7,6 +7,7 @@
 #include "platform/character/water.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/find.h"
@@ -112,7 +113,8 @@ TEST_F(SchoolGrounds, EverySpotTheGameNeedsIsOnSolidGroundAndReachedFromTheGate)
                                       "Car park/Sedan",
                                       "Tennis/Court 1/Door",
                                       "Club house/Door"};
-    for (const char* prefix : {"Ground/Track ", "Bicycle shed/Rack ", "Garden/Seat ", "Gym/Bench seat "}) {
+    for (const char* prefix : {"Ground/Track ", "Ground/Stand seat ", "Bicycle shed/Rack ", "Garden/Seat ",
+                               "Forecourt/Seat ", "Gym/Bench seat "}) {
         const std::vector<std::string> more = spots_->spots.Names(std::string("School grounds/") + prefix);
         EXPECT_FALSE(more.empty()) << prefix;
         for (const std::string& name : more) names.push_back(name.substr(std::string("School grounds/").size()));
@@ -131,6 +133,35 @@ TEST_F(SchoolGrounds, EverySpotTheGameNeedsIsOnSolidGroundAndReachedFromTheGate)
         EXPECT_EQ(path.status, PathStatus::Complete)
             << "ends at " << path.corners.back().x << ", " << path.corners.back().y << ", " << path.corners.back().z;
     }
+}
+
+TEST_F(SchoolGrounds, AfterDarkFloodlightsLightThePitchAndLampsTheForecourtAndThePool) {
+    const Vec2 centre{122.5f, 269};
+    const Rect pitch{centre - Vec2{50, 32}, centre + Vec2{50, 32}};
+    int floodlights = 0;
+    std::vector<Vec3> lamps;
+    for (const Ref<Lamp>& lamp : FindAll<Lamp>(Search::IncludeInactive)) {
+        if (!lamp->afterDark) continue;
+        const Transform& at = lamp->Object().transform;
+        lamps.push_back(at.Position());
+        const Ref<SceneObject> mast = lamp->Object().Parent();
+        if (!mast || mast->name != "Floodlight") continue;
+        ++floodlights;
+        SCOPED_TRACE(fmt::format("floodlight at {}, {}", at.Position().x, at.Position().z));
+        EXPECT_TRUE(lamp->coneAngle);
+        EXPECT_GE(lamp->range, 100);
+        // Its beam comes down in the pitch, and from a mast that stands clear of the track.
+        const std::optional<CastHit> beam = Physics::CastRay({at.Position() + at.Forward(), at.Forward()}, 200);
+        ASSERT_TRUE(beam);
+        EXPECT_TRUE(pitch.Contains({beam->point.x, beam->point.z}));
+        EXPECT_TRUE(TownPlan::kSchoolGround.Contains({at.Position().x, at.Position().z}));
+    }
+    EXPECT_EQ(floodlights, 4);
+    const auto lampsIn = [&](const Rect& area) {
+        return std::ranges::count_if(lamps, [&](const Vec3& p) { return area.Contains({p.x, p.z}); });
+    };
+    EXPECT_GE(lampsIn({{66, 15}, {92, 86}}), 8) << "along the forecourt";
+    EXPECT_GE(lampsIn({{62, 114}, {98, 150}}), 4) << "round the pool";
 }
 
 TEST_F(SchoolGrounds, TheFenceIsClosedButForItsGatesWhichStandOpen) {

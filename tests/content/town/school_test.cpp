@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +10,8 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/render/material.h"
+#include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -180,6 +185,69 @@ TEST_F(School, OneWalksFromTheEntranceToEveryRoomAndUpBothStairsToTheRoof) {
     ExpectWalkable(entrance, At("Back door/Outside"));
     // Up the stairs, not through the air: the way is longer than four flights and the walk across.
     EXPECT_GT(Navigation::FindPath(entrance, At("Roof")).Length(), 4 * 3.4f + 8);
+}
+
+TEST_F(School, EveryFlightHasHeadroomOverItsTreadsAndTheSpaceUnderTheGroundFloorsFlightIsClosed) {
+    // As the stairwells are laid: a flight up from the foot, a landing, and a flight back up beside it to the west.
+    constexpr float kTread = 0.28f, kBackFlight = SchoolPlan::kFlightWidth + 0.2f, kHeadroom = 1.9f;
+    for (const SchoolPlan::StairSpec& stairs : SchoolPlan::kStairs) {
+        for (int floor = 0; floor < 3; ++floor) {
+            const float bottom = SchoolPlan::kFloors[floor];
+            const float height = (floor < 2 ? SchoolPlan::kFloors[floor + 1] : SchoolPlan::kRoof) - bottom;
+            const int steps = static_cast<int>(std::ceil(height / 2 / 0.18f - 1e-4f));
+            const float rise = height / 2 / steps, run = steps * kTread;
+            for (int step = 0; step < steps; ++step) {
+                const float along = (static_cast<float>(step) + 0.5f) * kTread;
+                const std::array<Vec3, 2> treads{
+                    Vec3{stairs.footX, bottom + rise * (step + 1), SchoolPlan::kStairFootZ - along},
+                    Vec3{stairs.footX - kBackFlight, bottom + height / 2 + rise * (step + 1),
+                         SchoolPlan::kStairFootZ - run + along}};
+                for (const Vec3& expected : treads) {
+                    SCOPED_TRACE(
+                        fmt::format("{} floor {} step {} at x {}", stairs.name, floor + 1, step + 1, expected.x));
+                    const std::optional<float> tread = Under(expected + Vec3{0, 0.1f, 0}, 0.3f);
+                    ASSERT_TRUE(tread);
+                    EXPECT_NEAR(*tread, expected.y, 0.02f);
+                    EXPECT_FALSE(Physics::CastRay({expected + Vec3{0, 0.05f, 0}, {0, 1, 0}}, kHeadroom));
+                }
+            }
+        }
+        // From the entrance hall one meets the plastered side of the flight, not the low space under it.
+        const Vec3 hall{stairs.footX - 4, SchoolPlan::kFloors[0] + 1.0f, SchoolPlan::kStairFootZ - 1.5f};
+        const std::optional<CastHit> side = Physics::CastRay({hall, {1, 0, 0}}, 3);
+        ASSERT_TRUE(side) << stairs.name;
+        EXPECT_LT(side->point.x, stairs.footX - kBackFlight - SchoolPlan::kFlightWidth / 2 + 0.01f);
+    }
+}
+
+TEST_F(School, AfterDarkFewerThanHalfTheWindowsAreLitAndTheStaffRoomIsAmongThem) {
+    const Ref<SceneObject> school = FindByName("School", Search::IncludeInactive);
+    ASSERT_TRUE(school);
+    // Every window has a pane seen from within; those of the rooms left dark show the same glass outside too.
+    const MaterialPtr lit = Materials::Named("Building/Glass", {}),
+                      dark = Materials::Named("Building/Glass/Interior", {});
+    std::map<std::string, std::pair<size_t, size_t>> glass;  // Triangles of lit and of dark glass, by object.
+    for (const Ref<Model>& model : school->GetAllInChildren<Model>(Search::IncludeInactive)) {
+        const Mesh& mesh = *model->GetMesh();
+        for (int section = 0; section < mesh.SectionCount(); ++section) {
+            const size_t triangles = mesh.sections.empty() ? mesh.indices.size() / 3 : mesh.sections[section].count / 3;
+            if (model->GetMaterial(section) == lit) glass[model->Object().name].first += triangles;
+            if (model->GetMaterial(section) == dark) glass[model->Object().name].second += triangles;
+        }
+    }
+    size_t litPanes = 0, darkPanes = 0;
+    for (const auto& [name, counts] : glass) {
+        litPanes += counts.first;
+        darkPanes += counts.second;
+    }
+    // With W windows of which L are lit: L lit panes, and W + (W - L) dark ones.
+    const size_t windows = (litPanes + darkPanes) / 2;
+    EXPECT_GT(litPanes, 0u);
+    EXPECT_LT(litPanes, windows / 2);
+    // The west end holds the staff room on the ground floor, lit, and the cooking and music rooms above it, dark.
+    EXPECT_GT(glass["School slice 1"].first, 0u);
+    EXPECT_EQ(glass["School slice 1 unlit"].first, 0u);
+    EXPECT_GT(glass["School slice 1 unlit"].second, 0u);
 }
 
 TEST_F(School, TheRoofAndTheCarDeckAreGuardedAllRound) {

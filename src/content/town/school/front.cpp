@@ -12,7 +12,7 @@ using Building::Pattern;
 using Building::Surface;
 
 constexpr float kPorchDepth = 2.4f, kPorchWidth = 5.6f, kCanopyUnder = 2.9f, kCanopyThickness = 0.22f;
-constexpr float kClockRadius = 0.7f;
+constexpr float kClockRadius = 0.95f;
 const Surface kCanopy{Palette::kTrim};
 const Surface kPaving{Color::Hex(0xCFC8BC), Pattern::Paving, 0.6f, false};
 
@@ -22,8 +22,8 @@ void FacadeClock(Building::Site& site, const Vec3& middle, float yaw) {
     const auto place = [&](MeshBuilder mesh) { return mesh.Turn({90, 0, 0}).Turn({0, yaw, 0}).Move(middle); };
     site.Mesh(place(Solids::Cylinder(kClockRadius, 0.08f, 16).Paint(Palette::kNavy)), plain);
     site.Mesh(place(Solids::Cylinder(kClockRadius - 0.08f, 0.1f, 16).Paint(kWhite)), plain);
-    for (const auto& [angle, length] : {std::pair{-60.0f, 0.32f}, std::pair{60.0f, 0.5f}}) {
-        MeshBuilder hand = Solids::Cuboid({0.05f, length, 0.02f}).Move({0, length / 2, 0});
+    for (const auto& [angle, length] : {std::pair{-60.0f, 0.45f}, std::pair{60.0f, 0.7f}}) {
+        MeshBuilder hand = Solids::Cuboid({0.07f, length, 0.02f}).Move({0, length / 2, 0});
         hand.Turn({0, 0, angle}).Move({0, 0, 0.11f}).Paint(Palette::kNavy);
         site.Mesh(hand.Turn({0, yaw, 0}).Move(middle), plain);
     }
@@ -62,13 +62,19 @@ Spots BuildFront(SceneObject& school) {
     const Box canopy{Local(Vec3{west - 0.2f, kCanopyUnder, front - 0.2f}),
                      Local(Vec3{east + 0.2f, kCanopyUnder + kCanopyThickness, kOuterSouth - 0.04f})};
     site.Block(canopy, kCanopy);
+    // A light under the canopy for the doors after dark.
+    site.CeilingLight(Local(Vec3{kMainDoorX, kCanopyUnder, front + kPorchDepth / 2}), 9);
     for (const float x : {west + 0.3f, east - 0.3f})
         site.Pillar(Local(Vec3{x, kFloors[0], front + 0.3f}), kCanopyUnder - kFloors[0], 0.3f, kCanopy, true);
 
     // The school's name on the band over the canopy, and a clock high on the stair house above the doors.
     site.NameBoard(Local(Vec3{kMainDoorX + 1.5f, 3.65f, kOuterSouth - 0.04f}), 180, {5.6f, 0.74f}, "Kiramo High School",
                    {.background = Palette::kTrim, .text = Palette::kNavy, .frame = Palette::kNavy});
-    FacadeClock(site, Local(Vec3{kStairs[0].footX - 1.0f, kRoof + 1.6f, kSouth + 0.03f - kWall / 2}), 180);
+    // The name again, large, across the centre block between the second floor's windows and the third's, so that it
+    // is read from the gate; it is lit after dark.
+    site.NameBoard(Local(Vec3{73, 7.6f, kOuterSouth - 0.05f}), 180, {9.0f, 1.05f}, "Kiramo High School",
+                   {.background = Palette::kNavy, .text = kWhite, .frame = Palette::kTrim, .lit = true});
+    FacadeClock(site, Local(Vec3{kStairs[0].footX - 1.0f, kRoof + 1.45f, kSouth + 0.03f - kWall / 2}), 180);
 
     RoofFittings(site);
     site.Finish(school, "Front");

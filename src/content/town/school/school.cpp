@@ -12,6 +12,7 @@ void BuildSchool(Town& town) {
     Spots spots;
     spots.Merge(SchoolParts::BuildShell(school));
     spots.Merge(SchoolParts::BuildStairs(school));
+    SchoolParts::BuildCorridorFittings(school);
     spots.Merge(SchoolParts::BuildCarRamp(school));
     spots.Merge(SchoolParts::FurnishRooms(school));
     spots.Merge(SchoolParts::BuildFront(school));

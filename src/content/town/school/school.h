@@ -22,6 +22,8 @@ Spots BuildShell(SceneObject& school);
 Spots BuildStairs(SceneObject& school);
 /// The porch and canopy over the main doors, the school's name board and clock, and benches on the roof.
 Spots BuildFront(SceneObject& school);
+/// What hangs on the corridors' walls: notice boards, each floor's number by its stairs, and extinguishers.
+void BuildCorridorFittings(SceneObject& school);
 /// The deck beside the roof and the long ramp down to the ground.
 Spots BuildCarRamp(SceneObject& school);
 /// The classrooms' boards, podiums and desk sets, and the seats and furniture of the other rooms.

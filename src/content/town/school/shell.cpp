@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -6,6 +7,7 @@
 
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
+#include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -35,14 +37,36 @@ const Surface kPlinth{Palette::kConcrete};
 const Surface kPlaster{Palette::kPlaster, Pattern::None, 0, true};
 const Surface kCeiling{Palette::kCeiling, Pattern::None, 0, true};
 const Surface kCorridorFloor{Palette::kLinoleum, Pattern::Lino, 0, true};
+/// Each floor's corridor and stair halls in a lino of its own colour, as its signs are: green, blue, then peach.
+Surface CorridorFloor(int floor) {
+    static constexpr std::array<Color, 3> kColours{Palette::kLinoleum, Color::Hex(0xC3D3E6), Color::Hex(0xEBD3BE)};
+    return {kColours[floor], Pattern::Lino, 0, true};
+}
 const Surface kRoofDeck{Color::Hex(0xB9C4B4), Pattern::Paving, 1.0f, false};
+
+/// Only the staff room, the entrance hall, the stair halls and the ground floor's corridor keep their lights on in the
+/// evening. The windows of the other rooms take the glass that a window has seen from within, which shows the night's
+/// dark blue instead of a lit window: a material that every part of the building draws already, so it costs nothing.
+bool LitAtNight(const RoomSpec& room) {
+    return room.name == "Staff room" || room.use == Use::Entrance || room.use == Use::Stairs;
+}
+
+/// Gives the windows of everything under `object` the glass of an empty room.
+void LeaveUnlit(SceneObject& object) {
+    const MaterialPtr lit = Building::OutsideGlass(), unlit = Building::InsideGlass();
+    for (const Ref<Model>& model : object.GetAllInChildren<Model>(Search::IncludeInactive)) {
+        const int sections = model->GetMesh() ? model->GetMesh()->SectionCount() : 1;
+        for (int section = 0; section < sections; ++section)
+            if (model->GetMaterial(section) == lit) model->SetMaterial(unlit, section);
+    }
+}
 
 Surface WallsOf(Use use) {
     if (use == Use::Toilet) return {Palette::kTile, Pattern::Tiles, 0.3f, true};
     return kPlaster;
 }
 
-Surface FloorOf(Use use) {
+Surface FloorOf(Use use, int floor) {
     switch (use) {
         case Use::Classroom:
         case Use::Special:
@@ -50,7 +74,7 @@ Surface FloorOf(Use use) {
         case Use::Toilet: return {Color::Hex(0xB8CBD6), Pattern::Tiles, 0.4f, true};
         case Use::Nurse: return {Color::Hex(0xD6E6E0), Pattern::Lino, 0, true};
         case Use::Entrance: return {Color::Hex(0xC9C3B8), Pattern::Tiles, 0.5f, true};
-        case Use::Stairs:
+        case Use::Stairs: return CorridorFloor(floor);
         case Use::Store: return kCorridorFloor;
     }
     return kCorridorFloor;
@@ -203,6 +227,7 @@ public:
         }
         Roof();
         site_.Finish(school, fmt::format("School slice {}", index + 1));
+        LeaveUnlit(unlit_.Finish(school, fmt::format("School slice {} unlit", index + 1)));
         // Indoors is seen only from near by: the glass does not show it from afar.
         SceneObject& inside = inner_.Finish(school, fmt::format("School slice {} inside", index + 1));
         if (const Ref<Model> model = inside.Get<Model>()) model->SetDrawDistance(kInsideReach);
@@ -210,6 +235,8 @@ public:
     }
 
 private:
+    /// The site for a stretch of facade, by whether the rooms behind it are lit after dark.
+    Building::Site& Facade(bool lit) { return lit ? site_ : unlit_; }
     float OuterWest() const { return first_ ? kOuterWest : west_; }
     float OuterEast() const { return last_ ? kOuterEast : east_; }
 
@@ -225,7 +252,8 @@ private:
             std::vector<Opening> windows;
             if (room.use != Use::Toilet)
                 for (const float z : {90.8f, 94.9f}) windows.push_back(WindowAt(z, 1.4f));
-            WallAlongZ(site_, roomSouth, roomNorth, kWest, bottom, top, kWall, true, windows, inside, kExterior);
+            WallAlongZ(Facade(LitAtNight(room)), roomSouth, roomNorth, kWest, bottom, top, kWall, true, windows, inside,
+                       kExterior);
         } else {
             const RoomSpec* neighbour = RoomAt(room.floor, room.west - 0.01f);
             const Surface theirs = neighbour ? WallsOf(neighbour->use) : kPlaster;
@@ -235,8 +263,8 @@ private:
                        theirs);
         }
         if (room.east == kEast)
-            WallAlongZ(site_, roomSouth, roomNorth, kEast, bottom, top, kWall, false, {WindowAt(92.9f, 1.4f)}, inside,
-                       kExterior);
+            WallAlongZ(Facade(LitAtNight(room)), roomSouth, roomNorth, kEast, bottom, top, kWall, false,
+                       {WindowAt(92.9f, 1.4f)}, inside, kExterior);
 
         // The facade, with the main doors in the entrance hall.
         std::vector<std::pair<float, float>> ways;
@@ -254,7 +282,8 @@ private:
                 Mullions(site_, x, width, kSouth, -1, bottom);
             }
         }
-        WallAlongX(site_, xw, xe, kSouth, bottom, top, kWall, true, facade, inside, OutsideAt(room.west));
+        WallAlongX(Facade(LitAtNight(room)), xw, xe, kSouth, bottom, top, kWall, true, facade, inside,
+                   OutsideAt(room.west));
 
         // Toward the corridor: doors, or a wide way through from a hall.
         std::vector<Opening> toCorridor;
@@ -318,13 +347,14 @@ private:
             windows.push_back(WindowAt(x, width));
             Mullions(site_, x, width, kNorth, 1, bottom);
         }
-        WallAlongX(site_, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster,
+        Building::Site& facade = Facade(floor == 0);
+        WallAlongX(facade, OuterWest(), OuterEast(), kNorth, bottom, top, kWall, false, windows, kPlaster,
                    OutsideAt(west_));
         if (first_)
-            WallAlongZ(site_, south, north, kWest, bottom, top, kWall, true, {WindowAt((south + north) / 2, 1.4f)},
+            WallAlongZ(facade, south, north, kWest, bottom, top, kWall, true, {WindowAt((south + north) / 2, 1.4f)},
                        kPlaster, kExterior);
         if (last_)
-            WallAlongZ(site_, south, north, kEast, bottom, top, kWall, false, {WindowAt((south + north) / 2, 1.4f)},
+            WallAlongZ(facade, south, north, kEast, bottom, top, kWall, false, {WindowAt((south + north) / 2, 1.4f)},
                        kPlaster, kExterior);
         const int lights = std::max(1, static_cast<int>(std::round((east_ - west_) / 8)));
         for (int i = 0; i < lights; ++i) {
@@ -345,10 +375,10 @@ private:
             std::vector<Rect> holes;
             if (floor > 0)
                 if (const std::optional<Rect> stairs = StairsIn(room)) holes.push_back(Local(*stairs));
-            inner_.Slab(Local(area), top, thickness, FloorOf(room.use), kCeiling, holes);
+            inner_.Slab(Local(area), top, thickness, FloorOf(room.use, floor), kCeiling, holes);
         }
-        inner_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness, kCorridorFloor,
-                    kCeiling);
+        inner_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness,
+                    CorridorFloor(floor), kCeiling);
         if (floor == 0)
             Bands(site_, west_, east_, first_, last_, -0.05f, 0.4f, kPlinth);
         else
@@ -409,6 +439,7 @@ private:
     }
 
     Building::Site site_;   ///< What is seen from outside: the facades, the bands and the roof.
+    Building::Site unlit_;  ///< The facades of the rooms that are dark after dark.
     Building::Site inner_;  ///< The floors, the walls between rooms and the lights.
     Spots spots_;
     float west_, east_;

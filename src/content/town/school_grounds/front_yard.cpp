@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "content/props/school.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::GroundsParts {
@@ -17,11 +19,13 @@ using namespace GroundsPlan;
 
 constexpr float kInside = 15.16f;  ///< The north face of the boundary's low wall along the main road.
 constexpr Rect kForecourt{{66, kInside}, {92, kBuildingSouth}};
+/// The avenue from the gate, as wide as the gate, and where it opens into the square before the doors.
+constexpr float kAvenueWest = kGateX - kGateWidth / 2, kAvenueEast = kGateX + kGateWidth / 2, kSquareSouth = 66;
 constexpr Rect kCarPark{{106.5f, kInside}, {128.5f, 41}};
 /// The bays for the teachers' cars, noses to the west; the sedan's is the third.
 constexpr float kBayWest = 107.9f, kBayDepth = 5.5f, kBayWidth = 2.5f, kFirstBayZ = 17.69f;
 constexpr int kBays = 9;
-constexpr float kFlowerBedDrawDistance = 35, kHedgeDrawDistance = 60;
+constexpr float kFlowerBedDrawDistance = 35, kHedgeDrawDistance = 60, kBedDrawDistance = 90;
 constexpr Rect kBicycleShed{{28, 21}, {52, 27}};
 
 /// Flower beds are low and busy with petals: from afar they are a smudge of colour that the lawn shows as well.
@@ -35,6 +39,28 @@ const Surface kForecourtPaving = Outdoor(Color::Hex(0xDCD3C3), Pattern::Paving, 
 const Surface kPath = Outdoor(Color::Hex(0xD8CBB3), Pattern::Paving, 0.6f);
 const Surface kAsphalt = Outdoor(Palette::kAsphalt);
 const Surface kWhiteLine = Outdoor(Palette::kMarking);
+
+/// A raised bed over `area` in a kerb of brick, leafy on top and dotted with flowers: a long border for a few dozen
+/// triangles, where a row of flower-bed props would cost hundreds each.
+void Planter(Site& site, const Vec2& min, const Vec2& max, int seed) {
+    constexpr float kHeight = 0.35f, kKerb = 0.08f;
+    static constexpr std::array<Color, 4> kFlowers{Color::Hex(0xF29BB7), Color::Hex(0xF7D85A), kWhite,
+                                                   Color::Hex(0xE86A6A)};
+    const Surface brick = Outdoor(Palette::kBrick, Pattern::Brick, 0.6f);
+    const Surface leaves = Outdoor(Palette::kHedge, Pattern::Leaves, 0.8f);
+    const Box kerb{{min.x, 0, min.y}, {max.x, kHeight, max.y}};
+    site.Faces(kerb, {brick, brick, leaves, brick, brick, brick}, {}, 0, 0b1000);
+    site.Solid(kerb);
+    RandomSource random(static_cast<std::uint64_t>(seed));
+    const float y = kHeight + 0.015f;
+    for (float z = min.y + 0.3f; z < max.y - 0.2f; z += 0.45f) {
+        const float x = random.Float(min.x + kKerb + 0.1f, max.x - kKerb - 0.1f), size = random.Float(0.1f, 0.16f);
+        const Color& petal = kFlowers[static_cast<size_t>(random.Int(0, static_cast<int>(kFlowers.size())))];
+        site.FaceToward(
+            {{x - size, y, z - size}, {x + size, y, z - size}, {x + size, y, z + size}, {x - size, y, z + size}}, kUp,
+            Outdoor(petal), kRight, kForward);
+    }
+}
 
 /// A post with a round clock on both faces, which the forecourt reads from the gate.
 void ClockPost(Site& site, const Vec3& foot) {
@@ -59,27 +85,59 @@ void ClockPost(Site& site, const Vec3& foot) {
     }
 }
 
+/// The forecourt: an avenue as wide as the gate between two lawns edged with flowers, lamps and benches, opening
+/// into a paved square before the main doors with the clock and the flag.
 Spots Forecourt(SceneObject& scenery) {
     Site site;
-    Pave(site, kForecourt, kPaving, kForecourtPaving);
+    Pave(site, {{kAvenueWest, kInside}, {kAvenueEast, kSquareSouth}}, kPaving, kForecourtPaving);
+    Pave(site, {{kForecourt.min.x, kSquareSouth}, {kForecourt.max.x, kForecourt.max.y}}, kPaving, kForecourtPaving);
     Pave(site, {{kGateX - kGateWidth / 2, TownPlan::kLots[0].area.min.y + 0.02f}, {kGateX + kGateWidth / 2, kInside}},
          kPaving, kForecourtPaving);
     ClockPost(site, {70, kPaving, 76});
-    // A path west to the bicycle shed and the garden, and east to the car park.
-    Pave(site, {{kBicycleShed.max.x, 20}, {kForecourt.min.x, 23}}, kPaving, kPath);
-    Pave(site, {{kForecourt.max.x, 20}, {kCarPark.min.x, 23}}, kPaving, kPath);
-    Pave(site, {{kGarden.max.x, 58}, {kForecourt.min.x, 61}}, kPaving, kPath);
+    // A path west to the bicycle shed and the garden, and east to the car park, across the lawns.
+    Pave(site, {{kBicycleShed.max.x, 20}, {kAvenueWest, 23}}, kPaving, kPath);
+    Pave(site, {{kAvenueEast, 20}, {kCarPark.min.x, 23}}, kPaving, kPath);
+    Pave(site, {{kGarden.max.x, 58}, {kAvenueWest, 61}}, kPaving, kPath);
     site.Finish(scenery, "School forecourt");
 
     Spots spots;
     SceneObject& things = scenery.AddChild("School forecourt trees");
+    int seed = 60;
     for (int i = 0; i < 5; ++i) {
         const float z = 27 + 12.0f * static_cast<float>(i);
         Props::AddCherryTree(things, {{kForecourt.min.x - 3, 0, z}, 0}, 40 + i);
         Props::AddCherryTree(things, {{kForecourt.max.x + 3, 0, z + 6}, 0}, 50 + i);
-        Props::AddFlowerBed(things, {{kForecourt.min.x + 1.0f, kPaving, z + 6}, 90}, 60 + i);
-        Props::AddFlowerBed(things, {{kForecourt.max.x - 1.0f, kPaving, z}, -90}, 70 + i);
     }
+    // Long raised beds of flowers along both sides of the avenue, broken where the paths cross and the benches stand.
+    Site beds;
+    for (const auto& [from, to] : {std::pair{24.0f, 30.2f}, std::pair{33.0f, 43.4f}, std::pair{46.2f, 57.0f},
+                                   std::pair{62.0f, kSquareSouth - 0.6f}}) {
+        Planter(beds, {kAvenueWest - 1.1f, from}, {kAvenueWest - 0.3f, to}, seed++);
+        Planter(beds, {kAvenueEast + 0.3f, from}, {kAvenueEast + 1.1f, to}, seed++);
+    }
+    // Benches facing the avenue between the beds, and lamps that light it after dark.
+    for (const float z : {31.6f, 44.8f}) {
+        const Props::Prop bench = Props::AddParkBench(things, {{kAvenueWest - 1.0f, kPaving, z}, 90});
+        for (const std::string& seat : bench.spots.Names("Seat "))
+            AddNumbered(spots, "Forecourt/Seat", bench.spots.At(seat));
+    }
+    for (float z = 26; z < kSquareSouth; z += 12) {
+        YardLamp(things, {kAvenueWest - 0.5f, 0, z + 3});
+        YardLamp(things, {kAvenueEast + 0.5f, 0, z + 3});
+    }
+    for (const float x : {kForecourt.min.x + 1.5f, kForecourt.max.x - 1.5f}) YardLamp(things, {x, kPaving, 75});
+    // Low trees and beds along the square's edges, and benches under them facing the doors.
+    for (const float x : {kForecourt.min.x + 2, kForecourt.max.x - 2}) {
+        Props::AddBroadleafTree(things, {{x, kPaving, 80.5f}, 0}, Props::Broadleaf::Round, seed++);
+        const float bed = x < 80 ? x + 1.0f : x - 1.8f;
+        for (const float dz : {-2.6f, 1.6f}) Planter(beds, {bed, 80.5f + dz}, {bed + 0.8f, 80.5f + dz + 1.0f}, seed++);
+    }
+    for (const float x : {kForecourt.min.x + 5.5f, kForecourt.max.x - 5.5f}) {
+        const Props::Prop bench = Props::AddParkBench(things, {{x, kPaving, kSquareSouth + 1.2f}, 0});
+        for (const std::string& seat : bench.spots.Names("Seat "))
+            AddNumbered(spots, "Forecourt/Seat", bench.spots.At(seat));
+    }
+    DrawNear(beds.Finish(scenery, "School forecourt beds"), kBedDrawDistance);
     Props::AddFlagPole(things, {{88, kPaving, 78}, 180});
     DrawNear(things, 75);
     DrawFlowerBedsNear(things);

@@ -68,6 +68,10 @@ void Arc(Building::Site& site, const Vec2& centre, float inner, float outer, flo
 /// Paving over `area`, its top at `top`, sinking into the ground, with a collider.
 void Pave(Building::Site& site, const Rect& area, float top, const Building::Surface& surface);
 
+/// A lamp on a post beside a path, its lantern lit after dark and lighting the ground round its foot: a model of its
+/// own, merged by cell and drawn from near by.
+void YardLamp(SceneObject& parent, const Vec3& foot, float height = 4.2f);
+
 /// Gives every model at or below `object` a draw distance, so that small things cost nothing from afar.
 void DrawNear(SceneObject& object, float metres);
 

@@ -10,6 +10,7 @@
 #include "platform/character/water.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lamp.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
@@ -29,6 +30,8 @@ constexpr float kHutHeight = 2.6f;
 const Color kDeckTile = Color::Hex(0xE9EEF0);
 const Color kLaneLine = Color::Hex(0x2E5C9A);
 const Color kWaterColour = Color::Hex(0x5CC4EC);
+/// What the lit water shows after dark, from the lamps under it.
+const Color kWaterGlow = Color::Hex(0x3FA9D8).WithAlpha(0.55f);
 
 float LaneMiddle(int lane) {
     const float width = (kPoolBasin.Size().y - 2 * kLaneMargin) / kLanes;
@@ -74,6 +77,65 @@ void Basin(Site& site) {
                Outdoor(Palette::kConcrete, Pattern::Paving, 0.6f), Guard::Rail, Guard::Rail);
 }
 
+/// Steel ladders down into the water on the long sides: two rails that bend over the coping, and rungs between them.
+void Ladders(Site& site) {
+    constexpr float kHalf = 0.25f, kReach = 0.35f, kAbove = 0.75f;
+    const MaterialPtr steel = MaterialFor(Outdoor(kWhite));
+    const Color shine = Color::Hex(0xC9D1DA);
+    for (const float x : {72.0f, 88.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            // `side` -1 is the south wall, its face toward +z.
+            const float wall = side < 0 ? kPoolBasin.min.y : kPoolBasin.max.y;
+            const float inWater = wall - side * 0.12f, onDeck = wall + side * kReach;
+            for (const float dx : {-kHalf, kHalf}) {
+                const float rx = x + dx;
+                site.Mesh(Solids::Cuboid({0.05f, 1.5f + kAbove, 0.05f})
+                              .Paint(shine)
+                              .Move({rx, kPoolLevel - 1.5f + (1.5f + kAbove) / 2, inWater}),
+                          steel);
+                site.Mesh(Solids::Cuboid({0.05f, 0.05f, kReach + 0.12f})
+                              .Paint(shine)
+                              .Move({rx, kPoolLevel + kAbove, (inWater + onDeck) / 2}),
+                          steel);
+                site.Mesh(
+                    Solids::Cuboid({0.05f, kAbove, 0.05f}).Paint(shine).Move({rx, kPoolLevel + kAbove / 2, onDeck}),
+                    steel);
+                site.Solid(Box::Around({rx, kPoolLevel + kAbove / 2, onDeck}, {0.06f, kAbove, 0.06f}));
+            }
+            for (int rung = 1; rung <= 3; ++rung)
+                site.Mesh(Solids::Cuboid({2 * kHalf, 0.04f, 0.08f})
+                              .Paint(shine)
+                              .Move({x, kPoolLevel - 0.35f * static_cast<float>(rung), inWater - side * 0.03f}),
+                          steel);
+        }
+    }
+}
+
+/// Lamps at the deck's corners, and lights in the basin's walls that make the water glow after dark.
+void PoolLights(Site& site, SceneObject& furniture) {
+    const Rect& d = kPoolDeck;
+    for (const Vec2& at : {Vec2{d.min.x + 1.0f, d.min.y + 1.0f}, Vec2{d.max.x - 1.0f, d.min.y + 1.0f},
+                           Vec2{d.min.x + 1.0f, 141.0f}, Vec2{d.max.x - 1.0f, 141.0f}})
+        YardLamp(furniture, {at.x, kPoolLevel, at.y});
+    const Rect& b = kPoolBasin;
+    for (float x = b.min.x + 3; x < b.max.x - 1; x += 4)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float z = side < 0 ? b.min.y + 0.005f : b.max.y - 0.005f;
+            site.FaceToward({{x - 0.2f, kPoolFloor + 0.55f, z},
+                             {x + 0.2f, kPoolFloor + 0.55f, z},
+                             {x + 0.2f, kPoolFloor + 0.75f, z},
+                             {x - 0.2f, kPoolFloor + 0.75f, z}},
+                            {0, 0, -side}, Outdoor(Color::Hex(0xE8FAFF)), kRight, kUp);
+        }
+    for (const float x : {b.min.x + b.Size().x / 3, b.max.x - b.Size().x / 3}) {
+        Lamp& under = furniture.AddChild("Pool light", {x, kPoolFloor + 0.5f, b.Center().y}).Add<Lamp>();
+        under.color = Color::Hex(0x9FE4FF);
+        under.range = 14;
+        under.intensity = 1.3f;
+        under.afterDark = true;
+    }
+}
+
 /// A wire fence round the deck's edge, open at the top of the steps.
 void DeckFence(Site& site) {
     const Rect& d = kPoolDeck;
@@ -114,8 +176,28 @@ Spots ChangingHuts(Site& site, SceneObject& furniture) {
         const Rect outer{walls.min - Vec2{0.1f}, walls.max + Vec2{0.1f}};
         site.Roof(outer, kPoolLevel + kHutHeight + 0.2f, RoofKind::Flat,
                   {.surface = Outdoor(Palette::kConcrete), .gables = Outdoor(colour), .overhang = 0});
-        site.NameBoard({west + 6.5f, kPoolLevel + 1.7f, outer.min.y}, 180, {1.6f, 0.4f}, name,
-                       {.background = kWhite, .text = Palette::kNavy, .frame = colour});
+        // A large board beside the door, lit after dark, and a curtain in the hut's colour across the top of the
+        // doorway, as a changing room has.
+        site.NameBoard({west + 6.2f, kPoolLevel + 2.15f, outer.min.y}, 180, {2.6f, 0.85f}, name,
+                       {.background = kWhite, .text = Palette::kNavy, .frame = colour, .lit = true});
+        const Color curtain = colour.Shaded(0.62f);
+        const float doorWest = west + 2.5f, doorEast = west + 3.5f;
+        for (const float half : {-1.0f, 1.0f}) {
+            const float x0 = half < 0 ? doorWest + 0.03f : (doorWest + doorEast) / 2 + 0.02f;
+            const float x1 = half < 0 ? (doorWest + doorEast) / 2 - 0.02f : doorEast - 0.03f;
+            // Cloth, which one walks through: it has no collider.
+            const Surface cloth = Outdoor(curtain);
+            site.Faces({{x0, kPoolLevel + 1.35f, kSouth - 0.02f}, {x1, kPoolLevel + 1.98f, kSouth + 0.02f}},
+                       {cloth, cloth, cloth, cloth, cloth, cloth});
+        }
+        // The door itself stands open against the wall outside, hinged at the doorway's east side.
+        const Surface leaf = Outdoor(colour.Shaded(0.8f), Pattern::Planks, 0.5f);
+        site.Block(
+            {{doorEast + 0.06f, kPoolLevel, kSouth - 0.17f}, {doorEast + 1.04f, kPoolLevel + 1.98f, kSouth - 0.12f}},
+            leaf);
+        site.Block({{doorEast + 0.85f, kPoolLevel + 0.95f, kSouth - 0.22f},
+                    {doorEast + 0.95f, kPoolLevel + 1.0f, kSouth - 0.17f}},
+                   Outdoor(Palette::kMetal));
         spots.Add(fmt::format("Changing hut {}", name), door.At("Outside"));
         const Props::Prop bench = Props::AddParkBench(furniture, {{west + 6, kPoolLevel, kNorth - 0.6f}, 180});
         for (const std::string& seat : bench.spots.Names("Seat "))
@@ -141,7 +223,8 @@ void Water(SceneObject& root) {
     surface.Paint(kWaterColour);
     root.AddChild("Pool surface")
         .Add<Model>(surface.Build(), Materials::Named("Pool water", {.color = kWhite.WithAlpha(0.55f),
-                                                                     .blend = Material::Blend::Transparent}))
+                                                                     .blend = Material::Blend::Transparent,
+                                                                     .nightGlow = kWaterGlow}))
         .SetCastsShadow(false);
 }
 
@@ -182,7 +265,9 @@ Spots BuildPool(SceneObject& scenery, SceneObject& root) {
     Site site;
     Basin(site);
     DeckFence(site);
+    Ladders(site);
     SceneObject& furniture = scenery.AddChild("Pool furniture");
+    PoolLights(site, furniture);
     Spots spots = ChangingHuts(site, furniture);
     site.NameBoard({kPoolStairX + kStairWidth / 2 + 0.6f, 1.2f, kPoolDeck.min.y}, 180, {1.8f, 0.45f}, "Pool",
                    {.background = Palette::kBlue, .text = kWhite, .frame = kWhite});

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "content/kits/solids.h"
 #include "content/town/school_grounds/grounds_plan.h"
 #include "content/town/town.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -60,6 +62,25 @@ void Pave(Site& site, const Rect& area, float top, const Surface& surface) {
     const Surface edge = Outdoor(Palette::kKerb);
     site.Faces(box, {edge, edge, surface, edge, edge, edge});
     site.Solid(box);
+}
+
+void YardLamp(SceneObject& parent, const Vec3& foot, float height) {
+    constexpr float kLampDrawDistance = 80;
+    const Surface post = Outdoor(Color::Hex(0x3E4F63));
+    Site site;
+    site.Pillar(foot, height, 0.13f, post);
+    site.Block(Box::Around(foot + kUp * (height + 0.03f), {0.34f, 0.06f, 0.34f}), post);
+    site.Mesh(Solids::Cuboid({0.26f, 0.4f, 0.26f}).Paint(Color::Hex(0xFFF2D0)).Move(foot + kUp * (height + 0.26f)),
+              LightFitting());
+    site.Mesh(Solids::Cuboid({0.4f, 0.08f, 0.4f}).Paint(post.color).Move(foot + kUp * (height + 0.5f)),
+              MaterialFor(post));
+    SceneObject& lamp = site.Finish(parent, "Yard lamp");
+    DrawNear(lamp, kLampDrawDistance);
+    Lamp& bulb = lamp.AddChild("Light", foot + kUp * (height + 0.2f)).Add<Lamp>();
+    bulb.range = height * 2.6f;
+    bulb.intensity = 1.2f;
+    bulb.haloRadius = 0.5f;
+    bulb.afterDark = true;
 }
 
 void DrawNear(SceneObject& object, float metres) {

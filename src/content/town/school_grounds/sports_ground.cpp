@@ -3,10 +3,14 @@
 
 #include <fmt/format.h>
 
+#include "content/kits/painter.h"
+#include "content/kits/solids.h"
 #include "content/props/outdoors.h"
 #include "content/props/school.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "platform/render/lamp.h"
+#include "platform/render/material.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::GroundsParts {
@@ -31,36 +35,68 @@ const Vec2 kEastBend = kTrackCentre + Vec2{kTrackStraight / 2, 0};
 /// The pitch, 100 by 64 m, across the middle of the track.
 constexpr float kPitchLength = 100, kPitchWidth = 64;
 
-/// A straight's red surface and its lane lines, from x `west` to `east` on the side `side` (-1 south, 1 north).
+/// The track's surface: red, with the white lines between the lanes painted in, so that from afar they fade into the
+/// red as the texture shrinks instead of breaking into flecks. Across the texture lie the lanes, from the inner kerb.
+MaterialPtr TrackLook() {
+    constexpr int kWidth = 256, kHeight = 16;
+    static const MaterialPtr look = [] {
+        Painter painter(kWidth, kHeight, kTrackRed);
+        for (int line = 0; line <= kTrackLanes; ++line) {
+            const float x = kWidth * static_cast<float>(line) / kTrackLanes;
+            painter.Rectangle({{x - 1.6f, 0}, {x + 1.6f, static_cast<float>(kHeight)}}, Palette::kMarking);
+        }
+        return Materials::Named("School/Running track", {.color = kWhite, .texture = painter.ToTexture()});
+    }();
+    return look;
+}
+constexpr float kTrackTile = 4;  ///< Metres along the track for each repeat of its texture.
+
+/// A straight's surface on a slab of its own, from x `west` to `east` on the side `side` (-1 south, 1 north).
 void Straight(Site& site, float west, float east, float side) {
     const float inner = kTrackCentre.y + side * kTrackInner, outer = kTrackCentre.y + side * kOuter;
-    const Rect area{{west, std::min(inner, outer)}, {east, std::max(inner, outer)}};
-    Pave(site, area, kPaving, kTrack);
-    for (int line = 0; line <= kTrackLanes; ++line) {
-        const float z = inner + side * (kLaneWidth * static_cast<float>(line) + (line == 0 ? 0.03f : 0) -
-                                        (line == kTrackLanes ? 0.03f : 0));
-        Strip(site, {west, z}, {east, z}, 0.05f, kLines, kWhiteLine);
-    }
+    const Box box{{west, kPaving - 0.25f, std::min(inner, outer)}, {east, kPaving, std::max(inner, outer)}};
+    const Surface edge = Outdoor(Palette::kKerb);
+    site.Faces(box, {edge, edge, kTrack, edge, edge, edge}, {}, 0, 0b100);
+    site.Solid(box);
+    MeshBuilder surface;
+    surface.AddFace({{west, kPaving, inner}, {west, kPaving, outer}, {east, kPaving, outer}, {east, kPaving, inner}});
+    if (side < 0) surface.TurnInsideOut();  // Its corners run the other way round on the south.
+    surface.Paint(kWhite).Edit([&](Vertex& v) {
+        v.uv = {(v.position.z - inner) / (outer - inner), v.position.x / kTrackTile};
+    });
+    site.Mesh(surface, TrackLook());
 }
 
-/// A bend's red surface in pieces, each with a collider, and its lane lines.
+/// A bend's surface in pieces, each with a collider.
 void Bend(Site& site, const Vec2& centre, float from, float to) {
+    MeshBuilder surface;
     for (int i = 0; i < kBendPieces; ++i) {
         const float a0 = from + (to - from) * static_cast<float>(i) / kBendPieces;
         const float a1 = from + (to - from) * static_cast<float>(i + 1) / kBendPieces;
-        Arc(site, centre, kTrackInner, kOuter, a0, a1, kPaving, kTrack, 1);
+        const auto at = [&](float degrees, float radius) {
+            return Vec3{centre.x + radius * std::cos(Radians(degrees)), kPaving,
+                        centre.y + radius * std::sin(Radians(degrees))};
+        };
+        MeshBuilder piece;
+        piece.AddFace({at(a0, kTrackInner), at(a1, kTrackInner), at(a1, kOuter), at(a0, kOuter)});
+        const float along0 = Radians(a0) * kTrackInner / kTrackTile, along1 = Radians(a1) * kTrackInner / kTrackTile;
+        int corner = 0;
+        piece.Edit([&](Vertex& v) {
+            const bool innerEdge = corner == 0 || corner == 1;
+            const bool first = corner == 0 || corner == 3;
+            v.uv = {innerEdge ? 0.0f : 1.0f, first ? along0 : along1};
+            ++corner;
+        });
+        surface.Append(piece);
         const float middle = Radians((a0 + a1) / 2);
         const float radius = (kTrackInner + kOuter) / 2;
         const float chord = 2 * kOuter * std::sin(Radians(std::abs(a1 - a0)) / 2) + 0.05f;
-        const Vec3 at{centre.x + radius * std::cos(middle), kPaving - 0.125f, centre.y + radius * std::sin(middle)};
+        const Vec3 atMiddle{centre.x + radius * std::cos(middle), kPaving - 0.125f,
+                            centre.y + radius * std::sin(middle)};
         // The piece's length runs across the radius's direction.
-        site.Solid(Box::Around({}, {kOuter - kTrackInner, 0.25f, chord}), FromEuler(0, -Degrees(middle), 0), at);
+        site.Solid(Box::Around({}, {kOuter - kTrackInner, 0.25f, chord}), FromEuler(0, -Degrees(middle), 0), atMiddle);
     }
-    for (int line = 0; line <= kTrackLanes; ++line) {
-        const float r = kTrackInner + kLaneWidth * static_cast<float>(line) + (line == 0 ? 0.03f : 0) -
-                        (line == kTrackLanes ? 0.03f : 0);
-        Arc(site, centre, r - 0.025f, r + 0.025f, from, to, kLines, kWhiteLine, kBendPieces);
-    }
+    site.Mesh(surface.Paint(kWhite), TrackLook());
 }
 
 /// Where one running lap is after `metres` from the start, the start being at the west end of the south straight,
@@ -83,35 +119,125 @@ Spot OnLap(float metres) {
     return {{kWestBend.x + r * std::cos(Radians(angle)), kPaving, kWestBend.y + r * std::sin(Radians(angle))}, -angle};
 }
 
-/// The pitch's lines in chalk on the grass.
+/// The pitch: its grass mown in stripes and its lines in chalk, painted into one texture laid over the ground, so that
+/// from across the ground the lines fade softly as it shrinks instead of breaking up.
 void Pitch(Site& site) {
-    const Surface chalk = kWhiteLine;
-    const float y = kGrassLines, w = 0.12f;
-    const Vec2 c = kTrackCentre;
-    const Rect pitch{c - Vec2{kPitchLength / 2, kPitchWidth / 2}, c + Vec2{kPitchLength / 2, kPitchWidth / 2}};
-    LineRect(site, pitch, w, y, chalk);
-    Strip(site, {c.x, pitch.min.y + w}, {c.x, pitch.max.y - w}, w, y, chalk);
-    Arc(site, c, 9.15f - w / 2, 9.15f + w / 2, 0, 360, y, chalk, 32);
+    constexpr float kPixelsPerMetre = 10, kLine = 2;  // Lines of 20 cm.
+    constexpr int kWidth = static_cast<int>(kPitchLength * kPixelsPerMetre);
+    constexpr int kHeight = static_cast<int>(kPitchWidth * kPixelsPerMetre);
+    constexpr float kStripe = 5;  ///< Metres of each mown stripe.
+    const Color light = Palette::kGrass, dark = Color::Hex(0x97CC70), chalk = Palette::kMarking;
+    Painter painter(kWidth, kHeight, light);
+    for (float x = kStripe; x < kPitchLength; x += 2 * kStripe)
+        painter.Rectangle({{x * kPixelsPerMetre, 0}, {(x + kStripe) * kPixelsPerMetre, kHeight}}, dark);
+    const float w = static_cast<float>(kWidth), h = static_cast<float>(kHeight), mid = h / 2;
+    const auto box = [&](float x0, float x1, float y0, float y1) {
+        painter.Rectangle({{x0, y0}, {x1, y0 + kLine}}, chalk).Rectangle({{x0, y1 - kLine}, {x1, y1}}, chalk);
+        painter.Rectangle({{x0, y0}, {x0 + kLine, y1}}, chalk).Rectangle({{x1 - kLine, y0}, {x1, y1}}, chalk);
+    };
+    const auto ring = [&](const Vec2& centre, float radius, float from, float to) {
+        std::vector<Vec2> points;
+        for (int i = 0; i <= 48; ++i) {
+            const float angle = Radians(from + (to - from) * static_cast<float>(i) / 48);
+            points.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        }
+        painter.Stroke(points, kLine, chalk);
+    };
+    box(0, w, 0, h);
+    painter.Rectangle({{w / 2 - kLine / 2, 0}, {w / 2 + kLine / 2, h}}, chalk);
+    ring({w / 2, mid}, 9.15f * kPixelsPerMetre, 0, 360);
+    painter.Circle({w / 2, mid}, 2.5f, chalk);
     for (const float side : {-1.0f, 1.0f}) {
-        const float line = side < 0 ? pitch.min.x : pitch.max.x;
-        const auto box = [&](float depth, float width) {
-            const float inner = line - side * depth;
-            const float x0 = std::min(line, inner), x1 = std::max(line, inner);
-            const Rect area{{x0, c.y - width / 2}, {x1, c.y + width / 2}};
-            // The side on the goal line is the pitch's own line.
-            const float far = side < 0 ? area.max.x - w / 2 : area.min.x + w / 2;
-            Strip(site, {far, area.min.y}, {far, area.max.y}, w, y, chalk);
-            const float from = side < 0 ? area.min.x + w : area.min.x + w,
-                        to = side < 0 ? area.max.x - w : area.max.x - w;
-            Strip(site, {from, area.min.y + w / 2}, {to, area.min.y + w / 2}, w, y, chalk);
-            Strip(site, {from, area.max.y - w / 2}, {to, area.max.y - w / 2}, w, y, chalk);
-        };
-        box(16.5f, 40.3f);
-        box(5.5f, 18.3f);
-        const Vec2 spot{line - side * 11, c.y};
-        Arc(site, spot, 0, 0.15f, 0, 360, y, chalk, 8);
-        Arc(site, spot, 9.15f - w / 2, 9.15f + w / 2, side < 0 ? -37.0f : 143.0f, side < 0 ? 37.0f : 217.0f, y, chalk,
-            8);
+        const float line = side < 0 ? 0 : w;
+        for (const auto& [depth, width] : {std::pair{16.5f, 40.3f}, std::pair{5.5f, 18.3f}}) {
+            const float inner = line - side * depth * kPixelsPerMetre;
+            box(std::min(line, inner), std::max(line, inner), mid - width * kPixelsPerMetre / 2,
+                mid + width * kPixelsPerMetre / 2);
+        }
+        const Vec2 spot{line - side * 11 * kPixelsPerMetre, mid};
+        painter.Circle(spot, 2.5f, chalk);
+        ring(spot, 9.15f * kPixelsPerMetre, side < 0 ? -53.0f : 127.0f, side < 0 ? 53.0f : 233.0f);
+    }
+    const MaterialPtr look = Materials::Named("School/Football pitch",
+                                              {.color = kWhite, .texture = painter.ToTexture(Texture::Edges::Clamp)});
+    const Vec2 c = kTrackCentre;
+    const float x0 = c.x - kPitchLength / 2, x1 = c.x + kPitchLength / 2;
+    const float z0 = c.y - kPitchWidth / 2, z1 = c.y + kPitchWidth / 2;
+    MeshBuilder grass;
+    grass.AddFace({{x0, kGrassLines, z0}, {x0, kGrassLines, z1}, {x1, kGrassLines, z1}, {x1, kGrassLines, z0}});
+    site.Mesh(grass.Paint(kWhite), look);
+}
+
+/// A covered stand along the south straight: three tiers of seats climbing away from the track, a back wall, and a
+/// roof on posts with the school's name along its front.
+Spots Stand(SceneObject& scenery) {
+    constexpr float kWest = 110, kEast = 135, kFront = 223.6f, kTierDepth = 0.9f, kTierRise = 0.3f;
+    constexpr int kTiers = 3;
+    constexpr float kBack = kFront - kTierDepth * kTiers, kRoofHeight = 3.4f;
+    const Surface concrete = Outdoor(Palette::kConcrete), seat = Outdoor(Color::Hex(0x3F79C4));
+    const Surface wall = Outdoor(Palette::kSchoolWall), roof = Outdoor(Color::Hex(0x6F8FB8));
+    Site site;
+    Spots spots;
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float front = kFront - kTierDepth * static_cast<float>(tier), top = kTierRise * (tier + 1);
+        const Box step{{kWest, 0, front - kTierDepth}, {kEast, top, front}};
+        site.Faces(step, {concrete, concrete, concrete, concrete, concrete, concrete}, {}, 0, 0b1000);
+        site.Solid(step);
+        // A blue bench along the back of each tier.
+        const Box bench{{kWest + 0.3f, top, front - kTierDepth + 0.05f}, {kEast - 0.3f, top + 0.08f, front - 0.5f}};
+        site.Faces(bench, {seat, seat, seat, seat, seat, seat}, {}, 0, 0b1000);
+        for (float x = kWest + 1.5f; x < kEast - 1; x += 2.5f)
+            AddNumbered(spots, "Stand seat", {{x, top + 0.08f, front - 0.5f}, 0});
+    }
+    const Box back{{kWest, 0, kBack - 0.2f}, {kEast, kRoofHeight, kBack}};
+    site.Faces(back, {wall, wall, wall, wall, wall, wall}, {}, 0, 0b1000);
+    site.Solid(back);
+    for (const float x : {kWest + 0.2f, kWest + 12.5f, kEast - 0.2f})
+        site.Pillar({x, kTierRise, kFront - 0.2f}, kRoofHeight - kTierRise, 0.16f, Outdoor(Palette::kMetal));
+    const Box cover{{kWest - 0.3f, kRoofHeight, kBack - 0.4f}, {kEast + 0.3f, kRoofHeight + 0.18f, kFront + 0.4f}};
+    site.Faces(cover, {roof, roof, roof, roof, roof, roof});
+    site.Solid(cover);
+    site.NameBoard({(kWest + kEast) / 2, kRoofHeight - 0.35f, kFront + 0.4f}, 0, {7.0f, 0.6f}, "Kiramo High School",
+                   {.background = Palette::kNavy, .text = kWhite, .frame = kWhite});
+    site.Block({{kWest - 0.3f, kRoofHeight - 0.7f, kFront + 0.3f}, {kEast + 0.3f, kRoofHeight, kFront + 0.4f}}, roof);
+    site.Finish(scenery, "Sports ground stand");
+    return spots;
+}
+
+/// Tall masts at the four corners of the ground, each with a bank of lamps that floods the pitch after dark.
+void Floodlights(SceneObject& scenery) {
+    constexpr float kHeight = 16;
+    const Surface steel = Outdoor(Color::Hex(0x8C97A6));
+    const Vec2 corners[] = {{40, 221}, {205, 221}, {40, 318}, {205, 318}};
+    for (const Vec2& corner : corners) {
+        Site site;
+        const Vec3 foot{corner.x, 0, corner.y};
+        site.Pillar(foot, kHeight, 0.4f, steel);
+        // The bank faces the middle of the pitch.
+        const Vec2 toward = glm::normalize(kTrackCentre - corner);
+        const float yaw = Degrees(std::atan2(toward.x, toward.y));
+        const Vec3 head = foot + Vec3{0, kHeight + 0.9f, 0};
+        const Quat turn = FromEuler(0, yaw, 0);
+        site.Mesh(Solids::Cuboid({3.2f, 1.8f, 0.3f}).Paint(steel.color).Apply(Compose(head, turn)), MaterialFor(steel));
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const Vec3 lamp{-1.2f + 0.8f * static_cast<float>(column), -0.45f + 0.9f * static_cast<float>(row),
+                                0.17f};
+                site.Mesh(Solids::Cuboid({0.62f, 0.7f, 0.05f})
+                              .Paint(Color::Hex(0xFFF6DD))
+                              .Apply(Compose(head + turn * lamp, turn)),
+                          LightFitting());
+            }
+        SceneObject& mast = site.Finish(scenery, "Floodlight");
+        // Aimed down at the pitch's middle from the top of the mast.
+        const Vec3 target{kTrackCentre.x, 0, kTrackCentre.y};
+        const float pitch = Degrees(std::atan2(head.y, glm::length(target - head - Vec3{0, -head.y, 0})));
+        Lamp& flood = mast.AddChild("Light", head, FromEuler(pitch, yaw, 0)).Add<Lamp>();
+        flood.coneAngle = 70;
+        flood.range = 120;
+        flood.intensity = 1.15f;
+        flood.color = Color::Hex(0xFFF4E0);
+        flood.afterDark = true;
     }
 }
 }  // namespace
@@ -171,8 +297,10 @@ Spots BuildSportsGround(SceneObject& scenery) {
     DrawNear(belt, 160);
     Site line;
     Strip(line, {start.position.x + 0.5f, kTrackCentre.y - kTrackInner},
-          {start.position.x + 0.5f, kTrackCentre.y - kOuter}, 0.1f, kLines + 0.004f, kWhiteLine);
+          {start.position.x + 0.5f, kTrackCentre.y - kOuter}, 0.2f, kLines, kWhiteLine);
     line.Finish(scenery, "Running track start");
+    spots.Merge(Stand(scenery));
+    Floodlights(scenery);
     return spots;
 }
 
