@@ -21,6 +21,8 @@ constexpr Rect kWalls{{-21, -33}, {-5, -14}};
 constexpr float kFloor = 0.15f, kHeight = 3.0f;
 constexpr float kDoorX = -8, kDoorWidth = 1.6f;
 constexpr float kCarParkTop = 0.05f, kApronTop = 0.1f;
+/// The things before the glass are left out of the picture as far off as the street's own lamps and signs are.
+constexpr float kStreetThingsDrawDistance = 90;
 constexpr float kBayWidth = 2.5f;
 constexpr float kIslands[] = {-17.6f, -14.6f};  ///< The lines along which the islands' shelves stand back to back.
 constexpr std::pair<float, int> kBayRows[] = {{-20.5f, 4}, {-5.5f, 5}};  ///< West edge and bays of each row.
@@ -171,6 +173,7 @@ void BuildForecourt(Site& site, Town& town) {
     AddPoleSign(site, {16, 0, -2.5f}, 0, 6.5f, "KIRAMO MART 24H", kBoard);
     // Open all night, so its car park is lit: two lamps by the road reach out over the bays.
     for (const float x : {-14.0f, 7.0f}) Roads::BuildStreetLamp(street, {{x, kCarParkTop, -1.2f}, 180});
+    DrawNearOnly(street, kStreetThingsDrawDistance);
 }
 /// Steam over the oden: an object of its own, which the game shows while the player is by the till.
 void AddOdenSteam(Town& town, const Vec3& oden) {
