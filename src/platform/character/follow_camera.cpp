@@ -196,18 +196,30 @@ void FollowCamera::Place(float seconds) {
 
     const Quat rotation = FromEuler(pitch_, yaw_, 0);
     const Vec3 back = rotation * Vec3{0, 0, -1}, right = rotation * kRight;
-    const CastFilter walls{.layers = LayerSet::AllBut(seeThrough.With({kIgnoreRaycastLayer}))};
+    // How far the lens may go from `from` along `way` before it meets a wall.
+    const auto clear = [&](const Vec3& from, const Vec3& way, float length) {
+        const CastFilter walls{.layers = LayerSet::AllBut(seeThrough.With({kIgnoreRaycastLayer}))};
+        // Furniture stands on the floor the character stands on: a lintel over a door, or a step of a flight
+        // overhead, small too, still keeps the lens on its side.
+        const float floor = character_ ? character_->transform.Position().y : from.y;
+        float reach = length;
+        for (const CastHit& hit : Physics::CastSphereAll({from, way}, clearance, length, walls)) {
+            const Box bounds = hit.collider->Bounds();
+            const Vec3 size = bounds.Size();
+            const bool furniture =
+                std::max({size.x, size.y, size.z}) < smallestObstacle && std::abs(bounds.min.y - floor) < 0.3f;
+            if (!furniture) reach = std::min(reach, hit.distance);
+        }
+        return reach;
+    };
 
     // The shoulder's offset first, so that the view never looks past a wall beside the character.
     Vec3 circled = pivot_;
     if (blended_.shoulder != 0) {
         const Vec3 side = right * blended_.shoulder;
-        const auto hit = Physics::CastSphere({pivot_, glm::normalize(side)}, clearance, glm::length(side), walls);
-        circled += side * (hit ? hit->distance / glm::length(side) : 1.0f);
+        circled += side * (clear(pivot_, glm::normalize(side), glm::length(side)) / glm::length(side));
     }
-    float reach = blended_.distance;
-    if (const auto hit = Physics::CastSphere({circled, back}, clearance, blended_.distance, walls))
-        reach = hit->distance;
+    const float reach = clear(circled, back, blended_.distance);
     distance_ = snap_ || reach < distance_ ? reach : std::min(reach, distance_ + kWidenPerSecond * seconds);
 
     const Vec3 lens = circled + back * distance_;

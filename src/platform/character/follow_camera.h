@@ -44,6 +44,10 @@ public:
     /// What the camera keeps clear of. Put the characters' layers in `seeThrough`.
     LayerSet seeThrough;
     float clearance = 0.22f;  ///< Metres kept between the lens and a wall.
+    /// What stands on the character's floor and is nowhere this long (a chair, an easel, a post, a crate) does not
+    /// push the camera in: it passes through, rather than jump up against the back of the character's head in a
+    /// furnished room.
+    float smallestObstacle = 2.3f;
     /// Closer than this to the fade point, the character's models are hidden, so that the view is never inside it.
     float hideWithin = 0.45f;
     /// While set, the camera frames the death anchor instead of the anchor: a fallen body may be flung far. The

@@ -66,6 +66,24 @@ TEST_F(FollowCameraTest, ItStandsBehindAndAboveLookingNorthAndComesInFrontOfAWal
     EXPECT_NEAR(glm::distance(Lens(), Vec3{0, 1.45f, 0}), follow.CurrentState().distance, 0.05f);
 }
 
+TEST_F(FollowCameraTest, FurnitureBehindTheStudentDoesNotPushItInButABeamOverhead) {
+    Destroy(wall);
+    RunSeconds(2);
+    const float full = glm::distance(Lens(), Vec3{0, 1.45f, 0});
+    // An easel's worth of box on the floor, right in the lens's way.
+    const Vec3 between = (Lens() + Vec3{0, 1.45f, 0}) * 0.5f;
+    SceneObject& easel = SceneObject::Create("Easel", {between.x, 0.9f, between.z});
+    easel.Add<Collider>(BoxShape{{0.8f, 1.8f, 0.6f}});
+    RunSeconds(1);
+    EXPECT_NEAR(glm::distance(Lens(), Vec3{0, 1.45f, 0}), full, 0.05f);
+    // A lintel is as small, but it hangs over a doorway: the lens stays on the near side of it.
+    Destroy(easel);
+    SceneObject& lintel = SceneObject::Create("Lintel", between);
+    lintel.Add<Collider>(BoxShape{{1.2f, 0.8f, 0.3f}});
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(Lens(), Vec3{0, 1.45f, 0}), full - 0.5f);
+}
+
 TEST_F(FollowCameraTest, TheLookPadTurnsItAndItLooksNoFurtherUpOrDownThanTheStateAllows) {
     const float yaw = follow.Yaw();
     RawInput::KeyDown("Right");
@@ -177,7 +195,10 @@ TEST_F(FollowCameraIndoors, TurningRoundAClassroomAndAStairwellTheLensIsNeverIns
             RunFrames();
             ++frames;
             const Vec3 at = lens.transform.Position();
-            ASSERT_THAT(Physics::InSphere(at, 0.05f), testing::IsEmpty())
+            // Looking up from low down, it may pass through a desk, as it passes through all furniture.
+            std::vector<Ref<Collider>> walls = Physics::InSphere(at, 0.05f);
+            std::erase_if(walls, [](const Ref<Collider>& hit) { return hit->Bounds().max.y < 1; });
+            ASSERT_THAT(walls, testing::IsEmpty())
                 << "inside a wall at " << at.x << ", " << at.y << ", " << at.z << " on leg " << leg;
         }
     }
