@@ -51,6 +51,11 @@ void Model::SetDrawDistance(float metres) {
     Changed();
 }
 
+void Model::ShowOnlyFrom(const Box& area) {
+    shownFrom_ = area;
+    Changed();
+}
+
 void Model::SetCastsShadow(bool casts) {
     castsShadow_ = casts;
     Changed();

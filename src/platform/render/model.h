@@ -34,6 +34,10 @@ public:
     /// It is neither drawn nor shown when its nearest point is farther from the camera than this; 0 for no limit.
     void SetDrawDistance(float metres);
     float DrawDistance() const { return drawDistance_; }
+    /// Drawn only while the camera stands inside `area`, in the world: the insides of a building whose glass does
+    /// not show them, seen from nowhere but within. An empty box, as at first, lets it be seen from anywhere.
+    void ShowOnlyFrom(const Box& area);
+    const Box& ShownFrom() const { return shownFrom_; }
     /// On at first. Switch it off for the ground, which has nothing under it to shade.
     void SetCastsShadow(bool casts);
     bool CastsShadow() const { return castsShadow_; }
@@ -89,6 +93,7 @@ private:
     std::vector<float> shapeWeights_;
     mutable MeshPtr shapedMesh_;
     float drawDistance_ = 0;
+    Box shownFrom_;
     bool castsShadow_ = true;
     NotCloned<Standing> standing_;
 };

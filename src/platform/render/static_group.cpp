@@ -1,6 +1,7 @@
 #include "platform/render/static_group.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -45,14 +46,18 @@ void StaticGroup::Batch::Merge() {
 
 void StaticGroup::Gather() {
     if (std::exchange(state_->gathered, true)) return;
-    std::map<std::tuple<int, int, int, float, bool>, int> batchOf;
+    using Corners = std::array<float, 6>;
+    std::map<std::tuple<int, int, int, float, bool, Corners>, int> batchOf;
     for (const Ref<Model>& model : Object().GetAllInChildren<Model>()) {
         if (!CanMerge(*model)) continue;
-        const auto [bounds, layer, drawDistance] = Stage::ExtentOf(*model);
+        const auto [bounds, layer, drawDistance, shownFrom] = Stage::ExtentOf(*model);
         const glm::ivec3 cell = glm::floor(bounds.Center() / cellSize);
-        const auto [entry, isNew] = batchOf.try_emplace({cell.x, cell.z, layer, drawDistance, model->CastsShadow()},
-                                                        static_cast<int>(Batches().size()));
-        if (isNew) Batches().push_back({{}, layer, drawDistance, model->CastsShadow()});
+        const Corners from =
+            shownFrom.IsEmpty() ? Corners{} : Corners{shownFrom.min.x, shownFrom.min.y, shownFrom.min.z,
+                                                      shownFrom.max.x, shownFrom.max.y, shownFrom.max.z};
+        const auto [entry, isNew] = batchOf.try_emplace(
+            {cell.x, cell.z, layer, drawDistance, model->CastsShadow(), from}, static_cast<int>(Batches().size()));
+        if (isNew) Batches().push_back({{}, layer, drawDistance, shownFrom, model->CastsShadow()});
         Batches()[entry->second].bounds.Add(bounds);
         Batches()[entry->second].members.push_back(model);
         Service<Stage>().Remove(*model);

@@ -26,6 +26,7 @@ public:
         Box bounds;
         int layer = 0;
         float drawDistance = 0;
+        Box shownFrom;
         bool castsShadow = true;
         std::vector<Ref<Model>> members;
         MeshPtr mesh;  ///< In world space. Empty until `Merge`, which waits for the batch to be seen.

@@ -150,6 +150,24 @@ TEST_F(Pictures, MergingChangesNothingThatIsSeenEvenOfMirroredModels) {
     EXPECT_LT(different, 50);
 }
 
+TEST_F(Pictures, ABuildingsInsidesShowOnlyWhileTheCameraIsInsideItMergedOrNot) {
+    const Box building = Box::Around({0, 0, 4}, Vec3{6, 4, 12});
+    Model& loose = AddCube({-1, 0, 6}, Unlit(kRed));
+    SceneObject& group = SceneObject::Create("Group");
+    group.Add<StaticGroup>();
+    Model& merged = group.AddChild("Desk", {1, 0, 6}).Add<Model>(Solids::Cuboid(Vec3{1}).Build(), Unlit(kGreen));
+    for (Model* inside : {&loose, &merged}) inside->ShowOnlyFrom(building);
+    Shoot();
+    EXPECT_THAT(At({-1, 0, 6}), Is(kRed));
+    EXPECT_THAT(At({1, 0, 6}), Is(kGreen));
+    // From the doorstep outside, looking in at the same things: nothing of them is drawn.
+    camera.GetTransform().SetPosition({0, 0, -2.5f});
+    Shoot();
+    EXPECT_THAT(At({-1, 0, 6}), Is(kBlack));
+    EXPECT_THAT(At({1, 0, 6}), Is(kBlack));
+    EXPECT_EQ(Graphics::FrameStats().triangles, 0);
+}
+
 TEST_F(Pictures, BonesAndBlendShapesMoveOneModelsVertices) {
     SkinnedModel& body = AddSkinnedCube({0, 0, 8}, Unlit(kRed));
     const auto rise = [](const Vertex&) { return Vec3{0, 4, 0}; };

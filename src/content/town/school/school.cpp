@@ -2,9 +2,25 @@
 
 #include "content/town/school/school_plan.h"
 #include "content/town/town_plan.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
+
+namespace {
+/// The furniture of the rooms and the corridors' fittings are drawn only from within, as the rooms themselves are;
+/// the entrance hall's shoe lockers are seen through the main doors.
+void DrawInsidesFromWithin(SceneObject& school) {
+    for (const Ref<SceneObject>& part : school.Children()) {
+        const std::string_view name = part->name;
+        const bool inside = (name.ends_with(" furniture") && name != "Entrance furniture") ||
+                            name.starts_with("Mesh_SchlTukueIsuSet") || name.ends_with(" corridor");
+        if (!inside) continue;
+        for (const Ref<Model>& model : part->GetAllInChildren<Model>(Search::IncludeInactive))
+            model->ShowOnlyFrom(SchoolPlan::InsideSeenFrom());
+    }
+}
+}  // namespace
 
 void BuildSchool(Town& town) {
     // One object at the school's root holds it all, so that every board and seat is measured from there.
@@ -16,6 +32,7 @@ void BuildSchool(Town& town) {
     spots.Merge(SchoolParts::BuildCarRamp(school));
     spots.Merge(SchoolParts::FurnishRooms(school));
     spots.Merge(SchoolParts::BuildFront(school));
+    DrawInsidesFromWithin(school);
     spots.Add("Roof", {SchoolPlan::Local(TownPlan::WarpPointNamed("SchlOkujou").spot.position), 0});
     town.spots.Merge(spots.Placed({TownPlan::kSchoolRoot, 0}), "School/");
 }

@@ -110,6 +110,14 @@ inline constexpr Rect kCarDeck{{124, kOuterNorth}, {kRampTopX, 111.4f}};
 inline constexpr float kRoofGapWest = 126, kRoofGapEast = 142;
 
 /// A town point in the school's own space.
+/// Where the eye must be for the rooms and corridors inside to be drawn: the building and a step about it, up to a
+/// little over the roof, so that from the roof, the grounds or the town they cost nothing. The glass does not show
+/// them from outside; the entrance and stair halls, seen through the main doors and down from the roof, are drawn
+/// from anywhere.
+inline Box InsideSeenFrom() {
+    return {{kOuterWest - 3, -1, kOuterSouth - 3}, {kOuterEast + 3, kRoof + 1, kOuterNorth + 3}};
+}
+
 inline Vec3 Local(const Vec3& town) {
     return town - TownPlan::kSchoolRoot;
 }

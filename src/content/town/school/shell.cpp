@@ -230,11 +230,22 @@ public:
         LeaveUnlit(unlit_.Finish(school, fmt::format("School slice {} unlit", index + 1)));
         // Indoors is seen only from near by: the glass does not show it from afar.
         SceneObject& inside = inner_.Finish(school, fmt::format("School slice {} inside", index + 1));
-        if (const Ref<Model> model = inside.Get<Model>()) model->SetDrawDistance(kInsideReach);
+        if (const Ref<Model> model = inside.Get<Model>()) {
+            model->SetDrawDistance(kInsideReach);
+            model->ShowOnlyFrom(InsideSeenFrom());
+        }
+        SceneObject& halls = halls_.Finish(school, fmt::format("School slice {} halls", index + 1));
+        if (const Ref<Model> model = halls.Get<Model>()) model->SetDrawDistance(kInsideReach);
         return std::move(spots_);
     }
 
 private:
+    /// The site for a room's floor, walls and lights: the halls' are seen through the main doors and down the
+    /// stairs from the roof, the other rooms' and the corridor's only from within the building.
+    Building::Site& InnerOf(const RoomSpec* room) {
+        return room && (room->use == Use::Stairs || room->use == Use::Entrance) ? halls_ : inner_;
+    }
+
     /// The site for a stretch of facade, by whether the rooms behind it are lit after dark.
     Building::Site& Facade(bool lit) { return lit ? site_ : unlit_; }
     float OuterWest() const { return first_ ? kOuterWest : west_; }
@@ -257,10 +268,10 @@ private:
         } else {
             const RoomSpec* neighbour = RoomAt(room.floor, room.west - 0.01f);
             const Surface theirs = neighbour ? WallsOf(neighbour->use) : kPlaster;
-            WallAlongZ(inner_, roomSouth, roomNorth, room.west + kWall / 4, bottom, top, kWall / 2, true, {}, inside,
-                       inside);
-            WallAlongZ(inner_, roomSouth, roomNorth, room.west - kWall / 4, bottom, top, kWall / 2, false, {}, theirs,
-                       theirs);
+            WallAlongZ(InnerOf(&room), roomSouth, roomNorth, room.west + kWall / 4, bottom, top, kWall / 2, true, {},
+                       inside, inside);
+            WallAlongZ(InnerOf(neighbour), roomSouth, roomNorth, room.west - kWall / 4, bottom, top, kWall / 2, false,
+                       {}, theirs, theirs);
         }
         if (room.east == kEast)
             WallAlongZ(Facade(LitAtNight(room)), roomSouth, roomNorth, kEast, bottom, top, kWall, false,
@@ -297,13 +308,13 @@ private:
                                   .width = room.east - room.west - 2 * margin,
                                   .height = kHallOpening});
         }
-        WallAlongX(inner_, xw, xe, kRoomsNorth, bottom, top, kWall, false, toCorridor, kPlaster, inside);
+        WallAlongX(InnerOf(&room), xw, xe, kRoomsNorth, bottom, top, kWall, false, toCorridor, kPlaster, inside);
 
         // Lights along the room's middle, one for each 7 m or so.
         const int lights = std::max(1, static_cast<int>(std::round((room.east - room.west) / 7)));
         for (int i = 0; i < lights; ++i) {
             const float x = room.west + (room.east - room.west) * (i + 0.5f) / lights;
-            inner_.CeilingLight(Local(Vec3{x, top, (roomSouth + roomNorth) / 2}), kRoomLightReach);
+            InnerOf(&room).CeilingLight(Local(Vec3{x, top, (roomSouth + roomNorth) / 2}), kRoomLightReach);
         }
 
         if (room.use == Use::Stairs) return;
@@ -311,8 +322,8 @@ private:
         if (!doors.empty()) {
             const Vec3 plate = Local(Vec3{doors[0].first, bottom + 2.45f, kRoomsNorth + kWall / 2 + 0.46f});
             for (const float yaw : {90.0f, -90.0f})
-                inner_.NameBoard(plate, yaw, {0.9f, 0.3f}, std::string(PlateText(room)),
-                                 {.background = kWhite, .text = Palette::kNavy, .frame = Palette::kWoodDark});
+                InnerOf(&room).NameBoard(plate, yaw, {0.9f, 0.3f}, std::string(PlateText(room)),
+                                         {.background = kWhite, .text = Palette::kNavy, .frame = Palette::kWoodDark});
         }
         Spots spots;
         spots.Add("Centre", {Local(Vec3{(room.west + room.east) / 2, bottom, (roomSouth + roomNorth) / 2}), 0});
@@ -375,7 +386,7 @@ private:
             std::vector<Rect> holes;
             if (floor > 0)
                 if (const std::optional<Rect> stairs = StairsIn(room)) holes.push_back(Local(*stairs));
-            inner_.Slab(Local(area), top, thickness, FloorOf(room.use, floor), kCeiling, holes);
+            InnerOf(&room).Slab(Local(area), top, thickness, FloorOf(room.use, floor), kCeiling, holes);
         }
         inner_.Slab(Local(Rect{{OuterWest(), kRoomsNorth}, {OuterEast(), kOuterNorth}}), top, thickness,
                     CorridorFloor(floor), kCeiling);
@@ -441,6 +452,7 @@ private:
     Building::Site site_;   ///< What is seen from outside: the facades, the bands and the roof.
     Building::Site unlit_;  ///< The facades of the rooms that are dark after dark.
     Building::Site inner_;  ///< The floors, the walls between rooms and the lights.
+    Building::Site halls_;  ///< The same of the entrance hall and the stair halls.
     Spots spots_;
     float west_, east_;
     bool first_ = false, last_ = false;

@@ -99,7 +99,8 @@ void DrawList::AddModels() {
 void DrawList::AddStaticGroups() {
     for (const Ref<StaticGroup>& group : StaticGroup::AllRunning()) {
         for (StaticGroup::Batch& batch : group->Batches()) {
-            const Uses uses = UsesOf({batch.bounds, batch.layer, batch.drawDistance}, batch.castsShadow);
+            const Uses uses =
+                UsesOf({batch.bounds, batch.layer, batch.drawDistance, batch.shownFrom}, batch.castsShadow);
             if (!uses.drawn && !uses.casts) continue;
             batch.Merge();
             for (std::size_t i = 0; i < batch.materials.size(); ++i)

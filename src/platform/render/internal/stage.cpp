@@ -7,7 +7,7 @@
 namespace kiramo {
 
 Extent Stage::ExtentOf(const Model& model) {
-    return {model.Bounds(), model.Object().Layer(), model.DrawDistance()};
+    return {model.Bounds(), model.Object().Layer(), model.DrawDistance(), model.ShownFrom()};
 }
 
 void Stage::Add(Model& model) {

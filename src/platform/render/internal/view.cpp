@@ -28,7 +28,8 @@ std::vector<View> View::OfAllCameras() {
 
 bool View::Admits(const Extent& extent) const {
     const auto within = [&](float limit) { return limit <= 0 || DistanceTo(extent.bounds) <= limit; };
-    return layers.Has(extent.layer) && within(extent.drawDistance) && within(layerDistances[extent.layer]);
+    return layers.Has(extent.layer) && within(extent.drawDistance) && within(layerDistances[extent.layer]) &&
+           (extent.shownFrom.IsEmpty() || extent.shownFrom.Contains(eye));
 }
 
 }  // namespace kiramo

@@ -12,6 +12,7 @@ struct Extent {
     Box bounds;
     int layer = 0;
     float drawDistance = 0;
+    Box shownFrom;  ///< Where the eye must be for it to be seen; empty for anywhere.
 };
 
 /// A camera as it stood at one moment.
