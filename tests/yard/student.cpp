@@ -37,6 +37,7 @@ SceneObject& BuildStudent() {
     RandomSource random(kLookSeed);
     People::Look look = People::VariedLook(People::Build::Girl, "school blazer, girls", random);
     look.body.height = 1;  // Of the standard size, which the yard's measures are made for.
+    look.head.hair = 0;    // Long and loose, so that from behind, where the camera follows her, she reads at once.
     SceneObject& body = People::BuildPerson(look, "Student");
     body.tag = "Player";
     body.Add<CharacterMover>();
