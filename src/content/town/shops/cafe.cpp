@@ -71,7 +71,9 @@ void AddBarStool(Site& site, const Vec3& foot) {
 Spots Furnish(SceneObject& furniture, Site& site) {
     Spots spots;
     const Surface wood = Indoor(Palette::kWoodDark), top = Indoor(Palette::kWoodLight);
-    AddBox(site, {{kBar.min.x, kFloor, kBar.min.y}, {kBar.max.x, kFloor + kBarHeight - 0.05f, kBar.max.y}}, wood, wood);
+    // The bar's front is panelled in boards, so that it reads as a bar through the door and not as a blank board.
+    AddBox(site, {{kBar.min.x, kFloor, kBar.min.y}, {kBar.max.x, kFloor + kBarHeight - 0.05f, kBar.max.y}}, wood,
+           Indoor(Palette::kWoodDark, Pattern::Planks, 0.6f));
     AddBox(site,
            {{kBar.min.x - 0.05f, kFloor + kBarHeight - 0.05f, kBar.min.y - 0.05f},
             {kBar.max.x + 0.05f, kFloor + kBarHeight, kBar.max.y + 0.1f}},
@@ -96,6 +98,20 @@ Spots Furnish(SceneObject& furniture, Site& site) {
                         .Move({kBar.min.x + 0.4f + 0.55f * static_cast<float>(tin), kFloor + 1.84f, back + 0.15f})
                         .Paint(tinColors[tin % 4]));
     site.Mesh(tins, MaterialFor(Indoor(kWhite)));
+    // Over the shelf, the menu; over the bar, lamps hanging on cords.
+    site.NameBoard({(kBar.min.x + kBar.max.x) / 2, kFloor + 2.3f, back}, 0, {3.6f, 0.5f}, "COFFEE  TEA  CAKE",
+                   {.background = Color::Hex(0x2F3B33), .text = kCream, .frame = Palette::kWoodDark});
+    MeshBuilder cords, shades;
+    for (int lamp = 0; lamp < 4; ++lamp) {
+        const float x = kBar.min.x + 1.2f + 2.1f * static_cast<float>(lamp), z = (kBar.min.y + kBar.max.y) / 2;
+        cords.Append(
+            Solids::Cylinder(0.008f, 0.7f, 4).Move({x, kFloor + kHeight - 0.7f, z}).Paint(Color::Hex(0x2A2A30)));
+        shades.Append(Solids::Lathe({{0.02f, 0.2f}, {0.16f, 0.02f}, {0.17f, 0}}, 10)
+                          .Move({x, kFloor + kHeight - 0.92f, z})
+                          .Paint(Color::Hex(0xF6DFA8)));
+    }
+    site.Mesh(cords, MaterialFor(Indoor(kWhite)));
+    site.Mesh(shades, LightFitting());
     spots.Add("Clerk", {{118.8f, kFloor, (kBar.min.y + back + 0.5f) / 2}, 0});
     for (int stool = 0; stool < kStools; ++stool) {
         const Vec3 foot{kBar.min.x + 0.8f + 1.4f * static_cast<float>(stool), kFloor, kBar.max.y + 0.5f};

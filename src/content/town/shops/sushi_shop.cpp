@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/kits/solids.h"
@@ -76,10 +78,22 @@ Spots BuildRooms(Site& site) {
     }
     site.Faces(Box::Around({kDoorX, kFloor + 2.14f, front + 0.05f}, {1.5f, 0.05f, 0.05f}),
                {Outdoor(kCedar), Outdoor(kCedar), Outdoor(kCedar), Outdoor(kCedar), Outdoor(kCedar), Outdoor(kCedar)});
-    MeshBuilder lantern =
-        Solids::Lathe({{0, 0}, {0.16f, 0.04f}, {0.22f, 0.25f}, {0.16f, 0.46f}, {0, 0.5f}}, 10).Paint(Palette::kRed);
-    lantern.Move({kDoorX + 1.3f, kFloor + 1.9f, front + 0.3f});
-    site.Mesh(lantern, LightFitting());  // Lit from within, by day and night.
+    // A paper lantern on a bracket, round and ribbed, with black caps; it glows from within after dark.
+    const Vec3 hang{kDoorX + 1.3f, kFloor + 1.9f, front + 0.35f};
+    MeshBuilder paper;
+    for (int band = 0; band < 4; ++band) {
+        const float y0 = 0.06f + 0.1f * static_cast<float>(band), y1 = y0 + 0.1f;
+        const auto radius = [](float y) { return 0.2f * std::sin(kPi * (y - 0.02f) / 0.48f) + 0.02f; };
+        paper.Append(
+            Solids::Lathe({{radius(y0), y0}, {radius((y0 + y1) / 2) + 0.008f, (y0 + y1) / 2}, {radius(y1), y1}}, 10)
+                .Paint(band % 2 ? Palette::kRed : Palette::kRed.Shaded(0.92f)));
+    }
+    site.Mesh(paper.Move(hang), Materials::Named("Paper lantern", {.nightGlow = Color::Hex(0xFF8A5C)}));
+    MeshBuilder caps = Solids::Cylinder(0.1f, 0.06f, 10).Paint(Color::Hex(0x2A2A30));
+    caps.Append(Solids::Cylinder(0.1f, 0.06f, 10).Move({0, 0.46f, 0}).Paint(Color::Hex(0x2A2A30)));
+    caps.Append(Solids::Cylinder(0.012f, 0.3f, 4).Move({0, 0.52f, 0}).Paint(Color::Hex(0x2A2A30)));
+    caps.Append(Solids::Cuboid({0.03f, 0.03f, 0.4f}).Move({0, 0.83f, -0.2f}).Paint(Color::Hex(0x2A2A30)));
+    site.Mesh(caps.Move(hang), MaterialFor(Outdoor(kWhite)));
     site.NameBoard({kDoorX - 2.2f, kFloor + 2.55f, front}, 0, {3.0f, 0.55f}, "SUSHI HANA",
                    {.background = Color::Hex(0xF5ECD7), .text = kIndigo, .frame = Palette::kWoodDark, .lit = true});
     // A path of stepping stones from the street.
@@ -93,6 +107,17 @@ Spots BuildRooms(Site& site) {
     site.Solid({{kPlatform.min.x, kFloor, kPlatform.min.y}, {kPlatform.max.x, kPlatformTop, kPlatform.max.y}});
 
     site.CeilingLight({95.9f, kFloor + kHeight, -25.85f});
+    // Across the back wall, seen through the door from the street: the day's fish on a wooden board, and a noren
+    // over the way to the washroom.
+    site.NameBoard({kDoorX - 0.4f, kFloor + 2.05f, kDiningWalls.min.y + 0.1f}, 0, {4.2f, 0.5f},
+                   "MAGURO  SALMON  EBI  TAMAGO",
+                   {.background = Color::Hex(0xE9D3AE), .text = Color::Hex(0x2A2A30), .frame = Palette::kWoodDark});
+    for (int panel = 0; panel < 2; ++panel) {
+        const float x = kDoorX - 0.2f + 0.42f * static_cast<float>(panel);
+        site.Faces(
+            Box::Around({x, kFloor + 1.55f, kDiningWalls.min.y + 0.14f}, {0.4f, 0.6f, 0.012f}),
+            {Indoor(kIndigo), Indoor(kIndigo), Indoor(kIndigo), Indoor(kIndigo), Indoor(kIndigo), Indoor(kIndigo)});
+    }
 
     Spots spots;
     Spot outside = door.At("Outside");
