@@ -34,8 +34,8 @@ const BoardColors kBoard{
 /// The room, its glass front and the stripes that tell a convenience store from a street away.
 Spots BuildShop(Site& site) {
     StoreyLook look;
-    look.floor = Indoor(Color::Hex(0xEEF1F2), Pattern::Tiles, 0.5f);
-    look.inside = Indoor(Color::Hex(0xFBFBF8));
+    look.floor = Indoor(Color::Hex(0xD9DEE0), Pattern::Tiles, 0.5f);
+    look.inside = Indoor(Color::Hex(0xEDEFEA));
     look.outside = Outdoor(Color::Hex(0xF2F2EE), Pattern::Tiles, 0.9f);
     Room& room = AddStorey(site, kWalls, kFloor, kHeight, look);
     const Spots door = room.AddDoor(Wall::North, kDoorX - kWalls.min.x, kDoorWidth, 2.1f);
@@ -55,9 +55,9 @@ Spots BuildShop(Site& site) {
     for (const float x : {-17.0f, -9.0f})
         for (const float z : {-18.5f, -28.5f}) site.CeilingLight({x, kFloor + kHeight, z});
     const BoardColors aisle{.background = kStripeGreen, .text = kWhite, .frame = kStripeGreen};
-    site.NameBoard({-16.6f, kFloor + 2.35f, kWalls.min.y + 0.1f}, 0, {3.2f, 0.4f}, "COLD DRINKS", aisle);
-    site.NameBoard({kWalls.min.x + 0.1f, kFloor + 2.2f, -25}, 90, {3.0f, 0.4f}, "SNACKS & FOOD", aisle);
-    site.NameBoard({kWalls.max.x - 0.1f, kFloor + 2.3f, -23.2f}, -90, {2.0f, 0.4f}, "HOT ODEN", aisle);
+    site.NameBoard({-16.6f, kFloor + 2.35f, kWalls.min.y + 0.1f}, 0, {3.6f, 0.6f}, "COLD DRINKS", aisle);
+    site.NameBoard({kWalls.min.x + 0.1f, kFloor + 2.2f, -25}, 90, {3.6f, 0.6f}, "SNACKS & FOOD", aisle);
+    site.NameBoard({kWalls.max.x - 0.1f, kFloor + 2.3f, -23.2f}, -90, {2.2f, 0.6f}, "HOT ODEN", aisle);
 
     Spots spots;
     Spot outside = door.At("Outside");
