@@ -688,25 +688,64 @@ Prop AddFishBox(SceneObject& parent, const Spot& at) {
 
 Prop AddParkedCar(SceneObject& parent, const Spot& at, std::uint64_t variant) {
     PropMaker car("Parked car", Setting::Outdoors);
-    const Color paints[] = {kWhite.Shaded(0.96f), kRed, kBlue, Color::Hex(0xE8D9B0), Color::Hex(0x9AA3AE)};
+    const Color paints[] = {kWhite.Shaded(0.93f), kRed, kBlue, Color::Hex(0xE8D9B0), Color::Hex(0x9AA3AE)};
     const Color paint = paints[variant % std::size(paints)];
-    constexpr float kHalf = 0.84f, kLength = 2.1f, kWheel = 0.32f;
-    car.Add(Slab(B(-kHalf, 0.28f, -kLength, kHalf, 0.95f, kLength), 0.1f), paint);
-    // The cabin, its glass dark all round, and the roof over it.
-    car.Add(Stack(B(-kHalf + 0.06f, 0, -1.25f, kHalf - 0.06f, 0, 0.85f), {{0.95f, 0}, {1.42f, 0.14f}}),
-            Color::Hex(0x34455C));
-    car.Add(Slab(B(-kHalf + 0.18f, 1.42f, -1.1f, kHalf - 0.18f, 1.5f, 0.72f), 0.03f), paint);
-    for (const float z : {-kLength - 0.04f, kLength - 0.1f})
-        car.Add(Block(B(-kHalf + 0.04f, 0.26f, z, kHalf - 0.04f, 0.44f, z + 0.14f)), kMetal.Shaded(0.7f));
-    for (const float x : {-0.58f, 0.46f}) {
-        car.Add(Block(B(x, 0.66f, kLength - 0.01f, x + 0.12f, 0.78f, kLength + 0.01f)), kCream);
-        car.Add(Block(B(x, 0.66f, -kLength - 0.01f, x + 0.12f, 0.78f, -kLength + 0.01f)), kRed.Shaded(0.8f));
+    constexpr float kHalf = 0.84f, kLength = 2.1f, kWheel = 0.31f, kTyre = 0.22f, kAxle = 1.35f;
+    constexpr float kSill = 0.32f, kBelt = 0.92f, kRoof = 1.42f;
+    // The body, its edges rounded, and over it the cabin: the glass slopes back from the bonnet and down to the boot.
+    car.Add(Solids::BevelledCuboid({2 * kHalf, kBelt - kSill, 2 * kLength}, 0.13f).Move({0, (kSill + kBelt) / 2, 0}),
+            paint);
+    car.Add(Solids::Loft({{{-kHalf + 0.06f, kBelt, -1.3f},
+                           {kHalf - 0.06f, kBelt, -1.3f},
+                           {kHalf - 0.06f, kBelt, 0.85f},
+                           {-kHalf + 0.06f, kBelt, 0.85f}},
+                          {{-kHalf + 0.2f, kRoof, -0.98f},
+                           {kHalf - 0.2f, kRoof, -0.98f},
+                           {kHalf - 0.2f, kRoof, 0.36f},
+                           {-kHalf + 0.2f, kRoof, 0.36f}}}),
+            Color::Hex(0x4A607C));
+    car.Add(Slab(B(-kHalf + 0.19f, kRoof, -1.0f, kHalf - 0.19f, kRoof + 0.07f, 0.38f), 0.03f), paint);
+    // The wheels under their arches, each tyre with a silver hub on its outer face.
+    MeshBuilder arches, hubs;
+    constexpr int kArch = 6, kHub = 8;
+    for (const float side : {-1.0f, 1.0f})
+        for (const float z : {-kAxle, kAxle}) {
+            const Vec3 middle{side * (kHalf + 0.004f), kWheel - 0.01f, z};
+            const auto arch = [&](int i) {
+                const float angle = kPi * static_cast<float>(i) / kArch;
+                return middle + Vec3{0, std::sin(angle) * (kWheel + 0.1f), std::cos(angle) * (kWheel + 0.1f)};
+            };
+            const auto hub = [&](int i) {
+                const float angle = 2 * kPi * static_cast<float>(i) / kHub;
+                return middle + Vec3{side * 0.018f, std::sin(angle) * 0.17f, std::cos(angle) * 0.17f};
+            };
+            for (int i = 0; i < kArch; ++i)
+                if (side < 0)
+                    arches.AddFace({middle, arch(i), arch(i + 1)});
+                else
+                    arches.AddFace({middle, arch(i + 1), arch(i)});
+            for (int i = 0; i < kHub; ++i)
+                if (side < 0)
+                    hubs.AddFace({middle + Vec3{side * 0.018f, 0, 0}, hub(i), hub(i + 1)});
+                else
+                    hubs.AddFace({middle + Vec3{side * 0.018f, 0, 0}, hub(i + 1), hub(i)});
+            car.Add(Solids::Cylinder(kWheel, kTyre, 10)
+                        .Turn({0, 0, 90})
+                        .Move({side * (kHalf - 0.095f) + kTyre / 2, kWheel - 0.01f, z}),
+                    Color::Hex(0x34363C));
+        }
+    car.Add(std::move(arches), Color::Hex(0x222428));
+    car.Add(std::move(hubs), kMetal.Shaded(1.15f));
+    // Bumpers, the lamps and the grille at the front (+z), the red lamps at the back.
+    for (const float z : {-kLength - 0.05f, kLength - 0.07f})
+        car.Add(Block(B(-kHalf + 0.03f, kSill - 0.04f, z, kHalf - 0.03f, kSill + 0.12f, z + 0.12f)),
+                kMetal.Shaded(0.65f));
+    for (const float x : {-0.6f, 0.36f}) {
+        car.Add(FrontFace({{x, 0.6f}, {x + 0.24f, 0.74f}}, kLength + 0.002f), kCream.Shaded(1.05f));
+        car.Add(FrontFace({{x, 0.6f}, {x + 0.24f, 0.72f}}, kLength + 0.002f).Turn({0, 180, 0}), kRed.Shaded(0.85f));
     }
-    for (const float x : {-kHalf + 0.1f, kHalf - 0.1f})
-        for (const float z : {-1.35f, 1.35f})
-            car.Add(Grounded(Solids::Cylinder(kWheel, 0.22f, 10).Turn({0, 0, 90}).Move({x + 0.11f, kWheel - 0.02f, z})),
-                    Color::Hex(0x2A2C32));
-    car.Collide(B(-kHalf, 0, -kLength - 0.05f, kHalf, 1.5f, kLength + 0.05f));
+    car.Add(FrontFace({{-0.3f, 0.5f}, {0.3f, 0.66f}}, kLength + 0.002f), Color::Hex(0x2A2C32));
+    car.Collide(B(-kHalf, 0, -kLength - 0.05f, kHalf, kRoof + 0.07f, kLength + 0.05f));
     return car.Finish(parent, at);
 }
 

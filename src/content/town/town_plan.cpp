@@ -30,11 +30,11 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Hospital", {{205, 0.15f, -168}, 180}},
     {"Koban", {{87, 0.05f, -140}, 180}},
     {"Sushi", {{100, 0, -18}, 180}},
-    {"Yuenchi", {{-64, 0.03f, -30}, -90}},  // Just inside the gate, facing the name arch.
-    {"Tekkoujo", {{390, 0.05f, -150}, 45}},
-    {"CarRepairShop", {{343, 0.05f, -30}, 90}},
+    {"Yuenchi", {{-64, 0.03f, -30}, -90}},   // Just inside the gate, facing the name arch.
+    {"Tekkoujo", {{347, 0.05f, -135}, 98}},  // Inside the gate, the crane and the open shed ahead.
+    {"CarRepairShop", {{339.5f, 0.05f, -38}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},
-    {"Chapel", {{280.6f, kChapelFloor, -131}, 180}},  // Far enough back to take in the tower.
+    {"Chapel", {{271.5f, kChapelFloor, -153}, 166}},  // To one side of the path, the front and the tower in view.
     {"Momogumi", {{-170, 0, 70}, 0}},
     {"Yuhodo", {{311.5f, 2.2f, 112}, -10}},  // On the canal's east walk, looking up the waterway.
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},

@@ -45,6 +45,7 @@ constexpr struct {
 } kParked[] = {{0, 1, 0}, {0, 2, 180}, {0, 5, 0}, {1, 0, 180}, {1, 3, 0}, {1, 6, 180}};
 
 const Color kHospitalWhite = Color::Hex(0xF4F7F8), kHospitalBlue = Color::Hex(0x6FA8C9);
+const Color kGreenCross = Color::Hex(0x2FA35A);
 
 void BuildBlock(Site& site) {
     AddRibbonBlock(site, {.area = kBlock,
@@ -74,7 +75,8 @@ void BuildBlock(Site& site) {
 Spots BuildHall(Site& site) {
     StoreyLook look;
     look.floor = Indoor(Palette::kLinoleum, Pattern::Lino);
-    look.inside = Indoor(Color::Hex(0xF3F6F4));
+    // A soft sea green, so that the hall does not glare under its lights.
+    look.inside = Indoor(Color::Hex(0xCFE1DB));
     look.outside = Outdoor(kHospitalWhite, Pattern::Tiles, 1.2f);
     look.trim = kHospitalBlue;
     Room& hall = AddStorey(site, kHallWalls, kHallFloor, kHallHeight, look);
@@ -84,6 +86,18 @@ Spots BuildHall(Site& site) {
     hall.AddWindows(Wall::West, 2, 1.4f, 1.4f, 0.9f);
     for (const float x : {199.5f, 205.0f, 210.5f})
         for (const float z : {-193.6f, -190.2f}) site.CeilingLight({x, kHallFloor + kHallHeight, z}, 7);
+    // Behind the counter, what the desk is, and the way to the clinics beside it, and a green cross between.
+    const float back = kHallWalls.min.y + 0.1f;
+    const BoardColors sign{.background = Color::Hex(0x2F6F99), .text = kWhite, .frame = kHospitalBlue};
+    site.NameBoard({kDoorX, kHallFloor + 2.45f, back}, 0, {3.4f, 0.55f}, "RECEPTION", sign);
+    site.NameBoard({kDoorX - 5.3f, kHallFloor + 2.45f, back}, 0, {3.6f, 0.5f}, "OUTPATIENTS >", sign);
+    site.NameBoard({kDoorX + 5.3f, kHallFloor + 2.45f, back}, 0, {3.6f, 0.5f}, "< PHARMACY", sign);
+    for (const float x : {kDoorX - 2.9f, kDoorX + 2.9f}) {
+        AddBox(site, Box::Around({x, kHallFloor + 2.2f, back + 0.04f}, {0.9f, 0.28f, 0.08f}), Indoor(kGreenCross),
+               Indoor(kGreenCross));
+        AddBox(site, Box::Around({x, kHallFloor + 2.2f, back + 0.05f}, {0.28f, 0.9f, 0.1f}), Indoor(kGreenCross),
+               Indoor(kGreenCross));
+    }
     // Under the canopy, lights over the steps and the drop-off that show the way in after dark.
     for (const float x : {200.0f, kDoorX, 210.0f}) site.CeilingLight({x, kCanopyTop - 0.3f, -181.5f}, 9);
     const float front = OuterFaces(kHallWalls).max.y;
@@ -123,7 +137,7 @@ Spots Furnish(SceneObject& furniture) {
     spots.Add("Reception", reception.spots.At("Clerk"));
     spots.Add("Reception desk", reception.spots.At("Customer"));
     for (const float z : {-191.9f, -190.1f})
-        for (const float x : {200.0f, 210.0f}) {
+        for (const float x : {201.2f, 208.8f}) {
             const Props::Prop bench = Props::AddWaitingBench(furniture, {{x, kHallFloor, z}, 180}, 5);
             for (int seat = 1; seat <= 5; ++seat)
                 AddNumbered(spots, "Bench", bench.spots.At(fmt::format("Seat {}", seat)));

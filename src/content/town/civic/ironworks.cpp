@@ -3,6 +3,7 @@
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/town.h"
+#include "platform/render/lamp.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -41,15 +42,20 @@ void BuildSheds(Site& site) {
         site.Roof(
             shed.area, shed.height, RoofKind::Gable,
             {.surface = Outdoor(Palette::kRoofGrey, Pattern::Planks), .gables = walls, .pitch = 18, .overhang = 0.6f});
-        // A great rolling door on the yard side, and a band of skylights along the top of the walls.
-        const float middle = shed.area.Center().x;
-        AddBox(site, Box::Around({middle, 3.5f, shed.area.max.y + 0.05f}, {8, 7, 0.1f}), Outdoor(kSteel),
-               Outdoor(kSteel));
-        for (int rib = 0; rib < 9; ++rib)
-            site.Faces(
-                Box::Around({middle - 4 + static_cast<float>(rib), 3.5f, shed.area.max.y + 0.12f}, {0.06f, 7, 0.04f}),
-                {Outdoor(Palette::kConcrete), Outdoor(Palette::kConcrete), Outdoor(Palette::kConcrete),
-                 Outdoor(Palette::kConcrete), Outdoor(Palette::kConcrete), Outdoor(Palette::kConcrete)});
+        // A great door on the yard side, rolled up, the glow of the furnaces within; its frame and the rolled door
+        // in its box over it. A band of skylights runs along the top of the walls.
+        const float middle = shed.area.Center().x, face = shed.area.max.y;
+        MeshBuilder glow;
+        glow.AddFace({{middle + 4, 0.02f, face + 0.02f},
+                      {middle + 4, 7, face + 0.02f},
+                      {middle - 4, 7, face + 0.02f},
+                      {middle - 4, 0.02f, face + 0.02f}});
+        site.Mesh(glow.Paint([](const Vec3& p) { return p.y < 2.5f ? Color::Hex(0xFF9A4A) : Color::Hex(0x6A3A2A); }),
+                  LightFitting());
+        for (const float x : {middle - 4.2f, middle + 4.2f})
+            AddBox(site, {{x - 0.2f, 0, face}, {x + 0.2f, 7.4f, face + 0.3f}}, Outdoor(kCraneYellow),
+                   Outdoor(kCraneYellow));
+        AddBox(site, {{middle - 4.4f, 7, face}, {middle + 4.4f, 7.9f, face + 0.6f}}, Outdoor(kSteel), Outdoor(kSteel));
         MeshBuilder lights;
         for (const float z : {shed.area.min.y - 0.02f, shed.area.max.y + 0.02f}) {
             const bool north = z > shed.area.Center().y;
@@ -152,6 +158,91 @@ void BuildStock(Site& site) {
 }
 }  // namespace
 
+/// A coil of strip steel lying on its side, its axis along x, for a rack of them.
+MeshBuilder Coil(const Vec3& middle, float radius, float width) {
+    return Solids::Lathe({{radius * 0.4f, -width / 2},
+                          {radius, -width / 2},
+                          {radius, width / 2},
+                          {radius * 0.4f, width / 2},
+                          {radius * 0.4f, -width / 2}},
+                         12, 40)
+        .Turn({0, 0, 90})
+        .Move(middle);
+}
+
+/// The near end of the yard, before the crane: coils in their cradles, a rack of beams, a forklift and a lorry being
+/// loaded, and tall lamps that light it after dark.
+void BuildYardFront(Site& site, SceneObject& lamps) {
+    const Surface timber = Outdoor(Palette::kWoodDark), blue = Outdoor(Color::Hex(0x3F6FA8));
+    // Two rows of coils on timber cradles.
+    MeshBuilder coils;
+    for (int row = 0; row < 2; ++row) {
+        const float z = -146.5f + 3.2f * static_cast<float>(row);
+        site.Block({{374, kYardTop, z - 1.1f}, {389, kYardTop + 0.2f, z + 1.1f}}, timber);
+        for (int coil = 0; coil < 6; ++coil) {
+            const float x = 375.2f + 2.5f * static_cast<float>(coil);
+            coils.Append(Coil({x, kYardTop + 0.2f + 0.95f, z}, 0.95f, 1.4f)
+                             .Paint(coil % 3 == 1 ? Color::Hex(0x9AA6B4) : Color::Hex(0xB7C0CA)));
+        }
+        site.Solid({{374.4f, kYardTop, z - 1}, {388.6f, kYardTop + 2.1f, z + 1}});
+    }
+    site.Mesh(coils, MaterialFor(Outdoor(kWhite)));
+    // A rack of beams: blue uprights with arms, a layer of beams on each arm.
+    for (const float x : {375.0f, 381.0f, 387.0f}) {
+        site.Block({{x - 0.2f, kYardTop, -132.4f}, {x + 0.2f, kYardTop + 3.6f, -132}}, blue);
+        for (int arm = 0; arm < 3; ++arm) {
+            const float y = kYardTop + 0.5f + 1.1f * static_cast<float>(arm);
+            site.Block({{x - 0.15f, y, -132}, {x + 0.15f, y + 0.15f, -130.6f}}, blue);
+        }
+    }
+    const Surface rust = Outdoor(kRust), steel = Outdoor(kSteel);
+    for (int arm = 0; arm < 3; ++arm) {
+        const float y = kYardTop + 0.65f + 1.1f * static_cast<float>(arm);
+        for (int beam = 0; beam < 3; ++beam) {
+            const float z = -131.9f + 0.42f * static_cast<float>(beam);
+            AddBox(site, {{374, y, z}, {388, y + 0.34f, z + 0.3f}}, arm % 2 ? rust : steel, arm % 2 ? rust : steel);
+        }
+    }
+    // A forklift, its forks lowered, by the coils.
+    const Vec3 fork{393, kYardTop, -140};
+    const Surface orange = Outdoor(Palette::kOrange), dark = Outdoor(Color::Hex(0x33363C));
+    AddBox(site, {fork + Vec3{-0.6f, 0.3f, -1.0f}, fork + Vec3{0.6f, 1.3f, 1.0f}}, orange, orange);
+    AddBox(site, {fork + Vec3{-0.6f, 0.3f, -1.4f}, fork + Vec3{0.6f, 1.1f, -1.0f}}, dark, dark);
+    for (const float dx : {-0.58f, 0.5f})
+        for (const float dz : {-0.85f, 0.75f})
+            site.Block({fork + Vec3{dx, 1.3f, dz}, fork + Vec3{dx + 0.08f, 2.3f, dz + 0.08f}}, dark);
+    site.Block({fork + Vec3{-0.6f, 2.3f, -0.9f}, fork + Vec3{0.6f, 2.36f, 0.85f}}, orange);
+    site.Block({fork + Vec3{-0.3f, 1.3f, -0.4f}, fork + Vec3{0.3f, 1.4f, 0.1f}}, dark);
+    for (const float dx : {-0.45f, 0.35f})
+        site.Block({fork + Vec3{dx, 0.05f, 1.0f}, fork + Vec3{dx + 0.1f, 2.8f, 1.1f}}, dark);
+    for (const float dx : {-0.35f, 0.25f})
+        site.Block({fork + Vec3{dx, kYardTop, 1.1f}, fork + Vec3{dx + 0.1f, 0.12f, 2.3f}}, steel);
+    MeshBuilder wheels;
+    for (const float dx : {-0.62f, 0.62f})
+        for (const float dz : {-0.7f, 0.6f})
+            wheels.Append(Solids::Cylinder(0.3f, 0.2f, 10).Turn({0, 0, 90}).Move(fork + Vec3{dx + 0.1f, 0.3f, dz}));
+    site.Mesh(wheels.Paint(Color::Hex(0x2A2C30)), MaterialFor(Outdoor(kWhite)));
+    // A flatbed lorry, steel beams on its bed, facing the gate.
+    const Vec3 lorry{384, kYardTop, -123};
+    const Surface cab = Outdoor(Color::Hex(0x3E7CC2)), glass = Outdoor(Color::Hex(0x3B4E66));
+    AddBox(site, {lorry + Vec3{-4.6f, 0.9f, -1.2f}, lorry + Vec3{-2.6f, 3.0f, 1.2f}}, cab, cab);
+    site.Faces({lorry + Vec3{-4.62f, 2.0f, -1.0f}, lorry + Vec3{-4.6f, 2.8f, 1.0f}},
+               {glass, glass, glass, glass, glass, glass}, {}, 0, 0b000001);
+    AddBox(site, {lorry + Vec3{-2.6f, 0.9f, -1.25f}, lorry + Vec3{4.4f, 1.3f, 1.25f}}, steel, dark);
+    for (int beam = 0; beam < 4; ++beam) {
+        const float z = -1.0f + 0.55f * static_cast<float>(beam);
+        AddBox(site, {lorry + Vec3{-2.3f, 1.3f, z}, lorry + Vec3{4.2f, 1.65f, z + 0.4f}}, rust, rust);
+    }
+    MeshBuilder tyres;
+    for (const float dx : {-3.6f, 1.6f, 3.0f})
+        for (const float dz : {-1.05f, 1.05f})
+            tyres.Append(Solids::Cylinder(0.5f, 0.36f, 10).Turn({90, 0, 0}).Move(lorry + Vec3{dx, 0.5f, dz + 0.18f}));
+    site.Mesh(tyres.Paint(Color::Hex(0x2A2C30)), MaterialFor(Outdoor(kWhite)));
+    // Tall lamps along the yard, near enough to the gate and the crane to light both after dark.
+    for (const Vec2& at : {Vec2{356, -152}, Vec2{372, -152}, Vec2{390, -152}, Vec2{372, -115}, Vec2{398, -146}})
+        Roads::BuildStreetLamp(lamps, {{at.x, kYardTop, at.y}, at.y < -130 ? 0.0f : 180.0f});
+}
+
 void BuildIronworks(Town& town) {
     Site site;
     AddApron(site, kYard, kYardTop, Outdoor(Color::Hex(0xA7ABB0)));
@@ -163,15 +254,33 @@ void BuildIronworks(Town& town) {
     const Spots gate = site.GatePosts({341, 0, -150}, -90, 8, 2.2f, Outdoor(Palette::kConcrete));
     site.Fence({{341, 0, -146}, {341, 0, -102}, {449, 0, -102}}, FenceKind::ChainLink, 2, Palette::kMetal);
     site.Fence({{341, 0, -154}, {341, 0, -158}}, FenceKind::ChainLink, 2, Palette::kMetal);
-    site.NameBoard({340.6f, 1.2f, -144.6f}, -90, {4.5f, 0.7f}, "KIRAMO IRONWORKS",
-                   {.background = kWhite, .text = Color::Hex(0x8A3B22), .frame = kRust, .lit = true});
+    // The works' name over its gate, both ways, and along the crane's girder, where it is seen across the yard.
+    const BoardColors name{.background = Color::Hex(0x2B3340), .text = kCraneYellow, .frame = kRust, .lit = true};
+    const Surface frame = Outdoor(Color::Hex(0x2B3340));
+    for (const float z : {-154.4f, -145.6f}) site.Block({{340.7f, 0, z - 0.2f}, {341.3f, 5.4f, z + 0.2f}}, frame);
+    site.Block({{340.8f, 4.2f, -154.6f}, {341.2f, 5.4f, -145.4f}}, frame);
+    site.NameBoard({340.8f, 4.8f, -150}, -90, {8.6f, 1.1f}, "KIRAMO STEEL WORKS", name);
+    site.NameBoard({341.2f, 4.8f, -150}, 90, {8.6f, 1.1f}, "KIRAMO STEEL WORKS", name);
+    site.NameBoard({kGantryWest + 5.5f, kGantryHeight + 0.6f, (kGantrySouth + kGantryNorth) / 2}, -90, {22, 1.05f},
+                   "KIRAMO STEEL WORKS",
+                   {.background = kCraneYellow, .text = Color::Hex(0x2B3340), .frame = kCraneYellow});
     site.Finish(town.scenery, "Ironworks");
     SceneObject& lamps = town.scenery.AddChild("Ironworks lamps");
-    for (const Vec2& at : {Vec2{344, -156}, Vec2{380, -156}, Vec2{344, -104}, Vec2{395, -104}})
-        Roads::BuildStreetLamp(lamps, {{at.x, kYardTop, at.y}, at.y < -130 ? 0.0f : 180.0f});
+    Site front;
+    BuildYardFront(front, lamps);
+    front.Finish(town.scenery, "Ironworks yard");
+    // The glow of the furnaces out of the big shed's open door.
+    for (const Shed& shed : kSheds) {
+        Lamp& furnace = lamps.AddChild("Furnace glow", {shed.area.Center().x, 3, shed.area.max.y + 2}).Add<Lamp>();
+        furnace.color = Color::Hex(0xFF9A50);
+        furnace.range = 12;
+        furnace.intensity = 1.3f;
+        furnace.afterDark = true;
+    }
     Spots spots;
     spots.Add("Gate", gate.At("Gate"));
-    spots.Add("Stockyard", {{403, kYardTop, -137}, 45});
+    // Between the coils and the beams, where one stands to take in the yard and the crane.
+    spots.Add("Stockyard", {{366, kYardTop, -137}, 98});
     town.spots.Merge(spots, "Ironworks/");
 }
 

@@ -131,8 +131,8 @@ Spots BuildLobby(Site& site) {
     Room& lobby = site.AddRoom({.area = kLobbyWalls,
                                 .floor = kLobbyFloor,
                                 .height = kLobbyHeight,
-                                .floorSurface = Indoor(Color::Hex(0xE6E2DA)),
-                                .wallSurface = Indoor(Color::Hex(0xF2EEE6)),
+                                .floorSurface = Indoor(Color::Hex(0x6F6C6A), Pattern::Tiles, 1.2f),
+                                .wallSurface = Indoor(Color::Hex(0xE2D9C8)),
                                 .outside = Outdoor(kSpandrel, Pattern::Tiles, 1.75f),
                                 .light = false,
                                 .trim = {.frameColor = kMullion}});
@@ -171,6 +171,26 @@ Spots BuildLobby(Site& site) {
     }
     for (const float x : {204.0f, 209.0f, 217.0f, 222.0f})
         for (const float zz : {-93.5f, -89.0f}) site.CeilingLight({x, kLobbyFloor + kLobbyHeight, zz}, 7);
+    // Behind the reception, a wall of dark wood with the company's name on it, and the lifts either side.
+    const float back = kLobbyWalls.min.y + 0.1f;
+    const Surface wood = Indoor(Color::Hex(0x7A5238), Pattern::Planks, 0.6f);
+    AddBox(site, {{kDoorX - 4, kLobbyFloor, back}, {kDoorX + 4, kLobbyFloor + 3.3f, back + 0.06f}}, wood, wood);
+    site.NameBoard({kDoorX, kLobbyFloor + 2.35f, back + 0.06f}, 0, {5.2f, 0.7f}, "BRELTO CORPORATION",
+                   {.background = Color::Hex(0x24344F), .text = Color::Hex(0xF2D9A0), .frame = kMullion, .lit = true});
+    const Surface steel = Indoor(Color::Hex(0xB4BCC6)), liftFrame = Indoor(kMullion),
+                  seam = Indoor(Color::Hex(0x3A4352));
+    for (const float x : {kDoorX - 6, kDoorX + 6}) {
+        AddBox(site, {{x - 0.8f, kLobbyFloor, back}, {x + 0.8f, kLobbyFloor + 2.5f, back + 0.04f}}, liftFrame,
+               liftFrame);
+        AddBox(site, {{x - 0.6f, kLobbyFloor, back + 0.04f}, {x + 0.6f, kLobbyFloor + 2.2f, back + 0.07f}}, steel,
+               steel);
+        site.Faces({{x - 0.01f, kLobbyFloor, back + 0.07f}, {x + 0.01f, kLobbyFloor + 2.2f, back + 0.075f}},
+                   {seam, seam, seam, seam, seam, seam}, {}, 0, 0b101000);
+        // The floor it stands at, lit over the doors, and the call button beside them.
+        MeshBuilder lamp = Solids::Cuboid({0.5f, 0.12f, 0.02f}).Paint(Color::Hex(0xFFC46A));
+        site.Mesh(lamp.Move({x, kLobbyFloor + 2.36f, back + 0.05f}), LightFitting());
+        AddBox(site, Box::Around({x + 0.95f, kLobbyFloor + 1.15f, back + 0.02f}, {0.12f, 0.24f, 0.04f}), steel, steel);
+    }
     const float front = OuterFaces(kLobbyWalls).max.y;
     site.Steps({kDoorX, kLobbyFloor, front + 0.02f}, 0, kDoorWidth + 1, 1, Outdoor(Palette::kConcrete),
                kLobbyFloor - kPlazaTop);

@@ -16,7 +16,7 @@ using namespace Building;
 using namespace ShopParts;
 
 /// A small box of a building that faces the police street across a forecourt where the patrol cars stand.
-constexpr Rect kWalls{{83.5f, -147.5f}, {90.5f, -142}};
+constexpr Rect kWalls{{83.5f, -150.5f}, {90.5f, -142}};
 constexpr float kFloor = 0.15f, kHeight = 2.8f;
 constexpr float kDoorX = 87;
 constexpr Rect kForecourt{{72.5f, -141.9f}, {101.5f, -136.3f}};
@@ -35,7 +35,7 @@ Spots BuildBox(Site& site) {
                                .wallSurface = Indoor(Color::Hex(0xF4F1EA)),
                                .outside = walls,
                                .trim = {.frameColor = kNavyTrim}});
-    const Spots door = room.AddDoor(Wall::North, kDoorX - kWalls.min.x, 1.4f, 2.1f);
+    const Spots door = room.AddDoor(Wall::North, kDoorX - kWalls.min.x, 1.8f, 2.1f);
     room.AddWindows(Wall::North, 2, 1.1f, 1.2f, 0.9f);
     room.AddWindows(Wall::East, 1, 1.2f, 1.0f, 1.0f);
     room.AddWindows(Wall::West, 1, 1.2f, 1.0f, 1.0f);
@@ -78,13 +78,14 @@ Spots BuildBox(Site& site) {
 /// outside by the door.
 Spots Furnish(SceneObject& furniture) {
     Spots spots;
-    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{kDoorX, kFloor, -145.2f}, 0});
+    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{kDoorX, kFloor, -147.6f}, 0});
     const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, 0});
     spots.Add("Officer seat", chair.spots.At("Seat"));
-    const Props::Prop visitor = Props::AddDiningChair(furniture, {{kDoorX, kFloor, -144.1f}, 180});
+    const Props::Prop visitor = Props::AddDiningChair(furniture, {{kDoorX, kFloor, -146.5f}, 180});
     spots.Add("Visitor seat", visitor.spots.At("Seat"));
-    Props::AddShelf(furniture, {{kWalls.max.x - 0.1f, kFloor, -145.5f}, -90});
-    Props::AddLockers(furniture, {{kWalls.min.x + 0.1f, kFloor, -145.5f}, 90}, 2);
+    // The shelf and the lockers stand back to the end wall, clear of the side windows.
+    Props::AddShelf(furniture, {{kWalls.max.x - 1.2f, kFloor, kWalls.min.y + 0.12f}, 0});
+    Props::AddLockers(furniture, {{kWalls.min.x + 0.9f, kFloor, kWalls.min.y + 0.12f}, 0}, 3);
     Props::AddNoticeBoard(furniture, {{OuterFaces(kWalls).max.x + 0.8f, kForecourtTop, -142.4f}, 0});
     return spots;
 }
@@ -103,6 +104,7 @@ void BuildPoliceBox(Town& town) {
     red.range = 4;
     red.intensity = 1.2f;
     red.haloRadius = 0.4f;
+    red.afterDark = true;
     town.spots.Merge(spots, "Police box/");
 }
 

@@ -275,8 +275,10 @@ Spots AddChapel(Site& site, Site& inside) {
     }
     site.Steps({kAisleX, kHallFloor, outer.max.y + 0.05f}, 0, 3.2f, 1, Outdoor(kStoneWall), 0.15f);
     AddTower(site, outer);
-    site.NameBoard({kAisleX, kHallFloor + 4.36f, outer.max.y}, 0, {5.4f, 0.8f}, "KIRAMO CHAPEL",
-                   {.background = Color::Hex(0xFFF8E8), .text = Color::Hex(0x3E4E86), .frame = kTrimGold, .lit = true});
+    // The name across the front between the door's arch and the rose, as wide as the gable allows.
+    const BoardColors board{
+        .background = Color::Hex(0xFFF8E8), .text = Color::Hex(0x2E3C78), .frame = kTrimGold, .lit = true};
+    site.NameBoard({kAisleX, kHallFloor + 4.38f, outer.max.y}, 0, {8.4f, 0.86f}, "KIRAMO CHAPEL", board);
 
     // Lights down the nave, and beams of dark wood under the ceiling.
     for (float z = kHallWalls.min.y + 3.5f; z < kHallWalls.max.y - 2; z += 4.5f) {
@@ -348,6 +350,11 @@ Spots AddGarden(SceneObject& props, SceneObject& trees) {
         Props::AddBroadleafTree(trees, {{at.x, top, at.y}, 0}, Props::Broadleaf::Round, seed++);
     for (const Vec2& at : {Vec2{270, -190}, Vec2{299, -186}, Vec2{282, -210}})
         Props::AddFlowerBed(props, {{at.x, top, at.y}, 0}, seed++);
+    // Lamps either side of the path up to the door, by turns, that light the way after dark.
+    for (int lamp = 0; lamp < 4; ++lamp) {
+        const float side = lamp % 2 ? 1.0f : -1.0f;
+        AddLampPost(props, {kAisleX + side * 3.1f, top, kHallWalls.max.y + 4 + 10 * static_cast<float>(lamp)}, 3.2f);
+    }
     return spots;
 }
 }  // namespace
