@@ -34,7 +34,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Tekkoujo", {{347, 0.05f, -135}, 98}},  // Inside the gate, the crane and the open shed ahead.
     {"CarRepairShop", {{339.5f, 0.05f, -38}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},
-    {"Chapel", {{271.5f, kChapelFloor, -153}, 166}},  // To one side of the path, the front and the tower in view.
+    {"Chapel", {{277, kChapelFloor, -131}, 174}},  // Far enough back to take in the tower, and off the path.
     {"Momogumi", {{-170, 0, 70}, 0}},
     {"Yuhodo", {{311.5f, 2.2f, 112}, -10}},  // On the canal's east walk, looking up the waterway.
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},

@@ -4,6 +4,7 @@
 #include "content/town/civic/civic.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/town.h"
+#include "platform/render/lamp.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -88,6 +89,36 @@ Spots BuildGarage(Site& site) {
     spots.Add("Mechanic", {{kGarage.min.x + 3, kFloor, kGarage.min.y + kBays[0] + 2.5f}, -90});
     return spots;
 }
+/// What stands about a busy garage: two cars waiting their turn, tyres stacked between the bays, oil drums and a
+/// compressor by the wall, and a floodlight over each bay that lights the forecourt after dark.
+void AddForecourtThings(Site& site, SceneObject& yard) {
+    const float wall = kGarage.min.x;
+    Props::AddParkedCar(yard, {{348.5f, kFloor, -44.0f}, 90}, 1);
+    Props::AddParkedCar(yard, {{346.5f, kFloor, -30.0f}, 70}, 2);
+    MeshBuilder tyres;
+    for (const float z : {-39.6f, -38.0f, -36.4f}) {
+        const int high = z > -38.5f && z < -37.5f ? 5 : 4;
+        for (int tyre = 0; tyre < high; ++tyre)
+            tyres.Append(Solids::Lathe({{0.18f, 0}, {0.32f, 0.01f}, {0.34f, 0.1f}, {0.32f, 0.19f}, {0.18f, 0.2f}}, 10)
+                             .Move({wall - 0.5f, kFloor + 0.2f * static_cast<float>(tyre), z})
+                             .Paint(Color::Hex(0x2E3036)));
+        site.Solid({{wall - 0.85f, kFloor, z - 0.35f}, {wall - 0.15f, kFloor + 0.2f * high, z + 0.35f}});
+    }
+    site.Mesh(tyres, MaterialFor(Outdoor(kWhite)));
+    for (const float z : {-48.2f, -47.4f}) Props::AddBarrel(yard, {{wall - 0.6f, kFloor, z}, 0});
+    AddBox(site, {{wall - 1.1f, kFloor, -28.9f}, {wall - 0.2f, kFloor + 0.8f, -28.1f}}, Outdoor(Palette::kMetal),
+           Outdoor(Palette::kRed));  // The compressor.
+    for (const float z : {kGarage.min.y + kBays[0], kGarage.min.y + kBays[1]}) {
+        site.Block(Box::Around({wall - 0.25f, kFloor + kBayHeight + 0.55f, z}, {0.5f, 0.14f, 0.7f}),
+                   Outdoor(Palette::kMetal));
+        MeshBuilder glass = Solids::Cuboid({0.4f, 0.02f, 0.6f}).Paint(Color::Hex(0xFFF4D6));
+        site.Mesh(glass.Move({wall - 0.25f, kFloor + kBayHeight + 0.47f, z}), LightFitting());
+        Lamp& flood = yard.AddChild("Floodlight", {wall - 0.5f, kFloor + kBayHeight + 0.3f, z}).Add<Lamp>();
+        flood.range = 11;
+        flood.afterDark = true;
+        flood.haloRadius = 0.35f;
+    }
+}
 }  // namespace
 
 void BuildRepairShop(Town& town) {
@@ -98,6 +129,8 @@ void BuildRepairShop(Town& town) {
     SceneObject& yard = town.scenery.AddChild("Repair shop yard");
     Props::AddParkedCar(yard, {{kGarage.min.x + 5, kFloor, kGarage.min.y + kBays[1]}, 90}, 4);
     for (const float z : {-52.0f, -22.0f}) Roads::BuildStreetLamp(yard, {{338.4f, 0, z}, 90});
+    AddForecourtThings(site, yard);
+    site.Finish(yard, "Forecourt things");
     town.spots.Merge(spots, "Repair shop/");
 }
 
