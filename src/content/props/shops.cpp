@@ -445,6 +445,45 @@ Prop AddVendingMachine(SceneObject& parent, const Spot& at) {
     return machine.Finish(parent, at);
 }
 
+Prop AddPoolTable(SceneObject& parent, const Spot& at) {
+    PropMaker table("Pool table", Setting::Indoors);
+    constexpr float kHalfLong = 1.25f, kHalfWide = 0.7f, kRail = 0.12f, kBed = 0.78f, kRailTop = 0.84f;
+    const Color felt = Color::Hex(0x2E8B57), wood = kWoodDark.Shaded(0.85f);
+    // The heavy body on four square legs, the felt bed sunk inside its cushioned rails.
+    table.Add(Block(B(-kHalfWide, 0.55f, -kHalfLong, kHalfWide, kBed, kHalfLong)), wood);
+    for (const float x : {-kHalfWide + 0.06f, kHalfWide - 0.18f})
+        for (const float z : {-kHalfLong + 0.06f, kHalfLong - 0.18f})
+            table.Add(Post(B(x, 0, z, x + 0.12f, 0.55f, z + 0.12f)), wood);
+    table.Add(
+        Block(B(-kHalfWide + kRail, kBed, -kHalfLong + kRail, kHalfWide - kRail, kBed + 0.01f, kHalfLong - kRail)),
+        felt);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kHalfWide - kRail / 2), z = side * (kHalfLong - kRail / 2);
+        table.Add(Slab(B(x - kRail / 2, kBed, -kHalfLong, x + kRail / 2, kRailTop, kHalfLong), 0.02f), wood);
+        table.Add(Slab(B(-kHalfWide + kRail, kBed, z - kRail / 2, kHalfWide - kRail, kRailTop, z + kRail / 2), 0.02f),
+                  wood);
+    }
+    // Six pockets: dark mouths at the corners and half way along the long sides.
+    for (const float x : {-kHalfWide + kRail, kHalfWide - kRail})
+        for (const float z : {-kHalfLong + kRail, 0.0f, kHalfLong - kRail})
+            table.Add(Block(B(x - 0.05f, kBed, z - 0.05f, x + 0.05f, kBed + 0.015f, z + 0.05f)), kNavy.Shaded(0.3f));
+    // The balls racked at one end, the white one at the other, and a cue lying across.
+    const Color balls[] = {kYellow, kBlue, kRed, kOrange, kRoofGreen, kBlossom};
+    int ball = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int place = 0; place <= row; ++place) {
+            const float x = (static_cast<float>(place) - static_cast<float>(row) / 2) * 0.06f;
+            table.Add(Solids::Sphere(0.029f, 6, 3).Move({x, kBed + 0.039f, 0.55f + static_cast<float>(row) * 0.052f}),
+                      balls[ball++ % std::size(balls)]);
+        }
+    table.Add(Solids::Sphere(0.029f, 6, 3).Move({0.1f, kBed + 0.039f, -0.6f}), kWhite);
+    table.Add(Rod({-0.45f, kBed + 0.03f, -0.9f}, {0.35f, kBed + 0.03f, 0.45f}, 0.012f), kWoodLight);
+    table.Collide(B(-kHalfWide, 0, -kHalfLong, kHalfWide, kRailTop, kHalfLong));
+    table.Spot("Player 1", {{-kHalfWide - 0.5f, 0, 0}, 90});
+    table.Spot("Player 2", {{kHalfWide + 0.5f, 0, 0}, -90});
+    return table.Finish(parent, at);
+}
+
 namespace {
 /// The outlines of the weapon shop's goods, in x and y, muzzle toward +x, centred on their grips: drawn round and
 /// chunky, as toys are.

@@ -39,6 +39,8 @@ Prop AddTheatreSeats(SceneObject& parent, const Spot& at, int seats, std::uint64
 Prop AddBearCutOut(SceneObject& parent, const Spot& at);
 /// A drinks machine against a wall, its face lit at night. "Use" is before its buttons.
 Prop AddVendingMachine(SceneObject& parent, const Spot& at);
+/// A pool table, its long side along z, the balls racked toward +z; spots "Player 1" and "Player 2" either side.
+Prop AddPoolTable(SceneObject& parent, const Spot& at);
 /// A weapon shop's wall display, 1.8 m wide, against a wall: a low cabinet and over it a pegboard with the shop's
 /// goods hung on pegs as bright toy-like silhouettes, long guns on top, a shotgun and a sword below, pistols at the
 /// bottom. "Use" stands before it.

@@ -35,8 +35,8 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"CarRepairShop", {{339.5f, 0.05f, -38}, 90}},
     {"Harbor", {{300, 0.5f, -262}, 180}},
     {"Chapel", {{277, kChapelFloor, -131}, 174}},  // Far enough back to take in the tower, and off the path.
-    {"Momogumi", {{-170, 0, 70}, 0}},
-    {"Yuhodo", {{311.5f, 2.2f, 112}, -10}},  // On the canal's east walk, looking up the waterway.
+    {"Momogumi", {{-170, 0, 70}, 10}},             // Toward the entrance, with the mural on the east block in view.
+    {"Yuhodo", {{311.5f, 2.2f, 112}, -10}},        // On the canal's east walk, looking up the waterway.
     {"Jinja", {{-60, kTerraceHeight, 360}, -90}},
 }};
 

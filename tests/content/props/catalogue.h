@@ -98,6 +98,7 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
          400},
         {"bear cut-out", AddBearCutOut, 600},
         {"vending machine", AddVendingMachine, 500},
+        {"pool table", AddPoolTable, 500},
         {"gun rack", AddGunRack, 700},
         {"ammo box", AddAmmoBox, 600},
         // Outdoors.

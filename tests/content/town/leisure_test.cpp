@@ -142,6 +142,33 @@ TEST_F(OpenPlaces, ThePlayersPrayFacingTheOfferingBoxAndSlideNorth) {
 }
 
 /// A lit box of the game: the player standing anywhere in it is inside the room, under its ceiling.
+/// The gang's members line up five to a point, two metres apart, toward the middle of the hall: nothing stands in
+/// their rows, and the flight up to the office has headroom for a student on every step.
+TEST_F(OpenPlaces, TheHideoutsHallRowsAreClearAndItsStairHasHeadroom) {
+    for (const int point : {1, 2, 3, 4}) {
+        const Spot start = AllSpots().At(fmt::format("Hideout/Hall {}", point));
+        const Vec3 toward = FromEuler(0, start.yaw, 0) * kForward;
+        for (int member = 0; member < 5; ++member)
+            for (const Vec3& aside :
+                 {Vec3{}, Vec3{0.3f, 0, 0}, Vec3{-0.3f, 0, 0}, Vec3{0, 0, 0.3f}, Vec3{0, 0, -0.3f}}) {
+                const Vec3 foot = start.position + toward * (2.0f * static_cast<float>(member)) + aside;
+                SCOPED_TRACE(fmt::format("row {} member {} at {:.2f}, {:.2f}", point, member, foot.x, foot.z));
+                const std::optional<CastHit> under = Physics::CastRay({foot + kUp * 2.0f, -kUp}, 2.5f);
+                ASSERT_TRUE(under);
+                EXPECT_NEAR(under->point.y, start.position.y, 0.03f) << "something stands in the row";
+            }
+    }
+    const Vec3 foot = At("Hideout/Stair/Foot"), top = At("Hideout/Stair/Top");
+    for (float along = 0.05f; along < 0.95f; along += 0.05f) {
+        const Vec3 over = foot + (top - foot) * along;
+        const std::optional<CastHit> tread = Physics::CastRay({Vec3{over.x, top.y + 1, over.z}, -kUp}, 6);
+        ASSERT_TRUE(tread);
+        const std::optional<CastHit> above = Physics::CastRay({tread->point + kUp * 0.05f, kUp}, 2.2f);
+        EXPECT_FALSE(above) << "a head hits something " << above->point.y - tread->point.y << " m over the step at x "
+                            << over.x;
+    }
+}
+
 TEST_F(OpenPlaces, TheLitBoxesLieWithinTheirRooms) {
     const struct {
         const char* what;

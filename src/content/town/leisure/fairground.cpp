@@ -293,9 +293,10 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     const float across = h.max.y - h.min.y, middle = (h.min.y + h.max.y) / 2;
     const Spots left = hall.AddDoor(Wall::West, across / 2 - 4, 1.6f, 2.4f);
     const Spots right = hall.AddDoor(Wall::West, across / 2 + 4, 1.6f, 2.4f);
-    // High windows over the foyer only: the house is dark for the show.
-    hall.AddWindows(Wall::North, 2, 1.2f, 1.0f, 3.6f);
-    hall.AddWindows(Wall::South, 2, 1.2f, 1.0f, 3.6f);
+    // High windows over the foyer only, clear of the posters: the house is dark for the show.
+    for (const Wall side : {Wall::North, Wall::South})
+        hall.AddOpening(side,
+                        {.kind = Opening::Kind::Window, .along = 1.1f, .width = 0.9f, .height = 1.0f, .sill = 3.6f});
     const Rect outer = OuterFaces(h);
     site.Roof(outer, kShowFloor + kShowHeight + 0.2f, RoofKind::Gable,
               {.surface = Outdoor(Color::Hex(0xC9564F), Pattern::RoofTiles),
@@ -364,20 +365,23 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     constexpr float kTread = 0.3f;
     for (const float z : {middle - 4, middle + 4})
         site.Stair({kFoyerEdge - kTread * kRows, kShowFloor, z}, 90, 1.6f, kRows, kTierRise, kTread, riser);
-    // Posters of the bears along the walls, and their painted cut-outs by the stage.
+    // Posters of the bears along the walls, a word each, big enough to read from the stage, a banner over the doors
+    // across the house, and the bears' painted cut-outs by the stage.
     const struct {
         const char* text;
         Color background;
-    } kPosters[] = {{"TEDDY & FRIENDS", Color::Hex(0xF5D77A)},
-                    {"SHOWS AT 11 - 2 - 4", Color::Hex(0x9ED2E6)},
-                    {"BEAR DANCE!", Color::Hex(0xF7C6D0)}};
+    } kPosters[] = {
+        {"TEDDY!", Color::Hex(0xF5D77A)}, {"HELLO!", Color::Hex(0x9ED2E6)}, {"DANCE!", Color::Hex(0xF7C6D0)}};
     for (int i = 0; i < 3; ++i) {
-        const float x = kFoyerEdge + 2.5f + 4.2f * static_cast<float>(i);
+        // Far enough from the stage that the frame round it does not hide them.
+        const float x = -114.4f + 3.4f * static_cast<float>(i);
         const BoardColors colours{
             .background = kPosters[i].background, .text = Color::Hex(0x6A3A20), .frame = kTheatreGold};
-        site.NameBoard({x, kShowFloor + 3.1f, inS}, 0, {3.2f, 1.4f}, kPosters[i].text, colours);
-        site.NameBoard({x, kShowFloor + 3.1f, inN}, 180, {3.2f, 1.4f}, kPosters[2 - i].text, colours);
+        site.NameBoard({x, kShowFloor + 3.3f, inS}, 0, {3.2f, 1.6f}, kPosters[i].text, colours);
+        site.NameBoard({x, kShowFloor + 3.3f, inN}, 180, {3.2f, 1.6f}, kPosters[2 - i].text, colours);
     }
+    site.NameBoard({h.min.x + 0.1f, kShowFloor + 3.6f, middle}, 90, {6.4f, 1.8f}, "TEDDY SHOW",
+                   {.background = Color::Hex(0xF5D77A), .text = Color::Hex(0x8C2A35), .frame = kTheatreGold});
     // Before the stage either side, turned a little toward the middle of the house, clear of the stage's stairs.
     Props::AddBearCutOut(furniture, {{kStageFront - 0.45f, kShowFloor, middle - 7.2f}, -75});
     Props::AddBearCutOut(furniture, {{kStageFront - 0.45f, kShowFloor, middle + 7.2f}, -105});

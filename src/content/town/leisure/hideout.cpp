@@ -105,6 +105,85 @@ Spots AddJokeSeats(SceneObject& office) {
     return spots;
 }
 
+/// The stair to the office: one straight flight up the north wall of the hall, climbing west, each step a white
+/// riser under a wooden tread with a nosing, on a dark string along its open side, and a handrail on balusters over
+/// the treads' edge. The floor above is open over the whole flight, its edge trimmed and railed.
+constexpr float kStairFootX = -35.5f, kStairSouth = 175.3f, kStairNorth = 176.6f;
+constexpr int kStairSteps = 24;
+constexpr float kStairRise = (kUpperFloor - kGroundFloor) / kStairSteps, kStairTread = 0.28f;
+constexpr float kStairTopX = kStairFootX - kStairSteps * kStairTread;
+constexpr float kTreadThickness = 0.04f, kNosing = 0.03f, kHandrail = 0.9f;
+constexpr Rect kStairHole{{kStairTopX, kStairSouth - 0.05f}, {kStairFootX + 0.05f, 176.64f}};
+
+Spots AddStair(Site& site) {
+    const Surface riser = Indoor(Color::Hex(0xF4EEE2)), tread = Indoor(Palette::kWoodLight, Pattern::Planks, 0.6f);
+    const Surface string = Indoor(Palette::kWoodDark), rail = Indoor(Color::Hex(0x7A4E30));
+    for (int step = 0; step < kStairSteps; ++step) {
+        const float east = kStairFootX - static_cast<float>(step) * kStairTread, west = east - kStairTread;
+        const float top = kGroundFloor + static_cast<float>(step + 1) * kStairRise;
+        site.Block({{west, kGroundFloor, kStairSouth}, {east, top - kTreadThickness, kStairNorth}}, riser);
+        site.Block({{west, top - kTreadThickness, kStairSouth}, {east + kNosing, top, kStairNorth}}, tread);
+    }
+    // The string: a sloping board a little proud of the steps' open side, its top just over the nosings.
+    const float slope = kStairRise / kStairTread, z = kStairSouth - 0.03f;
+    const float under = kUpperFloor - 0.4f, groundX = kStairTopX + (under - kGroundFloor) / slope;
+    const Vec3 lowTop{kStairFootX + kNosing, kGroundFloor + kStairRise + 0.08f, z};
+    const Vec3 highTop{kStairTopX, kUpperFloor + 0.08f, z};
+    site.FaceToward(
+        {{kStairFootX + kNosing, kGroundFloor, z}, lowTop, highTop, {kStairTopX, under, z}, {groundX, kGroundFloor, z}},
+        -kForward, string, kRight, kUp);
+    site.FaceToward({lowTop, highTop, highTop + Vec3{0, 0, 0.03f}, lowTop + Vec3{0, 0, 0.03f}}, kUp, string, kRight,
+                    kForward);
+    // Balusters on every other tread near its open edge, a newel post at each end, and the handrail over them.
+    const float railZ = kStairSouth + 0.06f;
+    for (int step = 1; step < kStairSteps - 1; step += 2) {
+        const float x = kStairFootX - (static_cast<float>(step) + 0.5f) * kStairTread;
+        const float top = kGroundFloor + static_cast<float>(step + 1) * kStairRise;
+        site.Block({{x - 0.02f, top, railZ - 0.02f}, {x + 0.02f, top + kHandrail - 0.03f, railZ + 0.02f}}, rail);
+    }
+    const float firstTop = kGroundFloor + kStairRise;
+    site.Block({{kStairFootX - 0.2f, firstTop, railZ - 0.05f},
+                {kStairFootX - 0.1f, firstTop + kHandrail + 0.15f, railZ + 0.05f}},
+               rail);
+    const float pitch = Degrees(std::atan2(kStairRise, kStairTread));
+    const Vec3 from{kStairFootX - 0.15f, firstTop + kHandrail, railZ},
+        to{kStairTopX + 0.14f, kUpperFloor + kHandrail, railZ};
+    const float length = glm::length(to - from);
+    const Quat tilt = FromEuler(0, -90, 0) * FromEuler(-pitch, 0, 0);
+    const Vec3 middle = (from + to) / 2.0f;
+    site.Mesh(Solids::BevelledCuboid({0.07f, 0.06f, length}, 0.015f).Paint(rail.color).Apply(Compose(middle, tilt)),
+              MaterialFor(Indoor(kWhite)));
+    site.Solid({{-0.04f, -0.5f, -length / 2}, {0.04f, 0.04f, length / 2}}, tilt, middle);
+    // A plain round rail along the wall side.
+    const Vec3 wallMiddle{middle.x, middle.y, kStairNorth - 0.02f};
+    site.Mesh(Solids::Cylinder(0.025f, length, 6)
+                  .Move({0, -length / 2, 0})
+                  .Turn({90, 0, 0})
+                  .Paint(Palette::kMetal)
+                  .Apply(Compose(wallMiddle, tilt)),
+              MaterialFor(Indoor(kWhite)));
+    // The floor's edge round the opening, trimmed underneath in wood, and railed above.
+    const float slabUnder = kUpperFloor - kSlab;
+    site.Block({{kStairHole.min.x, slabUnder - 0.16f, kStairHole.min.y - 0.04f},
+                {kStairHole.max.x - 0.06f, slabUnder, kStairHole.min.y + 0.02f}},
+               string);
+    site.Block({{kStairHole.max.x - 0.02f, slabUnder - 0.16f, kStairHole.min.y - 0.04f},
+                {kStairHole.max.x + 0.04f, slabUnder, kStairHole.max.y}},
+               string);
+    site.Fence({{kStairHole.min.x, kUpperFloor, kStairHole.min.y - 0.06f},
+                {kStairHole.max.x + 0.06f, kUpperFloor, kStairHole.min.y - 0.06f},
+                {kStairHole.max.x + 0.06f, kUpperFloor, kStairHole.max.y}},
+               FenceKind::Railing, 1.0f, Color::Hex(0x7A4E30));
+    Spots spots;
+    const float middleZ = (kStairSouth + kStairNorth) / 2;
+    spots.Add("Foot", {{kStairFootX + 0.5f, kGroundFloor, middleZ}, -90});
+    constexpr float kHalfWay = kStairSteps / 2;
+    spots.Add("Landing",
+              {{kStairFootX - (kHalfWay - 0.5f) * kStairTread, kGroundFloor + kHalfWay * kStairRise, middleZ}, -90});
+    spots.Add("Top", {{kStairTopX - 0.5f, kUpperFloor, middleZ}, -90});
+    return spots;
+}
+
 /// Upstairs, a wall with a wide opening parts the gang's lounge in the west from the boss's room in the east; the
 /// opening stays wide so that one sees across the whole floor from corner to corner.
 constexpr float kPartitionX = -21, kOpeningSouth = 167.4f, kOpeningNorth = 172.6f;
@@ -119,18 +198,18 @@ void AddLoungeWalls(Site& site) {
                 .height = 2.5f}},
               Indoor(Color::Hex(0xF2D7A0)), wall);
     // The gang's flag over the opening's south side, and its rules and heroes round the walls.
-    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.9f, 165.3f}, -90, {3.4f, 1.4f}, "HIMAWARI-GUMI",
+    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.9f, 165.4f}, -90, {3.7f, 1.6f}, "HIMAWARI-GUMI",
                    {.background = Color::Hex(0x1F2230), .text = kGold, .frame = kRed});
-    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.6f, 174.6f}, -90, {2.2f, 0.9f}, "NO HOMEWORK ZONE",
+    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 2.0f, 174.6f}, -90, {3.6f, 1.4f}, "NO HOMEWORK!",
                    {.background = Color::Hex(0xF5D77A), .text = Color::Hex(0x7A2E45), .frame = kRed});
     site.NameBoard({-38, kUpperFloor + 1.8f, kWalls.min.y + 0.1f}, 0, {2.2f, 1.0f}, "SNACKS FIRST",
                    {.background = Color::Hex(0x9ED2E6), .text = Color::Hex(0x2E3A66), .frame = kGold});
     site.NameBoard({-33, kUpperFloor + 2.3f, kWalls.max.y - 0.1f}, 180, {2.6f, 0.8f}, "HALL OF FAME",
                    {.background = Color::Hex(0xF7C6D0), .text = Color::Hex(0x7A2E45), .frame = kGold});
-    site.NameBoard({-4.6f, kUpperFloor + 2.0f, 170}, -90, {3.8f, 1.4f}, "HIMAWARI-GUMI",
+    site.NameBoard({-4.6f, kUpperFloor + 1.95f, 170}, -90, {6.0f, 2.1f}, "HIMAWARI-GUMI",
                    {.background = kRed, .text = Color::Hex(0xFFF1C8), .frame = kGold});
     // A red rug before the boss's desk, and a rug in the lounge under the sofa and the table before the television.
-    site.Block({{-15.5f, kUpperFloor, 166.5f}, {-9.8f, kUpperFloor + 0.015f, 173.5f}},
+    site.Block({{-12.2f, kUpperFloor, 167}, {-7.6f, kUpperFloor + 0.015f, 173}},
                Indoor(Color::Hex(0x9C3A48), Pattern::Tatami, 1.4f));
     site.Block({{-39.5f, kUpperFloor, 163.9f}, {-30.5f, kUpperFloor + 0.015f, 169.2f}},
                Indoor(Color::Hex(0x3F7A8C), Pattern::Tatami, 1.2f));
@@ -155,6 +234,68 @@ MeshBuilder Dartboard(const Vec3& middle, float yaw) {
     return board;
 }
 
+/// The hall is the gang's hang-out: its banner over a sofa on the north wall, bright painted posters round the
+/// walls and a notice board by the stair. The rows before the east and west walls stay clear for the members.
+void DressTheHall(Site& site) {
+    const float north = kWalls.max.y - 0.1f, west = kWalls.min.x + 0.1f;
+    site.NameBoard({-27, kGroundFloor + 2.75f, north}, 180, {6.5f, 1.7f}, "HIMAWARI-GUMI",
+                   {.background = kRed, .text = Color::Hex(0xFFF1C8), .frame = kGold});
+    const struct {
+        Vec3 at;
+        float yaw;
+        Vec2 size;
+        const char* text;
+        Color background, letters;
+    } kPosters[] = {
+        {{-17.75f, kGroundFloor + 1.9f, north},
+         180,
+         {2.2f, 1.2f},
+         "CHILL!",
+         Color::Hex(0x7FD1C4),
+         Color::Hex(0xF2478A)},
+        {{-13.25f, kGroundFloor + 1.9f, north},
+         180,
+         {2.2f, 1.2f},
+         "GOOD VIBES",
+         Color::Hex(0xF5D77A),
+         Color::Hex(0x5A3FA8)},
+        {{-8.75f, kGroundFloor + 1.9f, north},
+         180,
+         {2.2f, 1.2f},
+         "SUN POWER",
+         Color::Hex(0xB9A0E8),
+         Color::Hex(0xFFF36B)},
+        {{west, kGroundFloor + 2.3f, 170.5f},
+         90,
+         {6.5f, 1.8f},
+         "STAY COOL",
+         Color::Hex(0x3FAF7A),
+         Color::Hex(0xFFF1C8)},
+    };
+    for (const auto& poster : kPosters)
+        site.NameBoard(poster.at, poster.yaw, poster.size, poster.text,
+                       {.background = poster.background, .text = poster.letters, .frame = Color::Hex(0x2A2A33)});
+    // The notice board: cork in a wooden frame, with the week's papers pinned on it.
+    site.Block({{-34.75f, kGroundFloor + 1.05f, north - 0.07f}, {-33.05f, kGroundFloor + 2.25f, north}},
+               Indoor(Palette::kWoodDark));
+    site.Block({{-34.68f, kGroundFloor + 1.12f, north - 0.08f}, {-33.12f, kGroundFloor + 2.18f, north - 0.07f}},
+               Indoor(Color::Hex(0xC89B6A)));
+    const struct {
+        Rect area;
+        Color color;
+    } kPapers[] = {{{{-34.55f, 1.6f}, {-34.05f, 2.1f}}, Color::Hex(0xFFFFFF)},
+                   {{{-33.95f, 1.7f}, {-33.25f, 2.1f}}, Color::Hex(0xF6C1CF)},
+                   {{{-34.45f, 1.2f}, {-33.85f, 1.5f}}, Color::Hex(0xF5D77A)},
+                   {{{-33.7f, 1.2f}, {-33.25f, 1.6f}}, Color::Hex(0xA9D6EE)}};
+    for (const auto& paper : kPapers)
+        site.Block({{paper.area.min.x, kGroundFloor + paper.area.min.y, north - 0.09f},
+                    {paper.area.max.x, kGroundFloor + paper.area.max.y, north - 0.08f}},
+                   Indoor(paper.color));
+    // A rug under the sofa and its table.
+    site.Block({{-30.8f, kGroundFloor, 173.3f}, {-23.2f, kGroundFloor + 0.015f, 176.5f}},
+               Indoor(Color::Hex(0x3F7A8C), Pattern::Tatami, 1.2f));
+}
+
 Spots BuildHouse(Site& site) {
     const Surface outside = Outdoor(kDarkWall, Pattern::Brick, 1.6f);
     Room& hall = site.AddRoom({.area = kWalls,
@@ -168,7 +309,11 @@ Spots BuildHouse(Site& site) {
     const Spots door = hall.AddDoor(Wall::South, kDoorX - kWalls.min.x, 1.6f, 2.3f);
     hall.AddWindows(Wall::South, 6, 1.4f, 1.3f, 1.1f);
     hall.AddWindows(Wall::East, 3, 1.4f, 1.3f, 1.1f);
-    hall.AddWindows(Wall::North, 8, 1.4f, 1.3f, 1.1f);
+    // None behind the stair, nor behind the gang's banner over the sofa.
+    for (const float x : {-20.0f, -15.5f, -11.0f, -6.5f})
+        hall.AddOpening(
+            Wall::North,
+            {.kind = Opening::Kind::Window, .along = x - kWalls.min.x, .width = 1.4f, .height = 1.3f, .sill = 1.1f});
     Room& office = site.AddRoom({.area = kWalls,
                                  .floor = kUpperFloor,
                                  .height = kOfficeHeight,
@@ -179,22 +324,18 @@ Spots BuildHouse(Site& site) {
                                  .hasFloor = false,
                                  .light = false});
     for (const Wall side : {Wall::South, Wall::North}) office.AddWindows(side, 7, 1.6f, 1.4f, 0.9f);
-    office.AddWindows(Wall::East, 2, 1.6f, 1.4f, 0.9f);  // The gang's flag hangs between them.
+    // The east wall is the gang's flag's, behind the boss's desk.
     office.AddWindows(Wall::West, 3, 1.6f, 1.4f, 0.9f);
-    // The stair climbs east along the north wall, turns at a landing and comes back.
-    const Site::Flights flights = site.Stairwell({-41.5f, kGroundFloor, 175.75f}, 90, 1.2f, kUpperFloor - kGroundFloor,
-                                                 Indoor(Palette::kWoodDark));
+    const Spots stair = AddStair(site);
     const Rect inner{kWalls.min + Vec2{0.1f, 0.1f}, kWalls.max - Vec2{0.1f, 0.1f}};
     site.Slab(inner, kUpperFloor, kSlab, Indoor(Color::Hex(0xB98A5E), Pattern::WoodFloor), Indoor(Palette::kCeiling),
-              {flights.footprint});
-    const Rect& hole = flights.footprint;
-    site.Fence({{hole.min.x, kUpperFloor, hole.min.y - 0.05f},
-                {hole.max.x + 0.05f, kUpperFloor, hole.min.y - 0.05f},
-                {hole.max.x + 0.05f, kUpperFloor, hole.max.y}},
-               FenceKind::Railing, 1.0f, Palette::kWoodDark);
+              {kStairHole});
     for (const float x : {-38.0f, -26.0f, -14.0f}) site.CeilingLight({x, kUpperFloor - kSlab, 169}, 9);
-    for (const float x : {-37.0f, -28.0f, -12.0f}) site.CeilingLight({x, kUpperFloor + kOfficeHeight, 170}, 7);
+    // None right over where one stands in the lounge or before the boss's desk, to hang at the top of the view.
+    for (const Vec2& at : {Vec2{-39, 170}, Vec2{-24.5f, 168.5f}, Vec2{-8.5f, 170}})
+        site.CeilingLight({at.x, kUpperFloor + kOfficeHeight, at.y}, 7);
     AddLoungeWalls(site);
+    DressTheHall(site);
     const Rect outer = OuterFaces(kWalls);
     site.Band(outer, kUpperFloor - kSlab, kSlab + 0.1f, Outdoor(Color::Hex(0x3E424C)));
     site.Roof(outer, kUpperFloor + kOfficeHeight + kSlab, RoofKind::Flat,
@@ -207,14 +348,15 @@ Spots BuildHouse(Site& site) {
     outside_.position.y = kPathRise;
     spots.Add("Door", outside_);
     spots.Add("Door inside", door.At("Inside"));
-    spots.Merge(flights.spots, "Stair/");
+    spots.Merge(stair, "Stair/");
     // Rows of members in the hall: five from each point, two metres apart, toward the middle.
     spots.Add("Hall 1", {{-8, kGroundFloor, 166}, -90});
     spots.Add("Hall 2", {{-42, kGroundFloor, 166}, 90});
     spots.Add("Hall 3", {{-8, kGroundFloor, 170.5f}, -90});
     spots.Add("Hall 4", {{-42, kGroundFloor, 170.5f}, 90});
-    spots.Add("Office", {{-30, kUpperFloor, 168}, 90});
-    spots.Add("Boss room", {{-9, kUpperFloor, 170}, -90});
+    spots.Add("Office", {{-27, kUpperFloor, 168.5f}, 90});
+    // Before the boss's desk, facing it and the flag.
+    spots.Add("Boss room", {{-11, kUpperFloor, 170}, 90});
     return spots;
 }
 
@@ -262,9 +404,10 @@ void DressTheSquare(Site& site, SceneObject& scenery) {
     for (const Spot& bench : {Spot{{-186.5f, kPathRise, 82}, 90}, Spot{{-178.5f, kPathRise, 92.5f}, 180},
                               Spot{{-166.2f, kPathRise, 82.5f}, 90}, Spot{{-180, kPathRise, 72}, 0}})
         Props::AddParkBench(scenery, bench);
+    // The crates by the east block stand north of its mural, so as not to cover it from the way in.
     for (const Spot& crate : {Spot{{-188.3f, kPathRise, 66}, 0}, Spot{{-187.2f, kPathRise, 66.2f}, 15},
-                              Spot{{-176.8f, kPathRise, 69.5f}, 20}, Spot{{-147.2f, kPathRise, 92.8f}, 0},
-                              Spot{{-148.4f, kPathRise, 92.9f}, -10}})
+                              Spot{{-176.8f, kPathRise, 69.5f}, 20}, Spot{{-149, kPathRise, 101.4f}, 0},
+                              Spot{{-150.2f, kPathRise, 101.5f}, -10}})
         Props::AddCrate(scenery, crate);
     Props::AddBarrel(scenery, {{-188.6f, kPathRise, 67.3f}, 0});
     for (const Vec3& lamp : {Vec3{-176.5f, kPathRise, 93.5f}, Vec3{-165.5f, kPathRise, 93.5f},
@@ -279,7 +422,7 @@ void DressTheSquare(Site& site, SceneObject& scenery) {
 Spots Furnish(SceneObject& furniture) {
     Spots spots;
     // The boss's room in the east: the desk before the flag, shelves, a plant, and the beanbag.
-    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{-8.2f, kUpperFloor, 170}, -90});
+    const Props::Prop desk = Props::AddOfficeDesk(furniture, {{-6.9f, kUpperFloor, 170}, -90});
     const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, -90});
     spots.Add("Boss seat", chair.spots.At("Seat"));
     Props::AddShelf(furniture, {{-4.65f, kUpperFloor, 165.5f}, -90});
@@ -287,7 +430,7 @@ Spots Furnish(SceneObject& furniture) {
     Props::AddHousePlant(furniture, {{-5.2f, kUpperFloor, 176.1f}, 0}, 3);
     Props::AddHousePlant(furniture, {{-20.4f, kUpperFloor, 164}, 0}, 5);
     // Two armchairs for visitors across the desk, and a drinks machine of the gang's own.
-    for (const float z : {168.2f, 172.2f}) Props::AddSofa(furniture, {{-15.2f, kUpperFloor, z}, 90}, 1, 4);
+    for (const float z : {167.6f, 172.4f}) Props::AddSofa(furniture, {{-9.3f, kUpperFloor, z}, 90}, 1, 4);
     Props::AddVendingMachine(furniture, {{-19.8f, kUpperFloor, 176.6f}, 180});
     // The lounge in the west: the sofa facing the television over a low table, a fridge, a desk for homework.
     const Props::Prop sofa = Props::AddSofa(furniture, {{-35, kUpperFloor, 168.9f}, 180}, 3, 2);
@@ -301,11 +444,23 @@ Spots Furnish(SceneObject& furniture) {
     Props::AddHousePlant(furniture, {{-43.7f, kUpperFloor, 164}, 0}, 4);
     SceneObject& darts = furniture.AddChild("Dartboard");
     darts.Add<Model>(Dartboard({-33, kUpperFloor + 1.7f, kWalls.min.y + 0.1f}, 0).Build(), FurnitureMaterial());
-    // Downstairs: benches along the walls, a drinks machine, lockers.
-    Props::AddWaitingBench(furniture, {{-25, kGroundFloor, 176.55f}, 180}, 5);
+    // Downstairs: the sofa under the banner, a pool table in the middle, a bench, drinks, lockers and crates.
+    const Props::Prop hallSofa = Props::AddSofa(furniture, {{-27, kGroundFloor, 176.05f}, 180}, 3, 1);
+    spots.Merge(hallSofa.spots, "Hall sofa/");
+    Props::AddLowTable(furniture, {{-27, kGroundFloor, 173.9f}, 0});
+    Props::AddSofa(furniture, {{-30.1f, kGroundFloor, 174.1f}, 90}, 1, 3);
+    Props::AddSofa(furniture, {{-23.9f, kGroundFloor, 174.1f}, -90}, 1, 3);
+    const Props::Prop pool = Props::AddPoolTable(furniture, {{-24.5f, kGroundFloor, 168.4f}, 90});
+    spots.Merge(pool.spots, "Pool table/");
     Props::AddWaitingBench(furniture, {{-14, kGroundFloor, 176.55f}, 180}, 5);
+    Props::AddVendingMachine(furniture, {{-31.6f, kGroundFloor, kWalls.max.y - 0.1f}, 180});
     Props::AddVendingMachine(furniture, {{-44.25f, kGroundFloor, 165}, 90});
     Props::AddLockers(furniture, {{-4.65f, kGroundFloor, 172}, -90}, 6);
+    for (const Spot& crate : {Spot{{-5.4f, kGroundFloor, 175.95f}, 0}, Spot{{-6.1f, kGroundFloor, 176.0f}, 12},
+                              Spot{{-5.45f, kGroundFloor, 175.3f}, -8}, Spot{{-43.7f, kGroundFloor, 175.9f}, 0},
+                              Spot{{-43.75f, kGroundFloor, 175.2f}, 20}, Spot{{-5.3f, kGroundFloor, 164.1f}, 5}})
+        Props::AddCrate(furniture, crate);
+    Props::AddBarrel(furniture, {{-6.2f, kGroundFloor, 164.1f}, 0});
     spots.Merge(AddJokeSeats(furniture));
     return spots;
 }
@@ -385,10 +540,15 @@ void BuildSecondGangsTower(Town& town) {
     DressTheSquare(site, things);
     DrawWithin(things, kOutdoorDrawDistance);
     SceneObject& object = site.Finish(town.scenery, "Second gang's tower");
+    // Trees in three boxes; the north-east one holds flowers, low, so as not to hide the mural behind it.
     std::uint64_t seed = 77;
     for (const float x : {-184.0f, -152.0f})
-        for (const float z : {76.0f, 88.0f})
-            Props::AddBroadleafTree(town.scenery, {{x, 0.6f, z}, 0}, Props::Broadleaf::Slender, seed++);
+        for (const float z : {76.0f, 88.0f}) {
+            if (x > -160 && z > 80)
+                Props::AddFlowerBed(town.scenery, {{x, 0.6f, z}, 90}, seed++);
+            else
+                Props::AddBroadleafTree(town.scenery, {{x, 0.6f, z}, 0}, Props::Broadleaf::Slender, seed++);
+        }
     DrawWithin(object, 160);  // Tall enough to show to the end of the haze.
     Site lane;
     AddPath(lane, {{-140, 67}, {TownPlan::kWestRoadX - 6, 73}}, 0, paving);
