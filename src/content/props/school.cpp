@@ -122,10 +122,21 @@ Prop AddLockerRow(SceneObject& parent, const Spot& at, int columns, const char* 
     PropMaker lockers(name, Setting::Indoors);
     const float width = columnWidth * static_cast<float>(columns), depth = doors ? 0.45f : 0.38f;
     const float left = -width / 2, plinth = 0.08f;
-    lockers.Solid(Stack(B(left, 0, 0, -left, 0, depth),
-                        {{0, 0.02f}, {plinth, 0.02f}, {plinth, 0}, {height - 0.01f, 0}, {height, 0.01f}}),
-                  doors ? kConcrete : kWoodLight);
     const float cell = (height - plinth - 0.04f) / static_cast<float>(rows);
+    if (doors) {
+        lockers.Solid(Stack(B(left, 0, 0, -left, 0, depth),
+                            {{0, 0.02f}, {plinth, 0.02f}, {plinth, 0}, {height - 0.01f, 0}, {height, 0.01f}}),
+                      kConcrete);
+    } else {
+        // Open pigeonholes: a dark back, and a shelf under each row and over the top one.
+        lockers.Add(Block(B(left, plinth, 0, -left, height, 0.03f)), kWoodDark.Shaded(0.6f));
+        lockers.Add(Block(B(left, 0, 0.02f, -left, plinth, depth)), kWoodDark);
+        for (int row = 0; row <= rows; ++row) {
+            const float y = plinth + 0.02f + cell * static_cast<float>(row);
+            lockers.Add(Block(B(left, y - 0.02f, 0.03f, -left, y, depth)), kWoodLight);
+        }
+        lockers.Collide(B(left, 0, 0, -left, height, depth));
+    }
     for (int column = 0; column < columns; ++column) {
         const float x = left + columnWidth * static_cast<float>(column);
         for (int row = 0; row < rows; ++row) {
@@ -142,11 +153,19 @@ Prop AddLockerRow(SceneObject& parent, const Spot& at, int columns, const char* 
                 lockers.Add(Block(B(face.max.x - 0.06f, face.Center().y - 0.04f, face.max.z, face.max.x - 0.04f,
                                     face.Center().y + 0.04f, face.max.z + 0.02f)),
                             kMetal);
-            } else {
-                // The dark mouth of a pigeonhole.
-                lockers.Add(FrontFace({{face.min.x, face.min.y}, {face.max.x, face.max.y}}, depth + 0.002f),
-                            kWoodDark.Shaded(0.75f));
+            } else if (row > 0 && (column * 7 + row * 3) % 5 < 3) {
+                // A pair of indoor shoes: white, their toes in the year's colour, at the front of the hole.
+                const float middle = x + columnWidth / 2;
+                lockers.Add(FrontFace({{middle - 0.09f, y}, {middle + 0.09f, y + 0.07f}}, depth - 0.03f), kWhite);
+                lockers.Add(FrontFace({{middle - 0.09f, y}, {middle + 0.09f, y + 0.05f}}, depth - 0.029f),
+                            (column + row) % 3 == 0 ? kRed : kBlue);
             }
+        }
+        if (!doors) {
+            // The boards between the pigeonholes, their fronts lighter than the dark backs of the holes.
+            lockers.Add(Block(B(x, plinth, 0, x + 0.02f, height, depth)), kWoodLight);
+            if (column + 1 == columns)
+                lockers.Add(Block(B(-left - 0.02f, plinth, 0, -left, height, depth)), kWoodLight);
         }
         lockers.Spot(fmt::format("Use {}", column + 1), {{x + columnWidth / 2, 0, depth + 0.5f}, 180});
     }
@@ -293,16 +312,14 @@ Prop AddPiano(SceneObject& parent, const Spot& at) {
 
 Prop AddMusicStand(SceneObject& parent, const Spot& at) {
     PropMaker stand("Music stand", Setting::Indoors);
-    for (const float turn : {0.0f, 120.0f, 240.0f}) {
-        const Vec3 foot = FromEuler(0, turn, 0) * Vec3{0, 0, 0.25f};
-        stand.Add(Grounded(Rod(foot, {0, 0.35f, 0}, 0.01f, 4)), kNavy);
-    }
-    stand.Add(Rod({0, 0.3f, 0}, {0, 1.05f, 0}, 0.012f, 5), kNavy);
-    // The desk faces its reader, tipped back, with a lip along its foot and the music on it.
-    const Mat4 desk = Compose({0, 1.12f, 0}, TippedBack(25));
-    stand.Add(Slab(B(-0.25f, -0.17f, -0.008f, 0.25f, 0.17f, 0.008f), 0.004f).Apply(desk), kNavy);
-    stand.Add(Block(B(-0.25f, -0.19f, 0, 0.25f, -0.16f, 0.04f)).Apply(desk), kNavy);
-    stand.Add(Block(B(-0.2f, -0.12f, 0.008f, 0.2f, 0.13f, 0.012f)).Apply(desk), kWhite);
+    // A weighted round foot and an upright column, so that from any side it reads as standing.
+    stand.Add(Solids::Cylinder(0.2f, 0.03f, 10), kNavy);
+    stand.Add(Rod({0, 0.03f, 0}, {0, 1.0f, 0}, 0.018f, 6), kNavy);
+    // The desk faces its reader, a little tipped back, with a lip along its foot and the music on it.
+    const Mat4 desk = Compose({0, 1.12f, 0}, TippedBack(12));
+    stand.Add(Block(B(-0.26f, -0.17f, -0.012f, 0.26f, 0.17f, 0.012f)).Apply(desk), kNavy);
+    stand.Add(Block(B(-0.26f, -0.19f, 0, 0.26f, -0.16f, 0.05f)).Apply(desk), kNavy);
+    stand.Add(Block(B(-0.21f, -0.13f, 0.012f, 0.21f, 0.14f, 0.016f)).Apply(desk), kWhite);
     stand.Collide(stand.Bounds());
     stand.Spot("Use", {{0, 0, 0.6f}, 180});
     return stand.Finish(parent, at);

@@ -13,12 +13,12 @@ constexpr float kSecondFloor = kFloorHeights[1], kThirdFloor = kFloorHeights[2];
 /// Each stands on open ground or floor, with room overhead for the camera, facing what it is named for.
 const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"SchlGate", {{80, 0.03f, 17.5f}, 0}},
-    {"SchlEntrance", {{73, 0, 92}, 0}},
+    {"SchlEntrance", {{72.6f, 0, 96.4f}, 190}},  // From the corridor: the doors, the lockers, the stairs.
     {"Schl2F", {{73, kSecondFloor, 100.5f}, 90}},
     {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},
-    {"SchlOkujou", {{72, kRoofHeight, 97.5f}, -100}},
+    {"SchlOkujou", {{69, kRoofHeight, 101}, 135}},  // The stair house and its door, the town beyond.
     {"SchlGym", {{43.8f, 0, 145}, 0}},
-    {"SchlGround", {{84, 0, 294}, 198}},
+    {"SchlGround", {{100, 0, 290}, 205}},  // The goal ahead, the stand and a mast on the left.
     {"SchlPool", {{66, kPoolLevel, 120}, 40}},
     {"Home", {{135.95f, 0, -75.6f}, 180}},
     {"HomeBoy", {{35.95f, 0, -77.0f}, 180}},

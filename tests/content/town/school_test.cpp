@@ -298,6 +298,31 @@ TEST_F(School, APupilWalksFromTheClassroomDoorToTheAisleBesideEverySeat) {
     }
 }
 
+TEST_F(School, TheNursesAndTheBroadcastRoomsFittingsLeaveTheirSeatsBedsAndBoothReachable) {
+    // The fittings along the nurse's wall and the broadcast booth stand on the floor that one walks, and leave a way
+    // from the door to every place one sits or lies, and into the booth.
+    const Vec3 booth{48.45f, SchoolPlan::kFloors[0], 96.7f};
+    const std::array<std::pair<std::string, Vec3>, 7> places{{
+        {"Nurse/Desk", At("Nurse/Desk")},
+        {"Nurse/Bed 1", At("Nurse/Bed 1")},
+        {"Nurse/Bed 3", At("Nurse/Bed 3")},
+        {"Broadcast room/Seat 01", At("Broadcast room/Seat 01")},
+        {"Broadcast room/Seat 02", At("Broadcast room/Seat 02")},
+        {"Broadcast booth", booth},
+        {"Entrance/Shoe lockers", At("Entrance/Shoe lockers")},
+    }};
+    for (const auto& [name, at] : places) {
+        SCOPED_TRACE(name);
+        const std::string room = name.substr(0, name.find('/'));
+        const Vec3 door = room == "Entrance"          ? At("Entrance/Main doors/Inside")
+                          : room == "Broadcast booth" ? At("Broadcast room/Door 1/Inside")
+                                                      : At(room + "/Door 1/Inside");
+        const Vec3 floor = Navigation::NearestPoint(at, 1.2f).value_or(at - Vec3{0, 99, 0});
+        EXPECT_LT(std::abs(floor.y - SchoolPlan::kFloors[0]), 0.2f);
+        ExpectWalkable(door, floor);
+    }
+}
+
 TEST_F(School, ACarDrivesUpTheRampAndOntoTheRoof) {
     // Along the ramp's middle from its foot to the deck and across onto the roof, the road rises smoothly, never
     // steeper than 1 in 6, with nothing in the way a car's height over it.

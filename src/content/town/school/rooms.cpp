@@ -101,12 +101,47 @@ void NoticeBoard(Building::Site& site, const Vec3& middle, float yaw, float widt
     }
 }
 
+/// A sheet on a wall facing `yaw`, its back at `middle`: white, with a coloured band across its head and lines of
+/// print under it. Only its face is drawn.
+void Poster(Building::Site& site, const Vec3& middle, float yaw, const Vec2& size, const Color& band) {
+    constexpr unsigned kFront = 0b101111;  // Of the six faces, only the one toward `yaw`.
+    const Surface paper{kWhite, Pattern::None, 0, true}, head{band, Pattern::None, 0, true};
+    const Surface ink{Palette::kNavy, Pattern::None, 0, true};
+    const float w = size.x / 2, h = size.y / 2;
+    site.Faces(Box{{-w, -h, 0}, {w, h, 0.008f}}, {paper, paper, paper, paper, paper, paper}, middle, yaw, kFront);
+    site.Faces(Box{{-w + 0.03f, h - size.y * 0.3f, 0}, {w - 0.03f, h - 0.03f, 0.011f}},
+               {head, head, head, head, head, head}, middle, yaw, kFront);
+    for (int line = 0; line < 3; ++line) {
+        const float y = h - size.y * 0.42f - size.y * 0.14f * static_cast<float>(line);
+        site.Faces(Box{{-w + 0.06f, y - 0.015f, 0}, {w - 0.06f - 0.05f * static_cast<float>(line % 2), y, 0.012f}},
+                   {ink, ink, ink, ink, ink, ink}, middle, yaw, kFront);
+    }
+}
+
+/// A week's timetable: a white sheet ruled into days and periods, each lesson's cell in its subject's colour.
+void Timetable(Building::Site& site, const Vec3& middle, float yaw, int seed) {
+    constexpr unsigned kFront = 0b101111;
+    static constexpr std::array<Color, 6> kSubjects{Palette::kRed,    Palette::kBlue,       Palette::kYellow,
+                                                    Palette::kOrange, Color::Hex(0x7CC46A), Color::Hex(0xB58AD8)};
+    const Surface paper{kWhite, Pattern::None, 0, true};
+    site.Faces(Box{{-0.55f, -0.4f, 0}, {0.55f, 0.4f, 0.008f}}, {paper, paper, paper, paper, paper, paper}, middle, yaw,
+               kFront);
+    for (int day = 0; day < 5; ++day)
+        for (int period = 0; period < 6; ++period) {
+            const Surface cell{kSubjects[(day * 7 + period * 3 + seed) % kSubjects.size()].Shaded(1.15f), Pattern::None,
+                               0, true};
+            const float x = -0.5f + 0.2f * static_cast<float>(day), y = 0.28f - 0.12f * static_cast<float>(period);
+            site.Faces(Box{{x + 0.01f, y - 0.1f, 0}, {x + 0.19f, y, 0.011f}}, {cell, cell, cell, cell, cell, cell},
+                       middle, yaw, kFront);
+        }
+}
+
 class Furnisher {
 public:
     explicit Furnisher(SceneObject& school) : school_(school) {}
 
     Spots Furnish() {
-        int classroom = 0;
+        int classroom = 0, seed = 0;
         for (const RoomSpec& room : kRooms) {
             if (room.use == Use::Stairs) continue;
             Building::Site site;
@@ -115,14 +150,25 @@ public:
             switch (room.use) {
                 case Use::Classroom: spots = Classroom(site, furniture, room, classroom++); break;
                 case Use::Special: spots = SubjectRoom(site, furniture, room); break;
-                case Use::Office: spots = Office(furniture, room); break;
-                case Use::Nurse: spots = Nurse(furniture, room); break;
+                case Use::Office: spots = Office(site, furniture, room); break;
+                case Use::Nurse: spots = Nurse(site, furniture, room); break;
                 case Use::Toilet: Toilet(site, room); break;
-                case Use::Entrance: spots = Entrance(furniture, room); break;
+                case Use::Entrance: spots = Entrance(site, furniture, room); break;
                 case Use::Store: Store(furniture, room); break;
                 case Use::Stairs: break;
             }
             if (site.TriangleCount() > 0) site.Finish(furniture, "Fittings");
+            if (room.use == Use::Classroom || room.use == Use::Special || room.use == Use::Office ||
+                room.use == Use::Nurse) {
+                // The wall toward the corridor is seen from nowhere but the room itself.
+                Building::Site wall;
+                CorridorSide(wall, room, seed++);
+                SceneObject& fittings = wall.Finish(school_, fmt::format("{} wall fittings", room.name));
+                const float floor = kFloors[room.floor];
+                for (const Ref<Model>& model : fittings.GetAllInChildren<Model>(Search::IncludeInactive))
+                    model->ShowOnlyFrom(
+                        {{room.west, floor - 0.5f, kSouth}, {room.east, kCeilings[room.floor] + 0.5f, kRoomsNorth}});
+            }
             LimitReach(furniture, kFurnitureReach);
             all_.Merge(spots, fmt::format("{}/", room.name));
         }
@@ -131,6 +177,30 @@ public:
     }
 
 private:
+    /// What hangs on the wall toward the corridor, between the doors: a notice board with notices, a clock, and a
+    /// timetable in the classrooms, posters in the others, set out a little differently in each room.
+    static void CorridorSide(Building::Site& site, const RoomSpec& room, int seed) {
+        static constexpr std::array<Color, 5> kBands{Palette::kRed, Palette::kBlue, Palette::kOrange,
+                                                     Color::Hex(0x7CC46A), Color::Hex(0xB58AD8)};
+        const float floor = kFloors[room.floor], z = kRoomNorth;
+        const float from = room.west + 2.4f;
+        const float to = room.east - room.west >= 12 ? room.east - 2.4f : room.east - 0.6f;
+        if (to - from < 1.6f) return;
+        const float middle = (from + to) / 2 + (seed % 3 - 1) * 0.6f;
+        const float board = std::min(2.6f, to - from - 0.4f);
+        Clock(site, Local(Vec3{seed % 2 == 0 ? from + 0.3f : to - 0.3f, floor + 2.55f, z - 0.03f}), 180);
+        // The nurse's and the broadcast room's walls have their own things along them.
+        if (room.use == Use::Nurse || room.name == "Broadcast room") return;
+        NoticeBoard(site, Local(Vec3{middle, floor + 1.5f, z}), 180, board);
+        const float side = seed % 2 == 0 ? 1.0f : -1.0f;
+        const float beside = middle + side * (board / 2 + 0.75f);
+        if (beside < from + 0.5f || beside > to - 0.5f) return;
+        if (room.use == Use::Classroom)
+            Timetable(site, Local(Vec3{beside, floor + 1.55f, z}), 180, seed);
+        else
+            Poster(site, Local(Vec3{beside, floor + 1.6f, z}), 180, {0.55f, 0.75f}, kBands[seed % kBands.size()]);
+    }
+
     /// The board, podium, lectern, teacher's desk, lockers, clock and notice board; the pupils' sixteen desks and
     /// chairs are a set of their own, which the game shows and hides as one.
     Spots Classroom(Building::Site& site, SceneObject& furniture, const RoomSpec& room, int index) {
@@ -264,7 +334,7 @@ private:
         return spots;
     }
 
-    Spots Office(SceneObject& furniture, const RoomSpec& room) {
+    Spots Office(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
         const float floor = kFloors[room.floor], front = room.west + kFace, back = room.east - kFace;
         Spots spots;
         if (room.name == "Staff room") {
@@ -288,13 +358,7 @@ private:
             spots.Add("Sofa", sofa.spots.At("Seat 1"));
             Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle + 1.5f, -90));
         } else if (room.name == "Broadcast room") {
-            for (int i = 0; i < 2; ++i) {
-                const Props::Prop desk =
-                    Props::AddComputerDesk(furniture, At(front + 2.0f + i * 1.6f, floor, kRoomSouth + 0.4f, 180));
-                const Props::Prop chair = Props::AddOfficeChair(furniture, desk.spots.At("Chair"));
-                spots.Add(SeatName(i + 1), chair.spots.At("Seat"));
-            }
-            Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle, -90));
+            spots = BroadcastRoom(site, furniture, room);
         } else {
             // The student council: one long meeting table and its shelves.
             for (int t = 0; t < 2; ++t) {
@@ -312,7 +376,7 @@ private:
         return spots;
     }
 
-    Spots Nurse(SceneObject& furniture, const RoomSpec& room) {
+    Spots Nurse(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
         const float floor = kFloors[room.floor], front = room.west + kFace, back = room.east - kFace;
         Spots spots;
         // Three beds in a row, their heads to the south wall, each with its curtain.
@@ -326,16 +390,184 @@ private:
         spots.Add("Desk", chair.spots.At("Seat"));
         Props::AddPupilChair(furniture, At(front + 2.6f, floor, kRoomMiddle + 0.2f, -90));
         Props::AddBookshelf(furniture, At(front, floor, kRoomNorth - 1.0f, 90));
+
+        // Along the wall toward the corridor: the medicine cabinet, a basin under the poster about washing hands,
+        // the scale and the height measure.
+        const Surface white{kWhite, Pattern::None, 0, true}, glass{Palette::kGlass, Pattern::None, 0, true};
+        const Surface red{Palette::kRed, Pattern::None, 0, true}, steel{Palette::kMetal, Pattern::None, 0, true};
+        const float wall = kRoomNorth;
+        const float cabinet = room.west + 4.2f;
+        const Box body{Local(Vec3{cabinet - 0.5f, floor, wall - 0.42f}),
+                       Local(Vec3{cabinet + 0.5f, floor + 1.85f, wall})};
+        site.Faces(body, {white, white, white, white, white, white}, {}, 0, 0b011000);
+        site.Solid(body);
+        for (const float x : {cabinet - 0.47f, cabinet + 0.02f})
+            site.Faces(
+                Box{Local(Vec3{x, floor + 0.9f, wall - 0.425f}), Local(Vec3{x + 0.45f, floor + 1.78f, wall - 0.42f})},
+                {glass, glass, glass, glass, glass, glass}, {}, 0, 0b011111);
+        for (const float y : {1.2f, 1.5f}) {
+            const Surface bottles{y < 1.3f ? Palette::kOrange : Palette::kBlue, Pattern::None, 0, true};
+            site.Faces(Box{Local(Vec3{cabinet - 0.4f, floor + y, wall - 0.428f}),
+                           Local(Vec3{cabinet + 0.4f, floor + y + 0.16f, wall - 0.425f})},
+                       {bottles, bottles, bottles, bottles, bottles, bottles}, {}, 0, 0b011111);
+        }
+        // A red cross over its doors.
+        for (const Vec2& arm : {Vec2{0.22f, 0.07f}, Vec2{0.07f, 0.22f}})
+            site.Faces(Box{Local(Vec3{cabinet - arm.x, floor + 0.6f - arm.y, wall - 0.43f}),
+                           Local(Vec3{cabinet + arm.x, floor + 0.6f + arm.y, wall - 0.42f})},
+                       {red, red, red, red, red, red}, {}, 0, 0b011111);
+        const float basin = room.west + 6.6f;
+        const Box sink{Local(Vec3{basin - 0.35f, floor, wall - 0.45f}),
+                       Local(Vec3{basin + 0.35f, floor + 0.82f, wall})};
+        site.Faces(sink, {white, white, white, white, white, white}, {}, 0, 0b011000);
+        site.Solid(sink);
+        site.Faces(Box{Local(Vec3{basin - 0.25f, floor + 0.81f, wall - 0.38f}),
+                       Local(Vec3{basin + 0.25f, floor + 0.825f, wall - 0.08f})},
+                   {steel, steel, steel, steel, steel, steel}, {}, 0, 0b111011);
+        site.NameBoard(Local(Vec3{basin, floor + 1.55f, wall}), 180, {1.1f, 0.55f}, "Wash hands!",
+                       {.background = Color::Hex(0xCDE7F5), .text = Palette::kNavy, .frame = Palette::kBlue});
+        Poster(site, Local(Vec3{basin + 1.2f, floor + 1.6f, wall}), 180, {0.55f, 0.75f}, Color::Hex(0x7CC46A));
+        // The scale: a platform on the floor and a column with its dial, and the height measure on the wall by it.
+        const float scale = room.west + 8.8f;
+        const Box platform{Local(Vec3{scale - 0.2f, floor, wall - 0.6f}),
+                           Local(Vec3{scale + 0.2f, floor + 0.07f, wall - 0.2f})};
+        site.Faces(platform, {white, white, white, white, white, white}, {}, 0, 0b001000);
+        site.Faces(Box{Local(Vec3{scale - 0.03f, floor + 0.07f, wall - 0.2f}),
+                       Local(Vec3{scale + 0.03f, floor + 1.15f, wall - 0.14f})},
+                   {steel, steel, steel, steel, steel, steel}, {}, 0, 0b001000);
+        site.Faces(Box{Local(Vec3{scale - 0.13f, floor + 1.15f, wall - 0.2f}),
+                       Local(Vec3{scale + 0.13f, floor + 1.4f, wall - 0.12f})},
+                   {white, white, white, white, white, white});
+        site.Solid(Box{Local(Vec3{scale - 0.2f, floor, wall - 0.6f}), Local(Vec3{scale + 0.2f, floor + 1.4f, wall})});
+        const float measure = scale + 0.9f;
+        site.Faces(Box{Local(Vec3{measure - 0.06f, floor + 0.2f, wall - 0.01f}),
+                       Local(Vec3{measure + 0.06f, floor + 2.0f, wall})},
+                   {white, white, white, white, white, white}, {}, 0, 0b011111);
+        for (int mark = 0; mark < 9; ++mark)
+            site.Faces(Box{Local(Vec3{measure - 0.05f, floor + 0.3f + 0.2f * mark, wall - 0.012f}),
+                           Local(Vec3{measure + (mark % 2 == 0 ? 0.05f : 0.0f), floor + 0.315f + 0.2f * mark, wall})},
+                       {red, red, red, red, red, red}, {}, 0, 0b011111);
+        Poster(site, Local(Vec3{measure + 1.3f, floor + 1.6f, wall}), 180, {0.55f, 0.75f}, Palette::kOrange);
+        return spots;
+    }
+
+    /// The desk with the mixing board faces a booth behind glass, in the corner by the corridor, with the
+    /// microphones on its table and the "ON AIR" light over its window.
+    static Spots BroadcastRoom(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
+        const float floor = kFloors[room.floor], back = room.east - kFace;
+        const float booth = room.east - 3.0f, boothSouth = kRoomNorth - 2.5f;
+        const Surface foam{Color::Hex(0x5A6070), Pattern::Tiles, 0.3f, true};
+        const float height = kCeilings[room.floor] - floor;
+        // The booth's front, with its window, and its side toward the room's door, with the way in.
+        site.Wall(
+            Local(Vec2{back, boothSouth}), Local(Vec2{booth, boothSouth}), floor, height, 0.1f,
+            {{.kind = Building::Opening::Kind::Window, .along = 1.45f, .width = 1.8f, .height = 1.1f, .sill = 0.9f}},
+            foam, {Palette::kPlaster, Pattern::None, 0, true});
+        site.Wall(Local(Vec2{booth, boothSouth}), Local(Vec2{booth, kRoomNorth}), floor, height, 0.1f,
+                  {{.kind = Building::Opening::Kind::Doorway, .along = 1.35f, .width = 1.0f, .height = 2.1f}}, foam,
+                  {Palette::kPlaster, Pattern::None, 0, true});
+        const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+        // In the booth: a table with two microphones on it.
+        const float table = (booth + back) / 2;
+        const Box top{Local(Vec3{table - 0.8f, floor, kRoomNorth - 1.1f}),
+                      Local(Vec3{table + 0.8f, floor + 0.72f, kRoomNorth - 0.4f})};
+        const Surface wood{Palette::kWoodLight, Pattern::None, 0, true};
+        site.Faces(top, {wood, wood, wood, wood, wood, wood}, {}, 0, 0b001000);
+        site.Solid(top);
+        for (const float dx : {-0.4f, 0.4f}) {
+            const Vec3 foot = Local(Vec3{table + dx, floor + 0.72f, kRoomNorth - 0.9f});
+            site.Mesh(Solids::Cylinder(0.07f, 0.02f, 8).Paint(Palette::kNavy).Move(foot), plain);
+            site.Mesh(Solids::Cuboid({0.02f, 0.3f, 0.02f}).Paint(Palette::kMetal).Move(foot + Vec3{0, 0.15f, 0}),
+                      plain);
+            site.Mesh(Solids::Cylinder(0.04f, 0.1f, 8).Paint(Color::Hex(0x303640)).Move(foot + Vec3{0, 0.3f, 0}),
+                      plain);
+        }
+        // The mixing desk in the room, facing the booth: faders and knobs on a sloping board, a speaker at each end.
+        const float desk = table, deskZ = boothSouth - 1.3f;
+        const Surface grey{Color::Hex(0x4A505C), Pattern::None, 0, true};
+        const Box body{Local(Vec3{desk - 1.0f, floor, deskZ - 0.4f}),
+                       Local(Vec3{desk + 1.0f, floor + 0.74f, deskZ + 0.4f})};
+        site.Faces(body, {wood, wood, wood, wood, wood, wood}, {}, 0, 0b001000);
+        site.Solid(body);
+        const Box board{Local(Vec3{desk - 0.6f, floor + 0.74f, deskZ - 0.3f}),
+                        Local(Vec3{desk + 0.6f, floor + 0.82f, deskZ + 0.25f})};
+        site.Faces(board, {grey, grey, grey, grey, grey, grey}, {}, 0, 0b001000);
+        static constexpr std::array<Color, 4> kKnobs{Palette::kRed, Palette::kYellow, Palette::kBlue, kWhite};
+        for (int column = 0; column < 10; ++column)
+            for (int row = 0; row < 3; ++row) {
+                const Vec3 at = Local(Vec3{desk - 0.54f + 0.12f * column, floor + 0.83f, deskZ - 0.2f + 0.12f * row});
+                site.Mesh(
+                    Solids::Cuboid({0.03f, 0.02f, row == 0 ? 0.08f : 0.03f}).Paint(kKnobs[(column + row) % 4]).Move(at),
+                    plain);
+            }
+        for (const float dx : {-0.85f, 0.85f}) {
+            const Vec3 at = Local(Vec3{desk + dx, floor + 0.74f + 0.22f, deskZ});
+            site.Mesh(Solids::Cuboid({0.24f, 0.44f, 0.24f}).Paint(Color::Hex(0x2C313A)).Move(at), plain);
+            site.Mesh(Solids::Cylinder(0.08f, 0.01f, 10)
+                          .Turn({90, 0, 0})
+                          .Paint(Palette::kMetal)
+                          .Move(at + Vec3{0, 0.04f, 0.125f}),
+                      plain);
+        }
+        // "ON AIR" over the window, lit red.
+        site.NameBoard(Local(Vec3{(booth + back) / 2, floor + 2.55f, boothSouth - 0.05f}), 180, {0.9f, 0.32f}, "ON AIR",
+                       {.background = Palette::kRed, .text = kWhite, .frame = Palette::kNavy, .lit = true});
+        Spots spots;
+        for (int i = 0; i < 2; ++i) {
+            const Props::Prop chair =
+                Props::AddOfficeChair(furniture, At(desk - 0.45f + 0.9f * i, floor, deskZ - 0.85f, 0));
+            spots.Add(SeatName(i + 1), chair.spots.At("Seat"));
+        }
+        Props::AddComputerDesk(furniture, At(room.west + 2.0f, floor, kRoomSouth + 0.4f, 180));
+        Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle - 1.0f, -90));
         return spots;
     }
 
     /// Racks of shoe lockers along the west wall, where everyone changes into indoor shoes.
-    Spots Entrance(SceneObject& furniture, const RoomSpec& room) {
+    Spots Entrance(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
         const float floor = kFloors[room.floor], front = room.west + kFace;
         Spots spots;
         for (int rack = 0; rack < 2; ++rack)
             Props::AddShoeLockers(furniture, At(front, floor, kRoomSouth + 2.6f + rack * 3.75f, 90), 12);
         spots.Add("Shoe lockers", At(front + 0.9f, floor, kRoomMiddle, -90));
+        NoticeBoard(site, Local(Vec3{front, floor + 2.3f, kRoomMiddle - 0.1f}), 90, 3.0f);
+
+        // The trophy case against the side of the stairs: open shelves of cups on a plinth, a pennant behind.
+        const float back = StairFootprint(kStairs[0]).min.x - 0.04f, face = back - 0.45f;
+        constexpr float kSouthEnd = 90.2f, kNorthEnd = 92.8f, kTop = 1.85f;
+        const Surface wood{Palette::kWoodDark, Pattern::None, 0, true}, lining{Palette::kNavy, Pattern::None, 0, true};
+        const Surface edge{Palette::kWoodLight, Pattern::None, 0, true};
+        site.Faces(Box{Local(Vec3{back - 0.03f, floor, kSouthEnd}), Local(Vec3{back, floor + kTop, kNorthEnd})},
+                   {lining, lining, lining, lining, lining, lining}, {}, 0, 0b111101);
+        for (const float z : {kSouthEnd, kNorthEnd - 0.05f})
+            site.Faces(Box{Local(Vec3{face, floor, z}), Local(Vec3{back, floor + kTop, z + 0.05f})},
+                       {wood, wood, wood, wood, wood, wood}, {}, 0, 0b001001);
+        for (const auto& [bottom, top] :
+             {std::pair{0.0f, 0.3f}, std::pair{0.86f, 0.89f}, std::pair{1.36f, 1.39f}, std::pair{kTop - 0.04f, kTop}})
+            site.Faces(Box{Local(Vec3{face, floor + bottom, kSouthEnd + 0.05f}),
+                           Local(Vec3{back - 0.03f, floor + top, kNorthEnd - 0.05f})},
+                       {edge, edge, edge, edge, edge, edge}, {}, 0, bottom == 0 ? 0b111001 : 0b110001);
+        site.Solid(Box{Local(Vec3{face, floor, kSouthEnd}), Local(Vec3{back, floor + kTop, kNorthEnd})});
+        const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+        const Color gold = Color::Hex(0xE8B83A);
+        const std::vector<Vec2> cup{{0, 0}, {0.07f, 0}, {0.025f, 0.04f}, {0.025f, 0.12f}, {0.09f, 0.2f}, {0.1f, 0.3f}};
+        int trophy = 0;
+        for (const float shelf : {0.3f, 0.89f, 1.39f})
+            for (int i = 0; i < 3; ++i, ++trophy) {
+                const float scale = 0.8f + 0.25f * static_cast<float>((trophy * 5) % 3);
+                const Vec3 at = Local(Vec3{face + 0.22f, floor + shelf, kSouthEnd + 0.5f + 0.8f * i});
+                site.Mesh(
+                    Solids::Lathe(cup, 6).Scale(Vec3{scale}).Paint(trophy % 4 == 3 ? Palette::kMetal : gold).Move(at),
+                    plain);
+            }
+        // The school's crest over the main doors: a navy shield with a golden star.
+        const Surface navy{Palette::kNavy, Pattern::None, 0, true}, star{gold, Pattern::None, 0, true};
+        const Vec3 crest = Local(Vec3{kMainDoorX, floor + 2.85f, kRoomSouth});
+        site.Faces(Box{{-0.4f, -0.35f, 0}, {0.4f, 0.35f, 0.03f}}, {navy, navy, navy, navy, navy, navy}, crest, 0,
+                   0b100000);
+        site.FaceToward({crest + Vec3{0, 0.25f, 0.035f}, crest + Vec3{0.2f, 0, 0.035f}, crest + Vec3{0, -0.25f, 0.035f},
+                         crest + Vec3{-0.2f, 0, 0.035f}},
+                        kForward, star, kRight, kUp);
         return spots;
     }
 

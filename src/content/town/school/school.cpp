@@ -15,6 +15,14 @@ void DrawInsidesFromWithin(SceneObject& school) {
         const std::string_view name = part->name;
         const bool inside = (name.ends_with(" furniture") && name != "Entrance furniture") ||
                             name.starts_with("Mesh_SchlTukueIsuSet") || name.ends_with(" corridor");
+        if (name == "Entrance furniture") {
+            // The shoe lockers and the trophy case are seen through the main doors, but not from the floors above.
+            for (const Ref<Model>& model : part->GetAllInChildren<Model>(Search::IncludeInactive))
+                model->ShowOnlyFrom(
+                    {{SchoolPlan::kOuterWest - 3, -1, 0},
+                     {SchoolPlan::kOuterEast + 3, SchoolPlan::kCeilings[0] + 0.3f, SchoolPlan::kOuterNorth + 3}});
+            continue;
+        }
         if (!inside) continue;
         for (const Ref<Model>& model : part->GetAllInChildren<Model>(Search::IncludeInactive))
             model->ShowOnlyFrom(SchoolPlan::InsideSeenFrom());

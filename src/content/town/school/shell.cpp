@@ -7,6 +7,7 @@
 
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
+#include "platform/render/lamp.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
@@ -35,7 +36,8 @@ const Surface kCentreBlock{Palette::kCream};
 const Surface kBand{Color::Hex(0xD7E6EE)};
 const Surface kPlinth{Palette::kConcrete};
 const Surface kPlaster{Palette::kPlaster, Pattern::None, 0, true};
-const Surface kCeiling{Palette::kCeiling, Pattern::None, 0, true};
+/// A little greyer than white, so that the lit panels stand out of it rather than blaze in a white field.
+const Surface kCeiling{Color::Hex(0xE4E1D8), Pattern::None, 0, true};
 const Surface kCorridorFloor{Palette::kLinoleum, Pattern::Lino, 0, true};
 /// Each floor's corridor and stair halls in a lino of its own colour, as its signs are: green, blue, then peach.
 Surface CorridorFloor(int floor) {
@@ -49,6 +51,16 @@ const Surface kRoofDeck{Color::Hex(0xB9C4B4), Pattern::Paving, 1.0f, false};
 /// dark blue instead of a lit window: a material that every part of the building draws already, so it costs nothing.
 bool LitAtNight(const RoomSpec& room) {
     return room.name == "Staff room" || room.use == Use::Entrance || room.use == Use::Stairs;
+}
+
+/// Turns the lamps that `object` holds down into wide cones: a lamp casts no shadow, and one that shone every way would
+/// light a pool on the floor of the room above it, or on the roof's deck, and glare on the ceiling round its panel.
+void AimLampsDown(SceneObject& object) {
+    for (const Ref<SceneObject>& child : object.Children())
+        if (const Ref<Lamp> lamp = child->Get<Lamp>()) {
+            child->transform.SetLocalEuler({90, 0, 0});
+            lamp->coneAngle = 170;
+        }
 }
 
 /// Gives the windows of everything under `object` the glass of an empty room.
@@ -230,11 +242,13 @@ public:
         LeaveUnlit(unlit_.Finish(school, fmt::format("School slice {} unlit", index + 1)));
         // Indoors is seen only from near by: the glass does not show it from afar.
         SceneObject& inside = inner_.Finish(school, fmt::format("School slice {} inside", index + 1));
+        AimLampsDown(inside);
         if (const Ref<Model> model = inside.Get<Model>()) {
             model->SetDrawDistance(kInsideReach);
             model->ShowOnlyFrom(InsideSeenFrom());
         }
         SceneObject& halls = halls_.Finish(school, fmt::format("School slice {} halls", index + 1));
+        AimLampsDown(halls);
         if (const Ref<Model> model = halls.Get<Model>()) model->SetDrawDistance(kInsideReach);
         return std::move(spots_);
     }

@@ -1,9 +1,14 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/kits/building/room.h"
+#include "content/kits/painter.h"
+#include "content/kits/solids.h"
 #include "content/props/outdoors.h"
 #include "content/props/school.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "platform/render/material.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 
@@ -28,6 +33,77 @@ const float kStageFront = kInside.max.y - kStageDepth;
 const Vec2 kCourtCentre{(kInside.min.x + kInside.max.x) / 2, 162};
 constexpr float kCourtLength = 24, kCourtWidth = 14;
 
+/// A basketball court in white lines on the boards, its keys in orange, painted into one texture of the court and a
+/// margin round it, so that from across the hall its lines stay whole and fade softly instead of breaking into dashes.
+void Court(Site& site, const Rect& court, float y) {
+    constexpr float kMargin = 1, kPerMetre = 32, kLine = 0.06f * kPerMetre;
+    const Rect area{court.min - Vec2{kMargin}, court.max + Vec2{kMargin}};
+    const Vec2 size = (area.max - area.min) * kPerMetre;
+    static const MaterialPtr look = [&] {
+        const Color boards = Palette::kWoodFloor, seam = Palette::kWoodFloor.Shaded(0.9f);
+        Painter painter(static_cast<int>(size.x), static_cast<int>(size.y), boards);
+        // Boards running along the court, so that the painted part matches the floor round it.
+        for (float z = 0; z < size.y; z += 0.15f * kPerMetre) painter.Rectangle({{0, z}, {size.x, z + 1}}, seam);
+        const auto at = [&](float x, float z) { return (Vec2{x, z} - area.min) * kPerMetre; };
+        const Vec2 middle = (court.min + court.max) * 0.5f;
+        const auto ring = [&](const Vec2& centre, float radius, float from, float to) {
+            std::vector<Vec2> points;
+            for (int i = 0; i <= 48; ++i) {
+                const float angle = Radians(from + (to - from) * static_cast<float>(i) / 48);
+                points.push_back(at(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)));
+            }
+            painter.Stroke(points, kLine, kCourtLine);
+        };
+        constexpr float kKeyLength = 5.8f, kKeyWidth = 4.9f, kArc = 6.75f, kHoop = 1.575f, kCorner = 0.9f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float end = side < 0 ? court.min.x : court.max.x, line = end - side * kKeyLength;
+            painter.Rectangle(
+                {at(std::min(end, line), middle.y - kKeyWidth / 2), at(std::max(end, line), middle.y + kKeyWidth / 2)},
+                kKeyPaint);
+            // The key's outline, its free-throw circle centred on its far edge, and the three-point line: straight
+            // from the end line to where it meets the arc round the hoop.
+            const Vec2 a = at(std::min(end, line), middle.y - kKeyWidth / 2),
+                       b = at(std::max(end, line), middle.y + kKeyWidth / 2);
+            painter.Rectangle({{a.x, a.y - kLine / 2}, {b.x, a.y + kLine / 2}}, kCourtLine)
+                .Rectangle({{a.x, b.y - kLine / 2}, {b.x, b.y + kLine / 2}}, kCourtLine);
+            const float lineX = at(line, 0).x;
+            painter.Rectangle({{lineX - kLine / 2, a.y}, {lineX + kLine / 2, b.y}}, kCourtLine);
+            ring({line, middle.y}, 1.8f, 0, 360);
+            const float hoop = end - side * kHoop, reach = kCourtWidth / 2 - kCorner;
+            const float sweep = Degrees(std::asin(reach / kArc));
+            const float meet = hoop - side * kArc * std::cos(Radians(sweep));
+            for (const float edge : {-reach, reach}) {
+                const Vec2 from = at(std::min(end, meet), middle.y + edge),
+                           to = at(std::max(end, meet), middle.y + edge);
+                painter.Rectangle({{from.x, from.y - kLine / 2}, {to.x, to.y + kLine / 2}}, kCourtLine);
+            }
+            if (side < 0)
+                ring({hoop, middle.y}, kArc, -sweep, sweep);
+            else
+                ring({hoop, middle.y}, kArc, 180 - sweep, 180 + sweep);
+        }
+        // The boundary, the half-way line and the centre circle.
+        const Vec2 lo = at(court.min.x, court.min.y), hi = at(court.max.x, court.max.y);
+        painter.Rectangle({lo, {hi.x, lo.y + kLine}}, kCourtLine).Rectangle({{lo.x, hi.y - kLine}, hi}, kCourtLine);
+        painter.Rectangle({lo, {lo.x + kLine, hi.y}}, kCourtLine).Rectangle({{hi.x - kLine, lo.y}, hi}, kCourtLine);
+        const float half = at(middle.x, 0).x;
+        painter.Rectangle({{half - kLine / 2, lo.y}, {half + kLine / 2, hi.y}}, kCourtLine);
+        ring(middle, 1.8f, 0, 360);
+        return Materials::Named("School/Basketball court",
+                                {.color = kWhite, .texture = painter.ToTexture(Texture::Edges::Clamp)});
+    }();
+    MeshBuilder paint;
+    paint.AddFace({{area.min.x, y, area.min.y},
+                   {area.min.x, y, area.max.y},
+                   {area.max.x, y, area.max.y},
+                   {area.max.x, y, area.min.y}});
+    paint.Paint(kWhite).Edit([&](Vertex& v) {
+        v.uv = {(v.position.x - area.min.x) / (area.max.x - area.min.x),
+                (v.position.z - area.min.y) / (area.max.y - area.min.y)};
+    });
+    site.Mesh(paint, look);
+}
+
 /// The hall: walls with high windows, a door in the middle of the south wall, a wooden floor with the court painted on
 /// it, a stage at the north end under its curtain, and a gabled roof.
 Spots Hall(SceneObject& scenery) {
@@ -38,7 +114,7 @@ Spots Hall(SceneObject& scenery) {
                                .wallThickness = kWall,
                                .floorSurface = Indoor(Palette::kWoodFloor, Pattern::WoodFloor, 1.2f),
                                .wallSurface = Indoor(kGymWall, Pattern::Planks, 2.0f),
-                               .ceilingSurface = Indoor(Palette::kCeiling),
+                               .ceilingSurface = Indoor(Color::Hex(0xC4874E), Pattern::Planks, 0.6f),
                                .outside = Outdoor(Color::Hex(0xE8EEF2), Pattern::Siding, 1.0f),
                                .light = false,
                                .trim = {.baseBand = true, .skirtingColor = Palette::kWoodDark}});
@@ -73,34 +149,42 @@ Spots Hall(SceneObject& scenery) {
     for (const float x : {kInside.min.x, kInside.max.x - 2.2f})
         site.Faces({{x, kStageHeight, kStageFront + 0.1f}, {x + 2.2f, 5.6f, kStageFront + 0.4f}},
                    {curtain, curtain, curtain, curtain, curtain, curtain});
-    site.NameBoard({kCourtCentre.x, 4.2f, kInside.max.y}, 180, {7, 0.9f}, "Kiramo High School",
+    // Inside the frame, the curtains drawn back in folds either side, and a backdrop along the back wall under the
+    // school's banner.
+    const auto folds = [](float length, float depth) {
+        std::vector<Vec2> outline;
+        const int count = static_cast<int>(length / 0.25f);
+        for (int i = 0; i <= count; ++i) outline.push_back({length * i / count, (i % 2) * depth});
+        for (int i = count; i >= 0; --i) outline.push_back({length * i / count, (i % 2) * depth + 0.03f});
+        return outline;
+    };
+    const MaterialPtr cloth = MaterialFor(Indoor(kCurtain.Shaded(0.85f)));
+    constexpr float kDrawn = 1.8f, kDrop = 5.6f - kStageHeight;
+    for (const float x : {kInside.min.x + 2.0f, kInside.max.x - 2.0f - kDrawn})
+        site.Mesh(Solids::Extrude(folds(kDrawn, 0.12f), kDrop, 0)
+                      .Paint(kCurtain.Shaded(0.85f))
+                      .Apply(Mat4(Vec4{1, 0, 0, 0}, Vec4{0, 0, 1, 0}, Vec4{0, 1, 0, 0},
+                                  Vec4{x, kStageHeight + kDrop / 2, kStageFront + 0.5f, 1})),
+                  cloth);
+    const Surface backdrop = Indoor(Color::Hex(0x2E3E6E), Pattern::Planks, 0.35f);
+    site.Faces(
+        {{kInside.min.x + 2.2f, kStageHeight, kInside.max.y - 0.06f}, {kInside.max.x - 2.2f, 3.3f, kInside.max.y}},
+        {backdrop, backdrop, backdrop, backdrop, backdrop, backdrop}, {}, 0, 0b011000);
+    site.NameBoard({kCourtCentre.x, 4.45f, kInside.max.y}, 180, {11, 1.9f}, "Kiramo High",
                    {.background = Palette::kNavy, .text = kWhite, .frame = Palette::kYellow});
+    // Steel trusses across under the ceiling, between the rows of lights.
+    const Surface steel = Indoor(Color::Hex(0x8796A8));
+    for (int i = 0; i < 4; ++i) {
+        const float z = 151.25f + 10.5f * static_cast<float>(i);
+        site.Faces({{kInside.min.x, kGymFloor + kGymHeight - 0.45f, z - 0.12f},
+                    {kInside.max.x, kGymFloor + kGymHeight - 0.01f, z + 0.12f}},
+                   {steel, steel, steel, steel, steel, steel}, {}, 0, 0b000111);
+    }
 
-    // The court's lines a finger's breadth over the boards.
-    const float y = kGymFloor + 0.008f;
-    const Surface line = Indoor(kCourtLine);
+    // The court, painted into one texture laid a finger's breadth over the boards.
     const Rect court{kCourtCentre - Vec2{kCourtLength / 2, kCourtWidth / 2},
                      kCourtCentre + Vec2{kCourtLength / 2, kCourtWidth / 2}};
-    LineRect(site, court, 0.06f, y, line);
-    Strip(site, {kCourtCentre.x, court.min.y + 0.06f}, {kCourtCentre.x, court.max.y - 0.06f}, 0.06f, y, line);
-    Arc(site, kCourtCentre, 1.75f, 1.81f, 0, 360, y, line, 24);
-    for (const float side : {-1.0f, 1.0f}) {
-        const float end = side < 0 ? court.min.x + 0.06f : court.max.x - 0.06f;
-        const float key = end - side * 5.6f;
-        const Rect paint{{std::min(end, key), kCourtCentre.y - 2.45f}, {std::max(end, key), kCourtCentre.y + 2.45f}};
-        site.FaceToward({{paint.min.x, y - 0.002f, paint.min.y},
-                         {paint.min.x, y - 0.002f, paint.max.y},
-                         {paint.max.x, y - 0.002f, paint.max.y},
-                         {paint.max.x, y - 0.002f, paint.min.y}},
-                        kUp, Indoor(kKeyPaint), kRight, kForward);
-        Arc(site, {key, kCourtCentre.y}, 1.75f, 1.81f, side < 0 ? -90.0f : 90.0f, side < 0 ? 90.0f : 270.0f, y, line,
-            12);
-        Arc(site, {end - side * 1.575f, kCourtCentre.y}, 6.72f, 6.78f, side < 0 ? -78.0f : 102.0f,
-            side < 0 ? 78.0f : 258.0f, y, line, 20);
-    }
-    // A second court's lines along the hall, in green, for volleyball.
-    const Rect volley{{kCourtCentre.x - 4.5f, kCourtCentre.y - 9}, {kCourtCentre.x + 4.5f, kCourtCentre.y + 9}};
-    LineRect(site, volley, 0.05f, y + 0.001f, Indoor(Color::Hex(0x58A86A)));
+    Court(site, court, kGymFloor + 0.008f);
     site.Finish(scenery, "Gym");
 
     spots.Add("Door", {{kGymDoorX, kPaving, kGymWalls.min.y - kPorch + 0.6f}, 0});

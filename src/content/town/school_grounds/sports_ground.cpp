@@ -229,14 +229,17 @@ void Floodlights(SceneObject& scenery) {
                           LightFitting());
             }
         SceneObject& mast = site.Finish(scenery, "Floodlight");
-        // Aimed down at the pitch's middle from the top of the mast.
-        const Vec3 target{kTrackCentre.x, 0, kTrackCentre.y};
+        // Aimed down at the near half of the pitch from the top of the mast, and fading toward the far touchline,
+        // so that the pitch is brightest under the masts and darkens toward its middle and edges.
+        const Vec3 target{corner.x + (kTrackCentre.x - corner.x) * 0.55f, 0,
+                          corner.y + (kTrackCentre.y - corner.y) * 0.55f};
         const float pitch = Degrees(std::atan2(head.y, glm::length(target - head - Vec3{0, -head.y, 0})));
         Lamp& flood = mast.AddChild("Light", head, FromEuler(pitch, yaw, 0)).Add<Lamp>();
-        flood.coneAngle = 70;
-        flood.range = 120;
-        flood.intensity = 1.15f;
+        flood.coneAngle = 115;
+        flood.range = 100;
+        flood.intensity = 1.5f;
         flood.color = Color::Hex(0xFFF4E0);
+        flood.haloRadius = 3.2f;
         flood.afterDark = true;
     }
 }
