@@ -18,7 +18,7 @@ const std::array<WarpPoint, kWarpPointCount> kWarpPoints{{
     {"Schl3F", {{73, kThirdFloor, 100.5f}, 90}},
     {"SchlOkujou", {{69, kRoofHeight, 101}, 135}},  // The stair house and its door, the town beyond.
     {"SchlGym", {{43.8f, 0, 145}, 0}},
-    {"SchlGround", {{100, 0, 290}, 205}},  // The goal ahead, the stand and a mast on the left.
+    {"SchlGround", {{84, 0, 294}, 198}},  // Past a goal toward the gym, a floodlight mast in view.
     {"SchlPool", {{66, kPoolLevel, 120}, 40}},
     {"Home", {{135.95f, 0, -75.6f}, 180}},
     {"HomeBoy", {{35.95f, 0, -77.0f}, 180}},

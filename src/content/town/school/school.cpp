@@ -8,8 +8,8 @@
 namespace kiramo::TownParts {
 
 namespace {
-/// The furniture of the rooms and the corridors' fittings are drawn only from within, as the rooms themselves are;
-/// the entrance hall's shoe lockers are seen through the main doors.
+/// The furniture of the rooms and the corridors' fittings are drawn only from within, as the rooms themselves are: a
+/// room's from its own floor before it; the entrance hall's shoe lockers are seen through the main doors.
 void DrawInsidesFromWithin(SceneObject& school) {
     for (const Ref<SceneObject>& part : school.Children()) {
         const std::string_view name = part->name;
@@ -24,8 +24,18 @@ void DrawInsidesFromWithin(SceneObject& school) {
             continue;
         }
         if (!inside) continue;
-        for (const Ref<Model>& model : part->GetAllInChildren<Model>(Search::IncludeInactive))
-            model->ShowOnlyFrom(SchoolPlan::InsideSeenFrom());
+        const std::vector<Ref<Model>> models = part->GetAllInChildren<Model>(Search::IncludeInactive);
+        Box area = SchoolPlan::InsideSeenFrom();
+        if (!name.ends_with(" corridor") && name != "Mesh_SchlTukueIsuSetLOD1") {
+            // A room's furniture shows through no window, only through its doors: from the room itself and from the
+            // corridor before it, on its own floor.
+            Box furniture;
+            for (const Ref<Model>& model : models) furniture.Add(model->Bounds());
+            if (!furniture.IsEmpty())
+                area = {{furniture.min.x - 2, furniture.min.y - 0.5f, SchoolPlan::kOuterSouth - 0.5f},
+                        {furniture.max.x + 2, furniture.min.y + 3.9f, SchoolPlan::kOuterNorth + 0.5f}};
+        }
+        for (const Ref<Model>& model : models) model->ShowOnlyFrom(area);
     }
 }
 }  // namespace

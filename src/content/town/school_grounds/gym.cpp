@@ -127,7 +127,8 @@ Spots Hall(SceneObject& scenery) {
                   .gables = Outdoor(Color::Hex(0xE8EEF2)),
                   .pitch = 14,
                   .overhang = 0.35f};
-    site.Roof(outer, kGymFloor + kGymHeight + 0.2f, RoofKind::Gable, roof);
+    // Its eaves stand high enough that the soffit under them clears the hall's ceiling.
+    site.Roof(outer, kGymFloor + kGymHeight + 0.45f, RoofKind::Gable, roof);
     site.NameBoard({kGymDoorX, 4.1f, outer.min.y}, 180, {4.2f, 0.7f}, "Gymnasium",
                    {.background = kWhite, .text = Palette::kNavy, .frame = Palette::kNavy});
 
