@@ -68,16 +68,7 @@ float BuildTower(Site& site) {
     // Behind the lobby, the ground floor is offices that no one enters.
     site.Block({{a.x, 0, a.y}, {b.x, lobbyTop - 0.1f, kLobbyWalls.min.y - 0.1f}},
                Outdoor(kSpandrel, Pattern::Tiles, 1.75f));
-    struct Side {
-        Vec3 start, along, out;
-        float length;
-    };
-    const Side sides[] = {
-        {{a.x, 0, b.y}, kRight, kForward, b.x - a.x},
-        {{b.x, 0, a.y}, -kRight, -kForward, b.x - a.x},
-        {{b.x, 0, b.y}, -kForward, kRight, b.y - a.y},
-        {{a.x, 0, a.y}, kForward, -kRight, b.y - a.y},
-    };
+    const std::array<BlockSide, 4> sides = SidesOf({a, b});
     MeshBuilder lit, dark;
     constexpr float kInset = 0.4f, kProud = 0.02f, kSill = 0.8f, kPane = 2.2f;
     const Surface frame = Outdoor(kMullion);
@@ -89,7 +80,7 @@ float BuildTower(Site& site) {
         };
     };
     for (int s = 0; s < 4; ++s) {
-        const Side& side = sides[s];
+        const BlockSide& side = sides[s];
         const int bays = static_cast<int>((side.length - 2 * kInset) / kBay);
         const float span = (side.length - 2 * kInset) / static_cast<float>(bays);
         for (int floor = 1; floor < kFloors; ++floor) {

@@ -50,21 +50,19 @@ Room& AddStorey(Site& site, const Rect& walls, float floor, float height, const 
     return room;
 }
 
+std::array<BlockSide, 4> SidesOf(const Rect& area) {
+    const Vec2 a = area.min, b = area.max;
+    return {{{{a.x, 0, b.y}, kRight, kForward, b.x - a.x},
+             {{b.x, 0, a.y}, -kRight, -kForward, b.x - a.x},
+             {{b.x, 0, b.y}, -kForward, kRight, b.y - a.y},
+             {{a.x, 0, a.y}, kForward, -kRight, b.y - a.y}}};
+}
+
 float AddRibbonBlock(Site& site, const RibbonBlock& block) {
     const Vec2 a = block.area.min, b = block.area.max;
     const float height = block.plinth + static_cast<float>(block.floors) * block.storey;
     site.Block({{a.x, 0, a.y}, {b.x, height, b.y}}, block.walls);
-    // Each side by its start, its direction along the face and the way it faces.
-    struct Side {
-        Vec3 start, along, out;
-        float length;
-    };
-    const Side sides[] = {
-        {{a.x, 0, b.y}, kRight, kForward, b.x - a.x},
-        {{b.x, 0, a.y}, -kRight, -kForward, b.x - a.x},
-        {{b.x, 0, b.y}, -kForward, kRight, b.y - a.y},
-        {{a.x, 0, a.y}, kForward, -kRight, b.y - a.y},
-    };
+    const std::array<BlockSide, 4> sides = SidesOf(block.area);
     MeshBuilder glass;
     const auto quad = [&](const Vec3& c0, const Vec3& c1, const Vec3& c2, const Vec3& c3, const Vec3& out) {
         if (glm::dot(glm::cross(c1 - c0, c2 - c0), out) > 0)
@@ -75,7 +73,7 @@ float AddRibbonBlock(Site& site, const RibbonBlock& block) {
     constexpr float kInset = 0.5f, kGlassProud = 0.02f, kMullion = 0.08f;
     const Surface frame = Outdoor(block.mullions);
     const std::array<Surface, 6> frames = {frame, frame, frame, frame, frame, frame};
-    for (const Side& side : sides) {
+    for (const BlockSide& side : sides) {
         const Vec3 from = side.start + side.along * kInset + side.out * kGlassProud;
         const Vec3 to = side.start + side.along * (side.length - kInset) + side.out * kGlassProud;
         for (int floor = 0; floor < block.floors; ++floor) {

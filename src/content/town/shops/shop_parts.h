@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "content/kits/building/room.h"
@@ -50,6 +51,15 @@ struct RibbonBlock {
 };
 /// Builds it with a flat roof. Returns its roof's height.
 float AddRibbonBlock(Building::Site& site, const RibbonBlock& block);
+
+/// One outer face of a block standing on `area`: where it starts at the ground, the way along it as one faces it
+/// from outside, the way it faces, and its length.
+struct BlockSide {
+    Vec3 start, along, out;
+    float length;
+};
+/// The four faces of a block on `area`: north, south, east and west.
+std::array<BlockSide, 4> SidesOf(const Rect& area);
 
 /// Paving or asphalt over `area`, its top `top` over the ground (which it sinks into).
 void AddApron(Building::Site& site, const Rect& area, float top, const Building::Surface& surface);
