@@ -105,6 +105,40 @@ TEST_F(School, EachClassroomHasSixteenSeatsFacingItsBoardAndTheBoardsTellTheRoom
     }
 }
 
+TEST_F(School, ARoomsFurnitureIsDrawnFromAnywhereInTheRoomButNotFromTheFloorsAboveOrOutside) {
+    int rooms = 0;
+    for (const SchoolPlan::RoomSpec& room : SchoolPlan::kRooms) {
+        const std::string name{room.name};
+        if (!AllSpots().Has("School/" + name + "/Centre")) continue;
+        const Ref<SceneObject> furniture = FindByName(name + " furniture", Search::IncludeInactive);
+        if (!furniture || name == "Entrance") continue;
+        SCOPED_TRACE(name);
+        ++rooms;
+        const float floor = SchoolPlan::kFloors[room.floor];
+        // The camera follows 3.5 m behind and 2 m over one who stands anywhere in the room, near its walls too.
+        const std::vector<Vec3> inRoom = {{room.west + 0.6f, floor + 2, SchoolPlan::kSouth + 0.6f},
+                                          {room.east - 0.6f, floor + 2, SchoolPlan::kRoomsNorth - 0.6f},
+                                          {(room.west + room.east) / 2, floor + 3, SchoolPlan::kSouth + 4}};
+        std::vector<Ref<Model>> models = furniture->GetAllInChildren<Model>(Search::IncludeInactive);
+        if (room.use == SchoolPlan::Use::Classroom) {
+            const Ref<SceneObject> desks = FindByName(
+                fmt::format("Mesh_SchlTukueIsuSet{}_{}", room.floor + 1, room.west < SchoolPlan::kMainDoorX ? 1 : 2),
+                Search::IncludeInactive);
+            ASSERT_TRUE(desks);
+            for (const Ref<Model>& model : desks->GetAllInChildren<Model>(Search::IncludeInactive))
+                models.push_back(model);
+        }
+        for (const Ref<Model>& model : models) {
+            const Box& from = model->ShownFrom();
+            ASSERT_FALSE(from.IsEmpty());
+            for (const Vec3& eye : inRoom) EXPECT_TRUE(from.Contains(eye)) << model->Object().name;
+            EXPECT_FALSE(from.Contains({(room.west + room.east) / 2, floor + 4.05f + 2, SchoolPlan::kSouth + 4}));
+            EXPECT_FALSE(from.Contains({(room.west + room.east) / 2, floor + 2, SchoolPlan::kOuterSouth - 6}));
+        }
+    }
+    EXPECT_GE(rooms, 15);
+}
+
 TEST_F(School, EachClassroomsDeskSetIsAnObjectOfItsOwnThatTheGameCanSwitch) {
     const Ref<SceneObject> school = FindByName("School");
     ASSERT_TRUE(school);

@@ -261,6 +261,11 @@ void BuildIronworks(Town& town) {
     site.Block({{340.8f, 4.2f, -154.6f}, {341.2f, 5.4f, -145.4f}}, frame);
     site.NameBoard({340.8f, 4.8f, -150}, -90, {8.6f, 1.1f}, "KIRAMO STEEL WORKS", name);
     site.NameBoard({341.2f, 4.8f, -150}, 90, {8.6f, 1.1f}, "KIRAMO STEEL WORKS", name);
+    // And large along the top of the first shed's side toward the yard, and on a tall sign inside the gate, where
+    // they are read from across the yard.
+    site.NameBoard({kSheds[0].area.Center().x, kSheds[0].height - 2.3f, kSheds[0].area.max.y}, 0, {16, 2},
+                   "KIRAMO STEEL WORKS", name);
+    AddPoleSign(site, {365, kYardTop, -131}, -90, 5, "KIRAMO STEEL WORKS", name);
     site.NameBoard({kGantryWest + 5.5f, kGantryHeight + 0.6f, (kGantrySouth + kGantryNorth) / 2}, -90, {22, 1.05f},
                    "KIRAMO STEEL WORKS",
                    {.background = kCraneYellow, .text = Color::Hex(0x2B3340), .frame = kCraneYellow});

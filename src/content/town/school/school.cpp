@@ -1,5 +1,7 @@
 #include "content/town/school/school.h"
 
+#include <cmath>
+
 #include "content/town/school/school_plan.h"
 #include "content/town/town_plan.h"
 #include "platform/render/model.h"
@@ -8,6 +10,17 @@
 namespace kiramo::TownParts {
 
 namespace {
+/// The room whose floor the furniture stands on and within whose ends its middle lies.
+const SchoolPlan::RoomSpec* RoomHolding(const Box& furniture) {
+    if (furniture.IsEmpty()) return nullptr;
+    for (const SchoolPlan::RoomSpec& room : SchoolPlan::kRooms) {
+        const float x = furniture.Center().x;
+        if (std::abs(furniture.min.y - SchoolPlan::kFloors[room.floor]) < 0.6f && x > room.west && x < room.east)
+            return &room;
+    }
+    return nullptr;
+}
+
 /// The furniture of the rooms and the corridors' fittings are drawn only from within, as the rooms themselves are: a
 /// room's from its own floor before it; the entrance hall's shoe lockers are seen through the main doors.
 void DrawInsidesFromWithin(SceneObject& school) {
@@ -31,9 +44,11 @@ void DrawInsidesFromWithin(SceneObject& school) {
             // corridor before it, on its own floor.
             Box furniture;
             for (const Ref<Model>& model : models) furniture.Add(model->Bounds());
-            if (!furniture.IsEmpty())
-                area = {{furniture.min.x - 2, furniture.min.y - 0.5f, SchoolPlan::kOuterSouth - 0.5f},
-                        {furniture.max.x + 2, furniture.min.y + 3.9f, SchoolPlan::kOuterNorth + 0.5f}};
+            if (const SchoolPlan::RoomSpec* room = RoomHolding(furniture)) {
+                const float floor = SchoolPlan::kFloors[room->floor];
+                area = {{room->west - 2, floor - 0.5f, SchoolPlan::kOuterSouth - 0.5f},
+                        {room->east + 2, floor + 3.9f, SchoolPlan::kOuterNorth + 0.5f}};
+            }
         }
         for (const Ref<Model>& model : models) model->ShowOnlyFrom(area);
     }
