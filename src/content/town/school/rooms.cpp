@@ -357,6 +357,16 @@ private:
             const Props::Prop sofa = Props::AddSofa(furniture, At(front, floor, kRoomMiddle + 1.5f, 90), 3, 2);
             spots.Add("Sofa", sofa.spots.At("Seat 1"));
             Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle + 1.5f, -90));
+            // Over the bookshelf, the school's motto; beside the desk, the flag on its stand.
+            site.NameBoard(Local(Vec3{back - 0.02f, floor + 2.25f, kRoomMiddle + 1.5f}), -90, {2.2f, 0.5f},
+                           "HEAD TEACHER",
+                           {.background = Palette::kWoodDark, .text = kWhite, .frame = Palette::kWoodDark});
+            site.Pillar(Local(Vec3{front + 1.6f, floor, kRoomSouth + 0.6f}), 2.1f, 0.04f,
+                        Surface{Palette::kWoodDark, Pattern::None, 0, true}, true);
+            site.Block(Box::Around(Local(Vec3{front + 2.05f, floor + 1.75f, kRoomSouth + 0.6f}), {0.85f, 0.55f, 0.02f}),
+                       Surface{kWhite, Pattern::None, 0, true});
+            site.Block(Box::Around(Local(Vec3{front + 2.05f, floor + 1.75f, kRoomSouth + 0.6f}), {0.3f, 0.3f, 0.03f}),
+                       Surface{Palette::kRed, Pattern::None, 0, true});
         } else if (room.name == "Broadcast room") {
             spots = BroadcastRoom(site, furniture, room);
         } else {
@@ -372,6 +382,9 @@ private:
             }
             for (int shelf = 0; shelf < 3; ++shelf)
                 Props::AddBookshelf(furniture, At(back, floor, kRoomSouth + 2.0f + shelf * 1.1f, -90));
+            // The council's name over its shelves, and its notices on a board.
+            site.NameBoard(Local(Vec3{back - 0.02f, floor + 2.3f, kRoomSouth + 3.1f}), -90, {3.0f, 0.55f},
+                           "STUDENT COUNCIL", {.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy});
         }
         return spots;
     }
