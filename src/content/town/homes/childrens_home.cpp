@@ -2,6 +2,7 @@
 
 #include "content/kits/building/site.h"
 #include "content/props/home.h"
+#include "content/props/school.h"
 #include "content/town/homes/furnishing.h"
 #include "content/town/homes/homes.h"
 #include "content/town/town.h"
@@ -53,6 +54,16 @@ void BuildChildrensHome(Town& town) {
                 "Living room/Low table/");
     for (const float along : {far * 0.7f, far * 0.85f})
         Props::AddShelf(furniture, home.AgainstWall("Living room", "back", along));
+    // Between the two ends, a big table where the children do their homework, shelves of books behind it and
+    // their drawings on the wall.
+    const float deep = living.local.Size().y;
+    spots.Merge(Props::AddDiningTable(furniture, home.InRoom("Living room", far * 0.64f, deep * 0.5f, 90), 4).spots,
+                "Living room/Homework table/");
+    for (const float along : {far * 0.3f, far * 0.3f + 1.05f})
+        Props::AddBookshelf(furniture, home.AgainstWall("Living room", "back", along));
+    for (int picture = 0; picture < 3; ++picture)
+        Props::AddWallPicture(furniture, home.AgainstWall("Living room", "back", far * 0.58f + picture * 0.9f),
+                              40 + static_cast<std::uint64_t>(picture));
     const HomeShell::Space& kitchen = home.Room("Kitchen");
     spots.Merge(
         Props::AddDiningTable(
