@@ -10,9 +10,10 @@
 namespace kiramo::Building {
 
 namespace {
-constexpr float kFascia = 0.12f;    ///< The depth of a sloped roof's edge.
-constexpr float kVerge = 0.12f;     ///< How far a gable's slopes reach past its end walls.
-constexpr float kRidgeCap = 0.18f;  ///< The width of the tiles along a ridge.
+constexpr float kFascia = 0.12f;      ///< The depth of a sloped roof's edge.
+constexpr float kSoffitLift = 0.01f;  ///< Of the soffit over the top of the walls, clear of a ceiling there.
+constexpr float kVerge = 0.12f;       ///< How far a gable's slopes reach past its end walls.
+constexpr float kRidgeCap = 0.18f;    ///< The width of the tiles along a ridge.
 constexpr float kDeck = 0.2f, kParapet = 0.5f, kParapetThickness = 0.2f, kRailing = 1.1f;
 
 Color Darker(const Color& color, float by) {
@@ -129,7 +130,10 @@ Spots Site::Roof(const Rect& area, float eaves, RoofKind kind, const RoofLook& l
     // The fascia round the eaves, and the soffit under it.
     face({at(-A, underY, B), at(-A, edgeY, B), at(A, edgeY, B), at(A, underY, B)}, north, edge, east, kUp);
     face({at(-A, underY, -B), at(-A, edgeY, -B), at(A, edgeY, -B), at(A, underY, -B)}, -north, edge, east, kUp);
-    face({at(-A, underY, -B), at(-A, underY, B), at(A, underY, B), at(A, underY, -B)}, -kUp, edge, east, north);
+    // The soffit spans the whole roof, so it stands no lower than the walls' tops: under them it would be the
+    // ceiling of the room within.
+    const float soffitY = std::max(underY, eaves + kSoffitLift);
+    face({at(-A, soffitY, -B), at(-A, soffitY, B), at(A, soffitY, B), at(A, soffitY, -B)}, -kUp, edge, east, north);
     if (kind == RoofKind::Hip) {
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 out = east * side;

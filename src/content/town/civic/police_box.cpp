@@ -89,6 +89,25 @@ Spots Furnish(SceneObject& furniture) {
     Props::AddNoticeBoard(furniture, {{OuterFaces(kWalls).max.x + 0.8f, kForecourtTop, -142.4f}, 0});
     return spots;
 }
+/// On the end wall between the lockers and the shelf, the map of the town that every police box has: the sea along
+/// the bottom, the parks in green, the roads in grey; and beside the door, the lost-and-found notice.
+void AddTownMap(Site& site) {
+    const float wall = kWalls.min.y + 0.1f, x0 = 85.6f, x1 = 88.4f, y0 = kFloor + 1.15f, y1 = kFloor + 2.25f;
+    AddBox(site, {{x0, y0, wall}, {x1, y1, wall + 0.03f}}, Indoor(Palette::kWoodDark), Indoor(Palette::kWoodDark));
+    const auto patch = [&](float a, float b, float c, float d, const Color& color, float proud) {
+        site.Faces({{Lerp(x0, x1, a), Lerp(y0, y1, c), wall + 0.03f}, {Lerp(x0, x1, b), Lerp(y0, y1, d), wall + proud}},
+                   {Indoor(color), Indoor(color), Indoor(color), Indoor(color), Indoor(color), Indoor(color)});
+    };
+    patch(0.03f, 0.97f, 0.04f, 0.96f, Color::Hex(0xF1EEDC), 0.036f);
+    patch(0.03f, 0.97f, 0.04f, 0.2f, Palette::kSea, 0.04f);
+    patch(0.12f, 0.3f, 0.5f, 0.75f, Palette::kGrass, 0.04f);
+    patch(0.62f, 0.85f, 0.3f, 0.5f, Palette::kGrass, 0.04f);
+    patch(0.03f, 0.97f, 0.42f, 0.46f, Palette::kRoofGrey, 0.042f);
+    patch(0.48f, 0.52f, 0.2f, 0.96f, Palette::kRoofGrey, 0.042f);
+    patch(0.55f, 0.6f, 0.58f, 0.66f, Palette::kRed, 0.044f);  // Here.
+    site.NameBoard({kWalls.min.x + 0.1f, kFloor + 1.6f, -145.2f}, 90, {1.2f, 0.45f}, "LOST & FOUND",
+                   {.background = Palette::kYellow, .text = Palette::kNavy, .frame = Palette::kNavy});
+}
 }  // namespace
 
 void BuildPoliceBox(Town& town) {
@@ -97,6 +116,7 @@ void BuildPoliceBox(Town& town) {
     SceneObject& furniture = town.scenery.AddChild("Police box furniture");
     spots.Merge(Furnish(furniture));
     DrawNearOnly(furniture);
+    AddTownMap(site);
     SceneObject& box = site.Finish(town.scenery, "Police box");
     // The red lamp over the door throws a little red light about the doorway after dark.
     Lamp& red = box.AddChild("Red lamp", kRedLamp).Add<Lamp>();
