@@ -105,6 +105,8 @@ void AddTownMap(Site& site) {
     patch(0.03f, 0.97f, 0.42f, 0.46f, Palette::kRoofGrey, 0.042f);
     patch(0.48f, 0.52f, 0.2f, 0.96f, Palette::kRoofGrey, 0.042f);
     patch(0.55f, 0.6f, 0.58f, 0.66f, Palette::kRed, 0.044f);  // Here.
+    site.NameBoard({87, kFloor + 2.5f, wall}, 0, {1.6f, 0.42f}, "POLICE",
+                   {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim, .lit = true});
     site.NameBoard({kWalls.min.x + 0.1f, kFloor + 1.6f, -145.2f}, 90, {1.2f, 0.45f}, "LOST & FOUND",
                    {.background = Palette::kYellow, .text = Palette::kNavy, .frame = Palette::kNavy});
 }

@@ -16,6 +16,7 @@ namespace kiramo::SchoolParts {
 
 namespace {
 using namespace SchoolPlan;
+using Building::BoardColors;
 using Building::Pattern;
 using Building::Surface;
 
@@ -300,6 +301,9 @@ private:
                     Props::AddBookshelf(furniture, At(back - 3.2f + (yaw > 0 ? 0.01f : -0.01f), floor,
                                                       kRoomMiddle - 1.65f + shelf * 1.1f, yaw));
             Props::AddStaffDesk(furniture, At(front + 1.2f, floor, kRoomNorth - 1.2f, 90));
+            site.NameBoard(Local(Vec3{(front + back) / 2, floor + 2.35f, kRoomNorth - 0.02f}), 180, {4.2f, 0.55f},
+                           "LIBRARY - QUIET PLEASE",
+                           {.background = Color::Hex(0x2F5D4A), .text = kWhite, .frame = Palette::kWoodDark});
         } else if (room.name == "Computer") {
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 4; ++column) {
@@ -383,8 +387,12 @@ private:
             for (int shelf = 0; shelf < 3; ++shelf)
                 Props::AddBookshelf(furniture, At(back, floor, kRoomSouth + 2.0f + shelf * 1.1f, -90));
             // The council's name over its shelves, and its notices on a board.
+            const BoardColors council{.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy};
             site.NameBoard(Local(Vec3{back - 0.02f, floor + 2.3f, kRoomSouth + 3.1f}), -90, {3.0f, 0.55f},
-                           "STUDENT COUNCIL", {.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy});
+                           "STUDENT COUNCIL", council);
+            // And over its notices on the wall toward the corridor.
+            site.NameBoard(Local(Vec3{(front + back) / 2, floor + 2.35f, kRoomNorth - 0.02f}), 180, {3.0f, 0.55f},
+                           "STUDENT COUNCIL", council);
         }
         return spots;
     }
