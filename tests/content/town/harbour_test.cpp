@@ -32,16 +32,9 @@ TEST_F(HarbourAndPromenade, EverySpotStandsOnSolidFloorAndIsWalkedToFromItsWarpP
         const Vec3 start = TownPlan::WarpPointNamed(place.warp).spot.position;
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
-            const Vec3 spot = AllSpots().At(name).position;
-            const bool seat = name.find("Seat") != std::string::npos;
-            const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
-            ASSERT_TRUE(under) << "nothing under it";
-            EXPECT_NEAR(under->point.y, spot.y, 0.08f);
             // A seat is reached at its foot, beside it.
-            const std::optional<Vec3> stand = Navigation::NearestPoint(spot, seat ? 1.5f : 0.6f);
-            ASSERT_TRUE(stand) << "off the walk mesh";
-            const WalkPath path = Navigation::FindPath(start, *stand);
-            EXPECT_EQ(path.status, PathStatus::Complete);
+            const bool seat = name.find("Seat") != std::string::npos;
+            ExpectOnSolidGroundAndReachedFrom(AllSpots().At(name).position, start, seat ? 1.5f : 0.6f);
         }
     }
 }

@@ -123,15 +123,7 @@ TEST_F(SchoolGrounds, EverySpotTheGameNeedsIsOnSolidGroundAndReachedFromTheGate)
     const Vec3 gate = TownPlan::WarpPointNamed("SchlGate").spot.position;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const Vec3 spot = At(name).position;
-        const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
-        ASSERT_TRUE(under) << "nothing under it";
-        EXPECT_NEAR(under->point.y, spot.y, 0.1f);
-        const std::optional<Vec3> stand = Navigation::NearestPoint(spot, 1.2f);
-        ASSERT_TRUE(stand) << "off the walk mesh";
-        const WalkPath path = Navigation::FindPath(gate, *stand);
-        EXPECT_EQ(path.status, PathStatus::Complete)
-            << "ends at " << path.corners.back().x << ", " << path.corners.back().y << ", " << path.corners.back().z;
+        ExpectOnSolidGroundAndReachedFrom(At(name).position, gate, 1.2f, 0.1f);
     }
 }
 

@@ -125,17 +125,7 @@ TEST_F(ShopsInTown, EveryoneCanWalkFromTheDoorsToWhereTheyStandAndSit) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(AllSpots().Has(name));
-        const Vec3 spot = AllSpots().At(name).position;
-        // On something solid: a floor, a seat or a step, just beneath.
-        const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
-        ASSERT_TRUE(under) << "nothing under it";
-        EXPECT_NEAR(under->point.y, spot.y, 0.08f);
-        // Reached on foot from the school gate.
-        const std::optional<Vec3> stand = Navigation::NearestPoint(spot, 1.2f);
-        ASSERT_TRUE(stand) << "off the walk mesh";
-        const WalkPath path = Navigation::FindPath(gate, *stand);
-        EXPECT_EQ(path.status, PathStatus::Complete)
-            << "ends at " << path.corners.back().x << ", " << path.corners.back().y << ", " << path.corners.back().z;
+        ExpectOnSolidGroundAndReachedFrom(AllSpots().At(name).position, gate, 1.2f);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/casts.h"
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -50,6 +52,20 @@ inline void ExpectInsideLot(std::string_view object, std::string_view lotName) {
     EXPECT_GE(bounds.min.z, lot->area.min.y);
     EXPECT_LE(bounds.max.x, lot->area.max.x);
     EXPECT_LE(bounds.max.z, lot->area.max.y);
+}
+
+/// That `spot` lies on something solid just beneath (a floor, a seat, a step) within `tolerance` of its height, and
+/// that the walk mesh within `reach` of it is walked to from `from`.
+inline void ExpectOnSolidGroundAndReachedFrom(const Vec3& spot, const Vec3& from, float reach,
+                                              float tolerance = 0.08f) {
+    const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
+    ASSERT_TRUE(under) << "nothing under it";
+    EXPECT_NEAR(under->point.y, spot.y, tolerance);
+    const std::optional<Vec3> stand = Navigation::NearestPoint(spot, reach);
+    ASSERT_TRUE(stand) << "off the walk mesh";
+    const WalkPath path = Navigation::FindPath(from, *stand);
+    EXPECT_EQ(path.status, PathStatus::Complete)
+        << "ends at " << path.corners.back().x << ", " << path.corners.back().y << ", " << path.corners.back().z;
 }
 
 }  // namespace kiramo
