@@ -85,8 +85,13 @@ Spots Furnish(SceneObject& furniture) {
     spots.Add("Visitor seat", visitor.spots.At("Seat"));
     // The shelf and the lockers stand back to the end wall, clear of the side windows.
     Props::AddShelf(furniture, {{kWalls.max.x - 1.2f, kFloor, kWalls.min.y + 0.12f}, 0});
+    Props::AddShelf(furniture, {{kWalls.min.x + 0.12f, kFloor, -148.5f}, 90});
+    // A bench along the other side wall for whoever waits.
+    Props::AddWaitingBench(furniture, {{kWalls.max.x - 0.4f, kFloor, -148.5f}, -90}, 3);
     Props::AddLockers(furniture, {{kWalls.min.x + 0.9f, kFloor, kWalls.min.y + 0.12f}, 0}, 3);
     Props::AddNoticeBoard(furniture, {{OuterFaces(kWalls).max.x + 0.8f, kForecourtTop, -142.4f}, 0});
+    // The officer's white bicycle, stood by the door.
+    Props::AddBicycle(furniture, {{kDoorX + 1.5f, kForecourtTop, -141.5f}, 90});
     return spots;
 }
 /// On the end wall between the lockers and the shelf, the map of the town that every police box has: the sea along
@@ -107,8 +112,48 @@ void AddTownMap(Site& site) {
     patch(0.55f, 0.6f, 0.58f, 0.66f, Palette::kRed, 0.044f);  // Here.
     site.NameBoard({87, kFloor + 2.5f, wall}, 0, {1.6f, 0.42f}, "POLICE",
                    {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim, .lit = true});
-    site.NameBoard({kWalls.min.x + 0.1f, kFloor + 1.6f, -145.2f}, 90, {1.2f, 0.45f}, "LOST & FOUND",
+}
+
+/// What makes the room the officer's: a telephone and the day's log on the desk, the cap on its hook by the door,
+/// the shelf of things people have found and handed in, under its notice, and the road-safety poster across from
+/// it, both on the side walls between the windows and the end wall, where one sees them from the door.
+void AddOfficersThings(Site& site) {
+    const float desktop = kFloor + 0.72f, west = kWalls.min.x + 0.1f, east = kWalls.max.x - 0.1f;
+    const Surface black = Indoor(Color::Hex(0x2A2A33)), cream = Indoor(Color::Hex(0xF5F0DC));
+    site.Block({{86.28f, desktop, -147.42f}, {86.5f, desktop + 0.06f, -147.26f}}, black);        // The telephone...
+    site.Block({{86.3f, desktop + 0.06f, -147.4f}, {86.48f, desktop + 0.1f, -147.36f}}, black);  // ...its receiver.
+    site.Block({{86.62f, desktop, -147.9f}, {86.92f, desktop + 0.025f, -147.68f}}, Indoor(kNavyTrim));  // The log.
+    site.Block({{86.64f, desktop + 0.025f, -147.88f}, {86.9f, desktop + 0.028f, -147.7f}}, cream);
+    // The cap on a peg by the door: a navy crown over a black peak, with a gold badge.
+    const Vec3 peg{east, kFloor + 1.7f, -143.2f};
+    site.Block({{peg.x - 0.12f, peg.y - 0.02f, peg.z - 0.02f}, {peg.x, peg.y + 0.02f, peg.z + 0.02f}},
+               Indoor(Palette::kWoodDark));
+    site.Mesh(Solids::Cylinder(0.13f, 0.1f, 12).Paint(kNavyTrim).Move({peg.x - 0.16f, peg.y + 0.02f, peg.z}),
+              MaterialFor(Indoor(kWhite)));
+    site.Block({{peg.x - 0.32f, peg.y + 0.02f, peg.z - 0.09f}, {peg.x - 0.26f, peg.y + 0.035f, peg.z + 0.09f}}, black);
+    site.Block({{peg.x - 0.3f, peg.y + 0.05f, peg.z - 0.03f}, {peg.x - 0.28f, peg.y + 0.1f, peg.z + 0.03f}},
+               Indoor(Palette::kYellow));
+    // Lost and found: a shelf under its notice, with a teddy, a child's yellow hat and an umbrella on it.
+    constexpr float kFoundZ = -148.5f;
+    site.NameBoard({west, kFloor + 1.75f, kFoundZ}, 90, {1.9f, 0.62f}, "LOST & FOUND",
                    {.background = Palette::kYellow, .text = Palette::kNavy, .frame = Palette::kNavy});
+    const float shelfTop = kFloor + 0.9f;
+    const Color bear = Color::Hex(0xB5835A);
+    MeshBuilder teddy = Solids::Sphere(0.1f, 10, 6).Paint(bear).Move({0, 0.1f, 0});
+    teddy.Append(Solids::Sphere(0.075f, 10, 6).Paint(bear).Move({0, 0.26f, 0}));
+    for (const float z : {-0.06f, 0.06f}) teddy.Append(Solids::Sphere(0.03f, 6, 4).Paint(bear).Move({0, 0.33f, z}));
+    site.Mesh(teddy.Move({west + 0.15f, shelfTop, kFoundZ + 0.2f}), MaterialFor(Indoor(kWhite)));
+    MeshBuilder hat =
+        Solids::Lathe({{0, 0}, {0.14f, 0}, {0.14f, 0.01f}, {0.09f, 0.015f}, {0.08f, 0.06f}, {0, 0.08f}}, 12)
+            .Paint(Palette::kYellow);
+    site.Mesh(hat.Move({west + 0.16f, shelfTop, kFoundZ - 0.12f}), MaterialFor(Indoor(kWhite)));
+    site.Mesh(Solids::Cylinder(0.02f, 0.85f, 6)
+                  .Paint(Palette::kRed)
+                  .Turn({0, 0, 8})
+                  .Move({west + 0.14f, kFloor, kFoundZ - 0.55f}),
+              MaterialFor(Indoor(kWhite)));
+    site.NameBoard({east, kFloor + 1.75f, kFoundZ}, -90, {1.9f, 0.62f}, "SAFETY FIRST",
+                   {.background = Color::Hex(0x9ED2E6), .text = Palette::kNavy, .frame = Palette::kYellow});
 }
 }  // namespace
 
@@ -119,6 +164,7 @@ void BuildPoliceBox(Town& town) {
     spots.Merge(Furnish(furniture));
     DrawNearOnly(furniture);
     AddTownMap(site);
+    AddOfficersThings(site);
     SceneObject& box = site.Finish(town.scenery, "Police box");
     // The red lamp over the door throws a little red light about the doorway after dark.
     Lamp& red = box.AddChild("Red lamp", kRedLamp).Add<Lamp>();
