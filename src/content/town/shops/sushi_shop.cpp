@@ -4,7 +4,9 @@
 
 #include "content/kits/solids.h"
 #include "content/props/home.h"
+#include "content/props/outdoors.h"
 #include "content/props/shops.h"
+#include "content/props/trees.h"
 #include "content/town/shops/shop_parts.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
@@ -96,9 +98,11 @@ Spots BuildRooms(Site& site) {
     site.Mesh(caps.Move(hang), MaterialFor(Outdoor(kWhite)));
     site.NameBoard({kDoorX - 2.2f, kFloor + 2.55f, front}, 0, {3.0f, 0.55f}, "SUSHI HANA",
                    {.background = Color::Hex(0xF5ECD7), .text = kIndigo, .frame = Palette::kWoodDark, .lit = true});
-    // A path of stepping stones from the street.
+    // A path of stepping stones from the street, across a narrow front garden of raked pale gravel.
     AddApron(site, {{kDoorX - 0.8f, front}, {kDoorX + 0.8f, -18.4f}}, 0.05f,
              Outdoor(Color::Hex(0xBFB8AC), Pattern::Paving));
+    AddApron(site, {{kDiningWalls.min.x - 0.1f, front}, {kDiningWalls.max.x + 0.1f, -18.5f}}, 0.03f,
+             Outdoor(Color::Hex(0xDCD6C8), Pattern::Lino, 0.6f));
 
     // The raised seating: mats on a wooden step, its edge a board one sits down on to take off one's shoes.
     site.Faces({{kPlatform.min.x, kFloor, kPlatform.min.y}, {kPlatform.max.x, kPlatformTop, kPlatform.max.y}},
@@ -194,6 +198,8 @@ void BuildSushiShop(Town& town) {
     spots.Merge(Furnish(inside, fittings));
     fittings.Finish(inside, "Kitchen");
     DrawNearOnly(inside);
+    Props::AddStoneLantern(town.scenery, {{95.2f, 0.03f, -19.6f}, 180});
+    for (const float x : {94.0f, 97.6f, 103.4f}) Props::AddBush(town.scenery, {{x, 0.03f, -19.7f}, 0}, 17);
     SceneObject& sushi = town.root.AddChild("Mesh_SusiSet");
     sushi.Add<StaticGroup>();
     Site set;
