@@ -475,7 +475,7 @@ Prop AddBasketballHoop(SceneObject& parent, const Spot& at) {
     hoop.Add(Block(B(-0.3f, kRing + 0.05f, kBoard, 0.3f, kRing + 0.4f, kBoard + 0.005f)), kRed);
     hoop.Add(Block(B(-0.27f, kRing + 0.08f, kBoard + 0.001f, 0.27f, kRing + 0.37f, kBoard + 0.007f)), kWhite);
     const Vec3 ring{0, kRing, kBoard + 0.28f};
-    hoop.Add(Hoop(ring, 0.23f, 0.012f), kOrange);
+    hoop.Add(Hoop(ring, 0.23f, 0.02f), kOrange);
     hoop.Add(Block(B(-0.06f, kRing - 0.02f, kBoard, 0.06f, kRing + 0.02f, kBoard + 0.06f)), kOrange);
     hoop.Net(Solids::Lathe({{0.23f, 0}, {0.19f, -0.4f}}, 10, 0).Move(ring));
     // The rim blocks a ball at its edge and lets one through its middle.
