@@ -40,6 +40,66 @@ MaterialPtr FurnitureMaterial() {
     return Props::PropMaterial(Props::Setting::Indoors);
 }
 
+/// A piece of the gang's furniture standing free on a floor: its model and one solid box round it.
+void AddPiece(SceneObject& parent, const std::string& name, const Spot& at, MeshBuilder mesh, const Box& solid) {
+    SceneObject& piece = parent.AddChild(name, at.position, FromEuler(0, at.yaw, 0));
+    piece.Add<Model>(mesh.Build(), FurnitureMaterial());
+    SceneObject& body = piece.AddChild("Collider", solid.Center());
+    body.Add<Collider>(BoxShape{solid.Size()});
+}
+
+const Color kSunYellow = Color::Hex(0xFFC93C), kSunBrown = Color::Hex(0x7A4A22), kCream = Color::Hex(0xFFF1C8);
+
+/// The gang's sunflower at `middle`, facing -z: a ring of yellow petals round a brown heart.
+MeshBuilder Sunflower(float radius) {
+    MeshBuilder flower;
+    constexpr int kPetals = 12;
+    for (int petal = 0; petal < kPetals; ++petal) {
+        const float angle = static_cast<float>(petal) * 6.2832f / kPetals;
+        const Vec2 along{std::cos(angle), std::sin(angle)}, across{-along.y, along.x};
+        const Vec2 base = along * (radius * 0.4f), tip = along * radius;
+        const Vec2 side = across * (radius * 0.17f), middle = (base + tip) / 2.0f;
+        flower.Append(Solids::Extrude({base, middle + side, tip, middle - side}, 0.02f).Paint(kSunYellow));
+    }
+    flower.Append(Solids::Cylinder(radius * 0.45f, 0.03f, 14).Turn({90, 0, 0}).Move({0, 0, -0.005f}).Paint(kSunBrown));
+    return flower;
+}
+
+/// An arrow `length` long pointing along `direction` in x and y, facing -z, `depth` thick.
+MeshBuilder Arrow(const Vec2& direction, float length, float width, const Color& color) {
+    const Vec2 a = glm::normalize(direction), b{-a.y, a.x};
+    const float shaft = length * 0.55f;
+    const std::vector<Vec2> outline = {
+        -a * (length / 2) + b * (width * 0.22f),    a * (shaft - length / 2) + b * (width * 0.22f),
+        a * (shaft - length / 2) + b * (width / 2), a * (length / 2),
+        a * (shaft - length / 2) - b * (width / 2), a * (shaft - length / 2) - b * (width * 0.22f),
+        -a * (length / 2) - b * (width * 0.22f)};
+    return Solids::Extrude(outline, 0.03f).Paint(color);
+}
+
+/// A gold cup on a step of a plinth, its foot at the origin.
+MeshBuilder Trophy(float height, const Color& metal) {
+    const float s = height / 0.4f;
+    MeshBuilder cup =
+        Solids::Cuboid({0.14f * s, 0.06f * s, 0.14f * s}).Paint(Palette::kWoodDark).Move({0, 0.03f * s, 0});
+    cup.Append(Solids::Lathe({{0, 0},
+                              {0.05f, 0},
+                              {0.02f, 0.03f},
+                              {0.018f, 0.14f},
+                              {0.04f, 0.18f},
+                              {0.085f, 0.24f},
+                              {0.09f, 0.34f},
+                              {0.075f, 0.34f},
+                              {0, 0.26f}},
+                             10)
+                   .Scale({s, s, s})
+                   .Move({0, 0.06f * s, 0})
+                   .Paint(metal));
+    for (const float x : {-1.0f, 1.0f})
+        cup.Append(Solids::Cuboid({0.03f * s, 0.1f * s, 0.02f * s}).Move({x * 0.1f * s, 0.33f * s, 0}).Paint(metal));
+    return cup;
+}
+
 /// A joke seat of the office, named as the game looks for it, its seat spot `seatHeight` up.
 Spots AddJokeSeat(SceneObject& parent, const std::string& name, const Spot& at, MeshBuilder mesh, const Box& solid,
                   float seatHeight) {
@@ -67,8 +127,75 @@ MeshBuilder RockingHorse() {
     horse.Append(Solids::Cuboid({0.38f, 0.04f, 0.36f}).Paint(kRed).Move({0, 0.77f, 0}));    // Its saddle.
     return horse;
 }
-MeshBuilder Beanbag() {
-    return Solids::Sphere(0.55f, 12, 8).Scale({1, 0.6f, 1}).Move({0, 0.3f, 0}).Paint(Color::Hex(0xF29E4C));
+MeshBuilder Beanbag(const Color& cover = Color::Hex(0xF29E4C)) {
+    return Solids::Sphere(0.55f, 12, 8).Scale({1, 0.6f, 1}).Move({0, 0.3f, 0}).Paint(cover);
+}
+/// A table-tennis table 2.74 m by 1.525 m along x, its net across the middle, two bats and a ball on it.
+MeshBuilder PingPongTable() {
+    constexpr float kTop = 0.76f;
+    MeshBuilder table =
+        Solids::BevelledCuboid({2.74f, 0.04f, 1.525f}, 0.01f).Paint(Color::Hex(0x2F7FB8)).Move({0, kTop - 0.02f, 0});
+    const Color line = kWhite;
+    for (const float z : {-0.74f, 0.74f})
+        table.Append(Solids::Cuboid({2.7f, 0.004f, 0.03f}).Paint(line).Move({0, kTop, z}));
+    for (const float x : {-1.35f, 1.35f})
+        table.Append(Solids::Cuboid({0.03f, 0.004f, 1.45f}).Paint(line).Move({x, kTop, 0}));
+    table.Append(Solids::Cuboid({2.64f, 0.004f, 0.01f}).Paint(line).Move({0, kTop, 0}));
+    table.Append(Solids::Cuboid({0.012f, 0.15f, 1.66f}).Paint(Color::Hex(0xF4F1EA)).Move({0, kTop + 0.077f, 0}));
+    for (const float z : {-0.83f, 0.83f})
+        table.Append(Solids::Cylinder(0.015f, 0.17f, 6).Paint(Palette::kMetal).Move({0, kTop - 0.02f, z}));
+    for (const float x : {-1.2f, 1.2f})
+        for (const float z : {-0.6f, 0.6f})
+            table.Append(Solids::Cuboid({0.06f, kTop - 0.04f, 0.06f})
+                             .Paint(Color::Hex(0x2A2A33))
+                             .Move({x, (kTop - 0.04f) / 2, z}));
+    // Two bats, red and black, and the ball between them.
+    const struct {
+        Vec3 at;
+        Color rubber;
+    } kBats[] = {{{-0.8f, kTop + 0.012f, 0.25f}, kRed}, {{0.75f, kTop + 0.012f, -0.3f}, Color::Hex(0x2A2A33)}};
+    for (const auto& bat : kBats) {
+        table.Append(Solids::Cylinder(0.08f, 0.012f, 12).Paint(bat.rubber).Move(bat.at + Vec3{0, -0.006f, 0}));
+        table.Append(Solids::Cuboid({0.1f, 0.02f, 0.03f}).Paint(Palette::kWoodLight).Move(bat.at + Vec3{0.12f, 0, 0}));
+    }
+    table.Append(Solids::Sphere(0.02f, 8, 6).Paint(Color::Hex(0xFF9A3C)).Move({0.3f, kTop + 0.02f, 0.35f}));
+    return table;
+}
+/// A gumball machine on a red stand: a glass globe of bright sweets over a coin box.
+MeshBuilder GumballMachine() {
+    MeshBuilder machine = Solids::Cylinder(0.18f, 0.05f, 12).Paint(kRed);
+    machine.Append(Solids::Cylinder(0.05f, 0.75f, 8).Paint(kRed).Move({0, 0.05f, 0}));
+    machine.Append(Solids::BevelledCuboid({0.3f, 0.26f, 0.3f}, 0.03f).Paint(kRed).Move({0, 0.93f, 0}));
+    machine.Append(Solids::Cuboid({0.08f, 0.06f, 0.02f}).Paint(Palette::kMetal).Move({0, 0.9f, 0.155f}));
+    machine.Append(Solids::Sphere(0.2f, 12, 8).Paint(Color::Hex(0xDFF3FA)).Move({0, 1.24f, 0}));
+    const Color sweets[] = {Color::Hex(0xF2478A), kSunYellow, Color::Hex(0x3FAF7A), Color::Hex(0x4A8FE0)};
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.785f;
+        machine.Append(
+            Solids::Sphere(0.05f, 6, 4)
+                .Paint(sweets[i % 4])
+                .Move({std::cos(angle) * 0.16f, 1.18f + 0.05f * static_cast<float>(i % 3), std::sin(angle) * 0.16f}));
+    }
+    machine.Append(Solids::Cylinder(0.06f, 0.05f, 10).Paint(kRed).Move({0, 1.43f, 0}));
+    return machine;
+}
+/// A toy crown of gold card with bright jewels, its rim at the origin.
+MeshBuilder ToyCrown() {
+    std::vector<Vec2> outline = {{-0.11f, 0}, {0.11f, 0}};
+    for (int point = 4; point >= 0; --point) {
+        const float x = -0.11f + 0.055f * static_cast<float>(point);
+        outline.push_back({x, 0.12f});
+        if (point > 0) outline.push_back({x - 0.0275f, 0.06f});
+    }
+    MeshBuilder crown;
+    for (int side = 0; side < 4; ++side)
+        crown.Append(Solids::Extrude(outline, 0.01f)
+                         .Paint(kGold)
+                         .Move({0, 0, 0.11f})
+                         .Turn({0, 90.0f * static_cast<float>(side), 0}));
+    crown.Append(Solids::Sphere(0.025f, 8, 6).Paint(kRed).Move({0, 0.05f, -0.125f}));
+    crown.Append(Solids::Sphere(0.02f, 8, 6).Paint(Color::Hex(0x4A8FE0)).Move({0.125f, 0.05f, 0}));
+    return crown;
 }
 MeshBuilder CutOutBoard() {
     // A painted hero in a cape, with a round hole where one puts one's face for a photo.
@@ -103,6 +230,43 @@ Spots AddJokeSeats(SceneObject& office) {
     spots.Merge(AddJokeSeat(office, "GoumonDenkiIsu", {{-30, kUpperFloor, 175.8f}, 180}, MassageChair(),
                             {{-0.4f, 0, -0.45f}, {0.4f, 0.44f, 0.7f}}, 0.44f));
     return spots;
+}
+
+/// A string of little cloth flags in the gang's colours from `from` to `to`, sagging `sag` in the middle, fixed
+/// at both ends: to a wall, a fascia or the ceiling.
+void AddBunting(Site& site, const Vec3& from, const Vec3& to, float sag) {
+    const Color colors[] = {kRed, kSunYellow, Color::Hex(0x4A8FE0), Color::Hex(0x3FAF7A), Color::Hex(0xF2478A)};
+    const float length = glm::length(to - from);
+    const int flags = std::max(2, static_cast<int>(length / 0.32f));
+    const Vec3 along = (to - from) / length;
+    const float yaw = Degrees(std::atan2(along.x, along.z)) - 90;
+    const auto at = [&](float t) { return from + (to - from) * t - kUp * (sag * 4 * t * (1 - t)); };
+    MeshBuilder string;
+    constexpr int kPieces = 8;
+    for (int piece = 0; piece < kPieces; ++piece) {
+        const Vec3 a = at(static_cast<float>(piece) / kPieces), b = at(static_cast<float>(piece + 1) / kPieces);
+        const Vec3 middle = (a + b) / 2.0f, d = b - a;
+        const float pitch = Degrees(std::atan2(d.y, glm::length(Vec2{d.x, d.z})));
+        string.Append(Solids::Cuboid({glm::length(d) + 0.01f, 0.01f, 0.01f})
+                          .Turn({0, 0, pitch})
+                          .Turn({0, yaw, 0})
+                          .Move(middle)
+                          .Paint(kWhite));
+    }
+    for (int flag = 0; flag < flags; ++flag) {
+        const Vec3 top = at((static_cast<float>(flag) + 0.5f) / static_cast<float>(flags));
+        string.Append(Solids::Extrude({{-0.12f, 0}, {0.12f, 0}, {0, -0.22f}}, 0.008f)
+                          .Paint(colors[flag % std::size(colors)])
+                          .Turn({0, yaw, 0})
+                          .Move(top - kUp * 0.005f));
+    }
+    // A pin at each end, back into what the string hangs on.
+    for (const Vec3& end : {from, to})
+        string.Append(Solids::Cuboid({0.03f, 0.03f, 0.12f})
+                          .Turn({0, yaw, 0})
+                          .Move(end + FromEuler(0, yaw, 0) * kForward * 0.05f)
+                          .Paint(kGold));
+    site.Mesh(string, MaterialFor(Indoor(kWhite)));
 }
 
 /// The stair to the office: one straight flight up the north wall of the hall, climbing west, each step a white
@@ -162,18 +326,30 @@ Spots AddStair(Site& site) {
                   .Paint(Palette::kMetal)
                   .Apply(Compose(wallMiddle, tilt)),
               MaterialFor(Indoor(kWhite)));
-    // The floor's edge round the opening, trimmed underneath in wood, and railed above.
-    const float slabUnder = kUpperFloor - kSlab;
-    site.Block({{kStairHole.min.x, slabUnder - 0.16f, kStairHole.min.y - 0.04f},
-                {kStairHole.max.x - 0.06f, slabUnder, kStairHole.min.y + 0.02f}},
+    // The floor's edge round the opening: a thick wooden fascia with a gold stripe, hung with the gang's bunting
+    // and standing as a low kerb over the floor above, railed over it.
+    const float slabUnder = kUpperFloor - kSlab, fasciaBottom = slabUnder - 0.35f, kerbTop = kUpperFloor + 0.06f;
+    const float front = kStairHole.min.y - 0.13f;
+    site.Block({{kStairHole.min.x, fasciaBottom, front}, {kStairHole.max.x + 0.14f, kerbTop, kStairHole.min.y + 0.03f}},
                string);
-    site.Block({{kStairHole.max.x - 0.02f, slabUnder - 0.16f, kStairHole.min.y - 0.04f},
-                {kStairHole.max.x + 0.04f, slabUnder, kStairHole.max.y}},
+    site.Block({{kStairHole.max.x - 0.02f, fasciaBottom, front}, {kStairHole.max.x + 0.14f, kerbTop, kStairHole.max.y}},
                string);
-    site.Fence({{kStairHole.min.x, kUpperFloor, kStairHole.min.y - 0.06f},
-                {kStairHole.max.x + 0.06f, kUpperFloor, kStairHole.min.y - 0.06f},
-                {kStairHole.max.x + 0.06f, kUpperFloor, kStairHole.max.y}},
-               FenceKind::Railing, 1.0f, Color::Hex(0x7A4E30));
+    site.Block({{kStairHole.min.x, fasciaBottom + 0.12f, front - 0.02f},
+                {kStairHole.max.x + 0.14f, fasciaBottom + 0.2f, front}},
+               Indoor(kGold));
+    site.Fence({{kStairHole.min.x, kerbTop, kStairHole.min.y - 0.06f},
+                {kStairHole.max.x + 0.06f, kerbTop, kStairHole.min.y - 0.06f},
+                {kStairHole.max.x + 0.06f, kerbTop, kStairHole.max.y}},
+               FenceKind::Railing, 0.95f, Color::Hex(0x7A4E30));
+    AddBunting(site, {kStairHole.min.x + 0.1f, fasciaBottom, front - 0.025f},
+               {kStairHole.max.x + 0.05f, fasciaBottom, front - 0.025f}, 0.12f);
+    // On the flight's flank, under its high end, the way up to the gang's headquarters, lit after dark.
+    const float flank = kStairSouth - 0.03f;
+    site.NameBoard({-40.7f, kGroundFloor + 1.25f, flank}, 180, {2.1f, 0.75f}, "HQ UPSTAIRS",
+                   {.background = kSunYellow, .text = Color::Hex(0x7A2E45), .frame = kRed, .lit = true});
+    site.Mesh(Arrow({-1, slope}, 1.1f, 0.5f, kRed).Move({-40.9f, kGroundFloor + 2.2f, flank - 0.02f}),
+              MaterialFor(Indoor(kWhite)));
+    site.Solid({{-41.4f, kGroundFloor + 1.85f, flank - 0.035f}, {-40.4f, kGroundFloor + 2.55f, flank}});
     Spots spots;
     const float middleZ = (kStairSouth + kStairNorth) / 2;
     spots.Add("Foot", {{kStairFootX + 0.5f, kGroundFloor, middleZ}, -90});
@@ -198,14 +374,36 @@ void AddLoungeWalls(Site& site) {
                 .height = 2.5f}},
               Indoor(Color::Hex(0xF2D7A0)), wall);
     // The gang's flag over the opening's south side, and its rules and heroes round the walls.
-    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 1.9f, 165.4f}, -90, {3.7f, 1.6f}, "HIMAWARI-GUMI",
+    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 2.5f, 165.4f}, -90, {3.7f, 1.4f}, "HIMAWARI-GUMI",
                    {.background = Color::Hex(0x1F2230), .text = kGold, .frame = kRed});
-    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 2.0f, 174.6f}, -90, {3.6f, 1.4f}, "NO HOMEWORK!",
+    site.NameBoard({kPartitionX - 0.09f, kUpperFloor + 2.6f, 174.6f}, -90, {3.6f, 1.1f}, "NO HOMEWORK!",
                    {.background = Color::Hex(0xF5D77A), .text = Color::Hex(0x7A2E45), .frame = kRed});
     site.NameBoard({-38, kUpperFloor + 1.8f, kWalls.min.y + 0.1f}, 0, {2.2f, 1.0f}, "SNACKS FIRST",
                    {.background = Color::Hex(0x9ED2E6), .text = Color::Hex(0x2E3A66), .frame = kGold});
     site.NameBoard({-33, kUpperFloor + 2.3f, kWalls.max.y - 0.1f}, 180, {2.6f, 0.8f}, "HALL OF FAME",
                    {.background = Color::Hex(0xF7C6D0), .text = Color::Hex(0x7A2E45), .frame = kGold});
+    site.NameBoard({-22.7f, kUpperFloor + 2.2f, kWalls.max.y - 0.1f}, 180, {1.7f, 0.45f}, "SNACK BAR",
+                   {.background = Color::Hex(0xF27BA5), .text = kWhite, .frame = kGold, .lit = true});
+    // Comic posters either side of the boss's flag, over the shelves.
+    site.NameBoard({-4.6f, kUpperFloor + 2.05f, 165.5f}, -90, {1.4f, 1.0f}, "POW!",
+                   {.background = kSunYellow, .text = kRed, .frame = Color::Hex(0x2A2A33)});
+    site.NameBoard({-4.6f, kUpperFloor + 2.05f, 174.5f}, -90, {1.4f, 1.0f}, "ZAP!",
+                   {.background = Color::Hex(0x7FD1C4), .text = Color::Hex(0x5A3FA8), .frame = Color::Hex(0x2A2A33)});
+    // The members' drawings pinned on the partition round the television: suns, hills and houses in crayon.
+    MeshBuilder drawings;
+    int drawing = 0;
+    for (const float z : {163.95f, 164.55f, 166.05f, 166.65f}) {
+        const float y = kUpperFloor + 1.52f + (drawing % 2 == 0 ? 0.0f : 0.1f);
+        const Color sky[] = {Color::Hex(0xBFE6F5), Color::Hex(0xFFF1C8), Color::Hex(0xF7D6E0), Color::Hex(0xDDF2C8)};
+        MeshBuilder paper = Solids::Cuboid({0.46f, 0.36f, 0.008f}).Paint(sky[drawing % 4]);
+        paper.Append(
+            Solids::Cylinder(0.06f, 0.004f, 10).Turn({90, 0, 0}).Paint(kSunYellow).Move({0.12f, 0.08f, -0.006f}));
+        paper.Append(Solids::Cuboid({0.44f, 0.1f, 0.004f}).Paint(Color::Hex(0x6CC36A)).Move({0, -0.12f, -0.006f}));
+        paper.Append(Solids::Cuboid({0.1f, 0.1f, 0.004f}).Paint(kRed).Move({-0.1f, -0.03f, -0.008f}));
+        drawings.Append(paper.Turn({0, 90, 0}).Move({kPartitionX - 0.085f, y, z}));
+        ++drawing;
+    }
+    site.Mesh(drawings, MaterialFor(Indoor(kWhite)));
     site.NameBoard({-4.6f, kUpperFloor + 1.95f, 170}, -90, {6.0f, 2.1f}, "HIMAWARI-GUMI",
                    {.background = kRed, .text = Color::Hex(0xFFF1C8), .frame = kGold});
     // A red rug before the boss's desk, and a rug in the lounge under the sofa and the table before the television.
@@ -275,22 +473,72 @@ void DressTheHall(Site& site) {
     for (const auto& poster : kPosters)
         site.NameBoard(poster.at, poster.yaw, poster.size, poster.text,
                        {.background = poster.background, .text = poster.letters, .frame = Color::Hex(0x2A2A33)});
-    // The notice board: cork in a wooden frame, with the week's papers pinned on it.
-    site.Block({{-34.75f, kGroundFloor + 1.05f, north - 0.07f}, {-33.05f, kGroundFloor + 2.25f, north}},
-               Indoor(Palette::kWoodDark));
-    site.Block({{-34.68f, kGroundFloor + 1.12f, north - 0.08f}, {-33.12f, kGroundFloor + 2.18f, north - 0.07f}},
-               Indoor(Color::Hex(0xC89B6A)));
+    // Over the middle of the north wall, the gang's flag: its sunflower on a sky-blue cloth hung from a rod.
+    const Surface pole = Indoor(Palette::kWoodDark);
+    site.Block({{-35.0f, kGroundFloor + 2.05f, north - 0.05f}, {-31.2f, kGroundFloor + 3.5f, north - 0.02f}},
+               Indoor(Color::Hex(0x8FD3F0)));
+    site.Block({{-35.0f, kGroundFloor + 2.05f, north - 0.06f}, {-31.2f, kGroundFloor + 2.15f, north - 0.05f}},
+               Indoor(kSunYellow));
+    site.Mesh(Sunflower(0.62f).Move({-33.1f, kGroundFloor + 2.8f, north - 0.075f}), MaterialFor(Indoor(kWhite)));
+    site.Mesh(Solids::Cylinder(0.03f, 4.1f, 8)
+                  .Move({0, -2.05f, 0})
+                  .Turn({0, 0, 90})
+                  .Move({-33.1f, kGroundFloor + 3.56f, north - 0.07f})
+                  .Paint(pole.color),
+              MaterialFor(Indoor(kWhite)));
+    for (const float x : {-35.15f, -31.05f})
+        site.Block({{x - 0.04f, kGroundFloor + 3.5f, north - 0.11f}, {x + 0.04f, kGroundFloor + 3.62f, north}},
+                   Indoor(kGold));
+    site.Solid({{-35.2f, kGroundFloor + 2.05f, north - 0.11f}, {-31.0f, kGroundFloor + 3.62f, north}});
+    // Under it, the members' board: a cork board of snapshots, each a face on a bright ground in a white frame.
+    const float boardLeft = -35.1f, boardRight = -32.5f, boardLow = kGroundFloor + 0.8f,
+                boardHigh = kGroundFloor + 1.9f;
+    site.Block({{boardLeft, boardLow, north - 0.06f}, {boardRight, boardHigh, north}}, Indoor(Palette::kWoodDark));
+    site.Block(
+        {{boardLeft + 0.06f, boardLow + 0.06f, north - 0.07f}, {boardRight - 0.06f, boardHigh - 0.22f, north - 0.06f}},
+        Indoor(Color::Hex(0xC89B6A)));
+    site.NameBoard({(boardLeft + boardRight) / 2, boardHigh - 0.11f, north - 0.06f}, 180, {2.5f, 0.2f}, "MEMBERS",
+                   {.background = kCream, .text = kRed, .frame = Palette::kWoodDark});
+    const Color grounds[] = {Color::Hex(0x9ED2E6), Color::Hex(0xF7C6D0), Color::Hex(0xF5D77A), Color::Hex(0xB9E4A8),
+                             Color::Hex(0xC9B8F0)};
+    const Color hair[] = {Color::Hex(0x2A2A33), Color::Hex(0x7A4A22), Color::Hex(0xE0A050), Color::Hex(0x3A2A22)};
+    MeshBuilder photos;
+    int shot = 0;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 6; ++column, ++shot) {
+            const float x = boardLeft + 0.28f + 0.4f * static_cast<float>(column) + (row == 1 ? 0.06f : 0.0f);
+            const float y = boardLow + 0.3f + 0.42f * static_cast<float>(row);
+            const float z = north - 0.08f;
+            photos.Append(Solids::Cuboid({0.3f, 0.34f, 0.01f}).Paint(kWhite).Move({x, y, z}));
+            photos.Append(
+                Solids::Cuboid({0.24f, 0.24f, 0.004f}).Paint(grounds[shot % 5]).Move({x, y + 0.025f, z - 0.007f}));
+            photos.Append(Solids::Cylinder(0.065f, 0.004f, 10)
+                              .Turn({90, 0, 0})
+                              .Paint(Color::Hex(0xF6D5BC))
+                              .Move({x, y + 0.02f, z - 0.012f}));
+            photos.Append(
+                Solids::Cuboid({0.14f, 0.05f, 0.004f}).Paint(hair[shot % 4]).Move({x, y + 0.085f, z - 0.013f}));
+        }
+    site.Mesh(photos, MaterialFor(Indoor(kWhite)));
+    // The gang's cups on a wall shelf beside it, won at table tennis, darts and the summer games.
+    const float shelfY = kGroundFloor + 1.15f;
+    site.Block({{-32.25f, shelfY - 0.04f, north - 0.28f}, {-30.75f, shelfY, north}}, Indoor(Palette::kWoodLight));
+    for (const float x : {-32.05f, -30.95f})
+        site.Block({{x - 0.02f, shelfY - 0.25f, north - 0.22f}, {x + 0.02f, shelfY - 0.04f, north}},
+                   Indoor(Palette::kWoodDark));
+    site.Solid({{-32.25f, shelfY - 0.25f, north - 0.28f}, {-30.75f, shelfY + 0.55f, north}});
     const struct {
-        Rect area;
-        Color color;
-    } kPapers[] = {{{{-34.55f, 1.6f}, {-34.05f, 2.1f}}, Color::Hex(0xFFFFFF)},
-                   {{{-33.95f, 1.7f}, {-33.25f, 2.1f}}, Color::Hex(0xF6C1CF)},
-                   {{{-34.45f, 1.2f}, {-33.85f, 1.5f}}, Color::Hex(0xF5D77A)},
-                   {{{-33.7f, 1.2f}, {-33.25f, 1.6f}}, Color::Hex(0xA9D6EE)}};
-    for (const auto& paper : kPapers)
-        site.Block({{paper.area.min.x, kGroundFloor + paper.area.min.y, north - 0.09f},
-                    {paper.area.max.x, kGroundFloor + paper.area.max.y, north - 0.08f}},
-                   Indoor(paper.color));
+        float x, height;
+        Color metal;
+    } kCups[] = {{-31.95f, 0.4f, Color::Hex(0xC9CED6)}, {-31.5f, 0.55f, kGold}, {-31.05f, 0.4f, Color::Hex(0xD98A4A)}};
+    for (const auto& cup : kCups)
+        site.Mesh(Trophy(cup.height, cup.metal).Move({cup.x, shelfY, north - 0.14f}), MaterialFor(Indoor(kWhite)));
+    site.NameBoard({-31.5f, kGroundFloor + 1.9f, north}, 180, {1.5f, 0.28f}, "CHAMPIONS",
+                   {.background = kRed, .text = kCream, .frame = kGold});
+    // Bunting along the north wall under the ceiling, from the stair to the middle of the hall.
+    const float high = kUpperFloor - kSlab - 0.12f;
+    for (float x = -30.9f; x < -14; x += 3.3f)
+        AddBunting(site, {x, high, north - 0.1f}, {x + 3.3f, high, north - 0.1f}, 0.2f);
     // A rug under the sofa and its table.
     site.Block({{-30.8f, kGroundFloor, 173.3f}, {-23.2f, kGroundFloor + 0.015f, 176.5f}},
                Indoor(Color::Hex(0x3F7A8C), Pattern::Tatami, 1.2f));
@@ -425,6 +673,13 @@ Spots Furnish(SceneObject& furniture) {
     const Props::Prop desk = Props::AddOfficeDesk(furniture, {{-6.9f, kUpperFloor, 170}, -90});
     const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, -90});
     spots.Add("Boss seat", chair.spots.At("Seat"));
+    // On the desk, the boss's toy crown and the gang's biggest cup; by the shelf, a gumball machine.
+    SceneObject& crown = furniture.AddChild("Toy crown", {-7.15f, kUpperFloor + 0.72f, 169.45f}, FromEuler(0, 20, 0));
+    crown.Add<Model>(ToyCrown().Build(), FurnitureMaterial());
+    SceneObject& cup = furniture.AddChild("Desk trophy", {-6.65f, kUpperFloor + 0.72f, 170.5f});
+    cup.Add<Model>(Trophy(0.36f, kGold).Build(), FurnitureMaterial());
+    AddPiece(furniture, "Gumball machine", {{-5.3f, kUpperFloor, 167.7f}, -90}, GumballMachine(),
+             {{-0.2f, 0, -0.2f}, {0.2f, 1.46f, 0.2f}});
     Props::AddShelf(furniture, {{-4.65f, kUpperFloor, 165.5f}, -90});
     Props::AddShelf(furniture, {{-4.65f, kUpperFloor, 174.5f}, -90});
     Props::AddHousePlant(furniture, {{-5.2f, kUpperFloor, 176.1f}, 0}, 3);
@@ -438,8 +693,32 @@ Spots Furnish(SceneObject& furniture) {
     Props::AddLowTable(furniture, {{-35, kUpperFloor, 166.4f}, 0});
     Props::AddTelevision(furniture, {{-35, kUpperFloor, 163.45f}, 0});
     Props::AddFridge(furniture, {{-44.25f, kUpperFloor, 166.2f}, 90});
-    Props::AddOfficeDesk(furniture, {{-26, kUpperFloor, 163.45f}, 0});
-    Props::AddOfficeChair(furniture, {{-26, kUpperFloor, 164.5f}, 180});
+    Props::AddOfficeDesk(furniture, {{-41.2f, kUpperFloor, 163.45f}, 0});
+    Props::AddOfficeChair(furniture, {{-41.2f, kUpperFloor, 164.5f}, 180});
+    // Before the partition, the game corner: a sofa and two beanbags round the television with its console, on a
+    // rug; across the way, the snack bar of shelves and a drinks fridge beside the rocking horse.
+    Props::AddRug(furniture, {{-23.4f, kUpperFloor, 165.3f}, 90}, {3.3f, 3.8f}, 2);
+    Props::AddSofa(furniture, {{-25.7f, kUpperFloor, 165.3f}, 90}, 2, 3);
+    const Spot screen{{-21.16f, kUpperFloor, 165.3f}, -90};
+    Props::AddTelevision(furniture, screen);
+    SceneObject& console = furniture.AddChild("Game console", screen.position, FromEuler(0, screen.yaw, 0));
+    MeshBuilder game = Solids::BevelledCuboid({0.3f, 0.07f, 0.22f}, 0.015f).Paint(kWhite).Move({0.45f, 0.485f, 0.22f});
+    for (const float x : {0.36f, 0.54f})
+        game.Append(Solids::BevelledCuboid({0.12f, 0.03f, 0.07f}, 0.01f)
+                        .Paint(x < 0.45f ? kRed : Color::Hex(0x4A8FE0))
+                        .Move({x, 0.465f, 0.05f}));
+    console.Add<Model>(game.Build(), FurnitureMaterial());
+    const struct {
+        Vec3 at;
+        Color cover;
+    } kBeanbags[] = {{{-22.95f, kUpperFloor, 164.25f}, Color::Hex(0xF2478A)},
+                     {{-22.85f, kUpperFloor, 166.45f}, Color::Hex(0x3FAF7A)}};
+    int bag = 1;
+    for (const auto& beanbag : kBeanbags)
+        AddPiece(furniture, fmt::format("Beanbag {}", bag++), {beanbag.at, 0}, Beanbag(beanbag.cover),
+                 {{-0.5f, 0, -0.5f}, {0.5f, 0.35f, 0.5f}});
+    Props::AddGoodsShelf(furniture, {{-21.16f, kUpperFloor, 175.6f}, -90}, 3);
+    Props::AddDrinksFridge(furniture, {{-21.16f, kUpperFloor, 174.35f}, -90});
     Props::AddShelf(furniture, {{-44.25f, kUpperFloor, 171}, 90});
     Props::AddHousePlant(furniture, {{-43.7f, kUpperFloor, 164}, 0}, 4);
     SceneObject& darts = furniture.AddChild("Dartboard");
@@ -453,7 +732,12 @@ Spots Furnish(SceneObject& furniture) {
     const Props::Prop pool = Props::AddPoolTable(furniture, {{-24.5f, kGroundFloor, 168.4f}, 90});
     spots.Merge(pool.spots, "Pool table/");
     Props::AddWaitingBench(furniture, {{-14, kGroundFloor, 176.55f}, 180}, 5);
-    Props::AddVendingMachine(furniture, {{-31.6f, kGroundFloor, kWalls.max.y - 0.1f}, 180});
+    // Before the gang's flag, the table-tennis table with crates to sit on, and the snacks by the drinks machine.
+    AddPiece(furniture, "Table tennis", {{-33.1f, kGroundFloor, 172.9f}, 0}, PingPongTable(),
+             {{-1.37f, 0, -0.77f}, {1.37f, 0.78f, 0.77f}});
+    Props::AddCrate(furniture, {{-35.3f, kGroundFloor, 172.7f}, 10});
+    Props::AddCrate(furniture, {{-30.95f, kGroundFloor, 172.2f}, -15});
+    Props::AddGoodsShelf(furniture, {{-44.25f, kGroundFloor, 166.9f}, 90}, 5);
     Props::AddVendingMachine(furniture, {{-44.25f, kGroundFloor, 165}, 90});
     Props::AddLockers(furniture, {{-4.65f, kGroundFloor, 172}, -90}, 6);
     for (const Spot& crate : {Spot{{-5.4f, kGroundFloor, 175.95f}, 0}, Spot{{-6.1f, kGroundFloor, 176.0f}, 12},
