@@ -986,6 +986,12 @@ private:
                     plain);
             }
         }
+        // Beyond it on the stairs' side, the school's news, read on the way in.
+        NoticeBoard(site, Local(Vec3{back - 0.01f, floor + 1.45f, 91.95f}), -90, 1.9f);
+        Poster(site, Local(Vec3{back - 0.05f, floor + 1.4f, 91.55f}), -90, {0.45f, 0.62f}, Palette::kRed);
+        site.NameBoard(Local(Vec3{back - 0.01f, floor + 2.2f, 91.95f}), -90, {1.7f, 0.36f}, "SCHOOL NEWS",
+                       {.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy});
+
         // The school's crest over the main doors: a navy shield with a golden star.
         const Surface navy{Palette::kNavy, Pattern::None, 0, true}, star{gold, Pattern::None, 0, true};
         const Vec3 crest = Local(Vec3{kMainDoorX, floor + 2.85f, kRoomSouth});
