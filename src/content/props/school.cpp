@@ -186,8 +186,9 @@ Prop AddBookshelf(SceneObject& parent, const Spot& at) {
     constexpr float kHalf = 0.5f, kDepth = 0.32f, kHeight = 1.8f, kBoard = 0.025f;
     constexpr int kShelves = 4;
     shelf.Add(Block(B(-kHalf, 0, 0, kHalf, kHeight, 0.015f)), kWoodDark);
+    // The sides stand in front of the back, so that no face of one lies in a face of the other.
     for (const float x : {-kHalf, kHalf - kBoard})
-        shelf.Add(Block(B(x, 0, 0, x + kBoard, kHeight - kBoard, kDepth)), kWoodLight);
+        shelf.Add(Block(B(x, 0, 0.015f, x + kBoard, kHeight - kBoard, kDepth)), kWoodLight);
     const float step = (kHeight - 0.08f) / kShelves;
     const Color spines[] = {kRed, kBlue, kYellow, kRoofGreen, kNavy, kOrange, kCream, kRoofRed};
     int book = 0;

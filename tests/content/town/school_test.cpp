@@ -10,6 +10,7 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
@@ -355,6 +356,67 @@ TEST_F(School, TheNursesAndTheBroadcastRoomsFittingsLeaveTheirSeatsBedsAndBoothR
         EXPECT_LT(std::abs(floor.y - SchoolPlan::kFloors[0]), 0.2f);
         ExpectWalkable(door, floor);
     }
+}
+
+TEST_F(School, ARoomsCentreStandsInTheClearWhereAPlayerPutThereIsNotInOrAgainstTheFurniture) {
+    int rooms = 0;
+    for (const SchoolPlan::RoomSpec& room : SchoolPlan::kRooms) {
+        const std::string name = fmt::format("School/{}/Centre", room.name);
+        if (!spots.Has(name)) continue;
+        SCOPED_TRACE(name);
+        ++rooms;
+        const Vec3 centre = spots.At(name).position;
+        // A body's width and a hand's more, from the ankles to over the head.
+        const std::vector<Ref<Collider>> inTheWay =
+            Physics::InCapsule({centre + kUp * 0.45f, centre + kUp * 1.6f, 0.4f});
+        for (const Ref<Collider>& collider : inTheWay) ADD_FAILURE() << "against " << collider->Object().name;
+        const std::string door = room.use == SchoolPlan::Use::Entrance ? "Main doors/Inside" : "Door";
+        ExpectOnSolidGroundAndReachedFrom(centre, At(fmt::format("{}/{}", room.name, door)), 0.3f);
+    }
+    EXPECT_GE(rooms, 25);
+}
+
+TEST_F(School, TheCouncilsLibrarysAndHeadsPlacesAreWalkedToFromTheirDoors) {
+    std::vector<std::string> places{"Student council/Chairperson", "Library/Librarian", "Head's room/Desk",
+                                    "Head's room/Sofa"};
+    for (int seat = 1; seat <= 16; ++seat) {
+        places.push_back(fmt::format("Library/Seat {:02}", seat));
+        if (seat <= 8) places.push_back(fmt::format("Student council/Seat {:02}", seat));
+    }
+    for (const std::string& place : places) {
+        SCOPED_TRACE(place);
+        const std::string room = place.substr(0, place.find('/'));
+        ExpectOnSolidGroundAndReachedFrom(At(place), At(room + "/Door 1/Inside"), 1.2f);
+    }
+}
+
+TEST_F(School, NoFurnitureStandsInAWallsFaceOrThroughIt) {
+    // A back that lies in the face of the wall behind it flickers against it; what stands against a wall keeps a
+    // little off it, and nothing reaches into it.
+    constexpr float kFace = SchoolPlan::kWall / 2, kTouching = 0.05f, kOff = 0.005f;
+    int pieces = 0;
+    for (const SchoolPlan::RoomSpec& room : SchoolPlan::kRooms) {
+        const Ref<SceneObject> furniture = FindByName(fmt::format("{} furniture", room.name), Search::IncludeInactive);
+        if (!furniture) continue;
+        const float west = room.west + kFace, east = room.east - kFace;
+        const float south = SchoolPlan::kSouth + kFace, north = SchoolPlan::kRoomsNorth - kFace;
+        for (const Ref<Model>& model : furniture->GetAllInChildren<Model>(Search::IncludeInactive)) {
+            // The room's own fittings are built on the wall by the building kit, which keeps them off it.
+            if (model->Object().name == "Fittings" ||
+                (model->Object().Parent() && model->Object().Parent()->name == "Fittings"))
+                continue;
+            const Box bounds = model->Bounds();
+            SCOPED_TRACE(fmt::format("{}: {} at ({:.2f}, {:.2f})", room.name, model->Object().name, bounds.Center().x,
+                                     bounds.Center().z));
+            ++pieces;
+            for (const float gap :
+                 {bounds.min.x - west, east - bounds.max.x, bounds.min.z - south, north - bounds.max.z})
+                if (gap < kTouching) {
+                    EXPECT_GE(gap, kOff);
+                }
+        }
+    }
+    EXPECT_GT(pieces, 300);
 }
 
 TEST_F(School, ACarDrivesUpTheRampAndOntoTheRoof) {

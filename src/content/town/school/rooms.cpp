@@ -2,15 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "content/kits/painter.h"
 #include "content/kits/solids.h"
 #include "content/props/home.h"
 #include "content/props/school.h"
 #include "content/props/shops.h"
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
+#include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/text_painting.h"
 
 namespace kiramo::SchoolParts {
 
@@ -69,6 +72,95 @@ std::string SeatName(int seat) {
 
 Spot At(float x, float y, float z, float yaw) {
     return {Local(Vec3{x, y, z}), yaw};
+}
+
+/// How far what stands or hangs against a wall keeps off it, so that no face of its back lies in the wall's own.
+constexpr float kOffWall = 0.015f;
+
+/// A spot against a wall, moved that little way out from it, along its facing.
+Spot OffWall(Spot spot) {
+    spot.position += spot.Forward() * kOffWall;
+    return spot;
+}
+
+/// A spot at a town point, against the wall behind it.
+Spot AtWall(float x, float y, float z, float yaw) {
+    return OffWall(At(x, y, z, yaw));
+}
+
+/// A painted sheet for a board: a heading in `headColor` over lines of `body` in `ink`, on `ground`.
+MaterialPtr WrittenSheet(std::string_view heading, std::string_view body, const Color& ground, const Color& headColor,
+                         const Color& ink) {
+    const std::string name = fmt::format("School/Written/{}/{}", heading, body);
+    if (MaterialPtr made = Materials::Find(name)) return made;
+    constexpr int kWidth = 512, kHeight = 256;
+    Image picture = Painter(kWidth, kHeight, ground).Picture();
+    // The picture's rows run upward, so the heading's box is the one at the greater heights.
+    PaintText(picture, {{24, kHeight - 64}, {kWidth - 24, kHeight - 10}}, heading,
+              {.size = 46, .minSize = 20, .bold = true}, headColor);
+    PaintText(picture, {{30, 12}, {kWidth - 16, kHeight - 72}}, body,
+              {.size = 40, .minSize = 16, .align = {0, 1}, .wraps = false}, ink);
+    return Materials::Named(
+        name, {.texture = std::make_shared<Texture>(std::move(picture)), .shading = Material::Shading::Interior});
+}
+
+/// A flat sheet `size` across, drawn with `material`, its middle at `middle`, facing `yaw`.
+void Sheet(Building::Site& site, const Vec3& middle, float yaw, const Vec2& size, const MaterialPtr& material) {
+    const float w = size.x / 2, h = size.y / 2;
+    MeshBuilder sheet = Solids::Polygon({{-w, -h}, {-w, h}, {w, h}, {w, -h}});
+    site.Mesh(sheet.Paint(kWhite).Turn({0, yaw + 180, 0}).Move(middle), material);
+}
+
+/// A white board on the wall at `middle` (its back), facing `yaw`, with its pen tray, written up with `heading` and
+/// `body`.
+void Whiteboard(Building::Site& site, const Vec3& middle, float yaw, const Vec2& size, std::string_view heading,
+                std::string_view body) {
+    const Surface frame{Palette::kMetal, Pattern::None, 0, true}, face{kWhite, Pattern::None, 0, true};
+    const float w = size.x / 2, h = size.y / 2;
+    site.Faces(Box{{-w - 0.04f, -h - 0.04f, kOffWall}, {w + 0.04f, h + 0.04f, 0.03f}},
+               {frame, frame, frame, frame, face, frame}, middle, yaw, 0b100000);
+    site.Faces(Box{{-w + 0.1f, -h - 0.06f, 0.03f}, {w - 0.1f, -h - 0.03f, 0.1f}},
+               {frame, frame, frame, frame, frame, frame}, middle, yaw, 0b100000);
+    for (int pen = 0; pen < 3; ++pen) {
+        const Color ink = std::array{Palette::kRed, Palette::kBlue, kBlack}[pen];
+        const Surface cap{ink, Pattern::None, 0, true};
+        const float x = w - 0.5f + 0.07f * static_cast<float>(pen);
+        site.Faces(Box{{x, -h - 0.03f, 0.05f}, {x + 0.04f, -h - 0.005f, 0.08f}}, {cap, cap, cap, cap, cap, cap}, middle,
+                   yaw, 0b101000);
+    }
+    Sheet(site, middle + FromEuler(0, yaw, 0) * Vec3{0, 0, 0.034f}, yaw, size - Vec2{0.12f},
+          WrittenSheet(heading, body, kWhite, Palette::kRed, Palette::kNavy));
+}
+
+/// A flag, `size` across, on a round pole standing at `foot`; its cloth toward +x of `yaw`. A golden star on navy for
+/// the school's, or a red disc on white.
+void FlagOnStand(Building::Site& site, const Vec3& foot, float yaw, bool school) {
+    const Surface pole{Palette::kWoodDark, Pattern::None, 0, true}, tip{Color::Hex(0xE8B83A), Pattern::None, 0, true};
+    site.Pillar(foot, 2.1f, 0.04f, pole, true);
+    const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+    site.Mesh(Solids::Cylinder(0.18f, 0.05f, 10).Paint(Palette::kWoodDark).Move(foot), plain);
+    site.Mesh(Solids::Sphere(0.045f, 8, 4).Paint(tip.color).Move(foot + Vec3{0, 2.13f, 0}), plain);
+    const Quat turn = FromEuler(0, yaw, 0);
+    const Vec3 middle = foot + turn * Vec3{0.47f, 1.72f, 0};
+    const Surface cloth{school ? Palette::kNavy : kWhite, Pattern::None, 0, true};
+    site.Faces(Box{{-0.44f, -0.3f, -0.01f}, {0.44f, 0.3f, 0.01f}}, {cloth, cloth, cloth, cloth, cloth, cloth}, middle,
+               yaw);
+    if (school) {
+        const Surface star{tip.color, Pattern::None, 0, true};
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 out = turn * Vec3{0, 0, side * 0.012f}, c = middle + out;
+            const Vec3 a = turn * Vec3{0.15f, 0, 0}, u{0, 0.19f, 0};
+            site.FaceToward({c + u, c + a, c - u, c - a}, turn * Vec3{0, 0, side}, star, turn * kRight, kUp);
+        }
+    } else {
+        site.Mesh(Solids::Cylinder(0.16f, 0.03f, 16)
+                      .Move({0, -0.015f, 0})
+                      .Turn({90, 0, 0})
+                      .Turn({0, yaw, 0})
+                      .Paint(Palette::kRed)
+                      .Move(middle),
+                  plain);
+    }
 }
 
 /// A wall clock: a white face in a dark rim, its hands at ten past ten, on the wall at `middle`, facing `yaw`.
@@ -190,8 +282,10 @@ private:
         const float middle = (from + to) / 2 + (seed % 3 - 1) * 0.6f;
         const float board = std::min(2.6f, to - from - 0.4f);
         Clock(site, Local(Vec3{seed % 2 == 0 ? from + 0.3f : to - 0.3f, floor + 2.55f, z - 0.03f}), 180);
-        // The nurse's and the broadcast room's walls have their own things along them.
-        if (room.use == Use::Nurse || room.name == "Broadcast room") return;
+        // These rooms' walls have their own things along them.
+        if (room.use == Use::Nurse || room.name == "Broadcast room" || room.name == "Student council" ||
+            room.name == "Library" || room.name == "Head's room")
+            return;
         NoticeBoard(site, Local(Vec3{middle, floor + 1.5f, z}), 180, board);
         const float side = seed % 2 == 0 ? 1.0f : -1.0f;
         const float beside = middle + side * (board / 2 + 0.75f);
@@ -213,12 +307,12 @@ private:
         site.Faces(podium, {edge, edge, wood, edge, edge, edge});
         site.Solid(podium);
         const float onPodium = floor + kPodiumHeight;
-        Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90),
+        Props::AddBlackboard(furniture, AtWall(front, floor, kRoomMiddle, 90),
                              kClassLessons[index % std::size(kClassLessons)]);
         const Props::Prop lectern = Props::AddLectern(furniture, At(front + 1.3f, onPodium, kRoomMiddle, 90));
         Props::AddStaffDesk(furniture, At(front + 2.3f, floor, kRoomSouth + 0.9f, 90));
-        Props::AddLockers(furniture, At(back, floor, kRoomMiddle - 1.5f, -90), 12);
-        Props::AddBookshelf(furniture, At(back, floor, kRoomNorth - 1.4f, -90));
+        Props::AddLockers(furniture, AtWall(back, floor, kRoomMiddle - 1.5f, -90), 12);
+        Props::AddBookshelf(furniture, AtWall(back, floor, kRoomNorth - 1.4f, -90));
         Clock(site, Local(Vec3{front + 0.03f, floor + 2.55f, kRoomMiddle}), 90);
         NoticeBoard(site, Local(Vec3{back, floor + 2.35f, kRoomMiddle - 1.5f}), -90, 3.2f);
 
@@ -284,31 +378,17 @@ private:
                     seatAt(bench.spots.At("Use 1"));
                     seatAt(bench.spots.At("Use 2"));
                 }
-            if (cooking) Props::AddFridge(furniture, At(back, floor, kRoomNorth - 0.6f, -90));
-            if (!cooking) Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle, -90));
+            if (cooking) Props::AddFridge(furniture, AtWall(back, floor, kRoomNorth - 0.6f, -90));
+            if (!cooking) Props::AddBookshelf(furniture, AtWall(back, floor, kRoomMiddle, -90));
         } else if (room.name == "Library") {
-            for (int row = 0; row < 2; ++row)
-                for (const float z : {kRoomMiddle - 1.7f, kRoomMiddle + 1.7f}) {
-                    const Props::Prop table =
-                        Props::AddLibraryTable(furniture, At(front + 3.5f + row * 6.0f, floor, z, 0));
-                    for (int chair = 1; chair <= 4; ++chair) seatAt(table.spots.At(fmt::format("Chair {}", chair)));
-                }
-            // Shelves along the back, clear of its window, and back to back down the far end of the room.
-            for (const float z : {kRoomSouth + 0.9f, kRoomSouth + 1.95f, kRoomNorth - 1.95f, kRoomNorth - 0.9f})
-                Props::AddBookshelf(furniture, At(back, floor, z, -90));
-            for (int shelf = 0; shelf < 4; ++shelf)
-                for (const float yaw : {90.0f, -90.0f})
-                    Props::AddBookshelf(furniture, At(back - 3.2f + (yaw > 0 ? 0.01f : -0.01f), floor,
-                                                      kRoomMiddle - 1.65f + shelf * 1.1f, yaw));
-            Props::AddStaffDesk(furniture, At(front + 1.2f, floor, kRoomNorth - 1.2f, 90));
-            site.NameBoard(Local(Vec3{(front + back) / 2, floor + 2.35f, kRoomNorth - 0.02f}), 180, {4.2f, 0.55f},
-                           "LIBRARY - QUIET PLEASE",
-                           {.background = Color::Hex(0x2F5D4A), .text = kWhite, .frame = Palette::kWoodDark});
+            spots.Merge(Library(site, furniture, room, seatAt));
         } else if (room.name == "Computer") {
+            // Two files of desks each side of an aisle down the middle of the room.
+            constexpr std::array<float, 4> kFiles{-2.8f, -1.2f, 1.2f, 2.8f};
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 4; ++column) {
                     const Props::Prop desk = Props::AddComputerDesk(
-                        furniture, At(front + 3.2f + row * 2.4f, floor, kRoomMiddle + (column - 1.5f) * 1.7f, -90));
+                        furniture, At(front + 3.2f + row * 2.4f, floor, kRoomMiddle + kFiles[column], -90));
                     const Props::Prop chair = Props::AddOfficeChair(furniture, desk.spots.At("Chair"));
                     spots.Add(SeatName(seat++), chair.spots.At("Seat"));
                 }
@@ -323,8 +403,8 @@ private:
             Props::AddStaffDesk(furniture, At(front + 0.9f, floor, kRoomNorth - 1.2f, 90));
         } else {
             // Music: rows of chairs with their stands, toward the piano and the board.
-            Props::AddPiano(furniture, At(front, floor, kRoomSouth + 1.6f, 90));
-            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle + 1.2f, 90), LessonOf(room.name));
+            Props::AddPiano(furniture, AtWall(front, floor, kRoomSouth + 1.6f, 90));
+            Props::AddBlackboard(furniture, AtWall(front, floor, kRoomMiddle + 1.2f, 90), LessonOf(room.name));
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 4; ++column) {
                     const float x = front + 4.0f + row * 2.2f, z = kRoomMiddle + (column - 1.5f) * 1.6f;
@@ -333,9 +413,149 @@ private:
                 }
         }
         if (room.name != "Music" && room.name != "Library")
-            Props::AddBlackboard(furniture, At(front, floor, kRoomMiddle, 90), LessonOf(room.name));
+            Props::AddBlackboard(furniture, AtWall(front, floor, kRoomMiddle, 90), LessonOf(room.name));
         Clock(site, Local(Vec3{front + 0.03f, kFloors[room.floor] + 2.55f, kRoomMiddle}), 90);
         return spots;
+    }
+
+    /// Four reading tables either side of a clear aisle down the middle; along the wall toward the corridor, tall
+    /// cases of books under the name board, the returns counter, a rack of magazines and a globe; more books along
+    /// the end wall.
+    template <typename SeatAt>
+    static Spots Library(Building::Site& site, SceneObject& furniture, const RoomSpec& room, const SeatAt& seatAt) {
+        const float floor = kFloors[room.floor], front = room.west + kFace, back = room.east - kFace;
+        const float wall = kRoomNorth;
+        for (const float x : {front + 4.2f, back - 4.2f})
+            for (const float z : {kRoomMiddle - 1.9f, kRoomMiddle + 1.1f}) {
+                const Props::Prop table = Props::AddLibraryTable(furniture, At(x, floor, z, 0));
+                for (int chair = 1; chair <= 4; ++chair) seatAt(table.spots.At(fmt::format("Chair {}", chair)));
+            }
+        for (const float z : {kRoomSouth + 0.9f, kRoomSouth + 1.95f, kRoomNorth - 1.95f, kRoomNorth - 0.9f})
+            Props::AddBookshelf(furniture, AtWall(back, floor, z, -90));
+        // The cases along the wall, leaving a bay for the magazines.
+        constexpr float kRack = 137.9f;
+        for (float x = 127.6f; x < 140.7f; x += 1.0f) {
+            if (std::abs(x - kRack) < 0.9f) continue;
+            Props::AddBookshelf(furniture, AtWall(x, floor, wall, 180));
+        }
+        site.NameBoard(Local(Vec3{(front + back) / 2, floor + 2.35f, wall - kOffWall}), 180, {3.2f, 0.55f}, "LIBRARY",
+                       {.background = Color::Hex(0x2F5D4A), .text = kWhite, .frame = Palette::kWoodDark});
+        site.NameBoard(Local(Vec3{kRack, floor + 1.75f, wall - kOffWall}), 180, {1.3f, 0.36f}, "QUIET PLEASE",
+                       {.background = Palette::kCream, .text = Color::Hex(0x2F5D4A), .frame = Palette::kWoodDark});
+        MagazineRack(site, Local(Vec3{kRack, floor, wall}));
+        Spots spots;
+        spots.Add("Librarian", ReturnsCounter(site, furniture, floor, 131.4f));
+        Globe(site, Local(Vec3{136.4f, floor, 95.75f}));
+        return spots;
+    }
+
+    /// The librarian's counter, with books waiting on it and the card that asks for them. Hands back where the
+    /// librarian sits, behind it.
+    static Spot ReturnsCounter(Building::Site& site, SceneObject& furniture, float floor, float x) {
+        const Surface wood{Palette::kWoodLight, Pattern::None, 0, true},
+            top{Palette::kWoodDark, Pattern::None, 0, true};
+        const Surface band{Color::Hex(0x2F5D4A), Pattern::None, 0, true};
+        constexpr float kSouthFace = 95.5f, kNorthFace = 96.05f, kHeight = 0.95f, kHalf = 1.1f;
+        const Box body{Local(Vec3{x - kHalf, floor, kSouthFace}),
+                       Local(Vec3{x + kHalf, floor + kHeight - 0.04f, kNorthFace})};
+        site.Faces(body, {wood, wood, wood, wood, wood, wood}, {}, 0, 0b001100);
+        site.Faces(Box{Local(Vec3{x - kHalf - 0.03f, floor + kHeight - 0.04f, kSouthFace - 0.04f}),
+                       Local(Vec3{x + kHalf + 0.03f, floor + kHeight, kNorthFace + 0.02f})},
+                   {top, top, top, top, top, top});
+        site.Faces(Box{Local(Vec3{x - kHalf, floor + 0.55f, kSouthFace - 0.01f}),
+                       Local(Vec3{x + kHalf, floor + 0.65f, kSouthFace})},
+                   {band, band, band, band, band, band}, {}, 0, 0b011111);
+        site.Solid(Box{Local(Vec3{x - kHalf - 0.03f, floor, kSouthFace - 0.04f}),
+                       Local(Vec3{x + kHalf + 0.03f, floor + kHeight, kNorthFace + 0.02f})});
+        // Returned books in two piles, and the card between them.
+        static constexpr std::array<Color, 6> kCovers{Palette::kRed,  Palette::kBlue,       Palette::kYellow,
+                                                      Palette::kNavy, Color::Hex(0x7CC46A), Palette::kOrange};
+        int book = 0;
+        for (const float px : {x - 0.75f, x + 0.55f}) {
+            float y = floor + kHeight;
+            for (int i = 0; i < 3; ++i, ++book) {
+                const Surface cover{kCovers[book % kCovers.size()], Pattern::None, 0, true};
+                const float thick = 0.035f + 0.01f * static_cast<float>(book % 2),
+                            shift = 0.02f * static_cast<float>(i % 2);
+                site.Faces(
+                    Box{Local(Vec3{px - 0.11f + shift, y, 95.66f}), Local(Vec3{px + 0.11f + shift, y + thick, 95.95f})},
+                    {cover, cover, cover, cover, cover, cover}, {}, 0, 0b001000);
+                y += thick;
+            }
+        }
+        site.NameBoard(Local(Vec3{x - 0.05f, floor + kHeight + 0.15f, 95.7f}), 180, {0.8f, 0.28f}, "RETURNS",
+                       {.background = kWhite, .text = Palette::kRed, .frame = Color::Hex(0x2F5D4A)});
+        const Props::Prop chair = Props::AddOfficeChair(furniture, At(x, floor, 96.6f, 180));
+        return chair.spots.At("Seat");
+    }
+
+    /// A rack of magazines against the wall at `foot` (the middle of its back, on the floor): three sloping tiers of
+    /// covers, each with its title band.
+    static void MagazineRack(Building::Site& site, const Vec3& foot) {
+        const Surface wood{Palette::kWoodLight, Pattern::None, 0, true};
+        constexpr float kHalf = 0.6f, kDepth = 0.36f, kHeight = 1.3f;
+        const auto board = [&](const Box& box, unsigned hidden) {
+            site.Faces(box, {wood, wood, wood, wood, wood, wood}, foot, 180, hidden);
+        };
+        for (const float x : {-kHalf, kHalf - 0.03f})
+            board(Box{{x, 0, kOffWall}, {x + 0.03f, kHeight - 0.03f, kDepth}}, 0b101000);
+        board(Box{{-kHalf + 0.03f, 0, kOffWall}, {kHalf - 0.03f, kHeight - 0.03f, kOffWall + 0.015f}}, 0b101000);
+        board(Box{{-kHalf + 0.03f, 0, kOffWall + 0.015f}, {kHalf - 0.03f, 0.08f, kDepth}}, 0b101000);
+        board(Box{{-kHalf, kHeight - 0.03f, kOffWall}, {kHalf, kHeight, kDepth}}, 0b100000);
+        site.Solid(Box{{-kHalf, 0, 0}, {kHalf, kHeight, kDepth}}, foot, 180);
+        static constexpr std::array<Color, 7> kCovers{Color::Hex(0xF4A6B8), Palette::kBlue,   Palette::kYellow,
+                                                      Color::Hex(0x7CC46A), Palette::kOrange, Color::Hex(0xB58AD8),
+                                                      Palette::kRed};
+        const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+        int magazine = 0;
+        for (int tier = 0; tier < 3; ++tier) {
+            const float y = 0.12f + 0.38f * static_cast<float>(tier);
+            // The tier's sloping shelf, and a lip along its front that holds the covers.
+            MeshBuilder shelf = Solids::Cuboid({2 * kHalf - 0.06f, 0.02f, 0.3f}).Paint(Palette::kWoodDark);
+            site.Mesh(shelf.Turn({-20, 0, 0}).Move({0, y + 0.05f, 0.2f}).Turn({0, 180, 0}).Move(foot), plain);
+            for (int i = 0; i < 4; ++i, ++magazine) {
+                const float x = -kHalf + 0.17f + 0.28f * static_cast<float>(i);
+                const Color color = kCovers[(magazine * 3) % kCovers.size()];
+                MeshBuilder cover = Solids::Cuboid({0.22f, 0.3f, 0.012f}).Paint(color);
+                MeshBuilder title = Solids::Cuboid({0.18f, 0.05f, 0.004f}).Paint(kWhite).Move({0, 0.1f, 0.008f});
+                for (MeshBuilder* part : {&cover, &title})
+                    site.Mesh(part->Move({0, 0.15f, 0})
+                                  .Turn({-20, 0, 0})
+                                  .Move({x, y + 0.06f, 0.3f})
+                                  .Turn({0, 180, 0})
+                                  .Move(foot),
+                              plain);
+            }
+        }
+    }
+
+    /// A globe on a turned wooden stand, at `foot`.
+    static void Globe(Building::Site& site, const Vec3& foot) {
+        const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+        site.Mesh(
+            Solids::Lathe(
+                {{0, 0}, {0.24f, 0}, {0.24f, 0.04f}, {0.05f, 0.08f}, {0.035f, 0.7f}, {0.06f, 0.75f}, {0, 0.75f}}, 10)
+                .Paint(Palette::kWoodDark)
+                .Move(foot),
+            plain);
+        const Vec3 middle = foot + Vec3{0, 1.02f, 0};
+        const Quat tilt = FromEuler(0, 60, 0) * FromEuler(0, 0, 23);
+        site.Mesh(Solids::Sphere(0.26f, 14, 9).Paint(Color::Hex(0x5FA8E0)).Move(middle), plain);
+        // The lands, patches lying on the ball toward the room, and the axis and ring it turns in.
+        for (const auto& [pitch, yaw, size] : {std::tuple{20.0f, 200.0f, 0.13f}, std::tuple{-25.0f, 160.0f, 0.1f},
+                                               std::tuple{35.0f, 120.0f, 0.09f}, std::tuple{-5.0f, 250.0f, 0.08f}}) {
+            const Quat at = FromEuler(0, yaw, 0) * FromEuler(-pitch, 0, 0);
+            MeshBuilder land = Solids::Sphere(size, 8, 5).Scale(Vec3{1, 0.75f, 0.3f}).Paint(Color::Hex(0x7CC46A));
+            site.Mesh(land.Apply(Compose(middle + at * Vec3{0, 0, 0.235f}, at)), plain);
+        }
+        site.Mesh(Solids::Cuboid({0.015f, 0.64f, 0.015f}).Paint(Palette::kMetal).Apply(Compose(middle, tilt)), plain);
+        site.Mesh(
+            Solids::Lathe({{0.29f, -0.012f}, {0.31f, -0.012f}, {0.31f, 0.012f}, {0.29f, 0.012f}, {0.29f, -0.012f}}, 16)
+                .Turn({90, 0, 0})
+                .Paint(Palette::kMetal)
+                .Apply(Compose(middle, tilt)),
+            plain);
+        site.Solid(Box::Around(foot + Vec3{0, 0.65f, 0}, {0.5f, 1.3f, 0.5f}));
     }
 
     Spots Office(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
@@ -354,47 +574,143 @@ private:
                         spots.Add(SeatName(desk++), chair.spots.At("Seat"));
                     }
             for (int shelf = 0; shelf < 4; ++shelf)
-                Props::AddBookshelf(furniture, At(back, floor, kRoomSouth + 1.5f + shelf * 1.05f, -90));
+                Props::AddBookshelf(furniture, AtWall(back, floor, kRoomSouth + 1.5f + shelf * 1.05f, -90));
         } else if (room.name == "Head's room") {
-            const Props::Prop desk = Props::AddStaffDesk(furniture, At(front + 3.6f, floor, kRoomSouth + 1.6f, 0));
-            spots.Add("Desk", desk.spots.At("Chair"));
-            const Props::Prop sofa = Props::AddSofa(furniture, At(front, floor, kRoomMiddle + 1.5f, 90), 3, 2);
-            spots.Add("Sofa", sofa.spots.At("Seat 1"));
-            Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle + 1.5f, -90));
-            // Over the bookshelf, the school's motto; beside the desk, the flag on its stand.
-            site.NameBoard(Local(Vec3{back - 0.02f, floor + 2.25f, kRoomMiddle + 1.5f}), -90, {2.2f, 0.5f},
-                           "HEAD TEACHER",
-                           {.background = Palette::kWoodDark, .text = kWhite, .frame = Palette::kWoodDark});
-            site.Pillar(Local(Vec3{front + 1.6f, floor, kRoomSouth + 0.6f}), 2.1f, 0.04f,
-                        Surface{Palette::kWoodDark, Pattern::None, 0, true}, true);
-            site.Block(Box::Around(Local(Vec3{front + 2.05f, floor + 1.75f, kRoomSouth + 0.6f}), {0.85f, 0.55f, 0.02f}),
-                       Surface{kWhite, Pattern::None, 0, true});
-            site.Block(Box::Around(Local(Vec3{front + 2.05f, floor + 1.75f, kRoomSouth + 0.6f}), {0.3f, 0.3f, 0.03f}),
-                       Surface{Palette::kRed, Pattern::None, 0, true});
+            spots = HeadsRoom(site, furniture, room);
         } else if (room.name == "Broadcast room") {
             spots = BroadcastRoom(site, furniture, room);
         } else {
-            // The student council: one long meeting table and its shelves.
-            for (int t = 0; t < 2; ++t) {
-                const Props::Prop table =
-                    Props::AddLibraryTable(furniture, At(front + 6.0f + t * 1.8f, floor, kRoomMiddle, 0));
-                for (int chair = 1; chair <= 4; ++chair) {
-                    const Props::Prop made =
-                        Props::AddPupilChair(furniture, table.spots.At(fmt::format("Chair {}", chair)));
-                    spots.Add(SeatName(t * 4 + chair), made.spots.At("Seat"));
-                }
-            }
-            for (int shelf = 0; shelf < 3; ++shelf)
-                Props::AddBookshelf(furniture, At(back, floor, kRoomSouth + 2.0f + shelf * 1.1f, -90));
-            // The council's name over its shelves, and its notices on a board.
-            const BoardColors council{.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy};
-            site.NameBoard(Local(Vec3{back - 0.02f, floor + 2.3f, kRoomSouth + 3.1f}), -90, {3.0f, 0.55f},
-                           "STUDENT COUNCIL", council);
-            // And over its notices on the wall toward the corridor.
-            site.NameBoard(Local(Vec3{(front + back) / 2, floor + 2.35f, kRoomNorth - 0.02f}), 180, {3.0f, 0.55f},
-                           "STUDENT COUNCIL", council);
+            spots = StudentCouncil(site, furniture, room);
         }
         return spots;
+    }
+
+    /// The council meets round two tables end to end, its chairperson at their head under the whiteboard with the
+    /// week's agenda; along the wall, the school's flag, the council's banner, the suggestion box and the binders and
+    /// posters for the festival.
+    static Spots StudentCouncil(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
+        const float floor = kFloors[room.floor], back = room.east - kFace, wall = kRoomNorth;
+        constexpr float kTables = 100.2f, kHead = 96.2f;
+        Spots spots;
+        for (int t = 0; t < 2; ++t) {
+            const Props::Prop table = Props::AddLibraryTable(furniture, At(kTables, floor, 93.2f + t * 1.8f, 90));
+            for (int chair = 1; chair <= 4; ++chair) {
+                const Props::Prop made =
+                    Props::AddPupilChair(furniture, table.spots.At(fmt::format("Chair {}", chair)));
+                spots.Add(SeatName(t * 4 + chair), made.spots.At("Seat"));
+            }
+        }
+        // The chairperson's seat at the head, and the plate that says so on the table before it.
+        const Props::Prop head = Props::AddOfficeChair(furniture, At(kTables, floor, kHead, 180));
+        spots.Add("Chairperson", head.spots.At("Seat"));
+        const BoardColors plate{.background = kWhite, .text = Palette::kNavy, .frame = Palette::kNavy};
+        site.NameBoard(Local(Vec3{kTables, floor + 0.785f, 95.72f}), 180, {0.56f, 0.15f}, "CHAIRPERSON", plate);
+        for (int shelf = 0; shelf < 3; ++shelf)
+            Props::AddBookshelf(furniture, AtWall(back, floor, kRoomSouth + 2.0f + shelf * 1.1f, -90));
+
+        // Over the head of the table, the council's name and the agenda.
+        const BoardColors council{.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy};
+        site.NameBoard(Local(Vec3{back - kOffWall, floor + 2.3f, kRoomSouth + 3.1f}), -90, {3.0f, 0.55f},
+                       "STUDENT COUNCIL", council);
+        site.NameBoard(Local(Vec3{kTables + 0.4f, floor + 2.55f, wall - kOffWall}), 180, {3.0f, 0.5f},
+                       "STUDENT COUNCIL", council);
+        Whiteboard(site, Local(Vec3{kTables + 0.4f, floor + 1.5f, wall}), 180, {2.4f, 1.2f}, "Agenda - Friday",
+                   "1. Festival stalls, posters\n2. Sports day helpers\n3. The suggestion box");
+        FlagOnStand(site, Local(Vec3{97.75f, floor, wall - 0.35f}), 180, true);
+        CouncilBanner(site, Local(Vec3{98.35f, floor + 1.55f, wall}));
+        SuggestionBox(site, floor, wall);
+        BinderCabinet(site, floor, wall);
+        NoticeBoard(site, Local(Vec3{106.6f, floor + 1.5f, wall - kOffWall}), 180, 1.6f);
+        Poster(site, Local(Vec3{106.2f, floor + 1.55f, wall - kOffWall - 0.035f}), 180, {0.42f, 0.6f},
+               Palette::kOrange);
+        return spots;
+    }
+
+    /// The council's banner: a navy pennant on a rod, with the school's star and a gold fringe.
+    static void CouncilBanner(Building::Site& site, const Vec3& top) {
+        const Surface navy{Palette::kNavy, Pattern::None, 0, true}, gold{Color::Hex(0xE8B83A), Pattern::None, 0, true};
+        const Surface white{kWhite, Pattern::None, 0, true};
+        site.Faces(Box{{-0.36f, -0.55f, kOffWall}, {0.36f, 0.55f, 0.025f}}, {navy, navy, navy, navy, navy, navy}, top,
+                   180, 0b100000);
+        site.FaceToward(
+            {top + Vec3{0.36f, -0.55f, -0.025f}, top + Vec3{-0.36f, -0.55f, -0.025f}, top + Vec3{0, -0.85f, -0.025f}},
+            -kForward, navy, kRight, kUp);
+        site.Faces(Box{{-0.42f, 0.55f, kOffWall}, {0.42f, 0.6f, 0.05f}}, {gold, gold, gold, gold, gold, gold}, top, 180,
+                   0b100000);
+        site.Faces(Box{{-0.3f, -0.38f, 0.025f}, {0.3f, -0.33f, 0.028f}}, {white, white, white, white, white, white},
+                   top, 180, 0b100000);
+        const Vec3 c = top + Vec3{0, 0.05f, -0.028f};
+        site.FaceToward({c + Vec3{0, 0.22f, 0}, c + Vec3{-0.17f, 0, 0}, c + Vec3{0, -0.22f, 0}, c + Vec3{0.17f, 0, 0}},
+                        -kForward, gold, kRight, kUp);
+    }
+
+    /// A locked box with a slot, on a little stand, under the card that asks for ideas.
+    static void SuggestionBox(Building::Site& site, float floor, float wall) {
+        constexpr float kX = 102.55f;
+        const Surface wood{Palette::kWoodLight, Pattern::None, 0, true}, box{Palette::kOrange, Pattern::None, 0, true};
+        const Surface slot{Palette::kNavy, Pattern::None, 0, true};
+        const Box stand{Local(Vec3{kX - 0.2f, floor, wall - 0.42f}),
+                        Local(Vec3{kX + 0.2f, floor + 0.8f, wall - 0.04f})};
+        site.Faces(stand, {wood, wood, wood, wood, wood, wood}, {}, 0, 0b011000);
+        site.Solid(stand);
+        const Box body{Local(Vec3{kX - 0.18f, floor + 0.8f, wall - 0.4f}),
+                       Local(Vec3{kX + 0.18f, floor + 1.08f, wall - 0.08f})};
+        site.Faces(body, {box, box, box, box, box, box}, {}, 0, 0b011000);
+        site.Solid(body);
+        site.Faces(Box{Local(Vec3{kX - 0.1f, floor + 1.08f, wall - 0.26f}),
+                       Local(Vec3{kX + 0.1f, floor + 1.085f, wall - 0.22f})},
+                   {slot, slot, slot, slot, slot, slot}, {}, 0, 0b011000);
+        site.NameBoard(Local(Vec3{kX, floor + 1.55f, wall - kOffWall}), 180, {1.1f, 0.34f}, "SUGGESTIONS",
+                       {.background = Palette::kCream, .text = Palette::kNavy, .frame = Palette::kOrange});
+    }
+
+    /// A low cabinet of ring binders, two shelves of spines, with boxes of festival posters and rolled ones on top.
+    static void BinderCabinet(Building::Site& site, float floor, float wall) {
+        constexpr float kWest = 103.3f, kEast = 105.1f, kHeight = 0.95f, kDepth = 0.4f;
+        const Surface wood{Palette::kWoodLight, Pattern::None, 0, true},
+            inside{Palette::kWoodDark, Pattern::None, 0, true};
+        const float front = wall - kDepth, rear = wall - kOffWall;
+        const auto box = [&](float x0, float y0, float z0, float x1, float y1, float z1, const Surface& s,
+                             unsigned hidden) {
+            site.Faces(Box{Local(Vec3{x0, floor + y0, z0}), Local(Vec3{x1, floor + y1, z1})}, {s, s, s, s, s, s}, {}, 0,
+                       hidden);
+        };
+        box(kWest, 0, rear - 0.015f, kEast, kHeight - 0.03f, rear, inside, 0b011000);
+        for (const float x : {kWest, kEast - 0.025f})
+            box(x, 0, front, x + 0.025f, kHeight - 0.03f, rear - 0.015f, wood, 0b011000);
+        for (const float y : {0.0f, 0.46f})
+            box(kWest + 0.025f, y, front, kEast - 0.025f, y + 0.05f, rear - 0.015f, wood, 0b011000);
+        box(kWest, kHeight - 0.03f, front - 0.01f, kEast, kHeight, rear, wood, 0b011000);
+        site.Solid(Box{Local(Vec3{kWest, floor, front}), Local(Vec3{kEast, floor + kHeight, wall})});
+        static constexpr std::array<Color, 5> kBinders{Palette::kRed, Palette::kBlue, Color::Hex(0x7CC46A),
+                                                       Palette::kYellow, Color::Hex(0xB58AD8)};
+        const Surface label{kWhite, Pattern::None, 0, true};
+        int binder = 0;
+        for (const float y : {0.05f, 0.51f})
+            for (float x = kWest + 0.04f; x + 0.065f < kEast - 0.03f; x += 0.075f, ++binder) {
+                const Surface spine{kBinders[(binder / 3 + binder) % kBinders.size()], Pattern::None, 0, true};
+                const float tall = 0.32f + 0.03f * static_cast<float>(binder % 2);
+                box(x, y, front + 0.03f, x + 0.065f, y + tall, rear - 0.03f, spine, 0b011000);
+                box(x + 0.012f, y + tall - 0.12f, front + 0.027f, x + 0.053f, y + tall - 0.05f, front + 0.03f, label,
+                    0b011111);
+            }
+        // On top: two flat boxes of posters, one labelled, and rolled posters standing in a third.
+        const Surface card{Color::Hex(0xD9B98A), Pattern::None, 0, true};
+        box(kWest + 0.03f, kHeight, front + 0.02f, kWest + 0.87f, kHeight + 0.16f, rear - 0.02f, card, 0b001000);
+        box(kWest + 0.08f, kHeight + 0.16f, front + 0.04f, kWest + 0.82f, kHeight + 0.31f, rear - 0.04f, card,
+            0b001000);
+        site.NameBoard(Local(Vec3{kWest + 0.45f, floor + kHeight + 0.2f, front + 0.04f}), 180, {0.78f, 0.2f},
+                       "FESTIVAL POSTERS", {.background = kWhite, .text = Palette::kRed, .frame = Palette::kRed});
+        box(kEast - 0.55f, kHeight, front + 0.08f, kEast - 0.1f, kHeight + 0.3f, rear - 0.06f, card, 0b001000);
+        const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+        static constexpr std::array<Color, 4> kRolls{Palette::kCream, Color::Hex(0xCDE7F5), Color::Hex(0xF8D7DF),
+                                                     kWhite};
+        for (int roll = 0; roll < 4; ++roll)
+            site.Mesh(Solids::Cylinder(0.035f, 0.55f + 0.06f * static_cast<float>(roll % 3), 8)
+                          .Paint(kRolls[roll])
+                          .Move(Local(Vec3{kEast - 0.48f + 0.1f * static_cast<float>(roll), floor + kHeight + 0.02f,
+                                           wall - 0.22f + 0.04f * static_cast<float>(roll % 2)})),
+                      plain);
     }
 
     Spots Nurse(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
@@ -410,7 +726,7 @@ private:
         const Props::Prop chair = Props::AddOfficeChair(furniture, desk.spots.At("Chair"));
         spots.Add("Desk", chair.spots.At("Seat"));
         Props::AddPupilChair(furniture, At(front + 2.6f, floor, kRoomMiddle + 0.2f, -90));
-        Props::AddBookshelf(furniture, At(front, floor, kRoomNorth - 1.0f, 90));
+        Props::AddBookshelf(furniture, AtWall(front, floor, kRoomNorth - 1.0f, 90));
 
         // Along the wall toward the corridor: the medicine cabinet, a basin under the poster about washing hands,
         // the scale and the height measure.
@@ -472,6 +788,78 @@ private:
         return spots;
     }
 
+    /// The head teacher's desk faces the room from before the wall toward the corridor, between the school's flags
+    /// and under its crest; a sofa for visitors along the west wall, and the books along the east.
+    static Spots HeadsRoom(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
+        const float floor = kFloors[room.floor], front = room.west + kFace, back = room.east - kFace;
+        const float wall = kRoomNorth;
+        constexpr float kDesk = 39.8f, kDeskZ = 95.6f;
+        Spots spots;
+        // A broad desk of dark wood: a top over two pedestals of drawers and a panel before the knees.
+        const Surface wood{Color::Hex(0x7A4E2D), Pattern::None, 0, true},
+            leather{Color::Hex(0x2E5E48), Pattern::None, 0, true};
+        const Surface brass{Color::Hex(0xE8B83A), Pattern::None, 0, true}, paper{kWhite, Pattern::None, 0, true};
+        constexpr float kHalf = 0.95f, kHalfDepth = 0.45f, kHeight = 0.76f;
+        const auto box = [&](float x0, float y0, float z0, float x1, float y1, float z1, const Surface& surface,
+                             unsigned hidden) {
+            site.Faces(
+                Box{Local(Vec3{kDesk + x0, floor + y0, kDeskZ + z0}), Local(Vec3{kDesk + x1, floor + y1, kDeskZ + z1})},
+                {surface, surface, surface, surface, surface, surface}, {}, 0, hidden);
+        };
+        box(-kHalf, kHeight - 0.05f, -kHalfDepth, kHalf, kHeight, kHalfDepth, wood, 0);
+        for (const float x : {-kHalf + 0.03f, kHalf - 0.48f}) {
+            box(x, 0, -kHalfDepth + 0.03f, x + 0.45f, kHeight - 0.05f, kHalfDepth - 0.03f, wood, 0b001100);
+            for (int drawer = 0; drawer < 3; ++drawer) {
+                const float y = 0.06f + 0.22f * static_cast<float>(drawer);
+                // Drawers open toward the head's chair, on the north; their handles are brass.
+                box(x + 0.03f, y, kHalfDepth - 0.03f, x + 0.42f, y + 0.19f, kHalfDepth - 0.02f, wood, 0b101100);
+                box(x + 0.17f, y + 0.13f, kHalfDepth - 0.02f, x + 0.28f, y + 0.15f, kHalfDepth - 0.005f, brass,
+                    0b101000);
+            }
+        }
+        box(-kHalf + 0.48f, 0.2f, -kHalfDepth + 0.05f, kHalf - 0.48f, kHeight - 0.05f, -kHalfDepth + 0.08f, wood,
+            0b001100);
+        box(-0.55f, kHeight, -0.2f, 0.55f, kHeight + 0.006f, 0.3f, leather, 0b001000);
+        box(-0.4f, kHeight + 0.006f, -0.05f, -0.1f, kHeight + 0.014f, 0.22f, paper, 0b001000);
+        box(0.35f, kHeight, 0.05f, 0.75f, kHeight + 0.1f, 0.3f, paper, 0b001000);  // A tray of letters.
+        const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
+        site.Mesh(Solids::Cylinder(0.04f, 0.1f, 8)
+                      .Paint(Palette::kNavy)
+                      .Move(Local(Vec3{kDesk - 0.7f, floor + kHeight, kDeskZ + 0.2f})),
+                  plain);  // The pen pot.
+        site.Solid(Box{Local(Vec3{kDesk - kHalf, floor, kDeskZ - kHalfDepth}),
+                       Local(Vec3{kDesk + kHalf, floor + kHeight + 0.1f, kDeskZ + kHalfDepth})});
+        // The plate that says whose it is, on its front edge toward the door and the sofa.
+        site.NameBoard(Local(Vec3{kDesk, floor + kHeight + 0.11f, kDeskZ - kHalfDepth + 0.06f}), 180, {0.9f, 0.22f},
+                       "HEAD TEACHER",
+                       {.background = Color::Hex(0xE8B83A), .text = Palette::kNavy, .frame = Palette::kWoodDark});
+        Props::AddOfficeChair(furniture, At(kDesk, floor, kDeskZ + 0.95f, 180));
+        spots.Add("Desk", At(kDesk, floor, kDeskZ + 0.95f, 180));
+        // The flags either side, and the crest and the school's motto on the wall over the chair.
+        FlagOnStand(site, Local(Vec3{kDesk - 1.55f, floor, wall - 0.4f}), 180, true);
+        FlagOnStand(site, Local(Vec3{kDesk + 1.55f, floor, wall - 0.4f}), 0, false);
+        const Surface navy{Palette::kNavy, Pattern::None, 0, true}, star{brass.color, Pattern::None, 0, true};
+        const Vec3 crest = Local(Vec3{kDesk, floor + 2.05f, wall});
+        site.Faces(Box{{-0.32f, -0.38f, kOffWall}, {0.32f, 0.38f, 0.04f}}, {navy, navy, navy, navy, navy, navy}, crest,
+                   180, 0b100000);
+        site.FaceToward({crest + Vec3{0, 0.26f, -0.045f}, crest + Vec3{0.2f, 0, -0.045f},
+                         crest + Vec3{0, -0.26f, -0.045f}, crest + Vec3{-0.2f, 0, -0.045f}},
+                        -kForward, star, kRight, kUp);
+        site.NameBoard(Local(Vec3{kDesk, floor + 2.7f, wall - kOffWall}), 180, {2.2f, 0.36f}, "BE KIND - WORK HARD",
+                       {.background = Palette::kCream, .text = Palette::kNavy, .frame = Palette::kWoodDark});
+        Props::AddRug(furniture, At(kDesk - 0.3f, floor, 94.6f, 0), {3.2f, 2.6f}, 2);
+
+        const Props::Prop sofa = Props::AddSofa(furniture, AtWall(front, floor, kRoomMiddle + 0.2f, 90), 3, 2);
+        spots.Add("Sofa", sofa.spots.At("Seat 1"));
+        Props::AddLowTable(furniture, At(front + 1.55f, floor, kRoomMiddle + 0.2f, 90));
+        Props::AddWallPicture(furniture, AtWall(front, floor + 0.2f, kRoomMiddle + 0.2f, 90), 3);
+        Props::AddBookshelf(furniture, AtWall(back, floor, kRoomMiddle + 1.0f, -90));
+        Props::AddBookshelf(furniture, AtWall(back, floor, kRoomMiddle, -90));
+        site.NameBoard(Local(Vec3{back - kOffWall, floor + 2.25f, kRoomMiddle + 0.5f}), -90, {2.2f, 0.5f},
+                       "HEAD TEACHER", {.background = Palette::kWoodDark, .text = kWhite, .frame = Palette::kWoodDark});
+        return spots;
+    }
+
     /// The desk with the mixing board faces a booth behind glass, in the corner by the corridor, with the
     /// microphones on its table and the "ON AIR" light over its window.
     static Spots BroadcastRoom(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
@@ -479,14 +867,22 @@ private:
         const float booth = room.east - 3.0f, boothSouth = kRoomNorth - 2.5f;
         const Surface foam{Color::Hex(0x5A6070), Pattern::Tiles, 0.3f, true};
         const float height = kCeilings[room.floor] - floor;
-        // The booth's front, with its window, and its side toward the room's door, with the way in.
-        site.Wall(
-            Local(Vec2{back, boothSouth}), Local(Vec2{booth, boothSouth}), floor, height, 0.1f,
-            {{.kind = Building::Opening::Kind::Window, .along = 1.45f, .width = 1.8f, .height = 1.1f, .sill = 0.9f}},
-            foam, {Palette::kPlaster, Pattern::None, 0, true});
-        site.Wall(Local(Vec2{booth, boothSouth}), Local(Vec2{booth, kRoomNorth}), floor, height, 0.1f,
+        // The booth's front, with its window, and its side toward the room's door, with the way in. Each reaches into
+        // the wall at its far end, and a plastered post stands over the corner where they meet, so that neither's
+        // dark end shows there.
+        constexpr float kThin = 0.1f, kTuck = 0.06f, kPost = 0.13f;
+        const Surface plaster{Palette::kPlaster, Pattern::None, 0, true};
+        site.Wall(Local(Vec2{back + kTuck, boothSouth}), Local(Vec2{booth, boothSouth}), floor, height, kThin,
+                  {{.kind = Building::Opening::Kind::Window,
+                    .along = 1.45f + kTuck,
+                    .width = 1.8f,
+                    .height = 1.1f,
+                    .sill = 0.9f}},
+                  foam, plaster);
+        site.Wall(Local(Vec2{booth, boothSouth}), Local(Vec2{booth, kRoomNorth + kTuck}), floor, height, kThin,
                   {{.kind = Building::Opening::Kind::Doorway, .along = 1.35f, .width = 1.0f, .height = 2.1f}}, foam,
-                  {Palette::kPlaster, Pattern::None, 0, true});
+                  plaster);
+        site.Block(Box::Around(Local(Vec3{booth, floor + height / 2, boothSouth}), {kPost, height, kPost}), plaster);
         const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
         // In the booth: a table with two microphones on it.
         const float table = (booth + back) / 2;
@@ -540,7 +936,9 @@ private:
             spots.Add(SeatName(i + 1), chair.spots.At("Seat"));
         }
         Props::AddComputerDesk(furniture, At(room.west + 2.0f, floor, kRoomSouth + 0.4f, 180));
-        Props::AddBookshelf(furniture, At(back, floor, kRoomMiddle - 1.0f, -90));
+        // Shelves of records and tapes on the wall toward the corridor, between the door and the booth.
+        for (const float x : {booth - 2.05f, booth - 1.05f})
+            Props::AddBookshelf(furniture, AtWall(x, floor, kRoomNorth, 180));
         return spots;
     }
 
@@ -549,38 +947,51 @@ private:
         const float floor = kFloors[room.floor], front = room.west + kFace;
         Spots spots;
         for (int rack = 0; rack < 2; ++rack)
-            Props::AddShoeLockers(furniture, At(front, floor, kRoomSouth + 2.6f + rack * 3.75f, 90), 12);
+            Props::AddShoeLockers(furniture, AtWall(front, floor, kRoomSouth + 2.6f + rack * 3.75f, 90), 12);
         spots.Add("Shoe lockers", At(front + 0.9f, floor, kRoomMiddle, -90));
         NoticeBoard(site, Local(Vec3{front, floor + 2.3f, kRoomMiddle - 0.1f}), 90, 3.0f);
 
-        // The trophy case against the side of the stairs: open shelves of cups on a plinth, a pennant behind.
-        const float back = StairFootprint(kStairs[0]).min.x - 0.04f, face = back - 0.45f;
-        constexpr float kSouthEnd = 90.2f, kNorthEnd = 92.8f, kTop = 1.85f;
+        // The trophy case against the side of the stairs, by the main doors: open shelves of cups on a plinth, each
+        // cup well under the shelf over it.
+        const float back = StairFootprint(kStairs[0]).min.x - 0.04f, face = back - 0.4f;
+        constexpr float kSouthEnd = 88.6f, kNorthEnd = 90.5f, kTop = 1.6f, kBoard = 0.03f;
+        constexpr std::array<float, 3> kShelves{0.3f, 0.74f, 1.17f};  // The tops of the plinth and the shelves.
         const Surface wood{Palette::kWoodDark, Pattern::None, 0, true}, lining{Palette::kNavy, Pattern::None, 0, true};
         const Surface edge{Palette::kWoodLight, Pattern::None, 0, true};
         site.Faces(Box{Local(Vec3{back - 0.03f, floor, kSouthEnd}), Local(Vec3{back, floor + kTop, kNorthEnd})},
                    {lining, lining, lining, lining, lining, lining}, {}, 0, 0b111101);
         for (const float z : {kSouthEnd, kNorthEnd - 0.05f})
-            site.Faces(Box{Local(Vec3{face, floor, z}), Local(Vec3{back, floor + kTop, z + 0.05f})},
+            site.Faces(Box{Local(Vec3{face, floor, z}), Local(Vec3{back, floor + kTop - kBoard, z + 0.05f})},
                        {wood, wood, wood, wood, wood, wood}, {}, 0, 0b001001);
-        for (const auto& [bottom, top] :
-             {std::pair{0.0f, 0.3f}, std::pair{0.86f, 0.89f}, std::pair{1.36f, 1.39f}, std::pair{kTop - 0.04f, kTop}})
-            site.Faces(Box{Local(Vec3{face, floor + bottom, kSouthEnd + 0.05f}),
+        site.Faces(Box{Local(Vec3{face, floor + kTop - kBoard, kSouthEnd}), Local(Vec3{back, floor + kTop, kNorthEnd})},
+                   {edge, edge, edge, edge, edge, edge}, {}, 0, 0b000001);
+        for (const float top : kShelves)
+            site.Faces(Box{Local(Vec3{face, floor + (top == kShelves[0] ? 0 : top - kBoard), kSouthEnd + 0.05f}),
                            Local(Vec3{back - 0.03f, floor + top, kNorthEnd - 0.05f})},
-                       {edge, edge, edge, edge, edge, edge}, {}, 0, bottom == 0 ? 0b111001 : 0b110001);
+                       {edge, edge, edge, edge, edge, edge}, {}, 0, top == kShelves[0] ? 0b111001 : 0b110001);
         site.Solid(Box{Local(Vec3{face, floor, kSouthEnd}), Local(Vec3{back, floor + kTop, kNorthEnd})});
         const MaterialPtr plain = Building::MaterialFor({kWhite, Pattern::None, 0, true});
         const Color gold = Color::Hex(0xE8B83A);
+        // A cup 0.3 m high at full size; the tallest stands a good hand under the shelf over it.
         const std::vector<Vec2> cup{{0, 0}, {0.07f, 0}, {0.025f, 0.04f}, {0.025f, 0.12f}, {0.09f, 0.2f}, {0.1f, 0.3f}};
         int trophy = 0;
-        for (const float shelf : {0.3f, 0.89f, 1.39f})
+        for (size_t shelf = 0; shelf < kShelves.size(); ++shelf) {
+            const float room =
+                (shelf + 1 < kShelves.size() ? kShelves[shelf + 1] - kBoard : kTop - kBoard) - kShelves[shelf];
             for (int i = 0; i < 3; ++i, ++trophy) {
-                const float scale = 0.8f + 0.25f * static_cast<float>((trophy * 5) % 3);
-                const Vec3 at = Local(Vec3{face + 0.22f, floor + shelf, kSouthEnd + 0.5f + 0.8f * i});
+                const float scale = (0.55f + 0.15f * static_cast<float>((trophy * 5) % 3)) * room / 0.4f;
+                const Vec3 at = Local(Vec3{face + 0.2f, floor + kShelves[shelf], kSouthEnd + 0.37f + 0.58f * i});
                 site.Mesh(
                     Solids::Lathe(cup, 6).Scale(Vec3{scale}).Paint(trophy % 4 == 3 ? Palette::kMetal : gold).Move(at),
                     plain);
             }
+        }
+        // Beyond it on the stairs' side, the school's news, read on the way in.
+        NoticeBoard(site, Local(Vec3{back - 0.01f, floor + 1.45f, 91.95f}), -90, 1.9f);
+        Poster(site, Local(Vec3{back - 0.05f, floor + 1.4f, 91.55f}), -90, {0.45f, 0.62f}, Palette::kRed);
+        site.NameBoard(Local(Vec3{back - 0.01f, floor + 2.2f, 91.95f}), -90, {1.7f, 0.36f}, "SCHOOL NEWS",
+                       {.background = Palette::kNavy, .text = kWhite, .frame = Palette::kNavy});
+
         // The school's crest over the main doors: a navy shield with a golden star.
         const Surface navy{Palette::kNavy, Pattern::None, 0, true}, star{gold, Pattern::None, 0, true};
         const Vec3 crest = Local(Vec3{kMainDoorX, floor + 2.85f, kRoomSouth});
@@ -595,7 +1006,7 @@ private:
     void Store(SceneObject& furniture, const RoomSpec& room) {
         const float floor = kFloors[room.floor], back = room.east - kFace;
         for (int shelf = 0; shelf < 6; ++shelf)
-            Props::AddBookshelf(furniture, At(back, floor, kRoomSouth + 1.0f + shelf * 1.1f, -90));
+            Props::AddBookshelf(furniture, AtWall(back, floor, kRoomSouth + 1.0f + shelf * 1.1f, -90));
     }
 
     /// Stalls along the east wall and a row of basins along the west.

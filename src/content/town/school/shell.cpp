@@ -29,6 +29,8 @@ constexpr float kRoomLightReach = 6, kCorridorLightReach = 5;
 constexpr float kInsideReach = 40;  ///< How far off the insides of the rooms are drawn.
 constexpr float kDoorWidth = 1.0f, kDoorHeight = 2.1f;
 constexpr float kHallOpening = 2.6f;  ///< The height of the way from a hall into the corridor.
+/// How far a wall between rooms reaches into the outer walls at its ends.
+constexpr float kPartitionTuck = 0.05f;
 
 const Surface kExterior{Palette::kSchoolWall};
 /// The block over the main doors, with the middle stairs, stands out from the wings in a warmer colour.
@@ -282,10 +284,12 @@ private:
         } else {
             const RoomSpec* neighbour = RoomAt(room.floor, room.west - 0.01f);
             const Surface theirs = neighbour ? WallsOf(neighbour->use) : kPlaster;
-            WallAlongZ(InnerOf(&room), roomSouth, roomNorth, room.west + kWall / 4, bottom, top, kWall / 2, true, {},
-                       inside, inside);
-            WallAlongZ(InnerOf(neighbour), roomSouth, roomNorth, room.west - kWall / 4, bottom, top, kWall / 2, false,
-                       {}, theirs, theirs);
+            // Both leaves reach a little into the walls at their ends, so that no seam shows in the corners.
+            const float south = roomSouth - kPartitionTuck, north = roomNorth + kPartitionTuck;
+            WallAlongZ(InnerOf(&room), south, north, room.west + kWall / 4, bottom, top, kWall / 2, true, {}, inside,
+                       inside);
+            WallAlongZ(InnerOf(neighbour), south, north, room.west - kWall / 4, bottom, top, kWall / 2, false, {},
+                       theirs, theirs);
         }
         if (room.east == kEast)
             WallAlongZ(Facade(LitAtNight(room)), roomSouth, roomNorth, kEast, bottom, top, kWall, false,
