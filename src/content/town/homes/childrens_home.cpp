@@ -21,24 +21,24 @@ constexpr int kBedrooms = 3, kBedsEach = 2;
 constexpr Color kQuilts[kBedrooms] = {Palette::kYellow, Palette::kRoofGreen, Palette::kOrange};
 
 /// The long room where the whole household lives: from the left, a lounge of a big sofa and beanbags before the
-/// television; by the kitchen door the chore chart, then a play corner of toy boxes under the children's drawings,
-/// blocks on a mat, a games table and a row of school bags; and at the right a long table of eight chairs. The
-/// children's shoes wait on a rack in the hall.
+/// television, and blocks on a mat; by the kitchen door the chore chart, then the toy boxes under the children's
+/// drawings with a long table of eight chairs before them, a row of school bags, and a games table at the far end.
+/// The children's shoes wait on a rack in the hall.
 void FurnishCommonRoom(const HomeShell& home, SceneObject& furniture, Spots& spots) {
     constexpr const char* kRoom = "Living room";
     const HomeShell::Space& living = home.Room(kRoom);
     const float far = living.local.Size().x, deep = living.local.Size().y, door = far / 2;
     FurnishLivingRoom(furniture, spots,
-                      {.sofa = home.InRoom(kRoom, door - 5.0f, 1.5f),
+                      {.sofa = home.InRoom(kRoom, door - 3.8f, 1.5f),
                        .sofaSeats = 4,
                        .sofaColour = 2,
-                       .television = home.AgainstWall(kRoom, "back", door - 5.0f),
-                       .shelf = home.AgainstWall(kRoom, "back", door - 3.2f)});
+                       .television = home.AgainstWall(kRoom, "back", door - 3.8f),
+                       .shelf = home.AgainstWall(kRoom, "back", door - 2.3f)});
     spots.Merge(Props::AddSofa(furniture, home.AgainstWall(kRoom, "left", deep / 2), 3, 35).spots,
                 "Living room/Sofa 2/");
-    Props::AddRug(furniture, home.InRoom(kRoom, door - 5.0f, deep / 2 + 0.5f), {3.2f, 2.4f}, 1);
+    Props::AddRug(furniture, home.InRoom(kRoom, door - 3.8f, deep / 2 + 0.5f), {3.2f, 2.4f}, 1);
     const Vec3 beanbags[] = {
-        {door - 6.6f, deep / 2 + 0.6f, 35}, {door - 3.4f, deep / 2 + 0.4f, -35}, {door - 4.6f, deep / 2 + 1.3f, 10}};
+        {door - 5.4f, deep / 2 + 0.6f, 35}, {door - 2.2f, deep / 2 + 0.4f, -35}, {door - 3.4f, deep / 2 + 1.3f, 10}};
     for (int bag = 0; bag < 3; ++bag)
         spots.Merge(Props::AddBeanbag(furniture, home.InRoom(kRoom, beanbags[bag].x, beanbags[bag].y, beanbags[bag].z),
                                       static_cast<std::uint64_t>(bag) * 2 + 1)
@@ -49,18 +49,18 @@ void FurnishCommonRoom(const HomeShell& home, SceneObject& furniture, Spots& spo
         Props::AddToyBox(furniture, home.AgainstWall(kRoom, "back", door + 1.4f + 0.95f * box),
                          static_cast<std::uint64_t>(box) + 40);
     Props::AddDrawingsBoard(furniture, home.AgainstWall(kRoom, "back", door + 1.9f), 41);
-    Props::AddBuildingBlocks(furniture, home.InRoom(kRoom, door + 2.0f, deep / 2 + 1.2f, 15), 42);
-    spots.Merge(Props::AddLowTable(furniture, home.InRoom(kRoom, door + 4.4f, deep / 2 + 1.2f)).spots,
+    Props::AddBuildingBlocks(furniture, home.InRoom(kRoom, door - 1.35f, deep / 2 + 1.6f, 15), 42);
+    spots.Merge(Props::AddLowTable(furniture, home.InRoom(kRoom, door + 8.2f, deep / 2 + 1.2f)).spots,
                 "Living room/Low table/");
     for (int bag = 0; bag < 5; ++bag)
-        Props::AddSchoolBag(furniture, Moved(home.AgainstWall(kRoom, "back", door + 3.3f + 0.42f * bag), 0.14f),
+        Props::AddSchoolBag(furniture, Moved(home.AgainstWall(kRoom, "back", door + 4.7f + 0.42f * bag), 0.14f),
                             static_cast<std::uint64_t>(bag));
     // The long table: two set end to end, the first being where homework is done after school.
     for (int table = 0; table < 2; ++table)
         spots.Merge(
-            Props::AddDiningTable(furniture, home.InRoom(kRoom, door + 7.0f + 1.22f * table, deep / 2), 4).spots,
+            Props::AddDiningTable(furniture, home.InRoom(kRoom, door + 2.4f + 1.22f * table, deep / 2 + 1.4f), 4).spots,
             table == 0 ? "Living room/Homework table/" : "Living room/Homework table 2/");
-    Props::AddWallPicture(furniture, home.AgainstWall(kRoom, "back", door + 7.6f), 43);
+    Props::AddWallPicture(furniture, home.AgainstWall(kRoom, "back", door + 7.4f), 43);
     Props::AddHousePlant(furniture, Moved(home.AgainstWall(kRoom, "right", 0.45f), 0.35f), 44);
     Props::AddShoeRack(furniture, home.AgainstWall("Hall", "left", 1.9f), 45);
 }
