@@ -535,7 +535,7 @@ Prop AddPlantStand(SceneObject& parent, const Spot& at, std::uint64_t seed) {
         stand.Add(Solids::Lathe({{0, 0}, {0.05f, 0}, {0.07f, 0.12f}, {0, 0.12f}}, 8).Move(pot), kBrick);
         for (int leaf = 0; leaf < 5; ++leaf) {
             const float turn = 72.0f * static_cast<float>(leaf) + random.Float(-15, 15);
-            stand.Add(Solids::Sphere(1, 4, 3)
+            stand.Add(Solids::Sphere(1, 4, 2)
                           .Scale({0.04f, 0.012f, 0.1f})
                           .Turn({-25, turn, 0})
                           .Move(pot + Vec3{0, 0.15f, 0} + FromEuler(0, turn, 0) * Vec3{0, 0, 0.06f}),

@@ -40,7 +40,6 @@ void FurnishFamilyRoom(const HomeShell& home, SceneObject& furniture, Spots& spo
     Props::AddWallPicture(furniture, home.AgainstWall(kRoom, "back", width * 0.76f), 24);
     const Spot top = spots.At("Living room/Shelf/Item");
     Props::AddPhotoFrames(furniture, {top.position, top.yaw + 180}, 5);
-    Props::AddHousePlant(furniture, Moved(home.AgainstWall(kRoom, "left", depth - 0.45f), 0.3f), 21);
 }
 }  // namespace
 
@@ -55,7 +54,7 @@ void BuildGirlsHome(Town& town) {
                           .bedroomNames = {"Bedroom", "Parents' room"},
                           .style = style,
                           .porch = HomePlan::Porch::Gabled,
-                          .ceiling = {Color::Hex(0xE6D9D2), Pattern::None, 0, true}});
+                          .ceiling = {Color::Hex(0xDDCAC2), Pattern::None, 0, true}});
     const Spot door = home.spots.At("Door");
     AddLotBoundary(site, kLot, true, {{door.position.x - 0.7f, door.position.x + 0.7f}}, true);
     AddPaving(site, {door.position.x, door.position.z + 0.1f}, {door.position.x, kHomeRoadPavement}, 1.2f,

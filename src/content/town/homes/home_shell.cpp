@@ -85,7 +85,7 @@ void HomeShell::CeilingLamp(Site& site, const Vec3& position, float range) {
     constexpr unsigned kTop = 1u << 2;  // Against the ceiling.
     site.Faces(rim, {ring, ring, ring, ring, ring, ring}, {}, 0, kTop);
     MeshBuilder shade =
-        Solids::Lathe({{0, -0.1f}, {0.2f, -0.08f}, {0.27f, -0.005f}, {0, -0.005f}}, 10).Paint(Color::Hex(0xF4E6C8));
+        Solids::Lathe({{0, -0.1f}, {0.2f, -0.08f}, {0.27f, -0.005f}, {0, -0.005f}}, 8).Paint(Color::Hex(0xF4E6C8));
     site.Mesh(shade.Move(position - kUp * 0.04f), LightFitting());
     // The lamp hangs well below the ceiling, so that the ceiling round the light is lit but not burnt white.
     lamps_.emplace_back(position - kUp * 0.9f, range);

@@ -34,7 +34,7 @@ struct HomePlan {
     Building::HouseStyle style;
     Porch porch = Porch::Flat;
     /// The rooms' ceilings: a warm off-white unless the household has boards of wood.
-    Building::Surface ceiling{Color::Hex(0xE2D8C6), Building::Pattern::None, 0, true};
+    Building::Surface ceiling{Color::Hex(0xDCD1BE), Building::Pattern::None, 0, true};
 };
 
 /// What a home's builder needs to furnish it: where each room is, in the world.
