@@ -380,3 +380,273 @@ Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed) {
 }
 
 }  // namespace kiramo::Props
+
+namespace kiramo::Props {
+
+namespace {
+using namespace Palette;
+
+Box Bx(float x0, float y0, float z0, float x1, float y1, float z1) {
+    return {{x0, y0, z0}, {x1, y1, z1}};
+}
+
+constexpr Color kToyColors[] = {kRed, kYellow, kBlue, kRoofGreen, kOrange, kBlossom};
+}  // namespace
+
+Prop AddKotatsu(SceneObject& parent, const Spot& at, std::uint64_t variant) {
+    PropMaker kotatsu("Kotatsu", Setting::Indoors);
+    constexpr Color kQuilts[] = {Color::Hex(0xC75B4A), Color::Hex(0x5A7FB5), Color::Hex(0xD9A441)};
+    const Color quilt = kQuilts[variant % std::size(kQuilts)];
+    constexpr float kHeight = 0.4f, kCushion = 0.08f;
+    // The quilt spreads a little wider at the floor than under the top.
+    kotatsu.Add(
+        Stack(Bx(-0.55f, 0, -0.48f, 0.55f, 0, 0.48f), {{0, 0}, {0.04f, 0}, {0.04f, 0.06f}, {kHeight - 0.03f, 0.08f}}),
+        quilt);
+    kotatsu.Add(Slab(Bx(-0.42f, kHeight - 0.03f, -0.36f, 0.42f, kHeight + 0.01f, 0.36f), 0.01f), quilt.Shaded(1.15f));
+    kotatsu.Add(Slab(Bx(-0.5f, kHeight, -0.42f, 0.5f, kHeight + 0.03f, 0.42f), 0.01f), kWoodLight);
+    // A bowl of mandarins on the top.
+    kotatsu.Add(Solids::Lathe({{0, 0}, {0.06f, 0}, {0.1f, 0.05f}, {0, 0.05f}}, 8).Move({-0.1f, kHeight + 0.03f, 0.05f}),
+                kCream);
+    for (const Vec3& orange : {Vec3{-0.12f, 0.06f, 0.04f}, Vec3{-0.07f, 0.07f, 0.07f}, Vec3{-0.1f, 0.1f, 0.05f}})
+        kotatsu.Add(Solids::Sphere(0.035f, 6, 4).Move(orange + Vec3{0, kHeight + 0.03f, 0}), kOrange);
+    kotatsu.Collide(Bx(-0.55f, 0, -0.48f, 0.55f, kHeight + 0.03f, 0.48f));
+    kotatsu.Collide(Bx(-0.2f, kHeight + 0.03f, -0.05f, 0.0f, kHeight + 0.17f, 0.15f));
+    const Spot places[] = {{{0, 0, -0.78f}, 0}, {{0, 0, 0.78f}, 180}, {{-0.86f, 0, 0}, 90}, {{0.86f, 0, 0}, 270}};
+    for (int seat = 0; seat < 4; ++seat) {
+        const Vec3 middle = places[seat].position;
+        kotatsu.Solid(Slab(Box::Around(middle + kUp * (kCushion / 2), {0.5f, kCushion, 0.5f}), 0.035f),
+                      seat % 2 ? kCream.Shaded(0.95f) : quilt.Shaded(0.8f));
+        kotatsu.Spot(fmt::format("Seat {}", seat + 1), {middle + kUp * kCushion, places[seat].yaw});
+    }
+    kotatsu.Spot("Item", {{0.2f, kHeight + 0.03f, 0.1f}});
+    return kotatsu.Finish(parent, at);
+}
+
+Prop AddBeanbag(SceneObject& parent, const Spot& at, std::uint64_t variant) {
+    PropMaker bag("Beanbag", Setting::Indoors);
+    const Color cover = kToyColors[variant % std::size(kToyColors)].Shaded(1.05f);
+    // A squashed ball, slumped lower at the front where one sits in it.
+    MeshBuilder body = Solids::Sphere(1, 10, 6).Scale({0.42f, 0.3f, 0.4f});
+    body.Move({0, 0.28f, 0});
+    bag.Add(Grounded(std::move(body)).Paint(cover));
+    bag.Add(Solids::Sphere(1, 8, 4).Scale({0.36f, 0.2f, 0.2f}).Move({0, 0.46f, -0.2f}), cover.Shaded(0.92f));
+    bag.Collide(Bx(-0.4f, 0, -0.38f, 0.4f, 0.5f, 0.38f));
+    bag.Collide(Bx(-0.4f, 0.5f, -0.4f, 0.4f, 0.66f, -0.02f));
+    bag.Spot("Seat", {{0, 0.5f, 0.1f}});
+    return bag.Finish(parent, at);
+}
+
+Prop AddToyBox(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 23);
+    PropMaker box("Toy box", Setting::Indoors);
+    const Color paint = random.Pick(std::array{kRoofBlue.Shaded(1.2f), kYellow, kRoofGreen.Shaded(1.2f)});
+    box.Add(Stack(Bx(-0.4f, 0, 0.02f, 0.4f, 0, 0.5f), {{0, 0}, {0.45f, 0}}), paint);
+    box.Add(Block(Bx(-0.41f, 0.3f, 0.5f, 0.41f, 0.34f, 0.51f)), kWhite);  // A painted band round its front.
+    // Its lid stands open against the wall.
+    box.Add(Slab(Bx(-0.42f, 0.45f, 0, 0.42f, 0.95f, 0.03f), 0.01f), paint.Shaded(0.9f));
+    // The toys heaped in it: a ball, blocks and a bear's head.
+    box.Add(Solids::Sphere(0.1f, 8, 6).Move({-0.2f, 0.48f, 0.3f}), random.Pick(std::array{kRed, kOrange}));
+    for (int block = 0; block < 3; ++block) {
+        const float x = -0.02f + 0.12f * static_cast<float>(block);
+        box.Add(Solids::Cuboid({0.09f, 0.09f, 0.09f}).Turn({0, random.Float(-30, 30), 0}).Move({x, 0.47f, 0.18f}),
+                kToyColors[(seed + static_cast<std::uint64_t>(block)) % std::size(kToyColors)]);
+    }
+    box.Add(Solids::Sphere(0.09f, 8, 5).Move({0.25f, 0.5f, 0.32f}), Color::Hex(0xB58355));
+    for (const float x : {0.19f, 0.31f})
+        box.Add(Solids::Sphere(0.035f, 6, 4).Move({x, 0.58f, 0.32f}), Color::Hex(0xB58355));
+    box.Collide(Bx(-0.4f, 0, 0.02f, 0.4f, 0.45f, 0.5f));
+    box.Collide(Bx(-0.42f, 0.45f, 0, 0.42f, 0.95f, 0.03f));
+    box.Collide(Bx(-0.4f, 0.45f, 0.05f, 0.4f, 0.62f, 0.5f));
+    return box.Finish(parent, at);
+}
+
+Prop AddBuildingBlocks(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 29);
+    PropMaker blocks("Building blocks", Setting::Indoors);
+    constexpr float kMat = 0.01f, kSide = 0.1f;
+    blocks.Add(Slab(Bx(-0.6f, 0, -0.5f, 0.6f, kMat, 0.5f), 0.003f), Color::Hex(0xBFE0C8));
+    const auto block = [&](const Vec3& at, float turn, int color) {
+        blocks.Add(Solids::Cuboid({kSide, kSide, kSide}).Turn({0, turn, 0}).Move(at + kUp * (kMat + kSide / 2)),
+                   kToyColors[static_cast<std::size_t>(color) % std::size(kToyColors)]);
+    };
+    // A tower of five, a low wall of three and a few strewn about.
+    for (int level = 0; level < 5; ++level) block({-0.25f, kSide * static_cast<float>(level), -0.1f}, 0, level);
+    for (int brick = 0; brick < 3; ++brick) block({0.05f + 0.1f * static_cast<float>(brick), 0, 0.15f}, 0, brick + 2);
+    block({0.15f, kSide, 0.15f}, 0, 5);
+    for (int loose = 0; loose < 4; ++loose)
+        block({random.Float(-0.45f, 0.45f), 0, random.Float(-0.35f, -0.2f) + 0.5f * static_cast<float>(loose % 2)},
+              random.Float(0, 90), loose + static_cast<int>(seed));
+    blocks.Collide(Bx(-0.6f, 0, -0.5f, 0.6f, kMat + 2 * kSide, 0.5f));
+    blocks.Collide(Bx(-0.3f, kMat, -0.15f, -0.2f, kMat + 5 * kSide, -0.05f));
+    return blocks.Finish(parent, at);
+}
+
+Prop AddGuitar(SceneObject& parent, const Spot& at) {
+    PropMaker guitar("Guitar", Setting::Indoors);
+    // The stand's feet and its rest, and the guitar leaning back on it toward the wall.
+    guitar.Add(Rod({-0.18f, 0.01f, 0.35f}, {0.18f, 0.01f, 0.35f}, 0.012f, 4), kNavy.Shaded(0.5f));
+    guitar.Add(Rod({0, 0.01f, 0.35f}, {0, 0.01f, 0.08f}, 0.012f, 4), kNavy.Shaded(0.5f));
+    guitar.Add(Rod({0, 0.01f, 0.08f}, {0, 0.75f, 0.12f}, 0.012f, 4), kNavy.Shaded(0.5f));
+    MeshBuilder body;
+    body.Append(Solids::Cylinder(0.19f, 0.1f, 12).Turn({90, 0, 0}).Move({0, 0.24f, 0.05f}).Paint(Color::Hex(0xD7A15E)));
+    body.Append(Solids::Cylinder(0.15f, 0.1f, 12).Turn({90, 0, 0}).Move({0, 0.5f, 0.05f}).Paint(Color::Hex(0xD7A15E)));
+    body.Append(Solids::Cylinder(0.05f, 0.01f, 10).Turn({90, 0, 0}).Move({0, 0.42f, 0.155f}).Paint(kNavy.Shaded(0.4f)));
+    body.Append(Solids::Cuboid({0.06f, 0.5f, 0.03f}).Move({0, 0.85f, 0.1f}).Paint(kWoodDark));
+    body.Append(Solids::Cuboid({0.09f, 0.16f, 0.03f}).Move({0, 1.16f, 0.1f}).Paint(kWoodDark.Shaded(0.8f)));
+    guitar.Add(body.Turn({-12, 0, 0}).Move({0, 0.04f, 0.22f}));
+    guitar.Collide(Bx(-0.2f, 0, 0.02f, 0.2f, 1.3f, 0.4f));
+    return guitar.Finish(parent, at);
+}
+
+Prop AddSchoolBag(SceneObject& parent, const Spot& at, std::uint64_t variant) {
+    PropMaker bag("School bag", Setting::Indoors);
+    constexpr Color kColors[] = {kRed, Color::Hex(0x3A3A48), Color::Hex(0x8A5A9E), kRoofBlue, Color::Hex(0xB5652E)};
+    const Color leather = kColors[variant % std::size(kColors)];
+    bag.Add(Slab(Bx(-0.15f, 0, -0.1f, 0.15f, 0.34f, 0.1f), 0.03f), leather);
+    // Its flap over the top and down the front, with a clasp.
+    bag.Add(Slab(Bx(-0.155f, 0.1f, 0.1f, 0.155f, 0.35f, 0.12f), 0.01f), leather.Shaded(0.88f));
+    bag.Add(Block(Bx(-0.025f, 0.12f, 0.12f, 0.025f, 0.16f, 0.13f)), kYellow);
+    bag.Add(Rod({-0.1f, 0.3f, -0.1f}, {-0.1f, 0.05f, -0.11f}, 0.015f, 4), leather.Shaded(0.7f));
+    bag.Add(Rod({0.1f, 0.3f, -0.1f}, {0.1f, 0.05f, -0.11f}, 0.015f, 4), leather.Shaded(0.7f));
+    bag.Collide(Bx(-0.15f, 0, -0.1f, 0.15f, 0.34f, 0.12f));
+    return bag.Finish(parent, at);
+}
+
+Prop AddBicycleHelmet(SceneObject& parent, const Spot& at) {
+    PropMaker helmet("Bicycle helmet", Setting::Indoors);
+    helmet.Add(Solids::Lathe({{0, 0.17f}, {0.08f, 0.16f}, {0.14f, 0.1f}, {0.16f, 0.02f}, {0.13f, 0}, {0, 0}}, 10)
+                   .Scale({0.9f, 1, 1.15f}),
+               kRoofBlue.Shaded(1.25f));
+    for (const float x : {-0.05f, 0.05f})
+        helmet.Add(Block(Bx(x - 0.012f, 0.12f, -0.14f, x + 0.012f, 0.168f, 0.14f)), kNavy.Shaded(0.6f));
+    helmet.Collide(Bx(-0.15f, 0, -0.18f, 0.15f, 0.17f, 0.18f));
+    return helmet.Finish(parent, at);
+}
+
+Prop AddPlantStand(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 31);
+    PropMaker stand("Plant stand", Setting::Indoors);
+    constexpr float kHeights[] = {0.25f, 0.55f, 0.85f};
+    for (int tier = 0; tier < 3; ++tier) {
+        const float height = kHeights[tier], front = 0.5f - 0.14f * static_cast<float>(tier);
+        stand.Add(Slab(Bx(-0.4f, height - 0.025f, front - 0.16f, 0.4f, height, front), 0.006f), kWoodLight);
+        // A pot with leaves on each shelf, greener or in flower.
+        const Vec3 pot{random.Float(-0.15f, 0.15f), height, front - 0.08f};
+        stand.Add(Solids::Lathe({{0, 0}, {0.05f, 0}, {0.07f, 0.12f}, {0, 0.12f}}, 8).Move(pot), kBrick);
+        for (int leaf = 0; leaf < 5; ++leaf) {
+            const float turn = 72.0f * static_cast<float>(leaf) + random.Float(-15, 15);
+            stand.Add(Solids::Sphere(1, 4, 2)
+                          .Scale({0.04f, 0.012f, 0.1f})
+                          .Turn({-25, turn, 0})
+                          .Move(pot + Vec3{0, 0.15f, 0} + FromEuler(0, turn, 0) * Vec3{0, 0, 0.06f}),
+                      kLeaves);
+        }
+        if (tier != 1) stand.Add(Solids::Sphere(0.035f, 6, 4).Move(pot + Vec3{0, 0.2f, 0}), tier ? kBlossom : kYellow);
+    }
+    for (const float x : {-0.38f, 0.35f}) {
+        stand.Add(Post(Bx(x, 0, 0.46f, x + 0.03f, kHeights[0], 0.49f)), kWoodDark);
+        stand.Add(Post(Bx(x, 0, 0.02f, x + 0.03f, kHeights[2], 0.05f)), kWoodDark);
+    }
+    stand.Collide(Bx(-0.4f, 0, 0, 0.4f, kHeights[2] + 0.25f, 0.5f));
+    return stand.Finish(parent, at);
+}
+
+Prop AddPhotoFrames(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 37);
+    PropMaker frames("Photo frames", Setting::Indoors);
+    for (int frame = 0; frame < 3; ++frame) {
+        const float x = -0.2f + 0.2f * static_cast<float>(frame), half = random.Float(0.06f, 0.08f);
+        const float high = half * (frame == 1 ? 2.2f : 1.6f);
+        MeshBuilder photo = Block(Bx(-half, 0, -0.01f, half, high, 0.01f)).Paint(frame % 2 ? kWhite : kWoodDark);
+        // The picture: sky, and a family of round heads against it.
+        photo.Append(
+            FrontFace({{-half + 0.012f, 0.012f}, {half - 0.012f, high - 0.012f}}, 0.011f).Paint(Color::Hex(0xBFE3F5)));
+        for (int head = 0; head < 3; ++head) {
+            const float hx = -half * 0.5f + half * 0.5f * static_cast<float>(head);
+            photo.Append(FrontFace({{hx - 0.015f, high * 0.3f}, {hx + 0.015f, high * 0.3f + 0.03f}}, 0.012f)
+                             .Paint(Color::Hex(0xF3CFB0)));
+        }
+        frames.Add(photo.Turn({-8, random.Float(-15, 15), 0}).Move({x, 0, 0}));
+    }
+    frames.Collide(Bx(-0.3f, 0, -0.04f, 0.3f, 0.18f, 0.04f));
+    return frames.Finish(parent, at);
+}
+
+Prop AddDrawingsBoard(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 41);
+    PropMaker board("Drawings board", Setting::Indoors);
+    constexpr float kLow = 1.0f, kHigh = 1.9f, kHalf = 0.9f, kDepth = 0.02f;
+    board.Add(Block(Bx(-kHalf, kLow, 0, kHalf, kHigh, kDepth)), kWoodLight);
+    board.Add(FrontFace({{-kHalf + 0.04f, kLow + 0.04f}, {kHalf - 0.04f, kHigh - 0.04f}}, kDepth + 0.001f),
+              Color::Hex(0xC99A66));
+    // Two rows of drawings: a sun, a house, a stick family, each on paper of its own colour.
+    constexpr Color kPapers[] = {kWhite, Color::Hex(0xFFF4C2), Color::Hex(0xDDEFFF), Color::Hex(0xFFE0E8)};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const float x = -kHalf + 0.2f + 0.35f * static_cast<float>(column) + random.Float(-0.03f, 0.03f);
+            const float y = kLow + 0.1f + 0.4f * static_cast<float>(row) + random.Float(-0.02f, 0.02f);
+            const float face = kDepth + 0.002f + 0.001f * static_cast<float>(column % 2);
+            board.Add(FrontFace({{x - 0.13f, y}, {x + 0.13f, y + 0.3f}}, face),
+                      kPapers[(column + row) % std::size(kPapers)]);
+            const Color crayon = random.Pick(kToyColors);
+            board.Add(FrontFace({{x - 0.07f, y + 0.05f}, {x + 0.05f, y + 0.15f}}, face + 0.001f), crayon);
+            board.Add(FrontFace({{x + 0.04f, y + 0.19f}, {x + 0.1f, y + 0.25f}}, face + 0.001f),
+                      random.Chance(0.5f) ? kOrange : kYellow);
+            board.Add(FrontFace({{x - 0.12f, y + 0.01f}, {x + 0.12f, y + 0.04f}}, face + 0.001f), kRoofGreen);
+        }
+    board.Collide(Bx(-kHalf, kLow, 0, kHalf, kHigh, kDepth));
+    return board.Finish(parent, at);
+}
+
+Prop AddChoreChart(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 43);
+    PropMaker chart("Chore chart", Setting::Indoors);
+    constexpr float kLow = 1.05f, kHigh = 1.75f, kHalf = 0.4f, kDepth = 0.01f;
+    chart.Add(Block(Bx(-kHalf, kLow, 0, kHalf, kHigh, kDepth)), kWhite);
+    chart.Add(FrontFace({{-kHalf + 0.02f, kHigh - 0.12f}, {kHalf - 0.02f, kHigh - 0.02f}}, kDepth + 0.001f), kRoofBlue);
+    // A row for each child, a column for each day, a sticker where a chore is done.
+    constexpr int kRows = 6, kDays = 7;
+    for (int row = 0; row < kRows; ++row) {
+        const float y = kLow + 0.03f + 0.085f * static_cast<float>(row);
+        chart.Add(FrontFace({{-kHalf + 0.03f, y}, {-kHalf + 0.16f, y + 0.06f}}, kDepth + 0.001f),
+                  kToyColors[static_cast<std::size_t>(row) % std::size(kToyColors)].Shaded(1.2f));
+        for (int day = 0; day < kDays; ++day) {
+            if (!random.Chance(0.6f)) continue;
+            const float x = -kHalf + 0.22f + 0.08f * static_cast<float>(day);
+            chart.Add(FrontFace({{x, y + 0.01f}, {x + 0.045f, y + 0.055f}}, kDepth + 0.001f),
+                      random.Chance(0.5f) ? kYellow : kRed);
+        }
+    }
+    chart.Collide(Bx(-kHalf, kLow, 0, kHalf, kHigh, kDepth));
+    return chart.Finish(parent, at);
+}
+
+Prop AddShoeRack(SceneObject& parent, const Spot& at, std::uint64_t seed) {
+    RandomSource random(seed * 7919 + 47);
+    PropMaker rack("Shoe rack", Setting::Indoors);
+    constexpr float kHalf = 0.6f, kDepth = 0.32f;
+    for (const float height : {0.12f, 0.42f})
+        rack.Add(Slab(Bx(-kHalf, height - 0.025f, 0, kHalf, height, kDepth), 0.005f), kWoodLight);
+    for (const float x : {-kHalf, kHalf - 0.03f})
+        rack.Add(Post(Bx(x, 0, 0.01f, x + 0.03f, 0.42f, kDepth - 0.01f)), kWoodDark);
+    // Pairs of shoes on both shelves, and a few left on the floor before it, small ones and big.
+    const auto pair = [&](float x, float height, float z, float size, float turn) {
+        const Color color = random.Pick(std::array{kRed, kRoofBlue, kWhite, kYellow, kNavy, kBlossom});
+        for (const float side : {-1.0f, 1.0f}) {
+            MeshBuilder shoe = Slab(Bx(-0.04f * size, 0, -0.1f * size, 0.04f * size, 0.06f * size, 0.1f * size), 0.02f);
+            rack.Add(shoe.Turn({0, turn, 0}).Move({x + side * 0.055f * size, height, z}), color);
+        }
+    };
+    for (int shoe = 0; shoe < 4; ++shoe) {
+        const float x = -0.42f + 0.28f * static_cast<float>(shoe);
+        pair(x, 0.42f, 0.16f, random.Float(0.7f, 1.0f), 0);
+        pair(x + 0.05f, 0.12f, 0.16f, random.Float(0.8f, 1.15f), 0);
+    }
+    for (int shoe = 0; shoe < 3; ++shoe)
+        pair(-0.4f + 0.4f * static_cast<float>(shoe), 0, 0.55f, random.Float(0.7f, 1.1f), random.Float(-20, 20));
+    rack.Collide(Bx(-kHalf, 0, 0, kHalf, 0.5f, kDepth));
+    rack.Collide(Bx(-0.7f, 0, kDepth, 0.7f, 0.07f, 0.75f));
+    return rack.Finish(parent, at);
+}
+
+}  // namespace kiramo::Props

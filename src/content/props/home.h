@@ -49,4 +49,30 @@ Prop AddWallPicture(SceneObject& parent, const Spot& at, std::uint64_t seed = 0)
 /// A house plant in a pot, its leaves varied by `seed`.
 Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
 
+/// A kotatsu: a low table over a quilt that falls to the floor on every side, with a floor cushion on each side, in
+/// one of the colourings picked by `variant`. "Seat 1" to "Seat 4" are on the cushions, facing it; "Item" is on it.
+Prop AddKotatsu(SceneObject& parent, const Spot& at, std::uint64_t variant = 0);
+/// A beanbag of one of the bright colours picked by `variant`. "Seat" faces forward.
+Prop AddBeanbag(SceneObject& parent, const Spot& at, std::uint64_t variant = 0);
+/// A painted wooden toy box against a wall, its lid open on a heap of toys that `seed` picks.
+Prop AddToyBox(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// A play mat on the floor with building blocks on it: a tower, a wall and a few strewn about, as `seed` sets them.
+Prop AddBuildingBlocks(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// An acoustic guitar on its stand, leaning back toward a wall at z = 0.
+Prop AddGuitar(SceneObject& parent, const Spot& at);
+/// A child's school satchel standing on the floor, its flap toward +z, in a colour that `variant` picks.
+Prop AddSchoolBag(SceneObject& parent, const Spot& at, std::uint64_t variant = 0);
+/// A bicycle helmet, resting on whatever is under the spot.
+Prop AddBicycleHelmet(SceneObject& parent, const Spot& at);
+/// A stand of three stepped shelves against a wall, a potted plant on each, varied by `seed`.
+Prop AddPlantStand(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// A few framed family photographs standing on whatever is under the spot, facing +z.
+Prop AddPhotoFrames(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// A cork board on a wall at z = 0, its bottom 1.0 m up, pinned full of children's drawings that `seed` picks.
+Prop AddDrawingsBoard(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// A chore chart on a wall at z = 0: a grid of names and days with coloured stickers.
+Prop AddChoreChart(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// A low rack against a wall with pairs of shoes on it and before it, in sizes from small to grown.
+Prop AddShoeRack(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+
 }  // namespace kiramo::Props

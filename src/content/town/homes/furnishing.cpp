@@ -18,34 +18,29 @@ void Keep(Spots& spots, const std::string& prefix, const Props::Prop& prop) {
     spots.Merge(prop.spots, prefix + "/");
 }
 
-/// A spot moved `forward` metres the way it faces and `right` to its right.
-Spot Moved(Spot spot, float forward, float right = 0) {
+}  // namespace
+
+Spot Moved(Spot spot, float forward, float right) {
     const Vec3 ahead = spot.Forward();
     spot.position += ahead * forward + Vec3{ahead.z, 0, -ahead.x} * right;
     return spot;
 }
-}  // namespace
 
-void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spots, int diningChairs,
-                       std::uint64_t seed) {
-    const HomeShell::Space& living = home.Room("Living room");
-    const float livingWidth = living.local.Size().x, livingDepth = living.local.Size().y;
-    // The sofa under the front windows, looking at the television on the back wall, left of the kitchen door.
-    const Props::Prop sofa =
-        Props::AddSofa(furniture, home.AgainstWall("Living room", "front", livingWidth / 2), 3, seed);
+void FurnishLivingRoom(SceneObject& furniture, Spots& spots, const LivingRoom& room) {
+    const Props::Prop sofa = Props::AddSofa(furniture, room.sofa, room.sofaSeats, room.sofaColour);
     Keep(spots, "Living room/Sofa", sofa);
-    const Props::Prop television = Props::AddTelevision(furniture, home.AgainstWall("Living room", "back", 1.2f));
+    const Props::Prop television = Props::AddTelevision(furniture, room.television);
     Keep(spots, "Living room/Television", television);
-    Keep(spots, "Living room/Shelf",
-         Props::AddShelf(furniture, home.AgainstWall("Living room", "left", livingDepth - 0.7f)));
-    Props::AddHousePlant(furniture, Moved(home.AgainstWall("Living room", "front", 0.45f), 0.4f), seed);
-    Props::AddWallPicture(furniture, home.AgainstWall("Living room", "left", 0.9f), seed);
-    // The rug between the sofa and the television.
-    const Spot middle = home.InRoom("Living room", livingWidth / 2, livingDepth / 2);
-    Props::AddRug(furniture, middle, {std::min(2.4f, livingWidth - 2.0f), std::min(1.7f, livingDepth - 2.6f)}, seed);
+    Keep(spots, "Living room/Shelf", Props::AddShelf(furniture, room.shelf));
     spots.Add("Sofa", sofa.spots.At("Seat 1"));
     spots.Add("Television", television.spots.At("Use"));
+}
 
+Spot FacingWall(const HomeShell& home, const std::string& room, float across, float in, const std::string& wall) {
+    return {home.InRoom(room, across, in).position, home.Facing(wall)};
+}
+
+void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spots, int diningChairs) {
     // The kitchen along the wall it shares with the bathroom, the fridge beside it, and the table in the middle.
     const HomeShell::Space& kitchen = home.Room("Kitchen");
     const Props::Prop units = Props::AddKitchen(furniture, home.AgainstWall("Kitchen", "right", 1.6f));
@@ -65,18 +60,15 @@ void FurnishDownstairs(const HomeShell& home, SceneObject& furniture, Spots& spo
 }
 
 std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room, SceneObject& furniture, Spots& spots,
-                                 int beds, const Color& quilt, std::uint64_t seed) {
+                                 int beds, const Color& quilt, std::uint64_t seed, bool child) {
     const HomeShell::Space& space = home.Room(room);
-    const float width = space.local.Size().x;
+    const float width = space.local.Size().x, depth = space.local.Size().y;
     // Beds with their heads to the back wall, one at each end of it when there are two, clear of its window.
     std::vector<Spot> sleepers;
     for (int bed = 0; bed < beds; ++bed) {
         const float along = bed == 0 ? 0.75f : width - 0.75f;
         const Props::Prop made = Props::AddBed(furniture, home.AgainstWall(room, "back", along), quilt);
         Props::AddWallPicture(furniture, home.AgainstWall(room, "back", along), seed + static_cast<std::uint64_t>(bed));
-        // A rug beside the bed, on the side toward the room's middle.
-        Props::AddRug(furniture, Moved(home.AgainstWall(room, "back", along + (bed == 0 ? 1.05f : -1.05f)), 1.1f),
-                      {0.8f, 1.3f}, seed + 2);
         Keep(spots, room + "/Bed " + std::to_string(bed + 1), made);
         sleepers.push_back(made.spots.At("Bed"));
     }
@@ -86,7 +78,21 @@ std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room,
     const Props::Prop wardrobe = beds == 1 ? Props::AddWardrobe(furniture, home.AgainstWall(room, "back", width - 0.8f))
                                            : Props::AddWardrobe(furniture, home.AgainstWall(room, other, width - 1.0f));
     Keep(spots, room + "/Wardrobe", wardrobe);
-    Props::AddHousePlant(furniture, Moved(home.AgainstWall(room, "back", width / 2 + 0.1f), 0.4f), seed + 7);
+    // The plant stands off to one side of the window, between the first bed and the middle, where one coming in sees
+    // it.
+    Props::AddHousePlant(furniture, Moved(home.AgainstWall(room, "back", width / 2 - 1.15f), 0.3f), seed + 7);
+    if (!child) return sleepers;
+    // Out in the room, ahead and to the right of where one stands on coming in: a rug with a low table and its
+    // cushions, clear of the beds' sides; a school bag dropped on the other side, and where children share, a toy box
+    // against the back wall beyond the window.
+    const Spot middle = home.InRoom(room, width / 2 + 1.0f, std::min(depth / 2 + 2.2f, depth - 2.4f), 90);
+    Props::AddRug(furniture, middle, {2.3f, 2.0f}, seed + 2);
+    Keep(spots, room + "/Low table", Props::AddLowTable(furniture, middle));
+    Props::AddSchoolBag(furniture, home.InRoom(room, width / 2 - 0.9f, depth / 2 + 1.3f, 30), seed);
+    if (beds > 1) {
+        Props::AddToyBox(furniture, home.AgainstWall(room, "back", width / 2 + 1.2f), seed);
+        Props::AddBuildingBlocks(furniture, home.InRoom(room, width / 2 - 1.3f, depth - 3.4f, 20), seed);
+    }
     return sleepers;
 }
 

@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "content/kits/solids.h"
+#include "platform/render/lamp.h"
+#include "platform/scene/scene_object.h"
+
 namespace kiramo::Homes {
 
 namespace {
@@ -21,7 +25,6 @@ constexpr float kStairRun = kSteps * kTread;
 constexpr float kStairAcross = kStairWidth + 0.15f;  ///< Taken from the hall's width by the stairs and their rail.
 
 const Surface kPlaster{Palette::kPlaster, Pattern::None, 0, true};
-const Surface kCeilingSurface{Palette::kCeiling, Pattern::None, 0, true};
 const Surface kFloorSurface{Palette::kWoodFloor, Pattern::WoodFloor, 0, true};
 const Surface kBathTiles{Palette::kTile, Pattern::Tiles, 0.3f, true};
 const Surface kStairSurface{Palette::kWoodLight, Pattern::Planks, 0.8f, true};
@@ -51,8 +54,8 @@ HomeShell::HomeShell(Site& site, const HomePlan& plan) : plan_(plan) {
     site.Slab(WorldRect(hallLine_ + kPartition / 2, backLine_ + kPartition / 2, width_, depth_), kGroundFloor + 0.01f,
               0.01f, kBathTiles, kBathTiles);
     const Rect hole = WorldRect(width_ - kStairAcross, kStairFoot, width_ - 0.02f, kStairFoot + kStairRun);
-    site.Slab(inner, kUpperFloor, kSlab, kFloorSurface, kCeilingSurface, {hole});
-    site.Slab(inner, kUpperFloor + kStorey, kSlab, kCeilingSurface, kCeilingSurface);
+    site.Slab(inner, kUpperFloor, kSlab, kFloorSurface, plan.ceiling, {hole});
+    site.Slab(inner, kUpperFloor + kStorey, kSlab, plan.ceiling, plan.ceiling);
     site.Band(plan.area, kUpperFloor - 0.06f, 0.12f, {plan.style.trim}, 0.02f);
     // The roof's soffit reaches below its eaves inside the walls, so the walls stand on past the top ceiling to meet
     // it.
@@ -70,8 +73,29 @@ HomeShell::HomeShell(Site& site, const HomePlan& plan) : plan_(plan) {
         FenceKind::Railing, 0.9f, Palette::kWoodDark);
 
     for (const Space& room : rooms_) {
-        site.CeilingLight({room.area.Center().x, room.floor + kCeiling, room.area.Center().y}, 6);
+        CeilingLamp(site, {room.area.Center().x, room.floor + kCeiling, room.area.Center().y}, 6);
         spots.Add(room.name + "/Centre", {room.Centre(), Yaw(0, 1)});
+    }
+}
+
+void HomeShell::CeilingLamp(Site& site, const Vec3& position, float range) {
+    // A shallow dome, cream rather than white so that it does not glare by day, in a dark wooden ring.
+    const Surface ring{Palette::kWoodDark, Pattern::None, 0, true};
+    const Box rim = Box::Around(position - kUp * 0.02f, {0.62f, 0.04f, 0.62f});
+    constexpr unsigned kTop = 1u << 2;  // Against the ceiling.
+    site.Faces(rim, {ring, ring, ring, ring, ring, ring}, {}, 0, kTop);
+    MeshBuilder shade =
+        Solids::Lathe({{0, -0.1f}, {0.2f, -0.08f}, {0.27f, -0.005f}, {0, -0.005f}}, 8).Paint(Color::Hex(0xF4E6C8));
+    site.Mesh(shade.Move(position - kUp * 0.04f), LightFitting());
+    // The lamp hangs well below the ceiling, so that the ceiling round the light is lit but not burnt white.
+    lamps_.emplace_back(position - kUp * 0.9f, range);
+}
+
+void HomeShell::AddLamps(SceneObject& scenery) const {
+    for (const auto& [at, range] : lamps_) {
+        Lamp& lamp = scenery.AddChild("Lamp", at).Add<Lamp>();
+        lamp.range = range;
+        lamp.color = Color::Hex(0xFFE2B0);
     }
 }
 

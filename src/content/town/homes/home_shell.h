@@ -33,6 +33,8 @@ struct HomePlan {
     std::vector<std::string> bedroomNames;  ///< One for each bedroom, left to right.
     Building::HouseStyle style;
     Porch porch = Porch::Flat;
+    /// The rooms' ceilings: a warm off-white unless the household has boards of wood.
+    Building::Surface ceiling{Color::Hex(0xDCD1BE), Building::Pattern::None, 0, true};
 };
 
 /// What a home's builder needs to furnish it: where each room is, in the world.
@@ -60,6 +62,9 @@ public:
 
     const Space& Room(const std::string& name) const;
     const std::vector<Space>& Rooms() const { return rooms_; }
+    /// Hangs the warm lamps of the rooms' lights under the home's finished scenery, so that they light it by night
+    /// and fill its shade by day.
+    void AddLamps(SceneObject& scenery) const;
     /// The yaw of one who faces a room's wall: "back" is the wall toward the home's back, "front" toward the street,
     /// "left" and "right" as one faces the front door from the street.
     float Facing(const std::string& wall) const;
@@ -85,12 +90,15 @@ private:
     void Partition(Building::Site& site, Vec2 from, Vec2 to, float floor, const std::vector<float>& doors);
     /// The porch over the front door, with a light in it, and the door's leaf standing open into the hall.
     void BuildFrontDoor(Building::Site& site);
+    /// A round light on the ceiling at `position`: a milky shade in a wooden ring, and a lamp below it.
+    void CeilingLamp(Building::Site& site, const Vec3& position, float range);
 
     HomePlan plan_;
     float width_ = 0, depth_ = 0;  ///< Inside the outer walls.
     float hallLine_ = 0;           ///< Across, the middle of the partition between the rooms on the left and the hall.
     float backLine_ = 0;           ///< In, the middle of the partition between the front rooms and the back ones.
     std::vector<Space> rooms_;
+    std::vector<std::pair<Vec3, float>> lamps_;  ///< Where each room's lamp hangs, and how far it reaches.
 };
 
 }  // namespace kiramo::Homes
