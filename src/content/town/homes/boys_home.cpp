@@ -91,7 +91,7 @@ void BuildBoysHome(Town& town) {
     // Where the white car parks, facing out, and the mouth of the drive on the pavement.
     spots.Add("Car", {{30.35f, kDriveTop, -80.39f}, 0});
     spots.Add("Drive", {{(kDriveWest + kDriveEast) / 2, kDriveTop, kHomeRoadPavement}, 0});
-    KeepFurnitureNear(furniture);
+    KeepFurnitureNear(furniture, kLot);
     town.spots.Merge(spots, "Boy's home/");
 }
 

@@ -101,7 +101,7 @@ void BuildChildrensHome(Town& town) {
         for (const Spot& sleeper : FurnishBedroom(home, fmt::format("Bedroom {}", room), furniture, spots, kBedsEach,
                                                   kQuilts[room - 1], 31 + room))
             spots.Add(fmt::format("Bed {}", bed++), sleeper);
-    KeepFurnitureNear(furniture);
+    KeepFurnitureNear(furniture, kLot);
     town.spots.Merge(spots, "Children's home/");
 }
 

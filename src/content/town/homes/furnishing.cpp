@@ -96,10 +96,15 @@ std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room,
     return sleepers;
 }
 
-void KeepFurnitureNear(SceneObject& furniture) {
-    constexpr float kFurnitureDrawDistance = 25;
+void KeepFurnitureNear(SceneObject& furniture, const Rect& lot) {
+    constexpr float kFurnitureDrawDistance = 25, kBeforeTheLot = 5;
+    const Box seenFrom{{lot.min.x - kBeforeTheLot, -1, lot.min.y - kBeforeTheLot},
+                       {lot.max.x + kBeforeTheLot, 12, lot.max.y + kBeforeTheLot}};
     for (const Ref<SceneObject>& child : furniture.Children())
-        if (const Ref<Model> model = child->Get<Model>()) model->SetDrawDistance(kFurnitureDrawDistance);
+        if (const Ref<Model> model = child->Get<Model>()) {
+            model->SetDrawDistance(kFurnitureDrawDistance);
+            model->ShowOnlyFrom(seenFrom);
+        }
 }
 
 void AddLotBoundary(Site& site, const Rect& lot, bool frontNorth, const std::vector<Vec2>& gaps, bool hedge) {

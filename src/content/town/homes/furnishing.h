@@ -42,8 +42,9 @@ std::vector<Spot> FurnishBedroom(const HomeShell& home, const std::string& room,
 /// A spot moved `forward` metres the way it faces and `right` to its right.
 Spot Moved(Spot spot, float forward, float right = 0);
 
-/// Leaves a home's furniture out of the picture beyond the distance at which its windows still show a room.
-void KeepFurnitureNear(SceneObject& furniture);
+/// Leaves a home's furniture out of the picture beyond the distance at which its open door still shows a room, and
+/// while the camera is not on or just before the home's `lot`: its windows show the sky, not the rooms.
+void KeepFurnitureNear(SceneObject& furniture, const Rect& lot);
 
 /// A low wall or hedge round a home's lot, leaving out the stretches of its front between `gaps` (along x).
 void AddLotBoundary(Building::Site& site, const Rect& lot, bool frontNorth, const std::vector<Vec2>& gaps, bool hedge);

@@ -71,7 +71,7 @@ void BuildGirlsHome(Town& town) {
     FurnishFamilyRoom(home, furniture, spots);
     spots.Add("Bed", FurnishBedroom(home, "Bedroom", furniture, spots, 1, Palette::kBlossom.Shaded(0.95f), 22).front());
     FurnishBedroom(home, "Parents' room", furniture, spots, 2, Color::Hex(0xC9B8DD), 23, false);
-    KeepFurnitureNear(furniture);
+    KeepFurnitureNear(furniture, kLot);
     town.spots.Merge(spots, "Girl's home/");
 }
 
