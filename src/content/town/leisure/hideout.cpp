@@ -221,7 +221,7 @@ MeshBuilder MassageChair() {
 
 Spots AddJokeSeats(SceneObject& office) {
     Spots spots;
-    spots.Merge(AddJokeSeat(office, "GoumonSankakuMokuba", {{-23, kUpperFloor, 174.4f}, 180}, RockingHorse(),
+    spots.Merge(AddJokeSeat(office, "GoumonSankakuMokuba", {{-24.3f, kUpperFloor, 174.4f}, 180}, RockingHorse(),
                             {{-0.25f, 0, -0.65f}, {0.25f, 0.8f, 0.65f}}, 0.79f));
     spots.Merge(AddJokeSeat(office, "GoumonKousoku", {{-12.91f, kUpperFloor, 171.2f}, 135.4f}, Beanbag(),
                             {{-0.5f, 0, -0.5f}, {0.5f, 0.35f, 0.5f}}, 0.35f));
@@ -625,7 +625,7 @@ void DressTheSquare(Site& site, SceneObject& scenery) {
     site.CeilingLight({kDoorX, 3.0f, kFront - 1.5f}, 9);
     site.NameBoard({kDoorX, 3.15f, kFront - 3.0f}, 180, {5.4f, 0.26f}, "ENTRANCE",
                    {.background = plum, .text = cream, .frame = plum, .lit = true});
-    site.NameBoard({kDoorX, 5.6f, kFront - 0.01f}, 180, {13, 2.6f}, "MOMOGUMI",
+    site.NameBoard({kDoorX, 5.0f, kFront - 0.01f}, 180, {13, 2.6f}, "MOMOGUMI HQ",
                    {.background = pink, .text = cream, .frame = plum, .lit = true});
     // Murals on a wall along the square's west side and on the low block to its east, bright and friendly.
     site.Block({{-189.8f, 0, 68}, {-189.4f, 3, 90}}, Outdoor(Palette::kConcrete, Pattern::Brick, 1.6f));
@@ -673,6 +673,11 @@ Spots Furnish(SceneObject& furniture) {
     const Props::Prop desk = Props::AddOfficeDesk(furniture, {{-6.9f, kUpperFloor, 170}, -90});
     const Props::Prop chair = Props::AddOfficeChair(furniture, {desk.spots.At("Chair").position, -90});
     spots.Add("Boss seat", chair.spots.At("Seat"));
+    // The plate on the front of the desk, toward whoever stands before it.
+    Site plate;
+    plate.NameBoard({0, 0.5f, 0.325f}, 0, {0.8f, 0.28f}, "BOSS",
+                    {.background = kGold, .text = kRed, .frame = Palette::kWoodDark});
+    plate.Finish(desk.object, "Boss's plate");
     // On the desk, the boss's toy crown and the gang's biggest cup; by the shelf, a gumball machine.
     SceneObject& crown = furniture.AddChild("Toy crown", {-7.15f, kUpperFloor + 0.72f, 169.45f}, FromEuler(0, 20, 0));
     crown.Add<Model>(ToyCrown().Build(), FurnitureMaterial());

@@ -1,5 +1,6 @@
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
+#include "content/props/trees.h"
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
 #include "platform/scene/scene_object.h"
@@ -85,6 +86,12 @@ Spots BuildFront(SceneObject& school) {
         const Props::Prop bench = Props::AddParkBench(school, {Local(Vec3{x, kRoof, kOuterSouth + 1.2f}), 180});
         spots.Add(x < 70 ? "Roof bench 1" : "Roof bench 2", bench.spots.At("Seat 2"));
     }
+    // Beds of flowers along both parapets, where the pupils who eat up here sit on the benches and the kerbs.
+    std::uint64_t seed = 61;
+    for (const float x : {62.5f, 73.0f, 81.0f, 95.0f})
+        Props::AddFlowerBed(school, {Local(Vec3{x, kRoof, kOuterSouth + 0.75f}), 0}, seed++);
+    for (const float x : {72.0f, 76.0f, 84.0f})
+        Props::AddFlowerBed(school, {Local(Vec3{x, kRoof, kNorth - 0.75f}), 180}, seed++);
     spots.Add("Entrance", {Local(Vec3{kMainDoorX, kFloors[0], front - 0.8f}), 0});
     return spots;
 }
