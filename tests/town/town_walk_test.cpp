@@ -201,6 +201,10 @@ TEST(TownWalk, IntoEveryInteriorFromItsDoor) {
         {"Fairground/Bear show/Begin point L", "Fairground/Bear show/Seat 01"},
         {"School/Classroom 2-1/Door 1/Outside", "School/Classroom 2-1/Seat 08"},
         {"School/Library/Door 1/Outside", "School/Library/Seat 01"},
+        {"Office/Door", "Office/Reception"},
+        {"Repair shop/Garage", "Repair shop/Repair bay"},
+        {"School grounds/Pool/Deck", "School grounds/Pool/Changing hut Boys seat 01"},
+        {"School grounds/Pool/Deck", "School grounds/Pool/Changing hut Girls seat 01"},
     };
     TownWalk walk;
     for (const std::vector<std::string>& way : ways) {
