@@ -162,9 +162,12 @@ void BuildPoliceBox(Town& town) {
     Spots spots = BuildBox(site);
     SceneObject& furniture = town.scenery.AddChild("Police box furniture");
     spots.Merge(Furnish(furniture));
+    // The small things in the room are drawn, like the furniture, only from near by.
+    Site things;
+    AddOfficersThings(things);
+    things.Finish(furniture, "Officer's things");
     DrawNearOnly(furniture);
     AddTownMap(site);
-    AddOfficersThings(site);
     SceneObject& box = site.Finish(town.scenery, "Police box");
     // The red lamp over the door throws a little red light about the doorway after dark.
     Lamp& red = box.AddChild("Red lamp", kRedLamp).Add<Lamp>();

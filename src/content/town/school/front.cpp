@@ -3,6 +3,7 @@
 #include "content/props/trees.h"
 #include "content/town/school/school.h"
 #include "content/town/school/school_plan.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::SchoolParts {
@@ -87,11 +88,16 @@ Spots BuildFront(SceneObject& school) {
         spots.Add(x < 70 ? "Roof bench 1" : "Roof bench 2", bench.spots.At("Seat 2"));
     }
     // Beds of flowers along both parapets, where the pupils who eat up here sit on the benches and the kerbs.
+    // They are seen from the roof itself, not from the grounds below.
+    constexpr float kFlowersSeenWithin = 30;
     std::uint64_t seed = 61;
-    for (const float x : {62.5f, 73.0f, 81.0f, 95.0f})
-        Props::AddFlowerBed(school, {Local(Vec3{x, kRoof, kOuterSouth + 0.75f}), 0}, seed++);
-    for (const float x : {72.0f, 76.0f, 84.0f})
-        Props::AddFlowerBed(school, {Local(Vec3{x, kRoof, kNorth - 0.75f}), 180}, seed++);
+    const auto bed = [&](float x, float z, float yaw) {
+        const Props::Prop flowers = Props::AddFlowerBed(school, {Local(Vec3{x, kRoof, z}), yaw}, seed++);
+        for (const Ref<Model>& model : flowers.object.GetAllInChildren<Model>(Search::IncludeInactive))
+            model->SetDrawDistance(kFlowersSeenWithin);
+    };
+    for (const float x : {62.5f, 73.0f, 81.0f, 95.0f}) bed(x, kOuterSouth + 0.75f, 0);
+    for (const float x : {72.0f, 76.0f, 84.0f}) bed(x, kNorth - 0.75f, 180);
     spots.Add("Entrance", {Local(Vec3{kMainDoorX, kFloors[0], front - 0.8f}), 0});
     return spots;
 }
