@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/screens/hud/hub_hud.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
@@ -8,6 +9,7 @@
 #include "content/town/streets/streets.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/hub/system_manager.h"
 #include "platform/navigation/walk_mesh.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/static_group.h"
@@ -31,6 +33,8 @@ void BuildTownMain() {
     // If the build has not baked it, the town can still be walked, but no one finds a way about it.
     WalkMesh& walkMesh = SceneObject::Create("Walk mesh").Add<WalkMesh>();
     if (!walkMesh.Load(kTownWalkMeshFile)) Log::Error("The town has no walk mesh.");
+    // The hub, with the clock, the money and the panels it speaks through.
+    BuildHubHud(SceneObject::Create("SystemManager").Add<SystemManager>());
 }
 
 SceneObject& BuildTownScenery() {

@@ -1,0 +1,110 @@
+#include "content/screens/hud/hub_hud.h"
+
+#include <string>
+
+#include "content/screens/kit/containers.h"
+#include "content/screens/kit/controls.h"
+#include "content/screens/kit/skins.h"
+#include "core/hub/system_manager.h"
+#include "core/utilities/screen_shot_share.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+namespace {
+using namespace Widgets;
+
+constexpr int kOverTouchControls = 5;
+constexpr int kPanelsOrder = 20;
+constexpr int kChoiceButtons = 4;
+constexpr float kStripHeight = 40;
+/// Clear of the round menu buttons along the top left, which reach to about x 330.
+constexpr float kMessageLeft = 12, kMessageTop = -84;
+
+Label& AddStrip(SceneObject& parent, const std::string& name, const Vec2& size, const TextStyle& style) {
+    SceneObject& strip = AddPicture(parent, name, Skins::Pill(), Theme::kPaper.WithAlpha(0.9f), size).Object();
+    return AddCaption(strip, "", style, Theme::kInk, Insets::Sides(14, 4));
+}
+
+void AddClock(SceneObject& canvas, SystemManager& hub) {
+    Label& text = AddStrip(canvas, "TimeText", {250, kStripHeight}, Theme::kHeadingText);
+    text.style.align = Anchor::kCenter;
+    Of(*text.Object().Parent()).Dock(Anchor::kTopRight, {-14, -12});
+    hub.m_CanvasTimeText = text;
+}
+
+void AddMessageBox(SceneObject& canvas, SystemManager& hub) {
+    SceneObject& box = AddPanel(canvas, "Message", {340, 0});
+    Of(box).Dock(Anchor::kTopLeft, {kMessageLeft, kMessageTop});
+    hub.m_Message = box;
+    hub.m_MessageText = AddLabel(box, "MessageText", "", Theme::kSmallText);
+    box.SetActive(false);
+}
+
+void AddEventNotice(SceneObject& canvas, SystemManager& hub) {
+    SceneObject& notice = AddPanel(canvas, "EventNotice", {300, 0});
+    Of(notice).Dock(Anchor::kTopRight, {-14, -62});
+    Label& text = AddLabel(notice, "EventNoticeText", "", Theme::kHeadingText, Theme::kPink);
+    text.style.align = Anchor::kCenter;
+    hub.m_CanvasEventNotice = notice;
+    hub.m_EventNoticeText = text;
+    notice.SetActive(false);
+}
+
+void AddCarSpeed(SceneObject& canvas, SystemManager& hub) {
+    Label& text = AddStrip(canvas, "CarSpeed", {150, kStripHeight}, Theme::kHeadingText);
+    text.style.align = Anchor::kCenter;
+    Of(*text.Object().Parent()).Dock(Anchor::kBottom, {0, 12});
+    hub.m_CanvasCarSpeed = text.Object().Parent();
+    hub.m_CanvasCarSpeedText = text;
+}
+
+/// What to say to someone: the talk menu fills its body. Closing it answers nothing, so that the hub lets go.
+void AddTalkPanel(SystemManager& hub) {
+    const Dialog dialog = AddDialog(SceneObject::Create("CanvasTalk"), "Talk", {520, 300}, kPanelsOrder, Theme::kPink);
+    dialog.close.clicked.Listen(hub, [&hub] {
+        hub.ChoiceSentakusi = 0;
+        hub.HideTalk();
+    });
+    hub.m_CanvasTalk = dialog.panel.Root();
+}
+
+/// A question with up to four answers; each answer stores its number for whoever asked.
+void AddChoicePanel(SystemManager& hub) {
+    const Dialog dialog = AddDialog(SceneObject::Create("CanvasCommand"), "", {520, 300}, kPanelsOrder, Theme::kLilac);
+    dialog.close.Object().SetActive(false);
+    for (int choice = 1; choice <= kChoiceButtons; ++choice) {
+        Button& button = AddButton(dialog.body, "Choice" + std::to_string(choice), "", ButtonStyle::Plain, 460);
+        button.clicked.Listen(hub, [&hub, choice] { hub.ChoiceSentakusi = choice; });
+    }
+    hub.m_CanvasCommand = dialog.panel.Root();
+}
+
+/// A speech bubble: the speaker's name over the line. Its copies wait hidden until someone speaks.
+void AddSpeechBubble(SystemManager& hub) {
+    MakeCanvas(SceneObject::Create("CanvasEnemyUI"), kOverTouchControls - 1);
+    SceneObject& bubble = AddPanel(hub.Object(), "ChatFukidasiBase", {220, 0});
+    AddLabel(bubble, "Name", "", Theme::kSmallText, Theme::kPink);
+    SceneObject& balloon = AddBox(bubble, "Fukidashi");
+    AddLabel(balloon, "ChatText", "", Theme::kBodyText);
+    bubble.SetActive(false);
+    hub.ChatFukidasiBase = bubble;
+}
+}  // namespace
+
+void BuildHubHud(SystemManager& hub) {
+    SceneObject& canvas = MakeCanvas(SceneObject::Create("CanvasHud"), kOverTouchControls);
+    AddClock(canvas, hub);
+    AddMessageBox(canvas, hub);
+    AddEventNotice(canvas, hub);
+    AddCarSpeed(canvas, hub);
+    AddTalkPanel(hub);
+    AddChoicePanel(hub);
+    AddSpeechBubble(hub);
+    // The camera button hides the controls for the photo; they come back once it has been taken.
+    SceneObject::Create("ScreenShotShare")
+        .Add<ScreenShotShare>()
+        .finished.Bind(hub, &SystemManager::SousaCanvasActive, true);
+}
+
+}  // namespace kiramo

@@ -1,0 +1,372 @@
+// Waking, the first frame, the per-frame update, the clock and the music.
+#include "core/hub/system_manager.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/sound/sound_manager.h"
+#include "core/text/localize.h"
+#include "core/text/text_readers.h"
+#include "platform/animation/skeleton.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
+#include "platform/character/health.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
+#include "platform/system/low_memory.h"
+#include "platform/ui/label.h"
+
+namespace kiramo {
+
+namespace {
+constexpr int kFrameSlots = 31;
+
+/// The fixed times that skipping time goes to, in game seconds: 01:00 to 06:00 hourly, the school day's breaks, then
+/// 16:00 to 23:00 hourly.
+constexpr float kSkipTimes[] = {3600,  7200,  10800, 14400, 18000, 21600, 27000, 31200, 34800, 38400, 42000, 45000,
+                                47400, 51000, 54000, 57600, 61200, 64800, 68400, 72000, 75600, 79200, 82800};
+
+/// The school's bells. The last of them, 15:00, also opens the after-school obstacles.
+constexpr const char* kChimeTimes[] = {"08:30", "08:40", "09:40", "10:30", "10:40", "11:30",
+                                       "11:40", "12:30", "13:10", "14:00", "14:10", "15:00"};
+constexpr int kAfterSchoolChime = 11;
+
+/// A lesson that the controlled boy or girl is told of as it begins.
+struct Lesson {
+    const char* key;
+    const char* timeText;
+    bool SystemManager::*flag;
+};
+struct LessonWindow {
+    float begin, end;  ///< Game seconds; the end is not in it.
+    Lesson boy, girl;
+};
+const LessonWindow kLessonWindows[] = {
+    {31200,
+     31230,
+     {"家庭科の授業", "\n8:40-9:30", &SystemManager::Notice_Jugyou_Kateika_Ankou},
+     {"国語の授業", "\n8:40-9:30", &SystemManager::Notice_Jugyou_Kokugo}},
+    {34800,
+     34830,
+     {"ＰＣの授業", "\n9:40-10:30", &SystemManager::Notice_Jugyou_PC},
+     {"英語の授業", "\n9:40-10:30", &SystemManager::Notice_Jugyou_Eigo}},
+    {38400,
+     38430,
+     {"国語の授業", "\n10:40-11:30", &SystemManager::Notice_Jugyou_Kokugo},
+     {"マラソンの授業", "\n10:40-11:30", &SystemManager::Notice_Jugyou_Taiiku_Marathon}},
+    {42000,
+     42030,
+     {"英語の授業", "\n11:40-12:30", &SystemManager::Notice_Jugyou_Eigo},
+     {"バレエの授業", "\n11:40-12:30", &SystemManager::Notice_Jugyou_Taiiku_Ballet}},
+    {47400,
+     47430,
+     {"マラソンの授業", "\n13:10-14:00", &SystemManager::Notice_Jugyou_Taiiku_Marathon},
+     {"家庭科の授業", "\n13:10-14:00", &SystemManager::Notice_Jugyou_Kateika_Ankou}},
+    {51000,
+     51600,
+     {"バレエの授業", "\n14:10-15:00", &SystemManager::Notice_Jugyou_Taiiku_Ballet},
+     {"ＰＣの授業", "\n14:10-15:00", &SystemManager::Notice_Jugyou_PC}},
+};
+
+// The music's clips. None of them is part of the game, so choosing one plays nothing.
+constexpr const char* kMorningClip = "bgm_67673s";
+constexpr const char* kAfternoonClip = "bgm_55898s";
+constexpr const char* kAfterSchoolClip = "bgm_138474s";
+constexpr const char* kFairgroundClip = "bgm_113067s";
+constexpr const char* kBattleClip = "bgm_95988s";
+constexpr const char* kUfoClip = "bgm_83421";
+constexpr const char* kTeddyShowClip = "bgm_137981s";
+
+/// The fairground, on the ground plan, bounds left out.
+constexpr float kFairMinX = -266.43f, kFairMaxX = -61.2f, kFairMinZ = -226.6f, kFairMaxZ = -6.1f;
+
+constexpr float kSchoolFarClip = 70;
+constexpr float kUpperFloorHeight = 10.68f;  ///< From here up the far clip is left where it is.
+constexpr float kFarClipStep = 2;
+
+/// How far each layer is seen, 0 for as far as the far clip: large props 70 m, medium 25 m, small 15 m.
+constexpr int kLargePropLayer = 18, kMediumPropLayer = 22, kSmallPropLayer = 25;
+
+void PlayBgm(const char* clip) {
+    if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlayBgm(clip);
+}
+}  // namespace
+
+void SystemManager::OnWake() {
+    Instance = *this;
+    m_PlayerLayer = {GameLayers::kPlayer};
+    m_RagdollLayer = {GameLayers::kRagdoll};
+    Clock::SetTimeScale(1);
+}
+
+void SystemManager::OnDestroy() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+void SystemManager::OnFirstFrame() {
+    // The warning may come long after this hub is gone: it finds whichever hub is there then.
+    LowMemoryWarning().Listen(*this, [] {
+        if (Instance) Instance->OnLowMemory();
+    });
+
+    if (const Ref<Camera> camera = Camera::Main()) m_CameraController = camera->Object().Get<FollowCamera>();
+    if (!m_CameraController) {
+        SetEnabled(false);
+        return;
+    }
+    if (!m_Character) m_Character = FindByTag("Player");
+    if (m_Character) {
+        const Ref<Skeleton> skeleton = m_Character->Get<Skeleton>();
+        m_CameraController->Follow(*m_Character, m_Character->transform,
+                                   skeleton ? skeleton->Find(Bone::Head) : Ref<Transform>{},
+                                   skeleton ? skeleton->Find(Bone::Chest) : Ref<Transform>{});
+    }
+    FindTouchControls();
+
+    for (const Ref<SceneObject>& panel :
+         {m_CanvasGameSetting, m_CanvasSystemSetting, m_CanvasCommand, m_CanvasTalk, m_CanvasCarSpeed})
+        if (panel) panel->SetActive(false);
+
+    FillChatPool();
+
+    if (const Ref<Camera> camera = Camera::Main()) {
+        camera->layerDistances = {};
+        camera->layerDistances[kLargePropLayer] = 70;
+        camera->layerDistances[kMediumPropLayer] = 25;
+        camera->layerDistances[kSmallPropLayer] = 15;
+    }
+
+    try {
+        TSVReader::TsvRead("Text/CharacterNameList");
+    } catch (const std::exception& missing) {
+        Log::Error(fmt::format("The town has no character name list: {}", missing.what()));
+    }
+    Play_BGM_Morning();
+}
+
+void SystemManager::OnFrame() {
+    if (!Initialize) FirstUpdate();
+    StepViewDistanceCorrection();
+    CachePlayerPosition();
+    if (*FrameCnt % 5 == 0 && *FrameCnt <= 25 && !isWaitingSentaku) TalkProbe();
+    RagdollProbe();
+    AdvanceClock(Clock::Delta());
+    StepTimeText();
+    NextFrameSlot();
+    EventShowCheck();
+    StepSwimCancel();
+    PollButtons();
+    StepChoiceClose();
+    StepMessageTimers();
+}
+
+void SystemManager::FirstUpdate() {
+    Initialize = true;
+}
+
+void SystemManager::StepViewDistanceCorrection() {
+    if (*NowFPS < 10 && *FpsMinusDistance >= -19) --*FpsMinusDistance;
+    if (*NowFPS >= 11 && *FpsMinusDistance < 0) ++*FpsMinusDistance;
+}
+
+void SystemManager::CachePlayerPosition() {
+    if (!m_Character) return;
+    cPos = m_Character->transform.Position();
+    Mx = cPos.x;
+    My = cPos.y;
+    Mz = cPos.z;
+}
+
+void SystemManager::EaseFarClip(bool inSchool) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    if (inSchool) {
+        if (*DisplayDistance > kSchoolFarClip && camera->farClip > kSchoolFarClip && My < kUpperFloorHeight)
+            camera->farClip -= kFarClipStep;
+    } else if (*DisplayDistance > camera->farClip) {
+        camera->farClip += kFarClipStep;
+    }
+}
+
+void SystemManager::AdvanceClock(float seconds) {
+    GameTime += seconds * GameTimeSpeed;
+    if (GameTime > kSecondsPerDay) {
+        GameTime -= kSecondsPerDay;
+        ++day;
+        week = (week + 1) % 7;
+    }
+}
+
+void SystemManager::StepTimeText() {
+    if (*FrameCnt != 0 && Clock::TimeScale() == 1) return;
+    RebuildTimeText();
+    TestChimes();
+    if (Sound_BGM_MainID != BGM_MainID::Yuenchi && Sound_BGM_MainID != BGM_MainID::Battle1 &&
+        Sound_BGM_MainID != BGM_MainID::BattleUFO)
+        Play_BGM_Main();
+}
+
+void SystemManager::RebuildTimeText() {
+    const int hours = static_cast<int>(GameTime / 3600);
+    const int minutes = static_cast<int>(std::fmod(GameTime, 3600.0f) / 60);
+    strb.Clear()
+        .Append("天 ")
+        .Append(day + 1)
+        .Append(" - ")
+        .Append(fmt::format("{:02}", hours))
+        .Append(":")
+        .Append(fmt::format("{:02}", minutes))
+        .Append(" ￥ ")
+        .Append(Money());
+    TimeStr = strb.ToString();
+    if (m_CanvasTimeText) m_CanvasTimeText->text = TimeStr;
+}
+
+void SystemManager::TestChimes() {
+    for (int k = 0; k < std::ssize(kChimeTimes); ++k) {
+        if (k == chimeFlag || TimeStr.find(kChimeTimes[k]) == std::string::npos) continue;
+        chimeFlag = k;
+        if (k == kAfterSchoolChime)
+            for (const Ref<SceneObject>& obstacle : NavMeshObstacleAfterSchool)
+                if (obstacle) obstacle->SetActive(true);
+        return;
+    }
+}
+
+void SystemManager::NextFrameSlot() {
+    if (++*FrameCnt >= kFrameSlots) *FrameCnt = 0;
+}
+
+void SystemManager::NextTime() {
+    if (GameTime >= kSecondsPerDay) return;
+    for (const float target : kSkipTimes) {
+        if (GameTime < target) {
+            GameTime = target;
+            return;
+        }
+    }
+    GameTime = 0;
+    ++day;
+    week = (week + 1) % 7;
+}
+
+void SystemManager::AItime_UpdateFlagON() {
+    mesProcessTime = 3;
+    AItimeUpdate.fill(true);
+}
+
+void SystemManager::EventShowCheck() {
+    if (Clock::TimeScale() < 1) return;
+    constexpr int kLessonSlot = 11;
+    if (*FrameCnt == kLessonSlot) LessonNotices();
+}
+
+void SystemManager::LessonNotices() {
+    if (m_CharaNum != 0 && m_CharaNum != 1) return;
+    for (const LessonWindow& window : kLessonWindows) {
+        if (GameTime < window.begin || GameTime >= window.end) continue;
+        const Lesson& lesson = m_CharaNum == 0 ? window.boy : window.girl;
+        if (this->*lesson.flag) continue;
+        this->*lesson.flag = true;
+        ShowEventNotice(Localize::Instance()->FindEvent(lesson.key) + lesson.timeText);
+    }
+}
+
+void SystemManager::StepSwimCancel() {
+    if (!*SwimModeCancel) return;
+    if (!*SwimModeNow && !*DiveModeNow) Tpad_ChangeButtonVisible_Adventure();
+    *SwimModeCancel = false;
+}
+
+void SystemManager::PollButtons() {
+    if (Input::Pressed("Talk") && IsAlive() && !isWaitingSentaku) {
+        Clock::SetTimeScale(0);
+        ShowTalk();
+    }
+    if (Input::Released("TimePlus")) {
+        GameTime += 59;
+        *FrameCnt = 0;
+        AItime_UpdateFlagON();
+    }
+    if (Input::Pressed("Camera")) {
+        if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("camerashutterm");
+        ShowTpadCanvas(false);
+        CallLater("StartScreenShot", 0.5f, [this] { StartScreenShot(); });
+    }
+}
+
+void SystemManager::StepChoiceClose() {
+    if (isWaitingSentaku && ChoiceSentakusi >= 0) {
+        isWaitingSentaku = false;
+        HideSentakusi();
+    }
+}
+
+bool SystemManager::IsAlive() const {
+    if (!m_Character) return false;
+    const Ref<Health> health = m_Character->Get<Health>();
+    return !health || health->CurrentHealth() > 0;
+}
+
+void SystemManager::ChangeFPS() {
+    Clock::SetFrameCap(*FPS_Limit);
+}
+
+void SystemManager::Play_BGM_Main() {
+    if (Mx > kFairMinX && Mz < kFairMaxZ && Mx < kFairMaxX && Mz > kFairMinZ) {
+        if (Sound_BGM_MainID != BGM_MainID::Yuenchi) Play_BGM_Yuenchi();
+    } else if (GameTime > 54000) {
+        if (Sound_BGM_MainID != BGM_MainID::main_AfterShool) Play_BGM_AfterSchool();
+    } else if (GameTime > 43200) {
+        if (Sound_BGM_MainID != BGM_MainID::main_Afternoon) Play_BGM_Afternoon();
+    } else if (GameTime > 25200) {
+        if (Sound_BGM_MainID != BGM_MainID::main_Morning) Play_BGM_Morning();
+    }
+    // Until 07:00 the music goes on as it was: the evening's plays through the night.
+}
+
+void SystemManager::Play_BGM_Morning() {
+    Sound_BGM_MainID = BGM_MainID::main_Morning;
+    PlayBgm(kMorningClip);
+}
+
+void SystemManager::Play_BGM_Afternoon() {
+    Sound_BGM_MainID = BGM_MainID::main_Afternoon;
+    PlayBgm(kAfternoonClip);
+}
+
+void SystemManager::Play_BGM_AfterSchool() {
+    Sound_BGM_MainID = BGM_MainID::main_AfterShool;
+    PlayBgm(kAfterSchoolClip);
+}
+
+void SystemManager::Play_BGM_Yuenchi() {
+    Sound_BGM_MainID = BGM_MainID::Yuenchi;
+    PlayBgm(kFairgroundClip);
+}
+
+void SystemManager::Play_BGM_Battle1() {
+    Sound_BGM_MainID = BGM_MainID::Battle1;
+    PlayBgm(kBattleClip);
+}
+
+void SystemManager::Play_BGM_BattleUFO() {
+    Sound_BGM_MainID = BGM_MainID::BattleUFO;
+    PlayBgm(kUfoClip);
+}
+
+void SystemManager::Play_BGM_TeddyShow() {
+    PlayBgm(kTeddyShowClip);
+}
+
+void SystemManager::PlayBGM_FromID(BGM_MainID bgmID) {
+    if (bgmID == BGM_MainID::BattleUFO) Play_BGM_BattleUFO();
+    if (bgmID == BGM_MainID::Battle1) Play_BGM_Battle1();
+}
+
+}  // namespace kiramo

@@ -1,0 +1,271 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/utilities/fast_string.h"
+#include "platform/math/math.h"
+#include "platform/physics/casts.h"
+#include "platform/scene/component.h"
+#include "platform/scene/layers.h"
+#include "platform/system/per_run.h"
+
+namespace kiramo {
+
+class FollowCamera;
+class Label;
+class SceneObject;
+
+/// The layers that the hub's probes look at. Every talkable character is on "Player"; ragdoll limbs on "Ragdoll".
+namespace GameLayers {
+inline constexpr int kPlayer = 8;
+inline constexpr int kRagdoll = 9;
+}  // namespace GameLayers
+
+/// The town's hub: the clock and calendar, the frame slots over which periodic work is spread, the music, the HUD's
+/// clock and money, the message box, event notices, money, and the talk and choice panels. One sits on one object of
+/// the town scene, and the rest of the town reaches it through `Instance`, which is set when it wakes and reads as
+/// empty once the town is gone.
+///
+/// Its per-frame update goes on while time is paused (time scale 0): the HUD buttons, the closing of the choice panel
+/// and the message timers keep working, while the clock and every timer on scaled time stand still.
+class SystemManager : public Component {
+public:
+    static constexpr RunOrder kRunOrder = RunOrder::Hub;
+
+    static inline Ref<SystemManager> Instance;
+
+    /// What the music is: the town's by time of day, the fairground's, or a battle's.
+    enum class BGM_MainID {
+        None = 0,
+        main_Morning = 1,
+        main_Afternoon = 2,
+        main_AfterShool = 3,
+        main4 = 4,
+        main5 = 5,
+        Yuenchi = 6,
+        Battle1 = 7,
+        BattleUFO = 8,
+    };
+
+    // The clock and calendar.
+    float GameTime = kNewGameTime;  ///< Game seconds since midnight; 26500 is 07:21:40.
+    float GameTimeSpeed = 15;       ///< Game seconds per second of scaled time: a day lasts 96 minutes.
+    int day = 0;                    ///< Days passed; the HUD shows one more.
+    int week = 1;                   ///< 0 Sunday to 6 Saturday.
+    std::string TimeStr;            ///< The HUD clock text last built.
+    FastString strb{100};
+    int chimeFlag = -1;  ///< The last chime time met; see kChimeTimes.
+    std::array<std::string, 7> weekStr{"(日) ", "(月) ", "(火) ", "(水) ", "(木) ", "(金) ", "(土) "};
+
+    /// The frame slot, 0 to 30. Work that need not run every frame runs on some of its values. Setting it to 0 makes
+    /// the HUD clock text and money be rebuilt on the next frame.
+    static inline PerRun<int> FrameCnt{0};
+    static inline PerRun<int> FPS_Limit{30};
+    /// The measured frame rate.
+    static inline PerRun<double> NowFPS{10};
+    /// -20 to 0: what every NPC adds to its view distance while the frame rate is low.
+    static inline PerRun<int> FpsMinusDistance{0};
+    /// The far clip aimed at outside the school.
+    static inline PerRun<float> DisplayDistance{140};
+    static inline PerRun<bool> SwimModeNow{false};
+    static inline PerRun<bool> DiveModeNow{false};
+    static inline PerRun<bool> SwimModeCancel{false};
+
+    bool Initialize = false;  ///< The first update's extra work is done.
+    int MaxCharacter = 150;
+    /// Set for every character at once to have each NPC re-plan from the clock; each brain clears its own entry.
+    std::array<bool, 150> AItimeUpdate{};
+    bool isLowMemory = false;
+    BGM_MainID Sound_BGM_MainID = BGM_MainID::None;
+
+    // The controlled character, cached at the start of every update.
+    Ref<SceneObject> m_Character;  ///< Found by its tag "Player" on the first frame unless the scene set it.
+    int m_CharaNum = 0;
+    /// The playable characters: 0 the made boy, 1 the made girl, then those that can be unlocked. May have gaps.
+    std::array<Ref<SceneObject>, 5> ChangeCharacter;
+    Vec3 cPos{};
+    float Mx = 0, My = 0, Mz = 0;
+    LayerSet m_PlayerLayer, m_RagdollLayer;
+    Ref<FollowCamera> m_CameraController;
+
+    // Lesson notices already posted; a character switch clears them.
+    bool Notice_Jugyou_PC = false;
+    bool Notice_Jugyou_Kokugo = false;
+    bool Notice_Jugyou_Kateika_Ankou = false;
+    bool Notice_Jugyou_Eigo = false;
+    bool Notice_Jugyou_Taiiku_Marathon = false;
+    bool Notice_Jugyou_Taiiku_Ballet = false;
+
+    /// Switched on at 15:00 each day.
+    std::array<Ref<SceneObject>, 2> NavMeshObstacleAfterSchool;
+
+    // The HUD, set by the scene.
+    Ref<Label> m_CanvasTimeText;
+    Ref<SceneObject> m_Message;
+    Ref<Label> m_MessageText;
+    Ref<SceneObject> m_CanvasEventNotice;
+    Ref<Label> m_EventNoticeText;
+    Ref<SceneObject> m_CanvasTalk;
+    Ref<SceneObject> m_CanvasCommand;  ///< The choice panel.
+    Ref<SceneObject> m_CanvasCarSpeed;
+    Ref<Label> m_CanvasCarSpeedText;
+    Ref<SceneObject> m_CanvasGameSetting, m_CanvasSystemSetting;
+    /// The speech bubble: children "Name" and "Fukidashi/ChatText", each with a label. An empty name marks a free one.
+    Ref<SceneObject> ChatFukidasiBase;
+    std::array<Ref<SceneObject>, 10> chatUI;
+
+    // The touch controls. Those the scene leaves empty are looked up by name on the first frame.
+    Ref<SceneObject> m_CanvasUserController;
+    Ref<SceneObject> Tpad_MoveJoyStick, Tpad_LookJoyStick, Tpad_LookTrackpad;
+    Ref<SceneObject> Tpad_ButtonFire, Tpad_ButtonZoom, Tpad_ButtonJump, Tpad_ButtonAction, Tpad_ButtonCrouch,
+        Tpad_ButtonThrow, Tpad_ButtonReload, Tpad_ButtonJetPack, Tpad_ButtonDive, Tpad_ButtonWeaponR, Tpad_ButtonTalk,
+        Tpad_ButtonBuy, Tpad_ButtonCamera, Tpad_ButtonSiren, Tpad_ButtonHelp, Tpad_ButtonWeapon, Tpad_ButtonRadar,
+        Tpad_ButtonTrophy, Tpad_Setting;
+    Ref<SceneObject> Tpad_WheelControll, Tpad_ButtonGasPedal, Tpad_ButtonBrakePedal, Tpad_CarCameraChange,
+        Tpad_CarLight, Tpad_WaterJet, TPCCanvas_RightHandWeapon;
+    bool Tpad_LookJoyStickON = false;
+
+    // Messages and notices.
+    std::vector<std::string> messtr;  ///< At most four lines, oldest first.
+    float mesTime = 0;                ///< Seconds the message box stays up.
+    std::string messtrAfter;          ///< Held back while a settings panel is open.
+    float mesProcessTime = 0;         ///< Seconds until the processing indicator goes.
+    std::string capstr;
+    std::vector<std::string> EventNoticeTxt;  ///< Waiting, oldest first.
+
+    // Talking and choosing.
+    float TalkCnt = 0;  ///< How long the Talk button stays after the probe last found someone.
+    float TalkSphereSize = 0.3f;
+    bool isMovingB = true;
+    std::optional<CastHit> m_RaycastHit, m_RagdollRaycastHit;
+    /// -1 while a panel waits, 0 when there is nothing to act on, 1 and up the option chosen.
+    int ChoiceSentakusi = -1;
+    bool isWaitingSentaku = false;
+    bool DriveModeNow = false;
+    int CarSpeedInt = 0;
+
+    static constexpr float kNewGameTime = 26500;
+    static constexpr float kSecondsPerDay = 86400;
+    static constexpr int kMaxMoney = 999999999;
+    static constexpr int kStartMoney = 5000;
+
+    // The clock.
+    /// Jumps to the next of the fixed times of day, or from 23:00 on to the next midnight.
+    void NextTime();
+    /// Has every NPC re-plan, and shows the processing indicator for 3 s.
+    void AItime_UpdateFlagON();
+    /// Moves the clock on by this frame's scaled time, into the next day past midnight.
+    void AdvanceClock(float seconds);
+    /// "天 1 - 07:21 ￥ 5000": the day, the time and the purse, into TimeStr and the HUD.
+    void RebuildTimeText();
+    /// The town events that start by time, on their frame slots; idle unless time runs at 1 or faster.
+    void EventShowCheck();
+
+    // Music. The choice is recorded; the sound manager has none to play.
+    void Play_BGM_Main();
+    void Play_BGM_Morning();
+    void Play_BGM_Afternoon();
+    void Play_BGM_AfterSchool();
+    void Play_BGM_Yuenchi();
+    void Play_BGM_Battle1();
+    void Play_BGM_BattleUFO();
+    void Play_BGM_TeddyShow();
+    void PlayBGM_FromID(BGM_MainID bgmID);
+    void Play_chime() {}
+    std::string GetWeekStr(int /*i*/) const { return {}; }
+
+    void ChangeFPS();
+    void OnLowMemory() { isLowMemory = true; }
+    /// Eases the main camera's far clip toward 70 inside the school and toward the display distance elsewhere.
+    void EaseFarClip(bool inSchool);
+
+    // Messages and notices.
+    /// Adds a line to the message box, which keeps the last four and stays 3 s longer for each, up to 10 s ahead.
+    void MessageAdd(const std::string& str);
+    void MessageAddAfterSet(const std::string& str) { messtrAfter = str; }
+    bool isSetMessageAfter() const { return !messtrAfter.empty(); }
+    void MessageTimePlus(float mtime) { mesTime += mtime; }
+    void MessageTimePlus(float now, float mtime);
+    void MessageProcessTimePlus() { mesProcessTime = 3; }
+    void CaptionChange(const std::string& str) { capstr = str; }
+    /// Queues a notice; each is shown for (characters / 5) + 2 s, one after another.
+    void ShowEventNotice(const std::string& str);
+    void ShowEventNoticeInvoke();
+    void HideEventNoticeInvoke();
+
+    // Money: one purse, the preference "key_money", shared by all playable characters.
+    /// The controlled character's money.
+    int Money() const;
+    /// Adds `amount` (negative pays), never beyond 999999999 and with no lower limit: callers test before paying.
+    /// With `se`, and `chara` the controlled character, it says so in the message box.
+    void MoneyAddPay(int amount, bool se, Ref<SceneObject> chara = {});
+    /// The video reward: 1000 more, past the limit if need be.
+    void AddMoney_AD();
+    void Editor_Add() { MoneyAddPay(1000000, false); }
+
+    // Talking and choosing.
+    void ShowTalk();
+    void HideTalk();
+    /// Opens the choice panel and waits: a choice of 0 or more in ChoiceSentakusi closes it on the next update.
+    void ShowSentakusi(const std::string& title, const std::vector<std::string>& str);
+    void HideSentakusi();
+    void SetTalkCnt(float flt) { TalkCnt = flt; }
+    void ShowCarSpeed(bool bl);
+
+    /// The name shown over a speaker: the name list's row for its ID, or its own name as the name table gives it.
+    static std::string ChatShownName(int ID, const std::string& Name, bool NameChange);
+    /// The bubble for a speaker of this shown name: its own, else the last free one, else the first.
+    int ChatBubbleSlot(const std::string& shownName) const;
+
+    /// Squared.
+    float GetDistancePlayer(const Vec3& pos) const;
+    /// Index in ChangeCharacter of the character of that name; 5 for none.
+    int GetPlayerNum(const SceneObject& obj) const;
+    int GetPlayerNum() const;
+    void CharacterUnVisible(SceneObject& gobj);
+
+    // The touch controls.
+    void SetDragThreshold(int num);
+    void SetDragThreshold_Game() { SetDragThreshold(5); }
+    void SetDragThreshold_ScrollView() { SetDragThreshold(25); }
+    void ShowTpadCanvas(bool bl);
+    /// Shows or hides the controls and the character's gameplay input together; showing also lets time run.
+    void SousaCanvasActive(bool bl);
+    /// Puts the twelve buttons that panels can leave astray back where they belong.
+    void Tpad_SousaBugReset();
+    void Tpad_LookActive(bool bl);
+    void Tpad_ChangeButtonVisible_Adventure();
+    void StartScreenShot();
+
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    // The steps of the update, in their order.
+    void FirstUpdate();
+    void StepViewDistanceCorrection();
+    void CachePlayerPosition();
+    void TalkProbe();
+    void RagdollProbe();
+    void StepTimeText();
+    void NextFrameSlot();
+    void StepSwimCancel();
+    void PollButtons();
+    void StepChoiceClose();
+    void StepMessageTimers();
+
+    void TestChimes();
+    void LessonNotices();
+    void FindTouchControls();
+    void FillChatPool();
+    bool IsAlive() const;
+    void SetMoney(int money);
+};
+
+}  // namespace kiramo
