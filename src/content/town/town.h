@@ -33,6 +33,8 @@ namespace TownParts {
 void BuildGround(Town& town);
 /// An object for each of the 26 warp points, named as the game names them.
 void BuildWarpPoints(Town& town);
+/// Leaves in the doorways of the shops and halls that open for whoever walks in, and the table that moves them.
+void BuildDoors(Town& town);
 }  // namespace TownParts
 
 }  // namespace kiramo

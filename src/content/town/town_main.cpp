@@ -56,6 +56,7 @@ SceneObject& BuildTownScenery() {
     Leisure::BuildOpenPlaces(town);
     Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
+    TownParts::BuildDoors(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);
     return root;

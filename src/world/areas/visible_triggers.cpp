@@ -1,0 +1,75 @@
+#include "world/areas/visible_triggers.h"
+
+#include "platform/physics/collider.h"
+#include "platform/system/log.h"
+
+namespace kiramo {
+
+namespace {
+bool IsPlayer(const Collider& other) {
+    return other.Object().tag == "Player";
+}
+bool IsPlayerBody(const Collider& other) {
+    return IsPlayer(other) && !other.IsTrigger();
+}
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void EnterTriggerObjActive::OnTriggerEnter(const Collider& other) {
+    if (IsPlayer(other) && In) SetActive(obj, In_Active);
+}
+
+void EnterTriggerObjActive::OnTriggerExit(const Collider& other) {
+    if (IsPlayer(other) && Exit) SetActive(obj, !In_Active);
+}
+
+void EnterVisibleTrigger::OnFirstFrame() {
+    if (!OnStartVisible) SetActive(Obj, false);
+}
+
+void EnterVisibleTrigger::OnTriggerEnter(const Collider& other) {
+    if (IsPlayer(other)) SetActive(Obj, !UnVisible);
+}
+
+void EnterVisibleTrigger::OnTriggerExit(const Collider& other) {
+    if (IsPlayer(other)) SetActive(Obj, UnVisible);
+}
+
+void EnterVisibleTriggerS::SetAll(bool active) {
+    for (const Ref<SceneObject>& object : Objs) SetActive(object, active);
+}
+
+void EnterVisibleTriggerS::OnFirstFrame() {
+    if (!OnStartVisible) SetAll(false);
+}
+
+void EnterVisibleTriggerS::OnFrame() {
+    if (OnStartUnVisible) SetAll(false);
+    SetEnabled(false);
+}
+
+void EnterVisibleTriggerS::OnTriggerEnter(const Collider& other) {
+    if (IsPlayerBody(other)) SetAll(!UnVisible);
+}
+
+void EnterVisibleTriggerS::OnTriggerExit(const Collider& other) {
+    if (IsPlayerBody(other)) SetAll(UnVisible);
+}
+
+void OnAwakeUnVisible::OnWake() {
+    Object().SetActive(false);
+}
+
+void OnUpdateUnVisible::OnFrame() {
+    Log::Info("SetActive(false) " + Object().name);
+    SetEnabled(false);
+    Object().SetActive(false);
+}
+
+void WarpObjOnVisibleDummy::OnHidden() {
+    if (WarpObj) WarpObj->transform.SetPosition(GetTransform().Position());
+}
+
+}  // namespace kiramo
