@@ -19,8 +19,8 @@ namespace kiramo {
 
 namespace {
 /// Over the street south of the school gate, looking north over the school to the hills.
-constexpr Vec3 kViewPoint{80, 34, -30};
-constexpr float kViewPitch = 21;
+constexpr Vec3 kViewPoint{80, 13, 8};
+constexpr float kViewPitch = 4;
 
 Button& AddStartButton(SceneObject& parent, std::string name, std::string caption, Widgets::ButtonStyle style) {
     Button& button = Widgets::AddButton(parent, std::move(name), std::move(caption), style, 260);
