@@ -1,12 +1,14 @@
 #include "content/content.h"
 
-#include "content/scenes/opening.h"
+#include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/text_tables.h"
 #include "content/town/town.h"
+#include "core/flow/load_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
+#include "core/utilities/color_str.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 
@@ -22,12 +24,15 @@ struct StartUpTemplate {
 constexpr StartUpTemplate kStartUpTemplates[] = {
     {"SoundManager", [](SceneObject& object) { object.Add<SoundManager>(); }},
     {"Localize", [](SceneObject& object) { LoadTextTables(object.Add<Localize>()); }},
+    {"LoadGameManager", [](SceneObject& object) { object.Add<LoadGameManager>(); }},
     {"ShareNotice", BuildShareNotice},
 };
 }  // namespace
 
 void RegisterContent() {
-    Scenes::Register("Opening", BuildOpening);
+    Scenes::Register("Notice", BuildNotice);
+    Scenes::Register("Title", BuildTitle);
+    Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);
     StartServices();
 }
@@ -39,6 +44,7 @@ void StartServices() {
         Templates::Register(path, build);
         KeepAcrossScenes(Templates::Spawn(path));
     }
+    Log::Info(ColorStr::FH2_VioletRed("什么时候执行的?"));
 }
 
 }  // namespace kiramo

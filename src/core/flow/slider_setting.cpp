@@ -1,0 +1,32 @@
+#include "core/flow/slider_setting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/sound/sound_manager.h"
+
+namespace kiramo {
+
+namespace {
+/// From silence at 0 to full at 1.
+void SetLevel(const char* channel, float SoundVolume::*level, float vl) {
+    const float v = std::clamp(vl, 0.0f, 1.0f);
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    sound->m_AudioMixer.SetDecibels(channel, std::lerp(Mixer::kSilentDecibels, 0.0f, v));
+    sound->volume.*level = v;
+}
+}  // namespace
+
+void SliderSetting::OnSlideBGM(float vl) {
+    SetLevel("BGMVolume", &SoundVolume::bgm, vl);
+}
+
+void SliderSetting::OnSlideSE(float vl) {
+    SetLevel("SEVolume", &SoundVolume::se, vl);
+}
+
+void SliderSetting::OnSlideVoice(float vl) {
+    SetLevel("VoiceVolume", &SoundVolume::voice, vl);
+}
+
+}  // namespace kiramo
