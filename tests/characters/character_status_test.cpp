@@ -301,5 +301,30 @@ TEST_F(Statuses, TheFirstFrameEmptiesTheSlotsAndGuardsChildrenAndTheInvincible) 
     EXPECT_FALSE(child.HasEquipSubItem());
 }
 
+TEST_F(Statuses, ABodyIsSetInPlaceAStepLater) {
+    CharacterStatus& status = MakeBody("Student");
+    status.m_Rigidbody->SetKinematic(true);
+    status.SetPosH({3, 0, -4});
+    EXPECT_THAT(status.GetTransform().Position(), IsNear(Vec3{0}));
+    RunFrames();
+    EXPECT_THAT(status.GetTransform().Position(), IsNear(Vec3{3, 0, -4}));
+}
+
+TEST_F(Statuses, APoseIsCopiedByNameWithVelocityOnlyNearTheBlow) {
+    SceneObject& body = SceneObject::Create("Student");
+    body.AddChild("Hips", {0, 0.85f, 0}).AddChild("Head", {0, 0.6f, 0.1f});
+    body.AddChild("Bag", {1, 1, 1});
+    SceneObject& ragdoll = SceneObject::Create("Ragdoll");
+    SceneObject& hips = ragdoll.AddChild("Hips");
+    PhysicsBody& hipsBody = hips.Add<PhysicsBody>();
+    PhysicsBody& headBody = hips.AddChild("Head").Add<PhysicsBody>();
+    CharacterStatus::CopyTransformRecursively(body.transform, ragdoll.transform, {0, 0, 8}, {0, 0.85f, 0.2f});
+    EXPECT_THAT(hips.transform.LocalPosition(), IsNear(Vec3{0, 0.85f, 0}));
+    EXPECT_THAT(hips.FindChild("Head")->transform.LocalPosition(), IsNear(Vec3{0, 0.6f, 0.1f}));
+    EXPECT_FALSE(ragdoll.FindChild("Bag"));
+    EXPECT_THAT(hipsBody.Velocity(), IsNear(Vec3{0, 0, 4})) << "0.2 m from the blow, half of it";
+    EXPECT_THAT(headBody.Velocity(), IsNear(Vec3{0})) << "beyond 0.4 m, none";
+}
+
 }  // namespace
 }  // namespace kiramo
