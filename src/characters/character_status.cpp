@@ -1,0 +1,373 @@
+#include "characters/character_status.h"
+
+#include <algorithm>
+
+#include "conversation/item_sub.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/localize.h"
+#include "core/utilities/global_data.h"
+#include "platform/animation/animation_player.h"
+#include "platform/character/character_events.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/health.h"
+#include "platform/character/weapons/melee_weapon.h"
+#include "platform/motion/head_aim.h"
+#include "platform/navigation/path_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/clock.h"
+#include "platform/storage/preferences.h"
+
+namespace kiramo {
+
+namespace {
+
+/// The most that a doubled gain may come to under the likability charm; a larger one counts as kCharmedGainCap.
+constexpr int kCharmedDoubleMax = 128;
+constexpr int kCharmedGainCap = 100;
+/// The bag lands this far in front of the body.
+constexpr Vec3 kPutOffset{0, 0, 1};
+/// Within this distance of the blow a ragdoll's part takes the body's velocity, fading toward the edge.
+constexpr float kVelocityReach = 0.4f;
+
+std::string FindWord(std::string_view key) {
+    const Ref<Localize> localize = Localize::Instance();
+    return localize ? localize->FindKey(key) : std::string(key);
+}
+
+}  // namespace
+
+CharacterStatus::CharacterStatus() = default;
+
+// Changes that are saved.
+
+void CharacterStatus::AddLike(int id, int like) {
+    if (!m_Health) m_Health = Object().Get<Health>();
+    if (id == -1 || Object().tag == "Enemy") return;
+    std::vector<std::int16_t>& table = *Likability;
+    if (id < 0 || id >= std::ssize(table)) return;
+    const int old = table[id];
+    if (TimeCharmON && TimeCharmLikabilityUp > 0) {
+        if (like < 0)
+            like /= 2;
+        else
+            like = like * 2 <= kCharmedDoubleMax ? like * 2 : kCharmedGainCap;
+    }
+    table[id] = static_cast<std::int16_t>(std::clamp(old + like, kLikeMin, kLikeMax));
+}
+
+void CharacterStatus::AddMood(int num) {
+    if (m_Health && m_Health->CurrentHealth() <= 0) return;
+    isMood += num;
+}
+
+void CharacterStatus::AddHungry(int num) {
+    Hungry = std::clamp(Hungry + num, 0, kHungryMax);
+}
+
+bool CharacterStatus::AddItem(const ItemSub& itemsub) {
+    if (std::ssize(*items) >= kMaxItems) return false;
+    Ref<ItemSub> copy;
+    {
+        // Switched off before anything on it wakes: a carried item does nothing until it is taken out.
+        const Assembly assembly;
+        SceneObject& object = Clone(itemsub.Object());
+        object.SetActive(false);
+        copy = object.Get<ItemSub>();
+    }
+    items->push_back(copy);
+    return true;
+}
+
+void CharacterStatus::AddIntelligence(float num, bool MessageON) {
+    AddStat(Intelligence, "Intelligence", num, MessageON);
+}
+
+void CharacterStatus::AddArmStrength(float num, bool MessageON) {
+    AddStat(ArmStrength, "Arm strength", num, MessageON);
+}
+
+void CharacterStatus::AddLegStrength(float num, bool MessageON) {
+    AddStat(LegStrength, "Leg strength", num, MessageON);
+}
+
+void CharacterStatus::AddStat(float& stat, std::string_view key, float num, bool MessageON) {
+    stat += num;
+    if (MessageON) AddStatusMessage(key, num);
+}
+
+std::string CharacterStatus::AddStatusMessage(std::string_view keyst, float num) {
+    return fmt::format("{}{:.7g}{}", FindWord(keyst), num, num < 0 ? " DOWN!!" : " UP!!");
+}
+
+// Charms.
+
+int* CharacterStatus::CharmField(CharmType type) {
+    switch (type) {
+        case CharmType::RecoverUp: return &TimeCharmRecoverUp;
+        case CharmType::DamageDown: return &TimeCharmDamageDown;
+        case CharmType::LikabilityUp: return &TimeCharmLikabilityUp;
+        case CharmType::Barrier: return &TimeCharmBarrier;
+    }
+    return nullptr;
+}
+
+void CharacterStatus::TimeCharmStart(CharmType type, int ctime, int now) {
+    TimeCharmON = true;
+    if (int* expiry = CharmField(type)) *expiry = ctime + now;
+    SetEnabled(true);
+}
+
+std::vector<std::string> CharacterStatus::TimeMinusCharm(int now) {
+    struct Charm {
+        int& expiry;
+        const char* name;
+    };
+    const Charm charms[] = {
+        {TimeCharmRecoverUp, "お守り(回復量増加)"},
+        {TimeCharmDamageDown, "お守り(ダメージ減)"},
+        {TimeCharmLikabilityUp, "お守り(好感度増加)"},
+        {TimeCharmBarrier, "バリア"},
+    };
+    std::vector<std::string> notices;
+    for (const Charm& charm : charms) {
+        if (charm.expiry == 0 || charm.expiry >= now) continue;
+        notices.push_back(FindWord(charm.name) + "\n" + FindWord("の効果が切れた！"));
+        charm.expiry = 0;
+    }
+    if (std::ranges::all_of(charms, [](const Charm& charm) { return charm.expiry == 0; })) TimeCharmON = false;
+    return notices;
+}
+
+void CharacterStatus::TimeCharmNextDay() {
+    // An expiry of 0 means "not running", so one that was due before midnight becomes the first second of the day.
+    for (int* expiry : {&TimeCharmRecoverUp, &TimeCharmDamageDown, &TimeCharmLikabilityUp, &TimeCharmBarrier})
+        if (*expiry != 0) *expiry = std::max(1, *expiry - kSecondsPerDay);
+}
+
+// Copying.
+
+std::vector<std::int16_t> CharacterStatus::Padded(const std::vector<std::int16_t>& table) {
+    std::vector<std::int16_t> padded(kMaxCharacter, 0);
+    std::ranges::copy(table, padded.begin());
+    return padded;
+}
+
+void CharacterStatus::DeepCopy(const CharacterStatus& cst, bool FaceCopyON, bool LoadON) {
+    constexpr int kSexMin = 0, kSexMax = 100;
+    if (Sex < kSexMin || Sex > kSexMax || (LoadON && ID != cst.ID)) return;
+    if (cst.ID != -1) ID = cst.ID;
+
+    m_CameraMode = cst.m_CameraMode;
+    ActiveOnVisible = cst.ActiveOnVisible;
+    Sex = cst.Sex;
+    Age = cst.Age;
+    Stature = cst.Stature;
+    Name = cst.Name;
+    NameChange = cst.NameChange;
+    HPMax = cst.HPMax;
+    HP = cst.HP;
+    Sield = cst.Sield;
+    SieldMax = cst.SieldMax;
+    MP = cst.MP;
+    MPMax = cst.MPMax;
+    ArmStrength = cst.ArmStrength;
+    LegStrength = cst.LegStrength;
+    Intelligence = cst.Intelligence;
+    Position = cst.Position;
+    Rotation = cst.Rotation;
+    State = cst.State;
+    AnimeState = cst.AnimeState;
+    Goto = cst.Goto;
+    Hungry = cst.Hungry;
+    Condition = cst.Condition;
+    Money = Preferences::GetInt(GlobalData::key_money, kDefaultPurse);
+    WantEat = cst.WantEat;
+    WantGo = cst.WantGo;
+    Muteki = cst.Muteki;
+    isMood = cst.isMood;
+    isPersonality = cst.isPersonality;
+    ClassRoom = cst.ClassRoom;
+    MySeat = cst.MySeat;
+    LookAt = cst.LookAt;
+    LookAt_HeadRotate = cst.LookAt_HeadRotate;
+    LookAt_EyeRotate = cst.LookAt_EyeRotate;
+    (void)FaceCopyON;  // The face meshes come with the face set-up.
+
+    ShapeKey_EyeSmile = cst.ShapeKey_EyeSmile;
+    ShapeKey_EyeClose = cst.ShapeKey_EyeClose;
+    ShapeKey_EyeBigOpen = cst.ShapeKey_EyeBigOpen;
+    ShapeKey_Eyeanger = cst.ShapeKey_Eyeanger;
+    ShapeKey_MouthSmile = cst.ShapeKey_MouthSmile;
+    ShapeKey_MouthOpen = cst.ShapeKey_MouthOpen;
+    ShapeKey_MouthClose = cst.ShapeKey_MouthClose;
+    ShapeKey_MouthAfraid = cst.ShapeKey_MouthAfraid;
+    ShapeKey_MouthGrin = cst.ShapeKey_MouthGrin;
+    ShapeKey_EyeBrowAnger = cst.ShapeKey_EyeBrowAnger;
+    ShapeKey_EyeBrowDown = cst.ShapeKey_EyeBrowDown;
+    ShapeKey_EyeBrowAfraid = cst.ShapeKey_EyeBrowAfraid;
+    ShapeKey_EyeBrowAnger2 = cst.ShapeKey_EyeBrowAnger2;
+    // The source may be another body, soon to be destroyed: this body reads and sets its own health only.
+    m_Health = Object().Get<Health>();
+    RagdollResetTime = cst.RagdollResetTime;
+    isDown = cst.isDown;
+    isSwim = cst.isSwim;
+    if (cst.HomePoint) HomePoint = cst.HomePoint;
+    Revenge = cst.Revenge;
+
+    if (std::ssize(*cst.Likability) < kMaxCharacter)
+        Likability = Shared(Padded(*cst.Likability));
+    else
+        Likability = cst.Likability;
+    JoinedClub = cst.JoinedClub;
+    DefenderChara = cst.DefenderChara;
+    items = cst.items;
+    TimeCharmON = cst.TimeCharmON;
+    TimeCharmRecoverUp = cst.TimeCharmRecoverUp;
+    TimeCharmDamageDown = cst.TimeCharmDamageDown;
+    TimeCharmLikabilityUp = cst.TimeCharmLikabilityUp;
+    // A charm that came along must still be watched, though this record's update may have gone quiet.
+    if (TimeCharmON) SetEnabled(true);
+    Event_SusiyaZutuki = cst.Event_SusiyaZutuki;
+}
+
+// The bag.
+
+void CharacterStatus::Put(SceneObject& bag) {
+    if (EquipSubItemShoulderR == kEquipNone) return;
+    SceneObject& body = Object();
+    bag.SetParent(body, Keep::LocalPose);
+    bag.transform.SetLocalPosition(kPutOffset);
+    bag.SetParent({});
+    for (const Ref<Collider>& collider : bag.GetAll<Collider>())
+        if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);
+    if (!bag.Get<PhysicsBody>()) {
+        bag.Add<Collider>(BoxShape{});
+        bag.Add<PhysicsBody>();
+    }
+    EquipSubItemShoulderR = kEquipNone;
+}
+
+bool CharacterStatus::HasEquipSubItem() const {
+    return std::ranges::any_of(std::initializer_list<int>{EquipSubItemShoulderL, EquipSubItemShoulderR,
+                                                          EquipSubItemHead, EquipSubItemFace, EquipSubItemBack},
+                               [](int slot) { return slot != kEquipNone; });
+}
+
+// Smaller operations.
+
+void CharacterStatus::SetMuteki(bool bl) {
+    if (m_Health) m_Health->invincible = bl;
+}
+
+void CharacterStatus::SetLookAtHeadWeight(float w) {
+    if (lookatIK) lookatIK->headWeight = w;
+}
+
+void CharacterStatus::SetLookAtEyesWeight(float w) {
+    if (lookatIK) lookatIK->eyesWeight = w;
+}
+
+void CharacterStatus::SetLookAtTarget(Ref<Transform> tfm) {
+    if (lookatIK) lookatIK->target = tfm;
+}
+
+void CharacterStatus::SetPosH(const Vec3& pos) {
+    PosH = pos;
+    CallLater("PosHosei", Clock::kPhysicsStep, [this] { PosHosei(); });
+}
+
+void CharacterStatus::PosHosei() {
+    GetTransform().SetPosition(PosH);
+}
+
+void CharacterStatus::AddDefenderChara(Ref<SceneObject> obj) {
+    DefenderChara->push_back(obj);
+}
+
+void CharacterStatus::RemoveDefenderChara(Ref<SceneObject> obj) {
+    const auto found = std::ranges::find(*DefenderChara, obj);
+    if (found != DefenderChara->end()) DefenderChara->erase(found);
+}
+
+int CharacterStatus::GetDefenderCharaNum() const {
+    return static_cast<int>(DefenderChara->size());
+}
+
+void CharacterStatus::HideParticle() {
+    for (const Ref<SceneObject>& mark :
+         {m_ParticleArrowUp, m_ParticleArrowDown, m_ParticleMarkFaceSmile, m_ParticleMarkFaceAngry})
+        if (mark && mark->IsActive()) Destroy(mark);
+}
+
+void CharacterStatus::HandleDeathNotification(const Vec3& /*force*/, const Vec3& /*position*/,
+                                              Ref<SceneObject> attacker) {
+    const std::string& body = Object().name;
+    DebugLog(attacker ? attacker->name + " killed " + body : body + "has kicked the bucket.");
+    if (lookatIK) lookatIK->SetEnabled(false);
+    isKickAttack = false;
+}
+
+void CharacterStatus::Kick() {
+    if (isKickHit && isKickAttack && m_MeleeWeapon && KickCol.other) m_MeleeWeapon->OnTriggerEnter(*KickCol.other);
+}
+
+void CharacterStatus::CopyTransformRecursively(Transform& src, Transform& dst, const Vec3& velocity, const Vec3& pos) {
+    dst.SetLocalPose(src.LocalPosition(), src.LocalRotation());
+    if (const Ref<PhysicsBody> body = dst.Object().Get<PhysicsBody>()) {
+        const float distance = glm::distance(dst.Position(), pos);
+        body->SetVelocity(distance < kVelocityReach ? velocity * (distance / kVelocityReach) : Vec3{0});
+    }
+    for (const Ref<SceneObject>& child : src.Object().Children())
+        if (const Ref<SceneObject> match = dst.Object().FindChild(child->name))
+            CopyTransformRecursively(child->transform, match->transform, velocity, pos);
+}
+
+void CharacterStatus::SoundPlaySE(std::string_view str) {
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySe(str);
+}
+
+// Life.
+
+void CharacterStatus::OnWake() {
+    SceneObject& body = Object();
+    m_Rigidbody = body.Get<PhysicsBody>();
+    if (!m_Rigidbody) return;
+    m_Health = body.Get<Health>();
+    m_Animator = body.Get<AnimationPlayer>();
+    if (m_Animator)
+        if (const Ref<Skeleton> skeleton = body.Get<Skeleton>()) {
+            HandRtrm = skeleton->Find(RightHandBone);
+            HandLtrm = skeleton->Find(LeftHandBone);
+        }
+    m_NavMeshAgent = body.Get<PathAgent>();
+    m_RigidbodyCC = body.Get<CharacterMover>();
+    if (HPMax > 0) {
+        Listen(body, CharacterEvents::kOnDeathDetails, *this,
+               [this](Vec3 force, Vec3 position, Ref<SceneObject> attacker) {
+                   HandleDeathNotification(force, position, attacker);
+               });
+        listensForDeath_ = true;
+    }
+    if (std::ssize(*Likability) < kMaxCharacter) Likability = Shared(std::vector<std::int16_t>(kMaxCharacter, 0));
+}
+
+void CharacterStatus::OnFirstFrame() {
+    SceneObject& body = Object();
+    if (body.name.find("Child") != std::string::npos || Muteki) SetMuteki(true);
+    if (!m_MeleeWeapon) m_MeleeWeapon = body.GetInChildren<MeleeWeapon>(Search::IncludeInactive);
+    for (int* slot :
+         {&EquipSubItemShoulderL, &EquipSubItemShoulderR, &EquipSubItemHead, &EquipSubItemFace, &EquipSubItemBack})
+        *slot = kEquipNone;
+    DefaultParent = body.Parent();
+}
+
+void CharacterStatus::OnFrame() {
+    if (!TimeCharmON) SetEnabled(false);
+}
+
+void CharacterStatus::OnDestroy() {
+    if (listensForDeath_) StopListening(Object(), CharacterEvents::kOnDeathDetails, *this);
+}
+
+}  // namespace kiramo

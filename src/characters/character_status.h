@@ -1,0 +1,299 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/animation/skeleton.h"
+#include "platform/math/math.h"
+#include "platform/physics/contact.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
+
+namespace kiramo {
+
+class AnimationPlayer;
+class CharacterMover;
+class Collider;
+class HeadAim;
+class Health;
+class ItemSub;
+class MeleeWeapon;
+class PathAgent;
+class PhysicsBody;
+
+/// The sushi plates, as the sushi shop tells them apart. Stored by value in every saved status: never renumber.
+enum class SusiEatType : int { Tokujou = 0, Jou = 1, Nami = 2, WasabiYamamori = 3, WasabiGunkan = 4, SakanaHone = 5 };
+
+/// A character's record, on the root of every body in the town: who it is, its stats, hunger and mood, how much it
+/// likes every other character, its money, what it carries, its charms and the parts of the body that others need.
+///
+/// A body without a PhysicsBody keeps a passive record: it looks nothing up. A record read from a save is on no body
+/// at all until it is copied onto one with DeepCopy.
+///
+/// Every character ID is also the index of that character in every record's `Likability`; ID -1 is nobody, toward
+/// whom liking does not change and whose record is never saved.
+class CharacterStatus : public Component {
+public:
+    enum class Personality : int { Kurai = 0, Otonasii = 1, Futu = 2, Akarui = 3, Kappatu = 4, Kougeki = 5 };
+    enum class Club : int {
+        None = 0,
+        Soccer = 1,
+        Valley = 2,
+        Tennis = 3,
+        BaseBall = 4,
+        Takkyu = 5,
+        Rikujo = 6,
+        Kendo = 7,
+        KickBoxing = 8,
+        Basket = 9,
+        Swim = 10,
+        Ride = 11,
+        Book = 12,
+        StudentCouncil = 13,
+    };
+    enum class CharmType : int { RecoverUp = 0, DamageDown = 1, LikabilityUp = 2, Barrier = 3 };
+    enum class CameraMode : int { Main = 0, Zoom = 1, Swim = 2, Dive = 3, Car = 4, JetCoaster = 5 };
+
+    /// Characters in the town, and so entries in every likability table.
+    static constexpr int kMaxCharacter = 150;
+    static constexpr int kLikeMin = -999;
+    static constexpr int kLikeMax = 999;
+    static constexpr int kMaxItems = 10;
+    static constexpr int kHungryMax = 100;
+    /// The money of a playable character when the purse was never written.
+    static constexpr int kDefaultPurse = 5000;
+    /// What a charm bought in the town lasts, in game seconds.
+    static constexpr int kCharmSeconds = 18000;
+    static constexpr int kSecondsPerDay = 86400;
+    /// The equipment slots hold the desk-object maker's kinds; this one is "nothing".
+    static constexpr int kEquipNone = 34;
+
+    CharacterStatus();
+
+    // Identity and body.
+    int ID = -1;
+    int Sex = 0;  ///< 0 male, 1 female.
+    int Age = 16;
+    float Stature = 165;      ///< Centimetres.
+    std::string Name;         ///< For a character without an ID, a key of the name table.
+    bool NameChange = false;  ///< The player typed the name, which is then shown as it stands.
+    bool ActiveOnVisible = false;
+    CameraMode m_CameraMode = CameraMode::Main;
+
+    // Stats. The health that counts is the Health component's; HP and the shield here are only carried along.
+    int HPMax = 100;  ///< At 0 or less the record does not hear of the body's death.
+    int HP = 100;
+    int Sield = 100;
+    int SieldMax = 100;
+    int MP = 100;
+    int MPMax = 100;
+    float ArmStrength = 1;
+    float LegStrength = 1;
+    float Intelligence = 1;
+
+    // The day.
+    int Hungry = 0;  ///< 0 to 100.
+    int isMood = 0;  ///< Unbounded; below 0 is a bad mood.
+    /// An NPC's own; a playable character's is always the shared purse, the preference "key_money".
+    int Money = 500;
+    int Condition = 0;
+    std::string WantEat;
+    Vec3 Position{0};
+    Vec3 Rotation{0};
+    int State = 0;
+    int AnimeState = 0;
+    int Goto = 0;
+    int WantGo = 0;
+    bool isDown = false;
+    bool isSwim = false;
+    bool AnimatorOFF_OnUnvisible = true;
+    bool AnimatorCull_OnUnvisible = true;
+    float RagdollResetTime = 3;
+
+    // Traits and relations.
+    Personality isPersonality = Personality::Futu;
+    bool Revenge = false;  ///< May turn on a playable character that it comes to dislike.
+    int ClassRoom = 0;     ///< 11, 12, 21, 22, 31 or 32 for a student.
+    Club JoinedClub = Club::None;
+    Ref<SceneObject> MySeat;  ///< The object of the character's own seat.
+    Ref<Transform> HomePoint;
+    /// Liking toward each character ID. DeepCopy makes two records hold one table.
+    Shared<std::vector<std::int16_t>> Likability{std::vector<std::int16_t>(kMaxCharacter, 0)};
+    /// Those defending this character now; the same one may be listed twice. Shared by DeepCopy.
+    Shared<std::vector<Ref<SceneObject>>> DefenderChara;
+    bool Muteki = false;  ///< Invincible from the first frame.
+    bool FukidashiON = true;
+
+    // Items and equipment.
+    /// Hidden copies of what is carried, at most kMaxItems through AddItem. Shared by DeepCopy.
+    Shared<std::vector<Ref<ItemSub>>> items;
+    Ref<SceneObject> GiveChara;  ///< The controlled character's talk partner, or the receiver of a gift.
+    Ref<ItemSub> GiveItem;
+    Ref<SceneObject> DeleteItem;  ///< The prop to put away when eating or drinking ends.
+    int EquipSubItemShoulderL = kEquipNone;
+    int EquipSubItemShoulderR = kEquipNone;  ///< The bag.
+    int EquipSubItemHead = kEquipNone;
+    int EquipSubItemFace = kEquipNone;
+    int EquipSubItemBack = kEquipNone;
+    Ref<SceneObject> RagdollChara;
+    Ref<SceneObject> DefaultParent;  ///< Where the body goes back to when it steps off a moving platform.
+
+    // Timed charms: each expiry is a whole second of the game's day, and 0 while the charm is not running.
+    bool TimeCharmON = false;
+    int TimeCharmRecoverUp = 0;
+    int TimeCharmDamageDown = 0;
+    int TimeCharmLikabilityUp = 0;
+    int TimeCharmBarrier = 0;
+
+    // Parts of the body.
+    Bone HeadBone = Bone::Head;
+    Bone RightHandBone = Bone::RightHand;
+    Bone LeftHandBone = Bone::LeftHand;
+    Ref<Transform> Headtrm;
+    Ref<Transform> HandRtrm;  ///< Props in the hand hang from it.
+    Ref<Transform> HandLtrm;
+    Vec3 HeadPos{0};
+    Ref<Transform> eyes;
+    Ref<Transform> eyeR;
+    Ref<HeadAim> lookatIK;
+    bool LookAt = true;
+    bool LookAt_HeadRotate = true;
+    bool LookAt_EyeRotate = true;
+    Ref<Health> m_Health;
+    Ref<MeleeWeapon> m_MeleeWeapon;
+    Ref<CharacterMover> m_RigidbodyCC;
+    Ref<PhysicsBody> m_Rigidbody;
+    Ref<AnimationPlayer> m_Animator;
+    Ref<PathAgent> m_NavMeshAgent;
+
+    // The face's shape keys: -1 where the mesh lacks one.
+    int ShapeKey_EyeSmile = -1;
+    int ShapeKey_EyeClose = -1;
+    int ShapeKey_EyeBigOpen = -1;
+    int ShapeKey_Eyeanger = -1;
+    int ShapeKey_MouthSmile = -1;
+    int ShapeKey_MouthOpen = -1;
+    int ShapeKey_MouthClose = -1;
+    int ShapeKey_MouthAfraid = -1;
+    int ShapeKey_MouthGrin = -1;
+    int ShapeKey_EyeBrowAnger = -1;
+    int ShapeKey_EyeBrowDown = -1;
+    int ShapeKey_EyeBrowAfraid = -1;
+    int ShapeKey_EyeBrowAnger2 = -1;
+    int ShapeKey_EyeBrowFat = -1;
+    int ShapeKey_EyeSmall = -1;
+    int ShapeKey_EyeBig = -1;
+    int ShapeKey_EyeSlim = -1;
+    int ShapeKey_EyeFat = -1;
+    int ShapeKey_SkirtL = -1;
+    int ShapeKey_SkirtR = -1;
+
+    // Kicks, marks and events.
+    Ref<Collider> KickColliderL;
+    Ref<Collider> KickColliderR;
+    bool isKickAttack = false;
+    bool isKickHit = false;
+    Contact KickCol;  ///< The last thing a kick touched.
+    Ref<SceneObject> m_ParticleArrowUp;
+    Ref<SceneObject> m_ParticleArrowDown;
+    Ref<SceneObject> m_ParticleMarkFaceSmile;
+    Ref<SceneObject> m_ParticleMarkFaceAngry;
+    bool EatChatEnd = false;
+    bool DrinkChatEnd = false;
+    int Event_SusiyaZutuki = 0;
+    SusiEatType Event_EatType = SusiEatType::Tokujou;
+    Vec3 PosH{0};
+
+    // Changes that are saved.
+
+    /// Changes this character's liking of character `id` by `like`, within -999 to 999. While the likability charm
+    /// runs, a gain is doubled (but one that would pass 128 is 100) and a loss halved. Nothing for ID -1, an ID
+    /// outside the table, or a body tagged "Enemy".
+    void AddLike(int id, int like);
+    /// Nothing once the character is down to no health.
+    void AddMood(int num);
+    /// Within 0 and 100.
+    void AddHungry(int num);
+    /// Carries a hidden copy of the item's object. False, taking nothing, when kMaxItems are carried already.
+    bool AddItem(const ItemSub& itemsub);
+    void AddIntelligence(float num, bool MessageON);
+    void AddArmStrength(float num, bool MessageON);
+    void AddLegStrength(float num, bool MessageON);
+    /// The HUD's line for a change of a stat: the stat's name as the word table gives it, the change, and " UP!!" or
+    /// " DOWN!!".
+    std::string AddStatusMessage(std::string_view keyst, float num);
+
+    // Charms. `now` is the game's clock, in whole seconds of the day.
+
+    /// Starts or prolongs a charm to run out `ctime` game seconds from now, and wakes the per-frame update that
+    /// watches the charms.
+    void TimeCharmStart(CharmType type, int ctime, int now);
+    /// Ends each charm whose time is past, and answers the notices that tell the player so.
+    std::vector<std::string> TimeMinusCharm(int now);
+    /// At midnight, brings the expiries into the new day, so that a charm bought late in the evening still ends.
+    void TimeCharmNextDay();
+
+    /// Copies `cst` onto this record, which then shares its likability table (unless that was too short), its items
+    /// and its defenders. Nothing happens when this record's `Sex` is out of range, or when `LoadON` and the IDs
+    /// differ. The money becomes the shared purse. The health component stays this body's own.
+    void DeepCopy(const CharacterStatus& cst, bool FaceCopyON, bool LoadON);
+
+    /// Puts the bag from the right shoulder down on the ground, 1 m in front, as a loose body that can be picked up
+    /// again. Nothing when the shoulder is empty.
+    void Put(SceneObject& bag);
+    bool HasEquipSubItem() const;
+
+    void SetMuteki(bool bl);
+    void SetLookAtHeadWeight(float w);
+    void SetLookAtEyesWeight(float w);
+    void SetLookAtTarget(Ref<Transform> tfm);
+    /// Moves the body to `pos` a physics step from now.
+    void SetPosH(const Vec3& pos);
+    void PosHosei();
+
+    void AddDefenderChara(Ref<SceneObject> obj);
+    /// Its first listing.
+    void RemoveDefenderChara(Ref<SceneObject> obj);
+    int GetDefenderCharaNum() const;
+
+    /// Takes down whichever of the marks over the head are showing.
+    void HideParticle();
+
+    /// The body's death, as its Health tells it: stops what must not go on in a body that is down.
+    void HandleDeathNotification(const Vec3& force, const Vec3& position, Ref<SceneObject> attacker);
+    /// Strikes what the kick touched with the body's melee weapon, while a kick is under way.
+    void Kick();
+    /// Copies the local pose of `src` and of its children, matched by name, onto `dst`, with a velocity that fades
+    /// out within 0.4 m of `pos`: for handing a body's pose to a ragdoll.
+    static void CopyTransformRecursively(Transform& src, Transform& dst, const Vec3& velocity, const Vec3& pos);
+    void SoundPlaySE(std::string_view str);
+
+    template <class T>
+    static void DebugLog(const T& message) {
+        Log::Info(fmt::format("{}", message));
+    }
+    template <class T>
+    static void DebugLogError(const T& message) {
+        Log::Error(fmt::format("{}", message));
+    }
+
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    /// Where a charm's expiry is kept, or null for a type that has none.
+    int* CharmField(CharmType type);
+    void AddStat(float& stat, std::string_view key, float num, bool MessageON);
+    /// A table of 150 entries, with what `table` holds at the same places.
+    static std::vector<std::int16_t> Padded(const std::vector<std::int16_t>& table);
+
+    bool listensForDeath_ = false;
+};
+
+}  // namespace kiramo
