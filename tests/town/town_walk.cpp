@@ -43,7 +43,6 @@ void BuildTownWalk() {
                                             skeleton->Find(Bone::Chest));
     Input::SetAxisScale("Mouse X", 0.14f);
     Input::SetAxisScale("Mouse Y", 0.1f);
-    BuildTouchLayer(SceneObject::Create("Controls"));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -292,6 +293,12 @@ void SystemManager::PollButtons() {
         GameTime += 59;
         *FrameCnt = 0;
         AItime_UpdateFlagON();
+    }
+    // Saving: time stands still while the slot is written, and runs again once it is.
+    if (Input::Pressed("Save") && SaveGameManager::Instance) {
+        Clock::SetTimeScale(0);
+        if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("se_button_enter");
+        SaveGameManager::Instance->Save(true);
     }
     if (Input::Pressed("Camera")) {
         if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("camerashutterm");
