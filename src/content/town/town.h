@@ -6,6 +6,7 @@
 namespace kiramo {
 
 class SceneObject;
+class SystemManager;
 
 /// What the places of the town are built into, and what they hand back.
 struct Town {
@@ -35,6 +36,9 @@ void BuildGround(Town& town);
 void BuildWarpPoints(Town& town);
 /// Leaves in the doorways of the shops and halls that open for whoever walks in, and the table that moves them.
 void BuildDoors(Town& town);
+/// The lights that the hub switches on in the evening and late at night, handed to it: porch lamps over the homes'
+/// doors, the fairground's coloured lights and the shrine's lanterns.
+void BuildNightLights(SceneObject& townRoot, SystemManager& hub);
 }  // namespace TownParts
 
 }  // namespace kiramo

@@ -33,12 +33,14 @@ void AddSky() {
 }  // namespace
 
 void BuildTownMain() {
-    BuildTownScenery();
+    SceneObject& town = BuildTownScenery();
     // If the build has not baked it, the town can still be walked, but no one finds a way about it.
     WalkMesh& walkMesh = SceneObject::Create("Walk mesh").Add<WalkMesh>();
     if (!walkMesh.Load(kTownWalkMeshFile)) Log::Error("The town has no walk mesh.");
     // The hub, with the clock, the money and the panels it speaks through.
-    BuildHubHud(SceneObject::Create("SystemManager").Add<SystemManager>());
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    TownParts::BuildNightLights(town, hub);
+    BuildHubHud(hub);
     // The save slot, beside the hub: the trophies it keeps, and the panel that says "saving" and "saved".
     SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
     SceneObject::Create("TrophyManager").Add<TrophyManager>();
