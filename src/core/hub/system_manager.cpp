@@ -15,6 +15,7 @@
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/input/input.h"
+#include "platform/publisher/game_entry.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/sun.h"
@@ -113,6 +114,12 @@ void SystemManager::OnDestroy() {
 }
 
 void SystemManager::OnFirstFrame() {
+    // The reward for a video is handed to whichever hub is there when it comes: the library keeps the first handler
+    // registered for a key for good, long after the hub that registered it has gone with its town.
+    if (const Ref<NativeMsgReceiver> receiver = GameEntry::Ad().NativeMsgReceiver())
+        receiver->AddEvent(kRewardMoney, [](const std::string&) {
+            if (Instance) Instance->AddMoney_AD();
+        });
     // The warning may come long after this hub is gone: it finds whichever hub is there then.
     LowMemoryWarning().Listen(*this, [] {
         if (Instance) Instance->OnLowMemory();
@@ -334,6 +341,7 @@ void SystemManager::PollButtons() {
         *FrameCnt = 0;
         AItime_UpdateFlagON();
     }
+    if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
     // Saving: time stands still while the slot is written, and runs again once it is.
     if (Input::Pressed("Save") && SaveGameManager::Instance) {
         Clock::SetTimeScale(0);

@@ -300,6 +300,8 @@ public:
     void MoneyAddPay(int amount, bool se, Ref<SceneObject> chara = {});
     /// The video reward: 1000 more, past the limit if need be.
     void AddMoney_AD();
+    /// The reward key of the video that adds money.
+    static constexpr std::string_view kRewardMoney = "key_AddMoney_AD001";
     void Editor_Add() { MoneyAddPay(1000000, false); }
 
     // Talking and choosing.

@@ -10,6 +10,7 @@
 #include "content/text_tables.h"
 #include "core/text/localize.h"
 #include "platform/character/follow_camera.h"
+#include "platform/publisher/game_entry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/preferences.h"
@@ -255,6 +256,22 @@ TEST_F(Hub, TheFarClipEasesToSeventyInTheSchoolButNotUpstairsAndBackOutside) {
     EXPECT_EQ(camera.farClip, 70);
     for (int frame = 0; frame < 50; ++frame) hub->EaseFarClip(false);
     EXPECT_EQ(camera.farClip, 140);
+}
+
+TEST_F(Hub, TheMoneyVideosRewardGoesToTheHubOfTheTownThatIsThereWhenItComes) {
+    const auto watch = [] { return GameEntry::Ad().ShowRewardedVideoAd({std::string{SystemManager::kRewardMoney}}); };
+    const int before = hub->Money();
+    EXPECT_TRUE(watch());
+    EXPECT_EQ(hub->Money(), before + 1000);
+    // The town is left: the handler the first hub registered stays, and finds no hub, then the next one.
+    Destroy(hub->Object());
+    RunFrames(1);
+    watch();
+    SystemManager& next = SceneObject::Create("SystemManager").Add<SystemManager>();
+    BuildHubHud(next);
+    RunFrames(1);
+    watch();
+    EXPECT_EQ(next.Money(), before + 2000);
 }
 
 TEST_F(Hub, ALowMemoryWarningReachesTheHubThereIsAndNoneThatIsGone) {
