@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conversation/item_sub.h"
+#include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
@@ -375,7 +376,13 @@ void CharacterStatus::OnFirstFrame() {
 }
 
 void CharacterStatus::OnFrame() {
-    if (!TimeCharmON) SetEnabled(false);
+    if (!TimeCharmON) {
+        SetEnabled(false);
+        return;
+    }
+    const Ref<SystemManager>& hub = SystemManager::Instance;
+    if (!hub || *SystemManager::FrameCnt != kCharmSlot) return;
+    for (const std::string& notice : TimeMinusCharm(static_cast<int>(hub->GameTime))) hub->ShowEventNotice(notice);
 }
 
 void CharacterStatus::OnDestroy() {

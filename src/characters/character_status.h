@@ -236,6 +236,8 @@ public:
     std::vector<std::string> TimeMinusCharm(int now);
     /// At midnight, brings the expiries into the new day, so that a charm bought late in the evening still ends.
     void TimeCharmNextDay();
+    /// The frame slot of the town's cycle on which running charms are checked.
+    static constexpr int kCharmSlot = 7;
 
     /// Copies `cst` onto this record, which then shares its likability table (unless that was too short), its items
     /// and its defenders. Nothing happens when this record's `Sex` is out of range, or when `LoadON` and the IDs

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/character_status.h"
 #include "core/hub/door_table.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -244,9 +245,16 @@ void SystemManager::AdvanceClock(float seconds) {
     GameTime += seconds * GameTimeSpeed;
     if (GameTime > kSecondsPerDay) {
         GameTime -= kSecondsPerDay;
-        ++day;
-        week = (week + 1) % 7;
+        NextDay();
     }
+}
+
+void SystemManager::NextDay() {
+    ++day;
+    week = (week + 1) % 7;
+    // Charms run out at a time of day: those still running are carried into the new one.
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
+        status->TimeCharmNextDay();
 }
 
 void SystemManager::StepTimeText() {
@@ -299,8 +307,7 @@ void SystemManager::NextTime() {
         }
     }
     GameTime = 0;
-    ++day;
-    week = (week + 1) % 7;
+    NextDay();
 }
 
 void SystemManager::AItime_UpdateFlagON() {

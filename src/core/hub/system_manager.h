@@ -251,6 +251,8 @@ public:
     // The clock.
     /// Jumps to the next of the fixed times of day, or from 23:00 on to the next midnight.
     void NextTime();
+    /// The calendar's turn to the next day, by the clock or a skip past midnight.
+    void NextDay();
     /// Has every NPC re-plan, and shows the processing indicator for 3 s.
     void AItime_UpdateFlagON();
     /// Moves the clock on by this frame's scaled time, into the next day past midnight.

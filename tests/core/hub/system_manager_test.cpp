@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/character_status.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/text_tables.h"
 #include "core/text/localize.h"
@@ -256,6 +257,24 @@ TEST_F(Hub, TheFarClipEasesToSeventyInTheSchoolButNotUpstairsAndBackOutside) {
     EXPECT_EQ(camera.farClip, 70);
     for (int frame = 0; frame < 50; ++frame) hub->EaseFarClip(false);
     EXPECT_EQ(camera.farClip, 140);
+}
+
+TEST_F(Hub, ACharmBoughtInTheEveningRunsIntoTheNextDayAndEndsWithItsNotice) {
+    CharacterStatus& status = player.Add<CharacterStatus>();
+    hub->GameTime = 70000;
+    status.TimeCharmStart(CharacterStatus::CharmType::RecoverUp, 18000, 70000);
+    // Past midnight by the clock: the charm has 1,600 seconds of the new day left.
+    hub->GameTime = SystemManager::kSecondsPerDay - 0.2f;
+    RunFrames(1);
+    EXPECT_EQ(status.TimeCharmRecoverUp, 1600);
+    hub->GameTime = 1590;
+    RunFrames(31);
+    EXPECT_EQ(status.TimeCharmRecoverUp, 1600);
+    hub->GameTime = 1601;
+    RunFrames(31);
+    EXPECT_EQ(status.TimeCharmRecoverUp, 0);
+    EXPECT_FALSE(status.TimeCharmON);
+    EXPECT_THAT(hub->m_EventNoticeText->text, testing::HasSubstr("\n"));
 }
 
 TEST_F(Hub, TheMoneyVideosRewardGoesToTheHubOfTheTownThatIsThereWhenItComes) {
