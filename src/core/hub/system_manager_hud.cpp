@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
 #include "core/text/character_name.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
@@ -73,6 +74,8 @@ void SystemManager::StepMessageTimers() {
 }
 
 void SystemManager::ShowEventNotice(const std::string& str) {
+    // With notices switched off in the settings, a notice is lost, not kept for later.
+    if (SaveGameManager::Instance && !SaveGameManager::Instance->EventNotice) return;
     EventNoticeTxt.push_back(str);
     if (!IsShown(m_CanvasEventNotice) && Clock::TimeScale() >= 1) ShowEventNoticeInvoke();
 }

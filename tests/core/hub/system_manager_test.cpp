@@ -9,6 +9,7 @@
 #include "characters/character_status.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/text_tables.h"
+#include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "platform/character/follow_camera.h"
 #include "platform/publisher/game_entry.h"
@@ -136,6 +137,19 @@ TEST_F(Hub, ANoticeStaysTwoSecondsAndOneMoreForEveryFiveCharacters) {
         RunSeconds(0.2f);
         EXPECT_FALSE(hub->m_CanvasEventNotice->IsActive()) << notice;
     }
+}
+
+TEST_F(Hub, WithNoticesSwitchedOffANoticeIsLostNotKept) {
+    SaveGameManager& slot = SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
+    RunFrames(1);
+    slot.EventNotice = false;
+    hub->ShowEventNotice("Lost");
+    EXPECT_FALSE(hub->m_CanvasEventNotice->IsActive());
+    slot.EventNotice = true;
+    hub->ShowEventNotice("Shown");
+    EXPECT_EQ(hub->m_EventNoticeText->text, "Shown");
+    RunSeconds(3.1f);
+    EXPECT_FALSE(hub->m_CanvasEventNotice->IsActive());
 }
 
 TEST_F(Hub, NoticesFollowOneAnotherWithoutThePanelGoingAndWaitWhilePaused) {
