@@ -1,19 +1,14 @@
 #include "town/town_walk.h"
 
 #include "content/content.h"
-#include "content/screens/hud/touch_layer.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
-#include "platform/animation/skeleton.h"
-#include "platform/character/follow_camera.h"
-#include "platform/input/input.h"
 #include "platform/render/atmosphere.h"
-#include "platform/render/camera.h"
 #include "platform/render/sun.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "play/playthrough.h"
-#include "yard/yard.h"
 
 namespace kiramo {
 
@@ -29,21 +24,11 @@ void SetSky(int hours, int /*minutes*/) {
     sun->color = night ? Color::Hex(0x46506E) : dusk ? Color::Hex(0xF0B088) : Sun::kDaylight;
 }
 
+/// The game's town, with the played girl put at the school gate.
 void BuildTownWalk() {
     BuildTownMain();
-    SceneObject& student = BuildStudent();
     const Spot& gate = TownPlan::WarpPointNamed("SchlGate").spot;
-    student.transform.SetPose(gate.position, FromEuler(0, gate.yaw, 0));
-
-    SceneObject& cameraObject = SceneObject::Create("Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.Add<Camera>().farClip = 140;
-    const Ref<Skeleton> skeleton = student.Get<Skeleton>();
-    cameraObject.Add<FollowCamera>().Follow(student, student.transform, skeleton->Find(Bone::Head),
-                                            skeleton->Find(Bone::Chest));
-    Input::SetAxisScale("Mouse X", 0.14f);
-    Input::SetAxisScale("Mouse Y", 0.1f);
-    BuildTouchLayer(SceneObject::Create("Controls"));
+    FindByTag("Player")->transform.SetPose(gate.position, FromEuler(0, gate.yaw, 0));
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace kiramo {
 
 class SceneObject;
+class SystemManager;
 
 /// What the places of the town are built into, and what they hand back.
 struct Town {
@@ -28,6 +29,13 @@ SceneObject& BuildTownScenery();
 /// The file under the baked folder that holds the town's walk mesh.
 inline constexpr const char* kTownWalkMeshFile = "townmain.walk";
 
+/// The layers of the town's sensing triggers. The camera's own trigger meets nothing but the areas, and the areas
+/// meet neither one another nor the still scenery.
+namespace TownLayers {
+inline constexpr int kCameraSensor = 3;
+inline constexpr int kAreas = 4;
+}  // namespace TownLayers
+
 namespace TownParts {
 /// The grass, the terrace in the north, the beach and the sea, and the wall of air round it all.
 void BuildGround(Town& town);
@@ -35,6 +43,12 @@ void BuildGround(Town& town);
 void BuildWarpPoints(Town& town);
 /// Leaves in the doorways of the shops and halls that open for whoever walks in, and the table that moves them.
 void BuildDoors(Town& town);
+/// The characters that can be played, each before its home: the boy, the girl (played at first) and the child, with
+/// the main camera following her, the touch controls, and the objects that a switch of character moves about. Hands
+/// them to `hub`.
+void AddPlayableCharacters(SystemManager& hub, const Spots& spots);
+/// Has the town's sensing layers ignore what they need not hear of.
+void SetUpSensingLayers();
 }  // namespace TownParts
 
 }  // namespace kiramo

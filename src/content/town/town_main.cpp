@@ -29,12 +29,16 @@ void AddSky() {
 }  // namespace
 
 void BuildTownMain() {
-    BuildTownScenery();
+    TownParts::SetUpSensingLayers();
+    SceneObject& town = BuildTownScenery();
     // If the build has not baked it, the town can still be walked, but no one finds a way about it.
     WalkMesh& walkMesh = SceneObject::Create("Walk mesh").Add<WalkMesh>();
     if (!walkMesh.Load(kTownWalkMeshFile)) Log::Error("The town has no walk mesh.");
     // The hub, with the clock, the money and the panels it speaks through.
-    BuildHubHud(SceneObject::Create("SystemManager").Add<SystemManager>());
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    BuildHubHud(hub);
+    // Kept out of the scenery, whose colliders the walk mesh is baked from.
+    TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
 }
 
 SceneObject& BuildTownScenery() {
