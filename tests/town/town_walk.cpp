@@ -3,9 +3,9 @@
 #include "content/content.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/hub/system_manager.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/sun.h"
-#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "play/playthrough.h"
@@ -26,9 +26,9 @@ void SetSky(int hours, int /*minutes*/) {
 
 /// The game's town, with the played girl put at the school gate.
 void BuildTownWalk() {
-    BuildTownMain();
+    const SystemManager& hub = BuildTownAndHub();
     const Spot& gate = TownPlan::WarpPointNamed("SchlGate").spot;
-    FindByTag("Player")->transform.SetPose(gate.position, FromEuler(0, gate.yaw, 0));
+    hub.m_Character->transform.SetPose(gate.position, FromEuler(0, gate.yaw, 0));
 }
 }  // namespace
 

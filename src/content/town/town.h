@@ -24,6 +24,8 @@ public:
 
 /// Builds the scene "townmain": the ground, the roads, every place, the warp points and the baked walk mesh.
 void BuildTownMain();
+/// As BuildTownMain, handing back the town's hub, whose m_Character is the one played.
+SystemManager& BuildTownAndHub();
 /// All of the town but its walk mesh, from which the build bakes that. Returns the town's root.
 SceneObject& BuildTownScenery();
 /// The file under the baked folder that holds the town's walk mesh.
@@ -43,6 +45,9 @@ void BuildGround(Town& town);
 void BuildWarpPoints(Town& town);
 /// Leaves in the doorways of the shops and halls that open for whoever walks in, and the table that moves them.
 void BuildDoors(Town& town);
+/// The triggers of the areas whose furniture, interiors and rides the hub shows only near: those that follow the
+/// camera, and the school rooms, the gym and the convenience store, which follow the player's body.
+void BuildAreaTriggers(Town& town);
 /// The characters that can be played, each before its home: the boy, the girl (played at first) and the child, with
 /// the main camera following her, the touch controls, and the objects that a switch of character moves about. Hands
 /// them to `hub`.

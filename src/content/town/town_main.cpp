@@ -29,6 +29,10 @@ void AddSky() {
 }  // namespace
 
 void BuildTownMain() {
+    BuildTownAndHub();
+}
+
+SystemManager& BuildTownAndHub() {
     TownParts::SetUpSensingLayers();
     SceneObject& town = BuildTownScenery();
     // If the build has not baked it, the town can still be walked, but no one finds a way about it.
@@ -39,6 +43,7 @@ void BuildTownMain() {
     BuildHubHud(hub);
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
+    return hub;
 }
 
 SceneObject& BuildTownScenery() {
@@ -61,6 +66,7 @@ SceneObject& BuildTownScenery() {
     Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
     TownParts::BuildDoors(town);
+    TownParts::BuildAreaTriggers(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);
     return root;
