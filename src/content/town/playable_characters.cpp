@@ -44,7 +44,7 @@ constexpr Playable kChild{
     2, "PlayerChild", People::Build::Child, "casual, child", 23, 100, 1, 8, "Children's home", nullptr};
 
 /// From the foot of a home's front steps out toward its gate, where one stands to set off.
-constexpr float kBeforeTheDoor = 1.5f;
+constexpr float kBeforeTheDoor = 0.5f;
 /// The camera's own trigger, so that areas that follow the camera hear it come and go.
 constexpr float kCameraSensorRadius = 0.25f;
 /// Around a body, a little outside its capsule: whoever touches the player is tracked.

@@ -11,6 +11,7 @@
 #include "play/playthrough.h"
 #include "town/town_walk.h"
 #include "world/doors/door_open.h"
+#include "world/doors/enemy_hit_trigger.h"
 #include "world/doors/koumon_gate_manager.h"
 
 // The town's doors as one walks through them, and the areas that the camera and the body bring into view.
@@ -118,6 +119,25 @@ TEST(TownAreas, TheBodyNotTheCameraBringsTheSchoolRoomsTheGymDoorAndTheStoreInto
     EXPECT_FALSE(flags.Visible_GymDoor);
     EXPECT_TRUE(flags.Visible_ConvenienceSyohinCollHit1);
     EXPECT_TRUE(flags.Visible_ConvenienceSyohinCollHit2);
+}
+
+TEST(TownPeople, WhoeverTouchesThePlayedGirlIsTrackedUntilTheyPartOrAWarp) {
+    TownDoors town;
+    const SystemManager& hub = *SystemManager::Instance;
+    const EnemyHitTrigger& tracker = *hub.m_Character->Get<EnemyHitTrigger>();
+    town.play.Wait(0.5f);
+    EXPECT_FALSE(tracker.Enter);
+    const Ref<SceneObject> boy = hub.ChangeCharacter[0];
+    town.play.Place(boy->transform.Position() + boy->transform.Forward() * 0.7f, 0);
+    town.play.Wait(0.3f);
+    EXPECT_TRUE(tracker.Enter);
+    EXPECT_EQ(tracker.Enemy[0], boy);
+    EXPECT_EQ(tracker.EnemyTag[0], "Character 1");
+    EXPECT_TRUE(tracker.FriendTarget);
+    town.play.Place(town.spots.At("Warp/SchlGate").position, 0);
+    town.play.Wait(0.3f);
+    EXPECT_FALSE(tracker.Enter);
+    EXPECT_EQ(tracker.hits, 0);
 }
 
 }  // namespace
