@@ -43,7 +43,10 @@ constexpr Playable kGirl{1, "PlayerGirl", People::Build::Girl, "school blazer, g
 constexpr Playable kChild{
     2, "PlayerChild", People::Build::Child, "casual, child", 23, 100, 1, 8, "Children's home", nullptr};
 
-/// From the foot of a home's front steps out toward its gate, where one stands to set off.
+/// Where the girl sets off on a new game: on the pavement a few steps east of her garden gate, facing the way to
+/// school, with half an hour's walk before the bell. The camera behind her is out in the street, clear of her porch.
+const Spot kGirlStart{{141.0f, 0, -71.8f}, -90};
+/// From the foot of a home's front steps out toward its gate, where the others stand.
 constexpr float kBeforeTheDoor = 0.5f;
 /// The camera's own trigger, so that areas that follow the camera hear it come and go.
 constexpr float kCameraSensorRadius = 0.25f;
@@ -81,7 +84,7 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
     body.Add<EnemyHitTrigger>();
 
-    const Spot start = StartBefore(spots, who.home);
+    const Spot start = who.entry == kGirl.entry ? kGirlStart : StartBefore(spots, who.home);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
     return body;
 }
@@ -121,8 +124,9 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     cameraObject.SetLayer(TownLayers::kCameraSensor);
     cameraObject.Add<Camera>().farClip = *SystemManager::DisplayDistance;
     cameraObject.Add<Collider>(SphereShape{kCameraSensorRadius}).SetTrigger(true);
-    cameraObject.Add<FollowCamera>().Follow(girl, girl.transform, Bone(girl, kiramo::Bone::Head),
-                                            Bone(girl, kiramo::Bone::Chest));
+    FollowCamera& follow = cameraObject.Add<FollowCamera>();
+    follow.Follow(girl, girl.transform, Bone(girl, kiramo::Bone::Head), Bone(girl, kiramo::Bone::Chest));
+    follow.SetView(kGirlStart.yaw, follow.Pitch());  // Behind her, looking the way she sets off.
     Input::SetAxisScale("Mouse X", 0.14f);
     Input::SetAxisScale("Mouse Y", 0.1f);
 

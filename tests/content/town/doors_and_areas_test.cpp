@@ -121,7 +121,7 @@ TEST(TownAreas, TheBodyNotTheCameraBringsTheSchoolRoomsTheGymDoorAndTheStoreInto
     EXPECT_TRUE(flags.Visible_ConvenienceSyohinCollHit2);
 }
 
-TEST(TownPeople, WhoeverTouchesThePlayedGirlIsTrackedUntilTheyPartOrAWarp) {
+TEST(TownPeople, WhoeverTouchesThePlayedGirlIsTrackedUntilTheyPart) {
     TownDoors town;
     const SystemManager& hub = *SystemManager::Instance;
     const EnemyHitTrigger& tracker = *hub.m_Character->Get<EnemyHitTrigger>();
