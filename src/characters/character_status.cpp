@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conversation/item_sub.h"
+#include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
@@ -35,6 +36,11 @@ std::string FindWord(std::string_view key) {
     return localize ? localize->FindKey(key) : std::string(key);
 }
 
+/// A changed record is written at the next save; one without an ID never is.
+void QueueForSave(CharacterStatus& status) {
+    if (status.ID != -1 && SaveGameManager::Instance) SaveGameManager::Instance->AddWaitSaveStatus(status);
+}
+
 }  // namespace
 
 CharacterStatus::CharacterStatus() = default;
@@ -54,15 +60,18 @@ void CharacterStatus::AddLike(int id, int like) {
             like = like * 2 <= kCharmedDoubleMax ? like * 2 : kCharmedGainCap;
     }
     table[id] = static_cast<std::int16_t>(std::clamp(old + like, kLikeMin, kLikeMax));
+    QueueForSave(*this);
 }
 
 void CharacterStatus::AddMood(int num) {
     if (m_Health && m_Health->CurrentHealth() <= 0) return;
     isMood += num;
+    QueueForSave(*this);
 }
 
 void CharacterStatus::AddHungry(int num) {
     Hungry = std::clamp(Hungry + num, 0, kHungryMax);
+    QueueForSave(*this);
 }
 
 bool CharacterStatus::AddItem(const ItemSub& itemsub) {
@@ -76,6 +85,7 @@ bool CharacterStatus::AddItem(const ItemSub& itemsub) {
         copy = object.Get<ItemSub>();
     }
     items->push_back(copy);
+    QueueForSave(*this);
     return true;
 }
 
@@ -94,6 +104,7 @@ void CharacterStatus::AddLegStrength(float num, bool MessageON) {
 void CharacterStatus::AddStat(float& stat, std::string_view key, float num, bool MessageON) {
     stat += num;
     if (MessageON) AddStatusMessage(key, num);
+    QueueForSave(*this);
 }
 
 std::string CharacterStatus::AddStatusMessage(std::string_view keyst, float num) {
@@ -116,6 +127,7 @@ void CharacterStatus::TimeCharmStart(CharmType type, int ctime, int now) {
     TimeCharmON = true;
     if (int* expiry = CharmField(type)) *expiry = ctime + now;
     SetEnabled(true);
+    QueueForSave(*this);
 }
 
 std::vector<std::string> CharacterStatus::TimeMinusCharm(int now) {

@@ -46,7 +46,8 @@ constexpr float kHomeMargin = 4, kShopMargin = 3, kStoreAisleMargin = 1, kStoreF
 constexpr float kRoomHeight = 6;
 
 SceneObject& AddBox(SceneObject& parent, const std::string& name, const Box& box) {
-    SceneObject& area = parent.AddChild(name, box.Center());
+    // Named apart from the objects the area shows, which the hub looks up by their names.
+    SceneObject& area = parent.AddChild("Area " + name, box.Center());
     area.SetLayer(TownLayers::kAreas);
     area.Add<Collider>(BoxShape{box.Size()}).SetTrigger(true);
     return area;

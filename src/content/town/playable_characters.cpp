@@ -4,7 +4,6 @@
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
 #include "content/people/playable.h"
-#include "content/screens/hud/touch_layer.h"
 #include "content/town/town.h"
 #include "core/hub/system_manager.h"
 #include "platform/animation/skeleton.h"
@@ -157,8 +156,6 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     hub.CanvasMark_MySeat[1] = AddSeatMarker(markers, "MySeatMarkGirl", spots.At(kGirl.seat));
     hub.CanvasMark_MySeat[0]->SetActive(hub.m_CharaNum == 0);
     hub.CanvasMark_MySeat[1]->SetActive(hub.m_CharaNum == 1);
-
-    BuildTouchLayer(SceneObject::Create("Controls"));
 }
 
 void SetUpSensingLayers() {

@@ -49,11 +49,14 @@ void BuildDoors(Town& town);
 /// camera, and the school rooms, the gym and the convenience store, which follow the player's body.
 void BuildAreaTriggers(Town& town);
 /// The characters that can be played, each before its home: the boy, the girl (played at first) and the child, with
-/// the main camera following her, the touch controls, and the objects that a switch of character moves about. Hands
+/// the main camera following her, and the objects that a switch of character moves about. Hands
 /// them to `hub`.
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots);
 /// Has the town's sensing layers ignore what they need not hear of.
 void SetUpSensingLayers();
+/// The lights that the hub switches on in the evening and late at night, handed to it: porch lamps over the homes'
+/// doors, the fairground's coloured lights and the shrine's lanterns.
+void BuildNightLights(SceneObject& townRoot, SystemManager& hub);
 }  // namespace TownParts
 
 }  // namespace kiramo

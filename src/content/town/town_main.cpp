@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "content/screens/hud/hub_hud.h"
+#include "content/screens/hud/touch_layer.h"
+#include "content/screens/system_message.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
@@ -10,6 +12,8 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
+#include "core/trophies/trophy_manager.h"
 #include "platform/navigation/walk_mesh.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/static_group.h"
@@ -40,7 +44,14 @@ SystemManager& BuildTownAndHub() {
     if (!walkMesh.Load(kTownWalkMeshFile)) Log::Error("The town has no walk mesh.");
     // The hub, with the clock, the money and the panels it speaks through.
     SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    TownParts::BuildNightLights(town, hub);
     BuildHubHud(hub);
+    // The save slot, beside the hub: the trophies it keeps, and the panel that says "saving" and "saved".
+    SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
+    SceneObject::Create("TrophyManager").Add<TrophyManager>();
+    BuildSystemMessageCanvas(SceneObject::Create("CanvasSystemMassage"));
+    // The touch controls, for the Save button among them.
+    BuildTouchLayer(SceneObject::Create("Controls"));
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     return hub;

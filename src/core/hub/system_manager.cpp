@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/door_table.h"
+#include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -13,7 +15,9 @@
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/input/input.h"
+#include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/sun.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
@@ -127,6 +131,7 @@ void SystemManager::OnFirstFrame() {
                                    skeleton ? skeleton->Find(Bone::Chest) : Ref<Transform>{});
     }
     FindTouchControls();
+    FindLightsAndDoors();
 
     for (const Ref<SceneObject>& panel :
          {m_CanvasGameSetting, m_CanvasSystemSetting, m_CanvasCommand, m_CanvasTalk, m_CanvasCarSpeed})
@@ -153,15 +158,20 @@ void SystemManager::OnFrame() {
     if (!Initialize) FirstUpdate();
     StepViewDistanceCorrection();
     CachePlayerPosition();
+    EaseFarClip(m_CharaPlace == PlaceID::SchoolIn);
     if (*FrameCnt % 5 == 0 && *FrameCnt <= 25 && !isWaitingSentaku) TalkProbe();
     RagdollProbe();
     AdvanceClock(Clock::Delta());
     StepTimeText();
+    if (GameTime < 25200 || GameTime > 57600) RoomLight();
+    FadeLightAndSky(Clock::RealDelta());
     NextFrameSlot();
     EventShowCheck();
     StepSwimCancel();
     PollButtons();
     StepChoiceClose();
+    StepAreaVisibility();
+    StepDoors();
     StepMessageTimers();
 }
 
@@ -177,9 +187,39 @@ void SystemManager::StepViewDistanceCorrection() {
 void SystemManager::CachePlayerPosition() {
     if (!m_Character) return;
     cPos = m_Character->transform.Position();
+    m_CharaPlace = NowPlace(cPos);
     Mx = cPos.x;
     My = cPos.y;
     Mz = cPos.z;
+}
+
+void SystemManager::FindLightsAndDoors() {
+    if (!m_light) m_light = Sun::Current();
+    if (!skyboxMaterial_Morning) skyboxMaterial_Morning = Atmosphere::Current();
+    if (skyboxMaterial_Morning) skyboxMaterial_Morning->skyTint = SkyboxColor0700;
+    m_AreaVisibility.FindObjects();
+    // The hub steps the doors at its own point of the update; a town without a table gets one here.
+    m_DoorTable = FindFirst<DoorTable>(Search::IncludeInactive);
+    if (!m_DoorTable) m_DoorTable = Object().Add<DoorTable>();
+    m_DoorTable->SetEnabled(false);
+}
+
+void SystemManager::StepAreaVisibility() {
+    // The sushi shop keeps no hours of its own yet, so its clerk is not brought out by the area.
+    constexpr bool kSusiyaOpen = false;
+    m_AreaVisibility.Apply(cPos, kSusiyaOpen);
+}
+
+void SystemManager::StepDoors() {
+    if (m_DoorTable) m_DoorTable->StepDoors();
+}
+
+bool SystemManager::DoorAnimeObjSet(DoorOpen& door) {
+    return m_DoorTable && m_DoorTable->DoorAnimeObjSet(door);
+}
+
+void SystemManager::DoorAnimeObjDestory(DoorOpen& door) {
+    if (m_DoorTable) m_DoorTable->DoorAnimeObjDestory(door);
 }
 
 void SystemManager::EaseFarClip(bool inSchool) {
@@ -209,6 +249,7 @@ void SystemManager::StepTimeText() {
     if (Sound_BGM_MainID != BGM_MainID::Yuenchi && Sound_BGM_MainID != BGM_MainID::Battle1 &&
         Sound_BGM_MainID != BGM_MainID::BattleUFO)
         Play_BGM_Main();
+    StepLighting();
 }
 
 void SystemManager::RebuildTimeText() {
@@ -292,6 +333,12 @@ void SystemManager::PollButtons() {
         GameTime += 59;
         *FrameCnt = 0;
         AItime_UpdateFlagON();
+    }
+    // Saving: time stands still while the slot is written, and runs again once it is.
+    if (Input::Pressed("Save") && SaveGameManager::Instance) {
+        Clock::SetTimeScale(0);
+        if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("se_button_enter");
+        SaveGameManager::Instance->Save(true);
     }
     if (Input::Pressed("Camera")) {
         if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("camerashutterm");

@@ -6,18 +6,26 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hub/area_visibility.h"
+#include "core/hub/places.h"
 #include "core/utilities/fast_string.h"
+#include "platform/math/color.h"
 #include "platform/math/math.h"
 #include "platform/physics/casts.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/routine.h"
 #include "platform/system/per_run.h"
 
 namespace kiramo {
 
+class Atmosphere;
+class DoorOpen;
+class DoorTable;
 class FollowCamera;
 class Label;
 class SceneObject;
+class Sun;
 
 /// The layers that the hub's probes look at. Every talkable character is on "Player"; ragdoll limbs on "Ragdoll".
 namespace GameLayers {
@@ -108,6 +116,93 @@ public:
 
     /// Switched on at 15:00 each day.
     std::array<Ref<SceneObject>, 2> NavMeshObstacleAfterSchool;
+
+    // Day and night lighting: six light stages through the day, each asking for a sun colour and a sky tint that the
+    // hub fades toward; lit rooms in the evening; the night and midnight lights, switched on one a frame; the
+    // midnight fog.
+    int skyboxID = 0;  ///< The light stage last entered, 0 (day) to 5 (night).
+    Color ColorLight0700 = Color255(240, 233, 214);
+    Color ColorLight1600 = Color255(240, 203, 184);
+    Color ColorLight1630 = Color255(230, 153, 124);
+    Color ColorLight1700 = Color255(200, 123, 124);
+    Color ColorLight1800 = Color255(120, 120, 120);
+    Color ColorLight1900 = Color255(85, 95, 104);
+    Color SkyboxColor0700 = Color255(127, 131, 135);
+    Color SkyboxColor1600 = Color255(127, 100, 110);
+    Color SkyboxColor1630 = Color255(127, 80, 90);
+    Color SkyboxColor1700 = Color255(127, 60, 70);
+    Color SkyboxColor1800 = Color255(66, 40, 60);
+    Color SkyboxColor1900 = Color255(28, 28, 49);
+    /// The sun's colour asked for: the hub fades the sun toward it at the speed, as a share of the way per second,
+    /// and holds it there until the next request.
+    bool LightChange = false;
+    Color LightChangeColor{0, 0, 0, 0};
+    float LightChangeSpeed = 0;
+    /// A stage show has dimmed the light; the show's exit, leaving a lit room and a warp clear it.
+    bool LightChanged = false;
+    /// The sky tint asked for, faded toward like the sun's colour.
+    bool SkyBoxChange = false;
+    Color SkyBoxChangeColor{0, 0, 0, 0};
+    float SkyBoxChangeSpeed = 2;
+    bool LightRoomON = false;  ///< The controlled character was in a lit room at the last test.
+    /// Come on one a frame from 18:00 and go off at 04:00. Entries may be empty.
+    std::vector<Ref<SceneObject>> Lights_Night;
+    /// Come on one a frame from 20:00, before the midnight fog, and go off at 04:00.
+    std::vector<Ref<SceneObject>> Lights_Midnight;
+    bool isMidnightOn = false;  ///< The midnight lights have been started this night.
+    /// The fairground wheel's lights: the night lights stop coming on while it is off.
+    Ref<SceneObject> YuenchiKanranLight;
+    Ref<Sun> m_light;  ///< The main light; the scene's sun unless the scene set it.
+    /// The sky whose tint follows the stages; the scene's atmosphere unless the scene set it.
+    Ref<Atmosphere> skyboxMaterial_Morning;
+    Ref<SceneObject> SpotLightShow;  ///< The stage show's spot light; the show switches it.
+
+    static constexpr Color Color255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+    /// Asks for the sun's colour `cl`, reached at `Speed`.
+    void LightUpDown(const Color& cl, float Speed);
+    /// Asks for the sun's colour of the time of day, and forgets a stage show's dimming.
+    void LightReset(float Speed);
+    void SkyboxUpDown(const Color& cl, float Speed);
+    /// The sun's colour of the time of day; before 04:00 the night's.
+    Color GetLightTimeColor() const;
+    /// The sky tint of the time of day; before 04:00 the night's.
+    Color GetSkyboxTimeColor() const;
+    /// In a lit room in the evening or at night the room's own daylight, and the time's again on leaving it.
+    void RoomLight();
+    /// The midnight fog: black, from the camera to 70 m. Off turns every fog off.
+    void NightFog(bool ON);
+    /// Fog off, except through the midnight fog.
+    void FogOFF();
+    /// Turns the main light to pitch `x` and yaw `y`, keeping its roll.
+    void SetLightAngle(float x, float y);
+    /// From 20:00 to 04:00, both left out.
+    bool isMidnight() const;
+    void CarLightON();
+    /// The lighting step: enters the light stage of the time, once each, with its requests and its switching.
+    void StepLighting();
+    /// Moves the sun's colour and the sky tint toward their requests, by this frame's share.
+    void FadeLightAndSky(float seconds);
+    Routine Lights_NightStart();
+    Routine Lights_MidnightStart();
+
+    // Places, area visibility and the moving doors.
+    using PlaceID = Places::PlaceID;
+    Places::PlaceID m_CharaPlace = Places::PlaceID::None;  ///< The controlled character's, cached every frame.
+    Places m_Places;
+    AreaVisibility m_AreaVisibility;
+    /// The town's table of moving doors, stepped by the hub at its point of the update.
+    Ref<DoorTable> m_DoorTable;
+
+    /// The coarse place of `pos`, from the town's fixed boxes.
+    PlaceID NowPlace(const Vec3& pos) { return m_Places.NowPlace(pos); }
+    /// Whether the controlled character, where it was last cached, is inside the sushi shop.
+    bool InSusiya() const { return Places::InSusiya({Mx, My, Mz}); }
+    static void VisibleArea(std::string_view AreaName, int num, bool bl) {
+        AreaVisibility::VisibleArea(AreaName, num, bl);
+    }
+    bool DoorAnimeObjSet(DoorOpen& door);
+    void DoorAnimeObjDestory(DoorOpen& door);
 
     // The HUD, set by the scene.
     Ref<Label> m_CanvasTimeText;
@@ -265,6 +360,12 @@ private:
     void PollButtons();
     void StepChoiceClose();
     void StepMessageTimers();
+    void StepAreaVisibility();
+    void StepDoors();
+    void EnterLightStage(int stage, const Color& color);
+    void NightOff();
+    void DeactivateAfterSchoolObstacles();
+    void FindLightsAndDoors();
 
     void TestChimes();
     void LessonNotices();

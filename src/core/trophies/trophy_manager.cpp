@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "characters/character_status.h"
+#include "core/hub/system_manager.h"
 #include "core/save/records.h"
+#include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "core/trophies/canvas_trophy_message_manager.h"
 #include "platform/storage/save_store.h"
@@ -64,6 +66,22 @@ void TrophyManager::MissionClear(Trophy::ID tid) {
         if (const Ref<CanvasTrophyMessageManager> toast = CanvasTrophyMessageManager::Instance())
             toast->Show(ToastText(tid), kToastSeconds);
         trophy.Clear = true;
+
+        const Ref<SystemManager> hub = SystemManager::Instance;
+        const Ref<CharacterStatus> player =
+            hub && hub->m_Character ? hub->m_Character->Get<CharacterStatus>() : Ref<CharacterStatus>{};
+        if (player) TrophyReward(tid, *player);
+        if (const Reward reward = RewardOf(tid); reward.kind == Reward::Kind::Money && hub)
+            hub->MoneyAddPay(reward.amount, false);
+
+        // Earned is kept at once, with what the reward did to the player.
+        if (const Ref<SaveGameManager> slot = SaveGameManager::Instance) {
+            const bool written = SaveStore::Transaction([&] {
+                Save(slot->SlotStr());
+                if (player) slot->SaveStatus(*player);
+            });
+            if (!written) Log::Error("The trophy could not be saved.");
+        }
     }
 }
 

@@ -39,7 +39,8 @@ public:
     /// What the toast says, such as "Trophy [ Japanese Lesson ] Complete!".
     static std::string ToastText(Trophy::ID tID);
 
-    /// Earns every entry of `tid` that is not earned yet, with a 3 s toast each. An earned trophy does nothing.
+    /// Earns every entry of `tid` that is not earned yet, with a 3 s toast each, gives its reward to the controlled
+    /// character and writes the slot's trophies and that character's record at once. An earned trophy does nothing.
     void MissionClear(Trophy::ID tid);
     /// Whether the first entry of `tid` is earned; false when there is none.
     bool MissionCheck(Trophy::ID tid) const;

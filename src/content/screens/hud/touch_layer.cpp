@@ -116,6 +116,7 @@ const Placed kButtons[] = {
      Anchor::kTopLeft,
      {296, -49},
      true},
+    {&TouchLayer::save, {"Save", Icon::Save, "", "F5", Theme::kMint, kMenuButton}, Anchor::kTopLeft, {360, -49}, true},
 };
 
 const Vec2 kLookStickSpot{-330, 130};

@@ -24,6 +24,7 @@ struct TouchLayer {
 
     Ref<TouchButton> fire, zoom, jump, action, crouch, throwGrenade, reload, jetPack, dive, nextWeapon;
     Ref<TouchButton> talk, buy, camera, siren, help, weapon, radar, trophy, setting;
+    Ref<TouchButton> save;  ///< Writes the slot, with time paused meanwhile.
     Ref<SteeringWheel> wheel;
     Ref<Pedal> gas, brake;
     Ref<TouchButton> carCamera, carLight, waterJet;
