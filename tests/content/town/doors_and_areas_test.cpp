@@ -89,6 +89,9 @@ TEST(TownAreas, TheCameraBringsEachClassroomsDesksIntoViewFromTheCorridorBeforeI
     town.play.Wait(1);
     EXPECT_TRUE(flags.Visible_SchlTukueIsuSet1_1);
     EXPECT_FALSE(flags.Visible_SchlTukueIsuSet2_1) << "the room over it";
+    // And the hub brings the desks out for it, and leaves those upstairs away.
+    EXPECT_TRUE(FindByName("Mesh_SchlTukueIsuSet1_1", Search::IncludeInactive)->IsActive());
+    EXPECT_FALSE(FindByName("Mesh_SchlTukueIsuSet2_1", Search::IncludeInactive)->IsActive());
     EXPECT_FALSE(flags.Visible_HomeMivoKagu) << "left behind at home";
 
     corridor = town.spots.At("School/Classroom 2-1/Door 1/Outside");
