@@ -9,6 +9,7 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/app/engine.h"
+#include "platform/character/follow_camera.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/find.h"
@@ -64,12 +65,7 @@ int main(int argc, char** argv) {
                    .width = width,
                    .height = height,
                    .dataFolder = folder.Path()});
-    Scenes::Register("Tour", [] {
-        BuildTownMain();
-        SceneObject& eye = SceneObject::Create("Camera");
-        eye.tag = "MainCamera";
-        eye.Add<Camera>().farClip = 140;
-    });
+    Scenes::Register("Tour", BuildTownMain);
 
     const auto loadStart = Clock::now();
     Scenes::Load(0);
@@ -77,7 +73,10 @@ int main(int argc, char** argv) {
     const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();
     fmt::print("The town loads in {:.2f} s.\n", loadSeconds);
 
-    Ref<SceneObject> eye = FindByName("Camera");
+    // The town's own camera, taken from the one it follows so that the tour can move it.
+    Ref<SceneObject> eye = Camera::Main()->Object();
+    eye->Get<FollowCamera>()->SetEnabled(false);
+    Camera::Main()->farClip = 140;
     std::vector<View> views;
     for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints) {
         for (int heading = 0; heading < 4; ++heading) {

@@ -1,18 +1,12 @@
 #include "town/town_walk.h"
 
 #include "content/content.h"
-#include "content/screens/hud/touch_layer.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "core/hub/system_manager.h"
-#include "platform/animation/skeleton.h"
-#include "platform/character/follow_camera.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "play/playthrough.h"
-#include "yard/yard.h"
 
 namespace kiramo {
 
@@ -26,20 +20,11 @@ void SetClock(int hours, int minutes) {
     hub->AItime_UpdateFlagON();
 }
 
+/// The game's town, with the played girl put at the school gate.
 void BuildTownWalk() {
-    BuildTownMain();
-    SceneObject& student = BuildStudent();
+    const SystemManager& hub = BuildTownAndHub();
     const Spot& gate = TownPlan::WarpPointNamed("SchlGate").spot;
-    student.transform.SetPose(gate.position, FromEuler(0, gate.yaw, 0));
-
-    SceneObject& cameraObject = SceneObject::Create("Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.Add<Camera>().farClip = 140;
-    const Ref<Skeleton> skeleton = student.Get<Skeleton>();
-    cameraObject.Add<FollowCamera>().Follow(student, student.transform, skeleton->Find(Bone::Head),
-                                            skeleton->Find(Bone::Chest));
-    Input::SetAxisScale("Mouse X", 0.14f);
-    Input::SetAxisScale("Mouse Y", 0.1f);
+    hub.m_Character->transform.SetPose(gate.position, FromEuler(0, gate.yaw, 0));
 }
 }  // namespace
 

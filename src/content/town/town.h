@@ -24,10 +24,19 @@ public:
 
 /// Builds the scene "townmain": the ground, the roads, every place, the warp points and the baked walk mesh.
 void BuildTownMain();
+/// As BuildTownMain, handing back the town's hub, whose m_Character is the one played.
+SystemManager& BuildTownAndHub();
 /// All of the town but its walk mesh, from which the build bakes that. Returns the town's root.
 SceneObject& BuildTownScenery();
 /// The file under the baked folder that holds the town's walk mesh.
 inline constexpr const char* kTownWalkMeshFile = "townmain.walk";
+
+/// The layers of the town's sensing triggers. The camera's own trigger meets nothing but the areas, and the areas
+/// meet neither one another nor the still scenery.
+namespace TownLayers {
+inline constexpr int kCameraSensor = 3;
+inline constexpr int kAreas = 4;
+}  // namespace TownLayers
 
 namespace TownParts {
 /// The grass, the terrace in the north, the beach and the sea, and the wall of air round it all.
@@ -36,6 +45,15 @@ void BuildGround(Town& town);
 void BuildWarpPoints(Town& town);
 /// Leaves in the doorways of the shops and halls that open for whoever walks in, and the table that moves them.
 void BuildDoors(Town& town);
+/// The triggers of the areas whose furniture, interiors and rides the hub shows only near: those that follow the
+/// camera, and the school rooms, the gym and the convenience store, which follow the player's body.
+void BuildAreaTriggers(Town& town);
+/// The characters that can be played, each before its home: the boy, the girl (played at first) and the child, with
+/// the main camera following her, and the objects that a switch of character moves about. Hands
+/// them to `hub`.
+void AddPlayableCharacters(SystemManager& hub, const Spots& spots);
+/// Has the town's sensing layers ignore what they need not hear of.
+void SetUpSensingLayers();
 /// The lights that the hub switches on in the evening and late at night, handed to it: porch lamps over the homes'
 /// doors, the fairground's coloured lights and the shrine's lanterns.
 void BuildNightLights(SceneObject& townRoot, SystemManager& hub);

@@ -33,6 +33,11 @@ void AddSky() {
 }  // namespace
 
 void BuildTownMain() {
+    BuildTownAndHub();
+}
+
+SystemManager& BuildTownAndHub() {
+    TownParts::SetUpSensingLayers();
     SceneObject& town = BuildTownScenery();
     // If the build has not baked it, the town can still be walked, but no one finds a way about it.
     WalkMesh& walkMesh = SceneObject::Create("Walk mesh").Add<WalkMesh>();
@@ -47,6 +52,9 @@ void BuildTownMain() {
     BuildSystemMessageCanvas(SceneObject::Create("CanvasSystemMassage"));
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
+    // Kept out of the scenery, whose colliders the walk mesh is baked from.
+    TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
+    return hub;
 }
 
 SceneObject& BuildTownScenery() {
@@ -69,6 +77,7 @@ SceneObject& BuildTownScenery() {
     Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
     TownParts::BuildDoors(town);
+    TownParts::BuildAreaTriggers(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);
     return root;

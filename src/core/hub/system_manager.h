@@ -108,6 +108,12 @@ public:
     bool Notice_Jugyou_Taiiku_Marathon = false;
     bool Notice_Jugyou_Taiiku_Ballet = false;
 
+    // The scene objects that a switch of the played character moves about.
+    Ref<SceneObject> m_CameraBehind;      ///< The view from behind, switched off and tagged "SubCamera" at first.
+    Ref<SceneObject> PlayerTriggerDummy;  ///< A switched-off trigger that stands in for the one last played.
+    Ref<SceneObject> BlobShadow;          ///< Rides on the root bone of whoever is played.
+    std::array<Ref<SceneObject>, 2> CanvasMark_MySeat;  ///< Over the boy's (0) and the girl's (1) seats in class.
+
     /// Switched on at 15:00 each day.
     std::array<Ref<SceneObject>, 2> NavMeshObstacleAfterSchool;
 

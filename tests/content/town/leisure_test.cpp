@@ -245,7 +245,7 @@ TEST(OpenPlacesOnFoot, TheStudentClimbsTheStairsAndRampsUpToTheirTops) {
         {"the promenade's ramp", {{334, 0, 120}, -90}, 6, 2.2f, {317, 120}, {-1, 0}},
     };
     Playthrough play{{.registerContent = RegisterTownWalk}};
-    const Ref<CharacterMover> student = FindByName("Student")->Get<CharacterMover>();
+    const Ref<CharacterMover> student = FindByTag("Player")->Get<CharacterMover>();
     for (const auto& climb : kClimbs) {
         SCOPED_TRACE(climb.what);
         play.Place(climb.start.position, climb.start.yaw);

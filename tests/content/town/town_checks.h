@@ -7,6 +7,7 @@
 
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/hub/system_manager.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/render/model.h"
@@ -20,7 +21,8 @@ namespace kiramo {
 class LoadedTown : public EngineTest {
 protected:
     LoadedTown() {
-        Scenes::Register("townmain", BuildTownMain);
+        // The town as it is built: its hub, left to run, would hide what is out of the camera's view.
+        Scenes::Register("townmain", [] { BuildTownAndHub().SetEnabled(false); });
         Scenes::Load("townmain");
         RunFrames(2);
         spots_ = FindFirst<TownSpots>();

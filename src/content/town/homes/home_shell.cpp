@@ -195,7 +195,7 @@ void HomeShell::BuildGroundFloor(Site& site) {
 }
 
 void HomeShell::BuildFrontDoor(Site& site) {
-    const float middle = hallLine_ + 0.75f, half = kFrontDoorWidth / 2;
+    const float middle = hallLine_ + 0.75f;
     const float eaves = kGroundFloor + 2.4f;
     const Surface post{plan_.style.trim};
     if (plan_.porch == HomePlan::Porch::Gabled) {
@@ -215,10 +215,7 @@ void HomeShell::BuildFrontDoor(Site& site) {
             site.Block({{bracket.min.x, eaves - 0.35f, bracket.min.y}, {bracket.max.x, eaves, bracket.max.y}}, post);
         }
     }
-    // Hinged at the jamb toward the living room and opened flat, so that it narrows neither the doorway nor the hall.
-    const Rect leaf = WorldRect(middle - half - 0.07f, 0.02f, middle - half - 0.03f, 0.02f + kFrontDoorWidth - 0.04f);
-    site.Block({{leaf.min.x, kGroundFloor, leaf.min.y}, {leaf.max.x, kGroundFloor + 2.05f, leaf.max.y}},
-               {plan_.style.door, Pattern::None, 0, true});
+    // The leaf itself moves, and so is hung with the town's doors, apart from the still shell.
 }
 
 void HomeShell::BuildUpperFloor(Site& site) {

@@ -330,6 +330,7 @@ Spots AddChapel(Site& site, Site& inside) {
     Spot outside = door.At("Outside");
     outside.position.y = kChapelFloor + kPathRise;
     spots.Add("Door", outside);
+    spots.Add("Doorway inside", door.At("Inside"));
     // Well inside, so that the camera behind one who stands here is in the nave, not in the front wall.
     spots.Add("Door inside", {{kAisleX, kHallFloor, inner.max.y - 4.1f}, 180});
     return spots;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/kits/solids.h"
 #include "content/props/prop.h"
@@ -102,7 +103,7 @@ void Pier(Site& site, const Rect& area, float height) {
         Outdoor(Palette::kConcrete), 0.02f);
 }
 
-/// A leaf of the sliding gate, standing open behind the fence: a frame of iron bars on little wheels.
+/// A leaf of the sliding gate: a frame of iron bars on little wheels.
 void GateLeaf(Site& site, float west, float east, float z) {
     constexpr float kHeight = 1.5f, kBar = 0.035f, kWheel = 0.09f;
     const MaterialPtr iron = MaterialFor(Outdoor(kIron));
@@ -116,11 +117,10 @@ void GateLeaf(Site& site, float west, float east, float z) {
                   iron);
     for (const float x : {west + 0.3f, east - 0.3f})
         site.Mesh(Solids::Cylinder(kWheel, 0.05f, 8).Turn({90, 0, 0}).Move({x, kWheel, z + 0.025f}).Paint(kIron), iron);
-    site.Solid({{west, 0, z - 0.06f}, {east, kHeight, z + 0.06f}});
 }
 
-/// The main gate: a wall with the school's name on the west, a pier on the east, and the two leaves of the sliding
-/// gate standing open behind the fence on either side.
+/// The main gate: a wall with the school's name on the west, a pier on the east, and the rail of the sliding gate,
+/// whose leaves move and so are hung apart from the still scenery.
 Spots Gate(SceneObject& scenery) {
     Site site;
     const float z = kFenceLine.min.y;
@@ -133,8 +133,6 @@ Spots Gate(SceneObject& scenery) {
                    {.background = Color::Hex(0xF7F3E8), .text = Palette::kNavy, .frame = Palette::kWoodDark});
     // The leaves slide along a rail set in the paving across the way.
     const float leafZ = z + 0.55f;
-    GateLeaf(site, west - 4.0f, west - 0.05f, leafZ);
-    GateLeaf(site, east + 0.05f, east + 4.0f, leafZ);
     Strip(site, {west - 4.1f, leafZ}, {east + 4.1f, leafZ}, 0.08f, kLines, Outdoor(kIron));
     site.Finish(scenery, "School gate");
 
@@ -156,6 +154,19 @@ void Gateway(SceneObject& scenery, Vec2 a, Vec2 b, std::string name) {
     site.Finish(scenery, std::move(name));
 }
 }  // namespace
+
+GateLeaves BuildGateLeaves(SceneObject& parent) {
+    const float z = kFenceLine.min.y + 0.55f;
+    const float half = kGateWidth / 2;
+    const auto leaf = [&](std::string name, float middle) -> SceneObject& {
+        SceneObject& object = parent.AddChild(name, {kGateX + middle, 0, z});
+        Site site;
+        GateLeaf(site, -half / 2, half / 2, 0);
+        site.Finish(object, name + " bars");
+        return object;
+    };
+    return {leaf("GateLeafWest", -half / 2), leaf("GateLeafEast", half / 2)};
+}
 
 Spots BuildBoundary(SceneObject& scenery) {
     const Rect& f = kFenceLine;

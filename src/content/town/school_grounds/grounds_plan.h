@@ -90,4 +90,15 @@ Spots BuildBaseballField(SceneObject& scenery);
 Spots BuildSportsGround(SceneObject& scenery);
 Spots BuildClubsAndTennis(SceneObject& scenery);
 Spots BuildPaddock(SceneObject& scenery);
+
+/// The two leaves of the main gate, each an object of its own under `parent` that slides along its local x,
+/// "GateLeafWest" and "GateLeafEast", standing across the way, closed. They have no collider, so that the
+/// way through stays open whatever they do.
+struct GateLeaves {
+    SceneObject& west;
+    SceneObject& east;
+};
+GateLeaves BuildGateLeaves(SceneObject& parent);
+/// How far a leaf of the main gate slides from closed to open, behind the fence.
+inline constexpr float kGateLeafTravel = GroundsPlan::kGateWidth / 2 + 0.05f;
 }  // namespace kiramo::GroundsParts

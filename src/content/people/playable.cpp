@@ -1,0 +1,43 @@
+#include "content/people/playable.h"
+
+#include <utility>
+
+#include "platform/character/abilities/crouch_ability.h"
+#include "platform/character/abilities/dive_ability.h"
+#include "platform/character/abilities/fall_ability.h"
+#include "platform/character/abilities/generic_animation.h"
+#include "platform/character/abilities/interact_ability.h"
+#include "platform/character/abilities/jump_ability.h"
+#include "platform/character/abilities/ride.h"
+#include "platform/character/abilities/swim_ability.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
+#include "platform/character/foot_placement.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::People {
+
+namespace {
+/// Of two abilities that are not concurrent, the one added first wins: the highest come first.
+void AddAbilities(SceneObject& body) {
+    body.Add<GenericAnimation>();
+    body.Add<Ride>().indicatorName = "Ride";
+    body.Add<DiveAbility>();
+    body.Add<SwimAbility>();
+    body.Add<JumpAbility>();
+    body.Add<FallAbility>();
+    body.Add<CrouchAbility>();
+    body.Add<InteractAbility>().indicatorName = "Use";
+}
+}  // namespace
+
+SceneObject& BuildPlayableBody(const Look& look, std::string name) {
+    SceneObject& body = BuildPerson(look, std::move(name));
+    body.Add<CharacterMover>();
+    body.Add<CharacterPlayerInput>();
+    body.Add<FootPlacement>();
+    AddAbilities(body);
+    return body;
+}
+
+}  // namespace kiramo::People

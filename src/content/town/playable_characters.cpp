@@ -1,0 +1,168 @@
+#include <string>
+
+#include "characters/character_status.h"
+#include "content/kits/building/site.h"
+#include "content/kits/palette.h"
+#include "content/people/playable.h"
+#include "content/town/town.h"
+#include "core/hub/system_manager.h"
+#include "platform/animation/skeleton.h"
+#include "platform/character/character_player_input.h"
+#include "platform/character/follow_camera.h"
+#include "platform/input/input.h"
+#include "platform/math/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
+#include "world/doors/enemy_hit_trigger.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+/// Who can be played, where each lives, and where each stands when the town opens. Each look is drawn from a seed of
+/// its own, so that the pair look the same in every run until the maker puts the made ones in their place.
+struct Playable {
+    int entry;  ///< In SystemManager::ChangeCharacter.
+    const char* name;
+    People::Build build;
+    const char* outfit;
+    std::uint64_t lookSeed;
+    int id, sex, age;
+    const char* home;  ///< The place whose "Door" spot the character stands before, back to the door.
+    const char* seat;  ///< The character's own seat in class, or nothing.
+};
+
+/// The made boy and girl have their seats in two classes (the roster leaves those places free for them), and the
+/// child lives at the children's home. The girl is played first.
+constexpr Playable kBoy{0, "PlayerBoy", People::Build::Boy, "school blazer, boys",         11, 48,
+                        0, 16,          "Boy's home",       "School/Classroom 2-1/Seat 16"};
+constexpr Playable kGirl{1, "PlayerGirl", People::Build::Girl, "school blazer, girls",        5, 8,
+                         1, 16,           "Girl's home",       "School/Classroom 1-1/Seat 08"};
+constexpr Playable kChild{
+    2, "PlayerChild", People::Build::Child, "casual, child", 23, 100, 1, 8, "Children's home", nullptr};
+
+/// Where the girl sets off on a new game: on the pavement a few steps east of her garden gate, facing the way to
+/// school, with half an hour's walk before the bell. The camera behind her is out in the street, clear of her porch.
+const Spot kGirlStart{{141.0f, 0, -71.8f}, -90};
+/// From the foot of a home's front steps out toward its gate, where the others stand.
+constexpr float kBeforeTheDoor = 0.5f;
+/// The camera's own trigger, so that areas that follow the camera hear it come and go.
+constexpr float kCameraSensorRadius = 0.25f;
+/// Around a body, a little outside its capsule: whoever touches the player is tracked.
+constexpr float kTouchReach = 0.55f;
+/// Over a seat, where its marker floats.
+constexpr float kMarkerHeight = 1.6f;
+
+Spot StartBefore(const Spots& spots, const char* home) {
+    Spot door = spots.At(std::string(home) + "/Door");
+    door.yaw += 180;
+    door.position += door.Forward() * kBeforeTheDoor;
+    return door;
+}
+
+SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
+    RandomSource random(who.lookSeed);
+    People::Look look = People::VariedLook(who.build, who.outfit, random);
+    look.body.height = 1;
+    if (who.build == People::Build::Girl) look.head.hair = 0;  // Long and loose: from behind she reads at once.
+    SceneObject& body = People::BuildPlayableBody(look, who.name);
+    body.SetLayerWithChildren(GameLayers::kPlayer);
+    body.tag = "Character 1";
+    body.Get<CharacterPlayerInput>()->SetEnabled(false);
+
+    CharacterStatus& status = body.Add<CharacterStatus>();
+    status.ID = who.id;
+    status.Sex = who.sex;
+    status.Age = who.age;
+    status.Stature = People::StandingHeight(who.build) * 100;
+
+    // Whoever touches the body, in a trigger of its own that casts pass over; the tracker on the body hears it.
+    SceneObject& reach = body.AddChild("EnemyHitTrigger");
+    reach.SetLayer(kIgnoreRaycastLayer);
+    reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
+    body.Add<EnemyHitTrigger>();
+
+    const Spot start = who.entry == kGirl.entry ? kGirlStart : StartBefore(spots, who.home);
+    body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
+    return body;
+}
+
+/// A small gold diamond over a seat, which says whose seat it is.
+SceneObject& AddSeatMarker(SceneObject& parent, const std::string& name, const Spot& seat) {
+    SceneObject& marker = parent.AddChild(name, seat.position + Vec3{0, kMarkerHeight, 0}, FromEuler(0, 0, 45));
+    Building::Site site;
+    const Building::Surface gold{Palette::kYellow};
+    site.Faces({{-0.08f, -0.08f, -0.02f}, {0.08f, 0.08f, 0.02f}}, {gold, gold, gold, gold, gold, gold});
+    site.Finish(marker, name + " mark");
+    return marker;
+}
+
+Ref<Transform> Bone(SceneObject& body, kiramo::Bone bone) {
+    const Ref<Skeleton> skeleton = body.Get<Skeleton>();
+    return skeleton ? skeleton->Find(bone) : Ref<Transform>{};
+}
+}  // namespace
+
+void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
+    SceneObject& boy = AddPlayable(kBoy, spots);
+    SceneObject& girl = AddPlayable(kGirl, spots);
+    SceneObject& child = AddPlayable(kChild, spots);
+    hub.ChangeCharacter[kBoy.entry] = boy;
+    hub.ChangeCharacter[kGirl.entry] = girl;
+    hub.ChangeCharacter[kChild.entry] = child;
+
+    girl.tag = "Player";
+    girl.Get<CharacterPlayerInput>()->SetEnabled(true);
+    hub.m_Character = girl;
+    hub.m_CharaNum = kGirl.entry;
+
+    // The main camera, following her, with a trigger of its own for the areas that follow the camera.
+    SceneObject& cameraObject = SceneObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.SetLayer(TownLayers::kCameraSensor);
+    cameraObject.Add<Camera>().farClip = *SystemManager::DisplayDistance;
+    cameraObject.Add<Collider>(SphereShape{kCameraSensorRadius}).SetTrigger(true);
+    FollowCamera& follow = cameraObject.Add<FollowCamera>();
+    follow.Follow(girl, girl.transform, Bone(girl, kiramo::Bone::Head), Bone(girl, kiramo::Bone::Chest));
+    follow.SetView(kGirlStart.yaw, follow.Pitch());  // Behind her, looking the way she sets off.
+    Input::SetAxisScale("Mouse X", 0.14f);
+    Input::SetAxisScale("Mouse Y", 0.1f);
+
+    // The view from behind that rides use; it waits switched off until one does.
+    SceneObject& behind = SceneObject::Create("CameraBehind");
+    behind.tag = "SubCamera";
+    behind.Add<Camera>().farClip = *SystemManager::DisplayDistance;
+    behind.SetActive(false);
+    hub.m_CameraBehind = behind;
+
+    // Stands in for the one who was played, for a moment after a switch, so that the triggers about it hold.
+    SceneObject& dummy = SceneObject::Create("PlayerTriggerDummy");
+    dummy.tag = "Player";
+    dummy.Add<Collider>(CapsuleShape{People::kBodyRadius, 1.6f}, Vec3{0, 0.8f, 0}).SetTrigger(true);
+    dummy.SetActive(false);
+    hub.PlayerTriggerDummy = dummy;
+
+    // The hub's shadow marker rides on whoever is played, on the root bone, as a switch sets it.
+    if (const Ref<SceneObject> root = girl.FindChild("root")) {
+        SceneObject& shadow =
+            root->AddChild("BlobShadow", {0, girl.Get<CharacterStatus>()->Stature / 100, 0}, FromEuler(90, 0, 0));
+        shadow.transform.SetLocalScale({0, 0, 0});
+        hub.BlobShadow = shadow;
+    }
+
+    SceneObject& markers = SceneObject::Create("CanvasMark_MySeat");
+    hub.CanvasMark_MySeat[0] = AddSeatMarker(markers, "MySeatMarkBoy", spots.At(kBoy.seat));
+    hub.CanvasMark_MySeat[1] = AddSeatMarker(markers, "MySeatMarkGirl", spots.At(kGirl.seat));
+    hub.CanvasMark_MySeat[0]->SetActive(hub.m_CharaNum == 0);
+    hub.CanvasMark_MySeat[1]->SetActive(hub.m_CharaNum == 1);
+}
+
+void SetUpSensingLayers() {
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        if (layer != TownLayers::kAreas) Physics::IgnoreLayers(TownLayers::kCameraSensor, layer);
+    Physics::IgnoreLayers(TownLayers::kAreas, TownLayers::kAreas);
+    Physics::IgnoreLayers(TownLayers::kAreas, kDefaultLayer);
+}
+
+}  // namespace kiramo::TownParts
