@@ -21,24 +21,10 @@
 #include "platform/storage/save_store.h"
 #include "platform/ui/label.h"
 #include "support/fixtures.h"
+#include "support/full_disk.h"
 
 namespace kiramo {
 namespace {
-
-/// While it exists, no file can grow past one byte: every write fails.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{1, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_;
-};
 
 /// The town as far as saving goes: the hub, the slot, the trophies, the message panel and the made pair.
 class Saving : public EngineTest {

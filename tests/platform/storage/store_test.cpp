@@ -11,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_store.h"
 #include "support/fixtures.h"
+#include "support/full_disk.h"
 
 namespace kiramo {
 
@@ -54,21 +55,6 @@ using SaveStore::Save;
 
 const Snack kMelonBread{"メロンパン'); DROP TABLE entries;", Flavour::Melon, {1, -2.5f, 3}, {-999, 999}};
 constexpr int kKeysInASave = 60;
-
-/// While it exists, no file can grow past one byte.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{1, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_;
-};
 
 bool SaveDay(int day) {
     return SaveStore::Transaction([day] {
