@@ -138,6 +138,9 @@ void SystemManager::OnFirstFrame() {
                                    skeleton ? skeleton->Find(Bone::Head) : Ref<Transform>{},
                                    skeleton ? skeleton->Find(Bone::Chest) : Ref<Transform>{});
     }
+    // All the playable characters share one purse, kept in the preferences.
+    if (m_Character) m_CharacterStatus = m_Character->Get<CharacterStatus>();
+    if (m_CharacterStatus) m_CharacterStatus->Money = Money();
     FindTouchControls();
     FindLightsAndDoors();
 

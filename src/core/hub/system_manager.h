@@ -19,6 +19,8 @@
 
 namespace kiramo {
 
+class CharacterStatus;
+
 class Atmosphere;
 class DoorOpen;
 class DoorTable;
@@ -91,7 +93,8 @@ public:
     BGM_MainID Sound_BGM_MainID = BGM_MainID::None;
 
     // The controlled character, cached at the start of every update.
-    Ref<SceneObject> m_Character;  ///< Found by its tag "Player" on the first frame unless the scene set it.
+    Ref<SceneObject> m_Character;            ///< Found by its tag "Player" on the first frame unless the scene set it.
+    Ref<CharacterStatus> m_CharacterStatus;  ///< Its record; its money is the one purse of the playable characters.
     int m_CharaNum = 0;
     /// The playable characters: 0 the made boy, 1 the made girl, then those that can be unlocked. May have gaps.
     std::array<Ref<SceneObject>, 5> ChangeCharacter;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "characters/character_status.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/character_name.h"
@@ -108,11 +109,17 @@ void SystemManager::SetMoney(int money) {
 
 void SystemManager::MoneyAddPay(int amount, bool se, Ref<SceneObject> chara) {
     *FrameCnt = 0;
+    const auto added = [amount](int money) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{money} + amount, INT32_MIN, kMaxMoney));
+    };
+    // The purse that changes: the character's own record when one is named and has one, else the controlled one's.
+    const Ref<CharacterStatus> purse = chara ? chara->Get<CharacterStatus>() : m_CharacterStatus;
     const bool controlled = !chara || (m_Character && chara->name == m_Character->name);
-    if (controlled) {
-        const std::int64_t sum = std::int64_t{Money()} + amount;
-        SetMoney(static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, kMaxMoney)));
-    }
+    if (purse) purse->Money = added(purse->Money);
+    if (m_CharacterStatus)
+        SetMoney(m_CharacterStatus->Money);
+    else if (controlled)
+        SetMoney(added(Money()));
     if (se && chara && m_Character && chara->name == m_Character->name) {
         const Localize& texts = *Localize::Instance();
         MessageAdd(amount <= 0 ? " - ￥" + std::to_string(-std::int64_t{amount})
@@ -121,7 +128,9 @@ void SystemManager::MoneyAddPay(int amount, bool se, Ref<SceneObject> chara) {
 }
 
 void SystemManager::AddMoney_AD() {
-    SetMoney(Money() + 1000);
+    const int money = Money() + 1000;
+    if (m_CharacterStatus) m_CharacterStatus->Money = money;
+    SetMoney(money);
 }
 
 std::string SystemManager::ChatShownName(int ID, const std::string& Name, bool NameChange) {

@@ -291,6 +291,30 @@ TEST_F(Hub, ACharmBoughtInTheEveningRunsIntoTheNextDayAndEndsWithItsNotice) {
     EXPECT_THAT(hub->m_EventNoticeText->text, testing::HasSubstr("\n"));
 }
 
+TEST_F(Hub, ThePlayersPurseIsTheSharedOneAndAnotherCharactersIsItsOwn) {
+    // A hub whose controlled character has its record: the record takes the shared purse at the start.
+    Destroy(hub->Object());
+    RunFrames(1);
+    Preferences::SetInt("key_money", 700);
+    CharacterStatus& mine = player.Add<CharacterStatus>();
+    SystemManager& next = SceneObject::Create("SystemManager").Add<SystemManager>();
+    BuildHubHud(next);
+    RunFrames(1);
+    EXPECT_EQ(mine.Money, 700);
+    next.MoneyAddPay(300, false);
+    EXPECT_EQ(mine.Money, 1000);
+    EXPECT_EQ(Preferences::GetInt("key_money", 0), 1000);
+    // A clerk's takings are the clerk's: the shared purse stays as it was.
+    SceneObject& clerk = SceneObject::Create("Clerk");
+    CharacterStatus& theirs = clerk.Add<CharacterStatus>();
+    next.MoneyAddPay(50, false, clerk);
+    EXPECT_EQ(theirs.Money, 550);
+    EXPECT_EQ(Preferences::GetInt("key_money", 0), 1000);
+    next.AddMoney_AD();
+    EXPECT_EQ(mine.Money, 2000);
+    EXPECT_EQ(next.Money(), 2000);
+}
+
 TEST_F(Hub, TheMoneyVideosRewardGoesToTheHubOfTheTownThatIsThereWhenItComes) {
     const auto watch = [] { return GameEntry::Ad().ShowRewardedVideoAd({std::string{SystemManager::kRewardMoney}}); };
     const int before = hub->Money();
