@@ -168,15 +168,20 @@ void SystemManager::TalkProbe() {
     }
 
     if (m_RaycastHit) {
-        const SceneObject& partner = m_RaycastHit->collider->Object();
+        SceneObject& partner = m_RaycastHit->collider->Object();
         const Ref<Health> health = partner.GetInParents<Health>();
+        // The partner is the body that was hit, the one that holds its health and record.
+        if (m_CharacterStatus) m_CharacterStatus->GiveChara = health ? Ref{health->Object()} : Ref{partner};
         if (!health || health->CurrentHealth() <= 0) return;
         if (!IsShown(Tpad_ButtonTalk) && partner.tag != "Untagged") SetShown(Tpad_ButtonTalk, true);
         TalkCnt = kTalkHold;
         return;
     }
     if (TalkCnt > 0) TalkCnt -= Clock::Delta();
-    if (TalkCnt <= 0) SetShown(Tpad_ButtonTalk, false);
+    if (TalkCnt <= 0) {
+        if (m_CharacterStatus) m_CharacterStatus->GiveChara = {};
+        SetShown(Tpad_ButtonTalk, false);
+    }
 }
 
 void SystemManager::RagdollProbe() {
@@ -185,6 +190,7 @@ void SystemManager::RagdollProbe() {
     if (!mover) return;
     if (mover->IsMoving()) {
         isMovingB = true;
+        if (m_CharacterStatus) m_CharacterStatus->RagdollChara = {};
         return;
     }
     if (!isMovingB) return;
@@ -192,9 +198,16 @@ void SystemManager::RagdollProbe() {
     const Transform& body = m_Character->transform;
     const Ray ray{body.Position() + body.Up() * kRagdollProbeHeight, body.Forward()};
     m_RagdollRaycastHit = Physics::CastSphere(ray, kProbeSphere, kProbeReach, {.layers = m_RagdollLayer});
+    if (m_RagdollRaycastHit && m_CharacterStatus)
+        m_CharacterStatus->RagdollChara = Ref{m_RagdollRaycastHit->collider->Object()};
 }
 
 void SystemManager::ShowTalk() {
+    // Nobody to talk to: the button outlived its partner.
+    if (m_CharacterStatus && !m_CharacterStatus->GiveChara) {
+        Clock::SetTimeScale(1);
+        return;
+    }
     SetDragThreshold(25);
     SousaCanvasActive(false);
     ChoiceSentakusi = -1;

@@ -12,6 +12,8 @@
 #include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "platform/character/follow_camera.h"
+#include "platform/character/health.h"
+#include "platform/physics/collider.h"
 #include "platform/publisher/game_entry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
@@ -313,6 +315,28 @@ TEST_F(Hub, ThePlayersPurseIsTheSharedOneAndAnotherCharactersIsItsOwn) {
     next.AddMoney_AD();
     EXPECT_EQ(mine.Money, 2000);
     EXPECT_EQ(next.Money(), 2000);
+}
+
+TEST_F(Hub, TheProbeMakesTheCharacterInFrontThePartnerAndLetsItGoWhenItLeaves) {
+    Destroy(hub->Object());
+    RunFrames(1);
+    CharacterStatus& mine = player.Add<CharacterStatus>();
+    SceneObject& friendly = SceneObject::Create("Classmate", {0, 0, 1});
+    friendly.SetLayer(GameLayers::kPlayer);
+    friendly.Add<Collider>(BoxShape{{0.5f, 1.6f, 0.5f}});
+    friendly.Add<Health>();
+    SystemManager& next = SceneObject::Create("SystemManager").Add<SystemManager>();
+    BuildHubHud(next);
+    RunFrames(31);
+    EXPECT_EQ(mine.GiveChara.Get(), &friendly);
+    // Away out of reach: the partner is held a moment, then let go, and talking then opens nothing.
+    friendly.transform.SetPosition({0, 0, 10});
+    RunFrames(62);
+    EXPECT_FALSE(mine.GiveChara);
+    Clock::SetTimeScale(0);
+    next.ShowTalk();
+    EXPECT_FALSE(next.isWaitingSentaku);
+    EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
 TEST_F(Hub, TheMoneyVideosRewardGoesToTheHubOfTheTownThatIsThereWhenItComes) {
