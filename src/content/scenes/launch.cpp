@@ -4,15 +4,12 @@
 #include "content/screens/logo.h"
 #include "core/flow/launch_load.h"
 #include "core/flow/loading_dot.h"
-#include "platform/render/camera.h"
 
 namespace kiramo {
 
 void BuildLaunch() {
     using namespace Widgets;
-    SceneObject& camera = SceneObject::Create("Camera", {}, FromEuler(-28, 0, 0));
-    camera.tag = "MainCamera";
-    camera.Add<Camera>();
+    AddSkyCamera();
 
     SceneObject& canvas = MakeCanvas(SceneObject::Create("Launch"));
     LaunchLoad& launch = canvas.Add<LaunchLoad>();

@@ -12,11 +12,15 @@ constexpr const char* kHealthNotice =
     "Take a break of ten minutes or so every hour, play in a well-lit room, and sit back from the screen.";
 }  // namespace
 
-void BuildNotice() {
-    using namespace Widgets;
+void AddSkyCamera() {
     SceneObject& camera = SceneObject::Create("Camera", {}, FromEuler(-28, 0, 0));
     camera.tag = "MainCamera";
     camera.Add<Camera>();
+}
+
+void BuildNotice() {
+    using namespace Widgets;
+    AddSkyCamera();
 
     SceneObject& canvas = MakeCanvas(SceneObject::Create("Notice"));
     AgreementHealth& notice = canvas.Add<AgreementHealth>();

@@ -9,4 +9,7 @@ void BuildTitle();
 /// "Launch": the loading screen, behind which the town is built.
 void BuildLaunch();
 
+/// The main camera of a screen that shows only panels: it looks up into the sky behind them.
+void AddSkyCamera();
+
 }  // namespace kiramo
