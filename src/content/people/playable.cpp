@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "characters/controller/character_health.h"
+#include "characters/controller/character_respawner.h"
+#include "characters/controller/damage_visualization.h"
+#include "characters/controller/die.h"
+#include "characters/controller/generic_anime.h"
 #include "platform/character/abilities/crouch_ability.h"
 #include "platform/character/abilities/dive_ability.h"
 #include "platform/character/abilities/fall_ability.h"
-#include "platform/character/abilities/generic_animation.h"
 #include "platform/character/abilities/interact_ability.h"
 #include "platform/character/abilities/jump_ability.h"
 #include "platform/character/abilities/ride.h"
@@ -20,7 +24,9 @@ namespace kiramo::People {
 namespace {
 /// Of two abilities that are not concurrent, the one added first wins: the highest come first.
 void AddAbilities(SceneObject& body) {
-    body.Add<GenericAnimation>();
+    body.Add<Die>();
+    body.Add<DamageVisualization>();
+    body.Add<GenericAnime>();
     body.Add<Ride>().indicatorName = "Ride";
     body.Add<DiveAbility>();
     body.Add<SwimAbility>();
@@ -37,6 +43,8 @@ SceneObject& BuildPlayableBody(const Look& look, std::string name) {
     body.Add<CharacterPlayerInput>();
     body.Add<FootPlacement>();
     AddAbilities(body);
+    body.Add<CharacterHealth>();
+    body.Add<CharacterRespawner>();
     return body;
 }
 

@@ -329,6 +329,12 @@ public:
     /// The bubble for a speaker of this shown name: its own, else the last free one, else the first.
     int ChatBubbleSlot(const std::string& shownName) const;
 
+    // Speech bubbles.
+    /// Shows `mes` in a pooled bubble over `chara` (or over `Ctrm`), under its shown name, for `ChatVisibleTime`
+    /// seconds to a player within `distance` metres. Nothing without a speaker or for one whose bubbles are off.
+    void ChatNewText(Ref<SceneObject> chara, const std::string& mes, float offsetY, float distance,
+                     float ChatVisibleTime, Ref<Transform> Ctrm = {});
+
     /// Squared.
     float GetDistancePlayer(const Vec3& pos) const;
     /// Index in ChangeCharacter of the character of that name; 5 for none.

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "characters/controller/chat_hp_ui.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/skins.h"
 #include "core/hub/system_manager.h"
 #include "core/utilities/screen_shot_share.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widget.h"
 
 namespace kiramo {
 
@@ -80,13 +84,47 @@ void AddChoicePanel(SystemManager& hub) {
     hub.m_CanvasCommand = dialog.panel.Root();
 }
 
-/// A speech bubble: the speaker's name over the line. Its copies wait hidden until someone speaks.
+/// A speech bubble: the speaker's name and a small health bar over the line, on a paper balloon whose point rests
+/// over the speaker's head. Its copies wait hidden until someone speaks; each has a subtitle of its own, which stands
+/// low in the middle of the screen while its speaker is near but out of sight.
 void AddSpeechBubble(SystemManager& hub) {
+    constexpr float kWidth = 230, kInner = kWidth - 2 * 12;
+    constexpr float kHealthBarHeight = 7, kPointSize = 16;
     MakeCanvas(SceneObject::Create("CanvasEnemyUI"), kOverTouchControls - 1);
-    SceneObject& bubble = AddPanel(hub.Object(), "ChatFukidasiBase", {220, 0});
-    AddLabel(bubble, "Name", "", Theme::kSmallText, Theme::kPink);
-    SceneObject& balloon = AddBox(bubble, "Fukidashi");
-    AddLabel(balloon, "ChatText", "", Theme::kBodyText);
+    SceneObject& bubble = AddBox(hub.Object(), "ChatFukidasiBase", {kWidth, 0});
+    Widget& frame = Of(bubble);
+    frame.fitHeight = true;
+    frame.pivot = Anchor::kBottom;
+    bubble.Add<Layout>(Layout::Flow::Column, 3, Insets{12, 10, 12, 8});
+    Of(AddPicture(bubble, "Shadow", Skins::PanelShadow(), Theme::kInk.WithAlpha(0.3f)))
+        .Fill(Insets::All(-Skins::kShadowReach))
+        .ignoresLayout = true;
+    Of(AddPicture(bubble, "Sheet", Skins::Panel(), Theme::kPaper)).Fill().ignoresLayout = true;
+    // The balloon's point, a turned square half under the sheet.
+    SceneObject& point = AddPicture(bubble, "Point", nullptr, Theme::kPaper, {kPointSize, kPointSize}).Object();
+    Of(point).ignoresLayout = true;
+    Of(point).Dock(Anchor::kBottom, {0, -kPointSize / 2 + 2});
+    point.transform.SetLocalRotation(FromEuler(0, 0, 45));
+
+    Label& name = AddLabel(bubble, "Name", "", Theme::kSmallText, Theme::kPink);
+    name.style.bold = true;
+    Of(name).maxWidth = kInner;
+    AddGauge(bubble, "HP", {kInner, kHealthBarHeight}, Theme::kMint);
+    SceneObject& balloon = AddBox(bubble, "Fukidashi", {kInner, 0});
+    Of(balloon).fitHeight = true;
+    Of(AddLabel(balloon, "ChatText", "", Theme::kBodyText, Theme::kInk)).maxWidth = kInner;
+
+    Label& subtitle = AddLabel(bubble, "Jimaku", "", Theme::kHudText, Theme::kPaper);
+    Widget& subtitleRect = Of(subtitle);
+    subtitleRect.area = Widget::Area::Screen;
+    subtitleRect.anchorMin = subtitleRect.anchorMax = subtitleRect.pivot = Anchor::kBottom;
+    subtitleRect.ignoresLayout = true;
+    subtitleRect.maxWidth = 640;
+    subtitleRect.position = ChatHP_UI::kHiddenSubtitle;
+
+    ChatHP_UI& chat = bubble.Add<ChatHP_UI>();
+    chat.Jimaku = subtitle;
+    chat.FindParts();
     bubble.SetActive(false);
     hub.ChatFukidasiBase = bubble;
 }

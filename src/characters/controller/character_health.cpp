@@ -1,0 +1,105 @@
+#include "characters/controller/character_health.h"
+
+#include <cmath>
+
+#include "characters/character_status.h"
+#include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/localize.h"
+#include "platform/audio/sound.h"
+#include "platform/audio/sound_source.h"
+#include "platform/character/character_mover.h"
+#include "platform/math/random.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+void CharacterHealth::OnWake() {
+    Health::OnWake();
+    SceneObject& body = Object();
+    if (!m_AudioSource) m_AudioSource = body.Get<SoundSource>();
+    if (!m_RigidCC) m_RigidCC = body.Get<CharacterMover>();
+    if (!m_CharacterStatus) m_CharacterStatus = body.Get<CharacterStatus>();
+}
+
+bool CharacterHealth::Complained(const Ref<SceneObject>& attacker) {
+    const Ref<SaveGameManager> save = SaveGameManager::Instance;
+    if (!attacker || !save || save->FriendlyFire) return false;
+    if (Object().tag != "Character 1" || attacker->tag != "Player") return false;
+    const int sex = m_CharacterStatus ? m_CharacterStatus->Sex : 0;
+    const char* key = sex == 1 ? kComplaintGirl : kComplaintBoy;
+    if (SystemManager::Instance) {
+        const Ref<Localize> texts = Localize::Instance();
+        SystemManager::Instance->ChatNewText(Object(), texts ? texts->FindDamage(key) : key, kBubbleHeight,
+                                             kComplaintDistance, kBubbleSeconds);
+    }
+    return true;
+}
+
+float CharacterHealth::Charmed(float amount) {
+    if (!m_CharacterStatus || !m_CharacterStatus->TimeCharmON) return amount;
+    CharacterStatus& status = *m_CharacterStatus;
+    if (status.TimeCharmDamageDown > 0) amount /= 3;
+    if (status.TimeCharmBarrier >= 1) {
+        status.TimeCharmBarrier -= kBarrierSecondsPerPoint * static_cast<int>(std::trunc(amount));
+        amount = kBarrierBlow;
+    }
+    return amount;
+}
+
+void CharacterHealth::Damage(float amount, const Vec3& position, const Vec3& force, float radius,
+                             Ref<SceneObject> attacker, Ref<Collider> hit) {
+    if (Complained(attacker)) return;
+    amount = Charmed(amount);
+    if (CurrentHealth() - amount > 0 && !m_DamageSound.empty()) SoundPlay();
+    Health::Damage(amount, position, force, radius, std::move(attacker), std::move(hit));
+}
+
+void CharacterHealth::Heal(float amount) {
+    if (m_CharacterStatus && m_CharacterStatus->TimeCharmON && m_CharacterStatus->TimeCharmRecoverUp > 0) amount *= 2;
+    if (CurrentHealth() < maxHealth && Object().tag == "Player")
+        if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySe("se_heal");
+    Health::Heal(amount);
+}
+
+void CharacterHealth::SoundPlay() {
+    if (m_DamageSound.empty()) return;
+    const std::string& cry = m_DamageSound[Random().Int(0, static_cast<int>(m_DamageSound.size()))];
+    if (m_AudioSource) {
+        m_AudioSource->sound = Sounds::Find("Sound_VOICE/" + cry);
+        m_AudioSource->Play();
+    } else if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        sound->PlayVoice(cry);
+    }
+}
+
+void CharacterHealth::Saved() {
+    if (const Ref<SaveGameManager> save = SaveGameManager::Instance) save->AddWaitSaveStatus(*m_CharacterStatus);
+}
+
+void CharacterHealth::SetMaxShield(float v) {
+    maxShield = v;
+    m_CharacterStatus->SieldMax = static_cast<int>(std::trunc(v));
+    Saved();
+}
+
+void CharacterHealth::AddMaxShield(float v) {
+    maxShield += v;
+    m_CharacterStatus->SieldMax = static_cast<int>(std::trunc(maxShield));
+    Saved();
+}
+
+void CharacterHealth::SetMaxHealth(float v) {
+    maxHealth = v;
+    m_CharacterStatus->HPMax = static_cast<int>(std::trunc(maxHealth));
+    Saved();
+}
+
+void CharacterHealth::AddMaxHealth(float v) {
+    maxHealth += v;
+    m_CharacterStatus->HPMax = static_cast<int>(std::trunc(maxHealth));
+    Saved();
+}
+
+}  // namespace kiramo

@@ -1,0 +1,28 @@
+#include "characters/controller/damage_visualization.h"
+
+#include "platform/character/character_mover.h"
+#include "platform/character/health.h"
+#include "platform/character/inventory.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+void DamageVisualization::OnWake() {
+    DamageReaction::OnWake();
+    if (!m_Health) m_Health = Object().Get<Health>();
+    if (!m_RigidCC) m_RigidCC = Object().Get<CharacterMover>();
+}
+
+bool DamageVisualization::Reacts(float /*amount*/, const Vec3& /*position*/, const Ref<SceneObject>& attacker) const {
+    if (!attacker || Object().tag == "Car" || attacker->tag == "Car") return false;
+    return !m_Health || m_Health->CurrentHealth() > 0;
+}
+
+DamageVisualization::DamageType DamageVisualization::KindOf(const Vec3& position,
+                                                            const Ref<SceneObject>& attacker) const {
+    if (const Ref<Inventory> inventory = attacker->Get<Inventory>())
+        if (inventory->PrimaryName().find("Fire") != std::string_view::npos) return DamageType::Fire;
+    return GetTransform().PointToLocal(position).z > 0 ? DamageType::Front : DamageType::Back;
+}
+
+}  // namespace kiramo
