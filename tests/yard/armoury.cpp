@@ -280,10 +280,9 @@ void Arm(SceneObject& student) {
     gun.sparkTemplate = EffectTemplate("Yard/Spark", kBrass, 0.12f);
     gun.effectSeconds = 0.3f;
 
-    student.Add<Health>();
+    // The student's health, flinch, knock-out and respawner come with the playable body.
     student.Add<Inventory>();
-    student.Add<Respawner>().SetStart(student.transform.Position(), student.transform.Rotation());
-    student.Add<DamageReaction>();
+    student.Get<Respawner>()->SetStart(student.transform.Position(), student.transform.Rotation());
     student.Add<PickUpAbility>();
     student.Add<MeleeAbility>().weapon = punch;
     MeleeAbility& kicking = student.Add<MeleeAbility>();
@@ -300,7 +299,7 @@ void Arm(SceneObject& student) {
     throwing.speed = 6;
     throwing.upward = 0.6f;
     student.Add<ZoomAbility>();
-    student.Add<DieAbility>().ragdollDeath = true;
+    student.Get<DieAbility>()->ragdollDeath = true;
     student.Add<Ragdoll>();
 }
 

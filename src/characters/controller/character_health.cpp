@@ -20,14 +20,19 @@ void CharacterHealth::OnWake() {
     SceneObject& body = Object();
     if (!m_AudioSource) m_AudioSource = body.Get<SoundSource>();
     if (!m_RigidCC) m_RigidCC = body.Get<CharacterMover>();
-    if (!m_CharacterStatus) m_CharacterStatus = body.Get<CharacterStatus>();
+}
+
+CharacterStatus* CharacterHealth::Status() {
+    // The record is often added after the health, so it is looked for until it is there.
+    if (!m_CharacterStatus) m_CharacterStatus = Object().Get<CharacterStatus>();
+    return m_CharacterStatus ? m_CharacterStatus.Get() : nullptr;
 }
 
 bool CharacterHealth::Complained(const Ref<SceneObject>& attacker) {
     const Ref<SaveGameManager> save = SaveGameManager::Instance;
     if (!attacker || !save || save->FriendlyFire) return false;
     if (Object().tag != "Character 1" || attacker->tag != "Player") return false;
-    const int sex = m_CharacterStatus ? m_CharacterStatus->Sex : 0;
+    const int sex = Status() ? Status()->Sex : 0;
     const char* key = sex == 1 ? kComplaintGirl : kComplaintBoy;
     if (SystemManager::Instance) {
         const Ref<Localize> texts = Localize::Instance();
@@ -38,7 +43,7 @@ bool CharacterHealth::Complained(const Ref<SceneObject>& attacker) {
 }
 
 float CharacterHealth::Charmed(float amount) {
-    if (!m_CharacterStatus || !m_CharacterStatus->TimeCharmON) return amount;
+    if (!Status() || !Status()->TimeCharmON) return amount;
     CharacterStatus& status = *m_CharacterStatus;
     if (status.TimeCharmDamageDown > 0) amount /= 3;
     if (status.TimeCharmBarrier >= 1) {
@@ -57,7 +62,7 @@ void CharacterHealth::Damage(float amount, const Vec3& position, const Vec3& for
 }
 
 void CharacterHealth::Heal(float amount) {
-    if (m_CharacterStatus && m_CharacterStatus->TimeCharmON && m_CharacterStatus->TimeCharmRecoverUp > 0) amount *= 2;
+    if (Status() && Status()->TimeCharmON && Status()->TimeCharmRecoverUp > 0) amount *= 2;
     if (CurrentHealth() < maxHealth && Object().tag == "Player")
         if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySe("se_heal");
     Health::Heal(amount);
@@ -75,28 +80,33 @@ void CharacterHealth::SoundPlay() {
 }
 
 void CharacterHealth::Saved() {
+    Status();
     if (const Ref<SaveGameManager> save = SaveGameManager::Instance) save->AddWaitSaveStatus(*m_CharacterStatus);
 }
 
 void CharacterHealth::SetMaxShield(float v) {
+    Status();
     maxShield = v;
     m_CharacterStatus->SieldMax = static_cast<int>(std::trunc(v));
     Saved();
 }
 
 void CharacterHealth::AddMaxShield(float v) {
+    Status();
     maxShield += v;
     m_CharacterStatus->SieldMax = static_cast<int>(std::trunc(maxShield));
     Saved();
 }
 
 void CharacterHealth::SetMaxHealth(float v) {
+    Status();
     maxHealth = v;
     m_CharacterStatus->HPMax = static_cast<int>(std::trunc(maxHealth));
     Saved();
 }
 
 void CharacterHealth::AddMaxHealth(float v) {
+    Status();
     maxHealth += v;
     m_CharacterStatus->HPMax = static_cast<int>(std::trunc(maxHealth));
     Saved();

@@ -58,6 +58,8 @@ private:
     /// True when the blow is friendly fire that is switched off: the complaint has been said instead.
     bool Complained(const Ref<SceneObject>& attacker);
     float Charmed(float amount);
+    /// The record, once there is one.
+    CharacterStatus* Status();
     void Saved();
 };
 

@@ -15,7 +15,9 @@ void DamageVisualization::OnWake() {
 
 bool DamageVisualization::Reacts(float /*amount*/, const Vec3& /*position*/, const Ref<SceneObject>& attacker) const {
     if (!attacker || Object().tag == "Car" || attacker->tag == "Car") return false;
-    return !m_Health || m_Health->CurrentHealth() > 0;
+    // The health may be added after the flinch, so it is looked for here too.
+    const Ref<Health> health = m_Health ? m_Health : Object().Get<Health>();
+    return !health || health->CurrentHealth() > 0;
 }
 
 DamageVisualization::DamageType DamageVisualization::KindOf(const Vec3& position,
