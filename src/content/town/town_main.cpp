@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
+#include "content/screens/menu/town_menus.h"
 #include "content/screens/system_message.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
@@ -32,6 +33,23 @@ void AddSky() {
 }
 }  // namespace
 
+namespace {
+/// Empty until the town's people and cars are put in them; the settings switch each group on and off.
+void AddGroupParents(SystemManager& hub) {
+    const std::pair<Ref<SceneObject> SystemManager::*, const char*> groups[] = {
+        {&SystemManager::Chara_MobAll, "Chara_MobAll"},
+        {&SystemManager::CharacterBoys, "CharacterBoys"},
+        {&SystemManager::CharacterGirls, "CharacterGirls"},
+        {&SystemManager::CharacterClerks, "CharacterClerks"},
+        {&SystemManager::CharacterPolices, "CharacterPolices"},
+        {&SystemManager::CharacterTeachers, "CharacterTeachers"},
+        {&SystemManager::CharacterEnemy, "CharacterEnemy"},
+        {&SystemManager::CarObjs, "CarObjs"},
+    };
+    for (const auto& [field, name] : groups) hub.*field = SceneObject::Create(name);
+}
+}  // namespace
+
 void BuildTownMain() {
     BuildTownAndHub();
 }
@@ -52,6 +70,9 @@ SystemManager& BuildTownAndHub() {
     BuildSystemMessageCanvas(SceneObject::Create("CanvasSystemMassage"));
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
+    // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
+    BuildTownMenus(hub);
+    AddGroupParents(hub);
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     return hub;

@@ -41,6 +41,51 @@ public:
     void ButtonLoadGameAvatorPlayAds() { ButtonStartFromCharaMake_LoadLaunch(); }
     void ButtonUnlockGame(int /*num*/) {}
 
+    // The town's game menu, settings, help and the way back to the title.
+    void OnClickSystem();
+    void OnClickGameSetting();
+    /// Closes the menus and lets play go on.
+    void OnClickBack();
+    void OnClickStatus();
+    void OnClickTrophy();
+    /// Stops time and opens the help window.
+    void ButtonHelp();
+    void Help_PrevPage();
+    void Help_NextPage();
+    /// Closes the nearest canvas above the control and gives the controls back, with time running.
+    void CloseThisWindow_AndShowTPC();
+    void ButtonBackToTitleOnSystenSetting();
+    void ButtonTitle();
+    void ButtonSave1Game();
+    /// To the next fixed time of day, with everyone re-planning.
+    void OnClickNextTime();
+    /// Switches off the town's crowd and the made character not in control.
+    void OnClick_CharaOFF(int CharaNum);
+    // Each flips its label's on/off character and switches its group to match.
+    void OnClick_CharaBoysOFF(int CharaNum);
+    void OnClick_CharaGirlsOFF(int CharaNum);
+    void OnClick_CharaTeacherOFF(int CharaNum);
+    void OnClick_CharaClerkOFF(int CharaNum);
+    void OnClick_CharaPoliceOFF(int CharaNum);
+    void CharaEnemyOFF();
+    void OnClick_CarOFF(int CharaNum);
+    /// Flips the label of the control, the first label below it, between on ("开") and off ("关"): true when it now
+    /// reads on, which it does only when an off stood after the first character.
+    bool ButtonTextReplaceONOFF();
+    /// 0 to 4: the camera's far clip 50, 70, 100, 140 or 210. Any other index changes nothing.
+    void OnDropdownChanged_CameraFar(int vl);
+    /// One step along 50, 70, 100, 140, 210, 280 from the distance the player chose, which then holds.
+    void OnClick_FarNear();
+    void OnClick_FarAway();
+    /// A step of one camera speed, kept between 0.01 and 1 with two decimals.
+    void Button_CameraXSpeedSet(float i);
+    void Button_CameraYSpeedSet(float i);
+    /// Between "English" and "Japanese", redrawing the menus.
+    void ButtonChangeLanguage();
+    /// The far-clip ladder, as the two steps go. Off the ladder nearer goes to the rung below, farther stays.
+    static float FarClipNearer(float far);
+    static float FarClipFarther(float far);
+
     // The character maker.
     /// Into the town with the characters just made, which it will load.
     void ButtonStartFromCharaMake_LoadLaunch();

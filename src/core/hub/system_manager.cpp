@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "characters/character_status.h"
+#include "core/flow/canvas_system_massage_manager.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/door_table.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -314,6 +316,7 @@ void SystemManager::NextTime() {
 }
 
 void SystemManager::AItime_UpdateFlagON() {
+    if (CanvasInfoManager::Instance) CanvasInfoManager::Instance->MessageProcessingShow(true);
     mesProcessTime = 3;
     AItimeUpdate.fill(true);
 }
@@ -342,6 +345,14 @@ void SystemManager::StepSwimCancel() {
 }
 
 void SystemManager::PollButtons() {
+    // The game menu and the help window.
+    if (Input::Pressed("Setting")) ShowGameSetting();
+    if (Input::Pressed("Help")) {
+        Clock::SetTimeScale(0);
+        if (CanvasHelpManager::Instance) CanvasHelpManager::Instance->Show();
+        SousaCanvasActive(false);
+        if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
+    }
     if (Input::Pressed("Talk") && IsAlive() && !isWaitingSentaku) {
         Clock::SetTimeScale(0);
         ShowTalk();

@@ -355,6 +355,42 @@ public:
     void Tpad_ChangeButtonVisible_Adventure();
     void StartScreenShot();
 
+    // The settings panels, the look mode and camera speeds, and the switches for groups of the town's people.
+    /// Parents of the town's crowd and of its groups; the roster fills them. Any may be missing.
+    Ref<SceneObject> Chara_MobAll, CharacterBoys, CharacterGirls, CharacterClerks, CharacterPolices, CharacterTeachers,
+        CharacterEnemy, CarObjs;
+    Ref<SceneObject> AbilityIndicatorShare;  ///< The hint at the shrine's offering box.
+    /// Opens the game menu; opened from play it pauses, opened over another panel it leaves time as it is.
+    void ShowGameSetting();
+    void HideGameSetting();
+    /// Opens the settings, with each group switch's label showing whether its group is on ("开") or off ("关").
+    void ShowSystemSetting();
+    /// Hides the settings and shows them again on the next frame, so that they are laid out afresh. Real time: the
+    /// panel is open while time is paused.
+    void ReShowSystemSetting();
+    void ReShowSystemSetting2();
+    /// Closes both panels and gives the controls back with time running.
+    void SettingBack();
+    /// The look stick (true) or the look pad, each with its own camera speeds.
+    void Tpad_LookJoySickONOFF(bool bl);
+    /// The look axes' scales, kept in the slot's settings.
+    void CameraSpeedSet(float X, float Y);
+    void ResetAbilityIndicatorShare();
+    void CharaOff_MobAll();
+    /// Switches off the playable characters that are not the one in control.
+    void CharaOff_OtherMain();
+    void CharaOff_Boys(bool bl);
+    void CharaOff_Girls(bool bl);
+    void CharaOff_Clerks(bool bl);
+    void CharaOff_Police(bool bl);
+    void CharaOff_Teachers(bool bl);
+    void CharaOff_Enemy(bool bl);
+    void CarOff(bool bl);
+    /// Back to the title: the hub stops, the playable characters lose their input, and all of it goes.
+    void Title();
+    /// The on/off label's state character after a group's state: "开" on, "关" off, replacing one already there.
+    static std::string GroupLabel(std::string_view label, bool on);
+
     void OnWake() override;
     void OnFirstFrame() override;
     void OnFrame() override;

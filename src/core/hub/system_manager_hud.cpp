@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "characters/character_status.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/character_name.h"
@@ -71,7 +72,11 @@ void SystemManager::StepMessageTimers() {
         mesTime -= Clock::Delta();
         if (mesTime <= 0) SetShown(m_Message, false);
     }
-    if (mesProcessTime > 0) mesProcessTime -= Clock::Delta();
+    if (mesProcessTime > 0) {
+        mesProcessTime -= Clock::Delta();
+        if (mesProcessTime <= 0 && CanvasInfoManager::Instance)
+            CanvasInfoManager::Instance->MessageProcessingShow(false);
+    }
 }
 
 void SystemManager::ShowEventNotice(const std::string& str) {
