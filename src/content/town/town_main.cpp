@@ -4,6 +4,7 @@
 #include "content/screens/hud/touch_layer.h"
 #include "content/screens/menu/town_menus.h"
 #include "content/screens/system_message.h"
+#include "content/screens/trophies/trophy_screens.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
@@ -12,6 +13,7 @@
 #include "content/town/streets/streets.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "content/town/trophy_places.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -68,6 +70,10 @@ SystemManager& BuildTownAndHub() {
     SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
     SceneObject::Create("TrophyManager").Add<TrophyManager>();
     BuildSystemMessageCanvas(SceneObject::Create("CanvasSystemMassage"));
+    // The trophies' screens, and the places where lessons earn them.
+    BuildTrophyToast(SceneObject::Create("CanvasTrophyMessage"));
+    BuildTrophyList(SceneObject::Create("CanvasTrophy"), hub);
+    TownParts::BuildTrophyTriggers(town);
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.

@@ -13,6 +13,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
+#include "core/trophies/canvas_trophy_manager.h"
+#include "core/trophies/trophy_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
@@ -49,6 +51,7 @@ struct Lesson {
     const char* key;
     const char* timeText;
     bool SystemManager::*flag;
+    Trophy::ID trophy;  ///< Once it is earned, the lesson is not announced again.
 };
 struct LessonWindow {
     float begin, end;  ///< Game seconds; the end is not in it.
@@ -57,28 +60,30 @@ struct LessonWindow {
 const LessonWindow kLessonWindows[] = {
     {31200,
      31230,
-     {"家庭科の授業", "\n8:40-9:30", &SystemManager::Notice_Jugyou_Kateika_Ankou},
-     {"国語の授業", "\n8:40-9:30", &SystemManager::Notice_Jugyou_Kokugo}},
+     {"家庭科の授業", "\n8:40-9:30", &SystemManager::Notice_Jugyou_Kateika_Ankou, Trophy::ID::Jugyou_Kateika_Ankou},
+     {"国語の授業", "\n8:40-9:30", &SystemManager::Notice_Jugyou_Kokugo, Trophy::ID::Jugyou_Kokugo}},
     {34800,
      34830,
-     {"ＰＣの授業", "\n9:40-10:30", &SystemManager::Notice_Jugyou_PC},
-     {"英語の授業", "\n9:40-10:30", &SystemManager::Notice_Jugyou_Eigo}},
+     {"ＰＣの授業", "\n9:40-10:30", &SystemManager::Notice_Jugyou_PC, Trophy::ID::Jugyou_PC},
+     {"英語の授業", "\n9:40-10:30", &SystemManager::Notice_Jugyou_Eigo, Trophy::ID::Jugyou_Eigo}},
     {38400,
      38430,
-     {"国語の授業", "\n10:40-11:30", &SystemManager::Notice_Jugyou_Kokugo},
-     {"マラソンの授業", "\n10:40-11:30", &SystemManager::Notice_Jugyou_Taiiku_Marathon}},
+     {"国語の授業", "\n10:40-11:30", &SystemManager::Notice_Jugyou_Kokugo, Trophy::ID::Jugyou_Kokugo},
+     {"マラソンの授業", "\n10:40-11:30", &SystemManager::Notice_Jugyou_Taiiku_Marathon,
+      Trophy::ID::Jugyou_Taiiku_Marathon}},
     {42000,
      42030,
-     {"英語の授業", "\n11:40-12:30", &SystemManager::Notice_Jugyou_Eigo},
-     {"バレエの授業", "\n11:40-12:30", &SystemManager::Notice_Jugyou_Taiiku_Ballet}},
+     {"英語の授業", "\n11:40-12:30", &SystemManager::Notice_Jugyou_Eigo, Trophy::ID::Jugyou_Eigo},
+     {"バレエの授業", "\n11:40-12:30", &SystemManager::Notice_Jugyou_Taiiku_Ballet, Trophy::ID::Jugyou_Taiiku_Ballet}},
     {47400,
      47430,
-     {"マラソンの授業", "\n13:10-14:00", &SystemManager::Notice_Jugyou_Taiiku_Marathon},
-     {"家庭科の授業", "\n13:10-14:00", &SystemManager::Notice_Jugyou_Kateika_Ankou}},
+     {"マラソンの授業", "\n13:10-14:00", &SystemManager::Notice_Jugyou_Taiiku_Marathon,
+      Trophy::ID::Jugyou_Taiiku_Marathon},
+     {"家庭科の授業", "\n13:10-14:00", &SystemManager::Notice_Jugyou_Kateika_Ankou, Trophy::ID::Jugyou_Kateika_Ankou}},
     {51000,
      51600,
-     {"バレエの授業", "\n14:10-15:00", &SystemManager::Notice_Jugyou_Taiiku_Ballet},
-     {"ＰＣの授業", "\n14:10-15:00", &SystemManager::Notice_Jugyou_PC}},
+     {"バレエの授業", "\n14:10-15:00", &SystemManager::Notice_Jugyou_Taiiku_Ballet, Trophy::ID::Jugyou_Taiiku_Ballet},
+     {"ＰＣの授業", "\n14:10-15:00", &SystemManager::Notice_Jugyou_PC, Trophy::ID::Jugyou_PC}},
 };
 
 // The music's clips. None of them is part of the game, so choosing one plays nothing.
@@ -333,6 +338,9 @@ void SystemManager::LessonNotices() {
         if (GameTime < window.begin || GameTime >= window.end) continue;
         const Lesson& lesson = m_CharaNum == 0 ? window.boy : window.girl;
         if (this->*lesson.flag) continue;
+        if (const Ref<TrophyManager> trophies = TrophyManager::Instance();
+            trophies && trophies->MissionCheck(lesson.trophy))
+            continue;
         this->*lesson.flag = true;
         ShowEventNotice(Localize::Instance()->FindEvent(lesson.key) + lesson.timeText);
     }
@@ -361,6 +369,14 @@ void SystemManager::PollButtons() {
         GameTime += 59;
         *FrameCnt = 0;
         AItime_UpdateFlagON();
+    }
+    // The trophy list: time stands still while it is open, and its close hands the controls back.
+    if (Input::Released("Trophy")) {
+        Clock::SetTimeScale(0);
+        SetDragThreshold_ScrollView();
+        if (CanvasTrophyManager::Instance) CanvasTrophyManager::Instance->Show();
+        SousaCanvasActive(false);
+        if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
     }
     if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
     // Saving: time stands still while the slot is written, and runs again once it is.

@@ -4,6 +4,11 @@
 
 namespace kiramo {
 
+void CanvasTrophyMessageManager::OnWake() {
+    SceneSingleton::OnWake();
+    Hide();
+}
+
 void CanvasTrophyMessageManager::Show(const std::string& mes, float time) {
     if (textMes) textMes->text = mes;
     Object().SetActive(true);

@@ -1,6 +1,7 @@
 #include "content/screens/hud/touch_layer.h"
 
 #include "content/screens/kit/containers.h"
+#include "content/screens/kit/skins.h"
 #include "content/screens/kit/touch_controls.h"
 #include "platform/ui/widget.h"
 
@@ -120,6 +121,18 @@ const Placed kButtons[] = {
 };
 
 const Vec2 kLookStickSpot{-330, 130};
+/// Beside the clock and money along the top right, which are 250 wide and 14 from the edge.
+const Vec2 kMoneyVideoSize{124, Theme::kTouchHeight}, kMoneyVideoSpot{-264 - 8 - 124 / 2.0f, -32};
+
+/// "+￥1000 ▶": asks for the video that adds money to the purse.
+TouchButton& AddMoneyVideoButton(SceneObject& canvas) {
+    SceneObject& object = AddPicture(canvas, "ADMoney", Skins::Pill(), Theme::kAmber, kMoneyVideoSize).Object();
+    Of(object).Pin(Anchor::kTopRight, kMoneyVideoSpot);
+    Label& text = AddCaption(object, "+￥1000", Theme::kButtonText, kWhite, {.left = 12, .right = 34});
+    text.style.align = Anchor::kCenter;
+    Of(AddIcon(object, Icon::Play, 20, kWhite)).Pin(Anchor::kRight, {-20, 0});
+    return object.Add<TouchButton>("ADMoney");
+}
 const Vec2 kGasSpot{-132.67f, 118.1f}, kBrakeSpot{-252.8f, 68.7f};
 }  // namespace
 
@@ -142,6 +155,8 @@ TouchLayer BuildTouchLayer(SceneObject& parent) {
         button.Object().SetActive(placed.onFoot);
         layer.*placed.field = button;
     }
+
+    layer.moneyVideo = AddMoneyVideoButton(canvas);
 
     SteeringWheel& wheel = AddSteeringWheel(canvas, "Wheel");
     wheel.Object().SetActive(false);

@@ -24,7 +24,8 @@ struct TouchLayer {
 
     Ref<TouchButton> fire, zoom, jump, action, crouch, throwGrenade, reload, jetPack, dive, nextWeapon;
     Ref<TouchButton> talk, buy, camera, siren, help, weapon, radar, trophy, setting;
-    Ref<TouchButton> save;  ///< Writes the slot, with time paused meanwhile.
+    Ref<TouchButton> save;        ///< Writes the slot, with time paused meanwhile.
+    Ref<TouchButton> moneyVideo;  ///< "ADMoney", beside the money: a video that adds ￥1000.
     Ref<SteeringWheel> wheel;
     Ref<Pedal> gas, brake;
     Ref<TouchButton> carCamera, carLight, waterJet;
