@@ -45,6 +45,10 @@ const std::set<std::string> kShownAsTheyStand{
     "加载完成",
     "请等待...",                  // the loading screen
     " #キラモキャンパスライフ ",  // the shared picture
+    "开",
+    "关",
+    " 开",
+    " 关",  // the on and off marks of the crowd switches
     "止まれ",
     "神社",                                           // painted on signs
     "<color=white><size=11>【{}】{}</size></color>",  // a log line's colour

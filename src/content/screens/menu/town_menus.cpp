@@ -122,7 +122,7 @@ void BuildSystemSettings(SystemManager& hub) {
     AddGroupSwitch(grid, "Shops", "Shop staff", &ButtonSetting::OnClick_CharaClerkOFF);
     AddGroupSwitch(grid, "Police", "Police", &ButtonSetting::OnClick_CharaPoliceOFF);
     AddGroupSwitch(grid, "Cars", "Cars", &ButtonSetting::OnClick_CarOFF);
-    Button& enemies = AddButton(grid, "SwitchEnemy", "Monsters 开", ButtonStyle::Plain, 200);
+    Button& enemies = AddButton(grid, "SwitchEnemy", std::string("Monsters") + " 开", ButtonStyle::Plain, 200);
     enemies.Object().GetInChildren<Label>()->Object().name = "LabelEnemy";
     enemies.clicked.Bind(HandlerOf(enemies), &ButtonSetting::CharaEnemyOFF);
     AddMenuButton(grid, "CrowdOff", "Clear crowd", &ButtonSetting::OnClick_CharaOFF, ButtonStyle::Danger, 200, 0);
