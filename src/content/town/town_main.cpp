@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
+#include "content/screens/respawn_offer.h"
 #include "content/screens/system_message.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
@@ -52,6 +53,9 @@ SystemManager& BuildTownAndHub() {
     BuildSystemMessageCanvas(SceneObject::Create("CanvasSystemMassage"));
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
+    // The offer to get up again after a knock-out, and the unlock of a locked character.
+    BuildRespawnOffer(SceneObject::Create("CanvasPlayVideoAd"));
+    BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     return hub;
