@@ -10,8 +10,8 @@
 namespace kiramo {
 
 namespace {
-/// Over the HUD, the menus and the trophy toast.
-constexpr int kDialogOrder = 30;
+/// Over the HUD, the game menu and the trophy toast.
+constexpr int kDialogOrder = 50;
 constexpr float kDialogWidth = 520, kLineWidth = 470;
 
 Button& AddHandledButton(SceneObject& row, const char* name, const char* caption, Widgets::ButtonStyle style,

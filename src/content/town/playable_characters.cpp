@@ -17,7 +17,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "world/doors/enemy_hit_trigger.h"
 
@@ -137,15 +136,6 @@ const WarpField kWarpFields[] = {
 };
 static_assert(std::size(kWarpFields) == TownPlan::kWarpPointCount);
 
-/// Each of the hub's warp points is the town's object of that name.
-void BindWarpPoints(SystemManager& hub) {
-    for (const auto& [name, field] : kWarpFields) {
-        const Ref<SceneObject> point =
-            FindByName(std::string("WarpPoint") + std::string(name), Search::IncludeInactive);
-        if (point) hub.*field = point->transform;
-    }
-}
-
 Ref<Transform> Bone(SceneObject& body, kiramo::Bone bone) {
     const Ref<Skeleton> skeleton = body.Get<Skeleton>();
     return skeleton ? skeleton->Find(bone) : Ref<Transform>{};
@@ -187,7 +177,6 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     behind.Add<CameraRotate>();
     behind.SetActive(false);
     hub.m_CameraBehind = behind;
-    BindWarpPoints(hub);
 
     // Stands in for the one who was played, for a moment after a switch, so that the triggers about it hold.
     SceneObject& dummy = SceneObject::Create("PlayerTriggerDummy");
@@ -209,6 +198,12 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     hub.CanvasMark_MySeat[1] = AddSeatMarker(markers, "MySeatMarkGirl", spots.At(kGirl.seat));
     hub.CanvasMark_MySeat[0]->SetActive(hub.m_CharaNum == 0);
     hub.CanvasMark_MySeat[1]->SetActive(hub.m_CharaNum == 1);
+}
+
+void BindWarpPoints(SystemManager& hub, const SceneObject& town) {
+    for (const auto& [name, field] : kWarpFields)
+        if (const Ref<SceneObject> point = town.FindChild("WarpPoints/WarpPoint" + std::string(name)))
+            hub.*field = point->transform;
 }
 
 void SetUpSensingLayers() {

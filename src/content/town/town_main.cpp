@@ -58,6 +58,7 @@ SystemManager& BuildTownAndHub() {
     BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
+    TownParts::BindWarpPoints(hub, town);
     return hub;
 }
 

@@ -447,6 +447,7 @@ private:
     void LeaveCharacter(SceneObject& character);
     void TakeOverCharacter(SceneObject& character);
     Ref<Camera> MainCamera() const;
+    void SnapCameraBehind(const SceneObject& character);
 
     void TestChimes();
     void LessonNotices();

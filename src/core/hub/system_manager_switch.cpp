@@ -181,6 +181,7 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
                 played->lookatIK->SetEnabled(false);
         });
     }
+    // The view keeps its turn: a character standing with its back to a wall is not looked at from inside the wall.
     if (m_CameraController) m_CameraController->Snap();
 
     m_CharacterStatus = status;
@@ -267,7 +268,7 @@ void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
     mover.SetPosition(WarpPoint->Position());
     mover.SetRotation(WarpPoint->Rotation());
     if (const Ref<Camera> camera = MainCamera()) camera->GetTransform().SetPosition(WarpPoint->Position());
-    if (m_CameraController) m_CameraController->Snap();
+    SnapCameraBehind(character);
 
     if (const Ref<EnemyHitTrigger> tracker = character.Get<EnemyHitTrigger>()) tracker->DeleteAll();
     FogOFF();
@@ -277,6 +278,14 @@ void SystemManager::RespawnPlayer() {
     if (const Ref<Respawner> respawner = m_Character->Get<Respawner>()) respawner->RespawnAtStart();
     if (m_CameraController) m_CameraController->characterDied = false;
     Tpad_ChangeButtonVisible_Adventure();
+}
+
+void SystemManager::SnapCameraBehind(const SceneObject& character) {
+    if (!m_CameraController) return;
+    // Behind the character, looking the way the point faces, rather than wherever the view last was: every warp
+    // point has room behind it for the camera.
+    m_CameraController->SetView(character.transform.Euler().y, m_CameraController->Pitch());
+    m_CameraController->Snap();
 }
 
 Ref<Camera> SystemManager::MainCamera() const {
