@@ -5,6 +5,9 @@
 #include "content/kits/palette.h"
 #include "content/people/playable.h"
 #include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "core/camera/camera_look_at_target_freeze.h"
+#include "core/camera/camera_rotate.h"
 #include "core/hub/system_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_player_input.h"
@@ -98,6 +101,41 @@ SceneObject& AddSeatMarker(SceneObject& parent, const std::string& name, const S
     return marker;
 }
 
+/// The hub's warp point of each of the town's warp points, by its name.
+struct WarpField {
+    std::string_view name;
+    Ref<Transform> SystemManager::*field;
+};
+const WarpField kWarpFields[] = {
+    {"SchlGate", &SystemManager::WarpPointSchlGate},
+    {"SchlEntrance", &SystemManager::WarpPointSchlEntrance},
+    {"Schl2F", &SystemManager::WarpPointSchl2F},
+    {"Schl3F", &SystemManager::WarpPointSchl3F},
+    {"SchlOkujou", &SystemManager::WarpPointSchlOkujou},
+    {"SchlGym", &SystemManager::WarpPointSchlGym},
+    {"SchlGround", &SystemManager::WarpPointSchlGround},
+    {"SchlPool", &SystemManager::WarpPointSchlPool},
+    {"Home", &SystemManager::WarpPointHome},
+    {"HomeBoy", &SystemManager::WarpPointHomeBoy},
+    {"ConvenienceStore", &SystemManager::WarpPointConvenienceStore},
+    {"Park1", &SystemManager::WarpPointPark1},
+    {"Cafe1", &SystemManager::WarpPointCafe1},
+    {"CakeShop", &SystemManager::WarpPointCakeShop},
+    {"BreltoCorporation", &SystemManager::WarpPointBreltoCorporation},
+    {"Hospital", &SystemManager::WarpPointHospital},
+    {"Koban", &SystemManager::WarpPointKoban},
+    {"Sushi", &SystemManager::WarpPointSushi},
+    {"Yuenchi", &SystemManager::WarpPointYuenchi},
+    {"Tekkoujo", &SystemManager::WarpPointTekkoujo},
+    {"CarRepairShop", &SystemManager::WarpPointCarRepairShop},
+    {"Harbor", &SystemManager::WarpPointHarbor},
+    {"Chapel", &SystemManager::WarpPointChapel},
+    {"Momogumi", &SystemManager::WarpPointMomogumi},
+    {"Yuhodo", &SystemManager::WarpPointYuhodo},
+    {"Jinja", &SystemManager::WarpPointJinja},
+};
+static_assert(std::size(kWarpFields) == TownPlan::kWarpPointCount);
+
 Ref<Transform> Bone(SceneObject& body, kiramo::Bone bone) {
     const Ref<Skeleton> skeleton = body.Get<Skeleton>();
     return skeleton ? skeleton->Find(bone) : Ref<Transform>{};
@@ -126,6 +164,9 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     FollowCamera& follow = cameraObject.Add<FollowCamera>();
     follow.Follow(girl, girl.transform, Bone(girl, kiramo::Bone::Head), Bone(girl, kiramo::Bone::Chest));
     follow.SetView(kGirlStart.yaw, follow.Pitch());  // Behind her, looking the way she sets off.
+    hub.m_Camera = cameraObject.Get<Camera>();
+    // The look-at view, which holds the camera on what the player is looking at; off until something asks for it.
+    cameraObject.Add<CameraLookAtTargetFreeze>().SetEnabled(false);
     Input::SetAxisScale("Mouse X", 0.14f);
     Input::SetAxisScale("Mouse Y", 0.1f);
 
@@ -133,6 +174,7 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     SceneObject& behind = SceneObject::Create("CameraBehind");
     behind.tag = "SubCamera";
     behind.Add<Camera>().farClip = *SystemManager::DisplayDistance;
+    behind.Add<CameraRotate>();
     behind.SetActive(false);
     hub.m_CameraBehind = behind;
 
@@ -156,6 +198,12 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     hub.CanvasMark_MySeat[1] = AddSeatMarker(markers, "MySeatMarkGirl", spots.At(kGirl.seat));
     hub.CanvasMark_MySeat[0]->SetActive(hub.m_CharaNum == 0);
     hub.CanvasMark_MySeat[1]->SetActive(hub.m_CharaNum == 1);
+}
+
+void BindWarpPoints(SystemManager& hub, const SceneObject& town) {
+    for (const auto& [name, field] : kWarpFields)
+        if (const Ref<SceneObject> point = town.FindChild("WarpPoints/WarpPoint" + std::string(name)))
+            hub.*field = point->transform;
 }
 
 void SetUpSensingLayers() {

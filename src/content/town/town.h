@@ -52,6 +52,8 @@ void BuildAreaTriggers(Town& town);
 /// the main camera following her, and the objects that a switch of character moves about. Hands
 /// them to `hub`.
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots);
+/// Points the hub\'s warp fields at the town\'s warp points, which BuildWarpPoints put under `town`.
+void BindWarpPoints(SystemManager& hub, const SceneObject& town);
 /// Has the town's sensing layers ignore what they need not hear of.
 void SetUpSensingLayers();
 /// The lights that the hub switches on in the evening and late at night, handed to it: porch lamps over the homes'

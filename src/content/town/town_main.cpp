@@ -3,6 +3,7 @@
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
 #include "content/screens/menu/town_menus.h"
+#include "content/screens/respawn_offer.h"
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
 #include "content/town/homes/homes.h"
@@ -79,8 +80,12 @@ SystemManager& BuildTownAndHub() {
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
     BuildTownMenus(hub);
     AddGroupParents(hub);
+    // The offer to get up again after a knock-out, and the unlock of a locked character.
+    BuildRespawnOffer(SceneObject::Create("CanvasPlayVideoAd"));
+    BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
+    TownParts::BindWarpPoints(hub, town);
     return hub;
 }
 

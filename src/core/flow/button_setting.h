@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/hub/system_manager.h"
 #include "platform/scene/component.h"
 
 namespace kiramo {
@@ -85,10 +87,61 @@ public:
     /// The far-clip ladder, as the two steps go. Off the ladder nearer goes to the rung below, farther stays.
     static float FarClipNearer(float far);
     static float FarClipFarther(float far);
+    // The town: the game menu's warps and characters, the offer to get up again and the character unlock.
+    /// The reward of the video that gets the player up again, asked for by ButtonPlayMovieAndRespawn.
+    static constexpr std::string_view kRewardRespawn = "key_RespawnM001";
+    /// Each warp button sends the controlled character to the hub's warp point of its name.
+    void OnClickWarpSchlGate() { WarpTo(&SystemManager::WarpPointSchlGate); }
+    void OnClickWarpSchlEntrance() { WarpTo(&SystemManager::WarpPointSchlEntrance); }
+    void OnClickWarpSchl2F() { WarpTo(&SystemManager::WarpPointSchl2F); }
+    void OnClickWarpSchl3F() { WarpTo(&SystemManager::WarpPointSchl3F); }
+    void OnClickWarpSchlOkujou() { WarpTo(&SystemManager::WarpPointSchlOkujou); }
+    void OnClickWarpSchlGym() { WarpTo(&SystemManager::WarpPointSchlGym); }
+    void OnClickWarpSchlGround() { WarpTo(&SystemManager::WarpPointSchlGround); }
+    void OnClickWarpSchlPool() { WarpTo(&SystemManager::WarpPointSchlPool); }
+    void OnClickWarpConvenienceStore() { WarpTo(&SystemManager::WarpPointConvenienceStore); }
+    void OnClickWarpHome() { WarpTo(&SystemManager::WarpPointHome); }
+    void OnClickWarpHomeBoy() { WarpTo(&SystemManager::WarpPointHomeBoy); }
+    void OnClickWarpCafe1() { WarpTo(&SystemManager::WarpPointCafe1); }
+    void OnClickWarpCakeShop() { WarpTo(&SystemManager::WarpPointCakeShop); }
+    void OnClickWarpBreltoCorporation() { WarpTo(&SystemManager::WarpPointBreltoCorporation); }
+    void OnClickWarpHospital() { WarpTo(&SystemManager::WarpPointHospital); }
+    void OnClickWarpKoban() { WarpTo(&SystemManager::WarpPointKoban); }
+    void OnClickWarpSushi() { WarpTo(&SystemManager::WarpPointSushi); }
+    void OnClickWarpPark1() { WarpTo(&SystemManager::WarpPointPark1); }
+    void OnClickWarpYuenchi() { WarpTo(&SystemManager::WarpPointYuenchi); }
+    void OnClickWarpTekkoujo() { WarpTo(&SystemManager::WarpPointTekkoujo); }
+    void OnClickWarpCarRepairShop() { WarpTo(&SystemManager::WarpPointCarRepairShop); }
+    void OnClickWarpHarbor() { WarpTo(&SystemManager::WarpPointHarbor); }
+    void OnClickWarpChapel() { WarpTo(&SystemManager::WarpPointChapel); }
+    void OnClickWarpMomogumi() { WarpTo(&SystemManager::WarpPointMomogumi); }
+    void OnClickWarpYuhodo() { WarpTo(&SystemManager::WarpPointYuhodo); }
+    void OnClickWarpJinja() { WarpTo(&SystemManager::WarpPointJinja); }
+    /// Plays the controlled character `CharaNum` of the hub's ChangeCharacter.
+    void OnClickCharaChange(int CharaNum);
+    /// Plays an unlocked character at once; for a locked one, opens the unlock dialog for it.
+    void ButtonShowUnlockCharaChange(int cnum);
+    /// The unlock dialog's button: unlocks the character it was opened for, and saves that. It is not played yet.
+    void ButtonPlayMovieAndUnLock();
+    /// The offer's button: asks for the video whose reward gets the player up again.
+    void ButtonPlayMovieAndRespawn();
+    /// The reward: the offer goes, the player gets up again and the controls come back.
+    void RespawnM();
+    /// The offer's other button: away from the offer, back toward the title.
+    void ButtonBackToTitleOnCanvasPlayAds();
+
+    /// Registers the reward of getting up again with the video library. The library keeps the first registration
+    /// for good, long after the component that made it is gone, so the reward acts on whatever town is there.
+    void OnFirstFrame() override;
 
     // The character maker.
     /// Into the town with the characters just made, which it will load.
     void ButtonStartFromCharaMake_LoadLaunch();
+
+private:
+    void WarpTo(Ref<Transform> SystemManager::*point);
+    /// What the reward does, wherever it comes.
+    static void RespawnReward();
 };
 
 }  // namespace kiramo

@@ -21,8 +21,13 @@ namespace kiramo {
 
 class CharacterStatus;
 
+class AnimationPlayer;
 class Atmosphere;
+class Camera;
+class CharacterMover;
 class DoorOpen;
+class Inventory;
+class Transform;
 class DoorTable;
 class FollowCamera;
 class Label;
@@ -390,6 +395,69 @@ public:
     void Title();
     /// The on/off label's state character after a group's state: "开" on, "关" off, replacing one already there.
     static std::string GroupLabel(std::string_view label, bool on);
+    // The character switch, the camera's modes and the warp.
+    /// A playable character that is left goes on moving about by itself; the settings can switch that off.
+    bool ChangeCharaAION = true;
+    /// The controlled character is seated. Nothing in the town seats the player yet, so both stay false.
+    bool isCharacterSitting = false;
+    bool isCharacterSat = false;
+    /// The controlled character's mover, inventory and animation player, taken at each switch.
+    Ref<CharacterMover> m_CharacterController;
+    Ref<Inventory> m_CharacterInventory;
+    Ref<AnimationPlayer> m_CharacterAnimatorMonitor;
+    /// The main camera, which carries the follow camera and the look-at view; the follow camera's when empty.
+    Ref<Camera> m_Camera;
+    /// The parent of the HUD's ability hints, hidden at a switch.
+    Ref<SceneObject> m_AbilityIndicatorTexts;
+    /// Where the menu's warp buttons send the controlled character, set by the scene: position and turn.
+    Ref<Transform> WarpPointSchlGate, WarpPointSchlEntrance, WarpPointSchl2F, WarpPointSchl3F, WarpPointSchlOkujou,
+        WarpPointSchlGym, WarpPointSchlGround, WarpPointSchlPool, WarpPointHome, WarpPointHomeBoy,
+        WarpPointConvenienceStore, WarpPointPark1, WarpPointCafe1, WarpPointCakeShop, WarpPointBreltoCorporation,
+        WarpPointHospital, WarpPointKoban, WarpPointSushi, WarpPointYuenchi, WarpPointTekkoujo, WarpPointCarRepairShop,
+        WarpPointHarbor, WarpPointChapel, WarpPointMomogumi, WarpPointYuhodo, WarpPointJinja;
+
+    /// Hands control to ChangeCharacter[ci] (an entry that exists), and 0.1 s later hands it over once more, to
+    /// whoever is controlled then, so that whatever the first frame of the new body undid is done again. While the
+    /// game menu stays open the game then creeps on at a hundredth of its speed.
+    void ChangeSelectCharacter(int ci);
+    /// The hand-over itself: the one left goes back to being a townsperson, ChangeCharacter[ci] becomes the player's.
+    /// It may be repeated for the same index.
+    void CharaChange(int ci);
+    /// Ends driving, swimming, diving, sitting and the view from behind, and puts the controlled character and the
+    /// camera at the point, turned as it is.
+    void Warp(const Ref<Transform>& WarpPoint);
+    /// The controlled character gets up again where it started, with the controls on foot.
+    void RespawnPlayer();
+    /// The follow camera's framing by the controlled character's age: "Default" above 11, else "Default_Child".
+    void CameraStateReset();
+    void CameraChangeFreeFall();
+    /// The view from behind, for rides: the behind camera 2 m over and 3 m south of the character, looking at its
+    /// head and riding with it, takes over from the main camera. `Zrotate` lets it roll.
+    void CameraChangeBehind(bool Zrotate);
+    /// Back from the view from behind to the follow camera.
+    void CameraResetFromBehind();
+    /// Holds the main camera on `tfm`, easing toward a point over it. The view always uses speed 0.8 and offset
+    /// (x, 0.8, -0.5), whatever is passed.
+    void CameraChangeLookatTarget(const Ref<Transform>& tfm, float speed, const Vec3& zoomOffset = {});
+    /// Back from the look-at view to the follow camera.
+    void CameraReset();
+    /// Neither the follow camera nor the look-at view moves the main camera.
+    void CameraOFF();
+    /// The body's root bone: its direct child "root", else "altrig:Hips"; empty when it has neither.
+    static Ref<SceneObject> GetRoot(const SceneObject& obj);
+    static bool isAltRigModel(const SceneObject& obj);
+    static bool isCatButler(const SceneObject& obj);
+    static bool isChild(const SceneObject& obj);
+
+    // The touch-control sets of the character switch, swimming, diving, driving and death.
+    void Tpad_ChangeButtonVisible_Swim();
+    void Tpad_ChangeButtonVisible_Dive();
+    void Tpad_ChangeButtonVisible_Car();
+    void Tpad_HideButtonOnDie();
+    void Tpad_ChangeButtonVisible_Buy(bool bl);
+    void Tpad_ChangeButtonVisible_Camera(bool bl);
+    /// The offer to get up again by watching a video, over hidden controls.
+    void ShowCanvasPlayVideoAd();
 
     void OnWake() override;
     void OnFirstFrame() override;
@@ -415,6 +483,12 @@ private:
     void NightOff();
     void DeactivateAfterSchoolObstacles();
     void FindLightsAndDoors();
+
+    // The steps of a character switch.
+    void LeaveCharacter(SceneObject& character);
+    void TakeOverCharacter(SceneObject& character);
+    Ref<Camera> MainCamera() const;
+    void SnapCameraBehind(const SceneObject& character);
 
     void TestChimes();
     void LessonNotices();

@@ -1,4 +1,5 @@
 // The touch controls over the town: which are shown, and where the ones that panels move about belong.
+#include "core/flow/canvas_play_video_ad.h"
 #include "core/hub/system_manager.h"
 #include "core/utilities/screen_shot_share.h"
 #include "platform/character/character_events.h"
@@ -93,8 +94,49 @@ const std::pair<Control, bool> kOnFoot[] = {
     {&SystemManager::Tpad_WaterJet, false},
 };
 
+/// Swimming and diving: only acting and diving are left; the stick and the look stay as they are.
+const std::pair<Control, bool> kSwimming[] = {
+    {&SystemManager::Tpad_ButtonFire, false},   {&SystemManager::Tpad_ButtonZoom, false},
+    {&SystemManager::Tpad_ButtonJump, false},   {&SystemManager::Tpad_ButtonAction, true},
+    {&SystemManager::Tpad_ButtonCrouch, false}, {&SystemManager::Tpad_ButtonThrow, false},
+    {&SystemManager::Tpad_ButtonReload, false}, {&SystemManager::Tpad_ButtonJetPack, false},
+    {&SystemManager::Tpad_ButtonDive, true},    {&SystemManager::Tpad_ButtonWeaponR, false},
+};
+/// Under water there is no diving further: the surface is come back to by letting go.
+const std::pair<Control, bool> kDiving[] = {
+    {&SystemManager::Tpad_ButtonFire, false},   {&SystemManager::Tpad_ButtonZoom, false},
+    {&SystemManager::Tpad_ButtonJump, false},   {&SystemManager::Tpad_ButtonAction, true},
+    {&SystemManager::Tpad_ButtonCrouch, false}, {&SystemManager::Tpad_ButtonThrow, false},
+    {&SystemManager::Tpad_ButtonReload, false}, {&SystemManager::Tpad_ButtonJetPack, false},
+    {&SystemManager::Tpad_ButtonDive, false},   {&SystemManager::Tpad_ButtonWeaponR, false},
+};
+/// At the wheel: the wheel and pedals in place of the stick; the look stays.
+const std::pair<Control, bool> kDriving[] = {
+    {&SystemManager::Tpad_MoveJoyStick, false},         {&SystemManager::Tpad_ButtonFire, false},
+    {&SystemManager::Tpad_ButtonZoom, false},           {&SystemManager::Tpad_ButtonJump, false},
+    {&SystemManager::Tpad_ButtonAction, true},          {&SystemManager::Tpad_ButtonCrouch, false},
+    {&SystemManager::Tpad_ButtonThrow, false},          {&SystemManager::Tpad_ButtonReload, false},
+    {&SystemManager::Tpad_ButtonJetPack, false},        {&SystemManager::Tpad_ButtonWeaponR, false},
+    {&SystemManager::Tpad_WheelControll, true},         {&SystemManager::Tpad_ButtonGasPedal, true},
+    {&SystemManager::Tpad_ButtonBrakePedal, true},      {&SystemManager::Tpad_CarCameraChange, true},
+    {&SystemManager::TPCCanvas_RightHandWeapon, false}, {&SystemManager::Tpad_ButtonSiren, true},
+};
+/// Knocked out: nothing to steer, look about or press. The menu buttons along the top stay.
+const std::pair<Control, bool> kKnockedOut[] = {
+    {&SystemManager::Tpad_MoveJoyStick, false},         {&SystemManager::Tpad_ButtonFire, false},
+    {&SystemManager::Tpad_ButtonZoom, false},           {&SystemManager::Tpad_ButtonJump, false},
+    {&SystemManager::Tpad_ButtonAction, false},         {&SystemManager::Tpad_ButtonCrouch, false},
+    {&SystemManager::Tpad_ButtonThrow, false},          {&SystemManager::Tpad_ButtonReload, false},
+    {&SystemManager::Tpad_ButtonJetPack, false},        {&SystemManager::Tpad_ButtonWeaponR, false},
+    {&SystemManager::TPCCanvas_RightHandWeapon, false},
+};
+
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
+}
+
+bool Shown(const Ref<SceneObject>& object) {
+    return object && object->IsActiveSelf();
 }
 }  // namespace
 
@@ -135,6 +177,40 @@ void SystemManager::Tpad_LookActive(bool bl) {
 void SystemManager::Tpad_ChangeButtonVisible_Adventure() {
     for (const auto& [field, shown] : kOnFoot) SetShown(this->*field, shown);
     Tpad_LookActive(true);
+}
+
+void SystemManager::Tpad_ChangeButtonVisible_Swim() {
+    if (!Shown(Tpad_ButtonFire) && Shown(Tpad_ButtonDive)) return;
+    for (const auto& [field, shown] : kSwimming) SetShown(this->*field, shown);
+}
+
+void SystemManager::Tpad_ChangeButtonVisible_Dive() {
+    if (!Shown(Tpad_ButtonFire) && !Shown(Tpad_ButtonDive)) return;
+    for (const auto& [field, shown] : kDiving) SetShown(this->*field, shown);
+}
+
+void SystemManager::Tpad_ChangeButtonVisible_Car() {
+    for (const auto& [field, shown] : kDriving) SetShown(this->*field, shown);
+    Tpad_LookActive(true);
+}
+
+void SystemManager::Tpad_HideButtonOnDie() {
+    for (const auto& [field, shown] : kKnockedOut) SetShown(this->*field, shown);
+    Tpad_LookActive(false);
+}
+
+void SystemManager::Tpad_ChangeButtonVisible_Buy(bool bl) {
+    SetShown(Tpad_ButtonBuy, bl);
+}
+
+void SystemManager::Tpad_ChangeButtonVisible_Camera(bool bl) {
+    SetShown(Tpad_ButtonCamera, bl);
+}
+
+void SystemManager::ShowCanvasPlayVideoAd() {
+    // A town built without the offer still hides the controls of the fallen player.
+    if (CanvasPlayVideoAd::Instance) CanvasPlayVideoAd::Instance->Object().SetActive(true);
+    SousaCanvasActive(false);
 }
 
 void SystemManager::StartScreenShot() {

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace kiramo {
+
+class SceneObject;
+
+/// Fills `container` (a grid or a column of the game menu) with a button for each of the 26 places that the game
+/// menu warps to, by the names a player knows them by, in the menu's order. Each is named "Warp" and the hub's name
+/// for its place: "WarpSchlGate" says "School gate".
+void FillWarpButtons(SceneObject& container);
+
+/// Fills `container` with a button for each playable character that can be built: the boy, the girl and the child.
+/// A locked one says so under its name, and opens the unlock dialog instead of being played.
+void FillCharacterButtons(SceneObject& container);
+
+}  // namespace kiramo

@@ -1,0 +1,374 @@
+// The character switch, the camera's modes, the warp and the respawn.
+//
+// A body in this town is played through its CharacterMover with a CharacterPlayerInput (the handler that takes the
+// sticks and buttons), a PathAgent and its PathAgentBridge (how a body is walked when no one plays it), a HeadAim (its
+// look), a FootPlacement (its feet) and its AnimationPlayer. What a body lacks is passed over.
+#include <string>
+
+#include "characters/character_status.h"
+#include "core/camera/camera_look_at_target_freeze.h"
+#include "core/camera/camera_rotate.h"
+#include "core/hub/system_manager.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
+#include "platform/character/abilities/dive_ability.h"
+#include "platform/character/abilities/ride.h"
+#include "platform/character/abilities/swim_ability.h"
+#include "platform/character/character_events.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
+#include "platform/character/follow_camera.h"
+#include "platform/character/foot_placement.h"
+#include "platform/character/health.h"
+#include "platform/character/inventory.h"
+#include "platform/character/path_agent_bridge.h"
+#include "platform/character/respawner.h"
+#include "platform/character/rideable_object.h"
+#include "platform/motion/head_aim.h"
+#include "platform/navigation/path_agent.h"
+#include "platform/navigation/path_obstacle.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/events.h"
+#include "platform/scene/scene_object.h"
+#include "world/doors/enemy_hit_trigger.h"
+
+namespace kiramo {
+
+namespace {
+/// The view from behind: where the camera stands from the character, along the world's axes.
+const Vec3 kBehindOffset{0, 2, -3};
+/// The look-at view always eases at this speed to this height over and distance south of its target.
+constexpr float kLookAtSpeed = 0.8f;
+constexpr float kLookAtHeight = 0.8f, kLookAtBack = -0.5f;
+/// The look of a character that is left keeps a little of its eyes' turn.
+constexpr float kLeftEyesWeight = 0.1f;
+/// How far up a switched-to character that is not in the scene may be switched off: its parent and three more.
+constexpr int kInactiveAncestorsLooked = 4;
+/// A child who is not played cannot be hurt; a played one can.
+constexpr std::string_view kChildMark = "Child", kCatButlerMark = "nekoS";
+
+template <class T>
+void Switch(const Ref<T>& component, bool enabled) {
+    if (component) component->SetEnabled(enabled);
+}
+
+bool IsStanding(const SceneObject& character) {
+    const Ref<Health> health = character.Get<Health>();
+    return !health || health->CurrentHealth() > 0;
+}
+
+bool Contains(const SceneObject& object, std::string_view mark) {
+    return object.name.find(mark) != std::string::npos;
+}
+
+Ref<Transform> BoneOf(const SceneObject& character, Bone bone) {
+    const Ref<Skeleton> skeleton = character.Get<Skeleton>();
+    return skeleton ? skeleton->Find(bone) : Ref<Transform>{};
+}
+
+Ref<RideableObject> Ridden(const SceneObject& character) {
+    const Ref<Ride> ride = character.Get<Ride>();
+    return ride && ride->IsActive() ? ride->Ridden() : Ref<RideableObject>{};
+}
+
+bool Shown(const Ref<SceneObject>& object) {
+    return object && object->IsActiveSelf();
+}
+
+void StopIfActive(CharacterMover& mover, const Ref<CharacterAbility>& ability) {
+    if (ability && ability->IsActive()) mover.TryStopAbility(*ability, true);
+}
+}  // namespace
+
+void SystemManager::ChangeSelectCharacter(int ci) {
+    CharaChange(ci);
+    Clock::SetTimeScale(1);
+    CallLater("CharaChangeInvoke", 0.1f, [this] {
+        CharaChange(m_CharaNum);
+        if (m_CanvasGameSetting && m_CanvasGameSetting->IsActive()) Clock::SetTimeScale(0.01f);
+    });
+    if (!IsStanding(*m_Character)) Tpad_HideButtonOnDie();
+    // Its sphere, by which the town's triggers know it, is on again.
+    for (const Ref<Collider>& collider : m_Character->GetAll<Collider>())
+        if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);
+    FogOFF();
+    for (bool SystemManager::*notice :
+         {&SystemManager::Notice_Jugyou_Taiiku_Marathon, &SystemManager::Notice_Jugyou_Taiiku_Ballet,
+          &SystemManager::Notice_Jugyou_PC, &SystemManager::Notice_Jugyou_Kokugo,
+          &SystemManager::Notice_Jugyou_Kateika_Ankou, &SystemManager::Notice_Jugyou_Eigo})
+        this->*notice = false;
+}
+
+void SystemManager::CharaChange(int ci) {
+    if (m_Character) LeaveCharacter(*m_Character);
+    m_CharaNum = ci;
+    m_Character = ChangeCharacter[ci];
+    TakeOverCharacter(*m_Character);
+}
+
+void SystemManager::LeaveCharacter(SceneObject& character) {
+    // A stand-in keeps the triggers it stood in from hearing it go, until the new one has arrived.
+    if (PlayerTriggerDummy) {
+        PlayerTriggerDummy->SetActive(true);
+        PlayerTriggerDummy->transform.SetPosition(character.transform.Position());
+    }
+    const bool alive = IsStanding(character);
+    const Ref<PathAgentBridge> bridge = character.Get<PathAgentBridge>();
+    if (alive && bridge) {
+        Switch(character.Get<PathObstacle>(), false);
+        if (ChangeCharaAION) {
+            bridge->SetEnabled(true);
+            Switch(character.Get<PathAgent>(), true);
+        }
+    }
+
+    Raise(character, CharacterEvents::kOnAllowGameplayInput, false);
+    if (const Ref<RideableObject> mount = Ridden(character)) mount->PlayerInput(false);
+    Switch(character.Get<CharacterPlayerInput>(), false);
+
+    if (const Ref<AnimationPlayer> animator = character.Get<AnimationPlayer>()) animator->posesOffScreen = false;
+    character.tag = "Character 1";
+
+    const Ref<CharacterStatus> status = character.Get<CharacterStatus>();
+    if (status && status->LookAt && status->lookatIK) {
+        status->lookatIK->SetEnabled(true);
+        status->lookatIK->eyesWeight = kLeftEyesWeight;
+    }
+    const bool behind = Shown(m_CameraBehind);
+    if (behind || isCharacterSitting) {
+        if (behind) {
+            CameraResetFromBehind();
+            // Taking it over again brings the view from behind back.
+            if (status) status->m_CameraMode = CharacterStatus::CameraMode::JetCoaster;
+        }
+        Switch(bridge, false);
+        Switch(character.Get<PathAgent>(), false);
+    }
+    if (status && isChild(character)) status->SetMuteki(true);
+}
+
+void SystemManager::TakeOverCharacter(SceneObject& character) {
+    if (!character.IsActiveSelf()) character.SetActive(true);
+    m_CharacterController = character.Get<CharacterMover>();
+    m_CharacterInventory = character.Get<Inventory>();
+    m_CharacterAnimatorMonitor = character.Get<AnimationPlayer>();
+    if (m_CameraController)
+        m_CameraController->Follow(character, character.transform, BoneOf(character, Bone::Head),
+                                   BoneOf(character, Bone::Chest));
+    character.tag = "Player";
+    isCharacterSitting = false;
+    isCharacterSat = false;
+
+    // Under a switched-off group, the nearest of its ancestors that is off comes on.
+    Ref<SceneObject> ancestor = character.Parent();
+    for (int level = 0; !character.IsActive() && ancestor && level < kInactiveAncestorsLooked; ++level) {
+        if (!ancestor->IsActiveSelf()) {
+            ancestor->SetActive(true);
+            break;
+        }
+        ancestor = ancestor->Parent();
+    }
+
+    const Ref<CharacterStatus> status = character.Get<CharacterStatus>();
+    if (status && status->lookatIK) {
+        status->lookatIK->eyesWeight = 0;
+        CallLater("LookAtIKOFFInvoke", 0.1f, [this] {
+            if (!m_Character) return;
+            if (const Ref<CharacterStatus> played = m_Character->Get<CharacterStatus>(); played && played->lookatIK)
+                played->lookatIK->SetEnabled(false);
+        });
+    }
+    // The view keeps its turn: a character standing with its back to a wall is not looked at from inside the wall.
+    if (m_CameraController) m_CameraController->Snap();
+
+    m_CharacterStatus = status;
+    if (status) status->Money = Money();
+
+    Switch(character.Get<PathAgent>(), false);
+    Switch(character.Get<PathAgentBridge>(), false);
+    Raise(character, CharacterEvents::kOnAllowGameplayInput, true);
+
+    const bool alive = IsStanding(character);
+    if (m_CameraController) m_CameraController->characterDied = !alive;
+    CameraStateReset();
+
+    CallLater("TriggerDummyMove", 0.5f, [this] {
+        if (!PlayerTriggerDummy) return;
+        if (m_Character) PlayerTriggerDummy->transform.SetPosition(m_Character->transform.Position());
+        CallLater("TriggerDummyDisable", 0.5f, [this] {
+            if (PlayerTriggerDummy) PlayerTriggerDummy->SetActive(false);
+        });
+    });
+
+    if (alive) {
+        if (m_CharacterController && m_CharacterController->IsAbilityActive<SwimAbility>()) {
+            Tpad_ChangeButtonVisible_Swim();
+            *SwimModeNow = true;
+        } else if (*SwimModeNow || !Shown(Tpad_ButtonFire)) {
+            Tpad_ChangeButtonVisible_Adventure();
+            *SwimModeNow = false;
+        }
+    }
+    if (status && status->m_CameraMode == CharacterStatus::CameraMode::JetCoaster) CameraChangeBehind(true);
+
+    if (BlobShadow)
+        if (const Ref<SceneObject> root = GetRoot(character)) {
+            BlobShadow->SetParent(root, Keep::LocalPose);
+            BlobShadow->transform.SetLocalPosition({0, (status ? status->Stature : 165.0f) / 100, 0});
+            BlobShadow->transform.SetLocalEuler({90, 0, 0});
+            BlobShadow->transform.SetLocalScale({0, 0, 0});
+        }
+
+    if (m_CharacterAnimatorMonitor && m_CharacterAnimatorMonitor->IsEnabled())
+        if (const Ref<PhysicsBody> body = character.Get<PhysicsBody>()) body->SetKinematic(false);
+    // On even while it lies dead, so that it is the player's once it gets up.
+    Switch(character.Get<CharacterPlayerInput>(), true);
+
+    if (m_AbilityIndicatorTexts)
+        for (const Ref<SceneObject>& hint : m_AbilityIndicatorTexts->Children())
+            if (hint->IsActiveSelf()) hint->SetActive(false);
+    Tpad_ChangeButtonVisible_Buy(false);
+
+    if (const Ref<RideableObject> mount = Ridden(character)) mount->PlayerInput(true);
+    if (!isCatButler(character)) Switch(character.Get<FootPlacement>(), true);
+    if (status && isChild(character)) status->SetMuteki(false);
+
+    if (CanvasMark_MySeat[0]) CanvasMark_MySeat[0]->SetActive(m_CharaNum == 0);
+    if (CanvasMark_MySeat[1]) CanvasMark_MySeat[1]->SetActive(m_CharaNum == 1);
+
+    // Posed whether seen or not, and on the physics steps, but for a moment between.
+    if (m_CharacterAnimatorMonitor) {
+        m_CharacterAnimatorMonitor->posesOffScreen = true;
+        m_CharacterAnimatorMonitor->followsPhysicsSteps = true;
+    }
+    CallLater("AnimatorNormalInvoke", 0.2f, [this] {
+        if (m_CharacterAnimatorMonitor) m_CharacterAnimatorMonitor->followsPhysicsSteps = false;
+    });
+    CallLater("AnimatorPhisicsInvoke", 0.5f, [this] {
+        if (m_CharacterAnimatorMonitor) m_CharacterAnimatorMonitor->followsPhysicsSteps = true;
+    });
+}
+
+void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
+    Tpad_ChangeButtonVisible_Buy(false);
+    SceneObject& character = *m_Character;
+    CharacterMover& mover = *character.Get<CharacterMover>();
+    StopIfActive(mover, mover.Ability<SwimAbility>());
+    StopIfActive(mover, mover.Ability<DiveAbility>());
+
+    character.SetParent({});
+    if (const Ref<PhysicsBody> body = character.Get<PhysicsBody>()) body->SetKinematic(false);
+    LightChanged = false;
+    if (isCharacterSitting) mover.StopAllAbilities();
+    if (Shown(m_CameraBehind)) CameraResetFromBehind();
+
+    mover.SetPosition(WarpPoint->Position());
+    mover.SetRotation(WarpPoint->Rotation());
+    if (const Ref<Camera> camera = MainCamera()) camera->GetTransform().SetPosition(WarpPoint->Position());
+    SnapCameraBehind(character);
+
+    if (const Ref<EnemyHitTrigger> tracker = character.Get<EnemyHitTrigger>()) tracker->DeleteAll();
+    FogOFF();
+}
+
+void SystemManager::RespawnPlayer() {
+    if (const Ref<Respawner> respawner = m_Character->Get<Respawner>()) respawner->RespawnAtStart();
+    if (m_CameraController) m_CameraController->characterDied = false;
+    Tpad_ChangeButtonVisible_Adventure();
+}
+
+void SystemManager::SnapCameraBehind(const SceneObject& character) {
+    if (!m_CameraController) return;
+    // Behind the character, looking the way the point faces, rather than wherever the view last was: every warp
+    // point has room behind it for the camera.
+    m_CameraController->SetView(character.transform.Euler().y, m_CameraController->Pitch());
+    m_CameraController->Snap();
+}
+
+Ref<Camera> SystemManager::MainCamera() const {
+    if (m_Camera) return m_Camera;
+    return m_CameraController ? m_CameraController->Object().Get<Camera>() : Ref<Camera>{};
+}
+
+void SystemManager::CameraStateReset() {
+    if (!m_CameraController) return;
+    const bool child = m_CharacterStatus && m_CharacterStatus->Age <= 11;
+    m_CameraController->ChangeState(child ? "Default_Child" : "Default");
+}
+
+void SystemManager::CameraChangeFreeFall() {
+    m_CameraController->ChangeState("FreeFall");
+}
+
+void SystemManager::CameraChangeBehind(bool Zrotate) {
+    SceneObject& behind = *m_CameraBehind;
+    SceneObject& character = *m_Character;
+    behind.transform.SetPose(character.transform.Position() + kBehindOffset, character.transform.Rotation());
+    const Ref<Transform> head = BoneOf(character, Bone::Head);
+    behind.transform.LookAt(head ? head->Position() : character.transform.Position());
+    behind.SetParent(character);
+    m_CameraController->SetEnabled(false);
+    const Ref<Camera> main = MainCamera();
+    Switch(main, false);
+    behind.tag = "MainCamera";
+    if (main) main->Object().tag = "SubCamera";
+    const Vec3 euler = behind.transform.LocalEuler();
+    behind.transform.SetLocalEuler({euler.x, euler.y, 0});
+    behind.SetActive(true);
+    if (const Ref<CameraRotate> rotate = behind.Get<CameraRotate>()) rotate->Zrotate = Zrotate;
+}
+
+void SystemManager::CameraResetFromBehind() {
+    m_CameraBehind->SetActive(false);
+    m_CameraBehind->SetParent({});
+    m_CameraController->SetEnabled(true);
+    const Ref<Camera> main = MainCamera();
+    Switch(main, true);
+    m_CameraBehind->tag = "SubCamera";
+    if (main) main->Object().tag = "MainCamera";
+    if (m_Character)
+        if (const Ref<CharacterStatus> status = m_Character->Get<CharacterStatus>())
+            status->m_CameraMode = CharacterStatus::CameraMode::Main;
+}
+
+void SystemManager::CameraChangeLookatTarget(const Ref<Transform>& tfm, float /*speed*/, const Vec3& /*zoomOffset*/) {
+    m_CameraController->SetEnabled(false);
+    CameraLookAtTargetFreeze& freeze = *MainCamera()->Object().Get<CameraLookAtTargetFreeze>();
+    freeze.target = tfm;
+    freeze.speed = kLookAtSpeed;
+    freeze.Zoom_offset.y = kLookAtHeight;
+    freeze.Zoom_offset.z = kLookAtBack;
+    freeze.SetEnabled(true);
+}
+
+void SystemManager::CameraReset() {
+    m_CameraController->SetEnabled(true);
+    if (const Ref<Camera> main = MainCamera()) Switch(main->Object().Get<CameraLookAtTargetFreeze>(), false);
+}
+
+void SystemManager::CameraOFF() {
+    m_CameraController->SetEnabled(false);
+    if (const Ref<Camera> main = MainCamera()) Switch(main->Object().Get<CameraLookAtTargetFreeze>(), false);
+}
+
+Ref<SceneObject> SystemManager::GetRoot(const SceneObject& obj) {
+    if (Ref<SceneObject> root = obj.FindChild("root")) return root;
+    return obj.FindChild("altrig:Hips");
+}
+
+bool SystemManager::isAltRigModel(const SceneObject& obj) {
+    return static_cast<bool>(obj.FindChild("altrig:Hips"));
+}
+
+bool SystemManager::isCatButler(const SceneObject& obj) {
+    return Contains(obj, kCatButlerMark);
+}
+
+bool SystemManager::isChild(const SceneObject& obj) {
+    return Contains(obj, kChildMark);
+}
+
+}  // namespace kiramo
