@@ -6,6 +6,7 @@
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "core/flow/button_setting.h"
+#include "core/flow/menu_canvases.h"
 #include "core/save/save_game_manager.h"
 #include "platform/ui/label.h"
 
@@ -62,22 +63,11 @@ constexpr std::array<CharacterButton, 3> kCharacterButtons{{
     {2, "Chara2", "Child"},
 }};
 constexpr float kCharacterButtonWidth = 150;
+constexpr int kChildEntry = 2;
+/// Entries of the hub's ChangeCharacter: the boy, the girl, the child, the cat and one more that can be unlocked.
+constexpr std::size_t kPlayableCount = 5;
+const TextStyle kDownBadge{.size = 13, .minSize = 11, .bold = true, .align = Anchor::kCenter};
 
-/// Shows "Locked" under each character button whose character is not unlocked yet, as the save has it now.
-struct CharacterLockMarks final : Component {
-    std::array<Ref<SceneObject>, kCharacterButtons.size()> marks;
-
-    void OnEnable() override { Refresh(); }
-    void OnFrame() override { Refresh(); }
-
-    void Refresh() {
-        const Ref<SaveGameManager> save = SaveGameManager::Instance;
-        for (std::size_t k = 0; k < marks.size(); ++k) {
-            const bool locked = save && !save->Unlock_Chara.at(static_cast<std::size_t>(kCharacterButtons[k].entry));
-            if (marks[k] && marks[k]->IsActiveSelf() != locked) marks[k]->SetActive(locked);
-        }
-    }
-};
 }  // namespace
 
 void FillWarpButtons(SceneObject& container) {
@@ -89,18 +79,27 @@ void FillWarpButtons(SceneObject& container) {
     }
 }
 
-void FillCharacterButtons(SceneObject& container) {
+void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu) {
     using namespace Widgets;
-    CharacterLockMarks& locks = container.Add<CharacterLockMarks>();
-    for (std::size_t k = 0; k < kCharacterButtons.size(); ++k) {
-        const CharacterButton& who = kCharacterButtons[k];
+    menu.MarkDown.assign(kPlayableCount, {});
+    for (const CharacterButton& who : kCharacterButtons) {
         SceneObject& column = AddColumn(container, std::string(who.name) + " place");
         Button& button = AddButton(column, who.name, who.caption, ButtonStyle::Accent, kCharacterButtonWidth);
         button.clicked.Bind(button.Object().Add<ButtonSetting>(), &ButtonSetting::ButtonShowUnlockCharaChange,
                             who.entry);
-        locks.marks[k] = AddLabel(column, "Locked", "Locked", Theme::kSmallText).Object();
+        // Knocked out: a badge in the button's corner, while the button cannot be pressed.
+        Label& down = AddLabel(button.Object(), "MarkDown", "KO", kDownBadge, Theme::kCoral);
+        Of(down).Resize({34, 22}).Pin(Anchor::kTopRight, {-6, -4});
+        down.Object().SetActive(false);
+        menu.MarkDown[static_cast<std::size_t>(who.entry)] = down.Object();
+        // Locked: "Locked" under the button until the character is unlocked.
+        if (who.entry == kChildEntry) {
+            ButtonAdsPlay& mark = column.Add<ButtonAdsPlay>();
+            mark.PlayMark = AddLabel(column, "PlayMark", "Locked", Theme::kSmallText).Object();
+            menu.AdsMark_Child = mark;
+        }
     }
-    locks.Refresh();
+    menu.UnlockRedraw();
 }
 
 }  // namespace kiramo

@@ -2,6 +2,7 @@
 
 namespace kiramo {
 
+class CanvasGameSettingManager;
 class SceneObject;
 
 /// Fills `container` (a grid or a column of the game menu) with a button for each of the 26 places that the game
@@ -9,8 +10,9 @@ class SceneObject;
 /// for its place: "WarpSchlGate" says "School gate".
 void FillWarpButtons(SceneObject& container);
 
-/// Fills `container` with a button for each playable character that can be built: the boy, the girl and the child.
-/// A locked one says so under its name, and opens the unlock dialog instead of being played.
-void FillCharacterButtons(SceneObject& container);
+/// Fills `container` with a button for each playable character that can be built: the boy, the girl and the child,
+/// and gives `menu` their marks: a "KO" badge on a knocked-out character's button, and "Locked" under the child's
+/// until it is unlocked. A locked one opens the unlock dialog instead of being played.
+void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu);
 
 }  // namespace kiramo

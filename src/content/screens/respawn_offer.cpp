@@ -27,8 +27,8 @@ void BuildRespawnOffer(SceneObject& object) {
     const Dialog dialog = AddDialog(object, "Knocked out!", {kDialogWidth, 0}, kDialogOrder, Theme::kCoral);
     // There is no going back to play from here but by one of the two buttons.
     dialog.close.Object().SetActive(false);
-    Label& line = AddLabel(dialog.body, "Line",
-                           "Watch a short video to get back on your feet, or go back to the title.", Theme::kBodyText);
+    Label& line =
+        AddLabel(dialog.body, "Line", "Get back on your feet and play on, or go back to the title.", Theme::kBodyText);
     Of(line).maxWidth = kLineWidth;
     SceneObject& buttons = AddRow(dialog.body, "Buttons");
     AddHandledButton(buttons, "BackToTitle", "Title", ButtonStyle::Plain,

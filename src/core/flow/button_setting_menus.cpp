@@ -10,6 +10,7 @@
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
+#include "core/trophies/canvas_trophy_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
@@ -87,6 +88,7 @@ void ButtonSetting::OnClickStatus() {
 void ButtonSetting::OnClickTrophy() {
     PlayButtonSound();
     SystemManager::Instance->HideGameSetting();
+    CanvasTrophyManager::Instance->Show();
     SaveVolumes();
     HideSystemMessage();
 }

@@ -4,6 +4,7 @@
 #include "core/flow/button_setting.h"
 #include "core/flow/canvas_ads_unlock_manager.h"
 #include "core/flow/canvas_play_video_ad.h"
+#include "core/flow/menu_canvases.h"
 #include "core/save/save_game_manager.h"
 #include "platform/publisher/game_entry.h"
 #include "platform/scene/scene_object.h"
@@ -20,6 +21,7 @@ void ButtonSetting::WarpTo(Ref<Transform> SystemManager::*point) {
     PlayButtonSound();
     SystemManager& hub = *SystemManager::Instance;
     hub.Warp(hub.*point);
+    hub.SettingBack();
 }
 
 void ButtonSetting::OnClickCharaChange(int CharaNum) {
@@ -46,6 +48,7 @@ void ButtonSetting::ButtonPlayMovieAndUnLock() {
     save.Unlock_Chara.at(static_cast<std::size_t>(unlockNum)) = true;
     // Unlocked for this visit either way; only the next visit would find it locked again.
     if (!save.SaveUnlockChara()) Log::Error("The unlocked character could not be saved.");
+    if (CanvasGameSettingManager::Instance) CanvasGameSettingManager::Instance->UnlockRedraw();
 }
 
 void ButtonSetting::ButtonPlayMovieAndRespawn() {
@@ -67,6 +70,7 @@ void ButtonSetting::RespawnReward() {
 
 void ButtonSetting::ButtonBackToTitleOnCanvasPlayAds() {
     CloseThisWindow();
+    ButtonTitle();
 }
 
 }  // namespace kiramo

@@ -143,6 +143,7 @@ void SystemManager::SettingBack() {
         MessageAdd(messtrAfter);
         messtrAfter.clear();
     }
+    if (m_Character && IsDead(m_Character)) ShowCanvasPlayVideoAd();
 }
 
 void SystemManager::Tpad_LookJoySickONOFF(bool bl) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
-#include "content/screens/kit/containers.h"
 #include "content/town/town_plan.h"
 #include "core/flow/fade_manager.h"
 #include "core/hub/system_manager.h"
@@ -17,6 +16,7 @@
 #include "platform/character/health.h"
 #include "platform/character/respawner.h"
 #include "platform/render/camera.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -30,15 +30,10 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-/// A menu over the town's controls holding the warp list and the character buttons, as the game menu will.
-void AddTestMenu() {
-    using namespace Widgets;
-    SceneObject& canvas = MakeCanvas(SceneObject::Create("TestMenu"), 20);
-    const Dialog menu = AddTitledPanel(canvas, "Go to", {900, 500});
-    SceneObject& characters = AddRow(menu.body, "Characters");
-    FillCharacterButtons(characters);
-    const List warps = AddGridList(menu.body, "Warps", {210, 52});
-    FillWarpButtons(warps.content);
+/// Opens the game menu by its button on the HUD.
+void OpenMenu(Playthrough& play) {
+    play.Tap("Setting");
+    play.Wait(0.1f);
 }
 
 float Flat(const Vec3& a, const Vec3& b) {
@@ -47,7 +42,6 @@ float Flat(const Vec3& a, const Vec3& b) {
 
 TEST(WarpMenu, EveryWarpButtonPutsThePlayerOnTheFloorOfItsPlaceWithTheCameraBehind) {
     Playthrough play({.registerContent = RegisterTownWalk});
-    AddTestMenu();
     play.Wait(0.2f);
     const SystemManager& hub = *SystemManager::Instance;
     const char* const captions[] = {
@@ -85,7 +79,10 @@ TEST(WarpMenu, EveryWarpButtonPutsThePlayerOnTheFloorOfItsPlaceWithTheCameraBehi
     for (int k = 0; k < TownPlan::kWarpPointCount; ++k) {
         SCOPED_TRACE(places[k]);
         const Spot& spot = TownPlan::WarpPointNamed(places[k]).spot;
+        OpenMenu(play);
         play.Tap(captions[k]);
+        EXPECT_EQ(Clock::TimeScale(), 1) << "the menu closed and time runs again";
+        EXPECT_THAT(play.Controls(), Contains("MoveStick"));
         play.Wait(1.5f);
         const SceneObject& player = *hub.m_Character;
         const Vec3 at = player.transform.Position();
@@ -100,7 +97,6 @@ TEST(WarpMenu, EveryWarpButtonPutsThePlayerOnTheFloorOfItsPlaceWithTheCameraBehi
 
 TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFirst) {
     Playthrough play({.registerContent = RegisterTownWalk});
-    AddTestMenu();
     play.Wait(0.2f);
     const SystemManager& hub = *SystemManager::Instance;
     const auto expectPlayed = [&](int entry) {
@@ -112,12 +108,15 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
         EXPECT_LT(glm::distance(Camera::Main()->GetTransform().Position(), played->transform.Position()), 6);
     };
 
+    OpenMenu(play);
     EXPECT_THAT(play.Texts(), Contains("Locked"));
     play.Tap("Boy");
+    play.Tap("Back");
     play.Wait(1);
     expectPlayed(0);
 
     // The child starts locked: the button offers her, and does not play her yet.
+    OpenMenu(play);
     play.Tap("Child");
     play.Wait(0.2f);
     expectPlayed(0);
@@ -128,9 +127,12 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     EXPECT_THAT(play.Texts(), Not(Contains("Locked")));
     expectPlayed(0);
     play.Tap("Child");
+    play.Tap("Back");
     play.Wait(1);
     expectPlayed(2);
+    OpenMenu(play);
     play.Tap("Girl");
+    play.Tap("Back");
     play.Wait(1);
     expectPlayed(1);
 }
@@ -174,6 +176,25 @@ TEST(RespawnOffer, GettingUpClosesTheTownsOfferAndGivesTheControlsBackOnEveryVis
         FadeManager::Instance()->LoadScene("Title", 0);
         play.Wait(2);
     }
+}
+
+TEST(RespawnOffer, ClosingTheMenuWhileKnockedOutOffersItAgainAndItsTitleButtonGoesBackToTheTitle) {
+    Playthrough play;
+    play.Tap("Agree");
+    play.Wait(4);
+    IntoTown(play);
+    KnockOutThePlayer();
+    play.Wait(0.5f);
+    play.Tap("BackToTitle");
+    play.Wait(1);
+    EXPECT_EQ(Scenes::CurrentName(), "Title");
+
+    IntoTown(play);
+    SystemManager::Instance->m_Character->Get<Health>()->Kill();
+    play.Tap("Setting");
+    play.Tap("Back");
+    EXPECT_THAT(play.Controls(), Contains("GetUp")) << "the menu closed on a knocked-out player";
+    EXPECT_THAT(play.Controls(), Not(Contains("MoveStick")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
+#include "content/screens/menu_warps.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/menu_canvases.h"
 #include "core/flow/ui_components.h"
@@ -81,6 +82,7 @@ void BuildGameMenu(SystemManager& hub) {
     // The menu makes way for the help window, whose close gives the controls back.
     help.clicked.Bind(hub, &SystemManager::HideGameSetting);
     help.clicked.Bind(HandlerOf(help), &ButtonSetting::ButtonHelp);
+    AddMenuButton(actions, "MenuTrophies", "Trophies", &ButtonSetting::OnClickTrophy, ButtonStyle::Plain, 150);
     AddMenuButton(actions, "SystemSettings", "Settings", &ButtonSetting::OnClickSystem, ButtonStyle::Plain, 150);
     AddSpacer(actions);
     AddMenuButton(actions, "Back", "Back", &ButtonSetting::OnClickBack, ButtonStyle::Primary, 150);
@@ -97,7 +99,8 @@ void BuildGameMenu(SystemManager& hub) {
     characters.content.name = "CharacterList";
 
     CanvasGameSettingManager& menu = object.Add<CanvasGameSettingManager>();
-    (void)menu;
+    FillWarpButtons(warps.content);
+    FillCharacterButtons(characters.content, menu);
     hub.m_CanvasGameSetting = object;
 }
 
