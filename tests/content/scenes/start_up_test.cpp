@@ -6,6 +6,7 @@
 #include "core/flow/load_game_manager.h"
 #include "core/flow/url_manager.h"
 #include "core/sound/sound_manager.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -19,6 +20,7 @@ namespace kiramo {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -183,6 +185,31 @@ TEST(StartUp, GoingBackToTheTitleAgainAndAgainKeepsOneOfEachManagerAndClearsTheL
         EXPECT_EQ(FindAll<URLManager>(Search::IncludeInactive).size(), 1u);
         EXPECT_THAT(DestroyManager::Instance()->DestroyObj, IsEmpty());
     }
+}
+
+TEST(StartUp, TheTitleAndTheTownTakeTurnsByTheMenusWithoutLeavingAnythingBehind) {
+    Playthrough play;
+    play.Tap("Agree");
+    ToTitle(play);
+    std::vector<int> atTitle, inTown;
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        atTitle.push_back(LiveObjectCount());
+        NewGameToTown(play);
+        play.Wait(2);
+        inTown.push_back(LiveObjectCount());
+        play.Tap("Setting");
+        play.Tap("Settings");
+        play.Tap("Back to title");
+        play.Tap("To the title");
+        play.Wait(1);
+        ASSERT_EQ(Scenes::CurrentName(), "Title");
+        EXPECT_EQ(Clock::TimeScale(), 1);
+        EXPECT_EQ(FindAll<LoadGameManager>(Search::IncludeInactive).size(), 1u);
+    }
+    atTitle.push_back(LiveObjectCount());
+    EXPECT_THAT(atTitle, Each(atTitle.front()));
+    EXPECT_THAT(inTown, Each(inTown.front()));
 }
 
 }  // namespace
