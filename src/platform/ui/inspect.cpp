@@ -62,7 +62,11 @@ bool ScrollIntoView(const Control& control) {
 }
 
 Rect ScreenRect(const Control& control) {
-    return PlacementOf(control.Object()).Bounds();
+    return ScreenRect(control.Object());
+}
+
+Rect ScreenRect(const SceneObject& object) {
+    return PlacementOf(object).Bounds();
 }
 
 float PixelsPerUnit(const Control& control) {

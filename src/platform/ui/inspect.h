@@ -26,6 +26,8 @@ std::optional<Vec2> TouchPoint(const Control& control);
 bool ScrollIntoView(const Control& control);
 /// In pixels, clipped or not.
 Rect ScreenRect(const Control& control);
+/// Of any widget's object, in pixels, clipped or not.
+Rect ScreenRect(const SceneObject& object);
 float PixelsPerUnit(const Control& control);
 
 }  // namespace kiramo::Ui

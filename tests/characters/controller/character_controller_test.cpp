@@ -20,6 +20,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
+#include "platform/ui/inspect.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "support/fixtures.h"
@@ -189,6 +190,22 @@ TEST_F(People, ANearSpeakerOutOfSightIsHeardAsASubtitleWhileMoreThanATenthOfItsT
     classmate->transform.SetPosition({0, 0, 2});
     RunSeconds(2);
     EXPECT_THAT(Lines(), testing::IsEmpty());  // Its time ran out: the bubble is free again.
+}
+
+TEST_F(People, ALongLineWrapsInsideItsBubbleBelowTheNameAndTheHealthBar) {
+    hub->ChatNewText(classmate, "Morning! Are you walking to school too? Wait for me at the corner.", 0.22f, 10, 15);
+    RunFrames(2);
+    const Ref<ChatHP_UI> bubble = hub->chatUI[9]->Get<ChatHP_UI>();
+    ASSERT_TRUE(bubble->_isVisible);
+    const Rect sheet = Ui::ScreenRect(*bubble->Object().FindChild("Sheet"));
+    const Rect line = Ui::ScreenRect(bubble->ChatText->Object());
+    const Rect bar = Ui::ScreenRect(*bubble->Object().FindChild("HP"));
+    const Rect name = Ui::ScreenRect(bubble->NameText->Object());
+    EXPECT_GT(line.Size().y, 1.5f * name.Size().y) << "the line wraps";
+    EXPECT_EQ(line.Intersection(sheet), line) << "the line stays inside the bubble";
+    EXPECT_GE(bar.min.y, line.max.y - 1e-3f) << "the bar stands over the line, not across it";
+    EXPECT_GE(name.min.y, bar.max.y - 1e-3f);
+    EXPECT_THAT(Ui::OverflowingTexts(), testing::IsEmpty());
 }
 
 }  // namespace

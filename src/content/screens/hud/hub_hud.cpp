@@ -112,6 +112,7 @@ void AddSpeechBubble(SystemManager& hub) {
     AddGauge(bubble, "HP", {kInner, kHealthBarHeight}, Theme::kMint);
     SceneObject& balloon = AddBox(bubble, "Fukidashi", {kInner, 0});
     Of(balloon).fitHeight = true;
+    balloon.Add<Layout>(Layout::Flow::Column);
     Of(AddLabel(balloon, "ChatText", "", Theme::kBodyText, Theme::kInk)).maxWidth = kInner;
 
     Label& subtitle = AddLabel(bubble, "Jimaku", "", Theme::kHudText, Theme::kPaper);
