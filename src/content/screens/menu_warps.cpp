@@ -34,7 +34,7 @@ const std::array<WarpButton, 26> kWarpButtons{{
     {"HomeBoy", "Boy's home", &ButtonSetting::OnClickWarpHomeBoy},
     {"Cafe1", "Cafe", &ButtonSetting::OnClickWarpCafe1},
     {"CakeShop", "Cake shop", &ButtonSetting::OnClickWarpCakeShop},
-    {"BreltoCorporation", "Brelto building", &ButtonSetting::OnClickWarpBreltoCorporation},
+    {"BreltoCorporation", "Brelto Corporation", &ButtonSetting::OnClickWarpBreltoCorporation},
     {"Hospital", "Hospital", &ButtonSetting::OnClickWarpHospital},
     {"Koban", "Police box", &ButtonSetting::OnClickWarpKoban},
     {"Sushi", "Sushi shop", &ButtonSetting::OnClickWarpSushi},
@@ -60,7 +60,7 @@ struct CharacterButton {
 constexpr std::array<CharacterButton, 3> kCharacterButtons{{
     {0, "Chara0", "Boy"},
     {1, "Chara1", "Girl"},
-    {2, "Chara2", "Child"},
+    {2, "Chara2", "Sora (child)"},
 }};
 constexpr float kCharacterButtonWidth = 150;
 constexpr int kChildEntry = 2;
@@ -95,7 +95,7 @@ void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu
         // Locked: "Locked" under the button until the character is unlocked.
         if (who.entry == kChildEntry) {
             ButtonAdsPlay& mark = column.Add<ButtonAdsPlay>();
-            mark.PlayMark = AddLabel(column, "PlayMark", "Locked", Theme::kSmallText).Object();
+            mark.PlayMark = AddLabel(column, "PlayMark", "Locked: tap to unlock", Theme::kSmallText).Object();
             menu.AdsMark_Child = mark;
         }
     }

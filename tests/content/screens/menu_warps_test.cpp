@@ -44,12 +44,32 @@ TEST(WarpMenu, EveryWarpButtonPutsThePlayerOnTheFloorOfItsPlaceWithTheCameraBehi
     Playthrough play({.registerContent = RegisterTownWalk});
     play.Wait(0.2f);
     const SystemManager& hub = *SystemManager::Instance;
-    const char* const captions[] = {
-        "School gate",   "School entrance", "School 2nd floor",  "School 3rd floor", "School rooftop", "Gym",
-        "Sports ground", "School pool",     "Convenience store", "Girl's home",      "Boy's home",     "Cafe",
-        "Cake shop",     "Brelto building", "Hospital",          "Police box",       "Sushi shop",     "Park",
-        "Fairground",    "Ironworks",       "Car repair shop",   "Harbour",          "Chapel",         "Gang tower",
-        "Promenade",     "Shrine"};
+    const char* const captions[] = {"School gate",
+                                    "School entrance",
+                                    "School 2nd floor",
+                                    "School 3rd floor",
+                                    "School rooftop",
+                                    "Gym",
+                                    "Sports ground",
+                                    "School pool",
+                                    "Convenience store",
+                                    "Girl's home",
+                                    "Boy's home",
+                                    "Cafe",
+                                    "Cake shop",
+                                    "Brelto Corporation",
+                                    "Hospital",
+                                    "Police box",
+                                    "Sushi shop",
+                                    "Park",
+                                    "Fairground",
+                                    "Ironworks",
+                                    "Car repair shop",
+                                    "Harbour",
+                                    "Chapel",
+                                    "Gang tower",
+                                    "Promenade",
+                                    "Shrine"};
     const char* const places[] = {"SchlGate",
                                   "SchlEntrance",
                                   "Schl2F",
@@ -109,7 +129,7 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     };
 
     OpenMenu(play);
-    EXPECT_THAT(play.Texts(), Contains("Locked"));
+    EXPECT_THAT(play.Texts(), Contains("Locked: tap to unlock"));
     play.Tap("Boy");
     play.Tap("Back");
     play.Wait(1);
@@ -117,16 +137,16 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
 
     // The child starts locked: the button offers her, and does not play her yet.
     OpenMenu(play);
-    play.Tap("Child");
+    play.Tap("Sora (child)");
     play.Wait(0.2f);
     expectPlayed(0);
     play.Tap("Unlock");
     play.Wait(0.2f);
     EXPECT_THAT(play.Controls(), Not(Contains("Unlock")));
     EXPECT_TRUE(SaveGameManager::Instance->Unlock_Chara[2]);
-    EXPECT_THAT(play.Texts(), Not(Contains("Locked")));
+    EXPECT_THAT(play.Texts(), Not(Contains("Locked: tap to unlock")));
     expectPlayed(0);
-    play.Tap("Child");
+    play.Tap("Sora (child)");
     play.Tap("Back");
     play.Wait(1);
     expectPlayed(2);

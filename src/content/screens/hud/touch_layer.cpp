@@ -97,11 +97,12 @@ const Placed kButtons[] = {
      Anchor::kTopLeft,
      {30, -38.6f},
      true},
+    // The town has no radar yet, so its button waits hidden rather than do nothing.
     {&TouchLayer::radar,
      {"Radar", Icon::Radar, "", "M", Theme::kMint, kMenuButton},
      Anchor::kTopLeft,
      {105, -49},
-     true},
+     false},
     {&TouchLayer::trophy,
      {"Trophy", Icon::Trophy, "", "Y", Theme::kAmber, kMenuButton},
      Anchor::kTopLeft,

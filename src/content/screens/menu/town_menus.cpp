@@ -162,13 +162,14 @@ struct HelpPage {
 };
 constexpr HelpPage kHelpPages[] = {
     {"Moving about",
-     {"Drag the stick at the bottom left to walk; push it further to run.",
-      "Drag anywhere on the right half of the screen to turn the camera.", "Jump and Crouch are the round buttons."}},
+     {"Walk with the stick at the bottom left, or with W, A, S and D; push the stick all the way to run.",
+      "Drag on the right half of the screen to turn the camera.",
+      "Every round button shows its key: Space jumps, C crouches, E acts."}},
     {"Talking and doing",
-     {"Walk up to someone and a Talk button appears: tap it to chat.",
-      "Action sits down, picks up and opens what is in front of you.", "Save keeps the day, money and friends."}},
+     {"Walk up to someone and the Talk button (T) appears beside Action.", "Doors open as you walk up to them.",
+      "Save (F5) keeps the day, your money and your trophies."}},
     {"The menu",
-     {"The menu button at the top left pauses the game.",
+     {"The menu button at the top left (Esc) pauses the game.",
       "There you can skip time, go to a place, or play as someone else.",
       "Settings changes the view distance, the camera speed and who is about."}},
 };
