@@ -6,6 +6,7 @@
 #include "content/town/school_grounds/grounds_plan.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/game_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 #include "world/areas/enter_area.h"
@@ -48,7 +49,7 @@ constexpr float kRoomHeight = 6;
 SceneObject& AddBox(SceneObject& parent, const std::string& name, const Box& box) {
     // Named apart from the objects the area shows, which the hub looks up by their names.
     SceneObject& area = parent.AddChild("Area " + name, box.Center());
-    area.SetLayer(TownLayers::kAreas);
+    area.SetLayer(GameLayers::kAreas);
     area.Add<Collider>(BoxShape{box.Size()}).SetTrigger(true);
     return area;
 }

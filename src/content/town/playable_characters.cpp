@@ -8,6 +8,7 @@
 #include "content/town/town_plan.h"
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
+#include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_player_input.h"
@@ -158,7 +159,7 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     // The main camera, following her, with a trigger of its own for the areas that follow the camera.
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.SetLayer(TownLayers::kCameraSensor);
+    cameraObject.SetLayer(GameLayers::kCameraSensor);
     cameraObject.Add<Camera>().farClip = *SystemManager::DisplayDistance;
     cameraObject.Add<Collider>(SphereShape{kCameraSensorRadius}).SetTrigger(true);
     FollowCamera& follow = cameraObject.Add<FollowCamera>();
@@ -208,9 +209,9 @@ void BindWarpPoints(SystemManager& hub, const SceneObject& town) {
 
 void SetUpSensingLayers() {
     for (int layer = 0; layer < kLayerCount; ++layer)
-        if (layer != TownLayers::kAreas) Physics::IgnoreLayers(TownLayers::kCameraSensor, layer);
-    Physics::IgnoreLayers(TownLayers::kAreas, TownLayers::kAreas);
-    Physics::IgnoreLayers(TownLayers::kAreas, kDefaultLayer);
+        if (layer != GameLayers::kAreas) Physics::IgnoreLayers(GameLayers::kCameraSensor, layer);
+    Physics::IgnoreLayers(GameLayers::kAreas, GameLayers::kAreas);
+    Physics::IgnoreLayers(GameLayers::kAreas, kDefaultLayer);
 }
 
 }  // namespace kiramo::TownParts

@@ -31,13 +31,6 @@ SceneObject& BuildTownScenery();
 /// The file under the baked folder that holds the town's walk mesh.
 inline constexpr const char* kTownWalkMeshFile = "townmain.walk";
 
-/// The layers of the town's sensing triggers. The camera's own trigger meets nothing but the areas, and the areas
-/// meet neither one another nor the still scenery.
-namespace TownLayers {
-inline constexpr int kCameraSensor = 3;
-inline constexpr int kAreas = 4;
-}  // namespace TownLayers
-
 namespace TownParts {
 /// The grass, the terrace in the north, the beach and the sea, and the wall of air round it all.
 void BuildGround(Town& town);

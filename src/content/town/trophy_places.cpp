@@ -4,6 +4,7 @@
 
 #include "content/town/school_grounds/grounds_plan.h"
 #include "content/town/town.h"
+#include "core/game_layers.h"
 #include "core/trophies/trophy_trigger.h"
 #include "platform/math/shapes.h"
 #include "platform/physics/collider.h"
@@ -20,7 +21,7 @@ constexpr float kDanceFloorMargin = 6;
 
 void AddTrigger(SceneObject& parent, const std::string& name, const Box& box, Trophy::ID trophy) {
     SceneObject& trigger = parent.AddChild(name, box.Center());
-    trigger.SetLayer(TownLayers::kAreas);
+    trigger.SetLayer(GameLayers::kAreas);
     trigger.Add<Collider>(BoxShape{box.Size()}).SetTrigger(true);
     trigger.Add<TrophyTrigger>().m_trophy = trophy;
 }

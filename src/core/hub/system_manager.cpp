@@ -8,6 +8,7 @@
 #include "characters/character_status.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
+#include "core/game_layers.h"
 #include "core/hub/door_table.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -102,9 +103,6 @@ constexpr float kSchoolFarClip = 70;
 constexpr float kUpperFloorHeight = 10.68f;  ///< From here up the far clip is left where it is.
 constexpr float kFarClipStep = 2;
 
-/// How far each layer is seen, 0 for as far as the far clip: large props 70 m, medium 25 m, small 15 m.
-constexpr int kLargePropLayer = 18, kMediumPropLayer = 22, kSmallPropLayer = 25;
-
 void PlayBgm(const char* clip) {
     if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlayBgm(clip);
 }
@@ -159,9 +157,9 @@ void SystemManager::OnFirstFrame() {
 
     if (const Ref<Camera> camera = Camera::Main()) {
         camera->layerDistances = {};
-        camera->layerDistances[kLargePropLayer] = 70;
-        camera->layerDistances[kMediumPropLayer] = 25;
-        camera->layerDistances[kSmallPropLayer] = 15;
+        camera->layerDistances[GameLayers::kLargeProp] = 70;
+        camera->layerDistances[GameLayers::kMediumProp] = 25;
+        camera->layerDistances[GameLayers::kSmallProp] = 15;
     }
 
     try {

@@ -34,12 +34,6 @@ class Label;
 class SceneObject;
 class Sun;
 
-/// The layers that the hub's probes look at. Every talkable character is on "Player"; ragdoll limbs on "Ragdoll".
-namespace GameLayers {
-inline constexpr int kPlayer = 8;
-inline constexpr int kRagdoll = 9;
-}  // namespace GameLayers
-
 /// The town's hub: the clock and calendar, the frame slots over which periodic work is spread, the music, the HUD's
 /// clock and money, the message box, event notices, money, and the talk and choice panels. One sits on one object of
 /// the town scene, and the rest of the town reaches it through `Instance`, which is set when it wakes and reads as

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/game_layers.h"
 #include "core/hub/door_table.h"
 #include "platform/physics/casts.h"
 #include "platform/scene/clock.h"
@@ -65,7 +66,7 @@ void DoorOpen::DoorCloseInstant() {
 
 bool DoorOpen::DoorHitObjCheck() {
     OpenedWaitCnt = 0;
-    const CastFilter bodies{.layers = {kPlayerLayer, kEnemyLayer}};
+    const CastFilter bodies{.layers = {GameLayers::kPlayer, GameLayers::kEnemy}};
     if (!Physics::InSphere(GetTransform().Position(), kBodyCheckRadius, bodies).empty()) return true;
     HitCnt = 0;
     DoorClose();

@@ -16,8 +16,6 @@ public:
     /// The leaves' own axis along which they slide or about which they turn.
     enum class XYZ { X = 0, Y = 1, Z = 2 };
 
-    /// The layers that a character's body lies on, which the body check looks for.
-    static constexpr int kPlayerLayer = 8, kEnemyLayer = 30;
     /// Frames fully open, with no one coming in, after which the door looks whether anyone is still there.
     static constexpr int kSlideWaitFrames = 200, kRotateWaitFrames = 400;
     static constexpr float kBodyCheckRadius = 2;

@@ -6,6 +6,7 @@
 
 #include "content/screens/hud/hub_hud.h"
 #include "content/text_tables.h"
+#include "core/game_layers.h"
 #include "core/hub/door_table.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
@@ -342,7 +343,7 @@ TEST_F(Lighting, TheHubStepsTheTownsDoorsWithTheTableSwitchedOff) {
     }
     SceneObject& body = SceneObject::Create("Body", {40, 0, 0});
     body.tag = "Character 1";
-    body.SetLayer(DoorOpen::kPlayerLayer);
+    body.SetLayer(GameLayers::kPlayer);
     body.Add<PhysicsBody>().SetKinematic(true);
     body.Add<Collider>(CapsuleShape{0.3f, 1.6f}, Vec3{0, 0.8f, 0});
     RunFrames(2);

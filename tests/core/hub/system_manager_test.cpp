@@ -9,6 +9,7 @@
 #include "characters/character_status.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/text_tables.h"
+#include "core/game_layers.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "platform/character/follow_camera.h"

@@ -1,5 +1,6 @@
 #include "world/doors/door_open.h"
 
+#include "core/game_layers.h"
 #include "core/hub/door_table.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -34,7 +35,7 @@ protected:
     static SceneObject& AddBody(const Vec3& at, std::string tag = "Character 1") {
         SceneObject& body = SceneObject::Create("Body", at);
         body.tag = std::move(tag);
-        body.SetLayer(DoorOpen::kPlayerLayer);
+        body.SetLayer(GameLayers::kPlayer);
         body.Add<PhysicsBody>().SetKinematic(true);
         body.Add<Collider>(CapsuleShape{0.3f, 1.6f}, Vec3{0, 0.8f, 0});
         return body;

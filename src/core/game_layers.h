@@ -1,0 +1,20 @@
+#pragma once
+
+/// The layers of the game's objects, in one table so that no two uses of a number disagree. The engine keeps 0
+/// (default) and 2 (ignored by casts) for itself.
+namespace kiramo::GameLayers {
+
+/// The camera's own sensing trigger, which meets nothing but the areas.
+inline constexpr int kCameraSensor = 3;
+/// The town's area triggers, which meet neither one another nor the still scenery.
+inline constexpr int kAreas = 4;
+/// Every character's body: the talk probe and the doors look for it.
+inline constexpr int kPlayer = 8;
+/// The limbs of a body lying as a ragdoll.
+inline constexpr int kRagdoll = 9;
+/// Props by how far they are seen: large 70 m, medium 25 m, small 15 m.
+inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
+/// The bodies of the town's enemies, which the doors also let in.
+inline constexpr int kEnemy = 30;
+
+}  // namespace kiramo::GameLayers
