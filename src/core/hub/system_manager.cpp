@@ -20,6 +20,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
+#include "platform/character/health_monitor.h"
 #include "platform/input/input.h"
 #include "platform/publisher/game_entry.h"
 #include "platform/render/atmosphere.h"
@@ -154,6 +155,8 @@ void SystemManager::OnFirstFrame() {
         if (panel) panel->SetActive(false);
 
     FillChatPool();
+    GetSkinnedMeshRenderer();
+    if (m_HealthMonitor && m_Character) m_HealthMonitor->Attach(m_Character->Get<Health>());
 
     if (const Ref<Camera> camera = Camera::Main()) {
         camera->layerDistances = {};

@@ -30,6 +30,8 @@ class Inventory;
 class Transform;
 class DoorTable;
 class FollowCamera;
+class HealthMonitor;
+class SkinnedModel;
 class Label;
 class SceneObject;
 class Sun;
@@ -340,6 +342,15 @@ public:
     int GetPlayerNum(const SceneObject& obj) const;
     int GetPlayerNum() const;
     void CharacterUnVisible(SceneObject& gobj);
+
+    /// The controlled character's skinned meshes, as last collected.
+    std::vector<Ref<SkinnedModel>> m_SkinnedMeshRenderers;
+    /// Collects them afresh from the active ones under the controlled character.
+    void GetSkinnedMeshRenderer();
+    /// Whether they keep following their bones while no camera sees them.
+    void SkinnedMeshRendererVisible(bool visible);
+    /// Shows the controlled character's health.
+    Ref<HealthMonitor> m_HealthMonitor;
 
     // The touch controls.
     void SetDragThreshold(int num);

@@ -10,9 +10,11 @@
 #include "core/text/character_name.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
+#include "platform/animation/animation_player.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
 #include "platform/physics/collider.h"
+#include "platform/render/skinned_model.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
@@ -265,6 +267,20 @@ int SystemManager::GetPlayerNum() const {
 
 void SystemManager::CharacterUnVisible(SceneObject& gobj) {
     gobj.SetActive(false);
+}
+
+void SystemManager::GetSkinnedMeshRenderer() {
+    m_SkinnedMeshRenderers.clear();
+    if (m_Character) m_SkinnedMeshRenderers = m_Character->GetAllInChildren<SkinnedModel>();
+}
+
+void SystemManager::SkinnedMeshRendererVisible(bool visible) {
+    // A mesh follows the bones that its body's animation poses, so that is what keeps posing unseen.
+    for (const Ref<SkinnedModel>& mesh : m_SkinnedMeshRenderers) {
+        if (!mesh) break;
+        if (const Ref<AnimationPlayer> animator = mesh->Object().GetInParents<AnimationPlayer>())
+            animator->posesOffScreen = visible;
+    }
 }
 
 }  // namespace kiramo

@@ -20,6 +20,7 @@
 #include "platform/character/follow_camera.h"
 #include "platform/character/foot_placement.h"
 #include "platform/character/health.h"
+#include "platform/character/health_monitor.h"
 #include "platform/character/inventory.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/character/respawner.h"
@@ -193,7 +194,9 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
 
     const bool alive = IsStanding(character);
     if (m_CameraController) m_CameraController->characterDied = !alive;
+    if (m_HealthMonitor) m_HealthMonitor->Attach(character.Get<Health>());
     CameraStateReset();
+    GetSkinnedMeshRenderer();
 
     CallLater("TriggerDummyMove", 0.5f, [this] {
         if (!PlayerTriggerDummy) return;

@@ -13,6 +13,7 @@
 #include "platform/character/character_player_input.h"
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
+#include "platform/character/health_monitor.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
@@ -41,6 +42,7 @@ protected:
         behind.SetActive(false);
 
         hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+        hub->m_HealthMonitor = SceneObject::Create("HealthMonitor").Add<HealthMonitor>();
         hub->m_CameraBehind = behind;
         hub->PlayerTriggerDummy = SceneObject::Create("PlayerTriggerDummy");
         hub->PlayerTriggerDummy->SetActive(false);
@@ -97,6 +99,7 @@ TEST_F(Switching, TheSwitchedToCharacterIsTheOnlyPlayerAndTheCameraAndControlsGo
     EXPECT_EQ(follow->Character(), boy());
     EXPECT_EQ(follow->StateName(), "Default");
     EXPECT_EQ(hub->m_CharacterStatus, boy().Get<CharacterStatus>());
+    EXPECT_EQ(hub->m_HealthMonitor->Attached(), boy().Get<Health>());
     // The stand-in has gone once the new character has arrived.
     EXPECT_FALSE(hub->PlayerTriggerDummy->IsActive());
 

@@ -8,9 +8,11 @@
 #include "content/screens/kit/skins.h"
 #include "core/hub/system_manager.h"
 #include "core/utilities/screen_shot_share.h"
+#include "platform/character/health_monitor.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/widget.h"
 
 namespace kiramo {
@@ -23,7 +25,10 @@ constexpr int kPanelsOrder = 20;
 constexpr int kChoiceButtons = 4;
 constexpr float kStripHeight = 40;
 /// Clear of the round menu buttons along the top left, which reach to about x 330.
-constexpr float kMessageLeft = 12, kMessageTop = -84;
+constexpr float kMessageLeft = 12, kMessageTop = -104;
+/// Under the menu buttons along the top left, over the message box.
+const Vec2 kHealthSpot{14, -80};
+constexpr float kHealthBarWidth = 150, kHealthBarHeight = 12;
 
 Label& AddStrip(SceneObject& parent, const std::string& name, const Vec2& size, const TextStyle& style) {
     SceneObject& strip = AddPicture(parent, name, Skins::Pill(), Theme::kPaper.WithAlpha(0.9f), size).Object();
@@ -35,6 +40,21 @@ void AddClock(SceneObject& canvas, SystemManager& hub) {
     text.style.align = Anchor::kCenter;
     Of(*text.Object().Parent()).Dock(Anchor::kTopRight, {-14, -12});
     hub.m_CanvasTimeText = text;
+}
+
+/// A heart and the played character's health, with its shield as a thinner bar under it while it has one.
+void AddHealth(SceneObject& canvas, SystemManager& hub) {
+    SceneObject& row = AddBox(canvas, "HealthMonitor", {kHealthBarWidth + 26, 22});
+    Of(row).Dock(Anchor::kTopLeft, kHealthSpot);
+    Of(AddIcon(row, Icon::Heart, 20, Theme::kPink)).Pin(Anchor::kLeft, {10, 0});
+    Slider& health = AddGauge(row, "Health", {kHealthBarWidth, kHealthBarHeight}, Theme::kPink);
+    Of(health).Pin(Anchor::kLeft, {26 + kHealthBarWidth / 2, 2});
+    Slider& shield = AddGauge(row, "Shield", {kHealthBarWidth, 6}, Theme::kSky);
+    Of(shield).Pin(Anchor::kLeft, {26 + kHealthBarWidth / 2, -9});
+    HealthMonitor& monitor = row.Add<HealthMonitor>();
+    monitor.healthBar = health;
+    monitor.shieldBar = shield;
+    hub.m_HealthMonitor = monitor;
 }
 
 void AddMessageBox(SceneObject& canvas, SystemManager& hub) {
@@ -134,6 +154,7 @@ void AddSpeechBubble(SystemManager& hub) {
 void BuildHubHud(SystemManager& hub) {
     SceneObject& canvas = MakeCanvas(SceneObject::Create("CanvasHud"), kOverTouchControls);
     AddClock(canvas, hub);
+    AddHealth(canvas, hub);
     AddMessageBox(canvas, hub);
     AddEventNotice(canvas, hub);
     AddCarSpeed(canvas, hub);
