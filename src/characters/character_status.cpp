@@ -158,6 +158,14 @@ void CharacterStatus::TimeCharmNextDay() {
         if (*expiry != 0) *expiry = std::max(1, *expiry - kSecondsPerDay);
 }
 
+void CharacterStatus::TimeBarrierStart() {
+    const Ref<SystemManager>& hub = SystemManager::Instance;
+    if (!hub || hub->SaisenNG) return;
+    TimeCharmStart(CharmType::Barrier, kCharmSeconds, static_cast<int>(hub->GameTime));
+    hub->SaisenNG = true;
+    hub->ShowEventNotice(FindWord("バリア"));
+}
+
 // Copying.
 
 std::vector<std::int16_t> CharacterStatus::Padded(const std::vector<std::int16_t>& table) {
@@ -362,6 +370,7 @@ void CharacterStatus::OnWake() {
                });
         listensForDeath_ = true;
     }
+    Listen(body, kTimeBarrierStart, *this, [this] { TimeBarrierStart(); });
     if (std::ssize(*Likability) < kMaxCharacter) Likability = Shared(std::vector<std::int16_t>(kMaxCharacter, 0));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/math/math.h"
 #include "platform/physics/contact.h"
+#include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
 
@@ -236,6 +237,10 @@ public:
     std::vector<std::string> TimeMinusCharm(int now);
     /// At midnight, brings the expiries into the new day, so that a charm bought late in the evening still ends.
     void TimeCharmNextDay();
+    /// The shrine's blessing: a barrier for kCharmSeconds with its notice, once in each stay in the town. Raised by
+    /// name, as kTimeBarrierStart, from the prayer's clip on the body.
+    void TimeBarrierStart();
+    static constexpr Event<> kTimeBarrierStart{"TimeBarrierStart"};
     /// The frame slot of the town's cycle on which running charms are checked.
     static constexpr int kCharmSlot = 7;
 

@@ -123,6 +123,8 @@ const Group kGroups[] = {
     {"motion-hands", {"AimPistol", "AimRifle", "Throw", "Reload"}, -60, "Idle"},
     {"motion-ride", {"RideStill", "RideGallop"}, -60},
     {"motion-daily", {"eat01", "drink 03", "ReadBook", "Hands Hip Pose", "TalkArmUp", "Get01"}, -50, "Idle"},
+    {"motion-prayer", {"jinja_omairi_otoko"}, -90},
+    {"motion-prayer-front", {"jinja_omairi_otoko"}, 0},
 };
 
 std::vector<std::string> Captions(const Group& group) {

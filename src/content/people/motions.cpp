@@ -55,6 +55,8 @@ const SingleState kSingleStates[] = {
     {Base, M::kGetUp, "getup_A2"},
     {Base, M::kGetUpFaceDown, "GetUpFaceDown"},
     {Base, M::kTakeHandedItem, "Get01"},
+    // The shrine's prayer, played whole on both layers and held at its end until the body is let go.
+    {Base, "jinja_omairi_otoko", "jinja_omairi_otoko"},
     {Base, M::kFireDamage, "FireDamage"},
     {Base, M::kPickUp, "PickUp"},
     // The kick's hit box is put away on leaving it, however it ends.
@@ -70,6 +72,7 @@ const SingleState kSingleStates[] = {
     {UpperBody, "ReadBook", "ReadBook"},
     {UpperBody, "Hands Hip Pose", "Hands Hip Pose"},
     {UpperBody, "TalkArmUp", "TalkArmUp"},
+    {UpperBody, "jinja_omairi_otoko", "jinja_omairi_otoko"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
 };

@@ -6,6 +6,7 @@
 #include "content/screens/respawn_offer.h"
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
+#include "content/town/action_places.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
@@ -75,6 +76,8 @@ SystemManager& BuildTownAndHub() {
     BuildTrophyToast(SceneObject::Create("CanvasTrophyMessage"));
     BuildTrophyList(SceneObject::Create("CanvasTrophy"), hub);
     TownParts::BuildTrophyTriggers(town);
+    // The shrine's offering box, which offers the player an offering.
+    TownParts::BuildActionTriggers(town, town.Get<TownSpots>()->spots);
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.

@@ -188,6 +188,7 @@ void SystemManager::OnFrame() {
     EventShowCheck();
     StepSwimCancel();
     PollButtons();
+    StepSaisen();
     StepChoiceClose();
     StepAreaVisibility();
     StepDoors();
@@ -391,6 +392,28 @@ void SystemManager::PollButtons() {
         ShowTpadCanvas(false);
         CallLater("StartScreenShot", 0.5f, [this] { StartScreenShot(); });
     }
+}
+
+void SystemManager::StepSaisen() {
+    if (!Action_SaisenON || !m_Character) return;
+    const bool affords = Money() >= kSaisenOffering;
+    if (affords && AbilityIndicatorShare && !AbilityIndicatorShare->IsActiveSelf()) {
+        if (const Ref<Label> text = AbilityIndicatorShare->GetInChildren<Label>(Search::IncludeInactive))
+            text->text = "Action:\n" + Localize::Instance()->FindKey("賽銭を入れる");
+        AbilityIndicatorShare->SetActive(true);
+    }
+    // Nothing lies as a ragdoll in the town yet, so a body that is up may always offer. The purse has no lower limit:
+    // one that has come down below the offering since the box was reached offers nothing.
+    if (!Input::Pressed("Action") || !affords) return;
+    MoneyAddPay(-kSaisenOffering, false);
+    const Ref<CharacterMover> mover =
+        m_CharacterController ? m_CharacterController : m_Character->Get<CharacterMover>();
+    if (mover) {
+        mover->SetRotation(FromEuler(0, kSaisenYaw, 0));
+        mover->TryStartGenericAnime(std::string(kSaisenAnime), std::string(kSaisenAnime), false, false, true);
+    }
+    ResetAbilityIndicatorShare();
+    Action_SaisenON = false;
 }
 
 void SystemManager::StepChoiceClose() {

@@ -464,6 +464,20 @@ public:
     /// The offer to get up again by watching a video, over hidden controls.
     void ShowCanvasPlayVideoAd();
 
+    // The shrine's offering box.
+    /// The player stands at the offering box, which it reached with money enough: the hint shows, and "Action"
+    /// offers. The box sets it on entry and clears it on leaving, and an offering clears it.
+    bool Action_SaisenON = false;
+    /// The shrine's barrier has been given in this stay in the town; a later offering is taken without one.
+    bool SaisenNG = false;
+    static constexpr int kSaisenOffering = 100;
+    /// The way the offering box is faced, westward into the hall.
+    static constexpr float kSaisenYaw = -90;
+    /// The prayer, on the base layer and the upper body; its end gives the barrier.
+    static constexpr std::string_view kSaisenAnime = "jinja_omairi_otoko";
+    /// Shows the hint while the offering is offered with money enough, and makes the offering on "Action".
+    void StepSaisen();
+
     void OnWake() override;
     void OnFirstFrame() override;
     void OnFrame() override;

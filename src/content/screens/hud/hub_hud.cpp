@@ -83,6 +83,21 @@ void AddCarSpeed(SceneObject& canvas, SystemManager& hub) {
     hub.m_CanvasCarSpeedText = text;
 }
 
+/// The hints of what the player could do where it stands, low in the middle between the move stick and the buttons,
+/// over where the car's speed shows while driving. Only the offering box's is the hub's own; each waits hidden.
+void AddAbilityHints(SceneObject& canvas, SystemManager& hub) {
+    constexpr float kHintWidth = 300, kOverCarSpeed = 64;
+    SceneObject& hints = canvas.AddChild("AbilityIndicatorTexts");
+    hub.m_AbilityIndicatorTexts = hints;
+    SceneObject& offering = AddPanel(hints, "AbilityIndicatorShare", {kHintWidth, 0});
+    Of(offering).Dock(Anchor::kBottom, {0, kOverCarSpeed});
+    Label& text = AddLabel(offering, "AbilityIndicatorText", "", Theme::kHeadingText, Theme::kInk);
+    text.style.align = Anchor::kCenter;
+    Of(text).maxWidth = kHintWidth - 2 * Theme::kMargin;
+    hub.AbilityIndicatorShare = offering;
+    offering.SetActive(false);
+}
+
 /// What to say to someone: the talk menu fills its body. Closing it answers nothing, so that the hub lets go.
 void AddTalkPanel(SystemManager& hub) {
     const Dialog dialog = AddDialog(SceneObject::Create("CanvasTalk"), "Talk", {520, 300}, kPanelsOrder, Theme::kPink);
@@ -158,6 +173,7 @@ void BuildHubHud(SystemManager& hub) {
     AddMessageBox(canvas, hub);
     AddEventNotice(canvas, hub);
     AddCarSpeed(canvas, hub);
+    AddAbilityHints(canvas, hub);
     AddTalkPanel(hub);
     AddChoicePanel(hub);
     AddSpeechBubble(hub);
