@@ -2,6 +2,7 @@
 
 #include "content/kits/spots.h"
 #include "content/town/town.h"
+#include "core/game_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 #include "world/actions/saisen_trigger.h"
@@ -23,7 +24,7 @@ void BuildActionTriggers(SceneObject& parent, const Spots& spots) {
     const Spot& pray = spots.At("Shrine/Pray");
     SceneObject& offering =
         triggers.AddChild("SaisenTrigger", pray.position + Vec3{0, kOfferingSpace.y / 2, 0}, FromEuler(0, pray.yaw, 0));
-    offering.SetLayer(TownLayers::kAreas);
+    offering.SetLayer(GameLayers::kAreas);
     offering.Add<Collider>(BoxShape{kOfferingSpace}).SetTrigger(true);
     offering.Add<SaisenTrigger>().ItemPoint =
         offering.AddChild("ItemPoint", kOfferingSlot - Vec3{0, kOfferingSpace.y / 2, 0}).transform;
