@@ -189,29 +189,19 @@ const bool kRest = AddSheetPage({.name = "bodies-rest",
                                  },
                                  .columns = 5,
                                  .cellSize = {1.5f, 2.0f}});
-/// The butler cat, whole, at twice his size: from the front, the side and the back with his arms down, striding,
-/// seated, and at rest as clips take him.
-const bool kCatPage = AddSheetPage(
-    {.name = "bodies-cat",
-     .captions = {"Mugi\nfront", "Mugi\nside", "Mugi\nback", "Mugi\nstriding", "Mugi\nseated", "Mugi\nat rest"},
-     .build = [](int cell) -> SceneObject& {
-         SceneObject& stand = SceneObject::Create("Stand");
-         stand.transform.SetLocalScale(Vec3{kNearZoom});
-         SceneObject& cat = BuildCatButler("nekoS");
-         cat.SetParent(&stand, Keep::LocalPose);
-         if (cell < 5) ArmsDown(cat);
-         if (cell == 3) {
-             BoneOf(cat, Bone::LeftUpperLeg).SetLocalEuler({-50, 0, 0});
-             BoneOf(cat, Bone::RightUpperLeg).SetLocalEuler({30, 0, 0});
-         }
-         if (cell == 4) PoseFromClip(cat, *Motion("Sit_Movement"), 0);
-         const float turns[] = {0, 90, 180, 90, 90, 0};
-         stand.transform.SetRotation(FromEuler(0, turns[cell], 0));
-         return stand;
-     },
-     .columns = 6,
-     .cellSize = Vec2{0.75f, 1.5f} * kNearZoom,
-     .focusHeight = 0.7f * kNearZoom});
+/// The butler cat, whole, at twice his size, standing as his idle clip has him: from the front, the side and the back.
+const bool kCatPage = AddSheetPage({.name = "bodies-cat",
+                                    .captions = {"Mugi\nfront", "Mugi\nside", "Mugi\nback"},
+                                    .build = [](int cell) -> SceneObject& {
+                                        SceneObject& stand = SceneObject::Create("Stand");
+                                        stand.transform.SetLocalScale(Vec3{kNearZoom});
+                                        BuildCatButler("nekoS").SetParent(&stand, Keep::LocalPose);
+                                        stand.transform.SetRotation(FromEuler(0, 90.0f * cell, 0));
+                                        return stand;
+                                    },
+                                    .columns = 3,
+                                    .cellSize = Vec2{0.75f, 1.5f} * kNearZoom,
+                                    .focusHeight = 0.7f * kNearZoom});
 const bool kFront = AddSheetPage(Turned("bodies-front", 0));
 const bool kSide = AddSheetPage(Turned("bodies-side", 90));
 const bool kBack = AddSheetPage(Turned("bodies-back", 180));
