@@ -4,6 +4,7 @@
 
 #include "content/kits/solids.h"
 #include "content/people/body.h"
+#include "content/people/cat_butler.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
 #include "platform/render/model.h"
@@ -188,6 +189,19 @@ const bool kRest = AddSheetPage({.name = "bodies-rest",
                                  },
                                  .columns = 5,
                                  .cellSize = {1.5f, 2.0f}});
+/// The butler cat, whole, at twice his size, standing as his idle clip has him: from the front, the side and the back.
+const bool kCatPage = AddSheetPage({.name = "bodies-cat",
+                                    .captions = {"Mugi\nfront", "Mugi\nside", "Mugi\nback"},
+                                    .build = [](int cell) -> SceneObject& {
+                                        SceneObject& stand = SceneObject::Create("Stand");
+                                        stand.transform.SetLocalScale(Vec3{kNearZoom});
+                                        BuildCatButler("nekoS").SetParent(&stand, Keep::LocalPose);
+                                        stand.transform.SetRotation(FromEuler(0, 90.0f * cell, 0));
+                                        return stand;
+                                    },
+                                    .columns = 3,
+                                    .cellSize = Vec2{0.75f, 1.5f} * kNearZoom,
+                                    .focusHeight = 0.7f * kNearZoom});
 const bool kFront = AddSheetPage(Turned("bodies-front", 0));
 const bool kSide = AddSheetPage(Turned("bodies-side", 90));
 const bool kBack = AddSheetPage(Turned("bodies-back", 180));

@@ -7,6 +7,7 @@
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_anime.h"
+#include "content/people/cat_butler.h"
 #include "platform/character/abilities/crouch_ability.h"
 #include "platform/character/abilities/dive_ability.h"
 #include "platform/character/abilities/fall_ability.h"
@@ -35,10 +36,8 @@ void AddAbilities(SceneObject& body) {
     body.Add<CrouchAbility>();
     body.Add<InteractAbility>().indicatorName = "Use";
 }
-}  // namespace
 
-SceneObject& BuildPlayableBody(const Look& look, std::string name) {
-    SceneObject& body = BuildPerson(look, std::move(name));
+SceneObject& MakePlayable(SceneObject& body) {
     body.Add<CharacterMover>();
     body.Add<CharacterPlayerInput>();
     body.Add<FootPlacement>();
@@ -46,6 +45,18 @@ SceneObject& BuildPlayableBody(const Look& look, std::string name) {
     body.Add<CharacterHealth>();
     body.Add<CharacterRespawner>();
     return body;
+}
+}  // namespace
+
+SceneObject& BuildPlayableBody(const Look& look, std::string name) {
+    return MakePlayable(BuildPerson(look, std::move(name)));
+}
+
+SceneObject& BuildPlayableCatButler(std::string name) {
+    SceneObject& cat = MakePlayable(BuildCatButler(std::move(name)));
+    // Round paws stand as his clips put them: the feet are not set on the ground for him.
+    cat.Get<FootPlacement>()->SetEnabled(false);
+    return cat;
 }
 
 }  // namespace kiramo::People

@@ -12,5 +12,8 @@ namespace kiramo::People {
 /// falling, crouching, and "Use" for whatever is at hand), the highest first. It is not yet the player's: tag it
 /// "Player" for that, and switch its CharacterPlayerInput off to leave it standing.
 SceneObject& BuildPlayableBody(const Look& look, std::string name);
+/// The butler cat (cat_butler.h), with all that a playable person has; his FootPlacement starts switched off, and
+/// is left so.
+SceneObject& BuildPlayableCatButler(std::string name);
 
 }  // namespace kiramo::People

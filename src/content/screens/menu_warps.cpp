@@ -56,14 +56,15 @@ struct CharacterButton {
     const char* name;
     const char* caption;
 };
-/// The cat butler, entry 4, is not among them: the people kit cannot make a cat.
-constexpr std::array<CharacterButton, 3> kCharacterButtons{{
+constexpr std::array<CharacterButton, 4> kCharacterButtons{{
     {0, "Chara0", "Boy"},
     {1, "Chara1", "Girl"},
     {2, "Chara2", "Sora (child)"},
+    {4, "Chara4", "Mugi (cat)"},
 }};
 constexpr float kCharacterButtonWidth = 150;
-constexpr int kChildEntry = 2;
+/// The two that start locked, each with a mark of its own that the menu keeps.
+constexpr int kChildEntry = 2, kCatEntry = 4;
 /// Entries of the hub's ChangeCharacter: the boy, the girl, the child, the cat and one more that can be unlocked.
 constexpr std::size_t kPlayableCount = 5;
 const TextStyle kDownBadge{.size = 13, .minSize = 11, .bold = true, .align = Anchor::kCenter};
@@ -93,10 +94,10 @@ void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu
         down.Object().SetActive(false);
         menu.MarkDown[static_cast<std::size_t>(who.entry)] = down.Object();
         // Locked: "Locked" under the button until the character is unlocked.
-        if (who.entry == kChildEntry) {
+        if (who.entry == kChildEntry || who.entry == kCatEntry) {
             ButtonAdsPlay& mark = column.Add<ButtonAdsPlay>();
             mark.PlayMark = AddLabel(column, "PlayMark", "Locked: tap to unlock", Theme::kSmallText).Object();
-            menu.AdsMark_Child = mark;
+            (who.entry == kChildEntry ? menu.AdsMark_Child : menu.AdsMark_Cat) = mark;
         }
     }
     menu.UnlockRedraw();

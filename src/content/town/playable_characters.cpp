@@ -3,6 +3,7 @@
 #include "characters/character_status.h"
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
+#include "content/people/cat_butler.h"
 #include "content/people/playable.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -46,6 +47,26 @@ constexpr Playable kGirl{1, "PlayerGirl", People::Build::Girl, "school blazer, g
 constexpr Playable kChild{
     2, "PlayerChild", People::Build::Child, "casual, child", 23, 100, 1, 8, "Children's home", nullptr};
 
+/// Who a playable body is, as its status record has it.
+struct Identity {
+    int id, sex, age;
+    float stature;  ///< Centimetres.
+    const char* shownName = "";
+};
+
+/// The butler cat: his object's name marks him as the cat ("nekoS"), and his name is the name list's.
+struct CatButler {
+    int entry;
+    const char* name;
+    Identity identity;
+    const char* home;
+};
+constexpr CatButler kCatButler{
+    4, "nekoS Mugi", {.id = 144, .sex = 0, .age = 6, .stature = 0, .shownName = "Mugi the Butler Cat"}, "Girl's home"};
+/// How much further from the door than the others Mugi stands: on the path, clear of the flower beds, short of the
+/// gate and of the place a warp home puts the player.
+constexpr float kButlerDownThePath = 1.6f;
+
 /// Where the girl sets off on a new game: on the pavement a few steps east of her garden gate, facing the way to
 /// school, with half an hour's walk before the bell. The camera behind her is out in the street, clear of her porch.
 const Spot kGirlStart{{141.0f, 0, -71.8f}, -90};
@@ -65,12 +86,8 @@ Spot StartBefore(const Spots& spots, const char* home) {
     return door;
 }
 
-SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
-    RandomSource random(who.lookSeed);
-    People::Look look = People::VariedLook(who.build, who.outfit, random);
-    look.body.height = 1;
-    if (who.build == People::Build::Girl) look.head.hair = 0;  // Long and loose: from behind she reads at once.
-    SceneObject& body = People::BuildPlayableBody(look, who.name);
+/// Makes a playable body one of the town's, standing still until it is played.
+SceneObject& Settle(SceneObject& body, const Identity& who, const Spot& start) {
     body.SetLayerWithChildren(GameLayers::kPlayer);
     body.tag = "Character 1";
     body.Get<CharacterPlayerInput>()->SetEnabled(false);
@@ -79,7 +96,8 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     status.ID = who.id;
     status.Sex = who.sex;
     status.Age = who.age;
-    status.Stature = People::StandingHeight(who.build) * 100;
+    status.Stature = who.stature;
+    status.Name = who.shownName;
 
     // Whoever touches the body, in a trigger of its own that casts pass over; the tracker on the body hears it.
     SceneObject& reach = body.AddChild("EnemyHitTrigger");
@@ -87,9 +105,28 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
     body.Add<EnemyHitTrigger>();
 
-    const Spot start = who.entry == kGirl.entry ? kGirlStart : StartBefore(spots, who.home);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
     return body;
+}
+
+SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
+    RandomSource random(who.lookSeed);
+    People::Look look = People::VariedLook(who.build, who.outfit, random);
+    look.body.height = 1;
+    if (who.build == People::Build::Girl) look.head.hair = 0;  // Long and loose: from behind she reads at once.
+    SceneObject& body = People::BuildPlayableBody(look, who.name);
+    const Spot start = who.entry == kGirl.entry ? kGirlStart : StartBefore(spots, who.home);
+    return Settle(body, {who.id, who.sex, who.age, People::StandingHeight(who.build) * 100}, start);
+}
+
+/// Mugi waits on the girl's garden path, a few steps out from her door and short of the gate, facing the street.
+SceneObject& AddCatButler(const Spots& spots) {
+    SceneObject& body = People::BuildPlayableCatButler(kCatButler.name);
+    Spot start = StartBefore(spots, kCatButler.home);
+    start.position += start.Forward() * kButlerDownThePath;
+    Identity who = kCatButler.identity;
+    who.stature = People::CatButlerHeight() * 100;
+    return Settle(body, who, start);
 }
 
 /// A small gold diamond over a seat, which says whose seat it is.
@@ -147,9 +184,11 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     SceneObject& boy = AddPlayable(kBoy, spots);
     SceneObject& girl = AddPlayable(kGirl, spots);
     SceneObject& child = AddPlayable(kChild, spots);
+    SceneObject& cat = AddCatButler(spots);
     hub.ChangeCharacter[kBoy.entry] = boy;
     hub.ChangeCharacter[kGirl.entry] = girl;
     hub.ChangeCharacter[kChild.entry] = child;
+    hub.ChangeCharacter[kCatButler.entry] = cat;
 
     girl.tag = "Player";
     girl.Get<CharacterPlayerInput>()->SetEnabled(true);

@@ -1,10 +1,14 @@
 #include "content/people/body.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "content/people/cat_butler.h"
 #include "content/people/figure.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
+#include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
 #include "support/clip_pose.h"
@@ -78,13 +82,13 @@ std::vector<Wearer> EveryWearer() {
     return wearers;
 }
 
+/// Every bone that a clip turns must carry some of the body, or that part would not bend.
+constexpr Bone kBending[] = {
+    Bone::Hips,         Bone::Spine,    Bone::Chest,         Bone::Neck,          Bone::Head,      Bone::LeftUpperArm,
+    Bone::LeftLowerArm, Bone::LeftHand, Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand, Bone::LeftUpperLeg,
+    Bone::LeftLowerLeg, Bone::LeftFoot, Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot};
+
 TEST_F(BodyTest, EveryOutfitBuildsOnEveryBuildItNamesWithinBudgetAndBoundToTheRig) {
-    // Every bone that a clip turns must carry some of the body, or that part would not bend.
-    const Bone bending[] = {Bone::Hips,          Bone::Spine,         Bone::Chest,         Bone::Neck,
-                            Bone::Head,          Bone::LeftUpperArm,  Bone::LeftLowerArm,  Bone::LeftHand,
-                            Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand,     Bone::LeftUpperLeg,
-                            Bone::LeftLowerLeg,  Bone::LeftFoot,      Bone::RightUpperLeg, Bone::RightLowerLeg,
-                            Bone::RightFoot};
     for (const Wearer& wearer : EveryWearer()) {
         SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
@@ -102,7 +106,7 @@ TEST_F(BodyTest, EveryOutfitBuildsOnEveryBuildItNamesWithinBudgetAndBoundToTheRi
                     ASSERT_TRUE(model.Bones()[vertex.bones[slot]]) << "bound to bone " << int(vertex.bones[slot]);
                     carried[vertex.bones[slot]] += vertex.weights[slot];
                 }
-        for (const Bone bone : bending) EXPECT_GT(carried[static_cast<int>(bone)], 5.0f) << static_cast<int>(bone);
+        for (const Bone bone : kBending) EXPECT_GT(carried[static_cast<int>(bone)], 5.0f) << static_cast<int>(bone);
     }
 }
 
@@ -169,6 +173,62 @@ TEST_F(BodyTest, WithArmsDownABodyFitsItsCapsuleAndADoorAndItsNeckStaysInTheHead
         EXPECT_LT(bounds.max.y, face.y);
         EXPECT_NEAR(bounds.min.y, 0, 0.005f) << "the soles stand on the ground";
     }
+}
+
+TEST_F(BodyTest, TheButlerCatIsBoundToEveryBendingBoneClothedOnTheFloorAndWithinABodysSize) {
+    const SceneObject& cat = BuildCatButler("nekoS");
+    const SkinnedModel& model = ModelOf(cat);
+    const Mesh& mesh = *model.GetMesh();
+    EXPECT_LE(std::ssize(mesh.indices) / 3, kTriangleBudget);
+    EXPECT_EQ(mesh.SectionCount(), 1);
+    std::vector<float> carried(kBoneCount);
+    for (const BoneWeights& vertex : mesh.skin)
+        for (std::size_t slot = 0; slot < 4; ++slot)
+            if (vertex.weights[slot] > 0) carried.at(vertex.bones[slot]) += vertex.weights[slot];
+    for (const Bone bone : kBending)
+        EXPECT_GT(carried[static_cast<int>(bone)], 5.0f)
+            << "bone " << static_cast<int>(bone) << " carries nothing of him";
+
+    // His front, from the hips to the chest, is coat and shirt: no ginger fur shows there.
+    const Proportions& p = ProportionsOf(Build::Child);
+    const Pixel fur = Pixel::From(kCatButlerFur);
+    int ginger = 0, front = 0;
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec3& at = vertex.position;
+        if (at.y < p.hip + 0.02f || at.y > p.chest || std::abs(at.x) > ShapeOf(Build::Child).chest * 0.8f ||
+            at.z < 0.02f)
+            continue;
+        ++front;
+        const Pixel c = vertex.color;
+        if (std::abs(c.r - fur.r) + std::abs(c.g - fur.g) + std::abs(c.b - fur.b) < 24) ++ginger;
+    }
+    EXPECT_GT(front, 20);
+    EXPECT_EQ(ginger, 0);
+
+    // Arms down, the whole of him, tail too, stands on the ground within a body's round and below his face.
+    ArmsDown(cat, 90);
+    Box bounds;
+    for (const Vec3& at : Posed(model, mesh)) {
+        bounds.Add(at);
+        EXPECT_LE(std::hypot(at.x, at.z), kBodyRadius);
+    }
+    EXPECT_NEAR(bounds.min.y, 0, 0.005f) << "the soles stand on the ground";
+    EXPECT_LT(bounds.max.y, BoneOf(cat, Bone::Head).Position().y);
+    EXPECT_LT(bounds.min.z, -p.hip * 0.2f) << "the tail is behind him";
+
+    // Child-sized or a little taller, with a face that acts, its pupils, and ears above the crown.
+    EXPECT_GE(CatButlerHeight(), StandingHeight(Build::Child));
+    EXPECT_LT(CatButlerHeight(), StandingHeight(Build::Girl));
+    const Ref<SceneObject> face = cat.FindChild("root/center/groove/upper body/upper body2/neck/head/face");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->FindChild("pupil"));
+    EXPECT_TRUE(std::ranges::any_of(face->Get<Model>()->GetMesh()->shapes,
+                                    [](const BlendShape& shape) { return shape.name == "EyeClose"; }));
+    const Ref<SceneObject> features = face->FindChild("cat");
+    ASSERT_TRUE(features);
+    float top = 0;
+    for (const Vertex& vertex : features->Get<Model>()->GetMesh()->vertices) top = std::max(top, vertex.position.y);
+    EXPECT_GT(top, 0.17f) << "the ears stand above the crown of the head";
 }
 
 TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {

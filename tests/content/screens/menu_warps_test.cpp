@@ -1,5 +1,6 @@
 #include "content/screens/menu_warps.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -12,7 +13,9 @@
 #include "core/save/save_game_manager.h"
 #include "platform/character/abilities/die_ability.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
 #include "platform/character/follow_camera.h"
+#include "platform/character/foot_placement.h"
 #include "platform/character/health.h"
 #include "platform/character/respawner.h"
 #include "platform/render/camera.h"
@@ -129,7 +132,7 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     };
 
     OpenMenu(play);
-    EXPECT_THAT(play.Texts(), Contains("Locked: tap to unlock"));
+    EXPECT_EQ(std::ranges::count(play.Texts(), "Locked: tap to unlock"), 2) << "the child's and the cat's";
     play.Tap("Boy");
     play.Tap("Back");
     play.Wait(1);
@@ -144,7 +147,7 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     play.Wait(0.2f);
     EXPECT_THAT(play.Controls(), Not(Contains("Unlock")));
     EXPECT_TRUE(SaveGameManager::Instance->Unlock_Chara[2]);
-    EXPECT_THAT(play.Texts(), Not(Contains("Locked: tap to unlock")));
+    EXPECT_EQ(std::ranges::count(play.Texts(), "Locked: tap to unlock"), 1) << "the cat's mark alone is left";
     expectPlayed(0);
     play.Tap("Sora (child)");
     play.Tap("Back");
@@ -155,6 +158,55 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     play.Tap("Back");
     play.Wait(1);
     expectPlayed(1);
+}
+
+TEST(CharacterMenu, TheCatIsUnlockedAndPlayedByItsButtonAndLeavesItsFeetToItself) {
+    Playthrough play({.registerContent = RegisterTownWalk});
+    play.Wait(0.2f);
+    SystemManager& hub = *SystemManager::Instance;
+    const Ref<SceneObject> cat = hub.ChangeCharacter[4];
+    ASSERT_TRUE(cat);
+    EXPECT_TRUE(SystemManager::isCatButler(*cat));
+    EXPECT_FALSE(SystemManager::isCatButler(*hub.ChangeCharacter[1]));
+    EXPECT_FALSE(SystemManager::isChild(*cat));
+    const CharacterStatus& status = *cat->Get<CharacterStatus>();
+    EXPECT_EQ(status.ID, 144);
+    EXPECT_EQ(status.Name, "Mugi the Butler Cat");
+    EXPECT_EQ(SystemManager::ChatShownName(status.ID, status.Name, status.NameChange), "Mugi the Butler Cat");
+
+    OpenMenu(play);
+    play.Tap("Mugi (cat)");
+    play.Wait(0.2f);
+    EXPECT_EQ(hub.m_CharaNum, 1) << "a locked cat is offered, not played";
+    play.Tap("Unlock");
+    play.Wait(0.2f);
+    EXPECT_TRUE(SaveGameManager::Instance->Unlock_Chara[4]);
+    EXPECT_FALSE(SaveGameManager::Instance->Unlock_Chara[2]) << "unlocking the cat leaves the child locked";
+    EXPECT_EQ(std::ranges::count(play.Texts(), "Locked: tap to unlock"), 1) << "the child's mark stays";
+    play.Tap("Mugi (cat)");
+    play.Tap("Back");
+    play.Wait(1);
+
+    EXPECT_EQ(hub.m_Character, cat);
+    EXPECT_EQ(hub.m_CharaNum, 4);
+    EXPECT_EQ(FindAllByTag("Player").size(), 1u);
+    EXPECT_EQ(cat->tag, "Player");
+    EXPECT_EQ(hub.m_CameraController->Character(), cat);
+    EXPECT_LT(glm::distance(Camera::Main()->GetTransform().Position(), cat->transform.Position()), 6);
+    EXPECT_FALSE(cat->Get<FootPlacement>()->IsEnabled()) << "the cat's feet are left to his clips";
+    EXPECT_TRUE(hub.ChangeCharacter[1]->Get<FootPlacement>()->IsEnabled()) << "as the girl's were not";
+    EXPECT_TRUE(cat->Get<CharacterPlayerInput>()->IsEnabled());
+    EXPECT_EQ(hub.m_CameraController->StateName(), "Default_Child");
+
+    // He walks where the stick sends him, on the ground: here down the pavement of the home road.
+    const Spot& pavement = TownPlan::WarpPointNamed("BreltoCorporation").spot;
+    play.Place(pavement.position, 90);
+    play.Wait(0.5f);
+    const Vec3 before = cat->transform.Position();
+    play.Stick({0, 1}, 1.5f);
+    play.Wait(0.5f);
+    EXPECT_GT(Flat(cat->transform.Position(), before), 1.0f);
+    EXPECT_TRUE(cat->Get<CharacterMover>()->IsGrounded());
 }
 
 /// Knocks the played character out, with what a body needs to fall and get up again.
