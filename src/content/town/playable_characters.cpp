@@ -63,15 +63,15 @@ struct CatButler {
 };
 constexpr CatButler kCatButler{
     4, "nekoS Mugi", {.id = 144, .sex = 0, .age = 6, .stature = 0, .shownName = "Mugi the Butler Cat"}, "Girl's home"};
-/// How much further from the door than the others Mugi stands: on the path, clear of the flower beds, short of the
-/// gate and of the place a warp home puts the player.
-constexpr float kButlerDownThePath = 1.6f;
+/// How much nearer the girl's door than the others Mugi stands on her path: clear of the gate, where a warp home
+/// puts the player.
+constexpr float kButlerUpThePath = 0.6f;
 
 /// Where the girl sets off on a new game: on the pavement a few steps east of her garden gate, facing the way to
 /// school, with half an hour's walk before the bell. The camera behind her is out in the street, clear of her porch.
 const Spot kGirlStart{{141.0f, 0, -71.8f}, -90};
 /// From the foot of a home's front steps out toward its gate, where the others stand.
-constexpr float kBeforeTheDoor = 0.5f;
+constexpr float kBeforeTheDoor = 3.2f;
 /// The camera's own trigger, so that areas that follow the camera hear it come and go.
 constexpr float kCameraSensorRadius = 0.25f;
 /// Around a body, a little outside its capsule: whoever touches the player is tracked.
@@ -119,11 +119,11 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     return Settle(body, {who.id, who.sex, who.age, People::StandingHeight(who.build) * 100}, start);
 }
 
-/// Mugi waits on the girl's garden path, a few steps out from her door and short of the gate, facing the street.
+/// Mugi waits on the girl's garden path, facing the street.
 SceneObject& AddCatButler(const Spots& spots) {
     SceneObject& body = People::BuildPlayableCatButler(kCatButler.name);
     Spot start = StartBefore(spots, kCatButler.home);
-    start.position += start.Forward() * kButlerDownThePath;
+    start.position -= start.Forward() * kButlerUpThePath;
     Identity who = kCatButler.identity;
     who.stature = People::CatButlerHeight() * 100;
     return Settle(body, who, start);

@@ -182,8 +182,7 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
                 played->lookatIK->SetEnabled(false);
         });
     }
-    // The view keeps its turn: a character standing with its back to a wall is not looked at from inside the wall.
-    if (m_CameraController) m_CameraController->Snap();
+    SnapCameraBehind(character);
 
     m_CharacterStatus = status;
     if (status) status->Money = Money();

@@ -46,8 +46,9 @@ TEST(TownPeople, ANewGameOpensWithTheGirlPlayedAtHerGateAndTheOthersStandingByTh
     EXPECT_TRUE(girl->Get<EnemyHitTrigger>());
 
     const Spots& spots = FindFirst<TownSpots>()->spots;
-    EXPECT_LT(Flat(boy->transform.Position(), spots.At("Boy's home/Door").position), 3);
-    EXPECT_LT(Flat(child->transform.Position(), spots.At("Children's home/Door").position), 3);
+    EXPECT_LT(Flat(boy->transform.Position(), spots.At("Boy's home/Door").position), 4)
+        << "on the path before the door";
+    EXPECT_LT(Flat(child->transform.Position(), spots.At("Children's home/Door").position), 4);
     // The girl has the morning to walk to school: she is at her gate, and it is early.
     EXPECT_LT(Flat(girl->transform.Position(), spots.At("Girl's home/Door").position), 10);
     EXPECT_LT(hub.GameTime, 8 * 3600);
