@@ -115,8 +115,9 @@ MeshBuilder BuildCoatTails(const Figure& figure) {
 MeshBuilder BuildTail(const Figure& figure) {
     const Proportions& j = figure.joints;
     const float k = figure.scale, back = -figure.shape.hipDepth * 0.9f;
-    // A curve through four points: out of the seat, down and back, then up and over.
-    const std::array<Vec3, 4> bend{Vec3{0, j.hip - 0.05f * k, back}, Vec3{0, j.hip - 0.2f * k, back - 0.12f * k},
+    // A curve through four points: out of the seat, back with a slight dip that keeps it out of sight between the
+    // legs from the front, then up and over.
+    const std::array<Vec3, 4> bend{Vec3{0, j.hip - 0.03f * k, back}, Vec3{0, j.hip - 0.09f * k, back - 0.16f * k},
                                    Vec3{0.02f * k, j.hip + 0.05f * k, back - 0.14f * k},
                                    Vec3{0.05f * k, j.hip + 0.2f * k, back - 0.08f * k}};
     const auto along = [&](float t) {
