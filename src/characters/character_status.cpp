@@ -76,7 +76,11 @@ void CharacterStatus::AddHungry(int num) {
 }
 
 bool CharacterStatus::AddItem(const ItemSub& itemsub) {
-    if (std::ssize(*items) >= kMaxItems) return false;
+    if (std::ssize(*items) >= kMaxItems) {
+        if (Object().tag == "Player" && SystemManager::Instance)
+            SystemManager::Instance->MessageAdd(FindWord("Itembox is full."));
+        return false;
+    }
     Ref<ItemSub> copy;
     {
         // Switched off before anything on it wakes: a carried item does nothing until it is taken out.
@@ -104,7 +108,7 @@ void CharacterStatus::AddLegStrength(float num, bool MessageON) {
 
 void CharacterStatus::AddStat(float& stat, std::string_view key, float num, bool MessageON) {
     stat += num;
-    if (MessageON) AddStatusMessage(key, num);
+    if (MessageON && SystemManager::Instance) SystemManager::Instance->MessageAdd(AddStatusMessage(key, num));
     QueueForSave(*this);
 }
 

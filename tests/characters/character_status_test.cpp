@@ -2,6 +2,7 @@
 
 #include "characters/kick_attack.h"
 #include "conversation/item_sub.h"
+#include "core/hub/system_manager.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
 #include "platform/character/character_events.h"
@@ -115,8 +116,10 @@ TEST_F(Statuses, TheItemBoxTakesTenHiddenCopiesAndRefusesTheEleventh) {
 TEST_F(Statuses, AStatChangeIsAddedAndToldWithItsLookedUpName) {
     MakeLocalize();
     CharacterStatus& status = MakeBody("Player");
+    const SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
     status.AddArmStrength(-1, true);
     status.AddIntelligence(0.5f, false);
+    EXPECT_THAT(hub.messtr, testing::ElementsAre("Arm strength -1 DOWN!!")) << "told only when asked to";
     EXPECT_FLOAT_EQ(status.ArmStrength, 0);
     EXPECT_FLOAT_EQ(status.Intelligence, 1.5f);
     EXPECT_EQ(status.AddStatusMessage("Arm strength", -1), "Arm strength -1 DOWN!!");

@@ -117,7 +117,10 @@ TEST_F(Harness, WhatCannotBeDoneEndsTheScriptAndNamesItsLine) {
 TEST_F(Harness, StateIsOneLineAndListsOnlyWhatCanBeTapped) {
     Clock::SetTimeScale(0.01f);
     const std::string state = Run("state");
-    EXPECT_THAT(state, testing::StartsWith(R"({"scene":"Desk","timeScale":0.01,"faults":0,"triangles":0,)"));
+    EXPECT_THAT(
+        state,
+        testing::StartsWith(
+            R"({"scene":"Desk","day":null,"clock":null,"timeScale":0.01,"money":null,"faults":0,"triangles":0,)"));
     EXPECT_EQ(state.find('\n'), state.size() - 1);
     EXPECT_THAT(state, HasSubstr(R"("controls":["Pad","Stick","Jump","Volume")"));
     EXPECT_THAT(play.Controls(), Not(Contains("Covered")));

@@ -21,6 +21,7 @@
 #include "platform/ui/look_pad.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/touch_stick.h"
+#include "play/town_play.h"
 
 namespace kiramo {
 
@@ -165,11 +166,22 @@ void Playthrough::Look(const Vec2& distance) {
 }
 
 void Playthrough::SetClock(int hours, int minutes) {
-    if (!clockSetter) throw PlayError("this scene has no clock to set");
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
         throw PlayError("the time is HH:MM, from 00:00 to 23:59");
-    clockSetter(hours, minutes);
+    if (!TownPlay::SetClock(hours, minutes)) throw PlayError("this scene has no clock to set");
     RunFrames(1);
+}
+
+void Playthrough::Face(int id) {
+    TownPlay::Face(*this, id);
+}
+
+void Playthrough::NewGame() {
+    TownPlay::IntoTown(*this, false);
+}
+
+void Playthrough::LoadGame() {
+    TownPlay::IntoTown(*this, true);
 }
 
 void Playthrough::Place(const Vec3& position, float yaw) {
@@ -250,10 +262,16 @@ std::string Playthrough::State() const {
     const Graphics::Stats stats = Graphics::FrameStats();
     // Through its shortest text, so that a scale of 0.01 does not print as 0.009999999776.
     const double timeScale = std::stod(fmt::to_string(Clock::TimeScale()));
-    const nlohmann::ordered_json state{{"scene", Scenes::CurrentName()}, {"timeScale", timeScale},
-                                       {"faults", Faults::Count()},      {"triangles", stats.triangles},
-                                       {"drawCalls", stats.drawCalls},   {"texts", Texts()},
-                                       {"controls", Controls()}};
+    nlohmann::ordered_json state{{"scene", Scenes::CurrentName()}};
+    TownPlay::AddCalendar(state);
+    state["timeScale"] = timeScale;
+    TownPlay::AddMoney(state);
+    state["faults"] = Faults::Count();
+    state["triangles"] = stats.triangles;
+    state["drawCalls"] = stats.drawCalls;
+    state["texts"] = Texts();
+    state["controls"] = Controls();
+    TownPlay::AddPeople(state);
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

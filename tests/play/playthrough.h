@@ -63,10 +63,13 @@ public:
     void Type(std::string_view text);
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);
-    /// A short cut: sets the time of day, by whatever the scene has given `clockSetter` for it.
+    /// A short cut: sets the town's time of day and has everyone re-plan. Only in the town.
     void SetClock(int hours, int minutes);
-    /// What `SetClock` calls; a scene without a clock leaves it empty, and then the command cannot be done.
-    static inline std::function<void(int hours, int minutes)> clockSetter;
+    /// A short cut: puts the player 1 m in front of the character of that ID, facing it.
+    void Face(int id);
+    /// Taps its way from start-up into the town: agreeing if asked, then New Game, or Continue for LoadGame.
+    void NewGame();
+    void LoadGame();
     /// A short cut: puts the character tagged "Player" there, facing `yaw` degrees, with the camera behind it.
     void Place(const Vec3& position, float yaw);
     /// Touches, sticks and drags, which follow from `seed` and leave the game's own random numbers alone.

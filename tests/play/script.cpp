@@ -106,6 +106,12 @@ void RunCommand(Playthrough& play, std::string_view command, Arguments arguments
         const float z = Parse<float>(arguments.TakeLastWord());
         const Vec2 xy = arguments.TakeLastPair();
         play.Place({xy.x, xy.y, z}, yaw);
+    } else if (command == "face") {
+        play.Face(Parse<int>(arguments.TakeLastWord()));
+    } else if (command == "newgame") {
+        play.NewGame();
+    } else if (command == "loadgame") {
+        play.LoadGame();
     } else if (command == "wait") {
         play.Wait(arguments.TakeLastSeconds());
     } else if (command == "state") {

@@ -11,15 +11,6 @@
 namespace kiramo {
 
 namespace {
-/// Sets the hub's clock and has everyone re-plan; the hub's lighting follows from the next frame.
-void SetClock(int hours, int minutes) {
-    const Ref<SystemManager> hub = SystemManager::Instance;
-    if (!hub) return;
-    hub->GameTime = static_cast<float>(hours * 3600 + minutes * 60);
-    *SystemManager::FrameCnt = 0;
-    hub->AItime_UpdateFlagON();
-}
-
 /// The game's town, with the played girl put at the school gate.
 void BuildTownWalk() {
     const SystemManager& hub = BuildTownAndHub();
@@ -30,7 +21,6 @@ void BuildTownWalk() {
 
 void RegisterTownWalk() {
     Scenes::Register("Town walk", BuildTownWalk);
-    Playthrough::clockSetter = SetClock;
     StartServices();
 }
 

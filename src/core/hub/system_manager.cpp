@@ -16,11 +16,13 @@
 #include "core/text/text_readers.h"
 #include "core/trophies/canvas_trophy_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "platform/animation/animation_player.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/character/health_monitor.h"
+#include "platform/character/inventory.h"
 #include "platform/input/input.h"
 #include "platform/publisher/game_entry.h"
 #include "platform/render/atmosphere.h"
@@ -145,7 +147,12 @@ void SystemManager::OnFirstFrame() {
                                    skeleton ? skeleton->Find(Bone::Chest) : Ref<Transform>{});
     }
     // All the playable characters share one purse, kept in the preferences.
-    if (m_Character) m_CharacterStatus = m_Character->Get<CharacterStatus>();
+    if (m_Character) {
+        m_CharacterController = m_Character->Get<CharacterMover>();
+        m_CharacterInventory = m_Character->Get<Inventory>();
+        m_CharacterAnimatorMonitor = m_Character->Get<AnimationPlayer>();
+        m_CharacterStatus = m_Character->Get<CharacterStatus>();
+    }
     if (m_CharacterStatus) m_CharacterStatus->Money = Money();
     FindTouchControls();
     FindLightsAndDoors();
@@ -355,22 +362,18 @@ void SystemManager::StepSwimCancel() {
 }
 
 void SystemManager::PollButtons() {
-    // The game menu and the help window.
+    // In the order in which they are told apart when several come in one frame.
     if (Input::Pressed("Setting")) ShowGameSetting();
+    if (Input::Pressed("Talk") && IsAlive() && !isWaitingSentaku) {
+        Clock::SetTimeScale(0);
+        ShowTalk();
+    }
+    if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
     if (Input::Pressed("Help")) {
         Clock::SetTimeScale(0);
         if (CanvasHelpManager::Instance) CanvasHelpManager::Instance->Show();
         SousaCanvasActive(false);
         if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
-    }
-    if (Input::Pressed("Talk") && IsAlive() && !isWaitingSentaku) {
-        Clock::SetTimeScale(0);
-        ShowTalk();
-    }
-    if (Input::Released("TimePlus")) {
-        GameTime += 59;
-        *FrameCnt = 0;
-        AItime_UpdateFlagON();
     }
     // The trophy list: time stands still while it is open, and its close hands the controls back.
     if (Input::Released("Trophy")) {
@@ -380,17 +383,21 @@ void SystemManager::PollButtons() {
         SousaCanvasActive(false);
         if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
     }
-    if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
-    // Saving: time stands still while the slot is written, and runs again once it is.
-    if (Input::Pressed("Save") && SaveGameManager::Instance) {
-        Clock::SetTimeScale(0);
-        if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("se_button_enter");
-        SaveGameManager::Instance->Save(true);
+    if (Input::Released("TimePlus")) {
+        GameTime += 59;
+        *FrameCnt = 0;
+        AItime_UpdateFlagON();
     }
     if (Input::Pressed("Camera")) {
         if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("camerashutterm");
         ShowTpadCanvas(false);
         CallLater("StartScreenShot", 0.5f, [this] { StartScreenShot(); });
+    }
+    // Saving: time stands still while the slot is written, and runs again once it is.
+    if (Input::Pressed("Save") && SaveGameManager::Instance) {
+        Clock::SetTimeScale(0);
+        if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("se_button_enter");
+        SaveGameManager::Instance->Save(true);
     }
 }
 

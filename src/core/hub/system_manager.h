@@ -338,6 +338,8 @@ public:
 
     /// Squared.
     float GetDistancePlayer(const Vec3& pos) const;
+    /// The first playable character whose record has that ID; none when none has.
+    Ref<SceneObject> GetCharacterObjFromID(int sID) const;
     /// Index in ChangeCharacter of the character of that name; 5 for none.
     int GetPlayerNum(const SceneObject& obj) const;
     int GetPlayerNum() const;

@@ -211,7 +211,7 @@ void SystemManager::RagdollProbe() {
 
 void SystemManager::ShowTalk() {
     // Nobody to talk to: the button outlived its partner.
-    if (m_CharacterStatus && !m_CharacterStatus->GiveChara) {
+    if (!m_CharacterStatus || !m_CharacterStatus->GiveChara) {
         Clock::SetTimeScale(1);
         return;
     }
@@ -263,6 +263,14 @@ int SystemManager::GetPlayerNum(const SceneObject& obj) const {
 
 int SystemManager::GetPlayerNum() const {
     return m_Character ? GetPlayerNum(*m_Character) : 5;
+}
+
+Ref<SceneObject> SystemManager::GetCharacterObjFromID(int sID) const {
+    for (const Ref<SceneObject>& character : ChangeCharacter)
+        if (character)
+            if (const Ref<CharacterStatus> status = character->Get<CharacterStatus>(); status && status->ID == sID)
+                return character;
+    return {};
 }
 
 void SystemManager::CharacterUnVisible(SceneObject& gobj) {

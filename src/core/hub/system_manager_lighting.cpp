@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
 #include "platform/math/shapes.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/sun.h"
@@ -156,6 +157,8 @@ Routine SystemManager::Lights_NightStart() {
 }
 
 Routine SystemManager::Lights_MidnightStart() {
+    // With the slot's midnight fog off, the lighting step asks again at its next run.
+    if (SaveGameManager::Instance && !SaveGameManager::Instance->MidnightFog) co_return;
     isMidnightOn = true;
     for (std::size_t i = 0;; ++i) {
         if (i >= Lights_Midnight.size()) {

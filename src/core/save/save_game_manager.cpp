@@ -16,6 +16,7 @@
 #include "platform/character/health.h"
 #include "platform/character/inventory.h"
 #include "platform/character/item_pickup.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/save_store.h"
@@ -367,9 +368,10 @@ void SaveGameManager::LoadSystem() {
         const std::string slot = SlotStr();
         if (isLowSpec()) *SystemManager::DisplayDistance = kLowSpecDisplayDistance;
         SaveStore::LoadInto("DisplayDistance" + slot, *SystemManager::DisplayDistance);
+        if (const Ref<Camera> camera = Camera::Main()) camera->farClip = *SystemManager::DisplayDistance;
         if (SaveStore::LoadInto("Tpad_LookJoyStickON" + slot, hub.Tpad_LookJoyStickON)) hub.Tpad_LookActive(true);
         SaveStore::LoadInto("CameraSpeedX" + slot, CameraSpeedX);
-        SaveStore::LoadInto("CameraSpeedY" + slot, CameraSpeedY);
+        if (SaveStore::LoadInto("CameraSpeedY" + slot, CameraSpeedY)) hub.CameraSpeedSet(CameraSpeedX, CameraSpeedY);
         SaveStore::LoadInto("FriendlyFire" + slot, FriendlyFire);
         SaveStore::LoadInto("EventNotice" + slot, EventNotice);
         SaveStore::LoadInto("WeaponColorChange" + slot, WeaponColorChange);

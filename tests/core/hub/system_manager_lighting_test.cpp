@@ -9,6 +9,7 @@
 #include "core/game_layers.h"
 #include "core/hub/door_table.h"
 #include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "platform/character/follow_camera.h"
 #include "platform/physics/collider.h"
@@ -294,6 +295,24 @@ TEST_F(Lighting, AfterEightTheMidnightLightsComeOnOneAFrameAndThenTheBlackFog) {
     hub->isMidnightOn = false;
     hub->FogOFF();
     EXPECT_FALSE(air->fog.on);
+}
+
+TEST_F(Lighting, WithTheSlotsMidnightFogOffTheMidnightLightsWaitAndAskAgainOnceItIsOn) {
+    hub->Lights_Midnight = AddLights("Midnight", 2);
+    SaveGameManager& save = SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
+    save.MidnightFog = false;
+    RunFrames(1);
+    hub->skyboxID = 5;
+    FrameAt(Hours(21));
+    RunFrames(3);
+    EXPECT_FALSE(hub->isMidnightOn);
+    EXPECT_EQ(CountOn(hub->Lights_Midnight), 0);
+    EXPECT_NE(air->fog.color, kBlack);
+    save.MidnightFog = true;
+    *SystemManager::FrameCnt = 0;  // The lighting step's own slot.
+    RunFrames(4);
+    EXPECT_TRUE(hub->isMidnightOn);
+    EXPECT_EQ(CountOn(hub->Lights_Midnight), 2);
 }
 
 TEST_F(Lighting, MidnightRunsFromJustAfterEightToJustBeforeFour) {

@@ -17,6 +17,8 @@
 #include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
 #include "platform/character/inventory.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/save_store.h"
 #include "platform/ui/label.h"
@@ -33,6 +35,9 @@ protected:
 
     void BuildTown(bool loadFlag) {
         LoadTextTables(SceneObject::Create("Localize").Add<Localize>());
+        SceneObject& camera = SceneObject::Create("Main Camera");
+        camera.tag = "MainCamera";
+        camera.Add<Camera>();
         SceneObject::Create("LoadGameManager").Add<LoadGameManager>().LoadFlag = loadFlag;
         SceneObject& object = SceneObject::Create("SystemManager");
         hub = object.Add<SystemManager>();
@@ -104,6 +109,21 @@ TEST_F(Saving, TheDayTheMadePairAListedStudentAndTheTrophiesComeBackAfterARestar
     EXPECT_TRUE(trophies->MissionCheck(Trophy::ID::Jugyou_Kokugo));
     EXPECT_FALSE(trophies->MissionCheck(Trophy::ID::Jugyou_PC));
     EXPECT_TRUE(slot->Saved[0]);
+}
+
+TEST_F(Saving, TheSlotsCameraSpeedsAndViewDistanceAreAppliedAgainWhenTheTownStarts) {
+    hub->CameraSpeedSet(0.33f, 0.21f);
+    *SystemManager::DisplayDistance = 70;
+    SaveFromTheHud();
+    RunFrames(1);
+    hub->CameraSpeedSet(0.14f, 0.1f);
+    *SystemManager::DisplayDistance = 140;
+
+    RestartAndLoad();
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), 0.33f);
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse Y"), 0.21f);
+    EXPECT_FLOAT_EQ(*SystemManager::DisplayDistance, 70);
+    EXPECT_FLOAT_EQ(Camera::Main()->farClip, 70);
 }
 
 TEST_F(Saving, ARecordWithoutAnIDIsNeverListedAndAChangedOneIsListedOnce) {

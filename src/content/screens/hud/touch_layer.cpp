@@ -119,6 +119,12 @@ const Placed kButtons[] = {
      {296, -49},
      true},
     {&TouchLayer::save, {"Save", Icon::Save, "", "F5", Theme::kMint, kMenuButton}, Anchor::kTopLeft, {360, -49}, true},
+    // A minute on, beside the money and the clock.
+    {&TouchLayer::timePlus,
+     {"TimePlus", Icon::TimePlus, "", "N", Theme::kLilac, kMenuButton},
+     Anchor::kTopRight,
+     {-426, -32},
+     true},
 };
 
 const Vec2 kLookStickSpot{-330, 130};
