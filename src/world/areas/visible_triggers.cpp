@@ -1,5 +1,6 @@
 #include "world/areas/visible_triggers.h"
 
+#include "core/hub/system_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/system/log.h"
 
@@ -66,6 +67,13 @@ void OnUpdateUnVisible::OnFrame() {
     Log::Info("SetActive(false) " + Object().name);
     SetEnabled(false);
     Object().SetActive(false);
+}
+
+void DistanceCheckUnvisible::OnFrame() {
+    constexpr int kSlot = 2;
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    if (!hub || *SystemManager::FrameCnt != kSlot) return;
+    if (hub->GetDistancePlayer(GetTransform().Position()) >= dis) Object().SetActive(false);
 }
 
 void WarpObjOnVisibleDummy::OnHidden() {

@@ -60,6 +60,14 @@ public:
     void OnFrame() override;
 };
 
+/// Switches its own object off for good once the player is far from it, looking on one frame slot in 31.
+class DistanceCheckUnvisible : public Component {
+public:
+    float dis = 500;  ///< Squared, in square metres.
+
+    void OnFrame() override;
+};
+
 /// When its body goes out of every camera's view, brings `WarpObj` to where this object is, turned as it was.
 class WarpObjOnVisibleDummy : public Component {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "characters/character_status.h"
 #include "platform/physics/collider.h"
 
 namespace kiramo {
@@ -21,7 +22,8 @@ void EnemyHitTrigger::OnTriggerEnter(const Collider& other) {
         const SceneObject& character = other.Object();
         const auto at = static_cast<std::size_t>(hits);
         Enemy[at] = character;
-        EnemyName[at].clear();
+        const Ref<CharacterStatus> status = character.Get<CharacterStatus>();
+        EnemyName[at] = status ? status->Name : std::string{};
         EnemyTag[at] = character.tag;
         const bool enemy = character.tag == "Enemy";
         ++hits;

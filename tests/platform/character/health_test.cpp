@@ -228,5 +228,22 @@ TEST_F(HealthTest, ABodyFlinchesTowardTheSideItWasStruckOnUntilTheFlinchIsDoneBu
     EXPECT_FALSE(reaction.IsActive()) << "a blow that fells the body is no flinch";
 }
 
+/// A flinch that always burns.
+class Burning : public DamageReaction {
+    Kind KindOf(const Vec3& /*position*/, const Ref<SceneObject>& /*attacker*/) const override { return Kind::Fire; }
+};
+
+TEST_F(HealthTest, AFireFlinchTakesTheWholeBodyAndFlinchesBackOverIt) {
+    SceneObject& body = MakeStickFigure().Object();
+    body.Add<CharacterMover>();
+    Burning& reaction = body.Add<Burning>();
+    Health& health = body.Add<Health>();
+    RunFrames(2);
+    health.Damage(10, {0, 1, 1}, {}, 0, SceneObject::Create("Match"));
+    EXPECT_EQ(reaction.CurrentKind(), DamageReaction::Kind::Fire);
+    EXPECT_EQ(reaction.StateFor(AnimationLayer::Base), MotionStates::kFireDamage);
+    EXPECT_EQ(reaction.StateFor(AnimationLayer::Additive), MotionStates::kBackDamage);
+}
+
 }  // namespace
 }  // namespace kiramo

@@ -1,5 +1,6 @@
 #include "world/doors/enemy_hit_trigger.h"
 
+#include "characters/character_status.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "support/fixtures.h"
@@ -46,9 +47,12 @@ protected:
 
 TEST_F(EnemyHitTriggerTest, AnEnemyPushesOutTheFriendsBeforeIt) {
     const auto a = Add("Character 1"), b = Add("Character 2"), e = Add("Enemy");
+    a->Add<CharacterStatus>().Name = "Hana";
     Touch(a);
     Touch(b);
     EXPECT_EQ(Tracked(), (std::vector{a, b}));
+    EXPECT_EQ(tracker->EnemyName[0], "Hana") << "each keeps its record's name";
+    EXPECT_EQ(tracker->EnemyName[1], "") << "one without a record has none";
     EXPECT_TRUE(tracker->FriendTarget);
     Touch(e);
     EXPECT_EQ(Tracked(), (std::vector{e}));

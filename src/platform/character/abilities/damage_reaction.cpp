@@ -47,13 +47,11 @@ void DamageReaction::React(float amount, const Vec3& position, const Ref<SceneOb
 }
 
 std::string_view DamageReaction::StateFor(AnimationLayer layer) const {
-    if (layer != Layer()) return {};
-    switch (kind_) {
-        case Kind::Front: return MotionStates::kFrontDamage;
-        case Kind::Back: return MotionStates::kBackDamage;
-        case Kind::Fire: return MotionStates::kFireDamage;
-        case Kind::None: return {};
-    }
+    if (kind_ == Kind::None) return {};
+    // Burning takes the whole body, and flinches backward over it as well.
+    if (layer == AnimationLayer::Base) return kind_ == Kind::Fire ? MotionStates::kFireDamage : std::string_view{};
+    if (layer == AnimationLayer::Additive)
+        return kind_ == Kind::Front ? MotionStates::kFrontDamage : MotionStates::kBackDamage;
     return {};
 }
 
