@@ -41,7 +41,8 @@ MeshPtr MeshFor(const BodyLook& look, const Outfit& outfit) {
     return mesh;
 }
 
-/// Binds the mesh with the upper arms turned down as they were modelled, then puts them back at rest.
+}  // namespace
+
 void BindToRig(SkinnedModel& model, const Skeleton& skeleton) {
     std::vector<Ref<Transform>> bones;
     for (int bone = 0; bone < kBoneCount; ++bone) bones.push_back(skeleton.Find(static_cast<Bone>(bone)));
@@ -53,7 +54,6 @@ void BindToRig(SkinnedModel& model, const Skeleton& skeleton) {
     left.SetLocalRotation({});
     right.SetLocalRotation({});
 }
-}  // namespace
 
 float StandingHeight(Build build) {
     const Proportions& p = ProportionsOf(build);

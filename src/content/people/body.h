@@ -7,7 +7,9 @@
 
 namespace kiramo {
 class SceneObject;
-}
+class Skeleton;
+class SkinnedModel;
+}  // namespace kiramo
 
 namespace kiramo::People {
 
@@ -31,5 +33,9 @@ float StandingHeight(Build build);
 /// for BuildHead; the neck rises into where the head will be. A BlobShadow sits on the hips. The object is scaled by
 /// `height`. Throws when the outfit is not in the table or does not fit the build.
 SceneObject& BuildBody(const BodyLook& look, std::string name);
+
+/// Binds a body's mesh to the rig with the upper arms turned down as the mesh was modelled, then puts them back at
+/// rest.
+void BindToRig(SkinnedModel& model, const Skeleton& skeleton);
 
 }  // namespace kiramo::People

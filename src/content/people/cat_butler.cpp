@@ -149,19 +149,6 @@ MeshBuilder BuildCatFigure(const Figure& figure) {
     return mesh.Append(BuildTrimmings(figure)).Append(BuildCoatTails(figure)).Append(BuildTail(figure));
 }
 
-/// Binds the mesh with the upper arms turned down as they were modelled, then puts them back at rest.
-void BindToRig(SkinnedModel& model, const Skeleton& skeleton) {
-    std::vector<Ref<Transform>> bones;
-    for (int bone = 0; bone < kBoneCount; ++bone) bones.push_back(skeleton.Find(static_cast<Bone>(bone)));
-    Transform& left = *skeleton.Find(Bone::LeftUpperArm);
-    Transform& right = *skeleton.Find(Bone::RightUpperArm);
-    left.SetLocalEuler({0, 0, Figure::kArmDrop});
-    right.SetLocalEuler({0, 0, -Figure::kArmDrop});
-    model.SetBones(std::move(bones));
-    left.SetLocalRotation({});
-    right.SetLocalRotation({});
-}
-
 /// A thin line from one point to another.
 MeshBuilder Line(const Vec3& from, const Vec3& to, float radius, const Color& color) {
     const Vec3 axis = Normalized(to - from);
