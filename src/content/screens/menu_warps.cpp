@@ -93,10 +93,13 @@ void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu
         Of(down).Resize({34, 22}).Pin(Anchor::kTopRight, {-6, -4});
         down.Object().SetActive(false);
         menu.MarkDown[static_cast<std::size_t>(who.entry)] = down.Object();
-        // Locked: "Locked" under the button until the character is unlocked.
+        // Locked: a padlock on the button until the character is unlocked; the button then offers the unlock.
         if (who.entry == kChildEntry || who.entry == kCatEntry) {
             ButtonAdsPlay& mark = column.Add<ButtonAdsPlay>();
-            mark.PlayMark = AddLabel(column, "PlayMark", "Locked: tap to unlock", Theme::kSmallText).Object();
+            SceneObject& marks = AddBox(button.Object(), "PlayMark");
+            Of(marks).Fill();
+            Of(AddIcon(marks, Icon::Lock, 20, kWhite)).Pin(Anchor::kLeft, {18, 0});
+            mark.PlayMark = marks;
             (who.entry == kChildEntry ? menu.AdsMark_Child : menu.AdsMark_Cat) = mark;
         }
     }

@@ -10,9 +10,9 @@ class SceneObject;
 /// for its place: "WarpSchlGate" says "School gate".
 void FillWarpButtons(SceneObject& container);
 
-/// Fills `container` with a button for each playable character that can be built: the boy, the girl and the child,
-/// and gives `menu` their marks: a "KO" badge on a knocked-out character's button, and "Locked" under the child's
-/// until it is unlocked. A locked one opens the unlock dialog instead of being played.
+/// Fills `container` with a button for each playable character: the boy, the girl, the child and the cat butler, and
+/// gives `menu` their marks: a "KO" badge on a knocked-out character's button, and a padlock on the child's and the
+/// cat's until each is unlocked. A locked one opens the unlock dialog instead of being played.
 void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu);
 
 }  // namespace kiramo

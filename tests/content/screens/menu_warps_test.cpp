@@ -9,6 +9,7 @@
 #include "characters/character_status.h"
 #include "content/town/town_plan.h"
 #include "core/flow/fade_manager.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "platform/character/abilities/die_ability.h"
@@ -32,6 +33,14 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
+
+/// The padlocks on the menu's character buttons that are shown.
+int LocksShown() {
+    int shown = 0;
+    for (const Ref<ButtonAdsPlay>& mark : FindAll<ButtonAdsPlay>())
+        shown += mark->PlayMark && mark->PlayMark->IsActive() ? 1 : 0;
+    return shown;
+}
 
 /// Opens the game menu by its button on the HUD.
 void OpenMenu(Playthrough& play) {
@@ -132,7 +141,7 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     };
 
     OpenMenu(play);
-    EXPECT_EQ(std::ranges::count(play.Texts(), "Locked: tap to unlock"), 2) << "the child's and the cat's";
+    EXPECT_EQ(LocksShown(), 2) << "the child's and the cat's";
     play.Tap("Boy");
     play.Tap("Back");
     play.Wait(1);
@@ -147,7 +156,7 @@ TEST(CharacterMenu, TheButtonsPlayGirlBoyAndChildInTurnAndALockedOneIsUnlockedFi
     play.Wait(0.2f);
     EXPECT_THAT(play.Controls(), Not(Contains("Unlock")));
     EXPECT_TRUE(SaveGameManager::Instance->Unlock_Chara[2]);
-    EXPECT_EQ(std::ranges::count(play.Texts(), "Locked: tap to unlock"), 1) << "the cat's mark alone is left";
+    EXPECT_EQ(LocksShown(), 1) << "the cat's mark alone is left";
     expectPlayed(0);
     play.Tap("Sora (child)");
     play.Tap("Back");
@@ -182,7 +191,7 @@ TEST(CharacterMenu, TheCatIsUnlockedAndPlayedByItsButtonAndLeavesItsFeetToItself
     play.Wait(0.2f);
     EXPECT_TRUE(SaveGameManager::Instance->Unlock_Chara[4]);
     EXPECT_FALSE(SaveGameManager::Instance->Unlock_Chara[2]) << "unlocking the cat leaves the child locked";
-    EXPECT_EQ(std::ranges::count(play.Texts(), "Locked: tap to unlock"), 1) << "the child's mark stays";
+    EXPECT_EQ(LocksShown(), 1) << "the child's mark stays";
     play.Tap("Mugi (cat)");
     play.Tap("Back");
     play.Wait(1);

@@ -24,7 +24,7 @@ using testing::Contains;
 using testing::Not;
 
 constexpr const char* kHint = "Action:\nMake an offering (￥100)";
-constexpr const char* kBarrierNotice = "Barrier (Hardly Hurt)";
+constexpr const char* kBarrierNotice = "Shrine Barrier (Hardly Hurt)";
 
 class ShrineOffering : public testing::Test {
 protected:
