@@ -63,8 +63,6 @@ constexpr std::array<CharacterButton, 4> kCharacterButtons{{
     {4, "Chara4", "Mugi (cat)"},
 }};
 constexpr float kCharacterButtonWidth = 150;
-/// The two that start locked, each with a mark of its own that the menu keeps.
-constexpr int kChildEntry = 2, kCatEntry = 4;
 /// Entries of the hub's ChangeCharacter: the boy, the girl, the child, the cat and one more that can be unlocked.
 constexpr std::size_t kPlayableCount = 5;
 const TextStyle kDownBadge{.size = 13, .minSize = 11, .bold = true, .align = Anchor::kCenter};
@@ -94,13 +92,13 @@ void FillCharacterButtons(SceneObject& container, CanvasGameSettingManager& menu
         down.Object().SetActive(false);
         menu.MarkDown[static_cast<std::size_t>(who.entry)] = down.Object();
         // Locked: a padlock on the button until the character is unlocked; the button then offers the unlock.
-        if (who.entry == kChildEntry || who.entry == kCatEntry) {
+        if (who.entry == CanvasGameSettingManager::kChild || who.entry == CanvasGameSettingManager::kCat) {
             ButtonAdsPlay& mark = column.Add<ButtonAdsPlay>();
             SceneObject& marks = AddBox(button.Object(), "PlayMark");
             Of(marks).Fill();
             Of(AddIcon(marks, Icon::Lock, 20, kWhite)).Pin(Anchor::kLeft, {18, 0});
             mark.PlayMark = marks;
-            (who.entry == kChildEntry ? menu.AdsMark_Child : menu.AdsMark_Cat) = mark;
+            (who.entry == CanvasGameSettingManager::kChild ? menu.AdsMark_Child : menu.AdsMark_Cat) = mark;
         }
     }
     menu.UnlockRedraw();

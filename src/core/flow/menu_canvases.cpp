@@ -11,11 +11,6 @@
 
 namespace kiramo {
 
-namespace {
-constexpr int kChild = 2;
-constexpr int kCat = 4;
-}  // namespace
-
 void ButtonAdsPlay::OnWake() {
     if (!PlayMark) PlayMark = Object().FindDescendant("PlayMark");
 }

@@ -41,6 +41,8 @@ class CanvasGameSettingManager : public Component {
 public:
     static inline Ref<CanvasGameSettingManager> Instance;
 
+    /// The playable characters whose buttons carry the marks: the child and the cat butler, which start locked.
+    static constexpr int kChild = 2, kCat = 4;
     Ref<ButtonAdsPlay> AdsMark_Child, AdsMark_Cat;
     Ref<ButtonAdsPlay> AdsMark_Car1, AdsMark_Car2;  ///< Not shown in this town.
     /// One per playable character, inside its button: shown while that character is knocked out. Entries may be empty.

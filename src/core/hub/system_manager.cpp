@@ -10,6 +10,7 @@
 #include "core/flow/menu_canvases.h"
 #include "core/game_layers.h"
 #include "core/hub/door_table.h"
+#include "core/hub/shown.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
@@ -431,9 +432,7 @@ void SystemManager::StepChoiceClose() {
 }
 
 bool SystemManager::IsAlive() const {
-    if (!m_Character) return false;
-    const Ref<Health> health = m_Character->Get<Health>();
-    return !health || health->CurrentHealth() > 0;
+    return m_Character && Hub::IsStanding(*m_Character);
 }
 
 void SystemManager::ChangeFPS() {

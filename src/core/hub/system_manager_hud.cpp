@@ -5,6 +5,7 @@
 
 #include "characters/character_status.h"
 #include "core/flow/menu_canvases.h"
+#include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/character_name.h"
@@ -24,6 +25,8 @@
 
 namespace kiramo {
 
+using namespace Hub;
+
 namespace {
 constexpr int kMessageLines = 4;
 constexpr float kMessageSeconds = 3;
@@ -36,14 +39,6 @@ constexpr float kProbeSphere = 0.3f, kProbeRay = 0.05f;
 constexpr float kTalkHold = 0.1f;
 constexpr float kRagdollProbeHeight = 0.05f;
 
-bool IsShown(const Ref<SceneObject>& object) {
-    return object && object->IsActiveSelf();
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
-}
-
 Ref<Label> LabelAt(const Ref<SceneObject>& object, std::string_view path) {
     if (!object) return {};
     const Ref<SceneObject> child = object->FindChild(path);
@@ -52,7 +47,7 @@ Ref<Label> LabelAt(const Ref<SceneObject>& object, std::string_view path) {
 }  // namespace
 
 void SystemManager::MessageAdd(const std::string& str) {
-    if (IsShown(m_CanvasGameSetting) || IsShown(m_CanvasSystemSetting)) {
+    if (Shown(m_CanvasGameSetting) || Shown(m_CanvasSystemSetting)) {
         messtrAfter = str;
         return;
     }
@@ -85,7 +80,7 @@ void SystemManager::ShowEventNotice(const std::string& str) {
     // With notices switched off in the settings, a notice is lost, not kept for later.
     if (SaveGameManager::Instance && !SaveGameManager::Instance->EventNotice) return;
     EventNoticeTxt.push_back(str);
-    if (!IsShown(m_CanvasEventNotice) && Clock::TimeScale() >= 1) ShowEventNoticeInvoke();
+    if (!Shown(m_CanvasEventNotice) && Clock::TimeScale() >= 1) ShowEventNoticeInvoke();
 }
 
 void SystemManager::ShowEventNoticeInvoke() {
@@ -180,7 +175,7 @@ void SystemManager::TalkProbe() {
         // The partner is the body that was hit, the one that holds its health and record.
         if (m_CharacterStatus) m_CharacterStatus->GiveChara = health ? Ref{health->Object()} : Ref{partner};
         if (!health || health->CurrentHealth() <= 0) return;
-        if (!IsShown(Tpad_ButtonTalk) && partner.tag != "Untagged") SetShown(Tpad_ButtonTalk, true);
+        if (!Shown(Tpad_ButtonTalk) && partner.tag != "Untagged") SetShown(Tpad_ButtonTalk, true);
         TalkCnt = kTalkHold;
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/flow/destroy_manager.h"
 #include "core/flow/fade_manager.h"
 #include "core/flow/menu_canvases.h"
+#include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/utilities/invoker.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/label.h"
 
 namespace kiramo {
+
+using namespace Hub;
 
 namespace {
 constexpr int kPanelDragThreshold = 25;
@@ -47,18 +50,10 @@ const GroupSwitch kGroupSwitches[] = {
     {"Enemy", &SystemManager::CharacterEnemy},
 };
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
-}
-
 void AllowGameplayInput(const Ref<SceneObject>& character, bool allow) {
     if (character) Raise(*character, CharacterEvents::kOnAllowGameplayInput, allow);
 }
 
-bool IsDead(const Ref<SceneObject>& character) {
-    const Ref<Health> health = character->Get<Health>();
-    return health && health->CurrentHealth() <= 0;
-}
 }  // namespace
 
 std::string SystemManager::GroupLabel(std::string_view label, bool on) {
@@ -84,7 +79,7 @@ void SystemManager::ShowGameSetting() {
     for (std::size_t i = 0; i < menu->MarkDown.size() && i < ChangeCharacter.size(); ++i) {
         const Ref<SceneObject> mark = menu->MarkDown[i];
         if (!mark || !ChangeCharacter[i]) continue;
-        const bool dead = IsDead(ChangeCharacter[i]);
+        const bool dead = !IsStanding(*ChangeCharacter[i]);
         if (mark->IsActiveSelf() == dead) continue;
         mark->SetActive(dead);
         if (const Ref<SceneObject> holder = mark->Parent())
@@ -143,7 +138,7 @@ void SystemManager::SettingBack() {
         MessageAdd(messtrAfter);
         messtrAfter.clear();
     }
-    if (m_Character && IsDead(m_Character)) ShowCanvasPlayVideoAd();
+    if (m_Character && !IsStanding(*m_Character)) ShowCanvasPlayVideoAd();
 }
 
 void SystemManager::Tpad_LookJoySickONOFF(bool bl) {

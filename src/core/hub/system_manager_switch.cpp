@@ -8,6 +8,7 @@
 #include "characters/character_status.h"
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
+#include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/skeleton.h"
@@ -38,6 +39,8 @@
 
 namespace kiramo {
 
+using namespace Hub;
+
 namespace {
 /// The view from behind: where the camera stands from the character, along the world's axes.
 const Vec3 kBehindOffset{0, 2, -3};
@@ -56,11 +59,6 @@ void Switch(const Ref<T>& component, bool enabled) {
     if (component) component->SetEnabled(enabled);
 }
 
-bool IsStanding(const SceneObject& character) {
-    const Ref<Health> health = character.Get<Health>();
-    return !health || health->CurrentHealth() > 0;
-}
-
 bool Contains(const SceneObject& object, std::string_view mark) {
     return object.name.find(mark) != std::string::npos;
 }
@@ -73,10 +71,6 @@ Ref<Transform> BoneOf(const SceneObject& character, Bone bone) {
 Ref<RideableObject> Ridden(const SceneObject& character) {
     const Ref<Ride> ride = character.Get<Ride>();
     return ride && ride->IsActive() ? ride->Ridden() : Ref<RideableObject>{};
-}
-
-bool Shown(const Ref<SceneObject>& object) {
-    return object && object->IsActiveSelf();
 }
 
 void StopIfActive(CharacterMover& mover, const Ref<CharacterAbility>& ability) {

@@ -1,5 +1,6 @@
 // The touch controls over the town: which are shown, and where the ones that panels move about belong.
 #include "core/flow/canvas_play_video_ad.h"
+#include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
 #include "core/utilities/screen_shot_share.h"
 #include "platform/character/character_events.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/widget.h"
 
 namespace kiramo {
+
+using namespace Hub;
 
 namespace {
 using Control = Ref<SceneObject> SystemManager::*;
@@ -131,13 +134,6 @@ const std::pair<Control, bool> kKnockedOut[] = {
     {&SystemManager::TPCCanvas_RightHandWeapon, false},
 };
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
-}
-
-bool Shown(const Ref<SceneObject>& object) {
-    return object && object->IsActiveSelf();
-}
 }  // namespace
 
 void SystemManager::FindTouchControls() {
