@@ -92,10 +92,7 @@ void CharacterHealth::SetMaxShield(float v) {
 }
 
 void CharacterHealth::AddMaxShield(float v) {
-    Status();
-    maxShield += v;
-    m_CharacterStatus->SieldMax = static_cast<int>(std::trunc(maxShield));
-    Saved();
+    SetMaxShield(maxShield + v);
 }
 
 void CharacterHealth::SetMaxHealth(float v) {
@@ -106,10 +103,7 @@ void CharacterHealth::SetMaxHealth(float v) {
 }
 
 void CharacterHealth::AddMaxHealth(float v) {
-    Status();
-    maxHealth += v;
-    m_CharacterStatus->HPMax = static_cast<int>(std::trunc(maxHealth));
-    Saved();
+    SetMaxHealth(maxHealth + v);
 }
 
 }  // namespace kiramo
