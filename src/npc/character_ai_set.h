@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,20 @@ public:
     static void DebugLogError(const T& message) {
         Log::Error(fmt::format("{}", message));
     }
+
+    // Podium points.
+
+    /// The four lists of podium points of the town's move points, by grade 1 to 3 and class 1 or 2.
+    enum class PodiumList { Center, Left, Right, Rotate };
+    struct Podium {
+        PodiumList list = PodiumList::Center;
+        int grade = 0;
+        int classInGrade = 0;
+        bool operator==(const Podium&) const = default;
+    };
+    /// Which podium point of class `num` (11 ... 32) a placeholder of this name stands for: "KyodanC", "KyodanL",
+    /// "KyodanR", or "Rotate" with "Kyodan". None for another name or another number.
+    static std::optional<Podium> PodiumFor(std::string_view name, int num);
 
 private:
     /// The blocks up to the first without entries.

@@ -156,11 +156,11 @@ public:
 private:
     // Steps of Next.
     /// Whether the current entry holds on; with `CompleteSkip` a held CompliteNext entry is marked to skip instead.
-    bool CurrentHolds(bool CompleteSkip);
+    bool CurrentHolds(bool CompleteSkip, float t);
     /// The first entry to select, -1 for none; the skip entries met on the way tell the brain its room.
     int Select(float t);
     void MarkRoom(const std::string& title);
-    void HandOver(const NextMove& e);
+    void HandOver(int j);
     void Place(int j, bool CompleteSkip);
     void CatchUp(int j);
     void PutAt(const Transform& point);

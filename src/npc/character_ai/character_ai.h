@@ -30,6 +30,7 @@ class ChatEvent;
 class Collider;
 class EventSelect;
 class FallAbility;
+class FootPlacement;
 class GenericAnime;
 class HeadAim;
 class Inventory;
@@ -478,6 +479,7 @@ public:
     Ref<HeadAim> m_LookAt;
     Ref<PathFollower> m_PathFollower;
     Ref<CharacterPlayerInput> m_PlayerInput;  ///< Playable bodies only.
+    Ref<FootPlacement> m_CharacterIK;         ///< The controller's feet, switched on for a fight.
 
     // ---------------------------------------------------------------------------------------------------------------
     // State and mode changes.
@@ -536,6 +538,10 @@ private:
     void GuardedStopAbilities();
     /// The transform of a scene object, or none.
     static Ref<Transform> TransformOf(const Ref<SceneObject>& object);
+    /// Whether the body lies limp as a ragdoll now.
+    bool IsRagdoll() const;
+    /// The path agent keeps still where the body is and leaves the moving to the body.
+    void HoldAgentAtBody();
 };
 
 }  // namespace kiramo
