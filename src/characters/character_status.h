@@ -21,6 +21,7 @@ class CharacterMover;
 class Collider;
 class HeadAim;
 class Health;
+class IsRendered;
 class ItemSub;
 class MeleeWeapon;
 class PathAgent;
@@ -292,6 +293,10 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
+
+    // The body's visibility switch, which registers itself here when it wakes: whether the body is on screen.
+    Ref<IsRendered> m_IsRendered;
+    void SetIsRendered(Ref<IsRendered> isrend) { m_IsRendered = std::move(isrend); }
 
 private:
     /// Where a charm's expiry is kept, or null for a type that has none.

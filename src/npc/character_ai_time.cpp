@@ -236,12 +236,15 @@ void CharacterAI_Time::CatchUp(int j) {
             }
         }
     }
-    if (placedOnRoute && ai.m_NavMeshAgent) {
+    if (!placedOnRoute) return;
+    if (ai.m_NavMeshAgent) {
         PathAgent& agent = *ai.m_NavMeshAgent;
         agent.movesBody = false;
         agent.SetNextPosition(Object().transform.Position());
         agent.SetVelocity(Vec3{0});
     }
+    // Those who arrive at one point together stand apart.
+    ai.TrmHosei();
 }
 
 void CharacterAI_Time::PutAt(const Transform& point) {

@@ -125,6 +125,7 @@ TEST_F(Brain, ResetReentersTheStartingModeWithItsEntryWork) {
 TEST_F(Brain, DeepCopySharesTheRouteAndAttackersButKeepsItsOwnTimetableAndSeat) {
     SceneObject& other = SceneObject::Create("Student_1_Gym");
     CharacterAI& copy = other.Add<CharacterAI>();
+    copy.LoopControl = false;  // a new brain starts in the low-rate mode
     brain->PatrolPoint = Record<std::vector<Ref<Transform>>>({Point("A", {1, 0, 0})});
     brain->AItitle = "Roam";
     brain->SitFlag = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/is_rendered.h"
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
 #include "core/hub/shown.h"
@@ -154,11 +155,13 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         Switch(character.Get<PathAgent>(), false);
     }
     if (status && isChild(character)) status->SetMuteki(true);
+    if (const Ref<IsRendered> visibility = character.Get<IsRendered>()) visibility->StartBecame();
 }
 
 void SystemManager::TakeOverCharacter(SceneObject& character) {
     // The player's hands take over from the brain.
     const Ref<CharacterAI> brain = character.Get<CharacterAI>();
+    if (brain) brain->NavMeshOFF();
     Switch(brain, false);
     if (!character.IsActiveSelf()) character.SetActive(true);
     m_CharacterController = character.Get<CharacterMover>();
@@ -194,6 +197,7 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
         if (m_CharacterController) m_CharacterController->TryStopGenericAnime();
         brain->isDucking = false;
     }
+    if (brain) brain->VisibleMesh(true);
     SnapCameraBehind(character);
 
     m_CharacterStatus = status;
@@ -252,6 +256,7 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
 
     if (CanvasMark_MySeat[0]) CanvasMark_MySeat[0]->SetActive(m_CharaNum == 0);
     if (CanvasMark_MySeat[1]) CanvasMark_MySeat[1]->SetActive(m_CharaNum == 1);
+    if (const Ref<IsRendered> visibility = character.Get<IsRendered>()) visibility->StopBecame();
 
     // Posed whether seen or not, and on the physics steps, but for a moment between.
     if (m_CharacterAnimatorMonitor) {

@@ -4,8 +4,8 @@
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
 
-// Entering a move mode. Calls into parts of the brain that live elsewhere (the reactions, the sit ability, the face,
-// the mood marks, visibility and the agent switch) are made by those parts' own files.
+// Entering a move mode. The reactions, the sit ability, the face and the mood marks add their own calls here as they
+// come.
 namespace kiramo {
 namespace {
 
@@ -47,6 +47,7 @@ void CharacterAI::EnterIdle() {
 
 void CharacterAI::EnterChase() {
     GuardedStopAbilities();
+    NavMeshSwitch(true, true);
     isActionMode = ActionMode::None;
     Patrol = false;
     SitFlag = false;
@@ -71,6 +72,7 @@ void CharacterAI::EnterGoto() {
 void CharacterAI::EnterDefend() {
     if (!Agent_Target && !DefendCharacter) return;
     GuardedStopAbilities();
+    NavMeshSwitch(true, true);
     if (m_NavMeshAgent && m_NavMeshAgent->speed < kDefendMinimumAgentSpeed) m_NavMeshAgent->speed = kDefendAgentSpeed;
     isActionMode = ActionMode::None;
     if (Agent_Target) DefendCharacter = Agent_Target->Object();

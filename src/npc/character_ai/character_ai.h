@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/hub/places.h"
 #include "npc/record.h"
 #include "platform/animation/skeleton.h"
 #include "platform/math/math.h"
@@ -542,6 +543,105 @@ private:
     bool IsRagdoll() const;
     /// The path agent keeps still where the body is and leaves the moving to the body.
     void HoldAgentAtBody();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // The physics step and movement, set-up, culling by distance and the low-rate mode.
+    //
+    // The brain works only in the physics step, so it stands still while time is paused. A body farther from the
+    // player than its view distance is hidden, its simulation switched off, and its brain usually drops into the
+    // low-rate mode: it then acts once in 151 steps on its countdown and once on its own slot, with its moves scaled
+    // to match, until it is seen again or the player comes within half its view distance.
+public:
+    /// Squared distance at which a target counts as reached.
+    static constexpr float kArriveDistance = 1.5f;
+    /// Below this a body is taken to have fallen out of the world.
+    static constexpr float kFallRescueHeight = -10;
+    /// Where a fallen body is put back: on the terrace north of kTerraceZ, else on the ground.
+    static constexpr float kTerraceZ = 345, kTerraceHeight = 7.8f, kGroundRescueHeight = 1;
+
+    /// The step slot of this brain: its character's ID, or -1 without a record.
+    int StepSlot() const;
+    /// The view distance by where the body and the player are, before the correction for a low frame rate.
+    static float BaseViewDistance(Places::PlaceID body, Places::PlaceID player, float heightApart, float far);
+    /// The same with the correction: never below 2, except the other floor's 0 and a far value of 2 or less.
+    static float CorrectedViewDistance(float base, int correction, bool otherFloor, float far);
+    /// The spreading offset of TrmHosei for a seat index; nothing for 0 and past 15.
+    static Vec3 TrmHoseiOffset(int index);
+
+    /// Moves toward Agent_Target: directly while it is in sight, on the walk mesh while it is not.
+    void AllMove();
+    /// The direct move toward Agent_Target.
+    void Goto();
+    /// The stuck test of a walked route: after 3 s with less than 1 m of movement it goes over to the walk mesh.
+    void SamePositionCheck();
+    /// Agent_Target = trm, and in NavMesh mode the agent is sent there.
+    void NavMeshStart(Ref<Transform> trm);
+    /// Puts the body under agent and controller. The arguments are not read.
+    void NavMeshSwitch(bool SW, bool AnimatorSW);
+    /// Stops and switches off the agent.
+    void NavMeshOFF();
+
+    /// The second half of set-up, on the first frame or when the visibility switch first shows the body.
+    void StartMethod();
+    /// Starts the low-rate mode.
+    void SetAISkip();
+    /// Switches the body's simulation on (shown) or off (hidden). A dead body is not switched back on.
+    void CharaView(bool cVisible);
+    /// Shows or hides the mesh and the skeleton root, each when present.
+    void VisibleMesh(bool bl);
+    /// Hides the simulation again when the visibility switch says the body is not drawn.
+    void IsRenderedCheck();
+    void AnimeOFF_NoRender();
+    /// After a low-rate move: leaves the low-rate mode when the player has come near, a point or two back.
+    void LoopControlRangeEnterCheck(float cDistance);
+    /// Moves the body by the spreading offset of its idSpeed.
+    void TrmHosei();
+
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPhysicsStep() override;
+
+private:
+    /// Whether the body is drawn, as the visibility switch last heard.
+    bool IsBodyRendered() const;
+    /// The view distance, shown or hidden, and the low-rate countdown: false ends the step.
+    bool DistanceTest(float& viewDistance);
+    void RefreshAgentMirrors();
+    void OwnSlot();
+    void FallRescue();
+    /// Put at `at`, upright, at rest.
+    void PutUpright(const Vec3& at);
+    void ActionFlags();
+    /// The handlers of the modes with work of their own in every step; false ends the step.
+    bool ModeHandlers();
+    /// Sends the body to a seat or its home by its route's first point.
+    bool HeadForPoint(const Ref<Transform>& point);
+    void QueuedMode();
+    void PromoteTarget();
+    void RouteStep(float viewDistance);
+    void StartRoute();
+    void PointModeMove(float viewDistance);
+    void EndOrAdvanceRoute(float viewDistance);
+    void StuckTest();
+    /// The flat target: Agent_Target's x and z at the body's height.
+    Vec3 FlatTarget() const;
+    void FaceFlat(const Vec3& flat);
+    /// Puts the body `step` metres nearer the target, and on it when that is nearer still.
+    void MoveStraight(float step);
+    /// Steers the controller toward the target: `forwardScale` times Speed forward.
+    void Steer(float forwardScale);
+    bool ControllerEnabled() const;
+    bool AgentEnabled() const;
+    bool AgentHasPath() const;
+    bool AgentPathPending() const;
+    bool BodyFrozen() const;
+    void SetAgentMovesBody(bool moves);
+    void SetCapsule(bool enabled);
+    void FindReferences();
+    /// Whether a line from over the body to over the target meets something.
+    bool TargetHidden() const;
 };
 
 }  // namespace kiramo

@@ -112,7 +112,7 @@ TEST_F(Switching, TheSwitchedToCharacterIsTheOnlyPlayerAndTheCameraAndControlsGo
 TEST_F(Switching, TheCharacterLeftBehindRunsOnItsBrainOrStandsReset) {
     for (SceneObject* body : {&boy(), &girl()}) body->Add<CharacterAI>().SetEnabled(false);
     CharacterAI& girlsBrain = *girl().Get<CharacterAI>();
-    girlsBrain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
+    girlsBrain.isMoveMode = CharacterAI::MoveMode::Idle;  // the mode it starts in, which a reset returns to
     SwitchTo(0);
     EXPECT_FALSE(boy().Get<CharacterAI>()->IsEnabled());
     EXPECT_TRUE(girlsBrain.IsEnabled());

@@ -1,0 +1,208 @@
+#include "characters/is_rendered.h"
+
+#include <algorithm>
+
+#include "characters/character_status.h"
+#include "characters/controller/character_health.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
+#include "platform/character/abilities/fall_ability.h"
+#include "platform/character/abilities/swim_ability.h"
+#include "platform/character/character_events.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/path_agent_bridge.h"
+#include "platform/character/ragdoll.h"
+#include "platform/motion/head_aim.h"
+#include "platform/navigation/path_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/events.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
+
+namespace kiramo {
+
+namespace {
+/// A body that is not on screen this long after waking is switched off, with StopAnimatorAfterStart.
+constexpr float kStopAfterStartSeconds = 2;
+/// The fall ability comes back this long after a body is first seen again.
+constexpr float kFallOnSeconds = 3;
+/// A walker that comes on screen is spread from its fellows at most this often.
+constexpr float kTrmHoseiEvery = 30;
+constexpr std::string_view kPlayerTag = "Player";
+
+Ref<CharacterStatus> NearestStatus(const SceneObject& object) {
+    return object.GetInParents<CharacterStatus>();
+}
+}  // namespace
+
+float IsRendered::CarriedSpeed(float speed) {
+    return std::min(std::max(speed, kCarriedLeastSpeed) * kCarriedPace, kCarriedMost);
+}
+
+void IsRendered::OnWake() {
+    SceneObject& self = Object();
+    if (isCar) {
+        if (const Ref<CharacterStatus> status = NearestStatus(self)) status->SetIsRendered(*this);
+        return;
+    }
+    if (!m_Animator) m_Animator = self.GetInParents<AnimationPlayer>();
+    if (m_Animator || AnimatorStop || StopAnimatorAfterStart) {
+        if (m_Animator) FindCharacterParts(m_Animator->Object());
+    }
+    if (!m_CharaStatus) m_CharaStatus = NearestStatus(self);
+    if (m_CharaStatus) m_CharaStatus->SetIsRendered(*this);
+    if (StopAnimatorAfterStart)
+        CallLater("AnimatorStopAfterStart", kStopAfterStartSeconds, [this] { AnimatorStopAfterStart(); });
+}
+
+void IsRendered::FindCharacterParts(SceneObject& character) {
+    m_Character = character;
+    m_RigidbodyCC = character.Get<CharacterMover>();
+    m_CharaStatus = character.Get<CharacterStatus>();
+    m_Health = character.Get<CharacterHealth>();
+    m_Rigidbody = character.Get<PhysicsBody>();
+    for (const Ref<Collider>& collider : character.GetAll<Collider>())
+        if (collider->ShapeAs<CapsuleShape>()) {
+            m_CapsureCollider = collider;
+            break;
+        }
+    m_NavMeshAgentBridge = character.Get<PathAgentBridge>();
+    m_NavMeshAgent = character.Get<PathAgent>();
+    m_CharacterAI = character.Get<CharacterAI>();
+    m_LookAtIK = character.Get<HeadAim>();
+    m_Fall = character.Get<FallAbility>();
+    isNavMesh = m_NavMeshAgent && m_NavMeshAgent->IsEnabled();
+}
+
+void IsRendered::AnimatorStopAfterStart() {
+    if (_isRendered || !m_Character) return;
+    Raise(*m_Character, CharacterEvents::kOnAllowGameplayInput, false);
+    if (m_Animator) m_Animator->SetEnabled(false);
+    if (isNavMesh && m_NavMeshAgentBridge) m_NavMeshAgentBridge->SetEnabled(false);
+    if (m_Rigidbody) m_Rigidbody->SetKinematic(true);
+    if (m_CapsureCollider) m_CapsureCollider->SetEnabled(false);
+    if (m_RigidbodyCC) m_RigidbodyCC->SetEnabled(false);
+}
+
+bool IsRendered::IsLimp() const {
+    const Ref<Ragdoll> ragdoll = m_Character ? m_Character->Get<Ragdoll>() : Ref<Ragdoll>{};
+    return ragdoll && ragdoll->IsLimp();
+}
+
+void IsRendered::OnHidden() {
+    _isRendered = false;
+    if (!IsEnabled() || !m_Character || isCar || m_Character->tag == kPlayerTag) return;
+    if (IsLimp() || !AnimatorStop || Object().tag == kPlayerTag) return;
+
+    if (m_Animator) m_Animator->SetEnabled(false);
+    if (m_LookAtIK) m_LookAtIK->SetEnabled(false);
+    if (m_RigidbodyCC) m_RigidbodyCC->SetEnabled(false);
+    if (m_NavMeshAgent && m_NavMeshAgent->IsEnabled()) isNavMesh = true;
+    if (!isNavMesh || !m_NavMeshAgent) return;
+
+    // The agent alone carries the body while no one sees it.
+    m_NavMeshAgent->movesBody = m_NavMeshAgent->turnsBody = false;
+    if (m_NavMeshAgentBridge) m_NavMeshAgentBridge->SetEnabled(false);
+    m_NavMeshAgent->SetNextPosition(m_Character->transform.Position());
+    m_NavMeshAgent->movesBody = m_NavMeshAgent->turnsBody = true;
+    SpdBU = m_NavMeshAgent->speed;
+    m_NavMeshAgent->speed = CarriedSpeed(m_NavMeshAgent->speed);
+
+    const bool swimming = m_RigidbodyCC && m_RigidbodyCC->IsAbilityActive<SwimAbility>();
+    if (swimming) return;
+    if (m_Rigidbody) {
+        m_Rigidbody->SetVelocity({});
+        m_Rigidbody->SetFrozen(Freeze::All);
+    }
+    if (m_CapsureCollider) m_CapsureCollider->SetEnabled(false);
+}
+
+void IsRendered::OnShown() {
+    if (!IsEnabled()) return;
+    Show();
+}
+
+void IsRendered::Show() {
+    _isRendered = true;
+    if (isCar) return;
+    const bool dead = m_Health && m_Health->CurrentHealth() <= 0;
+    // A dead body coming on screen is put back into its ragdoll once the ragdoll builder is on the body.
+    if (IsLimp() || dead) return;
+    if (AnimatorStop) Restore();
+}
+
+void IsRendered::Restore() {
+    if (m_Animator) m_Animator->SetEnabled(true);
+    if (isNavMesh && m_NavMeshAgent && m_NavMeshAgent->HasPath() && m_Character) {
+        m_NavMeshAgent->movesBody = m_NavMeshAgent->turnsBody = false;
+        m_NavMeshAgent->SetEnabled(true);
+        if (SpdBU > 0) m_NavMeshAgent->speed = SpdBU;
+        m_NavMeshAgent->SetNextPosition(m_Character->transform.Position());
+    }
+    const Ref<CharacterAI> brain = m_CharacterAI;
+    if (m_RigidbodyCC) {
+        // A body held in a scripted bone pose keeps its controller off: that test joins with the bone poses.
+        if (brain && !brain->Root) brain->StartMethod();
+        if (brain && brain->Root && !brain->Root->IsActiveSelf()) brain->Root->SetActive(true);
+        m_RigidbodyCC->SetEnabled(true);
+        if (m_NavMeshAgentBridge && m_NavMeshAgent && m_NavMeshAgent->IsEnabled())
+            m_NavMeshAgentBridge->SetEnabled(true);
+        if (m_Rigidbody) m_Rigidbody->SetKinematic(false);
+        // A seat whose ColliderON is false keeps the capsule off: that test joins with the sit ability.
+        if (m_CapsureCollider) {
+            m_CapsureCollider->SetEnabled(true);
+            m_CapsureCollider->SetTrigger(false);
+        }
+        if (!FallON) {
+            FallON = true;
+            if (m_Fall && !m_Fall->IsEnabled())
+                CallLater("FallOnInvoke", kFallOnSeconds, [this] {
+                    if (!m_Fall) return;
+                    m_Fall->SetEnabled(true);
+                    m_Fall->TryStop();
+                });
+        }
+        // Sitting, riding and sleeping bodies keep gravity and constraints as their abilities set them.
+        if (brain && brain->UseGravity) m_RigidbodyCC->SetUsesGravity(true);
+        if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
+        if (brain && brain->Patrol && Clock::Now() - TrmHoseiTime > kTrmHoseiEvery) {
+            TrmHoseiTime = static_cast<float>(Clock::Now());
+            brain->TrmHosei();
+            // Classroom small talk (ZatudanStart) starts here once it is built.
+        }
+    } else {
+        if (!m_CapsureCollider) return;
+        m_CapsureCollider->SetEnabled(true);
+        if (m_Rigidbody) m_Rigidbody->SetKinematic(false);
+        if (!brain) return;
+    }
+    if (brain) {
+        brain->LoopControl = false;
+        brain->LoopControlBai = 1;
+    }
+}
+
+void IsRendered::StartBecame() {
+    AnimatorStop = true;
+}
+
+void IsRendered::StopBecame() {
+    Show();
+    AnimatorStop = false;
+}
+
+void IsRendered::UnLockFreezePositionYInvoke() {
+    if (m_Rigidbody && m_Rigidbody->Frozen() == Freeze::PositionY) m_Rigidbody->SetFrozen(Freeze::Rotation);
+}
+
+void IsRendered::DebugLog(std::string_view message) {
+    Log::Info(message);
+}
+
+void IsRendered::DebugLogError(std::string_view message) {
+    Log::Error(message);
+}
+
+}  // namespace kiramo

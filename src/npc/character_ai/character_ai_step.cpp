@@ -1,0 +1,234 @@
+// The brain's physics step: whether to act at all, its own slot, the fall rescue, the move modes' handlers and the
+// queued mode. The brain has no per-frame update, so it stands still while time is paused.
+#include <cmath>
+
+#include "characters/character_status.h"
+#include "characters/controller/seats.h"
+#include "characters/is_rendered.h"
+#include "conversation/item_sub.h"
+#include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_time.h"
+#include "platform/character/character_mover.h"
+#include "platform/navigation/path_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+namespace {
+/// Where a body that takes the joke seat "Goumon_Kousoku" is put, in its parent's space.
+constexpr Vec3 kGoumonPosition{-12.91f, 5.81f, 171.216f};
+constexpr float kGoumonYaw = 135.4f;
+/// Hunger added on each of the brain's own slots.
+constexpr int kHungerPerSlot = 1;
+/// Above this hunger a carried meal is eaten, and above the second a drink or medicine is drunk.
+constexpr int kEatHunger = 5, kDrinkHunger = 1;
+/// The step slot on which a brain that loads its timetable at set-up also takes a step.
+constexpr int kMobSlot = 1;
+/// A queued chase starts only beyond this squared distance, and an attack gives way to it after this many seconds.
+constexpr float kChaseStartDistance = 1;
+constexpr float kAttackGivesWay = 6;
+/// The stopping distance of the agent on the way home, in metres.
+constexpr float kHomeStoppingDistance = 0.6f;
+
+}  // namespace
+
+int CharacterAI::StepSlot() const {
+    return m_CharacterStatus ? m_CharacterStatus->ID : -1;
+}
+
+void CharacterAI::OnPhysicsStep() {
+    if (loopWait > 0) {
+        --loopWait;
+        return;
+    }
+    // A body lying as a ragdoll ends the step here once the ragdoll builder is on the body.
+    if (StopTalkWait > 0) {
+        StopMove(true);
+        StopTalkWait -= Clock::Delta();
+        return;
+    }
+    if (++frameCnt > m_MaxCharacter) frameCnt = 0;
+
+    float viewDistance = 0;
+    if (!DistanceTest(viewDistance)) return;
+    if (WalkStop) {
+        StopMove(true);
+        return;
+    }
+    RefreshAgentMirrors();
+    const bool ownSlot = StepSlot() == frameCnt || (frameCnt == kMobSlot && MobAItimeLoad);
+    const bool busy =
+        isMoveMode == MoveMode::Chase || isMoveMode == MoveMode::Attack || isMoveMode == MoveMode::Runaway || isDucking;
+    if (ownSlot && !busy) OwnSlot();
+    FallRescue();
+    ActionFlags();
+    if (!ModeHandlers()) return;
+
+    if (Patrol) {
+        RouteStep(viewDistance);
+        return;
+    }
+    // Guarding (Defend) and attacking (Attack) have handlers of their own, to wire with the reactions.
+    if (isMoveMode == MoveMode::Chase || isMoveMode == MoveMode::Goto || isMoveMode == MoveMode::Defend ||
+        isMoveMode == MoveMode::Return || isMoveMode == MoveMode::Runaway)
+        AllMove();
+    if (isMoveMode == MoveMode::Idle) {
+        StopMove(true);
+        isMoveMode = MoveMode::None;
+        CheckComplite();
+    }
+    QueuedMode();
+    // The action switch (ActionCheck(isActionMode, true)) closes the step once it is built.
+}
+
+void CharacterAI::OwnSlot() {
+    if (m_CharacterStatus) {
+        m_CharacterStatus->AddHungry(kHungerPerSlot);
+        // Eating (an Eat item above kEatHunger) and drinking (a Drink or Medicine item above kDrinkHunger) of the
+        // first item carried, for a playable body only with EatFlag, join the meals' operations.
+    }
+    if (isMoveMode != MoveMode::Defend) {
+        const int id = StepSlot();
+        const Ref<SystemManager> hub = SystemManager::Instance;
+        if (hub && id >= 0 && id < std::ssize(hub->AItimeUpdate) && hub->AItimeUpdate[static_cast<std::size_t>(id)]) {
+            SkipStart = false;
+            if (m_CharacterAI_Time) m_CharacterAI_Time->Next(true);
+            hub->AItimeUpdate[static_cast<std::size_t>(id)] = false;
+        } else {
+            if (m_CharacterAI_Time) m_CharacterAI_Time->Next(SkipStart);
+            SkipStart = false;
+        }
+        if (PatrolEnd && !Patrol && isActionMode == ActionMode::None && nextActionMode == ActionMode::None)
+            CheckComplite();
+    }
+    const Vec3 at = GetTransform().Position();
+    if (std::isnan(at.y)) PutUpright({std::isnan(at.x) ? 0 : at.x, 1, std::isnan(at.z) ? 0 : at.z});
+}
+
+void CharacterAI::PutUpright(const Vec3& at) {
+    Transform& body = GetTransform();
+    const float yaw = body.Euler().y;
+    body.SetPose(at, FromEuler(Vec3{0, std::isfinite(yaw) ? yaw : 0, 0}));
+    if (m_RigidbodyCC) m_RigidbodyCC->SetPosition(at);
+    if (!m_Rigidbody) return;
+    m_Rigidbody->SetVelocity({});
+    m_Rigidbody->SetAngularVelocity({});
+    m_Rigidbody->ResetInertia();
+}
+
+void CharacterAI::FallRescue() {
+    const Vec3 at = GetTransform().Position();
+    if (!(at.y < kFallRescueHeight)) return;
+    PutUpright({at.x, at.z > kTerraceZ ? kTerraceHeight : kGroundRescueHeight, at.z});
+    const bool falls = m_RigidbodyCC ? m_RigidbodyCC->UsesGravity() : m_Rigidbody && m_Rigidbody->UsesGravity();
+    if (falls && m_Rigidbody && !m_Rigidbody->IsKinematic() && m_CapsuleCollider && !m_CapsuleCollider->IsEnabled()) {
+        m_CapsuleCollider->SetEnabled(true);
+        m_CapsuleCollider->SetTrigger(false);
+    }
+}
+
+void CharacterAI::ActionFlags() {
+    if (isActionMode == ActionMode::ResetAbility) {
+        if (m_RigidbodyCC) m_RigidbodyCC->StopAllAbilities();
+        isActionMode = ActionMode::None;
+        CheckComplite();
+    }
+    if (isActionMode == ActionMode::ColliderOff) SitDisableColFlag = true;
+}
+
+bool CharacterAI::HeadForPoint(const Ref<Transform>& point) {
+    if (!point || !PatrolPoint || PatrolPoint->empty()) return false;
+    Agent_Target = point;
+    (*PatrolPoint)[0] = point;
+    isPatroled = -1;
+    PatrolEnd = false;
+    MoveComplite = false;
+    Patrol = true;
+    return true;
+}
+
+bool CharacterAI::ModeHandlers() {
+    switch (isMoveMode) {
+        case MoveMode::Goumon_Kousoku:
+            if (m_RigidbodyCC && m_RigidbodyCC->TryStartGeneric("Goumon_Kousoku")) {
+                GetTransform().SetLocalPose(kGoumonPosition, FromEuler({0, kGoumonYaw, 0}));
+                if (m_Rigidbody) m_Rigidbody->SetKinematic(true);
+            }
+            break;
+        case MoveMode::Itagaki:
+            // The blackboard walk itself (Itagaki()) joins with the classroom's small talk.
+            if (!PatrolEnd) return false;
+            break;
+        case MoveMode::SitMySeat: {
+            if (!m_MySeat && m_CharacterStatus && m_CharacterStatus->MySeat)
+                m_MySeat = m_CharacterStatus->MySeat->Get<SitObject>();
+            if (!m_MySeat) break;
+            if (!HeadForPoint(m_MySeat->GetTransform())) break;
+            SitEventObj = m_MySeat;
+            ActiveCol(false);
+            ChangeMoveMode(MoveMode::Goto);
+            nextActionMode = ActionMode::Sit;
+            break;
+        }
+        case MoveMode::GotoHome: {
+            const Ref<Transform> home = m_CharacterStatus ? m_CharacterStatus->HomePoint : Ref<Transform>{};
+            if (!HeadForPoint(home)) break;
+            isPatrolMode = PatrolMode::NavMesh;
+            ChangeMoveMode(MoveMode::Goto);
+            NavMeshStart(home);
+            if (m_NavMeshAgent) m_NavMeshAgent->stoppingDistance = kHomeStoppingDistance;
+            // The farewell greeting ("じゃあね。", "バイバイ。", "さよなら。" or "お疲れー。") joins the speech
+            // settings.
+            break;
+        }
+        // Runaway (the reactions), GotoSeatAuto (the seats and meals) and SitClubSeat (the club chairs and the
+        // outfit swap) have handlers of their own, which join with those pieces.
+        default: break;
+    }
+    return true;
+}
+
+void CharacterAI::QueuedMode() {
+    switch (nextMoveMode) {
+        case MoveMode::Chase:
+        case MoveMode::Defend:
+            if (isMoveMode != MoveMode::Attack || waitcnt <= 0 || AttackTime >= kAttackGivesWay) {
+                AttackTime = 0;
+                if (Agent_Target && !ShootableWeaponFlag &&
+                    LengthSquared(Agent_Target->Position() - GetTransform().Position()) > kChaseStartDistance) {
+                    ChangeMoveMode(MoveMode::Chase);
+                    nextMoveMode = MoveMode::None;
+                    PromoteTarget();
+                }
+            }
+            break;
+        case MoveMode::Action:
+            if (MoveComplite) {
+                isActionMode = nextActionMode;
+                nextActionMode = ActionMode::None;
+                ChangeMoveMode(MoveMode::Action);
+                nextMoveMode = MoveMode::None;
+                PromoteTarget();
+            }
+            break;
+        case MoveMode::PathMotion:
+            if (NavReturned) {
+                ChangeMoveMode(MoveMode::PathMotion);  // which clears nextMoveMode
+                PromoteTarget();
+            }
+            break;
+        default: break;
+    }
+}
+
+void CharacterAI::PromoteTarget() {
+    if (!nextTarget) return;
+    Agent_Target = nextTarget;
+    nextTarget = {};
+}
+
+}  // namespace kiramo

@@ -1,0 +1,110 @@
+#include "characters/character_status.h"
+#include "characters/is_rendered.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/path_agent_bridge.h"
+#include "platform/navigation/path_agent.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/clock.h"
+#include "support/schoolhouse.h"
+
+namespace kiramo {
+namespace {
+
+class Brains : public Schoolhouse {
+protected:
+    Brains() { Bake(); }
+
+    /// A body with a brain that walks `points` once, in `mode`, with no one to see it drawn.
+    CharacterAI& Walker(const Vec3& at, const std::vector<Vec3>& points, CharacterAI::PatrolMode mode) {
+        SceneObject& body = SceneObject::Create("walker", at);
+        body.Add<CharacterMover>();
+        body.Add<PathAgent>().speed = 2;
+        body.Add<PathAgentBridge>().agentAloneOffScreen = false;
+        CharacterAI& brain = body.Add<CharacterAI>();
+        std::vector<Ref<Transform>> route;
+        for (const Vec3& point : points) route.push_back(scenery.AddChild("point", point).transform);
+        brain.PatrolPoint = Record(std::move(route));
+        brain.isPatrolMode = mode;
+        brain.PatrolLoop = false;
+        brain.Patrol = true;
+        brain.Speed = 1;
+        return brain;
+    }
+    void RunUntilDone(const CharacterAI& brain, float seconds) {
+        for (const double limit = Clock::Now() + seconds; !brain.PatrolEnd && Clock::Now() < limit;) RunFrames();
+    }
+};
+
+TEST_F(Brains, APointRouteIsWalkedToItsEndAndCompletes) {
+    CharacterAI& brain = Walker(kYard, {kYard + Vec3{4, 0, 0}, kYard + Vec3{4, 0, 4}}, CharacterAI::PatrolMode::Point);
+    RunUntilDone(brain, 20);
+    EXPECT_TRUE(brain.PatrolEnd);
+    EXPECT_TRUE(brain.MoveComplite);
+    EXPECT_FALSE(brain.Patrol);
+    EXPECT_EQ(brain.isMoveMode, CharacterAI::MoveMode::None);
+    EXPECT_LE(LengthSquared(brain.GetTransform().Position() - (kYard + Vec3{4, 0, 4})), 1.6f);
+}
+
+TEST_F(Brains, AWalkMeshRouteIsWalkedByTheAgentThroughTheDoorToItsEnd) {
+    CharacterAI& brain = Walker(kYard, {kDoorway + Vec3{0, 0, -1}, kInClassroom}, CharacterAI::PatrolMode::NavMesh);
+    RunUntilDone(brain, 40);
+    EXPECT_TRUE(brain.PatrolEnd);
+    EXPECT_TRUE(brain.MoveComplite);
+    EXPECT_LT(LengthSquared(brain.GetTransform().Position() - kInClassroom), 1.5f);
+}
+
+TEST_F(Brains, ABodyThatFellOutOfTheWorldIsPutBackOnTheGroundOrTheTerrace) {
+    struct Case {
+        float z, height;
+    };
+    for (const Case& fall : {Case{400, 7.8f}, Case{300, 1}}) {
+        SceneObject& body = SceneObject::Create("faller", {5, -11, fall.z});
+        body.Add<CharacterMover>();
+        body.Add<CharacterAI>();
+        RunFrames();
+        EXPECT_GT(body.transform.Position().y, fall.height - 0.5f) << fall.z;
+        EXPECT_LT(body.transform.Position().y, fall.height + 0.01f) << fall.z;
+    }
+}
+
+TEST(ViewDistance, FollowsWhereBodyAndPlayerAreWithTheCorrectionNeverBelowTwo) {
+    using P = Places::PlaceID;
+    struct Case {
+        P body, player;
+        float heightApart;
+        int correction;
+        float expected;
+    };
+    const Case cases[] = {
+        {P::SchoolIn, P::SchoolIn, 3, 0, 0},    // another floor: hidden even straight above
+        {P::SchoolIn, P::SchoolIn, 3, -20, 0},  // and the correction leaves the 0 alone
+        {P::SchoolIn, P::SchoolIn, 1, 0, 18},    {P::SchoolIn, P::SchoolOut, 0, 0, 8},
+        {P::SchoolGround, P::Jutaku, 0, -3, 97}, {P::Jutaku, P::Jutaku, 0, -20, 25},
+        {P::Jutaku, P::SchoolIn, 0, 0, 18},      {P::SchoolOut, P::SchoolIn, 0, 0, 25},
+        {P::SchoolIn, P::SchoolOut, 0, -20, 2},  // never below 2
+    };
+    for (const Case& c : cases) {
+        const float base = CharacterAI::BaseViewDistance(c.body, c.player, c.heightApart, 45);
+        const bool otherFloor = c.body == P::SchoolIn && c.player == P::SchoolIn && base == 0;
+        EXPECT_EQ(CharacterAI::CorrectedViewDistance(base, c.correction, otherFloor, 45), c.expected)
+            << static_cast<int>(c.body) << " " << static_cast<int>(c.player);
+    }
+}
+
+TEST(TrmHosei, SpreadsSeatsOneToFifteenAndLeavesTheFirstAndOthersWhereTheyAre) {
+    EXPECT_EQ(CharacterAI::TrmHoseiOffset(0), Vec3(0));
+    EXPECT_EQ(CharacterAI::TrmHoseiOffset(16), Vec3(0));
+    EXPECT_EQ(CharacterAI::TrmHoseiOffset(6), Vec3(-0.3f, 0, -0.3f));
+    EXPECT_EQ(CharacterAI::TrmHoseiOffset(15), Vec3(0.6f, 0, -0.3f));
+}
+
+TEST(CarriedSpeed, IsFourTimesTheWalkAtLeastFourAndAtMostTen) {
+    EXPECT_FLOAT_EQ(IsRendered::CarriedSpeed(1.5f), 6);
+    EXPECT_FLOAT_EQ(IsRendered::CarriedSpeed(3), 10);
+    EXPECT_FLOAT_EQ(IsRendered::CarriedSpeed(0.5f), 4);
+    EXPECT_FLOAT_EQ(IsRendered::CarriedSpeed(0.8f), 4);
+}
+
+}  // namespace
+}  // namespace kiramo
