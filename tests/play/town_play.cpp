@@ -1,5 +1,6 @@
 #include "play/town_play.h"
 
+#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "characters/character_status.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
@@ -40,20 +42,32 @@ const char* PlaceName(Places::PlaceID place) {
     return "None";
 }
 
+const char* MoveModeName(CharacterAI::MoveMode mode) {
+    using MoveMode = CharacterAI::MoveMode;
+    static constexpr std::array<const char*, 23> kNames{
+        "None",    "Idle",         "Sleep",      "Die",    "Seach",    "Chase",    "Attack",         "Goto",
+        "Defend",  "Guard",        "PathMotion", "Return", "Action",   "Itagaki",  "Goumon_Kousoku", "SitMySeat",
+        "Runaway", "GotoSeatAuto", "Pannic",     "Stop",   "GotoHome", "GotoClub", "SitClubSeat"};
+    const auto index = static_cast<std::size_t>(mode);
+    static_assert(static_cast<std::size_t>(MoveMode::SitClubSeat) + 1 == kNames.size());
+    return index < kNames.size() ? kNames[index] : "None";
+}
+
 nlohmann::ordered_json CharacterState(SystemManager& hub, const CharacterStatus& status, int playerID) {
     const SceneObject& body = status.Object();
     const Vec3 at = body.transform.Position();
     const Ref<Health> health = body.Get<Health>();
     const std::vector<std::int16_t>& likes = *status.Likability;
     const bool playing = hub.m_Character.Get() == &body;
+    const Ref<CharacterAI> brain = body.Get<CharacterAI>();
     return {{"id", status.ID},
             {"name", SystemManager::ChatShownName(status.ID, status.Name, status.NameChange)},
             {"active", body.IsActive()},
             {"pos", {at.x, at.y, at.z}},
             {"place", PlaceName(Places{}.NowPlace(at))},
-            {"moveMode", ""},
-            {"task", ""},
-            {"seated", playing && hub.isCharacterSitting},
+            {"moveMode", brain && !playing ? MoveModeName(brain->isMoveMode) : ""},
+            {"task", brain && !playing ? brain->AItitle : ""},
+            {"seated", playing ? hub.isCharacterSitting : brain && brain->SitFlag},
             {"health", health ? health->CurrentHealth() : 0.0f},
             {"liking", playerID >= 0 && playerID < std::ssize(likes) ? likes[playerID] : 0}};
 }
