@@ -1,5 +1,6 @@
 #include "characters/controller/chat_hp_ui.h"
 
+#include "characters/is_rendered.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/health.h"
 #include "platform/render/camera.h"
@@ -40,6 +41,7 @@ void ChatHP_UI::ShowUI(bool show, float offy, float dis, Ref<Transform> trm) {
     *showing_ = true;
     Object().SetActive(show);
     *showing_ = false;
+    body_isRender = m_Character ? m_Character->GetInChildren<IsRendered>(Search::IncludeInactive) : Ref<IsRendered>{};
     TargetPosition = trm;
     if (!TargetPosition && m_Character)
         if (const Ref<Skeleton> skeleton = m_Character->Get<Skeleton>()) TargetPosition = skeleton->Find(targetBone);
@@ -83,9 +85,9 @@ void ChatHP_UI::OnPhysicsStep() {
     const Vec3 anchor = TargetPosition->Position();
     const float d2 = LengthSquared(anchor - hub->m_Character->transform.Position());
     const Ref<Camera> camera = Camera::Main();
-    // Nothing tells yet whether the speaker's body is drawn, so a speaker behind the camera counts as unseen.
     const Vec3 screen = camera ? camera->WorldToScreen(anchor + offset) : Vec3{0, 0, -1};
-    const bool seen = screen.z > 0;
+    // Drawn by some camera; a head behind the main one has no place on the screen either way.
+    const bool seen = (!body_isRender || body_isRender->_isRendered) && screen.z > 0;
     if (d2 <= distance * distance && seen) {
         _isVisible = true;
         JimakuON = false;

@@ -6,6 +6,8 @@
 
 namespace kiramo {
 
+class IsRendered;
+
 class Health;
 class Label;
 class Slider;
@@ -32,6 +34,7 @@ public:
     bool _isVisible = false;
     bool JimakuON = false;
     Ref<Transform> TargetPosition;  ///< The anchor followed.
+    Ref<IsRendered> body_isRender;  ///< The speaker's visibility switch, when it has one.
     float ChatVisibleTimeMax = 15;
     float ChatVisibleTime = 0;  ///< Seconds left; set by the hub's ChatNewText.
 

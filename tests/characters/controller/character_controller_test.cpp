@@ -8,6 +8,7 @@
 #include "characters/controller/character_health.h"
 #include "characters/controller/chat_hp_ui.h"
 #include "characters/controller/seats.h"
+#include "characters/is_rendered.h"
 #include "content/screens/hud/hub_hud.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -190,6 +191,21 @@ TEST_F(People, ANearSpeakerOutOfSightIsHeardAsASubtitleWhileMoreThanATenthOfItsT
     classmate->transform.SetPosition({0, 0, 2});
     RunSeconds(2);
     EXPECT_THAT(Lines(), testing::IsEmpty());  // Its time ran out: the bubble is free again.
+}
+
+TEST_F(People, ASpeakerWhoseBodyIsNotDrawnIsHeardAsASubtitleThoughItStandsBeforeTheCamera) {
+    classmate->transform.SetPosition({0, 0, 2});
+    IsRendered& visibility = classmate->Add<IsRendered>();
+    hub->ChatNewText(classmate, "Over here!", 0.22f, 10, 15);
+    const Ref<ChatHP_UI> bubble = hub->chatUI[9]->Get<ChatHP_UI>();
+    RunFrames(2);
+    EXPECT_FALSE(bubble->_isVisible);
+    EXPECT_TRUE(bubble->JimakuON);
+
+    visibility._isRendered = true;
+    RunFrames(2);
+    EXPECT_TRUE(bubble->_isVisible);
+    EXPECT_FALSE(bubble->JimakuON);
 }
 
 TEST_F(People, ALongLineWrapsInsideItsBubbleBelowTheNameAndTheHealthBar) {
