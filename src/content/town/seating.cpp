@@ -34,7 +34,7 @@ Kind KindOf(std::string_view name) {
 void AddSeat(SceneObject& parent, const std::string& name, const Spot& spot) {
     SceneObject& seat = parent.AddChild(name, spot.position, FromEuler(0, spot.yaw, 0));
     seat.SetLayer(GameLayers::kSit);
-    seat.Add<Collider>(BoxShape{kSeatBox});
+    seat.Add<Collider>(BoxShape{kSeatBox}, Vec3{0, -kSeatBox.y / 2, 0});
     // The sitter's origin is on the floor under the seat.
     SceneObject& point = seat.AddChild("SitPosition", {0, -Props::kSeatHeight, 0});
     seat.Add<SitObject>().SitPosition = point.transform;
