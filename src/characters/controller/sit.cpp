@@ -191,6 +191,10 @@ std::string_view Sit::StateFor(AnimationLayer layer) const {
     return PoseState(*m_SitObject);
 }
 
+void Sit::OnPhysicsStep() {
+    if (IsActive() && m_Rigidbody && (m_Rigidbody->IsKinematic() || m_Rigidbody->Frozen() == Freeze::All)) MoveStep();
+}
+
 bool Sit::MoveStep() {
     if (IsActive() && !m_SitObject) {
         // The seat is gone from under the body.

@@ -109,6 +109,10 @@ std::string_view Sleep::StateFor(AnimationLayer layer) const {
                                                                                : std::string_view{};
 }
 
+void Sleep::OnPhysicsStep() {
+    if (IsActive() && m_Rigidbody && (m_Rigidbody->IsKinematic() || m_Rigidbody->Frozen() == Freeze::All)) MoveStep();
+}
+
 bool Sleep::MoveStep() {
     if (IsActive() && !m_SleepObject) {
         Mover().TryStopAbility(*this, true);

@@ -64,6 +64,9 @@ public:
     bool CanStart() override;
     std::string_view StateFor(AnimationLayer layer) const override;
     bool MoveStep() override;
+    /// A seat that holds the body kinematic or frozen leaves the mover without steps of its own: the stick is
+    /// heard, and the body held, from here then.
+    void OnPhysicsStep() override;
     void ChangeIndicator(bool shown) override;
     void OnWake() override;
 

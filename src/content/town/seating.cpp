@@ -15,7 +15,8 @@ namespace kiramo::TownParts {
 
 namespace {
 /// What a seat's or bed's collider covers round its spot: a chair's seat, a mattress.
-constexpr Vec3 kSeatBox{0.45f, 0.1f, 0.45f};
+/// It reaches down to the floor, for the player's search for a seat runs just above the feet.
+constexpr Vec3 kSeatBox{0.45f, Props::kSeatHeight, 0.45f};
 constexpr Vec3 kBedBox{0.9f, 0.2f, 1.9f};
 
 enum class Kind { None, Seat, Bed };

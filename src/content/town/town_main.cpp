@@ -7,6 +7,7 @@
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
 #include "content/town/action_places.h"
+#include "content/town/desk_objects.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
@@ -81,6 +82,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildActionTriggers(town, town.Get<TownSpots>()->spots);
     // The seats and beds that people sit and lie on.
     TownParts::BuildSeats(town, town.Get<TownSpots>()->spots);
+    // The things people hold and put down: pencils, phones, lunches, drinks, the cafe's dishes, school bags.
+    TownParts::BuildDeskObjects(town, town.Get<TownSpots>()->spots);
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.

@@ -7,6 +7,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/motion_states.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
 #include "support/stick_figure.h"
@@ -129,6 +130,28 @@ TEST_F(SitAndSleep, PullingBackStandsASettledBodyUpAndPushingForwardDoesNot) {
     mover.Move(0, -1);
     RunFrames(3);
     EXPECT_FALSE(body.Get<Sit>()->IsActive());
+}
+
+TEST_F(SitAndSleep, ASeatThatHoldsTheBodyStillOrFrozenIsStoodUpFromByPullingBack) {
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "frozen");
+        SitObject& chair = Seat({kinematic ? 5.0f : -5.0f, 0, 1}, 0, 1);
+        (kinematic ? chair.IsKinematicON : chair.Freeze) = true;
+        SceneObject& body = Body({chair.Object().transform.Position().x, 0, 0});
+        RunFrames(2);
+        ASSERT_TRUE(SitOn(body, chair));
+        RunSeconds(1.2f);
+        ASSERT_TRUE(body.Get<Sit>()->isSat);
+        CharacterMover& mover = *body.Get<CharacterMover>();
+        mover.Move(0, 1);
+        RunFrames(3);
+        EXPECT_TRUE(body.Get<Sit>()->IsActive());
+        mover.Move(0, -1);
+        RunFrames(3);
+        EXPECT_FALSE(body.Get<Sit>()->IsActive());
+        EXPECT_FALSE(body.Get<PhysicsBody>()->IsKinematic());
+        mover.Move(0, 0);
+    }
 }
 
 TEST_F(SitAndSleep, ASeatDestroyedUnderTheBodyStandsItUpWithoutAFault) {
