@@ -12,6 +12,9 @@ inline constexpr int kAreas = 4;
 inline constexpr int kPlayer = 8;
 /// The limbs of a body lying as a ragdoll.
 inline constexpr int kRagdoll = 9;
+/// Seats and beds that a body can take: the sit and sleep abilities look for them here. Nothing meets them; casts and
+/// overlap tests find them.
+inline constexpr int kSit = 11, kSleep = 12;
 /// Props by how far they are seen: large 70 m, medium 25 m, small 15 m.
 inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
 /// The bodies of the town's enemies, which the doors also let in.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/character_status.h"
+#include "characters/controller/sit.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -56,6 +57,9 @@ float CharacterHealth::Charmed(float amount) {
 void CharacterHealth::Damage(float amount, const Vec3& position, const Vec3& force, float radius,
                              Ref<SceneObject> attacker, Ref<Collider> hit) {
     if (Complained(attacker)) return;
+    // A blow stands a seated person up.
+    if (Status() && m_RigidCC)
+        if (const Ref<Sit> sit = Object().Get<Sit>(); sit && sit->IsActive()) m_RigidCC->TryStopAbility(*sit, true);
     amount = Charmed(amount);
     if (CurrentHealth() - amount > 0 && !m_DamageSound.empty()) SoundPlay();
     Health::Damage(amount, position, force, radius, std::move(attacker), std::move(hit));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/controller/sit.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/abilities/zoom_ability.h"
 #include "platform/character/character_mover.h"
@@ -41,6 +42,10 @@ void CharacterRespawner::SpawnLocal(const Vec3& position, const Quat& rotation) 
         }
     }
     if (m_Controller) m_Controller->TryStopGenericAnime();
+    if (const Ref<Sit> sit = body.Get<Sit>()) {
+        sit->m_SitObject = nullptr;
+        sit->m_SitEventObject = nullptr;
+    }
 }
 
 }  // namespace kiramo

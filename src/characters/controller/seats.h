@@ -6,8 +6,23 @@
 #include "characters/controller/generic_action_type.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/signal.h"
 
 namespace kiramo {
+
+/// The size class of a body, which picks one of a seat's or bed's eight size points. Stored by value: never renumber.
+enum class CharacterHeightTypeID : int {
+    Big1 = 0,
+    Big2 = 1,
+    Middle1 = 2,
+    Middle2 = 3,
+    Middle3 = 4,
+    Small1 = 5,
+    Small2 = 6,
+    CatButler = 7,
+};
+/// How many size points a seat or bed has.
+inline constexpr int kSizePoints = 8;
 
 /// A seat, a bench of several places, a ride or a car seat. The sit ability places and holds the sitter as the flags
 /// say, and marks each place taken in `Sitting` while someone is on it.
@@ -50,17 +65,35 @@ public:
     std::vector<bool> Sitting;  ///< Taken, per place.
     std::vector<Ref<Transform>> SitPoints;
     std::vector<Vec3> SitPointsBU;  ///< Where each seat point stood when it woke.
-    std::vector<bool> SittingON;    ///< Per place: whether it may be used.
+    std::vector<bool> SittingON;    ///< Per place: claimed by a sitter.
     bool SitNearDefender = false;   ///< A defender sits beside the sitter.
     std::vector<Vec3> Pos;
     std::vector<Quat> Rotate;
     bool SitEventON = false;         ///< Taking the seat raises the seat's event...
     bool SitEventInstantON = false;  ///< ...at once.
+    /// The seat's event, raised with 0: what a ride or a cafe table does for whoever sits down.
+    Signal<int> m_Event;
 
     /// Whether any of the places is free; never for a seat without places.
     bool CanSit() const;
     /// Whether anyone sits on any of the places.
     bool isSitting() const;
+
+    /// The size point of `chID`, or none.
+    Ref<Transform> SizePoint(CharacterHeightTypeID chID) const;
+    /// Where a body of size `chID` sits, marking its place taken. Without a seat point, the seat itself. On a seat of
+    /// one place, its size point (Small2 falls back to Small1) or else the seat point. On several, place `spoint`,
+    /// after the first free one when `begin`: on a seat whose places are all taken nothing is marked and none comes
+    /// back, and the sitter must not sit.
+    Ref<Transform> GetSitPosition(CharacterHeightTypeID chID, bool begin, int spoint);
+    /// Puts place `spoint`'s point back where it woke, moved for size `tID` (out of range counts as Middle1).
+    Ref<Transform> PosAdjust(CharacterHeightTypeID tID, int spoint);
+    /// Claims the first place taken but not yet claimed and hands back its index; 0 when there is none.
+    int GetSittingNum();
+    /// Frees place `num`: neither taken nor claimed. A place that does not exist is left alone.
+    void ResetSittingNum(int num);
+    /// Raises the seat's event.
+    void SitEventStart();
 
     void OnWake() override;
 };
@@ -82,6 +115,7 @@ public:
     int HowManyBed = 1;
     std::vector<bool> Sleeping;  ///< Taken, per bed.
     std::vector<bool> SleepingON;
+    /// Beds hold one sleeper: a defender never lies down beside.
     bool SleepNearDefender = false;
     std::vector<Vec3> Pos;
     std::vector<Quat> Rotate;
@@ -89,6 +123,17 @@ public:
 
     /// Whether any of the beds is free.
     bool CanSleep() const;
+
+    Ref<Transform> SizePoint(CharacterHeightTypeID chID) const;
+    /// Where a body of size `chID` lies, marking bed 0 taken (`position` is not used). Without a sleep point, the bed
+    /// itself. On one bed, its size point (Small2 falls back to Small1) or else the sleep point. On several, the size
+    /// points are walked in order, and each present one before the sleeper's own marks the next bed taken, no further
+    /// than the last bed; no size point of its own gives the bed itself. The beds marked are added to `marked`.
+    Ref<Transform> GetSitPosition(const Vec3& position, CharacterHeightTypeID chID, std::vector<int>* marked = nullptr);
+    /// Puts `trm` at stored size point `tID`, for sizes 0 to 7.
+    Ref<Transform> PosAdjust(CharacterHeightTypeID tID, Ref<Transform> trm);
+    /// Frees the beds a sleeper marked.
+    void FreeBeds(const std::vector<int>& beds);
 
     void OnWake() override;
 };

@@ -7,6 +7,8 @@
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_anime.h"
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "content/people/cat_butler.h"
 #include "platform/character/abilities/crouch_ability.h"
 #include "platform/character/abilities/dive_ability.h"
@@ -29,6 +31,8 @@ void AddAbilities(SceneObject& body) {
     body.Add<DamageVisualization>();
     body.Add<GenericAnime>();
     body.Add<Ride>().indicatorName = "Ride";
+    body.Add<Sit>();
+    body.Add<Sleep>();
     body.Add<DiveAbility>();
     body.Add<SwimAbility>();
     body.Add<JumpAbility>();

@@ -7,10 +7,12 @@
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
 #include "content/town/action_places.h"
+#include "content/town/desk_objects.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
+#include "content/town/seating.h"
 #include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
 #include "content/town/town.h"
@@ -78,6 +80,10 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildTrophyTriggers(town);
     // The shrine's offering box, which offers the player an offering.
     TownParts::BuildActionTriggers(town, town.Get<TownSpots>()->spots);
+    // The seats and beds that people sit and lie on.
+    TownParts::BuildSeats(town, town.Get<TownSpots>()->spots);
+    // The things people hold and put down: pencils, phones, lunches, drinks, the cafe's dishes, school bags.
+    TownParts::BuildDeskObjects(town, town.Get<TownSpots>()->spots);
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.

@@ -405,7 +405,7 @@ public:
     // The character switch, the camera's modes and the warp.
     /// A playable character that is left goes on moving about by itself; the settings can switch that off.
     bool ChangeCharaAION = true;
-    /// The controlled character is seated. Nothing in the town seats the player yet, so both stay false.
+    /// The controlled character is on a seat or a bed, and has settled there; set by the sit and sleep abilities.
     bool isCharacterSitting = false;
     bool isCharacterSat = false;
     /// The controlled character's mover, inventory and animation player, taken at each switch.

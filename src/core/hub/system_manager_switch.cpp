@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
@@ -171,8 +172,10 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
         m_CameraController->Follow(character, character.transform, BoneOf(character, Bone::Head),
                                    BoneOf(character, Bone::Chest));
     character.tag = "Player";
-    isCharacterSitting = false;
-    isCharacterSat = false;
+    // Seated or not, as its sit ability has it.
+    const Ref<Sit> sit = character.Get<Sit>();
+    isCharacterSitting = sit && sit->IsActive();
+    isCharacterSat = sit && sit->isSat;
 
     // Under a switched-off group, the nearest of its ancestors that is off comes on.
     Ref<SceneObject> ancestor = character.Parent();
@@ -182,6 +185,12 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
             break;
         }
         ancestor = ancestor->Parent();
+    }
+    // A seated body sits down again on being taken over.
+    if (sit && sit->IsActive() && m_CharacterController) {
+        m_CharacterController->TryStopAbility(*sit, true);
+        if (sit->m_SitObject) sit->SetSitObject(*sit->m_SitObject);
+        m_CharacterController->TryStartAbility(*sit);
     }
 
     const Ref<CharacterStatus> status = character.Get<CharacterStatus>();

@@ -13,6 +13,7 @@
 namespace kiramo {
 
 class CharacterStatus;
+class SitObject;
 
 /// The town's trophies: which are earned, granting each at most once with a toast and a reward. The trophy list shows
 /// `trophys` row by row, and a slot stores it under "trophys".
@@ -50,6 +51,12 @@ public:
     void Load(std::string_view slotStr);
     /// Copies `Clear` from `trp` by position, as far as both lists reach.
     void ClearCopy(const std::vector<Trophy>& trp);
+    // The seat and ride trophies.
+    /// Earns what sitting here earns: the rides by the fairground's boxes round the cached player position, the
+    /// roller coaster by the seat the player holds, and the four joke seats by the name of `obj`, the seat sat on
+    /// (none for a bed, or a check while the player is seated). Without a seat and with the player standing, nothing.
+    void SitAreaCheckAll(Ref<SitObject> obj);
+
     /// Gives `player` the stat reward of `tID`, with the HUD's line for it. Money is not a stat: see RewardOf.
     void TrophyReward(Trophy::ID tID, CharacterStatus& player);
 

@@ -8,6 +8,7 @@
 #include "content/town/town.h"
 #include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
+#include "core/game_layers.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
@@ -31,9 +32,11 @@ protected:
 
     Vec3 At(const std::string& name) const { return spots.At("School/" + name).position; }
 
-    /// The height of what is solid under a point, looking no further down than `reach`.
+    /// The height of what is solid under a point, looking no further down than `reach`. The seats' and beds' markers,
+    /// which meet nothing, do not count.
     static std::optional<float> Under(const Vec3& at, float reach = 1.0f) {
-        const std::optional<CastHit> hit = Physics::CastRay({at + Vec3{0, 0.05f, 0}, {0, -1, 0}}, reach);
+        const CastFilter solid{.layers = LayerSet::AllBut({kIgnoreRaycastLayer, GameLayers::kSit, GameLayers::kSleep})};
+        const std::optional<CastHit> hit = Physics::CastRay({at + Vec3{0, 0.05f, 0}, {0, -1, 0}}, reach, solid);
         return hit ? std::optional<float>(hit->point.y) : std::nullopt;
     }
 

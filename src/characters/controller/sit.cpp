@@ -1,0 +1,280 @@
+#include "characters/controller/sit.h"
+
+#include "characters/character_status.h"
+#include "core/game_layers.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "platform/character/abilities/fall_ability.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/foot_placement.h"
+#include "platform/character/motion_states.h"
+#include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+namespace {
+/// The seat's pose states, by its flags, in the order in which they are asked.
+struct PoseFlag {
+    bool SitObject::*flag;
+    std::string_view state;
+};
+constexpr PoseFlag kPoseFlags[] = {
+    {&SitObject::FreeFallPose, "FreeFallSit"},
+    {&SitObject::SeizaPose, "sit_04"},
+    {&SitObject::SankakuMokubaPose, "gomon_sankaku_man"},
+    {&SitObject::DenkiIsuPose, "gomon_denki_sibire_man"},
+    {&SitObject::HaritukePose, "gomon_harituke_man"},
+    {&SitObject::KousokuPose, "gomon_kousoku_man"},
+    {&SitObject::DrivePassengerSeatPose, "sit_drive_Passenger_seat"},
+    {&SitObject::SisoPose, "action_siso"},
+};
+
+/// A small animal sits higher than a person: on a car's seat forward and down, on a sofa higher.
+const Vec3 kKittenOnCarSeat{0, -0.08f, -0.1f};
+const Vec3 kKittenOnSofa{0, 0.28f, 0};
+const Vec3 kKittenElsewhere{0, 0.1f, 0};
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::vector<Ref<Collider>> EnabledColliders(const SceneObject& object) {
+    std::vector<Ref<Collider>> enabled;
+    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>())
+        if (collider->IsEnabled()) enabled.push_back(collider);
+    return enabled;
+}
+}  // namespace
+
+std::string_view Sit::PoseState(const SitObject& seat) {
+    for (const PoseFlag& pose : kPoseFlags)
+        if (seat.*pose.flag) return pose.state;
+    return MotionStates::kSit;
+}
+
+void Sit::OnWake() {
+    SceneObject& body = Object();
+    if (!m_Rigidbody) m_Rigidbody = body.Get<PhysicsBody>();
+    if (m_Colliders.empty()) m_Colliders = body.GetAllInChildren<Collider>(Search::IncludeInactive);
+    if (!m_Fall) m_Fall = body.Get<FallAbility>();
+    if (!m_CharacterIK) m_CharacterIK = body.Get<FootPlacement>();
+    if (!m_CharacterStatus) m_CharacterStatus = body.Get<CharacterStatus>();
+    if (m_SitLayer < 0) m_SitLayer = GameLayers::kSit;
+}
+
+void Sit::SetSitObject(SitObject& obj) {
+    m_SitObject = obj;
+    m_SitEventObject = obj;
+}
+
+bool Sit::IsPlayer() const {
+    return Object().tag == "Player";
+}
+
+Ref<SitObject> Sit::FindInReach() const {
+    const Transform& body = GetTransform();
+    const Ray ray{body.Position() + body.Up() * 0.1f, body.Forward()};
+    const std::optional<CastHit> hit = Physics::CastRay(ray, m_MountDistance, {.layers = {m_SitLayer}});
+    if (!hit) return {};
+    return hit->collider->Object().GetInParents<SitObject>();
+}
+
+bool Sit::CanStart() {
+    if (m_SitEventObject) {
+        m_SitObject = m_SitEventObject;
+        // Handed over, it is taken without asking, unless it is a bench with no place left to hand out.
+        return m_SitObject->HowManyChair <= 1 || m_SitObject->CanSit();
+    }
+    if (!IsEnabled() || !IsPlayer()) return false;
+    const Ref<SitObject> seat = FindInReach();
+    if (!seat) return false;
+    m_SitObject = seat;
+    return seat->CanSit();
+}
+
+void Sit::IgnoreSeat(bool ignore) {
+    if (!m_SitObject) return;
+    for (const Ref<Collider>& seatCollider : EnabledColliders(m_SitObject->Object()))
+        for (const Ref<Collider>& own : m_Colliders)
+            if (own && (!ignore || (own->IsEnabled() && own->Object().IsActive()))) seatCollider->Ignore(*own, ignore);
+}
+
+void Sit::Started() {
+    SitObject& seat = *m_SitObject;
+    CIK_ON = m_CharacterIK && m_CharacterIK->IsEnabled();
+    if (m_CharacterIK) m_CharacterIK->SetEnabled(false);
+    m_RideID = RideID::None;
+    SatOnFlag = false;
+    isSat = false;
+    CharacterMover& mover = Mover();
+    if (m_Fall && m_Fall->IsActive()) mover.TryStopAbility(*m_Fall, true);
+
+    IgnoreSeat(true);
+    if (!seat.ColliderON) mover.SetCapsuleMode(CapsuleMode::Off);
+    if (seat.ScaleReset) Cscale = GetTransform().LocalScale();
+    if (IsPlayer() && seat.SitEventInstantON) seat.SitEventStart();
+
+    target_ = seat.GetSitPosition(CharacterHeightType, true, 0);
+    if (!target_) {
+        // A full bench: no place to sit on after all.
+        CallLater("SitRefused", 0, [this] {
+            if (IsActive()) Mover().TryStopAbility(*this, true);
+        });
+        return;
+    }
+    Sitting = seat.GetSittingNum();
+    FallON = seat.FallON;
+    if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::All);
+    if (!FallON && m_Fall) m_Fall->SetEnabled(false);
+    Settle({target_->Position(), target_->Rotation()}, seat.MoveInstant, m_MinMoveToTargetSpeed,
+           [this] { InPosition(); });
+}
+
+SeatAbility::Pose Sit::HeldAt() {
+    if (m_SitObject) {
+        const Ref<Transform> point =
+            m_SitObject->HowManyChair <= 1 ? target_ : m_SitObject->GetSitPosition(CharacterHeightType, false, Sitting);
+        if (point) target_ = point;
+    }
+    Pose at{target_ ? target_->Position() : GetTransform().Position(), GetTransform().Rotation()};
+    if (target_) at.rotation = target_->Rotation();
+    if (Kitten && m_SitObject) {
+        const std::string& name = m_SitObject->Object().name;
+        at.position += m_SitObject->DrivePassengerSeatPose ? kKittenOnCarSeat
+                       : Contains(name, "sofa")            ? kKittenOnSofa
+                                                           : kKittenElsewhere;
+    }
+    return at;
+}
+
+void Sit::InPosition() {
+    m_RideID = RideID::Mount;
+    SatOnFlag = true;
+    SitObject& seat = *m_SitObject;
+    if (IsPlayer()) {
+        if (const Ref<SystemManager> hub = SystemManager::Instance) hub->isCharacterSitting = true;
+        if (seat.TrophySitCheck)
+            if (const Ref<TrophyManager> trophies = TrophyManager::Instance()) trophies->SitAreaCheckAll(m_SitObject);
+        CallLater("isSatON", kPlayerSettleSeconds, [this] { isSatON(); });
+    } else {
+        CallLater("isSatON_Mob", kMobSettleSeconds, [this] { isSatON_Mob(); });
+    }
+    if (seat.IsKinematicON && m_Rigidbody) {
+        m_Rigidbody->SetKinematic(true);
+        m_Rigidbody->SetFrozen(Freeze::All);
+    }
+    if (seat.ParentSet) Object().SetParent(seat.Object());
+    if (seat.ParentSet_SitPosition)
+        if (const Ref<Transform> point = seat.GetSitPosition(CharacterHeightType, false, Sitting))
+            Object().SetParent(point->Object());
+    if (seat.CameraBehind && IsPlayer())
+        if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraChangeBehind(true);
+}
+
+void Sit::isSatON() {
+    if (!SatOnFlag) return;
+    isSat = true;
+    if (const Ref<SystemManager> hub = SystemManager::Instance) hub->isCharacterSat = true;
+    if (m_SitObject && m_SitObject->SitEventON) m_SitObject->SitEventStart();
+}
+
+void Sit::isSatON_Mob() {
+    if (SatOnFlag) isSat = true;
+}
+
+std::string_view Sit::StateFor(AnimationLayer layer) const {
+    if (m_RideID == RideID::None || !m_SitObject) return {};
+    if (layer != AnimationLayer::Base && layer != AnimationLayer::UpperBody) return {};
+    return PoseState(*m_SitObject);
+}
+
+void Sit::OnPhysicsStep() {
+    if (IsActive() && m_Rigidbody && (m_Rigidbody->IsKinematic() || m_Rigidbody->Frozen() == Freeze::All)) MoveStep();
+}
+
+bool Sit::MoveStep() {
+    if (IsActive() && !m_SitObject) {
+        // The seat is gone from under the body.
+        Mover().TryStopAbility(*this, true);
+        return true;
+    }
+    if (isSat) {
+        const Vec3 input = Mover().RelativeInput();
+        if (input.z < -kStandInput || input.x < -kStandInput || input.x > kStandInput) {
+            Mover().TryStopAbility(*this, true);
+            return true;
+        }
+    }
+    return SeatAbility::MoveStep();
+}
+
+void Sit::ChangeIndicator(bool shown) {
+    SeatAbility::ChangeIndicator(shown);
+    if (m_TextIndicator) m_TextIndicator->SetActive(shown);
+}
+
+void Sit::RestoreBody(const SitObject* seat) {
+    CharacterMover& mover = Mover();
+    if (CIK_ON && m_CharacterIK) m_CharacterIK->SetEnabled(true);
+    m_RideID = RideID::None;
+    SatOnFlag = false;
+    isSat = false;
+    if (seat == nullptr || !seat->ColliderON) mover.SetCapsuleMode(CapsuleMode::Solid);
+    if (seat != nullptr && seat->IsKinematicON && m_Rigidbody) {
+        m_Rigidbody->SetKinematic(false);
+        m_Rigidbody->SetFrozen(Freeze::Rotation);
+    }
+    if (!FallON && m_Fall) m_Fall->SetEnabled(true);
+    if (IsPlayer())
+        if (const Ref<SystemManager> hub = SystemManager::Instance) {
+            hub->isCharacterSitting = false;
+            hub->isCharacterSat = false;
+        }
+}
+
+void Sit::RestoreFromSeat(SitObject& seat) {
+    IgnoreSeat(false);
+    m_SitEventObject = nullptr;
+    if (seat.CameraBehind && IsPlayer())
+        if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraResetFromBehind();
+    if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
+    seat.ResetSittingNum(Sitting);
+    if (seat.ScaleReset) GetTransform().SetLocalScale(Cscale);
+}
+
+void Sit::Stopped() {
+    SeatAbility::Stopped();
+    const SitObject* seat = m_SitObject ? m_SitObject.Get() : nullptr;
+    const bool parented = seat != nullptr && (seat->ParentSet || seat->ParentSet_SitPosition);
+    // Without a seat (destroyed, or forgotten at a respawn) a body that was put under it still comes out.
+    if (parented || (seat == nullptr && Object().Parent() && !ParentBU)) {
+        if (ParentBU) {
+            Object().SetParent(ParentBU->Object());
+        } else if (Object().Parent() && Object().Parent()->IsActive()) {
+            Object().SetParent(nullptr);
+        } else {
+            CallLater("SetParentNull", kParentNullSeconds, [this] { SetParentNull(); });
+        }
+    }
+    RestoreBody(seat);
+    if (DisableObject) {
+        Destroy(DisableObject);
+        DisableObject = nullptr;
+        Mover().TryStopGenericAnime();
+    }
+    if (m_SitObject) RestoreFromSeat(*m_SitObject);
+    m_SitEventObject = nullptr;
+    Sitting = -1;
+    target_ = nullptr;
+    StandUpright();
+}
+
+void Sit::SetParentNull() {
+    Object().SetParent(nullptr);
+    StandUpright();
+}
+
+}  // namespace kiramo

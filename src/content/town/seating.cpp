@@ -1,0 +1,69 @@
+#include "content/town/seating.h"
+
+#include <string>
+#include <string_view>
+
+#include "characters/controller/seats.h"
+#include "content/kits/spots.h"
+#include "content/props/prop.h"
+#include "core/game_layers.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+/// What a seat's or bed's collider covers round its spot: a chair's seat, a mattress.
+/// It reaches down to the floor, for the player's search for a seat runs just above the feet.
+constexpr Vec3 kSeatBox{0.45f, Props::kSeatHeight, 0.45f};
+constexpr Vec3 kBedBox{0.9f, 0.2f, 1.9f};
+
+enum class Kind { None, Seat, Bed };
+
+/// By the last part of a spot's name.
+Kind KindOf(std::string_view name) {
+    const std::string_view last = name.substr(name.rfind('/') + 1);
+    if (last.starts_with("Bed")) return Kind::Bed;
+    for (const std::string_view seat : {"Seat", "Chairperson", "Sofa", "Boss seat", "Officer seat", "Visitor seat"})
+        if (last.starts_with(seat)) return Kind::Seat;
+    // The nurse's and the teachers' desks are chairs at a desk.
+    if (last == "Desk" && name.starts_with("School/")) return Kind::Seat;
+    return Kind::None;
+}
+
+void AddSeat(SceneObject& parent, const std::string& name, const Spot& spot) {
+    SceneObject& seat = parent.AddChild(name, spot.position, FromEuler(0, spot.yaw, 0));
+    seat.SetLayer(GameLayers::kSit);
+    seat.Add<Collider>(BoxShape{kSeatBox}, Vec3{0, -kSeatBox.y / 2, 0});
+    // The sitter's origin is on the floor under the seat.
+    SceneObject& point = seat.AddChild("SitPosition", {0, -Props::kSeatHeight, 0});
+    seat.Add<SitObject>().SitPosition = point.transform;
+}
+
+void AddBed(SceneObject& parent, const std::string& name, const Spot& spot) {
+    SceneObject& bed = parent.AddChild(name, spot.position, FromEuler(0, spot.yaw, 0));
+    bed.SetLayer(GameLayers::kSleep);
+    bed.Add<Collider>(BoxShape{kBedBox}, Vec3{0, -kBedBox.y / 2, 0});
+    SceneObject& point = bed.AddChild("SleepPosition");
+    bed.Add<SleepObject>().SleepPosition = point.transform;
+}
+}  // namespace
+
+void BuildSeats(SceneObject& parent, const Spots& spots) {
+    // Seats and beds are found by casts, and meet nothing.
+    for (int layer = 0; layer < 32; ++layer) {
+        Physics::IgnoreLayers(GameLayers::kSit, layer);
+        Physics::IgnoreLayers(GameLayers::kSleep, layer);
+    }
+    SceneObject& seats = parent.AddChild("Seats");
+    for (const std::string& name : spots.Names()) {
+        switch (KindOf(name)) {
+            case Kind::Seat: AddSeat(seats, name, spots.At(name)); break;
+            case Kind::Bed: AddBed(seats, name, spots.At(name)); break;
+            case Kind::None: break;
+        }
+    }
+}
+
+}  // namespace kiramo::TownParts

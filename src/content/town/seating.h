@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kiramo {
+
+class SceneObject;
+class Spots;
+
+namespace TownParts {
+/// A seat for each of the town's chair, stool, sofa and bench spots, and a bed for each bed spot, that the sit and
+/// sleep abilities find on their layers: a seated body's origin is on the floor under the seat, and a lying one's on
+/// the mattress. They stand apart from the scenery, so that the walk mesh does not change with them.
+void BuildSeats(SceneObject& parent, const Spots& spots);
+}  // namespace TownParts
+
+}  // namespace kiramo
