@@ -9,6 +9,7 @@
 #include "content/town/action_places.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
+#include "content/town/roster.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
 #include "content/town/shops/shops.h"
@@ -88,6 +89,8 @@ SystemManager& BuildTownAndHub() {
     BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
+    // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
+    TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }
