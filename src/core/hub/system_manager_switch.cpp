@@ -10,6 +10,7 @@
 #include "core/camera/camera_rotate.h"
 #include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/abilities/dive_ability.h"
@@ -119,6 +120,15 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
             Switch(character.Get<PathAgent>(), true);
         }
     }
+    // The character left behind lives on its brain, or stands still where it is.
+    const Ref<CharacterAI> brain = character.Get<CharacterAI>();
+    if (alive && brain) {
+        if (!ChangeCharaAION) {
+            brain->StopMove(true);
+            brain->ResetAI();
+        }
+        brain->SetEnabled(ChangeCharaAION);
+    }
 
     Raise(character, CharacterEvents::kOnAllowGameplayInput, false);
     if (const Ref<RideableObject> mount = Ridden(character)) mount->PlayerInput(false);
@@ -139,6 +149,7 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
             // Taking it over again brings the view from behind back.
             if (status) status->m_CameraMode = CharacterStatus::CameraMode::JetCoaster;
         }
+        Switch(brain, false);
         Switch(bridge, false);
         Switch(character.Get<PathAgent>(), false);
     }
@@ -146,6 +157,9 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
 }
 
 void SystemManager::TakeOverCharacter(SceneObject& character) {
+    // The player's hands take over from the brain.
+    const Ref<CharacterAI> brain = character.Get<CharacterAI>();
+    Switch(brain, false);
     if (!character.IsActiveSelf()) character.SetActive(true);
     m_CharacterController = character.Get<CharacterMover>();
     m_CharacterInventory = character.Get<Inventory>();
@@ -175,6 +189,10 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
             if (const Ref<CharacterStatus> played = m_Character->Get<CharacterStatus>(); played && played->lookatIK)
                 played->lookatIK->SetEnabled(false);
         });
+    }
+    if (brain && brain->isDucking) {
+        if (m_CharacterController) m_CharacterController->TryStopGenericAnime();
+        brain->isDucking = false;
     }
     SnapCameraBehind(character);
 

@@ -8,6 +8,7 @@
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/abilities/die_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/character_player_input.h"
@@ -106,6 +107,24 @@ TEST_F(Switching, TheSwitchedToCharacterIsTheOnlyPlayerAndTheCameraAndControlsGo
     SwitchTo(2);
     EXPECT_EQ(follow->StateName(), "Default_Child");
     EXPECT_EQ(FindAllByTag("Player").size(), 1u);
+}
+
+TEST_F(Switching, TheCharacterLeftBehindRunsOnItsBrainOrStandsReset) {
+    for (SceneObject* body : {&boy(), &girl()}) body->Add<CharacterAI>().SetEnabled(false);
+    CharacterAI& girlsBrain = *girl().Get<CharacterAI>();
+    girlsBrain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
+    SwitchTo(0);
+    EXPECT_FALSE(boy().Get<CharacterAI>()->IsEnabled());
+    EXPECT_TRUE(girlsBrain.IsEnabled());
+
+    // Without brains for those left behind, the one left is reset and stands.
+    hub->ChangeCharaAION = false;
+    girlsBrain.isMoveMode = CharacterAI::MoveMode::Chase;
+    SwitchTo(1);
+    SwitchTo(0);
+    EXPECT_FALSE(girlsBrain.IsEnabled());
+    EXPECT_EQ(girlsBrain.isMoveMode, CharacterAI::MoveMode::Idle);
+    EXPECT_FALSE(boy().Get<CharacterAI>()->IsEnabled());
 }
 
 TEST_F(Switching, AChildCannotBeHurtWhileAnotherIsPlayedAndCanWhilePlayed) {

@@ -1,0 +1,138 @@
+#include "characters/character_status.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/foot_placement.h"
+#include "platform/motion/path_follower.h"
+#include "platform/navigation/path_agent.h"
+
+// Entering a move mode. Calls into parts of the brain that live elsewhere (the reactions, the sit ability, the face,
+// the mood marks, visibility and the agent switch) are made by those parts' own files.
+namespace kiramo {
+namespace {
+
+/// A guard that walks slower than this is hurried along.
+constexpr float kDefendMinimumAgentSpeed = 1;
+constexpr float kDefendAgentSpeed = 3;
+
+}  // namespace
+
+void CharacterAI::ChangeMoveMode(MoveMode movemode) {
+    if (movemode == MoveMode::Defend)
+        isDefendCharaDrive = isDefendCharaSit = isDefendCharaSleep = isDefendCharaOrder = false;
+    isMoveMode = movemode;
+    RunawayStartFlag = false;
+    GotoCnt = 0;
+    SitDisableColFlag = false;
+
+    switch (movemode) {
+        case MoveMode::Idle: EnterIdle(); break;
+        case MoveMode::Chase: EnterChase(); break;
+        case MoveMode::Attack: EnterAttack(); break;
+        case MoveMode::Goto: EnterGoto(); break;
+        case MoveMode::Defend: EnterDefend(); break;
+        case MoveMode::PathMotion: EnterPathMotion(); break;
+        case MoveMode::Return: EnterReturn(); break;
+        case MoveMode::Action: EnterAction(); break;
+        case MoveMode::Runaway: EnterRunaway(); break;
+        default: SitFlag = false; break;
+    }
+}
+
+void CharacterAI::EnterIdle() {
+    GuardedStopAbilities();
+    isActionMode = ActionMode::None;
+    if (m_NavMeshAgent && m_NavMeshAgent->IsEnabled() && m_NavMeshAgent->HasPath()) m_NavMeshAgent->Stop();
+    Patrol = false;
+    SitFlag = false;
+}
+
+void CharacterAI::EnterChase() {
+    GuardedStopAbilities();
+    isActionMode = ActionMode::None;
+    Patrol = false;
+    SitFlag = false;
+}
+
+void CharacterAI::EnterAttack() {
+    GuardedStopAbilities();
+    if (const Ref<SceneObject>& attacker = (*m_Attacker)[0]) Agent_Target = TransformOf(attacker);
+    isActionMode = ActionMode::None;
+    Patrol = false;
+    HoldAgentAtBody();
+    if (!IsRagdoll() && m_CharacterIK) m_CharacterIK->SetEnabled(true);
+    SitFlag = false;
+}
+
+void CharacterAI::EnterGoto() {
+    // A walk keeps its route and its Patrol flag.
+    StopAbilities();
+    SitFlag = false;
+}
+
+void CharacterAI::EnterDefend() {
+    if (!Agent_Target && !DefendCharacter) return;
+    GuardedStopAbilities();
+    if (m_NavMeshAgent && m_NavMeshAgent->speed < kDefendMinimumAgentSpeed) m_NavMeshAgent->speed = kDefendAgentSpeed;
+    isActionMode = ActionMode::None;
+    if (Agent_Target) DefendCharacter = Agent_Target->Object();
+    if (DefendCharacter)
+        if (const Ref<CharacterStatus> guarded = DefendCharacter->Get<CharacterStatus>())
+            guarded->AddDefenderChara(Object());
+    Patrol = false;
+    SitFlag = false;
+}
+
+void CharacterAI::EnterPathMotion() {
+    if (m_PathFollower) {
+        m_PathFollower->movesOntoPath = true;
+        m_PathFollower->Start();
+    }
+    nextMoveMode = MoveMode::None;
+    NavReturned = false;
+    if (m_NavMeshAgent) m_NavMeshAgent->ClearPath();
+    Agent_Target = nullptr;
+    SitFlag = false;
+}
+
+void CharacterAI::EnterReturn() {
+    nextMoveMode = MoveMode::PathMotion;
+    if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
+    if (DefendHuman && DefendCharacter) Agent_Target = TransformOf(DefendCharacter);
+    if (DefendPoint) Agent_Target = DefendPoint;
+    // Without a target (the path follower clears it, and a guard's charge is optional) there is nowhere to return.
+    if (Agent_Target && m_NavMeshAgent) m_NavMeshAgent->SetDestination(Agent_Target->Position());
+    Patrol = false;
+    SitFlag = false;
+}
+
+void CharacterAI::EnterAction() {
+    if (nextActionMode == ActionMode::None) return;
+    isActionMode = nextActionMode;
+    nextActionMode = ActionMode::None;
+    Patrol = false;
+}
+
+void CharacterAI::EnterRunaway() {
+    if (DefendHuman) {
+        if (DefendCharacter)
+            if (const Ref<CharacterStatus> guarded = DefendCharacter->Get<CharacterStatus>())
+                guarded->RemoveDefenderChara(Object());
+        DefendCharacter = nullptr;
+        DefendHuman = false;
+        if (PurposeModeOriginal != PurposeMode::None) isPurposeMode = PurposeModeOriginal;
+    }
+    GuardedStopAbilities();
+    nextMoveMode = MoveMode::None;
+    NavReturned = false;
+    nextActionMode = ActionMode::None;
+    Patrol = false;
+    SitFlag = false;
+}
+
+void CharacterAI::HoldAgentAtBody() {
+    if (!m_NavMeshAgent) return;
+    m_NavMeshAgent->movesBody = false;
+    m_NavMeshAgent->SetNextPosition(Object().transform.Position());
+    m_NavMeshAgent->SetVelocity(Vec3{0});
+}
+
+}  // namespace kiramo

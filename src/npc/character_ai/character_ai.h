@@ -1,0 +1,547 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "npc/record.h"
+#include "platform/animation/skeleton.h"
+#include "platform/math/math.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/casts.h"
+#include "platform/scene/component.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
+#include "platform/system/per_run.h"
+
+namespace kiramo {
+
+class AnimationPlayer;
+class BoneScriptAnimation;
+class CharacterAI_Time;
+class CharacterHealth;
+class CharacterMover;
+class CharacterPlayerInput;
+class CharacterStatus;
+class ChatEvent;
+class Collider;
+class EventSelect;
+class FallAbility;
+class FootPlacement;
+class GenericAnime;
+class HeadAim;
+class Inventory;
+class IsRendered;
+class PathAgent;
+class PathAgentBridge;
+class PathFollower;
+class PhysicsBody;
+class Polyline;
+class RagdollGenerater;
+class Sit;
+class SitObject;
+class Sleep;
+class SleepObject;
+
+/// The brain of every character that the player does not control: students, teachers, clerks, police, townspeople,
+/// event characters and the playable character left behind. It lives on the body beside the status record, the
+/// speech settings, the timetable and the visibility switch.
+///
+/// The brain is a set of modes: a purpose (who the character is for the moment), a move mode (how it moves now) and
+/// an action (what it does on arrival), each with a queued successor, plus a route of points and a current target.
+/// The timetable writes them; the physics step moves the body; the action switch performs the action; the reactions
+/// override them when the character is hurt, alarmed or approached.
+///
+/// Route and target arrays are shared with the running timetable entry: code that replaces a route point writes
+/// into the entry. The brain's periodic work is spread over the physics steps by its step slot, the character's ID.
+class CharacterAI : public Component {
+public:
+    // ---------------------------------------------------------------------------------------------------------------
+    // Kinds. Stored and compared by value: never renumber.
+
+    /// Who the character is for the moment.
+    enum class PurposeMode : int {
+        Defender = 0,
+        Attacker = 1,
+        Catcher = 2,
+        ShopMember = 3,
+        Teacher = 4,
+        Student = 5,
+        People = 6,
+        Patroller = 7,
+        None = 8,
+        Police = 9,
+    };
+
+    /// How it moves now. The physics step handles Idle, Chase, Attack, Goto, Defend, Return, Itagaki,
+    /// Goumon_Kousoku, SitMySeat, Runaway, GotoSeatAuto, GotoHome and SitClubSeat; PathMotion is driven by the path
+    /// follower that ChangeMoveMode starts; the others have no handler of their own.
+    enum class MoveMode : int {
+        None = 0,
+        Idle = 1,
+        Sleep = 2,
+        Die = 3,
+        Seach = 4,
+        Chase = 5,
+        Attack = 6,
+        Goto = 7,
+        Defend = 8,
+        Guard = 9,
+        PathMotion = 10,
+        Return = 11,
+        Action = 12,
+        Itagaki = 13,
+        Goumon_Kousoku = 14,
+        SitMySeat = 15,
+        Runaway = 16,
+        GotoSeatAuto = 17,
+        Pannic = 18,
+        Stop = 19,
+        GotoHome = 20,
+        GotoClub = 21,
+        SitClubSeat = 22,
+    };
+
+    /// What it does on arrival, performed by the action switch. None (8) is no action.
+    enum class ActionMode : int {
+        Stand = 0,
+        Sleep = 1,
+        Sit = 2,
+        Eat = 3,
+        Drink = 4,
+        Kiss = 5,
+        ShakeHands = 6,
+        Dance1 = 7,
+        None = 8,
+        TalkNoGestures = 9,
+        Talk1 = 10,
+        LookAt = 11,
+        RotateToTarget = 12,
+        RotateToTargetRotation = 13,
+        SleepDiss = 14,
+        ChangeSwim = 15,
+        ChangeGym = 16,
+        ChangeDougi = 17,
+        ChangeKendou = 18,
+        ChangeKyudou = 19,
+        ChangeTaisougi = 20,
+        ChangeSoccer = 21,
+        ChangeBasket = 22,
+        ChangeTennis = 23,
+        ChangeBaseBall = 24,
+        ChangeVolleyball = 25,
+        ChangeKickBoxing = 26,
+        ChangeSchoolWear1 = 27,
+        ChangeBallet = 28,
+        ObjVisible = 29,
+        ObjVisibleAll = 30,
+        ObjUnVisible = 31,
+        ObjUnVisibleAll = 32,
+        DanceRotate = 33,
+        ResetAbility = 34,
+        UnVisibleMe = 35,
+        PC01 = 36,
+        PC02 = 37,
+        PC03 = 38,
+        RotateN = 39,
+        RotateE = 40,
+        RotateS = 41,
+        RotateW = 42,
+        KabanOku = 43,
+        KabanToru = 44,
+        ColliderOff = 45,
+        ItagakiRemoveKokugo = 46,
+        ItagakiRemoveEigo = 47,
+        ItagakiRemoveSugaku = 48,
+        ItagakiRemoveAll = 49,
+        BaskeDribble1 = 50,
+        BaskeDribble2 = 51,
+        BaskeDribble3 = 52,
+        BaseBall1 = 53,
+        BaseBall2 = 54,
+        BaseBall3 = 55,
+        Tennis1 = 56,
+        Tennis2 = 57,
+        Tennis3 = 58,
+        GetGotoSchool = 59,
+        GetSchool = 60,
+        GetLunch = 61,
+        GetAfterSchool = 62,
+        VisibleMe = 63,
+        CheckAnkouClear = 64,
+        AnkouReset = 65,
+        AnkouCookSet = 66,
+        CheckEatKateika = 67,
+        SitNote = 68,
+        SitSleep = 69,
+        SitCheek = 70,
+        SitActionRandom = 71,
+        SitEatRandom = 72,
+        StopGenericAnime = 73,
+        Eat01 = 74,
+        Eat02 = 75,
+        Eat03 = 76,
+        Eat04 = 77,
+        Eat05 = 78,
+        Eat_stand = 79,
+        Eat_standLoop = 80,
+        Drink_stand = 81,
+        Drink_standLoop = 82,
+        SearchHorse = 83,
+        ReadBook = 84,
+        RideHorse = 85,
+        SekkouzoPose = 86,
+        ChangeRikujo = 87,
+        GestureTalk1 = 88,
+        BronzePose1 = 89,
+        BronzePose2 = 90,
+        Dancing = 91,
+        LookAtPlayer = 92,
+        TalkArmUp = 93,
+        TalkFrustrated = 94,
+        SetTargetPlayer = 95,
+        HoneoPose1 = 96,
+        Ducking = 97,
+        CheckTrophy = 98,
+        Talk2HandsHip = 99,
+        TalkChangeAisatu = 100,
+        Danberu = 101,
+        ChangeAisatsu_AfterSchool = 102,
+        RotateN_Instant = 103,
+        RotateE_Instant = 104,
+        RotateS_Instant = 105,
+        RotateW_Instant = 106,
+        TakoyakiMake = 107,
+    };
+    static constexpr int kActionModeCount = 108;
+
+    /// The school room the character is in, which chooses its seat there.
+    enum class Room : int {
+        None = 0,
+        Class1_1 = 1,
+        Class1_2 = 2,
+        Class2_1 = 3,
+        Class2_2 = 4,
+        Class3_1 = 5,
+        Class3_2 = 6,
+        Ongaku = 7,
+        Bijutsu = 8,
+        Rika = 9,
+        Kateika = 10,
+        PC = 11,
+        Tosyo = 12,
+        Ground = 13,
+        Takkyu = 14,
+        TaiikuKan = 15,
+        Tennis = 16,
+        Pool = 17,
+        Classroom = 18,
+    };
+    static constexpr int kRoomCount = 19;
+
+    /// How a route is walked.
+    enum class PatrolMode : int {
+        Point = 0,    ///< Straight at each point.
+        NavMesh = 1,  ///< By the path agent.
+        Path = 2,
+        PointRandom = 3,    ///< Has no walking of its own.
+        NavMeshRandom = 4,  ///< One random point of the route, then as NavMesh.
+    };
+
+    /// A classroom, as schedule sets are labelled; nothing decides on it.
+    enum class Place : int {
+        None = 0,
+        Kyositu1_1 = 1,
+        Kyositu1_2 = 2,
+        Kyositu2_1 = 3,
+        Kyositu2_2 = 4,
+        Kyositu3_1 = 5,
+        Kyositu3_2 = 6,
+    };
+
+    /// The kind of a contact, from its object's tag.
+    enum class tagID : int { None = 0, Player = 1, Character1 = 2, Character2 = 3, Enemy = 4, Point = 5 };
+
+    /// Two keys, eased linearly between: how much of its speed a character keeps near a target.
+    struct RampCurve {
+        Vec2 first{0, 1};
+        Vec2 last{1, 0.25f};
+        float Evaluate(float t) const;
+    };
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Class-wide.
+
+    /// Physics steps between two moves of a far body in the low-rate mode.
+    static constexpr int LoopControlMax = 150;
+    /// The small-talk cooldown that all brains share, counted in visibility events, not time.
+    static inline PerRun<int> ZatudanCnt{0};
+    /// How many characters there can be, and so how many step slots.
+    static constexpr int kMaxCharacter = 150;
+    static constexpr int kAttackerSlots = 4;
+    static constexpr int kColliderBuffer = 100;
+
+    CharacterAI();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Modes and the timetable's copy.
+
+    PurposeMode isPurposeMode = PurposeMode::Student;
+    /// Put back when a guard runs away; None puts nothing back.
+    PurposeMode PurposeModeOriginal = PurposeMode::None;
+    PurposeMode nextPurposeMode = PurposeMode::None;
+    MoveMode isMoveMode = MoveMode::None;
+    /// Started when the current move is done.
+    MoveMode nextMoveMode = MoveMode::None;
+    /// The mode the body started with, to which ResetAI returns; taken at set-up.
+    MoveMode MoveModeOriginal = MoveMode::None;
+    ActionMode isActionMode = ActionMode::None;
+    /// Performed on arrival.
+    ActionMode nextActionMode = ActionMode::None;
+    std::string AItitle;  ///< Of the running timetable entry.
+    Room isRoom = Room::None;
+    /// The first timetable step catches up with the clock; cleared after it.
+    bool SkipStart = true;
+    /// Takes a timetable step at set-up, and also on step slot 1.
+    bool MobAItimeLoad = false;
+    float Speed = 0.5f;  ///< Raised by 0.01 for each step of the ID when the brain wakes.
+    float Speedtmp = 0.5f;
+    bool CompliteNext = true;  ///< Copied along; nothing decides on it.
+    Place NowPlace = Place::None;
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Targets and route.
+
+    Ref<Transform> Agent_Target;
+    Vec3 Agent_TargetPosOld{0};  ///< Where the target stood when the agent's path was last set.
+    Ref<Transform> nextTarget;   ///< Taken up when a queued mode starts.
+    bool Patrol = false;
+    bool PatrolLoop = true;
+    PatrolMode isPatrolMode = PatrolMode::NavMesh;
+    /// The running entry's own array, shared with it.
+    Record<std::vector<Ref<Transform>>> PatrolPoint;
+    int isPatroled = -1;  ///< The point being walked to; -1 before the route starts.
+    bool PatrolEnd = false;
+    bool MoveComplite = false;
+    float PatrolWait = 0;
+    float PatrolCnt = 0;       ///< A route point counts as reached only while this is 0 or less.
+    bool NavMeshFlag = false;  ///< The next route start goes over to NavMesh.
+    bool NavReturned = false;  ///< A Return may go on to PathMotion.
+    float distance = 0;        ///< Squared, to the current target.
+    int GotoCnt = 0;           ///< Direct moves left before the path is tested again.
+    Vec3 PositionSame{0};
+    float TimePositionSame = 0;
+    RampCurve m_ArriveRampDownCurve;  ///< Evaluated at 1 - the squared distance.
+    /// For students, the seat index (ID - 1) mod 16: it spreads bodies and low-rate jumps.
+    int idSpeed = 0;
+    Record<std::vector<Ref<SceneObject>>> SceneObjects;  ///< The running entry's props.
+    Record<std::vector<std::string>> chatstr;            ///< The running entry's lines.
+    float chatDistance = 4;
+    int ChatCnt = 0;  ///< The next line to say.
+    float ChatWait = 0;
+    bool Nav_DrawPath = false;
+    // Mirrors of the agent, refreshed at every full step.
+    bool Nav_PathPending = false;
+    bool Nav_HasPath = false;
+    PathStatus Nav_pathStatus = PathStatus::Complete;
+    bool Nav_UpdatePos = true;
+    std::vector<Vec3> Nav_Corners;
+    std::vector<Vec3> Nav_Path;
+    Vec3 Nav_NextPos{0};
+    Ref<Polyline> line;  ///< Added on demand to draw the path.
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Seats, guarding, fighting, props and flags.
+
+    Ref<SitObject> SitEventObj;      ///< For the seated actions.
+    Ref<SleepObject> SleepEventObj;  ///< For the sleeping action.
+    Ref<SitObject> m_MySeat;         ///< The character's own classroom seat.
+    Ref<SitObject> m_SittingSeat;    ///< The seat it occupies now.
+    bool SitFlag = false;            ///< Seated.
+    bool SitDisableColFlag = false;  ///< Collider off on the way to a seat; cleared by every mode change.
+    bool SitFlagBU = false;
+    ActionMode isActionModeBU = ActionMode::Stand;
+    bool DefendHuman = false;
+    Ref<SceneObject> DefendCharacter;
+    Ref<Transform> DefendPoint;
+    bool DefendReturned = false;
+    bool isDefendCharaDrive = false;
+    bool isDefendCharaSit = false;
+    bool isDefendCharaSleep = false;
+    bool isDefendCharaOrder = false;
+    /// Newest first; empty slots are none. DeepCopy shares it.
+    Record<std::array<Ref<SceneObject>, kAttackerSlots>> m_Attacker{std::array<Ref<SceneObject>, kAttackerSlots>{}};
+    float AttackWait = 0.3f;  ///< Seconds between attacks.
+    float AttackTime = 0;
+    float waitcnt = 0;
+    float AttackOnMovingCnt = 0;
+    bool HasWeapon = false;
+    bool HasWeaponChecked = false;
+    bool MeleeWeaponFlag = false;
+    bool ShootableWeaponFlag = false;
+    Ref<Collider> MeleeWeaponCol;
+    bool isSniper = false;
+    bool FriendlyFire = true;
+    bool EventOnDamage = false;
+    bool EventOnDeath = false;
+    Ref<EventSelect> m_Event;
+    Ref<EventSelect> m_EventDeath;
+    bool WalkStop = false;   ///< Inside a "WalkStop" area: the character stands.
+    float StopTalkWait = 0;  ///< Seconds to stand still while talking.
+    /// The speech setting ComeNearTalk to put back: 1 on, 0 off, -1 nothing.
+    int ComeNearTalk_Original = -1;
+    bool isDucking = false;
+    bool isSleepDiss = false;
+    bool isConfuse = false;
+    bool RunawayStartFlag = false;
+    bool RunawayEndFlag = false;
+    bool isClothChanged = false;
+    Ref<SceneObject> RestoreCloth;                 ///< The body to change back to.
+    Ref<Transform> KabanTrm;                       ///< The school bag.
+    std::vector<Ref<SceneObject>> WillDestoryObj;  ///< Props to put away when the task changes.
+    int ItagakiNum = 0;
+    float RotateAdd = -4;
+    std::vector<Ref<Collider>> Colbuffer;  ///< Made on first use, kColliderBuffer long.
+    Ref<SceneObject> m_ParticleHeart;
+    Ref<SceneObject> m_ParticleAnger;
+    Ref<SceneObject> m_ParticleFun;
+    Ref<SceneObject> m_ParticleZZZ;
+    Ref<SceneObject> m_ParticleBlush;
+    int DanceTriggerID = 0;  ///< The dance stage that took the body over.
+    /// A playable body may eat or drink what it carries.
+    bool EatFlag = false;
+    bool isPlayerChara = false;  ///< The body is a playable character.
+    bool isCarDrive = false;     ///< Drives a car: no visibility switching.
+    bool VisibleAlways = false;  ///< Never hidden by distance.
+    bool ColliderOFF_Freeze = false;
+    bool UseGravity = true;  ///< Visibility switching toggles gravity and the kinematic state.
+    bool GotoLogON = false;
+    // The wake-up queue's data.
+    bool WakeupON = false;
+    float WakeupTime = 25200;  ///< 07:00:00 and a random 0 to 299 s more, drawn for each brain.
+    Vec3 WakeupPos{0};
+    int WakeupDay = 0;
+    /// Switched off at least once, so that enabling puts things back.
+    bool Disabled = false;
+    // The low-rate mode.
+    bool LoopControl = false;
+    int LoopControlNum = LoopControlMax;
+    int LoopControlBai = LoopControlMax;
+    int frameCnt = 0;  ///< The step slot counter.
+    int loopWait = 0;  ///< Steps to skip.
+    int m_MaxCharacter = kMaxCharacter;
+    Vec3 pos{0};  ///< Cached in each step.
+    Ref<SceneObject> Mesh;
+    Ref<SceneObject> Root;
+    Ref<Transform> CharacterChestT;
+    Bone HeadBone = Bone::Head;
+    Bone ChestBone = Bone::Chest;
+    Ref<SceneObject> tmptrm;  ///< A scratch object for turning.
+    LayerSet m_DefaultLayer;
+    CastHit m_RaycastHit;
+    bool BoneScriptAnimeAttached = false;
+    // Stored or copied, deciding nothing.
+    int iID = 0;
+    Ref<Collider> hitCol;
+    int ConfuseCnt = 0;
+    int StopAnimatorCnt = 0;
+    bool Initialized = false;
+    float WaitTimeTest = 0;
+    int MaxBuffer = 0;
+    bool GotoNoNavMesh = false;
+    bool isDied = false;
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // The body's parts, found when the brain wakes.
+
+    Ref<CharacterStatus> m_CharacterStatus;
+    Ref<ChatEvent> m_chatEvent;
+    Ref<CharacterAI_Time> m_CharacterAI_Time;
+    Ref<IsRendered> m_IsRendered;
+    Ref<RagdollGenerater> m_RagdollGenerater;
+    Ref<BoneScriptAnimation> m_BoneScriptAnimation;
+    Ref<Sleep> m_Sleep;
+    Ref<CharacterHealth> m_Health;
+    Ref<Transform> m_Transform;
+    Ref<PathAgent> m_NavMeshAgent;
+    Ref<PathAgentBridge> m_AgentBridge;
+    Ref<AnimationPlayer> m_Animator;
+    Ref<PhysicsBody> m_Rigidbody;
+    Ref<Collider> m_CapsuleCollider;
+    Ref<CharacterMover> m_RigidbodyCC;
+    Ref<Sit> m_Sit;
+    Ref<FallAbility> m_Fall;
+    Ref<GenericAnime> m_GenericAnime;
+    Ref<Inventory> m_Inventory;
+    Ref<HeadAim> m_LookAt;
+    Ref<PathFollower> m_PathFollower;
+    Ref<CharacterPlayerInput> m_PlayerInput;  ///< Playable bodies only.
+    Ref<FootPlacement> m_CharacterIK;         ///< The controller's feet, switched on for a fight.
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // State and mode changes.
+
+    /// Enters a move mode and does its entry work.
+    void ChangeMoveMode(MoveMode movemode);
+    /// Ends the current move: starts the queued mode or action, or completes the timetable entry and takes the next.
+    /// True only in the last case. Nothing happens while running away.
+    bool CheckComplite();
+    /// Stops the body where it stands. `Play` is not read.
+    void StopMove(bool Play);
+    /// Stops generic animations and actions, falling and sleeping.
+    void StopAbilities();
+    /// Back to the starting move mode with a clean fight, sit and route state: for a character put back.
+    void ResetAI();
+    /// Not ended, no point reached, move not complete.
+    void ResetPatrol();
+    /// True: a dynamic body and a solid capsule; false: a kinematic body and a trigger capsule. Rotation stays frozen.
+    void ActiveCol(bool bl);
+    /// Takes over another brain's state when a body is replaced by another, sharing its route and attackers.
+    void DeepCopy(const CharacterAI& cai);
+    /// Keeps the sit flag and the action, for RestoreAI.
+    void BackUpAI();
+    void RestoreAI();
+    void SetDanceTriggerID(int gid);
+    /// Hands the body back to the brain after a stage dance.
+    void DanceEnd_AIActive();
+    /// The walking speed; the path agent goes three times as fast.
+    void SetSpeed(float spd);
+    /// Puts back the speech setting ComeNearTalk that was kept in ComeNearTalk_Original.
+    void ComeNearTalkReset();
+    /// Whether the body carries a weapon, and whether a melee one.
+    void HasWeaponCheck();
+
+    template <class T>
+    static void DebugLog(const T& message) {
+        Log::Info(fmt::format("{}", message));
+    }
+    template <class T>
+    static void DebugLogError(const T& message) {
+        Log::Error(fmt::format("{}", message));
+    }
+
+private:
+    // Steps of ChangeMoveMode, one for each mode that has entry work.
+    void EnterIdle();
+    void EnterChase();
+    void EnterAttack();
+    void EnterGoto();
+    void EnterDefend();
+    void EnterPathMotion();
+    void EnterReturn();
+    void EnterAction();
+    void EnterRunaway();
+    /// Stops the abilities of a body that has a ragdoll builder and is not lying as a ragdoll.
+    void GuardedStopAbilities();
+    /// The transform of a scene object, or none.
+    static Ref<Transform> TransformOf(const Ref<SceneObject>& object);
+    /// Whether the body lies limp as a ragdoll now.
+    bool IsRagdoll() const;
+    /// The path agent keeps still where the body is and leaves the moving to the body.
+    void HoldAgentAtBody();
+};
+
+}  // namespace kiramo

@@ -1,0 +1,66 @@
+#include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
+#include "platform/character/abilities/fall_ability.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/ragdoll.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/surface.h"
+
+// Stopping the body, and putting the brain back to how it started.
+namespace kiramo {
+
+void CharacterAI::StopMove(bool Play) {
+    (void)Play;
+    if (m_CapsuleCollider) m_CapsuleCollider->SetSurface(kMaxFriction);
+    if (m_Rigidbody) {
+        m_Rigidbody->SetVelocity(Vec3{0});
+        m_Rigidbody->SetAngularVelocity(Vec3{0});
+        m_Rigidbody->ResetInertia();
+    }
+    if (m_RigidbodyCC) {
+        // Stopping the mover also zeroes the inputs that it hands the animator.
+        m_RigidbodyCC->Stop();
+        if (m_Fall) m_RigidbodyCC->TryStopAbility(*m_Fall);
+    }
+}
+
+void CharacterAI::StopAbilities() {
+    if (!m_RigidbodyCC) return;
+    const bool animatorWasOff = m_Animator && !m_Animator->IsEnabled();
+    if (animatorWasOff) m_Animator->SetEnabled(true);
+    m_RigidbodyCC->TryStopGenericAnime();
+    m_RigidbodyCC->TryStopAllGeneric();
+    if (m_Fall) m_RigidbodyCC->TryStopAbility(*m_Fall);
+    if (animatorWasOff) m_Animator->SetEnabled(false);
+}
+
+void CharacterAI::GuardedStopAbilities() {
+    if (m_RagdollGenerater && !IsRagdoll()) StopAbilities();
+}
+
+bool CharacterAI::IsRagdoll() const {
+    const Ref<Ragdoll> ragdoll = Object().Get<Ragdoll>();
+    return ragdoll && ragdoll->IsLimp();
+}
+
+void CharacterAI::ResetAI() {
+    isSleepDiss = false;
+    ChangeMoveMode(MoveModeOriginal);
+    RunawayStartFlag = false;
+    RunawayEndFlag = false;
+    SitFlag = false;
+    PatrolEnd = false;
+    isPatroled = -1;
+    MoveComplite = false;
+}
+
+void CharacterAI::ActiveCol(bool bl) {
+    if (m_Rigidbody) {
+        m_Rigidbody->SetKinematic(!bl);
+        m_Rigidbody->SetFrozen(Freeze::Rotation);
+    }
+    if (m_CapsuleCollider) m_CapsuleCollider->SetTrigger(!bl);
+}
+
+}  // namespace kiramo
