@@ -5,6 +5,9 @@
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_set.h"
+#include "npc/character_ai_time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/save_store.h"
 
@@ -102,29 +105,29 @@ Ref<SceneObject> StudentManager::StudentOfID(int id) const {
 // Setting the classes up.
 
 void StudentManager::SetAI1_1() {
-    SetAI(Students1_1);
+    SetAI(Students1_1, TodaysSet(0));
 }
 void StudentManager::SetAI1_2() {
-    SetAI(Students1_2);
+    SetAI(Students1_2, TodaysSet(1));
 }
 void StudentManager::SetAI2_1() {
-    SetAI(Students2_1);
+    SetAI(Students2_1, TodaysSet(2));
 }
 void StudentManager::SetAI2_2() {
-    SetAI(Students2_2);
+    SetAI(Students2_2, TodaysSet(3));
 }
 void StudentManager::SetAI3_1() {
-    SetAI(Students3_1);
+    SetAI(Students3_1, TodaysSet(4));
 }
 void StudentManager::SetAI3_2() {
-    SetAI(Students3_2);
+    SetAI(Students3_2, TodaysSet(5));
 }
 
-void StudentManager::SetAI(ClassList& obj) {
-    StartRoutine("SetAICor", SetAICor(&obj));
+void StudentManager::SetAI(ClassList& obj, const Ref<CharacterAI_Set>& aiset) {
+    StartRoutine("SetAICor", SetAICor(&obj, aiset));
 }
 
-Routine StudentManager::SetAICor(ClassList* obj) {
+Routine StudentManager::SetAICor(ClassList* obj, Ref<CharacterAI_Set> aiset) {
     // The class is known from its last student.
     int classNumber = -1;
     for (auto it = obj->rbegin(); it != obj->rend(); ++it)
@@ -137,11 +140,18 @@ Routine StudentManager::SetAICor(ClassList* obj) {
     for (std::size_t i = 0; i < obj->size(); ++i) {
         const Ref<SceneObject> student = (*obj)[i];
         if (!student) continue;
+        Ref<CharacterAI_Time> time = student->Get<CharacterAI_Time>();
+        if (!time) time = student->Add<CharacterAI_Time>();
+        const float walkBegin = InstallDay(*student, *time, aiset, nullptr, false);
+        if (walkBegin >= 0)
+            if (const Ref<CharacterAI> brain = student->Get<CharacterAI>()) brain->WakeupTime = walkBegin;
         if (SystemManager::Instance && CanvasInfoManager::Instance)
             CanvasInfoManager::Instance->MessageProcessingShow(true);
         if (++handled > Max) co_return;
         if (ShouldVisibleStudent(static_cast<int>(i), classNumber, static_cast<int>(NumberOfStudents))) {
             student->SetActive(true);
+            time->NowState = -1;
+            time->Next(true);
             co_await Seconds(kShownStudentWait);
         } else {
             co_await Seconds(kHiddenStudentWait);

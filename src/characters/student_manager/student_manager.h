@@ -7,12 +7,16 @@
 
 #include <fmt/format.h>
 
+#include "characters/character_status.h"
+#include "npc/character_ai_time.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 #include "platform/system/log.h"
 
 namespace kiramo {
 
+class CharacterAI;
+class CharacterAI_Set;
 class Label;
 class SceneObject;
 
@@ -46,6 +50,14 @@ public:
     static constexpr float kHiddenStudentWait = 0.01f;
 
     using ClassList = std::vector<Ref<SceneObject>>;
+    /// A class's day sets, one for each weekday, indexed by the hub's `week` (0 Sunday to 6 Saturday).
+    using WeekSets = std::vector<Ref<CharacterAI_Set>>;
+    /// When a student's walk to school begins after it has got up again, by class index: 1-1 at 07:20, 1-2 at 06:40,
+    /// 2-1 at 06:30, 2-2 at 06:20, 3-1 at 06:10 and 3-2 at 06:00.
+    static inline const std::array<CharacterAI_Time::Times, kClassCount> kRestartWalkTimes{
+        {{7, 20, 0}, {6, 40, 0}, {6, 30, 0}, {6, 20, 0}, {6, 10, 0}, {6, 0, 0}}};
+    /// Seconds between two visits of the wake-up queue.
+    static constexpr float kWakeUpVisitWait = 0.1f;
     /// A hide table: [level][column], each cell an index into the class's list, or -1.
     using HideTable = std::array<std::array<int, kHideColumns>, kLevels>;
 
@@ -53,6 +65,13 @@ public:
 
     // The classes, in ID order, kStudentsPerClass entries each.
     ClassList Students1_1, Students1_2, Students2_1, Students2_2, Students3_1, Students3_2;
+
+    // The timetables: each class's day sets, the clubs' after-school sets and the way home for everyone else. A
+    // set that is missing installs nothing.
+    WeekSets AISet1_1, AISet1_2, AISet2_1, AISet2_2, AISet3_1, AISet3_2;
+    Ref<CharacterAI_Set> AISet_AfterSchool_GotoHome;
+    Ref<CharacterAI_Set> AISet_Club_BaseBall, AISet_Club_Rikujo, AISet_Club_Baske, AISet_Club_Swim, AISet_Club_Ride,
+        AISet_Club_Book, AISet_Club_StudentCouncil;
 
     // The teachers, one field each; nine of them make up `Teachers` on the first frame.
     Ref<SceneObject> Teacher_Kokugo, Teacher_Rika, Teacher_Sugaku, Teacher_Ongaku, Teacher_Kateika, Teacher_PC,
@@ -72,6 +91,9 @@ public:
     int teacherMax = 9;
     int Max = kStudentsPerClass;  ///< Students per class that a set-up handles.
     float WakeupLoopWait = 0;     ///< Seconds until the wake-up queue is visited again.
+    /// The brains of those who died or went home for the night, waiting for their wake-up time. One may be queued
+    /// more than once.
+    std::vector<Ref<CharacterAI>> WakeUp;
 
     // Lookups.
 
@@ -98,8 +120,27 @@ public:
     void SetAI2_2();
     void SetAI3_1();
     void SetAI3_2();
-    /// Starts the set-up of any list.
-    void SetAI(ClassList& obj);
+    /// Starts the set-up of any list with a day set of its own, which may be missing.
+    void SetAI(ClassList& obj, const Ref<CharacterAI_Set>& aiset);
+    /// The day sets of class index 0 to 5.
+    WeekSets& ClassSets(int classIndex);
+    /// Today's set of class index 0 to 5: the entry of the hub's weekday, none where there is no such entry.
+    Ref<CharacterAI_Set> TodaysSet(int classIndex) const;
+
+    // Timetables on request.
+
+    /// Today's class day for a student (IDs 1-96); nothing for anyone else or where the class has no set today.
+    CharacterAI_Time::Entries GetAI_School(int ID) const;
+    /// The after-school set of a club; the way home for a club without one.
+    CharacterAI_Time::Entries GetAI_Club(CharacterStatus::Club ClubName) const;
+
+    // Getting up again.
+
+    /// Queues a brain to get up at its wake-up time: today while the clock is still before it, else tomorrow. A
+    /// character without a respawner never gets up again, and is not queued.
+    void AddWakeUpObj(const Ref<CharacterAI>& gAI);
+    /// Gives a student who got up today's day again, behind the walk to school, and starts it.
+    void ReStartAI_School(SceneObject& obj);
 
     // The weapon shop.
 
@@ -137,10 +178,22 @@ public:
 
     void OnWake() override;
     void OnFirstFrame() override;
+    /// Visits the wake-up queue, one brain each 0.1 s.
+    void OnFrame() override;
 
 private:
-    /// The class's students, one by one: each that the level lets in is switched on, 0.1 s apart.
-    Routine SetAICor(ClassList* obj);
+    /// The class's students, one by one: each gets the day behind its walk to school, and each that the level lets
+    /// in is switched on and starts it, 0.1 s apart.
+    Routine SetAICor(ClassList* obj, Ref<CharacterAI_Set> aiset);
+    /// Installs the walk to school in front of `day` where the student has one and the day is not a fairground
+    /// day, closing the walk's last entry from `walkBegin` (or the walk's own begin) to `walkEnd`; else `day` alone.
+    /// Answers the walk's begin in seconds, or a negative number without a walk.
+    static float InstallDay(SceneObject& student, CharacterAI_Time& time, const Ref<CharacterAI_Set>& day,
+                            const CharacterAI_Time::Times* walkBegin, bool closeAtDayBegin);
+    /// One visit of the wake-up queue: wakes the brain under the cursor if its time has come.
+    void VisitWakeUp();
+    /// Gets a character up where it woke last: alive, it is only put back; dead, it is respawned.
+    void WakeCharacter(CharacterAI& brain);
     void FillHideTables();
     /// The count, as the settings panel shows it.
     void ShowCount(int students, bool maxInFront);

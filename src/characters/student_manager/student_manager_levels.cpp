@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/student_manager/student_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 
@@ -62,8 +63,12 @@ int StudentManager::SetNumberOfStudents(HowMany howMany, bool Run) {
             const Ref<SceneObject> student = list[i];
             if (!student) continue;
             const bool shown = !Hidden(ClassHideTable(c), static_cast<int>(i), static_cast<int>(howMany));
-            // A student switched on here goes on with whatever its brain was doing.
-            if (Run && shown != student->IsActiveSelf()) student->SetActive(shown);
+            // A student switched on here goes on with whatever its brain was doing; one who has gone home for the
+            // night stays there, but counts.
+            if (Run && shown != student->IsActiveSelf()) {
+                const Ref<CharacterAI> brain = student->Get<CharacterAI>();
+                if (!shown || !brain || !brain->isSleepDiss) student->SetActive(shown);
+            }
             if (shown) ++shownCount;
         }
     }

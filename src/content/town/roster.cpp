@@ -14,6 +14,8 @@
 #include "content/town/roster_table.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_time.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/abilities/swim_ability.h"
 #include "platform/character/character_mover.h"
@@ -83,6 +85,32 @@ Spot StartSpot(const RosterEntry& entry, const Spots& spots) {
     return door;
 }
 
+/// Who each kind of character is to its brain.
+CharacterAI::PurposeMode PurposeOf(Group group) {
+    switch (group) {
+        case Group::Student: return CharacterAI::PurposeMode::Student;
+        case Group::Teacher: return CharacterAI::PurposeMode::Teacher;
+        case Group::Clerk: return CharacterAI::PurposeMode::ShopMember;
+        case Group::Police: return CharacterAI::PurposeMode::Police;
+        case Group::Townsperson:
+        case Group::Playable: break;
+    }
+    return CharacterAI::PurposeMode::People;
+}
+
+/// The brain and its timetable. Students get their day from the roster when their class comes in; everyone else
+/// takes a step of their own timetable as soon as the brain is set up. All get up again after a knock-out but the
+/// officers, whom the police bring back themselves.
+void AddBrain(SceneObject& body, const RosterEntry& entry, const Transform& home) {
+    CharacterAI& brain = body.Add<CharacterAI>();
+    brain.isPurposeMode = PurposeOf(entry.group);
+    brain.MobAItimeLoad = entry.group != Group::Student;
+    brain.WakeupON = entry.group != Group::Police;
+    brain.WakeupPos = home.LocalPosition();
+    CharacterAI_Time& time = body.Add<CharacterAI_Time>();
+    time.m_CharaAI = brain;
+}
+
 /// Of two abilities that are not concurrent, the one added first wins.
 void AddAbilities(SceneObject& body) {
     body.Add<Die>();
@@ -122,6 +150,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     const Spot home = spots.At(entry.home);
     SceneObject& point = homes.AddChild(fmt::format("HomePoint{}", entry.id), home.position, FromEuler(0, home.yaw, 0));
     status.HomePoint = point.transform;
+    AddBrain(body, entry, point.transform);
 
     const Spot start = StartSpot(entry, spots);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
