@@ -17,6 +17,8 @@ inline constexpr int kRagdoll = 9;
 inline constexpr int kSit = 11, kSleep = 12;
 /// Props by how far they are seen: large 70 m, medium 25 m, small 15 m.
 inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
+/// The move points that characters and things head for.
+inline constexpr int kMovePoint = 27;
 /// The bodies of the town's enemies, which the doors also let in.
 inline constexpr int kEnemy = 30;
 

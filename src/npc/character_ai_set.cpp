@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "characters/move_points/ai_move_point_manager.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -126,10 +127,12 @@ std::optional<CharacterAI_Set::Podium> CharacterAI_Set::PodiumFor(std::string_vi
 
 Ref<Transform> CharacterAI_Set::KyodanReplace(const Ref<Transform>& trm, int num) {
     const std::optional<Podium> podium = trm ? PodiumFor(trm->Object().name, num) : std::nullopt;
-    if (!podium) return trm;
-    // The podium point that `podium` names is looked up in the town's move points once they are in the town;
-    // until then a placeholder stands for itself.
-    return trm;
+    if (!podium || !AI_MovePointManager::Instance) return trm;
+    const AI_MovePointManager& points = *AI_MovePointManager::Instance;
+    const AI_MovePointManager::KyodanList* lists[] = {&points.KyodanPosC, &points.KyodanPosL, &points.KyodanPosR,
+                                                      &points.KyodanPosRotate};
+    const AI_MovePointManager::KyodanList& list = *lists[static_cast<int>(podium->list)];
+    return list[static_cast<std::size_t>(podium->grade)].trm[static_cast<std::size_t>(podium->classInGrade)];
 }
 
 Record<Times> CharacterAI_Set::GetBeginTime(int State) const {

@@ -10,6 +10,7 @@
 #include "content/town/desk_objects.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
+#include "content/town/roster.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
 #include "content/town/seating.h"
@@ -94,6 +95,8 @@ SystemManager& BuildTownAndHub() {
     BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
+    // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
+    TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

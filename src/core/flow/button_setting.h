@@ -78,6 +78,9 @@ public:
     void OnDropdownChanged_CameraFar(int vl);
     /// One step along 50, 70, 100, 140, 210, 280 from the distance the player chose, which then holds.
     void OnClick_FarNear();
+    /// One student-count level fewer or more, as the roster applies it.
+    void OnClick_StudentsMinus();
+    void OnClick_StudentsPlus();
     void OnClick_FarAway();
     /// A step of one camera speed, kept between 0.01 and 1 with two decimals.
     void Button_CameraXSpeedSet(float i);

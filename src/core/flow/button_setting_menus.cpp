@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/student_manager/student_manager.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
@@ -216,6 +217,16 @@ void ButtonSetting::OnClick_FarNear() {
 void ButtonSetting::OnClick_FarAway() {
     PlayButtonSound();
     ApplyDisplayDistance(FarClipFarther(*SystemManager::DisplayDistance));
+}
+
+void ButtonSetting::OnClick_StudentsMinus() {
+    PlayButtonSound();
+    if (const Ref<StudentManager> roster = StudentManager::Instance) roster->StudentsMinus();
+}
+
+void ButtonSetting::OnClick_StudentsPlus() {
+    PlayButtonSound();
+    if (const Ref<StudentManager> roster = StudentManager::Instance) roster->StudentsPlus();
 }
 
 void ButtonSetting::Button_CameraXSpeedSet(float i) {

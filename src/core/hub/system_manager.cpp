@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "characters/character_status.h"
+#include "characters/crowd/mob_people_manager.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/game_layers.h"
@@ -186,6 +187,9 @@ void SystemManager::OnFrame() {
     StepViewDistanceCorrection();
     CachePlayerPosition();
     EaseFarClip(m_CharaPlace == PlaceID::SchoolIn);
+    // The crowd follows the player from area to area.
+    constexpr int kCrowdSlot = 3;
+    if (*FrameCnt == kCrowdSlot && MobPeopleManager::Instance) MobPeopleManager::Instance->Check();
     if (*FrameCnt % 5 == 0 && *FrameCnt <= 25 && !isWaitingSentaku) TalkProbe();
     RagdollProbe();
     AdvanceClock(Clock::Delta());

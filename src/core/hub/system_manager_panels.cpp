@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "characters/student_manager/student_manager.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/destroy_manager.h"
 #include "core/flow/fade_manager.h"
@@ -93,6 +94,7 @@ void SystemManager::HideGameSetting() {
 
 void SystemManager::ShowSystemSetting() {
     SetDragThreshold(kPanelDragThreshold);
+    if (const Ref<StudentManager> roster = StudentManager::Instance) roster->RefreshNumberOfStudents();
     ShowTpadCanvas(false);
     SetShown(m_CanvasGameSetting, false);
     SetShown(m_CanvasSystemSetting, true);

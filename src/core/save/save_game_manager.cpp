@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "characters/character_status.h"
+#include "characters/student_manager/student_manager.h"
 #include "conversation/item_sub.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/load_game_manager.h"
@@ -37,6 +38,8 @@ constexpr const char* kLowSpecModel = "SHARP SH-01H";
 /// The first playable characters; the save always writes their records.
 constexpr int kAlwaysSavedCharacters = 4;
 constexpr int kStudentsPerClass = 16;
+/// After the town opens, when the player without a gun is told where to get one.
+constexpr float kWeaponHintSeconds = 1;
 constexpr int kClasses = 6;
 
 /// A weapon as the slot knows it: the part of the item kind's name that tells it, its key, and where it is recorded.
@@ -203,6 +206,9 @@ bool SaveGameManager::SaveSystem() {
         const SystemManager& hub = *SystemManager::Instance;
         const std::string slot = SlotStr();
         written = SaveStore::Save("DisplayDistance" + slot, *SystemManager::DisplayDistance) &&
+                  (!StudentManager::Instance ||
+                   SaveStore::Save("NumberOfStudents" + slot,
+                                   static_cast<int>(StudentManager::Instance->NumberOfStudents))) &&
                   SaveStore::Save("Tpad_LookJoyStickON" + slot, hub.Tpad_LookJoyStickON) &&
                   SaveStore::Save("CameraSpeedX" + slot, CameraSpeedX) &&
                   SaveStore::Save("CameraSpeedY" + slot, CameraSpeedY) &&
@@ -253,6 +259,7 @@ void SaveGameManager::OnFirstFrame() {
     if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) LoadFlag = loadGame->LoadFlag;
     if (LoadFlag) Load();
     LoadSystem();
+    CallLater("MesWeaponHimawariInvoke", kWeaponHintSeconds, [this] { MesWeaponHimawariInvoke(); });
     SkipAI = true;
 }
 
@@ -310,12 +317,51 @@ Ref<SceneObject> SaveGameManager::FindSavedCharacter(int id) const {
         case From::ChangeCharacter:
             return SystemManager::Instance ? SystemManager::Instance->ChangeCharacter[where->index]
                                            : Ref<SceneObject>{};
-        // The students, teachers, clerks, officers and townspeople come with the roster; until then no one answers.
         case From::Students:
         case From::Teacher:
         case From::MobOthers:
         case From::Clerks:
-        case From::Polices: return {};
+        case From::Polices: return FromRoster(*where);
+    }
+    return {};
+}
+
+Ref<SceneObject> SaveGameManager::FromRoster(const SavedCharacter& where) {
+    const Ref<StudentManager> roster = StudentManager::Instance;
+    if (!roster) return {};
+    const auto at = [&](const std::vector<Ref<SceneObject>>& list) {
+        return where.index >= 0 && static_cast<std::size_t>(where.index) < list.size()
+                   ? list[static_cast<std::size_t>(where.index)]
+                   : Ref<SceneObject>{};
+    };
+    switch (where.from) {
+        case From::Students: {
+            const StudentManager::ClassList& list = roster->ClassStudents(where.index);
+            return static_cast<std::size_t>(where.entry) < list.size() ? list[static_cast<std::size_t>(where.entry)]
+                                                                       : Ref<SceneObject>{};
+        }
+        case From::Teacher: {
+            const std::pair<std::string_view, Ref<SceneObject> StudentManager::*> posts[] = {
+                {"Teacher_Kyoto", &StudentManager::Teacher_Kyoto},
+                {"Teacher_Kokugo", &StudentManager::Teacher_Kokugo},
+                {"Teacher_Eigo", &StudentManager::Teacher_Eigo},
+                {"Teacher_Sugaku", &StudentManager::Teacher_Sugaku},
+                {"Teacher_Rika", &StudentManager::Teacher_Rika},
+                {"Teacher_Kateika", &StudentManager::Teacher_Kateika},
+                {"Teacher_PC", &StudentManager::Teacher_PC},
+                {"Teacher_Ongaku", &StudentManager::Teacher_Ongaku},
+                {"Teacher_TaiikuMan1", &StudentManager::Teacher_TaiikuMan1},
+                {"Teacher_TaiikuWoMan1", &StudentManager::Teacher_TaiikuWoMan1},
+                {"Teacher_Kokugo2", &StudentManager::Teacher_Kokugo2},
+            };
+            for (const auto& [post, field] : posts)
+                if (post == where.teacher) return (*roster).*field;
+            return {};
+        }
+        case From::MobOthers: return at(roster->MobOthers);
+        case From::Clerks: return at(roster->Clerks);
+        case From::Polices: return at(roster->Polices);
+        case From::ChangeCharacter: break;
     }
     return {};
 }
@@ -368,6 +414,12 @@ void SaveGameManager::LoadSystem() {
         const std::string slot = SlotStr();
         if (isLowSpec()) *SystemManager::DisplayDistance = kLowSpecDisplayDistance;
         SaveStore::LoadInto("DisplayDistance" + slot, *SystemManager::DisplayDistance);
+        if (const Ref<StudentManager> roster = StudentManager::Instance) {
+            if (isLowSpec()) roster->NumberOfStudents = StudentManager::HowMany::VeryLittle;
+            int level = static_cast<int>(roster->NumberOfStudents);
+            if (SaveStore::LoadInto("NumberOfStudents" + slot, level) && level >= 0 && level < StudentManager::kLevels)
+                roster->NumberOfStudents = static_cast<StudentManager::HowMany>(level);
+        }
         if (const Ref<Camera> camera = Camera::Main()) camera->farClip = *SystemManager::DisplayDistance;
         if (SaveStore::LoadInto("Tpad_LookJoyStickON" + slot, hub.Tpad_LookJoyStickON)) hub.Tpad_LookActive(true);
         SaveStore::LoadInto("CameraSpeedX" + slot, CameraSpeedX);
@@ -460,7 +512,9 @@ void SaveGameManager::HomeWeaponSet(std::span<const Ref<ItemPickup>> obj, int Ch
 
 void SaveGameManager::MesWeaponHimawariInvoke() {
     const Ref<SystemManager> hub = SystemManager::Instance;
-    if (!hub || CheckWeaponShop() || !hub->m_Character || !hub->m_Character->Get<Inventory>()) return;
+    const Ref<StudentManager> roster = StudentManager::Instance;
+    if (!hub || !roster || roster->WeaponShopCheck() || !hub->m_Character || !hub->m_Character->Get<Inventory>())
+        return;
     hub->MessageAdd(FindWord("武器が必要なら【ひまわり組】に行こう！  [MENU]→[場所移動]"));
     hub->MessageTimePlus(3);
 }

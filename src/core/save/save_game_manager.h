@@ -141,6 +141,8 @@ private:
     void WriteSlot();
     /// The body of a saved ID in the town now, if there is one.
     Ref<SceneObject> FindSavedCharacter(int id) const;
+    /// The roster's character at that place, or nobody while there is no roster.
+    static Ref<SceneObject> FromRoster(const SavedCharacter& where);
     /// Copies the saved record and items onto the character.
     void ApplySavedRecord(CharacterStatus& character);
     void ShowSystemMessage(const std::string& key, float seconds) const;

@@ -136,6 +136,10 @@ void BuildSystemSettings(SystemManager& hub) {
     far.minus.clicked.Bind(handler, &ButtonSetting::OnClick_FarNear);
     far.plus.clicked.Bind(handler, &ButtonSetting::OnClick_FarAway);
     readout.distance = far.value;
+    // The roster writes its count here.
+    const Stepper students = AddStepper(dialog.body, "Students", "Students");
+    students.minus.clicked.Bind(handler, &ButtonSetting::OnClick_StudentsMinus);
+    students.plus.clicked.Bind(handler, &ButtonSetting::OnClick_StudentsPlus);
     const Stepper speedX = AddStepper(dialog.body, "SpeedX", "Camera speed ←→");
     speedX.minus.clicked.Bind(handler, &ButtonSetting::Button_CameraXSpeedSet, -kCameraSpeedStep);
     speedX.plus.clicked.Bind(handler, &ButtonSetting::Button_CameraXSpeedSet, kCameraSpeedStep);

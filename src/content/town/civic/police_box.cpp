@@ -68,6 +68,8 @@ Spots BuildBox(Site& site) {
     // Where a townsperson who runs from the player makes for, just before the door.
     spots.Add("Runaway Kouban", {outside.position + Vec3{0, 0, 1.2f}, 180});
     spots.Add("Report", {outside.position + Vec3{0, 0, 2.5f}, 180});
+    // Where the officer on duty outside stands, beside the door and clear of the way in, watching the street.
+    spots.Add("Lookout", {outside.position + Vec3{2.0f, 0, 0.6f}, 0});
     spots.Add("Spawn car 1", {{77, kForecourtTop, -139.1f}, 0});
     spots.Add("Spawn car 2", {{97, kForecourtTop, -139.1f}, 0});
     spots.Add("Spawn policeman", {{kDoorX - 1.6f, kForecourtTop, -140.3f}, 0});

@@ -43,9 +43,12 @@ TEST_F(TownMenus, TheMenuPausesSkipsTimeAndBackGivesTheRunningTownItsControlsAga
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_THAT(play.Controls(), Contains("MoveStick"));
     EXPECT_THAT(play.Controls(), Not(Contains("SkipTime")));
+    // The mark stays up while the classes come in, the last of them 7.5 s into the town and a student each 0.1 s,
+    // and goes 3 s after the last student.
     play.Wait(4);
     EXPECT_GT(hub().GameTime, 27000 + 50);
-    EXPECT_THAT(play.Texts(), Not(Contains("Everyone is thinking…"))) << "the mark goes after 3 s";
+    play.Wait(9);
+    EXPECT_THAT(play.Texts(), Not(Contains("Everyone is thinking…"))) << "the mark goes once the classes are in";
 }
 
 TEST_F(TownMenus, TheSettingsSwitchAGroupOffAndOnAndShowItsStateOnce) {

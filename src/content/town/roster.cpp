@@ -1,0 +1,208 @@
+#include "content/town/roster.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "characters/character_status.h"
+#include "characters/controller/character_health.h"
+#include "characters/controller/character_respawner.h"
+#include "characters/controller/damage_visualization.h"
+#include "characters/controller/die.h"
+#include "characters/controller/generic_anime.h"
+#include "characters/student_manager/student_manager.h"
+#include "content/town/roster_table.h"
+#include "core/game_layers.h"
+#include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_time.h"
+#include "platform/character/abilities/fall_ability.h"
+#include "platform/character/abilities/swim_ability.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/path_agent_bridge.h"
+#include "platform/navigation/path_agent.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/label.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+using Group = RosterEntry::Group;
+
+/// A student stands in the aisle to the right of the chair, facing the board, until the day moves it: half the
+/// pitch between two columns of desks, clear of both chairs.
+constexpr float kAisleOffset = 0.55f;
+/// Before a home's door, out toward its gate, where a character waits to set off.
+constexpr float kBeforeTheDoor = 2.0f;
+constexpr int kFirstGrade = 1;
+constexpr int kStudentAge = 15;  ///< Plus the grade.
+constexpr int kAdultAge = 38;
+
+/// Fields of the roster for each teacher's post.
+struct TeacherPost {
+    const char* post;
+    Ref<SceneObject> StudentManager::*field;
+};
+const TeacherPost kTeacherPosts[] = {
+    {"Teacher_Kokugo", &StudentManager::Teacher_Kokugo},
+    {"Teacher_Rika", &StudentManager::Teacher_Rika},
+    {"Teacher_Sugaku", &StudentManager::Teacher_Sugaku},
+    {"Teacher_Ongaku", &StudentManager::Teacher_Ongaku},
+    {"Teacher_Kateika", &StudentManager::Teacher_Kateika},
+    {"Teacher_PC", &StudentManager::Teacher_PC},
+    {"Teacher_TaiikuMan1", &StudentManager::Teacher_TaiikuMan1},
+    {"Teacher_TaiikuMan2", &StudentManager::Teacher_TaiikuMan2},
+    {"Teacher_TaiikuWoMan1", &StudentManager::Teacher_TaiikuWoMan1},
+    {"Teacher_Kyoto", &StudentManager::Teacher_Kyoto},
+    {"Teacher_Eigo", &StudentManager::Teacher_Eigo},
+    {"Teacher_Kokugo2", &StudentManager::Teacher_Kokugo2},
+};
+
+/// The object's name tells the kind of character to those that ask: "Sensei" a teacher, "Keikan" an officer.
+std::string ObjectName(const RosterEntry& entry) {
+    switch (entry.group) {
+        case Group::Student: return fmt::format("Student{:02}", entry.id);
+        case Group::Teacher: return fmt::format("Sensei_{}", entry.slot.substr(entry.slot.find('_') + 1));
+        case Group::Clerk: return fmt::format("Clerk{:02}", entry.ListIndex());
+        case Group::Police: return fmt::format("Keikan{}{}", entry.sex ? "Woman" : "Man", entry.ListIndex());
+        case Group::Townsperson: return fmt::format("Mob{}", entry.id);
+        case Group::Playable: break;
+    }
+    return {};
+}
+
+Spot StartSpot(const RosterEntry& entry, const Spots& spots) {
+    if (entry.group == Group::Student) {
+        Spot seat = spots.At(entry.place);
+        const Vec3 right = Vec3{seat.Forward().z, 0, -seat.Forward().x};
+        seat.position += right * kAisleOffset;
+        return seat;
+    }
+    if (!entry.place.empty()) return spots.At(entry.place);
+    Spot door = spots.At(entry.home);
+    door.yaw += 180;
+    door.position += door.Forward() * kBeforeTheDoor;
+    return door;
+}
+
+/// Who each kind of character is to its brain.
+CharacterAI::PurposeMode PurposeOf(Group group) {
+    switch (group) {
+        case Group::Student: return CharacterAI::PurposeMode::Student;
+        case Group::Teacher: return CharacterAI::PurposeMode::Teacher;
+        case Group::Clerk: return CharacterAI::PurposeMode::ShopMember;
+        case Group::Police: return CharacterAI::PurposeMode::Police;
+        case Group::Townsperson:
+        case Group::Playable: break;
+    }
+    return CharacterAI::PurposeMode::People;
+}
+
+/// The brain and its timetable. Students get their day from the roster when their class comes in; everyone else
+/// takes a step of their own timetable as soon as the brain is set up. All get up again after a knock-out but the
+/// officers, whom the police bring back themselves.
+void AddBrain(SceneObject& body, const RosterEntry& entry, const Transform& home) {
+    CharacterAI& brain = body.Add<CharacterAI>();
+    brain.isPurposeMode = PurposeOf(entry.group);
+    brain.MobAItimeLoad = entry.group != Group::Student;
+    brain.WakeupON = entry.group != Group::Police;
+    brain.WakeupPos = home.LocalPosition();
+    CharacterAI_Time& time = body.Add<CharacterAI_Time>();
+    time.m_CharaAI = brain;
+}
+
+/// Of two abilities that are not concurrent, the one added first wins.
+void AddAbilities(SceneObject& body) {
+    body.Add<Die>();
+    body.Add<DamageVisualization>();
+    body.Add<GenericAnime>();
+    body.Add<SwimAbility>();
+    body.Add<FallAbility>();
+}
+
+SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject& homes, SceneObject& group) {
+    SceneObject& body = People::BuildPerson(entry.look, ObjectName(entry));
+    body.SetLayerWithChildren(GameLayers::kPlayer);
+    body.tag = entry.group == Group::Police ? "Character 2" : "Character 1";
+    body.Add<CharacterMover>();
+    AddAbilities(body);
+    body.Add<CharacterHealth>();
+    body.Add<CharacterRespawner>();
+    body.Add<PathAgent>();
+    body.Add<PathAgentBridge>();
+
+    CharacterStatus& status = body.Add<CharacterStatus>();
+    status.ID = entry.id;
+    status.Sex = entry.sex;
+    status.Name = entry.name;
+    status.Age =
+        entry.id <= StudentManager::kStudentCount ? kStudentAge + kFirstGrade + entry.ClassIndex() / 2 : kAdultAge;
+    status.Stature = People::StandingHeight(entry.look.body.build) * entry.look.body.height * 100;
+    status.isPersonality = entry.personality;
+    status.Revenge = entry.revenge;
+    status.ArmStrength = entry.arm;
+    status.LegStrength = entry.leg;
+    status.Intelligence = entry.brains;
+    status.JoinedClub = entry.club;
+    if (entry.group == Group::Student) status.ClassRoom = StudentManager::kClassNumbers[entry.ClassIndex()];
+
+    // Where the character wakes: under a parent that is not moved, as the body is.
+    const Spot home = spots.At(entry.home);
+    SceneObject& point = homes.AddChild(fmt::format("HomePoint{}", entry.id), home.position, FromEuler(0, home.yaw, 0));
+    status.HomePoint = point.transform;
+    AddBrain(body, entry, point.transform);
+
+    const Spot start = StartSpot(entry, spots);
+    body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
+    body.SetParent(group);
+    return body;
+}
+
+Ref<SceneObject>& ListEntry(std::vector<Ref<SceneObject>>& list, int index) {
+    if (static_cast<int>(list.size()) <= index) list.resize(static_cast<std::size_t>(index) + 1);
+    return list[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+void BuildRoster(SystemManager& hub, const Spots& spots) {
+    SceneObject& object = SceneObject::Create("StudentManager");
+    StudentManager& roster = object.Add<StudentManager>();
+    for (int c = 0; c < StudentManager::kClassCount; ++c)
+        roster.ClassStudents(c).assign(StudentManager::kStudentsPerClass, {});
+    if (hub.m_CanvasSystemSetting)
+        if (const Ref<SceneObject> count = hub.m_CanvasSystemSetting->FindDescendant("StudentsValue"))
+            roster.textNumberOfStudents = count->Get<Label>();
+    SceneObject& homes = SceneObject::Create("HomePoints");
+    SceneObject& fallback = SceneObject::Create("Roster");
+
+    for (const RosterEntry& entry : LoadRoster()) {
+        if (entry.group == Group::Playable) continue;  // The made pair are the hub's own, and their class slots empty.
+        Ref<SceneObject> group;
+        switch (entry.group) {
+            case Group::Student: group = entry.sex ? hub.CharacterGirls : hub.CharacterBoys; break;
+            case Group::Teacher: group = hub.CharacterTeachers; break;
+            case Group::Clerk: group = hub.CharacterClerks; break;
+            case Group::Police: group = hub.CharacterPolices; break;
+            case Group::Townsperson: group = hub.Chara_MobAll; break;
+            case Group::Playable: break;
+        }
+        SceneObject& body = BuildBody(entry, spots, homes, group ? *group : fallback);
+        switch (entry.group) {
+            case Group::Student:
+                // Switched off until the class set-up lets the student in.
+                body.SetActive(false);
+                roster.ClassStudents(entry.ClassIndex())[static_cast<std::size_t>((entry.id - 1) % 16)] = body;
+                break;
+            case Group::Teacher:
+                for (const TeacherPost& post : kTeacherPosts)
+                    if (entry.slot == post.post) roster.*post.field = body;
+                break;
+            case Group::Clerk: ListEntry(roster.Clerks, entry.ListIndex()) = body; break;
+            case Group::Police: ListEntry(roster.Polices, entry.ListIndex()) = body; break;
+            case Group::Townsperson: ListEntry(roster.MobOthers, entry.ListIndex()) = body; break;
+            case Group::Playable: break;
+        }
+    }
+}
+
+}  // namespace kiramo::TownParts

@@ -1,0 +1,117 @@
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "characters/student_manager/student_manager.h"
+#include "content/town/roster_table.h"
+#include "content/town/town.h"
+#include "core/hub/system_manager.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/table.h"
+#include "play/playthrough.h"
+
+// Who lives in the town, by the roster table, and how the town holds them.
+namespace kiramo {
+namespace {
+
+using TownParts::LoadRoster;
+using TownParts::RosterEntry;
+
+TEST(RosterTable, HoldsTheStudentsInClassOrderWithNamesOfTheirOwnFromTheNameList) {
+    const std::vector<RosterEntry> roster = LoadRoster();
+    ASSERT_GE(roster.size(), 96u);
+    // One line per ID, from ID 1: the English name, a tab, the Japanese.
+    std::vector<std::string> nameList;
+    std::istringstream lines(ReadAsset("Text/CharacterNameList.txt"));
+    for (std::string line; std::getline(lines, line);) nameList.push_back(line.substr(0, line.find('\t')));
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        const RosterEntry& entry = roster[i];
+        if (i < 96) {
+            EXPECT_EQ(entry.id, static_cast<int>(i) + 1);
+        }
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+        ASSERT_LT(entry.id - 1, static_cast<int>(nameList.size()));
+        EXPECT_EQ(nameList[static_cast<std::size_t>(entry.id - 1)], entry.name) << entry.id;
+    }
+    EXPECT_EQ(roster[7].group, RosterEntry::Group::Playable) << "the made girl is student 8, of 1-1";
+    EXPECT_EQ(roster[47].group, RosterEntry::Group::Playable) << "the made boy is student 48, of 2-1";
+    int teachers = 0;
+    for (const RosterEntry& entry : roster) teachers += entry.group == RosterEntry::Group::Teacher;
+    EXPECT_EQ(teachers, 12);
+}
+
+TEST(RosterTable, ABadRowIsNamedByFileLineAndField) {
+    const std::string heading =
+        "id\tgroup\tslot\tname\tbuild\toutfit\tface\thair\tskin\thair colour\teye colour\theight\tpersonality\trevenge"
+        "\tarm\tleg\tbrains\tclub\thome\tplace\n";
+    const std::string good =
+        "1\tStudent\t\tAoi\tGirl\tx\t0\t1\t#FFFFFF\t#000000\t#000000\t1\tFutu\tno\t1\t1\t1\tNone\tH\tS\n";
+    const struct {
+        std::string row, field;
+    } cases[] = {
+        {"1\tStudent\t\tAoi\tBoy\tx\t0\t1\t#FFFFFF\t#000000\t#000000\t1\tFutu\tno\t1\t1\t1\tNone\tH\tS\n", "build"},
+        {"1\tStudent\t\tAoi\tGirl\tx\t0\t99\t#FFFFFF\t#000000\t#000000\t1\tFutu\tno\t1\t1\t1\tNone\tH\tS\n", "hair"},
+        {"1\tTeacher\tTeacher_Kokugo\tAoi\tGirl\tx\t0\t1\t#FFFFFF\t#000000\t#000000\t1\tFutu\tno\t1\t1\t1\tNone\tH\t\n",
+         "group"},
+        {"1\tStudent\t\tAoi\tGirl\tx\t0\t1\t#FFFFFF\t#000000\t#000000\t1\tFutu\tno\t1\t1\t1\tKendo\tH\tS\n", "club"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TownParts::ReadRoster("roster.tsv", heading + c.row);
+            ADD_FAILURE() << "took " << c.row;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("roster.tsv")) << error.what();
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.field)) << error.what();
+        }
+    }
+    EXPECT_THROW(TownParts::ReadRoster("roster.tsv", heading + good), std::invalid_argument)
+        << "one student is not a school";
+}
+
+TEST(TownRoster, EveryoneStandsOnTheirSpotsAndTheClassesComeInByTheLevel) {
+    Playthrough play;
+    play.NewGame();
+    ASSERT_EQ(Scenes::CurrentName(), "townmain");
+    const Spots& spots = FindFirst<TownSpots>()->spots;
+    for (const RosterEntry& entry : LoadRoster()) {
+        EXPECT_TRUE(entry.home.empty() || spots.Has(entry.home)) << entry.id << " " << entry.home;
+        EXPECT_TRUE(entry.place.empty() || spots.Has(entry.place)) << entry.id << " " << entry.place;
+    }
+    const Ref<StudentManager> roster = StudentManager::Instance;
+    ASSERT_TRUE(roster);
+    play.Wait(9);
+    int inTown = 0;
+    for (int c = 0; c < StudentManager::kClassCount; ++c)
+        for (int k = 0; k < StudentManager::kStudentsPerClass; ++k) {
+            const Ref<SceneObject> student = roster->ClassStudents(c)[static_cast<std::size_t>(k)];
+            const int id = c * 16 + k + 1;
+            if (id == 8 || id == 48) {
+                EXPECT_FALSE(student) << "the made pair's places are left for them";
+                continue;
+            }
+            ASSERT_TRUE(student) << id;
+            EXPECT_EQ(student->Get<CharacterStatus>()->ID, id);
+            EXPECT_EQ(student->Parent(), student->Get<CharacterStatus>()->Sex ? SystemManager::Instance->CharacterGirls
+                                                                              : SystemManager::Instance->CharacterBoys);
+            inTown += student->IsActiveSelf();
+        }
+    // At the default level, 65 of the full 96; the made pair are not the roster's to count.
+    EXPECT_EQ(inTown, roster->SetNumberOfStudents(StudentManager::HowMany::Many, false));
+    EXPECT_GE(inTown, 63);
+    EXPECT_TRUE(roster->Teacher_PC && roster->Teacher_Kokugo2);
+    EXPECT_EQ(roster->Teachers.size(), 9u);
+    EXPECT_NE(roster->Teacher_Kyoto->name.find("Sensei"), std::string::npos);
+    ASSERT_EQ(roster->Polices.size(), 2u);
+    EXPECT_NE(roster->Polices[0]->name.find("Keikan"), std::string::npos);
+    EXPECT_EQ(roster->Clerks.size(), 10u);
+    EXPECT_FALSE(roster->isVisibleWeaponShop()) << "no one owns a gun in a new game";
+}
+
+}  // namespace
+}  // namespace kiramo
