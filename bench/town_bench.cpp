@@ -17,7 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "play/temporary_folder.h"
 
-// A tour of the empty town: from each warp point the camera looks about, north, east, south and west, at a student's
+// A tour of the town and its people: from each warp point the camera looks about, north, east, south and west, at a student's
 // eye height, and each view is timed on whatever OpenGL the machine has (the software driver where there is no GPU):
 //
 //     build/kiramo-town-bench [WIDTHxHEIGHT] [FOLDER]
@@ -25,6 +25,9 @@
 // It prints the load time, the frame time, triangles and draw calls of each view and of the worst, and the peak
 // memory; with FOLDER it leaves a picture of every view there. The budget for the empty town is 45,000 triangles in
 // the worst view at 1024x576, and a load within 3 s.
+//
+// The roster's classes are let in over the first seconds, so the tour waits for them; it starts with the school's
+// busiest views: the full classroom 1-1 looking to either end, the floor above, and the gate in the morning.
 
 namespace kiramo {
 
@@ -42,6 +45,20 @@ long PeakMemoryKilobytes() {
         if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
     return 0;
 }
+
+/// Time for every class to be let in.
+constexpr float kClassesInSeconds = 10;
+
+struct SchoolView {
+    const char* name;
+    Vec3 eye;
+    float yaw;
+};
+const SchoolView kSchoolViews[] = {
+    {"Classroom 1-1 east", {51.5f, 1.6f, 92.5f}, 90},  {"Classroom 1-1 west", {66.5f, 1.6f, 92.5f}, 270},
+    {"Classroom 2-1 east", {51.5f, 5.6f, 92.5f}, 90},  {"Corridor 1F east", {45, 1.6f, 100.5f}, 90},
+    {"Gate, morning", {80, 1.6f, 17.5f}, 0},           {"Gate path, morning", {80, 1.6f, 60}, 0},
+};
 
 struct View {
     std::string name;
@@ -77,23 +94,27 @@ int main(int argc, char** argv) {
     Ref<SceneObject> eye = Camera::Main()->Object();
     eye->Get<FollowCamera>()->SetEnabled(false);
     Camera::Main()->farClip = 140;
+    for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
     std::vector<View> views;
-    for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints) {
-        for (int heading = 0; heading < 4; ++heading) {
-            eye->transform.SetPose(point.spot.position + Vec3{0, kEyeHeight, 0},
-                                   FromEuler(kLookDown, point.spot.yaw + 90.0f * heading, 0));
-            for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
-            const auto start = Clock::now();
-            for (int i = 0; i < kMeasuredFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
-            View view{fmt::format("{} {}", point.name, kHeadings[heading]),
-                      std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kMeasuredFrames,
-                      Graphics::FrameStats()};
-            fmt::print("{:<28} {:6.1f} ms {:7} triangles {:4} draw calls\n", view.name, view.milliseconds,
-                       view.stats.triangles, view.stats.drawCalls);
-            if (!pictures.empty()) (void)engine.Capture().SavePng(fmt::format("{}/{}.png", pictures, view.name));
-            views.push_back(view);
-        }
-    }
+    const auto measure = [&](std::string name, const Vec3& at, const Quat& facing) {
+        eye->transform.SetPose(at, facing);
+        for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
+        const auto start = Clock::now();
+        for (int i = 0; i < kMeasuredFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
+        View view{std::move(name),
+                  std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kMeasuredFrames,
+                  Graphics::FrameStats()};
+        fmt::print("{:<28} {:6.1f} ms {:7} triangles {:4} draw calls\n", view.name, view.milliseconds,
+                   view.stats.triangles, view.stats.drawCalls);
+        if (!pictures.empty()) (void)engine.Capture().SavePng(fmt::format("{}/{}.png", pictures, view.name));
+        views.push_back(view);
+    };
+    for (const SchoolView& view : kSchoolViews) measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints)
+        for (int heading = 0; heading < 4; ++heading)
+            measure(fmt::format("{} {}", point.name, kHeadings[heading]),
+                    point.spot.position + Vec3{0, kEyeHeight, 0},
+                    FromEuler(kLookDown, point.spot.yaw + 90.0f * heading, 0));
     const auto most = [&](auto measure) {
         return *std::ranges::max_element(views, {}, measure);
     };

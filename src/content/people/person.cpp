@@ -1,5 +1,6 @@
 #include "content/people/person.h"
 
+#include "content/people/far_body.h"
 #include "content/people/motions.h"
 #include "platform/animation/animation_player.h"
 #include "platform/math/random.h"
@@ -40,6 +41,8 @@ SceneObject& BuildPerson(const Look& look, std::string name) {
     head.build = look.body.build;
     const Ref<Transform> headBone = person.Get<Skeleton>()->Find(Bone::Head);
     BuildHead(headBone->Object(), head);
+    // The playable pair are always near, and the maker recolours and reshapes them after they are built.
+    if (!head.playable) AddFarLevel(person);
     person.Add<AnimationPlayer>(HumanMotions());
     return person;
 }

@@ -19,7 +19,8 @@ struct Look {
 };
 
 /// A whole person: the body with its head on, and an AnimationPlayer of the motions that every human build plays,
-/// standing still. The object `name` stands on its origin facing +z.
+/// standing still. The object `name` stands on its origin facing +z. Beyond People::kFarBeyond a person who is not
+/// one of the playable pair is drawn at its far level (far_body.h).
 SceneObject& BuildPerson(const Look& look, std::string name);
 
 /// Someone of this build, in that outfit, with a face, hair, colouring and eyes of their own. Two draws are alike

@@ -56,6 +56,22 @@ void Model::ShowOnlyFrom(const Box& area) {
     Changed();
 }
 
+void Model::SetFarLevel(MeshPtr far, float metres) {
+    farMesh_ = std::move(far);
+    farBeyond_ = metres;
+    Changed();
+}
+
+void Model::SetAnchor(Ref<Transform> anchor) {
+    anchor_ = std::move(anchor);
+    Changed();
+}
+
+void Model::SetZoned(bool zoned) {
+    zoned_ = zoned;
+    Changed();
+}
+
 void Model::SetCastsShadow(bool casts) {
     castsShadow_ = casts;
     Changed();

@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 
 namespace kiramo {
 
@@ -38,6 +39,20 @@ public:
     /// not show them, seen from nowhere but within. An empty box, as at first, lets it be seen from anywhere.
     void ShowOnlyFrom(const Box& area);
     const Box& ShownFrom() const { return shownFrom_; }
+    /// A far level of detail: beyond `metres` from the camera it draws `far` in place of its mesh, section by section
+    /// with its own materials, or nothing when `far` is empty. It is shown and hidden (OnShown, OnHidden) as before,
+    /// whichever level it draws. A skinned far mesh uses the same bones. 0 metres for none, as at first.
+    void SetFarLevel(MeshPtr far, float metres);
+    const MeshPtr& FarMesh() const { return farMesh_; }
+    float FarBeyond() const { return farBeyond_; }
+    /// For one part of something that moves as one, such as a person's head on its body: its level of detail is
+    /// chosen by the distance from the camera to `anchor`, and its sight zone is the one `anchor` stands in, so
+    /// that all the parts switch together. Empty, as at first, for its own bounds.
+    void SetAnchor(Ref<Transform> anchor);
+    /// Drawn only while the camera stands where the running SightZones see the zone that it stands in (see
+    /// sight_zones.h). Off at first: for what moves between rooms, where ShowOnlyFrom cannot say it.
+    void SetZoned(bool zoned);
+    bool IsZoned() const { return zoned_; }
     /// On at first. Switch it off for the ground, which has nothing under it to shade.
     void SetCastsShadow(bool casts);
     bool CastsShadow() const { return castsShadow_; }
@@ -94,6 +109,10 @@ private:
     mutable MeshPtr shapedMesh_;
     float drawDistance_ = 0;
     Box shownFrom_;
+    MeshPtr farMesh_;
+    float farBeyond_ = 0;
+    Ref<Transform> anchor_;
+    bool zoned_ = false;
     bool castsShadow_ = true;
     NotCloned<Standing> standing_;
 };

@@ -45,7 +45,8 @@ Box SkinnedModel::Bounds() const {
 }
 
 std::vector<Mat4> SkinnedModel::BoneMatrices() const {
-    std::vector<Mat4> matrices(BoneBoxes().size(), GetTransform().LocalToWorld());
+    // A far level may use bones that the near mesh does not.
+    std::vector<Mat4> matrices(std::max(BoneBoxes().size(), bones_.size()), GetTransform().LocalToWorld());
     for (std::size_t bone = 0; bone < std::min(matrices.size(), bones_.size()); ++bone)
         if (bones_[bone]) matrices[bone] = bones_[bone]->LocalToWorld() * bindPoses_[bone];
     return matrices;

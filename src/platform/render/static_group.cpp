@@ -50,7 +50,9 @@ void StaticGroup::Gather() {
     std::map<std::tuple<int, int, int, float, bool, Corners>, int> batchOf;
     for (const Ref<Model>& model : Object().GetAllInChildren<Model>()) {
         if (!CanMerge(*model)) continue;
-        const auto [bounds, layer, drawDistance, shownFrom] = Stage::ExtentOf(*model);
+        const Extent extent = Stage::ExtentOf(*model);
+        const auto& [bounds, layer, drawDistance, shownFrom] =
+            std::tie(extent.bounds, extent.layer, extent.drawDistance, extent.shownFrom);
         const glm::ivec3 cell = glm::floor(bounds.Center() / cellSize);
         const Corners from =
             shownFrom.IsEmpty() ? Corners{} : Corners{shownFrom.min.x, shownFrom.min.y, shownFrom.min.z,
@@ -68,6 +70,7 @@ void StaticGroup::Gather() {
 bool StaticGroup::CanMerge(const Model& model) const {
     const SceneObject& object = model.Object();
     if (!model.IsRunning() || model.standing_->group || model.ShapeCount() > 0) return false;
+    if (model.farBeyond_ > 0 || model.anchor_ || model.zoned_) return false;
     if (dynamic_cast<const SkinnedModel*>(&model) || object.GetInParents<StaticGroup>().Get() != this) return false;
     if (object.Handles(Callback::Shown) || object.Handles(Callback::Hidden)) return false;
     const Box bounds = model.Bounds();

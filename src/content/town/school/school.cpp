@@ -66,6 +66,7 @@ void BuildSchool(Town& town) {
     spots.Merge(SchoolParts::FurnishRooms(school));
     spots.Merge(SchoolParts::BuildFront(school));
     DrawInsidesFromWithin(school);
+    SchoolParts::BuildSightZones(school);
     spots.Add("Roof", {SchoolPlan::Local(TownPlan::WarpPointNamed("SchlOkujou").spot.position), 0});
     town.spots.Merge(spots.Placed({TownPlan::kSchoolRoot, 0}), "School/");
 }

@@ -28,4 +28,7 @@ void BuildCorridorFittings(SceneObject& school);
 Spots BuildCarRamp(SceneObject& school);
 /// The classrooms' boards, podiums and desk sets, and the seats and furniture of the other rooms.
 Spots FurnishRooms(SceneObject& school);
+/// The SightZones by which people inside are drawn only from where the slabs and walls let them be seen: from their
+/// own room, from the corridor of their floor, and from the halls; what is in the halls, from anywhere.
+void BuildSightZones(SceneObject& school);
 }  // namespace kiramo::SchoolParts

@@ -84,8 +84,11 @@ void DrawList::AddModels() {
         const Model& model = *entry.model;
         const Uses uses = UsesOf(entry.extent, shadowView && model.CastsShadow());
         if (!uses.drawn && !uses.casts) continue;
-        DrawItem item{
-            .mesh = model.ShapedMesh(), .toWorld = model.GetTransform().LocalToWorld(), .bounds = entry.extent.bounds};
+        const bool far = model.FarBeyond() > 0 && view.DetailDistance(entry.extent) > model.FarBeyond();
+        if (far && !model.FarMesh()) continue;
+        DrawItem item{.mesh = far ? model.FarMesh() : model.ShapedMesh(),
+                      .toWorld = model.GetTransform().LocalToWorld(),
+                      .bounds = entry.extent.bounds};
         if (std::vector<Mat4> bones = model.BoneMatrices(); !bones.empty())
             item.bones = &skeletons_.emplace_back(std::move(bones));
         for (int section = 0; section < item.mesh->SectionCount(); ++section) {

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/render/sight_zones.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
 
 Extent Stage::ExtentOf(const Model& model) {
-    return {model.Bounds(), model.Object().Layer(), model.DrawDistance(), model.ShownFrom()};
+    Extent extent{model.Bounds(), model.Object().Layer(), model.DrawDistance(), model.ShownFrom()};
+    const Vec3 place = model.anchor_ ? model.anchor_->Position() : extent.bounds.Center();
+    if (model.anchor_ && model.farBeyond_ > 0) extent.anchor = place;
+    if (model.zoned_)
+        if (const Ref<SightZones> zones = SightZones::Current()) extent.zone = zones->ZoneAt(place);
+    return extent;
 }
 
 void Stage::Add(Model& model) {
@@ -33,6 +39,10 @@ const std::vector<Stage::Entry>& Stage::Entries() {
         entry.stale = entry.model->HasRestlessBounds();
     }
     return entries_;
+}
+
+void Stage::MarkAllChanged() {
+    for (Entry& entry : entries_) entry.stale = true;
 }
 
 void Stage::SendNotices() {

@@ -23,6 +23,8 @@ public:
     void Add(Model& model);
     void Remove(Model& model);
     void MarkChanged(const Model& model) { entries_[model.standing_->stageSlot].stale = true; }
+    /// When the sight zones have changed.
+    void MarkAllChanged();
 
     /// Brought up to date. Good until game code next runs.
     const std::vector<Entry>& Entries();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/sight_zones.h"
 #include "platform/scene/transform.h"
 
 namespace kiramo {
@@ -15,7 +16,9 @@ View::View(const Camera& camera)
       layerDistances(camera.layerDistances),
       viewport(camera.viewport),
       background(camera.background),
-      backgroundColor(camera.backgroundColor) {}
+      backgroundColor(camera.backgroundColor) {
+    if (const Ref<SightZones> zones = SightZones::Current()) seenZones = zones->SeenFrom(eye);
+}
 
 std::vector<View> View::OfAllCameras() {
     std::vector<Ref<Camera>> cameras = Camera::AllRunning();
@@ -29,7 +32,8 @@ std::vector<View> View::OfAllCameras() {
 bool View::Admits(const Extent& extent) const {
     const auto within = [&](float limit) { return limit <= 0 || DistanceTo(extent.bounds) <= limit; };
     return layers.Has(extent.layer) && within(extent.drawDistance) && within(layerDistances[extent.layer]) &&
-           (extent.shownFrom.IsEmpty() || extent.shownFrom.Contains(eye));
+           (extent.shownFrom.IsEmpty() || extent.shownFrom.Contains(eye)) &&
+           (extent.zone < 0 || (seenZones >> extent.zone & 1) != 0);
 }
 
 }  // namespace kiramo

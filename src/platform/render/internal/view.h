@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -13,6 +15,9 @@ struct Extent {
     int layer = 0;
     float drawDistance = 0;
     Box shownFrom;  ///< Where the eye must be for it to be seen; empty for anywhere.
+    int zone = -1;  ///< Of the running SightZones; -1 for none, or for one that is not zoned.
+    /// Where its level of detail is measured from, when it has more than one.
+    std::optional<Vec3> anchor;
 };
 
 /// A camera as it stood at one moment.
@@ -25,6 +30,10 @@ struct View {
     /// By layer and distance alone, whichever way the camera faces.
     bool Admits(const Extent& extent) const;
     float DistanceTo(const Box& box) const { return glm::distance(box.NearestPoint(eye), eye); }
+    /// How far its level of detail is judged to be.
+    float DetailDistance(const Extent& extent) const {
+        return extent.anchor ? glm::distance(*extent.anchor, eye) : DistanceTo(extent.bounds);
+    }
     bool HasHaze() const { return background == Camera::Background::Sky && lens.HasPerspective(); }
 
     Vec3 eye;
@@ -36,6 +45,8 @@ struct View {
     Rect viewport;
     Camera::Background background;
     Color backgroundColor;
+    /// The sight zones that can be seen from the eye, one bit each.
+    std::uint64_t seenZones = ~std::uint64_t{0};
 };
 
 }  // namespace kiramo

@@ -1,0 +1,68 @@
+#include "content/people/far_body.h"
+
+#include <glm/matrix.hpp>
+
+#include "content/kits/simplify.h"
+#include "content/people/rig.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::People {
+
+namespace {
+/// The face as the game keeps it at rest.
+constexpr const char* kRestShape = "MouthClose";
+
+/// Appends a model's mesh, moved into the body's space by `toBody`, bound whole to the head bone, and tinted.
+void AppendHeadPart(Mesh& into, const Model& part, const Mat4& toBody, const Color& tint) {
+    const Mesh& mesh = *part.GetMesh();
+    const VertexTransform move(toBody);
+    const auto first = static_cast<std::uint32_t>(into.vertices.size());
+    const int rest = part.FindShape(kRestShape);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vertex vertex = mesh.vertices[i];
+        if (rest >= 0) vertex.position += mesh.shapes[rest].offsets[i];  // At its full weight.
+        vertex = move(vertex);
+        vertex.color = Pixel::From(vertex.color.ToColor() * tint);
+        into.vertices.push_back(vertex);
+        into.skin.push_back({.bones = {static_cast<std::uint8_t>(Bone::Head), 0, 0, 0}});
+    }
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::array corners{mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+        if (move.Mirrors())
+            into.indices.insert(into.indices.end(), {first + corners[0], first + corners[2], first + corners[1]});
+        else
+            into.indices.insert(into.indices.end(), {first + corners[0], first + corners[1], first + corners[2]});
+    }
+}
+
+/// The hair's material carries its colour; the face's and the eyes' colours are in their vertices.
+Color TintOf(const Model& part) {
+    const Material& material = *part.GetMaterial();
+    return material.recolor ? kWhite : material.color;
+}
+}  // namespace
+
+MeshPtr FarPersonMesh(const SceneObject& person) {
+    const Ref<SceneObject> bodyObject = person.FindChild("Mesh");
+    const Model& body = *bodyObject->Get<SkinnedModel>();
+    Mesh whole{body.GetMesh()->vertices, body.GetMesh()->indices, {}, body.GetMesh()->skin};
+    const Mat4 toBody = glm::inverse(bodyObject->transform.LocalToWorld());
+    for (const Ref<Model>& part : person.GetAllInChildren<Model>(Search::IncludeInactive)) {
+        if (part.Get() == &body || !part->GetMesh()) continue;
+        AppendHeadPart(whole, *part, toBody * part->GetTransform().LocalToWorld(), TintOf(*part));
+    }
+    return Simplified(whole, kFarCell);
+}
+
+void AddFarLevel(SceneObject& person) {
+    const MeshPtr far = FarPersonMesh(person);
+    const Ref<SkinnedModel> body = person.FindChild("Mesh")->Get<SkinnedModel>();
+    for (const Ref<Model>& part : person.GetAllInChildren<Model>(Search::IncludeInactive)) {
+        part->SetFarLevel(part == Ref<Model>(body.Get()) ? far : MeshPtr{}, kFarBeyond);
+        part->SetAnchor(person.transform);
+        part->SetZoned(true);
+    }
+}
+
+}  // namespace kiramo::People
