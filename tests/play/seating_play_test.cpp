@@ -18,9 +18,6 @@
 
 // The player on the town's own chairs, sofas and beds, with things in the hand and on the desk. With
 // KIRAMO_SHOTS set to a folder, each pose is also written there as a picture to look at.
-//
-// Switched off until they pass: the walk to the home sofa does not arrive, and pulling back on the stick does not
-// stand up a body lying in the home bed; the classroom chair's case passes, but its picture is still to be judged.
 namespace kiramo {
 namespace {
 
@@ -46,7 +43,7 @@ protected:
     Playthrough play;
 };
 
-TEST_F(SeatingPlay, DISABLED_ThePlayerSitsAtAClassroomDeskAndOnASofaHipsOnTheSeatAndStandsAsSheSat) {
+TEST_F(SeatingPlay, ThePlayerSitsAtAClassroomDeskAndOnASofaHipsOnTheSeatAndStandsAsSheSat) {
     for (const char* where : {"Classroom 1-1/Seat 06", "home/Sofa"}) {
         SCOPED_TRACE(where);
         const Ref<SitObject> seat = Named<SitObject>(where);
@@ -69,7 +66,7 @@ TEST_F(SeatingPlay, DISABLED_ThePlayerSitsAtAClassroomDeskAndOnASofaHipsOnTheSea
     }
 }
 
-TEST_F(SeatingPlay, DISABLED_ThePlayerLiesOnHerBedAndThingsLieInTheHandAndOnTheDesk) {
+TEST_F(SeatingPlay, ThePlayerLiesOnHerBedAndThingsLieInTheHandAndOnTheDesk) {
     const Ref<SleepObject> bed = Named<SleepObject>("home/Bed");
     ASSERT_TRUE(bed);
     const Transform& at = bed->Object().transform;

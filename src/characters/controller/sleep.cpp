@@ -118,7 +118,8 @@ bool Sleep::MoveStep() {
         Mover().TryStopAbility(*this, true);
         return true;
     }
-    if (Mover().RelativeInput().z < -kStandInput) {
+    // Lying, the body's own forward points up: the stick pulled back is the way out of bed.
+    if (Mover().Wish().z < -kStandInput) {
         Mover().TryStopAbility(*this, true);
         return true;
     }

@@ -67,6 +67,8 @@ public:
     void Stop();
     /// The wish in metres a second along the body's own axes: x right, z forward.
     Vec3 RelativeInput() const;
+    /// The wish as it was given, along the look rotation: for a body lying down, whose own axes point elsewhere.
+    Vec3 Wish() const { return wish_; }
     /// For swimming, diving and the like: -1 down to 1 up.
     void SetVerticalInput(float input) { verticalInput_ = input; }
     float VerticalInput() const { return verticalInput_; }

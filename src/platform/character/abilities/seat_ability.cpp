@@ -24,20 +24,27 @@ void SeatAbility::Settle(const Pose& target, bool instant, float minimumSpeed, s
         if (arrived) arrived();
         return;
     }
+    // The last steps lead in between the chair and the desk, which a solid capsule could not pass.
+    LetGoOfSolids();
     MoveToTarget(target.position, target.rotation, minimumSpeed, [this, arrived = std::move(arrived)] {
         Hold();
         if (arrived) arrived();
     });
 }
 
+void SeatAbility::LetGoOfSolids() {
+    if (capsuleTaken_) return;
+    CharacterMover& mover = Mover();
+    capsuleMode_ = mover.GetCapsuleMode();
+    capsuleTaken_ = true;
+    if (capsuleMode_ == CapsuleMode::Solid) mover.SetCapsuleMode(CapsuleMode::Trigger);
+}
+
 void SeatAbility::Hold() {
     CharacterMover& mover = Mover();
     mover.Stop();
     // Held by code: the seat and the desk before it must not push the body about, nor it them.
-    if (!seated_) {
-        capsuleMode_ = mover.GetCapsuleMode();
-        if (capsuleMode_ == CapsuleMode::Solid) mover.SetCapsuleMode(CapsuleMode::Trigger);
-    }
+    LetGoOfSolids();
     seated_ = true;
     const Pose at = HeldAt();
     mover.SetPosition(at.position);
@@ -45,8 +52,9 @@ void SeatAbility::Hold() {
 }
 
 void SeatAbility::Release() {
-    if (!seated_) return;
     seated_ = false;
+    if (!capsuleTaken_) return;
+    capsuleTaken_ = false;
     CharacterMover& mover = Mover();
     if (mover.GetCapsuleMode() == CapsuleMode::Trigger) mover.SetCapsuleMode(capsuleMode_);
 }

@@ -41,7 +41,7 @@ protected:
     /// Puts the body on its point now and holds it there.
     void Hold();
     /// Lets the body go: its weight, its capsule and its mover's own walking come back. Safe to call when it was never
-    /// held.
+    /// taken.
     void Release();
     /// Turns the body upright about the vertical, keeping the way it faces.
     void StandUpright();
@@ -49,8 +49,12 @@ protected:
     void Stopped() override;
 
 private:
+    /// Makes the capsule touch nothing, keeping what it was for Release.
+    void LetGoOfSolids();
+
     bool seated_ = false;
-    CapsuleMode capsuleMode_ = CapsuleMode::Solid;  ///< As it was before the body was held.
+    bool capsuleTaken_ = false;
+    CapsuleMode capsuleMode_ = CapsuleMode::Solid;  ///< As it was before the body was taken.
 };
 
 }  // namespace kiramo
