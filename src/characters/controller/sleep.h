@@ -27,6 +27,7 @@ public:
         inputName = "Action";
         startType = AbilityStart::ButtonDown;
         indicatorName = "Sleep";
+        cameraState = "Lying";
     }
 
     float m_MountDistance = 2;

@@ -18,6 +18,7 @@ namespace {
 /// It reaches down to the floor, for the player's search for a seat runs just above the feet.
 constexpr Vec3 kSeatBox{0.45f, Props::kSeatHeight, 0.45f};
 constexpr Vec3 kBedBox{0.9f, 0.2f, 1.9f};
+constexpr float kHalfTurn = 180;
 
 enum class Kind { None, Seat, Bed };
 
@@ -45,7 +46,8 @@ void AddBed(SceneObject& parent, const std::string& name, const Spot& spot) {
     SceneObject& bed = parent.AddChild(name, spot.position, FromEuler(0, spot.yaw, 0));
     bed.SetLayer(GameLayers::kSleep);
     bed.Add<Collider>(BoxShape{kBedBox}, Vec3{0, -kBedBox.y / 2, 0});
-    SceneObject& point = bed.AddChild("SleepPosition");
+    // A bed's spot faces its headboard; a sleeper lies back from the way it faces, so it faces the foot of the bed.
+    SceneObject& point = bed.AddChild("SleepPosition", {}, FromEuler(0, kHalfTurn, 0));
     bed.Add<SleepObject>().SleepPosition = point.transform;
 }
 }  // namespace

@@ -68,6 +68,8 @@ FollowCamera::FollowCamera() {
     states_["Swim"] = {.pivot = {0, 0.9f, 0}, .distance = 3.8f, .startPitch = 18};
     states_["Dive"] = {.pivot = {0, 0.6f, 0}, .distance = 3.2f, .startPitch = 5, .lowestPitch = -60};
     states_["Ride"] = {.pivot = {0, 1.9f, 0}, .distance = 4.8f, .startPitch = 16};
+    // Over someone lying down, looking down at them from the foot of the bed.
+    states_["Lying"] = {.pivot = {0, 0.5f, 0}, .distance = 2.4f, .startPitch = 38, .swingBehind = 0};
     blended_ = states_["Default"];
 }
 

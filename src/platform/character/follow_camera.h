@@ -63,9 +63,9 @@ public:
     Ref<SceneObject> Character() const { return character_; }
 
     /// "Default", "Default_Child" (lower and nearer, for a small body), "Zoom" (over the shoulder), "FreeFall"
-    /// (far, for rides), "Swim", "Dive" and "Ride" (higher and farther, over a mount) are there from the start. While
-    /// an ability of the character's that names a camera state runs, the camera takes that state, and afterwards goes
-    /// back to the one it had.
+    /// (far, for rides), "Swim", "Dive", "Ride" (higher and farther, over a mount) and "Lying" (low, looking down over
+    /// someone in bed) are there from the start. While an ability of the character's that names a camera state runs,
+    /// the camera takes that state, and afterwards goes back to the one it had.
     void SetState(std::string name, const State& state);
     /// Eases to that state. An unknown name is a fault and changes nothing.
     void ChangeState(std::string_view name);
