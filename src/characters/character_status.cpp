@@ -376,6 +376,8 @@ void CharacterStatus::OnWake() {
     }
     Listen(body, kTimeBarrierStart, *this, [this] { TimeBarrierStart(); });
     if (std::ssize(*Likability) < kMaxCharacter) Likability = Shared(std::vector<std::int16_t>(kMaxCharacter, 0));
+    GetShape();
+    ListenForClips();
 }
 
 void CharacterStatus::OnFirstFrame() {
@@ -386,6 +388,7 @@ void CharacterStatus::OnFirstFrame() {
          {&EquipSubItemShoulderL, &EquipSubItemShoulderR, &EquipSubItemHead, &EquipSubItemFace, &EquipSubItemBack})
         *slot = kEquipNone;
     DefaultParent = body.Parent();
+    BackUpShapes();
 }
 
 void CharacterStatus::OnFrame() {

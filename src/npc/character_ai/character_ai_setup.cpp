@@ -6,6 +6,7 @@
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/seats.h"
 #include "characters/is_rendered.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
@@ -52,6 +53,7 @@ void CharacterAI::FindReferences() {
     SceneObject& body = Object();
     m_Transform = body.transform;
     m_CharacterStatus = body.Get<CharacterStatus>();
+    m_chatEvent = body.Get<ChatEvent>();
     m_IsRendered = body.GetInChildren<IsRendered>(Search::IncludeInactive);
     m_Health = body.Get<CharacterHealth>();
     m_NavMeshAgent = body.Get<PathAgent>();

@@ -160,7 +160,7 @@ bool CharacterAI::ModeHandlers() {
             }
             break;
         case MoveMode::Itagaki:
-            // The blackboard walk itself (Itagaki()) joins with the classroom's small talk.
+            if (!GenericAbilityActive()) Itagaki();
             if (!PatrolEnd) return false;
             break;
         case MoveMode::SitMySeat: {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace kiramo {
+class ChatEvent;
+class SceneObject;
+}  // namespace kiramo
+
+namespace kiramo::People {
+
+/// What a body says of its own accord; the lines themselves are the speech settings' defaults unless given.
+struct Speech {
+    bool greets = true;        ///< Greets a player who comes near.
+    std::string greeting;      ///< Key of the chat table; empty for the usual "good morning" to a player it likes.
+    bool onlyFriends = false;  ///< Greets only a player whom it likes.
+    bool catAndChild = true;   ///< Has the town's words for a cat or a child player at school.
+};
+
+/// How far around a body a player is greeted, in metres.
+inline constexpr float kGreetingReach = 2;
+
+/// Gives a body its speech settings and the trigger around it that hears a player come and go. Every speaking body
+/// in the town gets them through this.
+ChatEvent& AddSpeech(SceneObject& body, const Speech& speech = {});
+
+}  // namespace kiramo::People
