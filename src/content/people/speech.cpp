@@ -1,5 +1,8 @@
 #include "content/people/speech.h"
 
+#include <string>
+
+#include "characters/controller/board_writing.h"
 #include "conversation/chat_event.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/layers.h"
@@ -26,6 +29,8 @@ ChatEvent& AddSpeech(SceneObject& body, const Speech& speech) {
     ring.SetLayer(kIgnoreRaycastLayer);
     ring.Add<Collider>(SphereShape{kGreetingReach}, Vec3{0, kGreetingHeight, 0}).SetTrigger(true);
     ring.Add<ChatEventTrigger>().m_ChatEvent = chat;
+    // Teachers write on the classrooms' boards.
+    if (body.name.find("Sensei") != std::string::npos && !body.Get<BoardWriting>()) body.Add<BoardWriting>();
     return chat;
 }
 

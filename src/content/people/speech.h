@@ -20,8 +20,8 @@ struct Speech {
 /// How far around a body a player is greeted, in metres.
 inline constexpr float kGreetingReach = 2;
 
-/// Gives a body its speech settings and the trigger around it that hears a player come and go. Every speaking body
-/// in the town gets them through this.
+/// Gives a body its speech settings and the trigger around it that hears a player come and go, and a teacher
+/// ("Sensei" in the name) its writing on the blackboard. Every speaking body in the town gets them through this.
 ChatEvent& AddSpeech(SceneObject& body, const Speech& speech = {});
 
 }  // namespace kiramo::People

@@ -28,4 +28,7 @@ void BuildCorridorFittings(SceneObject& school);
 Spots BuildCarRamp(SceneObject& school);
 /// The classrooms' boards, podiums and desk sets, and the seats and furniture of the other rooms.
 Spots FurnishRooms(SceneObject& school);
+/// The three subjects' chalk writing, hidden until a teacher writes it, and the six places on the classrooms' boards
+/// that it is brought to; the spots "<classroom>/Board write 1" to "4" where a teacher stands to write each piece.
+Spots BuildBlackboardWriting(SceneObject& school);
 }  // namespace kiramo::SchoolParts
