@@ -33,19 +33,19 @@ struct Subject {
 const Subject kSubjects[] = {
     {"Itagaki_Sugaku",
      {{{"Equations", "x + 3 = 7\nx = 4"},
-       {"Graphs", "y = 2x + 1\n(0, 1) (1, 3)"},
-       {"Expanding", "(a + b)²\n= a² + 2ab + b²"},
+       {"Graphs", "y = 2x + 1\n(0, 1)\n(1, 3)"},
+       {"Expanding", "(a + b)²\n= a² + 2ab\n   + b²"},
        {"Homework", "p. 48\nQ1 - Q6"}}}},
     {"Itagaki_Eigo",
-     {{{"Lesson 5", "I like apples.\nShe likes tennis."},
-       {"Questions", "Do you like music?\nYes, I do."},
-       {"Past tense", "play - played\ngo - went"},
-       {"New words", "weekend\nlibrary  festival"}}}},
+     {{{"Lesson 5", "I like\napples.\nShe likes\ntennis."},
+       {"Questions", "Do you\nlike music?\nYes, I do."},
+       {"Past tense", "play - played\ngo - went\nsee - saw"},
+       {"New words", "weekend\nlibrary\nfestival"}}}},
     {"Itagaki_Kokugo",
-     {{{"枕草子", "春はあけぼの。\nやうやう白くなりゆく"},
-       {"漢字", "季節  朝焼け\n紫  雲"},
-       {"文法", "名詞・動詞\n形容詞"},
-       {"宿題", "音読 三回\nノート p.12"}}}},
+     {{{"枕草子", "春はあけぼの。\nやうやう\n白くなりゆく"},
+       {"漢字", "季節\n朝焼け\n紫  雲"},
+       {"文法", "名詞\n動詞\n形容詞"},
+       {"宿題", "音読 三回\nノート\np.12"}}}},
 };
 
 /// The pieces side by side, each this wide and high, a hair in front of the board and its lesson.
@@ -70,7 +70,7 @@ MaterialPtr ChalkMaterial(const Written& written) {
     PaintText(picture, {{14, kHeight - 84}, {kWidth - 14, kHeight - 16}}, written.heading,
               {.size = 40, .minSize = 18, .align = {0, 0.5f}}, Palette::kYellow.WithAlpha(0.9f));
     PaintText(picture, {{18, 24}, {kWidth - 10, kHeight - 100}}, written.lines,
-              {.size = 32, .minSize = 14, .align = {0, 1}, .wraps = false}, kWhite.WithAlpha(0.9f));
+              {.size = 44, .minSize = 18, .align = {0, 1}, .wraps = false}, kWhite.WithAlpha(0.9f));
     return Materials::Named(
         name, {.texture = std::make_shared<Texture>(std::move(picture)), .shading = Material::Shading::Interior});
 }
