@@ -24,11 +24,13 @@ ChatEvent& AddSpeech(SceneObject& body, const Speech& speech) {
     chat.ForCatAtSchool = speech.catAndChild;
     chat.ForChildAtSchool = speech.catAndChild;
 
-    // Casts pass over it, and so do the body's own sensing and talk probes.
-    SceneObject& ring = body.AddChild("AisatuTrigger");
-    ring.SetLayer(kIgnoreRaycastLayer);
-    ring.Add<Collider>(SphereShape{kGreetingReach}, Vec3{0, kGreetingHeight, 0}).SetTrigger(true);
-    ring.Add<ChatEventTrigger>().m_ChatEvent = chat;
+    if (speech.greets) {
+        // Casts pass over it, and so do the body's own sensing and talk probes.
+        SceneObject& ring = body.AddChild("AisatuTrigger");
+        ring.SetLayer(kIgnoreRaycastLayer);
+        ring.Add<Collider>(SphereShape{kGreetingReach}, Vec3{0, kGreetingHeight, 0}).SetTrigger(true);
+        ring.Add<ChatEventTrigger>().m_ChatEvent = chat;
+    }
     // Teachers write on the classrooms' boards.
     if (body.name.find("Sensei") != std::string::npos && !body.Get<BoardWriting>()) body.Add<BoardWriting>();
     return chat;

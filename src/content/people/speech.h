@@ -11,7 +11,9 @@ namespace kiramo::People {
 
 /// What a body says of its own accord; the lines themselves are the speech settings' defaults unless given.
 struct Speech {
-    bool greets = true;        ///< Greets a player who comes near.
+    /// Greets a player who comes near, from a trigger around it. A body that can be played has none: whatever
+    /// touches a played body's triggers is taken for touching the body.
+    bool greets = true;
     std::string greeting;      ///< Key of the chat table; empty for the usual "good morning" to a player it likes.
     bool onlyFriends = false;  ///< Greets only a player whom it likes.
     bool catAndChild = true;   ///< Has the town's words for a cat or a child player at school.

@@ -105,7 +105,7 @@ SceneObject& Settle(SceneObject& body, const Identity& who, const Spot& start) {
     reach.SetLayer(kIgnoreRaycastLayer);
     reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
     body.Add<EnemyHitTrigger>();
-    People::AddSpeech(body);
+    People::AddSpeech(body, {.greets = false});
 
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
     return body;
