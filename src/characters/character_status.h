@@ -19,6 +19,7 @@ namespace kiramo {
 
 class AnimationPlayer;
 class CharacterMover;
+class ChatEvent;
 class Collider;
 class HeadAim;
 class Health;
@@ -290,6 +291,7 @@ public:
     // expression: the earliest one ends every expression that shows. The clips of the body call the handlers below
     // by name, as events on the body.
 
+    Ref<ChatEvent> m_ChatEvent;  ///< The body's speech settings, through which its clips' lines are said.
     Ref<Model> m_SkinnedMeshRendererFace;
     MeshPtr m_MeshFace;
     Ref<Model> m_SkinnedMeshRendererEyes;  ///< The pupils: "pupil".

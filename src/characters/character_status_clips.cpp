@@ -79,7 +79,9 @@ void CharacterStatus::ListenForClips() {
 void CharacterStatus::Say(std::string_view key) {
     const Ref<Localize> texts = Localize::Instance();
     const std::string line = texts ? texts->FindChat(key) : std::string(key);
-    if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>()) speech->Chat(line, kHearing);
+    // The speech settings may come onto the body after the record.
+    if (!m_ChatEvent) m_ChatEvent = Object().Get<ChatEvent>();
+    if (m_ChatEvent) m_ChatEvent->Chat(line, kHearing);
 }
 
 // Meals.

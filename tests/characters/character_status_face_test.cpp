@@ -6,6 +6,7 @@
 #include "platform/motion/head_aim.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/model.h"
+#include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
 
@@ -75,6 +76,24 @@ TEST_F(Faces, ASmileWithoutATimeStaysAndSmallEyesWhiteEyesAndClosedEyesComeBackT
     status->SetShapeReset();
     EXPECT_EQ(Face(status->ShapeKey_EyeClose), 0);
     EXPECT_TRUE(status->m_SkinnedMeshRendererEyes->IsEnabled());
+}
+
+TEST_F(Faces, TheClipsEventsEndAMealWithASmileOnceAndPutTheFoodAway) {
+    SceneObject& body = status->Object();
+    SceneObject& rice = body.AddChild("Onigiri");
+    status->SetDeleteItem(rice);
+    Raise(body, Event<>{"OnEatChat"});
+    EXPECT_TRUE(status->EatChatEnd);
+    EXPECT_EQ(Face(status->ShapeKey_MouthSmile), 100);
+    Raise(body, Event<>{"EatEnd"});
+    EXPECT_FALSE(rice.IsActiveSelf());
+    EXPECT_FALSE(rice.Parent()) << "put away, out of the hand";
+    EXPECT_FALSE(status->DeleteItem);
+    RunSeconds(3.2f);
+    EXPECT_EQ(Face(status->ShapeKey_MouthSmile), 0);
+    Raise(body, Event<>{"EatDrinkChatFlagReset"});
+    EXPECT_FALSE(status->EatChatEnd);
+    Raise(body, Event<>{"EatEnd"});  // Nothing in the hand: nothing happens.
 }
 
 }  // namespace

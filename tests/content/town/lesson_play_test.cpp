@@ -21,6 +21,7 @@
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_player_input.h"
 #include "platform/math/random.h"
+#include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
@@ -149,6 +150,21 @@ TEST_F(Lesson, TheTeacherFillsTheBoardOfClassroom21PieceByPieceAndTheClassmatesC
     for (const Ref<SceneObject>& piece : boards->Itagaki_Kokugo->FindChild("Chalk")->Children()) piece->SetActive(true);
     play.Wait(0.2f);
     Shot("lesson-5-japanese-close.png");
+
+    // Aoi's face, up close: a smile, then angry brows over closed eyes; each goes back to neutral after its time.
+    CharacterStatus& face = *aoi.m_CharacterStatus;
+    aoi.GetTransform().SetRotation(FromEuler(0, 180, 0));
+    play.Place(front + Vec3{1.6f, 0, -1.7f}, -22);
+    face.SetShapeSmile(3);
+    play.Wait(0.3f);
+    Shot("lesson-6-smile.png");
+    face.SetShapeReset();
+    face.SetShapeAnger(3);
+    face.SetShapeEyeClose();
+    play.Wait(0.3f);
+    Shot("lesson-7-anger.png");
+    play.Wait(3);
+    EXPECT_EQ(face.m_SkinnedMeshRendererFace->ShapeWeight(face.ShapeKey_EyeBrowAnger), 0);
 }
 
 }  // namespace
