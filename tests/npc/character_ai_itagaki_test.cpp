@@ -12,6 +12,7 @@
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "npc/brain_fixture.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
@@ -20,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/events.h"
 #include "platform/ui/label.h"
 #include "support/schoolhouse.h"
 #include "world/lessons/school_itagaki_manager.h"
@@ -207,6 +209,24 @@ TEST(SmallTalkLines, BoysSayAFewKindsTheirOwnWayAndMonologuesKeepToTheirHours) {
           Case{2, 0, 19, 9, false}, Case{0, 0, 1, 8, false}, Case{8, 0, 1, 20, true}})
         EXPECT_EQ(CharacterAI::HitorigotoAllowed(c.n, c.hungry, c.intelligence, c.hours * 3600), c.said)
             << c.n << " at " << c.hours;
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+using DanceEnd = BrainTest;
+
+TEST_F(DanceEnd, TheDancesClipHandsTheBodyBackToItsSwitchedOffBrainWithWhatItWasDoing) {
+    brain->SitFlagBU = true;
+    brain->isActionModeBU = ActionMode::Dancing;
+    brain->SetEnabled(false);
+    Raise(*body, CharacterAI::kDanceEndEvent);
+    EXPECT_TRUE(brain->IsEnabled());
+    EXPECT_TRUE(brain->SitFlag);
+    EXPECT_EQ(brain->isActionMode, ActionMode::Dancing);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/scene/component.h"
+#include "platform/scene/events.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
@@ -506,8 +507,9 @@ public:
     void BackUpAI();
     void RestoreAI();
     void SetDanceTriggerID(int gid);
-    /// Hands the body back to the brain after a stage dance.
+    /// Hands the body back to the brain after a stage dance. The dance's clip raises kDanceEndEvent on the body.
     void DanceEnd_AIActive();
+    static constexpr Event<> kDanceEndEvent{"DanceEnd_AIActive"};
     /// The walking speed; the path agent goes three times as fast.
     void SetSpeed(float spd);
     /// Puts back the speech setting ComeNearTalk that was kept in ComeNearTalk_Original.

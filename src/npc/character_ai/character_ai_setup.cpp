@@ -75,6 +75,8 @@ void CharacterAI::FindReferences() {
 void CharacterAI::OnWake() {
     iID = Object().InstanceId();
     FindReferences();
+    // A stage dance's clip ends by handing the body back; the brain hears it while it is switched off too.
+    Listen(Object(), kDanceEndEvent, *this, [this] { DanceEnd_AIActive(); });
     if (m_CharacterStatus && m_CharacterStatus->MySeat) m_MySeat = m_CharacterStatus->MySeat->Get<SitObject>();
     if (m_LookAt) m_LookAt->headWeight = kHeadClampWeight;
     BoneScriptAnimeAttached = true;
