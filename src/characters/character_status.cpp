@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -376,6 +377,9 @@ void CharacterStatus::OnWake() {
     }
     Listen(body, kTimeBarrierStart, *this, [this] { TimeBarrierStart(); });
     if (std::ssize(*Likability) < kMaxCharacter) Likability = Shared(std::vector<std::int16_t>(kMaxCharacter, 0));
+    m_ChatEvent = body.Get<ChatEvent>();
+    GetShape();
+    ListenForClips();
 }
 
 void CharacterStatus::OnFirstFrame() {
@@ -386,6 +390,7 @@ void CharacterStatus::OnFirstFrame() {
          {&EquipSubItemShoulderL, &EquipSubItemShoulderR, &EquipSubItemHead, &EquipSubItemFace, &EquipSubItemBack})
         *slot = kEquipNone;
     DefaultParent = body.Parent();
+    BackUpShapes();
 }
 
 void CharacterStatus::OnFrame() {

@@ -10,6 +10,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/math/math.h"
 #include "platform/physics/contact.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
@@ -18,12 +19,14 @@ namespace kiramo {
 
 class AnimationPlayer;
 class CharacterMover;
+class ChatEvent;
 class Collider;
 class HeadAim;
 class Health;
 class IsRendered;
 class ItemSub;
 class MeleeWeapon;
+class Model;
 class PathAgent;
 class PhysicsBody;
 
@@ -280,6 +283,100 @@ public:
     static void CopyTransformRecursively(Transform& src, Transform& dst, const Vec3& velocity, const Vec3& pos);
     void SoundPlaySE(std::string_view str);
 
+    // ---------------------------------------------------------------------------------------------------------------
+    // The face and the animation clips' handlers.
+    //
+    // The face is worked through the blend shapes of the face, pupil and skirt models, found when the body wakes;
+    // an expression falls back to the neutral face after its time. A pending fall-back is not cancelled by a newer
+    // expression: the earliest one ends every expression that shows. The clips of the body call the handlers below
+    // by name, as events on the body.
+
+    Ref<ChatEvent> m_ChatEvent;  ///< The body's speech settings, through which its clips' lines are said.
+    Ref<Model> m_SkinnedMeshRendererFace;
+    MeshPtr m_MeshFace;
+    Ref<Model> m_SkinnedMeshRendererEyes;  ///< The pupils: "pupil".
+    MeshPtr m_MeshEyes;
+    Ref<Model> m_SkinnedMeshRendererSkirt;
+    // Set by the scenes and copied along; the visibility switch and the ragdoll use the body's and skirt's.
+    Ref<Model> m_SkinnedMeshRendererEyeBrow;
+    MeshPtr m_MeshEyeBrow;
+    Ref<Model> m_SkinnedMeshBody;
+    Ref<Model> m_SkinnedMeshSkirt;
+    bool FaceShape = false;
+    // What each shape weighed on the first frame; -1 until then.
+    float ShapeWeight_EyeSmileBU = -1, ShapeWeight_EyeCloseBU = -1, ShapeWeight_EyeBigOpenBU = -1,
+          ShapeWeight_EyeangerBU = -1, ShapeWeight_MouthSmileBU = -1, ShapeWeight_MouthOpenBU = -1,
+          ShapeWeight_MouthCloseBU = -1, ShapeWeight_MouthAfraidBU = -1, ShapeWeight_MouthGrinBU = -1,
+          ShapeWeight_EyeBrowAngerBU = -1, ShapeWeight_EyeBrowDownBU = -1, ShapeWeight_EyeBrowAfraidBU = -1,
+          ShapeWeight_EyeBrowAnger2BU = -1, ShapeWeight_EyeBrowFatBU = -1, ShapeWeight_EyeSmallBU = -1,
+          ShapeWeight_EyeBigBU = -1, ShapeWeight_EyeSlimBU = -1, ShapeWeight_EyeFatBU = -1;
+    bool KutiOpenFlag = false;  ///< The mouth flaps; the neutral face stops it.
+    float Kutipaku = 0;
+    static constexpr float kShapeFull = 100;
+
+    /// Finds the face, pupils and skirt and their shapes, builds the look-at chain of head and eyes, and listens for
+    /// the body's death. Again after a face has been moved onto the body.
+    void GetShape();
+    /// Each expression falls back to the neutral face `ResetTime` seconds later; 0 or less leaves it on.
+    void SetShapeSmile(float ResetTime);
+    void SetShapeMouthSmile(float ResetTime);
+    void SetShapeAnger(float ResetTime);
+    void SetShapeEyeSmall(float ResetTime);
+    /// Shows (true) or hides the pupils: hidden, the eyes are white.
+    void SetShapeEyeWhite(bool bl);
+    /// Until something resets the face.
+    void SetShapeEyeClose();
+    void SetShapeMouthOpen(float ResetTime);
+    /// The neutral face: mouth closed, pupils shown, and the rest as it was on the first frame.
+    void SetShapeReset();
+    void SetShapeSkirtReset();
+
+    void OnEatChat();
+    void OnDrinkChat();
+    void EatDrinkChatFlagReset();
+    /// Puts the food in the hand away.
+    void EatEnd();
+    /// A medicine takes effect; the drink in the hand is put away.
+    void DrinkEnd();
+    /// The receiver of a gift takes the item into its right hand.
+    void GiveEnd();
+    void KissEnd();
+    void DeleteEquipItem();
+    void SetDeleteItem(Ref<SceneObject> gobj) { DeleteItem = std::move(gobj); }
+    void OnKickAttackStart();
+    void OnKickAttackEnd();
+    /// The sushi plate's effect, at the eating moment of the clip.
+    void OnAnimeEat();
+    void OnAnimeAttackEffect_HeadButt();
+    void OnAnimeAttackEffect_TukueBanban();
+    void OnAnimeAgonyEnd();
+    /// 1: the body is handed back to its path agent where the clip left it.
+    void OnGenericAnimeEnd(int Move);
+    void OnGenericActionEnd(int Move);
+    /// Back from lying limp to the animation, while there is health left.
+    void RagdollReset();
+
+    /// The local place and turn of a gift in the receiver's right hand.
+    static constexpr Vec3 kGiftInHand{0.047f, -0.073f, -0.0317f};
+    static constexpr Vec3 kGiftInHandEuler{0, 0, -12.1f};
+
+private:
+    /// The shape of a face or pupil model, where both are there.
+    static void SetWeight(const Ref<Model>& model, int key, float weight);
+    static float Weight(const Ref<Model>& model, int key);
+    /// Falls back to the neutral face after `seconds`, when that is above 0.
+    void ResetLater(float seconds);
+    void FindShapeKeys();
+    void BuildLookAtChain(SceneObject& body, const Ref<SceneObject>& mesh);
+    void BackUpShapes();
+    void ListenForClips();
+    /// Says a line of the chat table through the speech settings.
+    void Say(std::string_view key);
+    /// Health back and mood changed, as the sushi plate gives them.
+    void PlateEffect(float heal, int mood);
+    void StopGenericAbilities();
+
+public:
     template <class T>
     static void DebugLog(const T& message) {
         Log::Info(fmt::format("{}", message));

@@ -167,10 +167,12 @@ void IsRendered::Restore() {
         // Sitting, riding and sleeping bodies keep gravity and constraints as their abilities set them.
         if (brain && brain->UseGravity) m_RigidbodyCC->SetUsesGravity(true);
         if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
-        if (brain && brain->Patrol && Clock::Now() - TrmHoseiTime > kTrmHoseiEvery) {
-            TrmHoseiTime = static_cast<float>(Clock::Now());
-            brain->TrmHosei();
-            // Classroom small talk (ZatudanStart) starts here once it is built.
+        if (brain && brain->Patrol) {
+            if (Clock::Now() - TrmHoseiTime > kTrmHoseiEvery) {
+                TrmHoseiTime = static_cast<float>(Clock::Now());
+                brain->TrmHosei();
+            }
+            brain->ZatudanStart();
         }
     } else {
         if (!m_CapsureCollider) return;

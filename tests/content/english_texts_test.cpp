@@ -50,7 +50,15 @@ const std::set<std::string> kShownAsTheyStand{
     " 开",
     " 关",  // the on and off marks of the crowd switches
     "止まれ",
-    "神社",                                           // painted on signs
+    "神社",  // painted on signs
+    "枕草子",
+    "春はあけぼの。\\nやうやう\\n白くなりゆく",
+    "漢字",
+    "季節\\n朝焼け\\n紫  雲",
+    "文法",
+    "名詞\\n動詞\\n形容詞",
+    "宿題",
+    "音読 三回\\nノート\\np.12",                      // chalk on the classrooms' boards
     "<color=white><size=11>【{}】{}</size></color>",  // a log line's colour
 };
 

@@ -4,10 +4,12 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/sit.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
@@ -35,11 +37,11 @@ bool CharacterHealth::Complained(const Ref<SceneObject>& attacker) {
     if (Object().tag != "Character 1" || attacker->tag != "Player") return false;
     const int sex = Status() ? Status()->Sex : 0;
     const char* key = sex == 1 ? kComplaintGirl : kComplaintBoy;
-    if (SystemManager::Instance) {
+    if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>()) {
         const Ref<Localize> texts = Localize::Instance();
-        SystemManager::Instance->ChatNewText(Object(), texts ? texts->FindDamage(key) : key, kBubbleHeight,
-                                             kComplaintDistance, kBubbleSeconds);
+        speech->Chat(texts ? texts->FindDamage(key) : key, kComplaintDistance);
     }
+    // The brain's reaction to the blow (CharacterAI::OnDamage) joins with the brain's reactions.
     return true;
 }
 
@@ -62,7 +64,13 @@ void CharacterHealth::Damage(float amount, const Vec3& position, const Vec3& for
         if (const Ref<Sit> sit = Object().Get<Sit>(); sit && sit->IsActive()) m_RigidCC->TryStopAbility(*sit, true);
     amount = Charmed(amount);
     if (CurrentHealth() - amount > 0 && !m_DamageSound.empty()) SoundPlay();
-    Health::Damage(amount, position, force, radius, std::move(attacker), std::move(hit));
+    Health::Damage(amount, position, force, radius, attacker, std::move(hit));
+    // A body with a brain reacts through it (CharacterAI::OnDamage, which joins with the brain's reactions); one
+    // without says what hurt.
+    if (Object().Get<CharacterAI>()) return;
+    if (CurrentHealth() > 0)
+        if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>())
+            speech->OnDamage(attacker, 0, ChatEvent::DamageType::None);
 }
 
 void CharacterHealth::Heal(float amount) {

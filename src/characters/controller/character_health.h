@@ -33,9 +33,6 @@ public:
     static constexpr const char* kComplaintGirl = "ちょっと、危ないでしょ！";
     /// How far the complaint is heard, in metres.
     static constexpr float kComplaintDistance = 10;
-    /// How high a bubble stands over the speaker's head, and how long it stays, as every speaking character has it.
-    static constexpr float kBubbleHeight = 0.22f;
-    static constexpr float kBubbleSeconds = 15;
     /// Each whole point of a blow that the barrier soaks up takes this many game seconds off it.
     static constexpr int kBarrierSecondsPerPoint = 200;
     /// What a blow on the barrier still does.

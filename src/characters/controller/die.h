@@ -31,6 +31,8 @@ public:
 
     /// Nothing unless the body goes down as a ragdoll.
     void EnableRagdoll(bool enable) override;
+    /// Over the controller's own: the body's speech settings say their death line.
+    void OnDeath(const Vec3& force, const Vec3& position, Ref<SceneObject> attacker) override;
 };
 
 }  // namespace kiramo

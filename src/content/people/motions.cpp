@@ -104,6 +104,7 @@ const SingleState kSingleStates[] = {
     {UpperBody, "ReadBook", "ReadBook"},
     {UpperBody, "Hands Hip Pose", "Hands Hip Pose"},
     {UpperBody, "TalkArmUp", "TalkArmUp"},
+    {UpperBody, "Itagaki", "Itagaki"},
     {UpperBody, "jinja_omairi_otoko", "jinja_omairi_otoko"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
@@ -146,10 +147,9 @@ const Blend kBlends[] = {
 constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
                                                 M::kPickUp, M::kKick,  M::kFireDamage};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},   {UpperBody, M::kReload},
-    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},     {UpperBody, "drink 03"},
-    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"}, {Additive, M::kFrontDamage},
-    {Additive, M::kBackDamage},
+    {UpperBody, M::kPunch}, {UpperBody, M::kThrow},      {UpperBody, M::kReload},       {UpperBody, M::kTakeHandedItem},
+    {UpperBody, "eat01"},   {UpperBody, "drink 03"},     {UpperBody, "Hands Hip Pose"}, {UpperBody, "TalkArmUp"},
+    {UpperBody, "Itagaki"}, {Additive, M::kFrontDamage}, {Additive, M::kBackDamage},
 };
 
 void AddStates(AnimationSet& set) {

@@ -11,6 +11,7 @@
 #include "characters/controller/die.h"
 #include "characters/controller/generic_anime.h"
 #include "characters/student_manager/student_manager.h"
+#include "content/people/speech.h"
 #include "content/town/roster_table.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -151,6 +152,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     SceneObject& point = homes.AddChild(fmt::format("HomePoint{}", entry.id), home.position, FromEuler(0, home.yaw, 0));
     status.HomePoint = point.transform;
     AddBrain(body, entry, point.transform);
+    People::AddSpeech(body);
 
     const Spot start = StartSpot(entry, spots);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));

@@ -13,6 +13,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/scene/component.h"
+#include "platform/scene/events.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
@@ -506,8 +507,9 @@ public:
     void BackUpAI();
     void RestoreAI();
     void SetDanceTriggerID(int gid);
-    /// Hands the body back to the brain after a stage dance.
+    /// Hands the body back to the brain after a stage dance. The dance's clip raises kDanceEndEvent on the body.
     void DanceEnd_AIActive();
+    static constexpr Event<> kDanceEndEvent{"DanceEnd_AIActive"};
     /// The walking speed; the path agent goes three times as fast.
     void SetSpeed(float spd);
     /// Puts back the speech setting ComeNearTalk that was kept in ComeNearTalk_Original.
@@ -543,6 +545,52 @@ private:
     bool IsRagdoll() const;
     /// The path agent keeps still where the body is and leaves the moving to the body.
     void HoldAgentAtBody();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // The blackboard walk and the classroom small talk.
+    //
+    // A teacher in move mode Itagaki walks its route along the board; at each point the board piece SceneObjects[k]
+    // is moved, with its board, onto the classroom's board place and shown a second later while the teacher writes.
+    // A student who comes into view on a route may chat with a classmate beside it or say something to itself; the
+    // cooldown ZatudanCnt, shared by every brain, keeps the school from chattering.
+public:
+    /// Squared distance at which a board point counts as reached.
+    static constexpr float kItagakiArrive = 0.5f;
+    /// Seconds from reaching a board point to the piece showing.
+    static constexpr float kItagakiShowDelay = 1;
+    /// The board place (0 to 5) for a board point's position from the school's root, or -1 for none: the left or
+    /// right classroom of each of the three floors.
+    static int ItagakiPlace(const Vec3& local);
+    /// The blackboard walk, in the step while the generic ability is idle. The arguments are not read: the route
+    /// and SceneObjects serve.
+    void Itagaki(const std::vector<Ref<Transform>>& PointTrms, const std::vector<Ref<SceneObject>>& Objs);
+    void Itagaki();
+    /// Shows board piece ItagakiNum.
+    void ItagakiInvoke();
+
+    /// Small talk adds this much to the shared cooldown; a monologue attempt, said or not, this much.
+    static constexpr int kZatudanCooldown = 5, kHitorigotoCooldown = 2;
+    /// Only within this squared distance of the player does anyone chat.
+    static constexpr float kZatudanHearing = 60;
+    /// Classmates are looked for this far around a point this high over the body.
+    static constexpr float kFriendRadius = 1.2f, kFriendHeight = 1;
+    /// How far small talk is heard, and how long each line stays, and the starter's bubble stands higher.
+    static constexpr float kZatudanDistance = 10, kZatudanStartSeconds = 7, kZatudanAnswerSeconds = 8;
+    static constexpr float kZatudanStartRaise = 0.3f;
+    /// Each time the body comes into view while it walks a route.
+    void ZatudanStart();
+    /// The small-talk kind that a speaker of `sex` says for a drawn kind: boys say a few kinds in their own way.
+    static int ZatudanKindFor(int kind, int sex);
+    /// Whether monologue `n` may be said now; 9 and above are silence.
+    static bool HitorigotoAllowed(int n, int hungry, float intelligence, float gameTime);
+    /// A classmate on a route within `radius` of a point 1 m over `trm`, on layer `LayerName`, whom this one does
+    /// not dislike.
+    Ref<SceneObject> SearchFriendMob(Transform& trm, float radius, const std::string& LayerName);
+
+private:
+    /// Whether the body's generic ability (its writing) plays now.
+    bool GenericAbilityActive() const;
+    void ItagakiArrive();
 
     // ---------------------------------------------------------------------------------------------------------------
     // The physics step and movement, set-up, culling by distance and the low-rate mode.

@@ -6,6 +6,7 @@
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/seats.h"
 #include "characters/is_rendered.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
@@ -52,6 +53,7 @@ void CharacterAI::FindReferences() {
     SceneObject& body = Object();
     m_Transform = body.transform;
     m_CharacterStatus = body.Get<CharacterStatus>();
+    m_chatEvent = body.Get<ChatEvent>();
     m_IsRendered = body.GetInChildren<IsRendered>(Search::IncludeInactive);
     m_Health = body.Get<CharacterHealth>();
     m_NavMeshAgent = body.Get<PathAgent>();
@@ -73,6 +75,8 @@ void CharacterAI::FindReferences() {
 void CharacterAI::OnWake() {
     iID = Object().InstanceId();
     FindReferences();
+    // A stage dance's clip ends by handing the body back; the brain hears it while it is switched off too.
+    Listen(Object(), kDanceEndEvent, *this, [this] { DanceEnd_AIActive(); });
     if (m_CharacterStatus && m_CharacterStatus->MySeat) m_MySeat = m_CharacterStatus->MySeat->Get<SitObject>();
     if (m_LookAt) m_LookAt->headWeight = kHeadClampWeight;
     BoneScriptAnimeAttached = true;

@@ -5,11 +5,13 @@
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/is_rendered.h"
+#include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
 #include "platform/character/character_mover.h"
+#include "platform/math/random.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -19,6 +21,8 @@
 namespace kiramo {
 
 namespace {
+/// Said on approach by one going home, each as likely.
+constexpr std::string_view kFarewells[] = {"じゃあね。", "バイバイ。", "さよなら。", "お疲れー。"};
 /// Where a body that takes the joke seat "Goumon_Kousoku" is put, in its parent's space.
 constexpr Vec3 kGoumonPosition{-12.91f, 5.81f, 171.216f};
 constexpr float kGoumonYaw = 135.4f;
@@ -160,7 +164,7 @@ bool CharacterAI::ModeHandlers() {
             }
             break;
         case MoveMode::Itagaki:
-            // The blackboard walk itself (Itagaki()) joins with the classroom's small talk.
+            if (!GenericAbilityActive()) Itagaki();
             if (!PatrolEnd) return false;
             break;
         case MoveMode::SitMySeat: {
@@ -181,8 +185,8 @@ bool CharacterAI::ModeHandlers() {
             ChangeMoveMode(MoveMode::Goto);
             NavMeshStart(home);
             if (m_NavMeshAgent) m_NavMeshAgent->stoppingDistance = kHomeStoppingDistance;
-            // The farewell greeting ("じゃあね。", "バイバイ。", "さよなら。" or "お疲れー。") joins the speech
-            // settings.
+            // On the way home, the character greets the player with a farewell.
+            if (m_chatEvent) m_chatEvent->str_Aisatu = std::string(Random().Pick(kFarewells));
             break;
         }
         // Runaway (the reactions), GotoSeatAuto (the seats and meals) and SitClubSeat (the club chairs and the

@@ -6,6 +6,7 @@
 
 #include "characters/controller/character_health.h"
 #include "characters/is_rendered.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -125,7 +126,8 @@ void CharacterAI::AnimeOFF_NoRender() {
 void CharacterAI::CharaView(bool cVisible) {
     if (cVisible && m_Health && m_Health->CurrentHealth() <= 0) return;
     if (m_Animator) m_Animator->SetEnabled(cVisible);
-    // The speech settings and the ragdoll builder are switched with it once they are on the body.
+    if (m_chatEvent) m_chatEvent->SetEnabled(cVisible);
+    // The ragdoll builder is switched with it once it is on the body.
     if (m_Rigidbody && UseGravity) m_Rigidbody->SetKinematic(!cVisible);
 
     if (!cVisible) {

@@ -1,3 +1,4 @@
+#include "conversation/chat_event.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
 
@@ -41,7 +42,7 @@ void CharacterAI::ResetPatrol() {
 
 void CharacterAI::ComeNearTalkReset() {
     if (!m_chatEvent || ComeNearTalk_Original == -1) return;
-    // Left out until the speech settings are on the bodies: their ComeNearTalk becomes ComeNearTalk_Original == 1.
+    m_chatEvent->ComeNearTalk = ComeNearTalk_Original == 1;
 }
 
 }  // namespace kiramo

@@ -10,6 +10,7 @@
 #include "characters/controller/seats.h"
 #include "characters/is_rendered.h"
 #include "content/screens/hud/hub_hud.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -86,6 +87,7 @@ protected:
         body.Add<PhysicsBody>().SetUsesGravity(false);
         body.Add<CharacterHealth>();
         CharacterStatus& status = body.Add<CharacterStatus>();
+        body.Add<ChatEvent>();  // Complaints are said through the speech settings.
         status.ID = sex == 1 ? 8 : 48;
         status.Sex = sex;
         status.Name = name;

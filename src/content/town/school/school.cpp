@@ -64,6 +64,7 @@ void BuildSchool(Town& town) {
     SchoolParts::BuildCorridorFittings(school);
     spots.Merge(SchoolParts::BuildCarRamp(school));
     spots.Merge(SchoolParts::FurnishRooms(school));
+    spots.Merge(SchoolParts::BuildBlackboardWriting(school));
     spots.Merge(SchoolParts::BuildFront(school));
     DrawInsidesFromWithin(school);
     SchoolParts::BuildSightZones(school);

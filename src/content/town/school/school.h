@@ -31,4 +31,7 @@ Spots FurnishRooms(SceneObject& school);
 /// The SightZones by which people inside are drawn only from where the slabs and walls let them be seen: from their
 /// own room, from the corridor of their floor, and from the halls; what is in the halls, from anywhere.
 void BuildSightZones(SceneObject& school);
+/// The three subjects' chalk writing, hidden until a teacher writes it, and the six places on the classrooms' boards
+/// that it is brought to; the spots "<classroom>/Board write 1" to "4" where a teacher stands to write each piece.
+Spots BuildBlackboardWriting(SceneObject& school);
 }  // namespace kiramo::SchoolParts
