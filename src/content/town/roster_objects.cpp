@@ -143,8 +143,9 @@ SceneObject& BuildTownsperson(int index, RandomSource& random) {
 Ref<CharacterAI> AddTemplate(SceneObject& parent, const AreaWalk& walk, const std::vector<Ref<Transform>>& loop,
                              int index) {
     const std::size_t n = loop.size();
-    // Spread over the loop, every other point first.
-    const std::size_t first = (static_cast<std::size_t>(index) * 2 + static_cast<std::size_t>(index) * 2 / n) % n;
+    // A point of the line each, every other one on its way back: the loop passes each inner point twice.
+    const std::size_t point = static_cast<std::size_t>(index) % (n / 2 + 1);
+    const std::size_t first = point % 2 == 1 || point == 0 ? point : n - point;
     const Vec3 ahead = loop[(first + 1) % n]->Position() - loop[first]->Position();
     SceneObject& stand = parent.AddChild(fmt::format("{} walker {}", walk.name, index), loop[first]->Position(),
                                          FromEuler(0, Degrees(std::atan2(ahead.x, ahead.z)), 0));
