@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "characters/character_base_manager/character_base_manager.h"
@@ -72,6 +74,50 @@ TEST_F(OutfitsAndCrowd, AStudentChangesIntoGymKitAndBackWithHerOwnFace) {
     EXPECT_TRUE(face->IsWithin(*girl));
     EXPECT_EQ(face->transform.LocalPosition(), ownPlace);
     Shot("gym_2_back");
+}
+
+/// Where the face is on the body that carries it, in the body's own unscaled space.
+Vec3 FaceOnBody(const SceneObject& face) {
+    for (Ref<SceneObject> up = face.Parent(); up; up = up->Parent())
+        if (up->Get<CharacterStatus>()) return up->transform.PointToLocal(face.transform.Position());
+    return {};
+}
+
+TEST_F(OutfitsAndCrowd, EveryKitCarriesTheFaceWhereItsOwnBodyDoes) {
+    play.Wait(3);
+    StudentManager& roster = *StudentManager::Instance;
+    CharacterBaseManager& outfits = *CharacterBaseManager::Instance;
+    struct Wearer {
+        int id;
+        std::vector<Cloth> kits;
+    };
+    // Both of face 0, the face that the outfits' fixed face places were made for.
+    const Wearer wearers[] = {
+        {17, {Cloth::Swim, Cloth::Baske, Cloth::BaseBall, Cloth::Ballet, Cloth::Gym, Cloth::Rikujo}},
+        {25, {Cloth::Baske, Cloth::BaseBall, Cloth::Ballet, Cloth::Gym, Cloth::Rikujo}}};
+    for (const Wearer& wearer : wearers) {
+        const Ref<SceneObject> own = roster.StudentOfID(wearer.id);
+        ASSERT_TRUE(own && own->IsActive());
+        const Vec3 spot{80, 0.03f, 32};
+        own->transform.SetPose(spot, FromEuler(0, 200, 0));
+        own->Get<CharacterMover>()->SetPosition(spot);
+        play.Place(spot + Vec3{0.7f, 0, -2.2f}, -8);
+        play.Wait(0.5f);
+        const Ref<SceneObject> face = own->FindDescendant("face");
+        const Vec3 onOwn = FaceOnBody(*face);
+        for (const Cloth kit : wearer.kits) {
+            SCOPED_TRACE(fmt::format("{} in {}", wearer.id, static_cast<int>(kit)));
+            own->Get<CharacterAI>()->RestoreCloth = own;
+            ASSERT_TRUE(outfits.ChangeCloth(*own, kit, {}));
+            const Ref<SceneObject> worn = roster.StudentOfID(wearer.id);
+            play.Wait(0.5f);
+            EXPECT_TRUE(face->IsWithin(*worn));
+            EXPECT_LT(glm::distance(FaceOnBody(*face), onOwn), 0.005f) << "the face sits on the kit as on her own";
+            Shot(fmt::format("kit_{}_{}", wearer.id, static_cast<int>(kit)));
+            ASSERT_TRUE(outfits.ChangeCloth(*worn, Cloth::SeihukuB, own));
+        }
+        own->SetActive(false);
+    }
 }
 
 TEST_F(OutfitsAndCrowd, TheCrowdWalksThePromenade) {
