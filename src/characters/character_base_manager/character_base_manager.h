@@ -94,7 +94,8 @@ public:
     /// Moves the character living on `gobj` onto a body in `cloth`, or, with `RestoreObj`, back onto that body.
     /// True when the character now lives on the other body. False when there is nothing to change to (an outfit
     /// without bodies for the sex, a seat number outside the list, a template that cannot be loaded, anyone but a
-    /// student), when the body has no head bone, or when it has no face, in which case it is switched off.
+    /// student), when the body has no head bone, or when it has no face, in which case it is switched off. Leaving
+    /// a copy destroys the copy, and the change still completes: the class list names the body moved onto.
     bool ChangeCloth(SceneObject& gobj, Cloth cloth, Ref<SceneObject> RestoreObj);
 
     /// Where the face goes on a body of `cloth` for a wearer of `sex`: the body's own HeadPos when empty.
