@@ -26,6 +26,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/math/random.h"
+#include "platform/motion/spline_path.h"
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/scene/scene_object.h"
@@ -64,6 +65,15 @@ void AddPodiumPoints(AI_MovePointManager& manager, SceneObject& parent, const Sp
     manager.KyodanPosR[g].trm[k] =
         AddPoint(parent, "KyodanR " + name, {podium.position - left * kPodiumEnd, podium.yaw}).transform;
     manager.KyodanPosRotate[g].trm[k] = AddPoint(parent, "Kyodan Rotate " + name, spots.At(room + "/Board")).transform;
+}
+
+/// The way into the school that a townsperson may be sent along: from the gate up the forecourt to the doors.
+void AddSchoolPath(SceneObject& parent, const Spots& spots) {
+    const Vec3 gate = spots.At("Warp/SchlGate").position, door = spots.At("School/Entrance").position;
+    // Straight up from the gate, then over to the doors, which stand a little west of it.
+    const Vec3 up{gate.x, glm::mix(gate.y, door.y, 0.4f), glm::mix(gate.z, door.z, 0.4f)};
+    const Vec3 over{glm::mix(gate.x, door.x, 0.8f), glm::mix(gate.y, door.y, 0.8f), glm::mix(gate.z, door.z, 0.8f)};
+    parent.AddChild("SchoolIN1").Add<SplinePath>(std::vector<SplinePath::Waypoint>{{gate}, {up}, {over}, {door}});
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -184,6 +194,7 @@ void BuildMovePoints(SceneObject& town, const Spots& spots) {
     for (int grade = 1; grade <= AI_MovePointManager::kGrades; ++grade)
         for (int klass = 1; klass <= AI_MovePointManager::kClassesPerGrade; ++klass)
             AddPodiumPoints(manager, points, spots, grade, klass);
+    AddSchoolPath(points, spots);
 }
 
 void BuildCrowd(SceneObject& town, SystemManager& hub) {

@@ -14,7 +14,8 @@ void BuildChairs(SceneObject& town);
 
 /// `AI_MovePointManager` with its points: the two places that the frightened run to (the police box's, named with
 /// "Kouban", and the hospital's door), and the teachers' podium points of each classroom by grade and class (the
-/// lectern, the podium's ends to its left and right, and the board, where a teacher turns round).
+/// lectern, the podium's ends to its left and right, and the board, where a teacher turns round); and the path
+/// "SchoolIN1" from the school gate to its doors.
 void BuildMovePoints(SceneObject& town, const Spots& spots);
 
 /// The town's crowd: a few townspeople who walk wherever the player is, and `MobPeopleManager`, which hands each

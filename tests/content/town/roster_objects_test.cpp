@@ -10,6 +10,7 @@
 #include "characters/student_manager/student_manager.h"
 #include "content/town/town_checks.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/motion/spline_path.h"
 
 // The roster's companions in the town: the school's seat lists, the points people make for, the crowd and the
 // outfit bodies.
@@ -70,6 +71,12 @@ TEST_F(RosterObjects, TheFrightenedRunToThePoliceBoxOrTheHospitalAndTeachersStan
             EXPECT_LT(glm::dot(toLeft, FromEuler(0, podium.yaw, 0) * Vec3{1, 0, 0}), 0) << "the left end to the left";
         }
     EXPECT_EQ(points.KyodanPosC[0].trm[1].Get(), nullptr) << "grade 0 is not used";
+
+    const Ref<SceneObject> schoolPath = FindByName("SchoolIN1");
+    ASSERT_TRUE(schoolPath);
+    const SplinePath& way = *schoolPath->Get<SplinePath>();
+    EXPECT_LT(glm::distance(way.At(0).position, AllSpots().At("Warp/SchlGate").position), 0.01f);
+    EXPECT_LT(glm::distance(way.At(way.Length()).position, AllSpots().At("School/Entrance").position), 0.01f);
 }
 
 TEST_F(RosterObjects, TheCrowdIsRedressedOnTheWalkOfEachAreaThePlayerComesInto) {
