@@ -5,6 +5,7 @@
 #include "content/sounds/character_sounds.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/text_tables.h"
+#include "content/town/outfit_bodies.h"
 #include "content/town/town.h"
 #include "core/flow/load_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -35,6 +36,7 @@ void RegisterContent() {
     Scenes::Register("Title", BuildTitle);
     Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);
+    TownParts::RegisterOutfitTemplates();
     StartServices();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/character_status.h"
+#include "characters/student_manager/student_manager.h"
 #include "conversation/chat_change.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
@@ -164,10 +165,10 @@ void ChatEvent::OnDie(Ref<SceneObject> /*attacker*/) {
         else
             m_CharacterStatus->SetShapeEyeWhite(false);
     }
-    // To wire at merge, in this order: an officer ("Keikan" in the name) reports its loss to the police
-    // (PoliceManager::PoliceDie); a brain that is not a playable body's and has WakeupON joins the roster's wake-up
-    // queue (StudentManager::AddWakeUpObj); the brain records the attacker (AttackerAdd) and alerts those within 15
-    // on layer "Player" (AlertCol).
+    // An officer's report of its loss to the police comes with the police.
+    if (m_CharacterAI && !m_CharacterAI->isPlayerChara && m_CharacterAI->WakeupON)
+        if (const Ref<StudentManager> roster = StudentManager::Instance) roster->AddWakeUpObj(m_CharacterAI);
+    // Recording the attacker and alerting those near by come with the brain's reactions.
 }
 
 }  // namespace kiramo

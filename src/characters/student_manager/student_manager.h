@@ -166,6 +166,10 @@ public:
     int HowManyStudent();
     /// Memory saving: destroys every student that the hide tables list, row by row, up to each row's first -1.
     void DestroyStudent();
+    /// The skip-AI setting turned on: each student and teacher whose body is off screen, as its visibility switch
+    /// says, stops being simulated (its brain's CharaView(false)). Those on screen, and those without a switch, are
+    /// left as they are.
+    void SetAISkip();
 
     template <class T>
     static void DebugLog(const T& message) {

@@ -2,6 +2,7 @@
 // and memory saving's removal of the listed students.
 #include <string>
 
+#include "characters/is_rendered.h"
 #include "characters/student_manager/student_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/scene/scene_object.h"
@@ -117,6 +118,18 @@ void StudentManager::DestroyStudent() {
 void StudentManager::ShowCount(int students, bool maxInFront) {
     if (!textNumberOfStudents) return;
     textNumberOfStudents->text = fmt::format("{}({})", maxInFront ? "Max" : "", students);
+}
+
+void StudentManager::SetAISkip() {
+    auto skip = [](const Ref<SceneObject>& character) {
+        if (!character) return;
+        const Ref<CharacterStatus> status = character->Get<CharacterStatus>();
+        if (!status || !status->m_IsRendered || status->m_IsRendered->_isRendered) return;
+        if (const Ref<CharacterAI> brain = character->Get<CharacterAI>()) brain->CharaView(false);
+    };
+    for (int c = 0; c < kClassCount; ++c)
+        for (const Ref<SceneObject>& student : ClassStudents(c)) skip(student);
+    for (const Ref<SceneObject>& teacher : Teachers) skip(teacher);
 }
 
 }  // namespace kiramo

@@ -61,12 +61,17 @@ float StandingHeight(Build build) {
 }
 
 SceneObject& BuildBody(const BodyLook& look, std::string name) {
+    SceneObject& body = SceneObject::Create(std::move(name));
+    FurnishBody(body, look);
+    return body;
+}
+
+void FurnishBody(SceneObject& body, const BodyLook& look) {
     const Outfit& outfit = FindOutfit(look.outfit);
     if (!outfit.Fits(look.build))
         throw std::invalid_argument(fmt::format("a {} cannot wear \"{}\"", BuildName(look.build), look.outfit));
     const MeshPtr mesh = MeshFor(look, outfit);
 
-    SceneObject& body = SceneObject::Create(std::move(name));
     body.transform.SetLocalScale(Vec3{look.height});
     const Skeleton& skeleton = BuildRig(body, look.build);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
@@ -74,7 +79,6 @@ SceneObject& BuildBody(const BodyLook& look, std::string name) {
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
     shadow.size = Vec2{kShadowSize * skeleton.Size()};
-    return body;
 }
 
 }  // namespace kiramo::People

@@ -33,6 +33,8 @@ float StandingHeight(Build build);
 /// for BuildHead; the neck rises into where the head will be. A BlobShadow sits on the hips. The object is scaled by
 /// `height`. Throws when the outfit is not in the table or does not fit the build.
 SceneObject& BuildBody(const BodyLook& look, std::string name);
+/// The same on an object of the caller's, such as a template's.
+void FurnishBody(SceneObject& body, const BodyLook& look);
 
 /// Binds a body's mesh to the rig with the upper arms turned down as the mesh was modelled, then puts them back at
 /// rest.

@@ -146,6 +146,8 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     status.Intelligence = entry.brains;
     status.JoinedClub = entry.club;
     if (entry.group == Group::Student) status.ClassRoom = StudentManager::kClassNumbers[entry.ClassIndex()];
+    // Where the face sits on the head: a change of clothes puts it back there.
+    if (const Ref<SceneObject> face = body.FindDescendant("face")) status.HeadPos = face->transform.LocalPosition();
 
     // Where the character wakes: under a parent that is not moved, as the body is.
     const Spot home = spots.At(entry.home);

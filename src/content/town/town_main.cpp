@@ -10,7 +10,9 @@
 #include "content/town/desk_objects.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
+#include "content/town/outfit_bodies.h"
 #include "content/town/roster.h"
+#include "content/town/roster_objects.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
 #include "content/town/seating.h"
@@ -97,6 +99,12 @@ SystemManager& BuildTownAndHub() {
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
     TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
+    // The roster's companions: the bodies students change clothes into, the school's seat lists, the points people
+    // make for, and the crowd that walks wherever the player is.
+    TownParts::BuildOutfitBodies();
+    TownParts::BuildChairs(town);
+    TownParts::BuildMovePoints(town, town.Get<TownSpots>()->spots);
+    TownParts::BuildCrowd(town, hub);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

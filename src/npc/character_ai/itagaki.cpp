@@ -1,6 +1,8 @@
 // The teacher's blackboard walk: along the board from point to point, writing a piece at each.
 #include "characters/controller/character_health.h"
+#include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
+#include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/generic_ability.h"
@@ -65,8 +67,11 @@ void CharacterAI::Itagaki() {
     static const std::vector<Ref<Transform>> kNoRoute;
     const std::vector<Ref<Transform>>& route = PatrolPoint ? *PatrolPoint : kNoRoute;
     if (PatrolEnd && !GenericAbilityActive()) {
-        // The trophy check of the player's seat (SitAreaCheckAll) joins with the trophies of the seats.
-        if (ControllerEnabled()) StopMove(true);
+        if (ControllerEnabled()) {
+            StopMove(true);
+            // The lesson is over: the player seated in it may have earned its trophy.
+            if (const Ref<TrophyManager> trophies = TrophyManager::Instance()) trophies->SitAreaCheckAll({});
+        }
         MoveComplite = true;
         Patrol = false;
         CheckComplite();
@@ -75,7 +80,7 @@ void CharacterAI::Itagaki() {
     if (route.empty() || !alive || PatrolEnd) return;
 
     if (isPatroled == -1) {
-        // An active sit ability is stopped here once the sit ability is on the bodies.
+        if (m_Sit && m_Sit->IsActive() && m_RigidbodyCC) m_RigidbodyCC->TryStopAbility(*m_Sit, true);
         isPatroled = 0;
         Agent_Target = route[0];
         if (m_IsRendered) m_IsRendered->isNavMesh = false;

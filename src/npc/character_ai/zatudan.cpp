@@ -2,6 +2,7 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/student_manager/student_manager.h"
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -87,10 +88,11 @@ void CharacterAI::ZatudanStart() {
         --*ZatudanCnt;
         return;
     }
-    // Only students chat: the roster's test of a student's ID (StudentManager::GetClassroomFromID) joins with the
-    // roster.
+    // Only students chat, and only where the player may hear them.
     const Ref<SystemManager>& hub = SystemManager::Instance;
-    if (!hub || !m_CharacterStatus || hub->GetDistancePlayer(GetTransform().Position()) > kZatudanHearing) return;
+    if (!hub || !m_CharacterStatus || StudentManager::GetClassroomFromID(m_CharacterStatus->ID) < 0 ||
+        hub->GetDistancePlayer(GetTransform().Position()) > kZatudanHearing)
+        return;
 
     if (const Ref<SceneObject> friendMob = SearchFriendMob(GetTransform(), kFriendRadius, "Player")) {
         *ZatudanCnt += kZatudanCooldown;

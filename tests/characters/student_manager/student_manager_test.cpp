@@ -1,7 +1,10 @@
 #include "characters/student_manager/student_manager.h"
 
 #include "characters/character_status.h"
+#include "characters/is_rendered.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/physics/physics_body.h"
 #include "platform/storage/save_store.h"
 #include "platform/ui/label.h"
 #include "support/fixtures.h"
@@ -158,6 +161,40 @@ TEST_F(Roster, MemorySavingRemovesTheListedStudentsUpToEachRowsFirstGap) {
     EXPECT_TRUE(roster.Students2_2[12]) << "ID 61 stands after a gap and stays";
     EXPECT_TRUE(roster.Students2_2[14]) << "ID 63 stands after a gap and stays";
     EXPECT_FALSE(roster.ShouldVisibleStudent(14, 22, 1));
+}
+
+TEST_F(Roster, TheSkipSettingStopsOnlyThoseOffScreen) {
+    StudentManager& roster = MakeRoster();
+    /// A character with a body, a brain and, unless said, a visibility switch that knows whether it is seen.
+    auto character = [](const std::string& name, bool seen, bool withSwitch = true) -> SceneObject& {
+        SceneObject& body = SceneObject::Create(name);
+        body.Add<PhysicsBody>();
+        CharacterStatus& status = body.Add<CharacterStatus>();
+        if (withSwitch) {
+            IsRendered& view = body.Add<IsRendered>();
+            view._isRendered = seen;
+            status.SetIsRendered(view);
+        }
+        body.Add<CharacterAI>();
+        return body;
+    };
+    SceneObject& away = character("Student01", false);
+    SceneObject& seen = character("Student02", true);
+    SceneObject& unswitched = character("Student03", false, false);
+    SceneObject& teacher = character("Sensei_Kokugo", false);
+    roster.ClassStudents(0)[0] = away;
+    roster.ClassStudents(0)[1] = seen;
+    roster.ClassStudents(0)[2] = unswitched;
+    roster.ClassStudents(0)[3] = {};
+    roster.Teacher_Kokugo = teacher;  // Among the Teachers from the first frame on.
+    RunFrames(1);
+    for (SceneObject* body : {&away, &seen, &unswitched, &teacher}) body->Get<PhysicsBody>()->SetKinematic(false);
+
+    roster.SetAISkip();
+    EXPECT_TRUE(away.Get<PhysicsBody>()->IsKinematic()) << "off screen: no longer simulated";
+    EXPECT_TRUE(teacher.Get<PhysicsBody>()->IsKinematic());
+    EXPECT_FALSE(seen.Get<PhysicsBody>()->IsKinematic()) << "on screen: untouched";
+    EXPECT_FALSE(unswitched.Get<PhysicsBody>()->IsKinematic()) << "without a switch: untouched";
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kiramo {
+class SceneObject;
+class Spots;
+class SystemManager;
+}  // namespace kiramo
+
+namespace kiramo::TownParts {
+
+/// The seat lists of the school's rooms, `ChairManager`, bound to the seats that BuildSeats stood at the school's
+/// spots, which must be built first under `town`.
+void BuildChairs(SceneObject& town);
+
+/// `AI_MovePointManager` with its points: the two places that the frightened run to (the police box's, named with
+/// "Kouban", and the hospital's door), and the teachers' podium points of each classroom by grade and class (the
+/// lectern, the podium's ends to its left and right, and the board, where a teacher turns round); and the path
+/// "SchoolIN1" from the school gate to its doors.
+void BuildMovePoints(SceneObject& town, const Spots& spots);
+
+/// The town's crowd: a few townspeople who walk wherever the player is, and `MobPeopleManager`, which hands each
+/// the template brain of the area the player has come into: a walk round a few points of the promenade, of the
+/// residential streets or of the fairground, each on the walk mesh.
+void BuildCrowd(SceneObject& town, SystemManager& hub);
+
+}  // namespace kiramo::TownParts
