@@ -12,6 +12,7 @@
 #include "characters/is_rendered.h"
 #include "content/props/desk_objects.h"
 #include "conversation/item_sub.h"
+#include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
@@ -64,9 +65,10 @@ protected:
                                                  MotionStates::kGrounded, MotionStates::kHeight})
             set->AddParameter(std::string(parameter));
         set->AddState(AnimationLayer::Base, std::string(MotionStates::kMovement), Still());
-        for (const char* state : {"Sit_Movement", "pc01", "desk_write", "desk_sleep", "desk_sit_03", "desk_sit_04",
-                                  "desk_smapho", "eat_standL", "eat01", "drink 03", "drink 04", "eat_stand",
-                                  "drink_stand", "danberu", "eat02", "BaskeDribble1", "Ducking"}) {
+        for (const char* state :
+             {"Sit_Movement", "pc01", "desk_write", "desk_sleep", "desk_sit_03", "desk_sit_04", "desk_smapho",
+              "eat_standL", "eat01", "drink 03", "drink 04", "eat_stand", "drink_stand", "danberu", "eat02",
+              "Hands Forward Gesture", "BaskeDribble1", "Ducking"}) {
             set->AddState(AnimationLayer::Base, state, Still());
             set->AddState(AnimationLayer::UpperBody, state, Still());
         }
@@ -363,6 +365,63 @@ TEST_F(Actions, TheBagGoesDownBesideTheOwnDeskAndBackOnTheChest) {
     brain->isPlayerChara = true;
     brain->KabanOku(*own, *brain->KabanTrm);
     EXPECT_LT(glm::length(bag.transform.LocalPosition() - CharacterAI::kBagAtSeatPlayable), 1e-5f);
+}
+
+/// Performs the brain's action in every physics step, as the brain's own step ends in doing.
+class ActionDriver : public Component {
+public:
+    Ref<CharacterAI> brain;
+    void OnPhysicsStep() override { brain->ActionCheck(brain->isActionMode, true); }
+};
+
+TEST_F(Actions, ATasksLinesAreSaidFourSecondsApartAndTheTaskIsDoneAfterTheLast) {
+    brain->chatstr =
+        Record<std::vector<std::string>>(std::vector<std::string>{"Good morning.", "Sit down.", "Page 12."});
+    brain->isActionMode = ActionMode::Talk1;
+    body->Add<ActionDriver>().brain = brain;
+    RunSeconds(0.1f);
+    EXPECT_EQ(brain->ChatCnt, 1);
+    EXPECT_EQ(UpperState(), "Hands Forward Gesture");
+    RunSeconds(4);
+    EXPECT_EQ(brain->ChatCnt, 2);
+    RunSeconds(4);
+    EXPECT_EQ(brain->ChatCnt, 3);
+    EXPECT_FALSE(Completed());
+    RunSeconds(4.5f);
+    EXPECT_TRUE(Completed());
+    // The task stays selected: its lines begin again.
+    EXPECT_EQ(brain->isActionMode, ActionMode::Talk1);
+    EXPECT_LE(brain->ChatCnt, 1);
+}
+
+TEST_F(Actions, TheSearchForASeatOrBedFindsTheFreeOneNearestThePlayer) {
+    hub->cPos = {0, 0, 0};
+    const auto seatAt = [](const Vec3& at, bool taken) {
+        SceneObject& object = SceneObject::Create("Chair", at);
+        object.SetLayer(GameLayers::kSit);
+        object.Add<Collider>(BoxShape{{0.4f, 0.9f, 0.4f}}, Vec3{0, 0.45f, 0});
+        SitObject& seat = object.Add<SitObject>();
+        seat.Sitting.assign(1, taken);
+        return Ref<SitObject>(seat);
+    };
+    seatAt({0, 0, 1}, true);  // Nearest, but taken.
+    seatAt({3, 0, 0}, false);
+    const Ref<SitObject> near = seatAt({0, 0, -2}, false);
+    seatAt({-4, 0, 0}, false);
+    const Transform& around = SceneObject::Create("Guard", {0, 0, 0}).transform;
+    EXPECT_EQ(brain->SitSearchCol(around, 5, GameLayers::kSit), near);
+    EXPECT_FALSE(brain->SitSearchCol(around, 5, GameLayers::kSleep));  // Nothing on that layer.
+    near->Sitting.assign(1, true);
+    const Ref<SitObject> next = brain->SitSearchCol(around, 5, GameLayers::kSit);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->GetTransform().Position(), Vec3(3, 0, 0));
+
+    SceneObject& bedObject = SceneObject::Create("Bed", {1, 0, 1});
+    bedObject.SetLayer(GameLayers::kSleep);
+    bedObject.Add<Collider>(BoxShape{{1, 0.5f, 2}});
+    SleepObject& bed = bedObject.Add<SleepObject>();
+    EXPECT_EQ(brain->SleepSearchCol(around, 5, GameLayers::kSleep), Ref<SleepObject>(bed));
+    EXPECT_EQ(body->Layer(), kDefaultLayer);  // The body's own layer is put back after the search.
 }
 
 }  // namespace
