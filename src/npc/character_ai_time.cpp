@@ -121,7 +121,7 @@ bool CharacterAI_Time::Next(bool CompleteSkip) {
 
     HandOver(j);
     Place(j, CompleteSkip);
-    // The task's props are put away here once the props have an owner; the generic animation stops in any case.
+    m_CharaAI->WillDestroyObjReset();
     if (m_CharaAI->m_RigidbodyCC) m_CharaAI->m_RigidbodyCC->TryStopGenericAnime();
     NowState = j;
     return !(CompleteSkip && before == -1);
@@ -236,7 +236,13 @@ void CharacterAI_Time::CatchUp(int j) {
             }
         }
     }
-    if (!placedOnRoute) return;
+    if (placedOnRoute) Resynchronise();
+    // Whatever the day would have brought, it starts in uniform.
+    ai.ResetCloth();
+}
+
+void CharacterAI_Time::Resynchronise() {
+    CharacterAI& ai = *m_CharaAI;
     if (ai.m_NavMeshAgent) {
         PathAgent& agent = *ai.m_NavMeshAgent;
         agent.movesBody = false;

@@ -163,6 +163,8 @@ private:
     void HandOver(int j);
     void Place(int j, bool CompleteSkip);
     void CatchUp(int j);
+    /// After a placement on a route point: the agent is put where the body is, and the body is spread off the point.
+    void Resynchronise();
     void PutAt(const Transform& point);
 };
 

@@ -1,9 +1,11 @@
 #include "characters/controller/sit.h"
 
 #include "characters/character_status.h"
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/foot_placement.h"
@@ -159,6 +161,7 @@ void Sit::InPosition() {
         if (seat.TrophySitCheck)
             if (const Ref<TrophyManager> trophies = TrophyManager::Instance()) trophies->SitAreaCheckAll(m_SitObject);
         CallLater("isSatON", kPlayerSettleSeconds, [this] { isSatON(); });
+        PutBagDownAtOwnDesk(seat);
     } else {
         CallLater("isSatON_Mob", kMobSettleSeconds, [this] { isSatON_Mob(); });
     }
@@ -172,6 +175,21 @@ void Sit::InPosition() {
             Object().SetParent(point->Object());
     if (seat.CameraBehind && IsPlayer())
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraChangeBehind(true);
+}
+
+void Sit::PutBagDownAtOwnDesk(SitObject& seat) {
+    if (!m_CharacterStatus) return;
+    const int bag = m_CharacterStatus->EquipSubItemShoulderR;
+    if (bag != static_cast<int>(DeskObjManager::Type::KabanBoy) &&
+        bag != static_cast<int>(DeskObjManager::Type::KabanGirl))
+        return;
+    const std::string& name = seat.Object().name;
+    const bool own = (name.find("MySeatBoy") != std::string::npos && m_CharacterStatus->Sex == 0) ||
+                     (name.find("MySeatGirl") != std::string::npos && m_CharacterStatus->Sex == 1);
+    if (!own) return;
+    const Ref<CharacterAI> brain = Object().Get<CharacterAI>();
+    const Ref<SceneObject> kaban = Object().FindChild("Kaban");
+    if (brain && kaban) brain->KabanOku(seat, kaban->transform);
 }
 
 void Sit::isSatON() {

@@ -92,6 +92,8 @@ protected:
 
 private:
     bool IsPlayer() const;
+    /// A player carrying a bag who sits at the own desk ("MySeatBoy" or "MySeatGirl" by sex) puts it down there.
+    void PutBagDownAtOwnDesk(SitObject& seat);
     Ref<SitObject> FindInReach() const;
     void IgnoreSeat(bool ignore);
     void RestoreBody(const SitObject* seat);

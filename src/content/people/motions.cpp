@@ -17,7 +17,7 @@ using enum AnimationLayer;
 using Is = AnimationSet::Condition::Is;
 
 constexpr std::string_view kMotionFiles[] = {"gaits",          "standing", "air",    "water", "fighting",
-                                             "floor_and_seat", "hands",    "riding", "daily"};
+                                             "floor_and_seat", "hands",    "riding", "daily", "desk_and_poses"};
 
 // Gait speeds, in the standard body's metres a second. Each gait's travel in its file matches its speed.
 constexpr float kWalkSpeed = 1.4f, kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
@@ -106,6 +106,42 @@ const SingleState kSingleStates[] = {
     {UpperBody, "TalkArmUp", "TalkArmUp"},
     {UpperBody, "Itagaki", "Itagaki"},
     {UpperBody, "jinja_omairi_otoko", "jinja_omairi_otoko"},
+    // The desk, computer, meal and dumbbell motions of a task, over whatever the legs do.
+    {UpperBody, "desk_write", "desk_write"},
+    {UpperBody, "desk_sleep", "desk_sleep"},
+    {UpperBody, "desk_sit_03", "desk_sit_03"},
+    {UpperBody, "desk_sit_04", "desk_sit_04"},
+    {UpperBody, "desk_smapho", "desk_smapho"},
+    {UpperBody, "pc01", "pc01"},
+    {UpperBody, "pc02", "pc02"},
+    {UpperBody, "pc03", "pc03"},
+    {UpperBody, "BaskeDribble1", "BaskeDribble1"},
+    {UpperBody, "Hands Forward Gesture", "Hands Forward Gesture"},
+    {UpperBody, "eat_standL", "eat_standL"},
+    {UpperBody, "eat_stand", "eat_stand"},
+    {UpperBody, "drink_stand", "drink_stand"},
+    {UpperBody, "eat02", "eat02"},
+    {UpperBody, "drink 04", "drink 04"},
+    {UpperBody, "danberu", "danberu"},
+    // The poses and dances of a task, on both layers.
+    {Base, "sekkouzo", "sekkouzo"},
+    {UpperBody, "sekkouzo", "sekkouzo"},
+    {Base, "bronz_pose_01", "bronz_pose_01"},
+    {UpperBody, "bronz_pose_01", "bronz_pose_01"},
+    {Base, "bronz_pose_02", "bronz_pose_02"},
+    {UpperBody, "bronz_pose_02", "bronz_pose_02"},
+    {Base, "Dancing", "Dancing"},
+    {UpperBody, "Dancing", "Dancing"},
+    {Base, "DanceRotate", "DanceRotate"},
+    {UpperBody, "DanceRotate", "DanceRotate"},
+    {Base, "HoneoIdle1", "HoneoIdle1"},
+    {UpperBody, "HoneoIdle1", "HoneoIdle1"},
+    {Base, "Ducking", "Ducking"},
+    {UpperBody, "Ducking", "Ducking"},
+    {Base, "TakoyakiMake", "TakoyakiMake"},
+    {UpperBody, "TakoyakiMake", "TakoyakiMake"},
+    {Base, "TalkFrustrated", "TalkFrustrated"},
+    {UpperBody, "TalkFrustrated", "TalkFrustrated"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
 };
@@ -145,11 +181,14 @@ const Blend kBlends[] = {
 
 /// One-off motions after which the body goes back to what it was doing.
 constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
-                                                M::kPickUp, M::kKick,  M::kFireDamage};
+                                                M::kPickUp, M::kKick,  M::kFireDamage,    "TalkFrustrated"};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch}, {UpperBody, M::kThrow},      {UpperBody, M::kReload},       {UpperBody, M::kTakeHandedItem},
-    {UpperBody, "eat01"},   {UpperBody, "drink 03"},     {UpperBody, "Hands Hip Pose"}, {UpperBody, "TalkArmUp"},
-    {UpperBody, "Itagaki"}, {Additive, M::kFrontDamage}, {Additive, M::kBackDamage},
+    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},     {UpperBody, M::kReload},
+    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},       {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"},   {UpperBody, "Itagaki"},
+    {Additive, M::kFrontDamage},     {Additive, M::kBackDamage}, {UpperBody, "Hands Forward Gesture"},
+    {UpperBody, "eat_stand"},        {UpperBody, "drink_stand"}, {UpperBody, "drink 04"},
+    {UpperBody, "TalkFrustrated"},
 };
 
 void AddStates(AnimationSet& set) {

@@ -10,6 +10,8 @@
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_anime.h"
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/people/speech.h"
 #include "content/town/roster_table.h"
@@ -117,6 +119,9 @@ void AddAbilities(SceneObject& body) {
     body.Add<Die>();
     body.Add<DamageVisualization>();
     body.Add<GenericAnime>();
+    // Their brains seat them at desks and lay them in beds.
+    body.Add<Sit>();
+    body.Add<Sleep>();
     body.Add<SwimAbility>();
     body.Add<FallAbility>();
 }

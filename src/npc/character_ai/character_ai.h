@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "core/hub/places.h"
 #include "npc/record.h"
 #include "platform/animation/skeleton.h"
@@ -658,6 +661,8 @@ private:
     bool DistanceTest(float& viewDistance);
     void RefreshAgentMirrors();
     void OwnSlot();
+    /// Eats or drinks the first item carried when hungry enough.
+    void EatOrDrinkCarried();
     void FallRescue();
     /// Put at `at`, upright, at rest.
     void PutUpright(const Vec3& at);
@@ -690,6 +695,126 @@ private:
     void FindReferences();
     /// Whether a line from over the body to over the target meets something.
     bool TargetHidden() const;
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Actions, and the props, seats and meals that they use.
+    //
+    // On arrival the brain performs its action, `isActionMode`, through ActionCheck in every physics step that it
+    // acts in: an action that is not cleared runs again in the next step. The props that a task hands out (pencils,
+    // notebooks, phones, food, drinks, cutlery, dumbbells, books) are kept in WillDestoryObj and go back to the pool
+    // when the next task is chosen, a guard starts or the character goes home for the night.
+public:
+    /// The spread of a classroom seat's bag, in the seat's space: a playable body's and anyone else's.
+    static constexpr Vec3 kBagAtSeatPlayable{-0.66f, 0, 0.6141f}, kBagAtSeat{-0.6322f, 0.1218f, 0.6141f};
+    static constexpr Vec3 kBagAtSeatEuler{0, 0, 0.633f};
+    /// The bag hung on the chest, in the chest bone's space.
+    static constexpr Vec3 kBagAtChest{0.3223f, -0.3544f, -0.259f}, kBagAtChestEuler{13.73f, -95.923f, 0.633f};
+    /// A drink held in the right hand, in the hand's space.
+    static constexpr Vec3 kDrinkInHand{0.047f, -0.073f, -0.0317f}, kDrinkInHandEuler{0, 0, -12.1f};
+    /// A compass turn ends within this many degrees of its heading; the heading of a target is taken within it too.
+    static constexpr float kCompassTolerance = 5;
+    /// Degrees a step of the turn to a target's heading.
+    static constexpr float kHeadingStep = 5;
+    /// Beyond this squared distance a seat is not walked to: the body is put on it.
+    static constexpr float kSeatWalkDistance = 150;
+
+    /// Performs one step of action `amode`. With `Reset` an action that is done once is cleared after it; without it
+    /// (a body shown again replaying its action) the action stays set.
+    void ActionCheck(ActionMode amode, bool Reset);
+
+    /// Eats the first item carried: it is held in the right hand, heals, stills hunger by a twentieth of its price
+    /// and leaves the list.
+    void Eat();
+    /// Drinks the first item carried, the same way, without touching hunger.
+    void Drink();
+    /// Puts carried item number `choice` at the hand pose of a drink and shows it.
+    void itemsubResetAndVisible(int choice);
+
+    // The prop starts. With `AnimeON` the brain plays the motion; the player's own desk actions play their own.
+    // Each hands out its props into WillDestoryObj and then changes hunger and mood.
+    void DanberuStart(bool AnimeON);
+    void EatKnifeForkStart(bool AnimeON);
+    void EatForkStart(bool AnimeON);
+    void EatSpoonStart(bool AnimeON);
+    /// "drink 04" for the cafe's cups, "drink 03" for anything else.
+    void Drink1Start(DeskObjManager::Type ObjType, bool AnimeON);
+    /// A book on the seat that the sit ability has, if it has one.
+    void ReadBookStart(bool AnimeON);
+
+    /// Puts the school bag down beside the own seat; nothing without a seat or a bag.
+    void KabanOku();
+    /// Takes the seat and bag as the character's own, puts the bag down, and lets a playable body under touch
+    /// control pick it up again.
+    void KabanOku(SitObject& myseat, Transform& kabantrm);
+    /// Hangs the school bag on the chest; nothing without a seat or a bag.
+    void KabanToru();
+    /// Back into the school uniform's body, when the character wears another.
+    void ResetCloth();
+    /// Returns the task's props to the pool.
+    void WillDestroyObjReset();
+    /// The newest task prop, or none.
+    Ref<SceneObject> GetWillDestroyObj() const;
+
+    /// Sets isRoom from the words in a title, after its first character; the last word found wins.
+    void GetRoomFromAITitle(const std::string& str);
+    /// Takes the chair of the character's ID in the room of its task: walks to it, or is put on it when it is far
+    /// or `Instant`, when it also sits down. Without a room, or in a room without that chair, nothing happens.
+    void SitSeatAuto(bool Instant);
+    /// The free seat on `layer` within `radius` of the point 1 m above `trm` that is nearest the player; none
+    /// without one.
+    Ref<SitObject> SitSearchCol(const Transform& trm, float radius, int layer);
+    /// The same for beds.
+    Ref<SleepObject> SleepSearchCol(const Transform& trm, float radius, int layer);
+    /// The PC lesson's trophy, for the controlled character in school while the PC teacher is on screen.
+    void PCTrophyCheck();
+    /// While dancing round, starts the dance again 3.1 s later.
+    void DanceRotateRestartInvoke();
+    void DanceRotateRestart();
+
+private:
+    /// Clears an action that is done once, when `Reset` asks for it.
+    void Once(bool Reset);
+    /// "CheckComplite" by name after `seconds`.
+    void CompleteAfter(float seconds);
+    /// Starts a generic animation on the body's controller, when it has one.
+    void PlayGeneric(std::string base, std::string upper, bool item, bool move, bool autoStop);
+    /// Plays `upper` when asked, puts a prop in each hand named (true the left) and changes hunger and mood.
+    void StartHandProps(const char* upper, std::initializer_list<std::pair<bool, DeskObjManager::Type>> props,
+                        int hunger, int mood, bool AnimeON);
+    /// A prop of `type` on `anchor`, kept in WillDestoryObj; none without the maker or for a kind without a model.
+    Ref<SceneObject> TaskProp(Transform& anchor, DeskObjManager::Type type, bool parent, int sex);
+    /// The status record's Sex, or 0.
+    int SexOf() const;
+    /// The anchors of the hands and the occupied seat, or none.
+    Ref<Transform> RightHand() const;
+    Ref<Transform> LeftHand() const;
+    Ref<Transform> SeatAnchor() const;
+    /// Yaw in degrees, -180 to 180.
+    float Yaw() const;
+    void SetYaw(float yaw);
+    /// Steps of ActionCheck.
+    bool TakeSeat();
+    void SayLines(ActionMode amode);
+    void TurnToTarget(bool Reset);
+    void TakeTargetHeading(bool Reset);
+    void CompassTurn(float heading, bool Reset);
+    void SleepDiss();
+    void ChangeClothes(bool Reset);
+    void FetchSchedule(bool afterSchool);
+    void RideHorse();
+    void CheckTrophy(bool Reset);
+    bool PlayListedPose(ActionMode amode, bool Reset);
+    void DeskActionRandom();
+    void DeskWrite();
+    void DeskEatRandom();
+    /// The seat on the route point just reached, if it carries one.
+    Ref<SitObject> SeatOfPointReached() const;
+    /// The room that the route's point names, for a seat in it.
+    Room RoomFromRoute() const;
+    /// The walk or the placing of SitSeatAuto.
+    void GoToSeat(SitObject& seat, bool Instant);
+    template <class Seat>
+    Ref<Seat> SearchFreeNear(const Transform& trm, float radius, int layer);
 };
 
 }  // namespace kiramo

@@ -1,5 +1,6 @@
 // Walking a route: straight at each point (Point) or by the path agent (NavMesh), from its start to its end.
 #include "characters/controller/character_health.h"
+#include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
@@ -46,7 +47,11 @@ void CharacterAI::StartRoute() {
         isPatrolMode = PatrolMode::NavMesh;
         NavMeshFlag = false;
     }
-    // A seated body first gets up (the sit ability and its generic actions stop): that joins with the sit ability.
+    // A seated body first gets up.
+    if (m_Sit && m_Sit->IsActive() && m_RigidbodyCC) {
+        m_RigidbodyCC->TryStopAbility(*m_Sit, true);
+        m_RigidbodyCC->TryStopAllGeneric();
+    }
     std::vector<Ref<Transform>>& route = *PatrolPoint;
     isPatroled = 0;
     Agent_Target = route[0];

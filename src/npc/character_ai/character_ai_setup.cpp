@@ -5,6 +5,8 @@
 #include "characters/controller/character_health.h"
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "characters/is_rendered.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
@@ -70,6 +72,9 @@ void CharacterAI::FindReferences() {
     m_LookAt = body.Get<HeadAim>();
     m_PathFollower = body.Get<PathFollower>();
     m_PlayerInput = body.Get<CharacterPlayerInput>();
+    m_CharacterAI_Time = body.Get<CharacterAI_Time>();
+    m_Sit = body.Get<Sit>();
+    m_Sleep = body.Get<Sleep>();
 }
 
 void CharacterAI::OnWake() {

@@ -86,14 +86,13 @@ void CharacterAI::OnPhysicsStep() {
         CheckComplite();
     }
     QueuedMode();
-    // The action switch (ActionCheck(isActionMode, true)) closes the step once it is built.
+    ActionCheck(isActionMode, true);
 }
 
 void CharacterAI::OwnSlot() {
     if (m_CharacterStatus) {
         m_CharacterStatus->AddHungry(kHungerPerSlot);
-        // Eating (an Eat item above kEatHunger) and drinking (a Drink or Medicine item above kDrinkHunger) of the
-        // first item carried, for a playable body only with EatFlag, join the meals' operations.
+        EatOrDrinkCarried();
     }
     if (isMoveMode != MoveMode::Defend) {
         const int id = StepSlot();
@@ -111,6 +110,19 @@ void CharacterAI::OwnSlot() {
     }
     const Vec3 at = GetTransform().Position();
     if (std::isnan(at.y)) PutUpright({std::isnan(at.x) ? 0 : at.x, 1, std::isnan(at.z) ? 0 : at.z});
+}
+
+void CharacterAI::EatOrDrinkCarried() {
+    const std::vector<Ref<ItemSub>>& items = *m_CharacterStatus->items;
+    if (items.empty() || !items.front()) return;
+    // A playable body left to its brain eats only when it has been let to.
+    if (isPlayerChara && !EatFlag) return;
+    const ItemSub::Type kind = items.front()->type;
+    const int hunger = m_CharacterStatus->Hungry;
+    if (kind == ItemSub::Type::Eat && hunger > kEatHunger)
+        Eat();
+    else if ((kind == ItemSub::Type::Drink || kind == ItemSub::Type::Medicine) && hunger > kDrinkHunger)
+        Drink();
 }
 
 void CharacterAI::PutUpright(const Vec3& at) {
@@ -189,8 +201,9 @@ bool CharacterAI::ModeHandlers() {
             if (m_chatEvent) m_chatEvent->str_Aisatu = std::string(Random().Pick(kFarewells));
             break;
         }
-        // Runaway (the reactions), GotoSeatAuto (the seats and meals) and SitClubSeat (the club chairs and the
-        // outfit swap) have handlers of their own, which join with those pieces.
+        case MoveMode::GotoSeatAuto: SitSeatAuto(false); break;
+        // Runaway (the reactions) and SitClubSeat (the club chairs and the outfit swap) have handlers of their own,
+        // which join with those pieces.
         default: break;
     }
     return true;

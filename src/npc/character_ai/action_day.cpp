@@ -1,0 +1,101 @@
+// The actions that move the day on: going home for the night, changing clothes, fetching the next part of the day,
+// the riding club's horse and the trophies granted by a task.
+#include "characters/character_status.h"
+#include "characters/controller/sit.h"
+#include "characters/is_rendered.h"
+#include "characters/student_manager/student_manager.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy.h"
+#include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_time.h"
+#include "platform/character/abilities/ride.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/rideable_object.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+void CharacterAI::SleepDiss() {
+    WillDestroyObjReset();
+    if (isClothChanged && RestoreCloth) {
+        // To wire with the outfit swap: isClothChanged = !CharacterBaseManager.ChangeCloth(this body, SeihukuB,
+        // RestoreCloth), which moves the character back onto its uniform's body.
+        if (const Ref<CharacterAI> restored = RestoreCloth->Get<CharacterAI>()) {
+            // The uniform's body goes home in its turn.
+            restored->isActionMode = ActionMode::SleepDiss;
+            restored->isClothChanged = false;
+        }
+        isActionMode = ActionMode::None;
+    } else {
+        KabanToru();
+        isSleepDiss = true;
+        isActionMode = ActionMode::None;
+        CheckComplite();
+        if (StudentManager::Instance) StudentManager::Instance->AddWakeUpObj(Ref<CharacterAI>(*this));
+    }
+    Object().SetActive(false);
+}
+
+void CharacterAI::ChangeClothes(bool Reset) {
+    // The body to come back to.
+    if (!RestoreCloth) RestoreCloth = Ref<SceneObject>(Object());
+    Once(Reset);
+    CheckComplite();
+    // To wire with the outfit swap: isClothChanged = CharacterBaseManager.ChangeCloth(this body, the action's outfit
+    // (Swim, Gym, Soccer, Baske, Tennis, BaseBall, Ballet or Rikujo), none), which carries the brain over with the
+    // step just completed.
+}
+
+void CharacterAI::FetchSchedule(bool afterSchool) {
+    isActionMode = ActionMode::None;
+    const CharacterStatus::Club club = m_CharacterStatus ? m_CharacterStatus->JoinedClub : CharacterStatus::Club::None;
+    // Without a club the day goes on as it is.
+    if (afterSchool && club == CharacterStatus::Club::None) {
+        CheckComplite();
+        return;
+    }
+    const Ref<StudentManager> roster = StudentManager::Instance;
+    if (!roster || !m_CharacterStatus || !m_CharacterAI_Time) return;
+    CharacterAI_Time& time = *m_CharacterAI_Time;
+    time.SetNextMove(afterSchool ? roster->GetAI_Club(club) : roster->GetAI_School(m_CharacterStatus->ID));
+    time.NowState = -1;
+    isPatroled = -1;
+    PatrolEnd = false;
+    MoveComplite = false;
+    time.Next(false);
+}
+
+void CharacterAI::RideHorse() {
+    const Ref<Ride> ride = m_RigidbodyCC ? m_RigidbodyCC->Ability<Ride>() : Ref<Ride>{};
+    if (!ride) return;
+    const Ref<RideableObject> horse = ride->rideableEventObject;
+    // To wire with the riding club: without a horse, or with one ridden already, the club is asked on the hub's
+    // frame slot 10 for a free one (RidingClubManager.SearchHorse), which the ability takes; until then it waits.
+    if (!horse || horse->isRiding) return;
+    CharaView(true);
+    ride->SetEnabled(true);
+    m_RigidbodyCC->TryStartAbility(*ride);
+    isActionMode = ActionMode::None;
+    CheckComplite();
+}
+
+void CharacterAI::CheckTrophy(bool Reset) {
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    const Ref<Sit> playerSit = hub && hub->m_Character ? hub->m_Character->Get<Sit>() : Ref<Sit>{};
+    const bool seen =
+        m_CharacterStatus && m_CharacterStatus->m_IsRendered && m_CharacterStatus->m_IsRendered->_isRendered;
+    if (playerSit && playerSit->IsActive() && seen) {
+        // A title that names no trophy grants none.
+        for (int id = 1; id <= Trophy::kCount; ++id)
+            if (Trophy::NameOf(static_cast<Trophy::ID>(id)) == AItitle) {
+                if (const Ref<TrophyManager> trophies = TrophyManager::Instance())
+                    trophies->MissionClear(static_cast<Trophy::ID>(id));
+                break;
+            }
+    }
+    Once(Reset);
+    CheckComplite();
+}
+
+}  // namespace kiramo

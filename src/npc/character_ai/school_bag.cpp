@@ -1,0 +1,53 @@
+// The school bag, beside the own desk or on the chest, and the way back into the school uniform.
+#include "characters/character_status.h"
+#include "characters/controller/seats.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/abilities/generic_animation.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo {
+
+void CharacterAI::KabanOku() {
+    if (!m_MySeat || !KabanTrm) return;
+    SceneObject& bag = KabanTrm->Object();
+    bag.SetParent(m_MySeat->Object());
+    bag.transform.SetLocalPose(isPlayerChara ? kBagAtSeatPlayable : kBagAtSeat, FromEuler(kBagAtSeatEuler));
+    m_SittingSeat = m_MySeat;
+}
+
+void CharacterAI::KabanOku(SitObject& myseat, Transform& kabantrm) {
+    m_MySeat = myseat;
+    KabanTrm = kabantrm;
+    KabanOku();
+    // A player's bag can be picked up again from beside the desk.
+    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
+    if (!isPlayerChara || !input || !input->IsEnabled()) return;
+    for (const Ref<Collider>& collider : kabantrm.Object().GetAll<Collider>())
+        if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);
+    if (m_CharacterStatus) m_CharacterStatus->EquipSubItemShoulderR = CharacterStatus::kEquipNone;
+    // To wire with the pickups and the touch controls: the bag's ItemGetTrigger Got = false, and the "Put" button
+    // (SystemManager.Tpad_ButtonPut) hidden.
+}
+
+void CharacterAI::KabanToru() {
+    if (!m_MySeat || !KabanTrm || !CharacterChestT) return;
+    SceneObject& bag = KabanTrm->Object();
+    bag.SetParent(CharacterChestT->Object());
+    bag.transform.SetLocalPose(kBagAtChest, FromEuler(kBagAtChestEuler));
+}
+
+void CharacterAI::ResetCloth() {
+    if (!RestoreCloth) return;
+    // To wire with the outfit swap: isClothChanged = !CharacterBaseManager.ChangeCloth(this body, SeihukuB,
+    // RestoreCloth), which moves the character back onto the uniform's body, RestoreCloth.
+    SceneObject& restored = *RestoreCloth;
+    const Ref<GenericAnimation> dance = restored.Get<GenericAnimation>();
+    if (dance && dance->IsActive() && dance->upperBodyState == "DanceRotate")
+        if (const Ref<CharacterMover> mover = restored.Get<CharacterMover>()) mover->TryStopGenericAnime();
+    if (const Ref<CharacterAI> brain = restored.Get<CharacterAI>()) brain->isClothChanged = false;
+}
+
+}  // namespace kiramo
