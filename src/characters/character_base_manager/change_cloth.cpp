@@ -70,7 +70,8 @@ bool CharacterBaseManager::ChangeCloth(SceneObject& gobj, Cloth cloth, Ref<Scene
     if (!body) return false;
 
     // 6. Whoever wears the pooled body now changes back first.
-    // To wire: when `body` is switched on and this is not a change back, ResetCloth of the brain on `body`.
+    if (body->IsActiveSelf() && !changeBack)
+        if (const Ref<CharacterAI> wearer = body->Get<CharacterAI>()) wearer->ResetCloth();
 
     // 7-8. Its record, timetable and brain, filled from the character's.
     const Ref<CharacterStatus> newStatus = body->Get<CharacterStatus>();

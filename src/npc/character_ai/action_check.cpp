@@ -7,7 +7,9 @@
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/character_mover.h"
+#include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
+#include "world/lessons/school_itagaki_manager.h"
 
 namespace kiramo {
 
@@ -18,6 +20,8 @@ using ActionMode = CharacterAI::ActionMode;
 constexpr float kTurnDoneSeconds = 0;
 /// After a desk action the body's simulation goes off again this many seconds later, if nobody sees it.
 constexpr float kDeskHideSeconds = 1, kMealHideSeconds = 2;
+/// The greeting of someone asleep.
+constexpr std::string_view kSleepingGreeting = "zzz...";
 
 /// The actions that are a generic animation and little else: started, done once or cleared, and done.
 struct ListedPose {
@@ -112,10 +116,12 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
         case ActionMode::Sleep:
             if (m_Sleep) {
                 if (SleepEventObj) m_Sleep->SetSleepObject(*SleepEventObj);
-                if (m_Sleep->m_SleepObject && m_RigidbodyCC) m_RigidbodyCC->TryStartAbility(*m_Sleep);
-                // To wire: the eyes close (SetShapeEyeClose) and the greeting becomes "zzz..." with the face and the
-                // speech settings.
-                if (m_Sleep->m_SleepObject) NavMeshOFF();
+                if (m_Sleep->m_SleepObject) {
+                    if (m_RigidbodyCC) m_RigidbodyCC->TryStartAbility(*m_Sleep);
+                    if (m_CharacterStatus) m_CharacterStatus->SetShapeEyeClose();
+                    SetGreeting(kSleepingGreeting);
+                    NavMeshOFF();
+                }
             }
             isActionMode = ActionMode::None;
             CheckComplite();
@@ -176,8 +182,15 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
         case ActionMode::ItagakiRemoveEigo:
         case ActionMode::ItagakiRemoveSugaku:
         case ActionMode::ItagakiRemoveAll:
-            // To wire: the blackboard manager wipes that writing (SchoolItagakiManager ResetKokugo, ResetEigo,
-            // ResetSugaku, ResetAll).
+            if (const Ref<SchoolItagakiManager> boards = SchoolItagakiManager::Instance) {
+                if (amode == ActionMode::ItagakiRemoveKokugo) boards->ResetKokugo();
+                if (amode == ActionMode::ItagakiRemoveEigo) boards->ResetEigo();
+                if (amode == ActionMode::ItagakiRemoveSugaku) boards->ResetSugaku();
+                if (amode == ActionMode::ItagakiRemoveAll) boards->ResetAll();
+            }
+            isActionMode = ActionMode::None;
+            CheckComplite();
+            break;
         case ActionMode::AnkouReset:
         case ActionMode::AnkouCookSet:
             // To wire: the home-economics manager's AnkouLifeReset and AnkouCookSet.
@@ -249,7 +262,8 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             break;
         case ActionMode::CheckTrophy: CheckTrophy(Reset); break;
         case ActionMode::TalkChangeAisatu:
-            // To wire: the greeting str_Aisatu becomes chatstr[0], with the speech settings. The action stays set.
+            // The action stays set.
+            if (chatstr && !chatstr->empty()) SetGreeting(chatstr->front());
             CheckComplite();
             break;
         case ActionMode::Danberu:
@@ -258,8 +272,7 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             CheckComplite();
             break;
         case ActionMode::ChangeAisatsu_AfterSchool:
-            // To wire: the greeting becomes one of "じゃあね。", "バイバイ。", "さよなら。" and "お疲れー。", with
-            // the speech settings.
+            SetGreeting(Random().Pick(kFarewells));
             Once(Reset);
             CheckComplite();
             break;

@@ -1,5 +1,6 @@
 // The actions that move the day on: going home for the night, changing clothes, fetching the next part of the day,
 // the riding club's horse and the trophies granted by a task.
+#include "characters/character_base_manager/character_base_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
@@ -19,8 +20,10 @@ namespace kiramo {
 void CharacterAI::SleepDiss() {
     WillDestroyObjReset();
     if (isClothChanged && RestoreCloth) {
-        // To wire with the outfit swap: isClothChanged = !CharacterBaseManager.ChangeCloth(this body, SeihukuB,
-        // RestoreCloth), which moves the character back onto its uniform's body.
+        // Back onto the uniform's body first.
+        const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
+        isClothChanged =
+            !(outfits && outfits->ChangeCloth(Object(), CharacterBaseManager::Cloth::SeihukuB, RestoreCloth));
         if (const Ref<CharacterAI> restored = RestoreCloth->Get<CharacterAI>()) {
             // The uniform's body goes home in its turn.
             restored->isActionMode = ActionMode::SleepDiss;
@@ -37,14 +40,33 @@ void CharacterAI::SleepDiss() {
     Object().SetActive(false);
 }
 
+namespace {
+/// The outfit that each change of clothes puts on.
+CharacterBaseManager::Cloth OutfitOf(CharacterAI::ActionMode change) {
+    using ActionMode = CharacterAI::ActionMode;
+    using Cloth = CharacterBaseManager::Cloth;
+    switch (change) {
+        case ActionMode::ChangeSwim: return Cloth::Swim;
+        case ActionMode::ChangeSoccer: return Cloth::Soccer;
+        case ActionMode::ChangeBasket: return Cloth::Baske;
+        case ActionMode::ChangeTennis: return Cloth::Tennis;
+        case ActionMode::ChangeBaseBall: return Cloth::BaseBall;
+        case ActionMode::ChangeBallet: return Cloth::Ballet;
+        case ActionMode::ChangeRikujo: return Cloth::Rikujo;
+        default: return Cloth::Gym;
+    }
+}
+}  // namespace
+
 void CharacterAI::ChangeClothes(bool Reset) {
+    const ActionMode change = isActionMode;
     // The body to come back to.
     if (!RestoreCloth) RestoreCloth = Ref<SceneObject>(Object());
     Once(Reset);
     CheckComplite();
-    // To wire with the outfit swap: isClothChanged = CharacterBaseManager.ChangeCloth(this body, the action's outfit
-    // (Swim, Gym, Soccer, Baske, Tennis, BaseBall, Ballet or Rikujo), none), which carries the brain over with the
-    // step just completed.
+    // The brain goes over to the new body with the step just completed.
+    const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
+    isClothChanged = outfits && outfits->ChangeCloth(Object(), OutfitOf(change), {});
 }
 
 void CharacterAI::FetchSchedule(bool afterSchool) {

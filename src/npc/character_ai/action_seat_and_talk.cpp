@@ -7,6 +7,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "conversation/chat_event.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/scene/clock.h"
@@ -116,8 +117,12 @@ void CharacterAI::SayLines(ActionMode amode) {
     if (ChatWait > 0) {
         ChatWait -= Clock::Delta() * static_cast<float>(LoopControlBai);
     } else if (ChatCnt < lines) {
-        // To wire with the speech settings: ComeNearTalk is kept in ComeNearTalk_Original and switched off, and the
-        // line Localize.FindChat(chatstr[ChatCnt]) is said with Chat(text, chatDistance).
+        // While it speaks its lines it does not greet whoever comes near.
+        if (m_chatEvent) {
+            ComeNearTalk_Original = m_chatEvent->ComeNearTalk ? 1 : 0;
+            m_chatEvent->ComeNearTalk = false;
+        }
+        Say((*chatstr)[static_cast<std::size_t>(ChatCnt)], chatDistance);
         ChatCnt += 1;
         if (LoopControl) ChatCnt += LoopControlBai;
         ChatWait = kLineSeconds;

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -815,6 +816,18 @@ private:
     void GoToSeat(SitObject& seat, bool Instant);
     template <class Seat>
     Ref<Seat> SearchFreeNear(const Transform& trm, float radius, int layer);
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Words in passing.
+public:
+    /// What a character says to the player on its way home, instead of its greeting.
+    static constexpr std::array<std::string_view, 4> kFarewells{"じゃあね。", "バイバイ。", "さよなら。", "お疲れー。"};
+
+private:
+    /// Says the chat line of `key` through the speech settings, heard within `distance`.
+    void Say(std::string_view key, float distance);
+    /// The greeting said to a player who comes near, until the speech settings are reset.
+    void SetGreeting(std::string_view line);
 };
 
 }  // namespace kiramo

@@ -22,7 +22,6 @@ namespace kiramo {
 
 namespace {
 /// Said on approach by one going home, each as likely.
-constexpr std::string_view kFarewells[] = {"じゃあね。", "バイバイ。", "さよなら。", "お疲れー。"};
 /// Where a body that takes the joke seat "Goumon_Kousoku" is put, in its parent's space.
 constexpr Vec3 kGoumonPosition{-12.91f, 5.81f, 171.216f};
 constexpr float kGoumonYaw = 135.4f;
@@ -198,7 +197,7 @@ bool CharacterAI::ModeHandlers() {
             NavMeshStart(home);
             if (m_NavMeshAgent) m_NavMeshAgent->stoppingDistance = kHomeStoppingDistance;
             // On the way home, the character greets the player with a farewell.
-            if (m_chatEvent) m_chatEvent->str_Aisatu = std::string(Random().Pick(kFarewells));
+            SetGreeting(Random().Pick(kFarewells));
             break;
         }
         case MoveMode::GotoSeatAuto: SitSeatAuto(false); break;

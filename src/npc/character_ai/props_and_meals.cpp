@@ -20,6 +20,8 @@ using Type = DeskObjManager::Type;
 
 /// How long a character stands still after eating or drinking, and when a dance that it broke off starts again.
 constexpr float kMealStandSeconds = 3;
+/// How far off a character is heard enjoying its meal, in metres.
+constexpr float kMealWordsReach = 4;
 constexpr float kDanceRestartSeconds = 3.1f;
 /// A carried item stills hunger by its price over this.
 constexpr int kPricePerHunger = 20;
@@ -198,7 +200,8 @@ void CharacterAI::Eat() {
         if (m_Health) m_Health->Heal(static_cast<float>(item->Recovery));
         m_CharacterStatus->AddHungry(-(item->value / kPricePerHunger));
     }
-    // To wire with the speech settings and the face: "Munch munch... Delicious!" said at distance 4, and a smile.
+    Say("Munch munch... Delicious!", kMealWordsReach);
+    if (m_CharacterStatus) m_CharacterStatus->SetShapeSmile(0);
     items.erase(items.begin());
     StopTalkWait = kMealStandSeconds;
     if (isActionMode == ActionMode::DanceRotate)
@@ -218,7 +221,8 @@ void CharacterAI::Drink() {
         m_CharacterStatus->DeleteItem = item->Object();
         if (m_Health) m_Health->Heal(static_cast<float>(item->Recovery));
     }
-    // To wire with the speech settings and the face: "Gulp gulp...Delicious!" said at distance 4, and a smile.
+    Say("Gulp gulp...Delicious!", kMealWordsReach);
+    if (m_CharacterStatus) m_CharacterStatus->SetShapeSmile(0);
     StopTalkWait = kMealStandSeconds;
     if (isActionMode == ActionMode::DanceRotate)
         CallLater("DanceRotateRestart", kDanceRestartSeconds, [this] { DanceRotateRestart(); });

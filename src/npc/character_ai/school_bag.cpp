@@ -1,4 +1,5 @@
 // The school bag, beside the own desk or on the chest, and the way back into the school uniform.
+#include "characters/character_base_manager/character_base_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "npc/character_ai/character_ai.h"
@@ -40,9 +41,10 @@ void CharacterAI::KabanToru() {
 }
 
 void CharacterAI::ResetCloth() {
-    if (!RestoreCloth) return;
-    // To wire with the outfit swap: isClothChanged = !CharacterBaseManager.ChangeCloth(this body, SeihukuB,
-    // RestoreCloth), which moves the character back onto the uniform's body, RestoreCloth.
+    // A body that is its own uniform's has nothing to change back from.
+    if (!RestoreCloth || RestoreCloth.Get() == &Object()) return;
+    const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
+    isClothChanged = !(outfits && outfits->ChangeCloth(Object(), CharacterBaseManager::Cloth::SeihukuB, RestoreCloth));
     SceneObject& restored = *RestoreCloth;
     const Ref<GenericAnimation> dance = restored.Get<GenericAnimation>();
     if (dance && dance->IsActive() && dance->upperBodyState == "DanceRotate")
