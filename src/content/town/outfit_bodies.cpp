@@ -17,6 +17,7 @@
 #include "content/people/head.h"
 #include "content/people/motions.h"
 #include "content/people/speech.h"
+#include "content/town/roster.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -115,7 +116,7 @@ void FurnishWearer(SceneObject& body, Cloth cloth, Build build, const char* outf
     body.Add<FallAbility>();
     body.Add<CharacterHealth>();
     body.Add<CharacterRespawner>();
-    body.Add<PathAgent>();
+    body.Add<PathAgent>().speed = kStudentWalk;
     body.Add<PathAgentBridge>();
     CharacterStatus& status = body.Add<CharacterStatus>();
     status.Sex = build == Build::Boy ? 0 : 1;

@@ -134,7 +134,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     AddAbilities(body);
     body.Add<CharacterHealth>();
     body.Add<CharacterRespawner>();
-    body.Add<PathAgent>();
+    body.Add<PathAgent>().speed = entry.group == Group::Student ? kStudentWalk : kGrownUpWalk;
     body.Add<PathAgentBridge>();
 
     CharacterStatus& status = body.Add<CharacterStatus>();

@@ -17,6 +17,7 @@
 #include "characters/move_points/ai_move_point_manager.h"
 #include "content/kits/spots.h"
 #include "content/people/person.h"
+#include "content/town/roster.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -139,7 +140,7 @@ SceneObject& BuildTownsperson(int index, RandomSource& random) {
     body.Add<FallAbility>();
     body.Add<CharacterHealth>();
     body.Add<CharacterRespawner>();
-    body.Add<PathAgent>();
+    body.Add<PathAgent>().speed = kGrownUpWalk;
     body.Add<PathAgentBridge>();
     CharacterStatus& status = body.Add<CharacterStatus>();
     status.Sex = woman ? 1 : 0;
