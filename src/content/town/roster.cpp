@@ -164,7 +164,7 @@ Ref<SceneObject>& ListEntry(std::vector<Ref<SceneObject>>& list, int index) {
 }
 }  // namespace
 
-void BuildRoster(SystemManager& hub, const Spots& spots) {
+StudentManager& BuildRoster(SystemManager& hub, const Spots& spots) {
     SceneObject& object = SceneObject::Create("StudentManager");
     StudentManager& roster = object.Add<StudentManager>();
     for (int c = 0; c < StudentManager::kClassCount; ++c)
@@ -203,6 +203,7 @@ void BuildRoster(SystemManager& hub, const Spots& spots) {
             case Group::Playable: break;
         }
     }
+    return roster;
 }
 
 }  // namespace kiramo::TownParts
