@@ -52,6 +52,7 @@ void CharacterAI::FindReferences() {
     SceneObject& body = Object();
     m_Transform = body.transform;
     m_CharacterStatus = body.Get<CharacterStatus>();
+    m_CharacterAI_Time = body.Get<CharacterAI_Time>();
     m_IsRendered = body.GetInChildren<IsRendered>(Search::IncludeInactive);
     m_Health = body.Get<CharacterHealth>();
     m_NavMeshAgent = body.Get<PathAgent>();

@@ -263,12 +263,12 @@ TEST_F(DaysInTown, AStudentsDaySelectsItsTaskOfTheHourOnEveryWeekday) {
     };
     constexpr float kMorning = 8 * 3600 + 45 * 60, kLunch = 12 * 3600 + 35 * 60, kAfterSchool = 15 * 3600 + 30 * 60;
     const Expected cases[] = {
-        // The boy's class starts with home economics upstairs, has lunch at the desk and goes to change after school.
+        // The boy's class starts with home economics upstairs, goes back for lunch and goes to change after school.
         {47, kMorning, "Goto_Kateika", ""},
-        {47, kLunch, "Sit_Classroom_Lunch", "Yuenchi_Walk"},
+        {47, kLunch, "Goto_Classroom", "Yuenchi_Walk"},
         {47, kAfterSchool, "Change_Uniform", "Yuenchi_Walk"},
-        // The girl's starts with Japanese at the desk, and comes from ballet in gym kit to change before lunch.
-        {1, kMorning, "Sit_Classroom", ""},
+        // The girl's starts with Japanese in its classroom, and comes from ballet in gym kit to change before lunch.
+        {1, kMorning, "Goto_Classroom", ""},
         {1, kLunch, "Change_Uniform", "Yuenchi_Walk"},
         {1, kAfterSchool, "Change_Uniform", "Yuenchi_Walk"},
     };
