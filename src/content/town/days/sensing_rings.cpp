@@ -26,11 +26,11 @@ constexpr float kRingHeight = 0.8f;
 }  // namespace
 
 void AddSensingRings(SceneObject& body) {
-    for (const RingSpec& spec : kRings) {
-        SceneObject& ring = body.AddChild(spec.name, Vec3{0, kRingHeight, 0});
+    for (const RingSpec& each : kRings) {
+        SceneObject& ring = body.AddChild(each.name, Vec3{0, kRingHeight, 0});
         ring.SetLayer(GameLayers::kSensingRing);
-        ring.Add<Collider>(SphereShape{spec.radius}).SetTrigger(true);
-        ring.Add<CharacterAI_SubTrigger>().triggerType = spec.type;
+        ring.Add<Collider>(SphereShape{each.radius}).SetTrigger(true);
+        ring.Add<CharacterAI_SubTrigger>().triggerType = each.type;
     }
 }
 

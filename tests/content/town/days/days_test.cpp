@@ -1,5 +1,6 @@
 // The town's timetables as they stand in assets/Timetables: that every set holds together, that every place they
 // name is walked to, and that the roster and the bodies get them.
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -121,22 +122,43 @@ std::set<std::string> Takes(const TaskList& list) {
         if (StartsWith(action, "Change") && task.action != Action::ChangeSchoolWear1 &&
             task.action != Action::ChangeAisatsu_AfterSchool)
             taken.insert("outfit " + std::string(action));
-        if (task.move == Move::Itagaki)
-            for (const std::string& point : task.route)
-                if (point.ends_with("/Board")) taken.insert("board " + point);
+        // A subject's board is one group of pieces, moved to the classroom where it is written on.
+        if (StartsWith(action, "ItagakiRemove")) {
+            const std::string_view subject = action.substr(std::string_view("ItagakiRemove").size());
+            for (const char* board : {"Kokugo", "Eigo", "Sugaku"})
+                if (subject == "All" || subject == board) taken.insert(fmt::format("board {}", board));
+        }
     }
     return taken;
 }
 
-TEST(Days, NoTwoClassesHaveOneSubjectRoomOutfitOrBoardAtOnce) {
+/// The place a teacher's lesson list is for: "Teach 1-1 Kokugo" is in 1-1, "Teach Home economics end" in home
+/// economics.
+std::string PlaceTaught(std::string_view list) {
+    std::string_view place = list.substr(std::string_view("Teach ").size());
+    if (!place.empty() && std::isdigit(static_cast<unsigned char>(place[0]))) return std::string(place.substr(0, 3));
+    if (place.ends_with(" end")) place.remove_suffix(4);
+    return std::string(place);
+}
+
+TEST(Days, NoTwoClassesHaveOneSubjectRoomOutfitOrBoardAtOnceAndEveryLessonItsTeacher) {
     constexpr float kFirstLesson = 8 * 3600 + 40 * 60, kLastLessonEnd = 15 * 3600, kStep = 60;
     for (float t = kFirstLesson; t < kLastLessonEnd; t += kStep) {
         std::map<std::string, std::string> holder;
+        std::set<std::string> taught;  // Where the teachers teach now: "1-1", "Home economics", "Track".
+        for (const SetRows& set : Tables().sets)
+            if (StartsWith(set.name, "Sensei "))
+                if (const TaskList* list = RunningAt(set, t); list && StartsWith(list->name, "Teach "))
+                    taught.insert(PlaceTaught(list->name));
         for (const SetRows& set : Tables().sets) {
             if (!StartsWith(set.name, "Class ") && !StartsWith(set.name, "Sensei ")) continue;
             if (set.name.ends_with("Yuenchi")) continue;
             const TaskList* list = RunningAt(set, t);
             if (!list) continue;
+            if (StartsWith(list->name, "Lesson ")) {
+                EXPECT_TRUE(taught.contains(list->name.substr(7)))
+                    << set.name << " has no teacher at " << t / 3600 << " h in " << list->name;
+            }
             for (const std::string& thing : Takes(*list)) {
                 const auto [at, fresh] = holder.emplace(thing, set.name);
                 EXPECT_TRUE(fresh) << thing << " at " << t / 3600 << " h: " << at->second << " and " << set.name;
