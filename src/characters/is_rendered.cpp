@@ -41,6 +41,10 @@ float IsRendered::CarriedSpeed(float speed) {
     return std::min(std::max(speed, kCarriedLeastSpeed) * kCarriedPace, kCarriedMost);
 }
 
+bool OffScreen(const Ref<CharacterStatus>& status) {
+    return status && status->m_IsRendered && !status->m_IsRendered->_isRendered;
+}
+
 void IsRendered::OnWake() {
     SceneObject& self = Object();
     if (isCar) {

@@ -28,6 +28,9 @@ class SceneObject;
 /// below 1 counting as 1, at most 10); all of it comes back when the body is seen again. A character that the player
 /// controls is never switched off: the character switch clears `AnimatorStop` on it (`StopBecame`) and sets it again
 /// on the one it leaves (`StartBecame`).
+/// Whether the visibility switch of the character of `status` reports its body off screen; false without one.
+bool OffScreen(const Ref<CharacterStatus>& status);
+
 class IsRendered : public Component {
 public:
     bool _isRendered = false;  ///< On screen; false until the first notice.

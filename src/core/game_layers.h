@@ -15,6 +15,8 @@ inline constexpr int kRagdoll = 9;
 /// Seats and beds that a body can take: the sit and sleep abilities look for them here. Nothing meets them; casts and
 /// overlap tests find them.
 inline constexpr int kSit = 11, kSleep = 12;
+/// The sensing rings round the town's characters, which meet only the characters' bodies.
+inline constexpr int kSensingRing = 13;
 /// Props by how far they are seen: large 70 m, medium 25 m, small 15 m.
 inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
 /// The move points that characters and things head for.

@@ -9,6 +9,7 @@
 
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/navigation/navigation.h"
@@ -25,7 +26,18 @@ constexpr float kStuckSeconds = 0.6f, kSidestepSeconds = 0.3f;
 
 struct TownWalk {
     Playthrough play{{.registerContent = RegisterTownWalk}};
+    // These walks try the town's ways: the townspeople and students who walk them too are sent off them, for a
+    // crowd on its way to school would block a stick that only goes straight.
+    const bool peopleAway = SendPeopleAway();
     CharacterMover& student = *FindByTag("Player")->Get<CharacterMover>();
+
+    static bool SendPeopleAway() {
+        const SystemManager& hub = *SystemManager::Instance;
+        for (const Ref<SceneObject>& group : {hub.CharacterBoys, hub.CharacterGirls, hub.CharacterTeachers,
+                                              hub.CharacterClerks, hub.CharacterPolices, hub.Chara_MobAll})
+            if (group) group->SetActive(false);
+        return true;
+    }
     FollowCamera& camera = *FindFirst<FollowCamera>();
     const Spots& spots = FindFirst<TownSpots>()->spots;
 

@@ -2,10 +2,12 @@
 
 #include "characters/character_status.h"
 #include "characters/desk_objects/desk_obj_manager.h"
+#include "characters/is_rendered.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/foot_placement.h"
@@ -131,8 +133,9 @@ void Sit::Started() {
     FallON = seat.FallON;
     if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::All);
     if (!FallON && m_Fall) m_Fall->SetEnabled(false);
-    Settle({target_->Position(), target_->Rotation()}, seat.MoveInstant, m_MinMoveToTargetSpeed,
-           [this] { InPosition(); });
+    // Nobody sees a body off screen walk the last steps: it is put on its seat.
+    Settle({target_->Position(), target_->Rotation()}, seat.MoveInstant || OffScreen(m_CharacterStatus),
+           m_MinMoveToTargetSpeed, [this] { InPosition(); });
 }
 
 SeatAbility::Pose Sit::HeldAt() {
@@ -153,6 +156,8 @@ SeatAbility::Pose Sit::HeldAt() {
 }
 
 void Sit::InPosition() {
+    // The seat went while the body walked to it.
+    if (!m_SitObject) return;
     m_RideID = RideID::Mount;
     SatOnFlag = true;
     SitObject& seat = *m_SitObject;
@@ -256,6 +261,9 @@ void Sit::RestoreBody(const SitObject* seat) {
 void Sit::RestoreFromSeat(SitObject& seat) {
     IgnoreSeat(false);
     m_SitEventObject = nullptr;
+    if (OffScreen(m_CharacterStatus) && FallON)
+        if (const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>(); animator && animator->IsEnabled())
+            animator->SetEnabled(false);
     if (seat.CameraBehind && IsPlayer())
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraResetFromBehind();
     if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);

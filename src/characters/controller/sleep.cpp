@@ -3,8 +3,10 @@
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/sit.h"
+#include "characters/is_rendered.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/foot_placement.h"
@@ -73,8 +75,8 @@ void Sleep::Started() {
     if (!FallON && m_Fall) m_Fall->SetEnabled(false);
     if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->BlobShadow)
         hub->BlobShadow->SetActive(false);
-    Settle({target_->Position(), target_->Rotation()}, bed.MoveInstant, m_MinMoveToTargetSpeed,
-           [this] { InPosition(); });
+    Settle({target_->Position(), target_->Rotation()}, bed.MoveInstant || OffScreen(m_CharacterStatus),
+           m_MinMoveToTargetSpeed, [this] { InPosition(); });
 }
 
 SeatAbility::Pose Sleep::HeldAt() {
@@ -83,6 +85,8 @@ SeatAbility::Pose Sleep::HeldAt() {
 }
 
 void Sleep::InPosition() {
+    // The bed went while the body walked to it.
+    if (!m_SleepObject) return;
     SleepObject& bed = *m_SleepObject;
     if (IsPlayer()) {
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->isCharacterSitting = true;
@@ -136,6 +140,9 @@ void Sleep::Stopped() {
     SeatAbility::Stopped();
     Soine = false;
     if (CIK_ON && m_CharacterIK) m_CharacterIK->SetEnabled(true);
+    if (OffScreen(m_CharacterStatus))
+        if (const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>(); animator && animator->IsEnabled())
+            animator->SetEnabled(false);
     CharacterMover& mover = Mover();
     if (capsuleOff_) mover.SetCapsuleMode(CapsuleMode::Solid);
     capsuleOff_ = false;

@@ -12,6 +12,7 @@
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "characters/is_rendered.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/people/speech.h"
 #include "content/town/roster_table.h"
@@ -114,6 +115,12 @@ void AddBrain(SceneObject& body, const RosterEntry& entry, const Transform& home
     time.m_CharaAI = brain;
 }
 
+/// On the body's mesh, which hears when it comes on screen and leaves it: off screen, the body rests and its path
+/// agent alone carries it.
+void AddVisibilitySwitch(SceneObject& body) {
+    if (const Ref<SceneObject> mesh = body.FindChild("Mesh")) mesh->Add<IsRendered>().AnimatorStop = true;
+}
+
 /// Of two abilities that are not concurrent, the one added first wins.
 void AddAbilities(SceneObject& body) {
     body.Add<Die>();
@@ -160,6 +167,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     status.HomePoint = point.transform;
     AddBrain(body, entry, point.transform);
     People::AddSpeech(body);
+    AddVisibilitySwitch(body);
 
     const Spot start = StartSpot(entry, spots);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
@@ -173,7 +181,7 @@ Ref<SceneObject>& ListEntry(std::vector<Ref<SceneObject>>& list, int index) {
 }
 }  // namespace
 
-void BuildRoster(SystemManager& hub, const Spots& spots) {
+StudentManager& BuildRoster(SystemManager& hub, const Spots& spots) {
     SceneObject& object = SceneObject::Create("StudentManager");
     StudentManager& roster = object.Add<StudentManager>();
     for (int c = 0; c < StudentManager::kClassCount; ++c)
@@ -212,6 +220,7 @@ void BuildRoster(SystemManager& hub, const Spots& spots) {
             case Group::Playable: break;
         }
     }
+    return roster;
 }
 
 }  // namespace kiramo::TownParts

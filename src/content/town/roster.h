@@ -3,8 +3,9 @@
 #include "content/kits/spots.h"
 
 namespace kiramo {
+class StudentManager;
 class SystemManager;
-}
+}  // namespace kiramo
 
 namespace kiramo::TownParts {
 
@@ -16,6 +17,6 @@ inline constexpr float kStudentWalk = 2, kGrownUpWalk = 1.5f;
 /// seats until their class is set up, the teachers in the staff room, the clerks at their counters, the officers at
 /// the police box and the other townspeople before their homes; each in the hub's group for its kind, and the roster
 /// `StudentManager` that knows them all.
-void BuildRoster(SystemManager& hub, const Spots& spots);
+StudentManager& BuildRoster(SystemManager& hub, const Spots& spots);
 
 }  // namespace kiramo::TownParts

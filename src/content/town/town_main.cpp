@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "characters/student_manager/student_manager.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
 #include "content/screens/menu/town_menus.h"
@@ -7,6 +8,7 @@
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
 #include "content/town/action_places.h"
+#include "content/town/days/days.h"
 #include "content/town/desk_objects.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
@@ -98,13 +100,15 @@ SystemManager& BuildTownAndHub() {
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
-    TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
+    StudentManager& roster = TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
     // The roster's companions: the bodies students change clothes into, the school's seat lists, the points people
     // make for, and the crowd that walks wherever the player is.
     TownParts::BuildOutfitBodies();
     TownParts::BuildChairs(town);
     TownParts::BuildMovePoints(town, town.Get<TownSpots>()->spots);
     TownParts::BuildCrowd(town, hub);
+    // Their days: the timetables handed to the roster and to the bodies, and everyone's sensing rings.
+    TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

@@ -655,6 +655,33 @@ public:
     void OnDisable() override;
     void OnPhysicsStep() override;
 
+    // ---------------------------------------------------------------------------------------------------------------
+    // Contacts: the body's own triggers and its sensing rings (CharacterAI_SubTrigger). The small ring senses touch,
+    // the middle one notice and the big one leaving; the rings forward only the controlled character, once each.
+
+    /// The kind of a contact by its object's tag: "Player", "Character 1", "Character 2", "Enemy", "Point"; else None.
+    static tagID GetTagID(std::string_view tag);
+    /// Touch: a fight between an enemy and a non-enemy starts here, for a fighter in Defend or Attack. A controlled
+    /// body hands the touch on to the brain of the character it touches.
+    void TriggerEnterSmall(const Collider& col);
+    /// Notice: ChaseTriggerEnter.
+    void TriggerEnterMiddle(const Collider& col);
+    /// Someone came near: the body wakes and looks at them; an enemy fighter goes for the player.
+    void ChaseTriggerEnter(const Collider& col);
+    /// An attacker who steps out of reach is chased once the attack step ends.
+    void TriggerExitSmall(const Collider& col);
+    /// A guard's charge walked off.
+    void TriggerExitMiddle(const Collider& col);
+    /// TriggerExit, then a body shown only while seen is switched off.
+    void TriggerExitBig(const Collider& col);
+    /// A guard on a path goes back to it when the player leaves; speech stops.
+    void TriggerExit(const Collider& col);
+
+    /// The body's own enter: touch, seats, the collider on the way to a seat, and "WalkStop" areas.
+    void OnTriggerEnter(const Collider& col) override;
+    /// Only while enabled: touch ends, and "WalkStop" areas let go.
+    void OnTriggerExit(const Collider& col) override;
+
 private:
     /// Whether the body is drawn, as the visibility switch last heard.
     bool IsBodyRendered() const;

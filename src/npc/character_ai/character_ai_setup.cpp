@@ -56,6 +56,7 @@ void CharacterAI::FindReferences() {
     m_Transform = body.transform;
     m_CharacterStatus = body.Get<CharacterStatus>();
     m_chatEvent = body.Get<ChatEvent>();
+    m_CharacterAI_Time = body.Get<CharacterAI_Time>();
     m_IsRendered = body.GetInChildren<IsRendered>(Search::IncludeInactive);
     m_Health = body.Get<CharacterHealth>();
     m_NavMeshAgent = body.Get<PathAgent>();
@@ -72,7 +73,6 @@ void CharacterAI::FindReferences() {
     m_LookAt = body.Get<HeadAim>();
     m_PathFollower = body.Get<PathFollower>();
     m_PlayerInput = body.Get<CharacterPlayerInput>();
-    m_CharacterAI_Time = body.Get<CharacterAI_Time>();
     m_Sit = body.Get<Sit>();
     m_Sleep = body.Get<Sleep>();
 }

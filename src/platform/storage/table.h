@@ -16,6 +16,8 @@ namespace kiramo {
 class TableRow {
 public:
     bool IsBlank(std::string_view field) const { return Cell(field).empty(); }
+    /// Its line in the file, from 1.
+    int Line() const { return line_; }
     /// Exactly as written, blanks included, except that \n stands for a line break.
     std::string Text(std::string_view field) const;
     int Int(std::string_view field) const;
