@@ -1,6 +1,7 @@
 #include "characters/crowd/mob_people_manager.h"
 
 #include "characters/controller/character_health.h"
+#include "conversation/chat_event.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/scene/scene_object.h"
@@ -66,6 +67,9 @@ bool MobPeopleManager::Dress(int index, PlaceID place) {
     mob.transform.SetPose(stand.Position(), stand.Rotation());
     if (const Ref<CharacterMover> mover = mob.Get<CharacterMover>()) mover->SetPosition(stand.Position());
     if (const Ref<CharacterAI> brain = mob.Get<CharacterAI>()) brain->DeepCopy(*from);
+    // And it greets as one of that area does.
+    const Ref<ChatEvent> speech = mob.Get<ChatEvent>(), model = from->Object().Get<ChatEvent>();
+    if (speech && model) speech->str_Aisatu = model->str_Aisatu;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
 #include "characters/student_manager/student_manager.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
@@ -71,6 +72,8 @@ void StudentManager::WakeCharacter(CharacterAI& brain) {
         body.SetActive(true);
     }
     if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) mover->StopAllAbilities();
+    // Up again, it greets as it did before it fell or went to bed.
+    if (const Ref<ChatEvent> speech = body.Get<ChatEvent>()) speech->Reset();
     brain.ResetAI();
     const Ref<CharacterStatus> status = body.Get<CharacterStatus>();
     const Ref<CharacterAI_Time> time = body.Get<CharacterAI_Time>();

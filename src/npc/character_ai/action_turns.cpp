@@ -41,7 +41,13 @@ void CharacterAI::TurnToTarget(bool Reset) {
     if (!Agent_Target) return;
     const Vec3 at = GetTransform().Position();
     const Vec3 aim{Agent_Target->Position().x, at.y, Agent_Target->Position().z};
-    if (glm::length(aim - at) < 1e-4f) return;  // Standing on the target: there is no way to face.
+    // Standing on the target there is no way to face: the body keeps its own, and is done turning.
+    if (glm::length(aim - at) < 1e-4f) {
+        StopMove(true);
+        Once(Reset);
+        CompleteAfter(kLookDoneSeconds);
+        return;
+    }
     const Quat facing = FromEuler({0, YawAlong(aim - at), 0});
     if (LoopControl) {
         SetYaw(YawAlong(aim - at));
