@@ -210,6 +210,22 @@ TEST_F(SitAndSleep, SittingOrLyingDownSwitchesAnAnimatorThatWasOffOnForThePose) 
     EXPECT_TRUE(animator.IsEnabled());
 }
 
+TEST_F(SitAndSleep, ABodyOutOfSightWithItsMoverOffStillSitsDownAndIsHeldOnTheSeat) {
+    SitObject& chair = Seat({2, 0, 3}, 90, 1);
+    SceneObject& body = Body({0, 0, 0});
+    RunFrames(2);
+    CharacterMover& mover = *body.Get<CharacterMover>();
+    mover.SetEnabled(false);
+    body.Get<PhysicsBody>()->SetKinematic(true);
+    body.Get<PhysicsBody>()->SetFrozen(Freeze::All);
+    ASSERT_TRUE(SitOn(body, chair));
+    RunFrames(5);
+    EXPECT_TRUE(body.Get<Sit>()->IsSeated());
+    EXPECT_NEAR(glm::length(body.transform.Position() - Vec3{2, 0, 3}), 0, 0.01f);
+    StandUp(body);
+    EXPECT_TRUE(chair.CanSit());
+}
+
 TEST_F(SitAndSleep, FewerBedsThanSizePointsMarkNoFurtherThanTheLastBed) {
     SceneObject& room = SceneObject::Create("Beds");
     SleepObject& beds = room.Add<SleepObject>();
