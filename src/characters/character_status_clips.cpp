@@ -4,6 +4,8 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/die.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
@@ -135,9 +137,11 @@ void CharacterStatus::DeleteEquipItem() {
 void CharacterStatus::GiveEnd() {
     if (!GiveChara) return;
     const Ref<CharacterStatus> receiver = GiveChara->Get<CharacterStatus>();
-    // A seated receiver takes it with the upper body only; the sit ability joins with the seats.
-    if (const Ref<CharacterMover> mover = GiveChara->Get<CharacterMover>())
-        mover->TryStartGenericAnime("Get01", "Get01", false, false, true);
+    // A seated receiver takes it with the upper body only.
+    if (const Ref<CharacterMover> mover = GiveChara->Get<CharacterMover>()) {
+        const Ref<Sit> sit = GiveChara->Get<Sit>();
+        mover->TryStartGenericAnime(sit && sit->IsActive() ? "" : "Get01", "Get01", false, false, true);
+    }
     if (!GiveItem) return;
     if (receiver && !receiver->items->empty() && receiver->items->back()) GiveItem = receiver->items->back();
     SceneObject& item = GiveItem->Object();
@@ -152,11 +156,15 @@ void CharacterStatus::GiveEnd() {
 void CharacterStatus::KissEnd() {
     AddMood(1);
     if (m_RigidbodyCC) m_RigidbodyCC->TryStopGenericAnime();
-    // A body seated on a freezing seat keeps its seat's body state; that test joins with the seats.
-    if (m_Rigidbody) {
-        m_Rigidbody->SetKinematic(false);
-        m_Rigidbody->SetFrozen(Freeze::Rotation);
+    if (!m_Rigidbody) return;
+    // A body seated on a freezing seat stays frozen, and kinematic when the seat holds it so.
+    const Ref<Sit> sit = Object().Get<Sit>();
+    if (sit && sit->IsActive() && sit->m_SitObject && sit->m_SitObject->Freeze) {
+        m_Rigidbody->SetKinematic(sit->m_SitObject->IsKinematicON);
+        return;
     }
+    m_Rigidbody->SetKinematic(false);
+    m_Rigidbody->SetFrozen(Freeze::Rotation);
 }
 
 // Kicks.

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai_set.h"
 #include "platform/character/character_mover.h"
@@ -226,8 +228,11 @@ void CharacterAI_Time::CatchUp(int j) {
         for (int i = j - 1; i >= 0; --i) {
             const Record<NextMove>& earlier = nextMove[static_cast<std::size_t>(i)];
             if (!earlier) continue;
-            // Sitting back down on the occupied seat waits for the sit ability.
-            if (Holds(earlier->title, "Sit")) break;
+            // The last seated task: back onto the seat it occupies, sitting.
+            if (Holds(earlier->title, "Sit")) {
+                SitBackDown();
+                break;
+            }
             if (earlier->Patrol && earlier->PatrolPoint && !earlier->PatrolPoint->empty() &&
                 earlier->PatrolPoint->back()) {
                 PutAt(*earlier->PatrolPoint->back());
@@ -239,6 +244,15 @@ void CharacterAI_Time::CatchUp(int j) {
     if (placedOnRoute) Resynchronise();
     // Whatever the day would have brought, it starts in uniform.
     ai.ResetCloth();
+}
+
+void CharacterAI_Time::SitBackDown() {
+    CharacterAI& ai = *m_CharaAI;
+    if (!ai.m_SittingSeat || !ai.m_Sit || ai.m_Sit->IsActive() || !ai.m_RigidbodyCC) return;
+    SitObject& seat = *ai.m_SittingSeat;
+    ai.m_RigidbodyCC->SetPosition(CharacterAI::SeatedPlace(seat));
+    ai.m_Sit->SetSitObject(seat);
+    ai.m_RigidbodyCC->TryStartAbility(*ai.m_Sit);
 }
 
 void CharacterAI_Time::Resynchronise() {

@@ -165,6 +165,8 @@ private:
     void CatchUp(int j);
     /// After a placement on a route point: the agent is put where the body is, and the body is spread off the point.
     void Resynchronise();
+    /// After a seated task: the body is put on the seat it occupies and sits down, unless it sits already.
+    void SitBackDown();
     void PutAt(const Transform& point);
 };
 

@@ -115,6 +115,9 @@ void Sit::Started() {
     isSat = false;
     CharacterMover& mover = Mover();
     if (m_Fall && m_Fall->IsActive()) mover.TryStopAbility(*m_Fall, true);
+    // A body off screen has its animator off; seated, it takes the seat's pose.
+    if (const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>(); animator && !animator->IsEnabled())
+        animator->SetEnabled(true);
 
     IgnoreSeat(true);
     if (!seat.ColliderON) mover.SetCapsuleMode(CapsuleMode::Off);
@@ -268,6 +271,8 @@ void Sit::RestoreFromSeat(SitObject& seat) {
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraResetFromBehind();
     if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
     seat.ResetSittingNum(Sitting);
+    // The skirt takes its standing shape again.
+    if (m_CharacterStatus && m_CharacterStatus->Sex == 1) m_CharacterStatus->SetShapeSkirtReset();
     if (seat.ScaleReset) GetTransform().SetLocalScale(Cscale);
 }
 

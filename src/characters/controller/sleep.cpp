@@ -63,6 +63,7 @@ void Sleep::Started() {
     if (m_CharacterIK) m_CharacterIK->SetEnabled(false);
     CharacterMover& mover = Mover();
     if (m_Fall && m_Fall->IsActive()) mover.TryStopAbility(*m_Fall, true);
+    if (const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>()) animator->SetEnabled(true);
     IgnoreBed(true);
     // Taken before this sleeper marks it: someone lies there already.
     Soine = !bed.Sleeping.empty() && bed.Sleeping[0];

@@ -1,15 +1,20 @@
 #include "content/town/roster.h"
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
+#include "characters/chairs/chair_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_anime.h"
+#include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
 #include "characters/is_rendered.h"
@@ -179,7 +184,34 @@ Ref<SceneObject>& ListEntry(std::vector<Ref<SceneObject>>& list, int index) {
     if (static_cast<int>(list.size()) <= index) list.resize(static_cast<std::size_t>(index) + 1);
     return list[static_cast<std::size_t>(index)];
 }
+/// The clubs that meet seated, and the room whose numbered seats their members take.
+struct SeatedClub {
+    CharacterStatus::Club club;
+    std::string_view room;
+};
+constexpr SeatedClub kSeatedClubs[] = {
+    {CharacterStatus::Club::Book, "School/Library"},
+    {CharacterStatus::Club::StudentCouncil, "School/Student council"},
+};
 }  // namespace
+
+void GiveClubChairs(const StudentManager& roster, const SceneObject& town) {
+    const Ref<SceneObject> holder = town.FindChild("Seats");
+    if (!holder) return;
+    std::map<std::string, Ref<SitObject>, std::less<>> seats;
+    for (const Ref<SceneObject>& seat : holder->Children())
+        if (const Ref<SitObject> sit = seat->Get<SitObject>()) seats.emplace(seat->name, sit);
+    for (const SeatedClub& club : kSeatedClubs) {
+        int next = 1;
+        for (int c = 0; c < StudentManager::kClassCount; ++c)
+            for (const Ref<SceneObject>& body : roster.ClassStudents(c)) {
+                const Ref<CharacterStatus> status = body ? body->Get<CharacterStatus>() : Ref<CharacterStatus>{};
+                if (!status || status->JoinedClub != club.club) continue;
+                const auto seat = seats.find(fmt::format("{}/Seat {:02}", club.room, next++));
+                if (seat != seats.end()) body->Add<ChairSelect>().ClubChair = seat->second;
+            }
+    }
+}
 
 StudentManager& BuildRoster(SystemManager& hub, const Spots& spots) {
     SceneObject& object = SceneObject::Create("StudentManager");

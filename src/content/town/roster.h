@@ -3,6 +3,7 @@
 #include "content/kits/spots.h"
 
 namespace kiramo {
+class SceneObject;
 class StudentManager;
 class SystemManager;
 }  // namespace kiramo
@@ -18,5 +19,10 @@ inline constexpr float kStudentWalk = 2, kGrownUpWalk = 1.5f;
 /// the police box and the other townspeople before their homes; each in the hub's group for its kind, and the roster
 /// `StudentManager` that knows them all.
 StudentManager& BuildRoster(SystemManager& hub, const Spots& spots);
+
+/// The members of the clubs that meet seated, the book club in the library and the student council in its room,
+/// each with a club chair of its own there (`ChairSelect`): the room's seats in turn, by ID. The seats are those that
+/// BuildSeats stood under `town`.
+void GiveClubChairs(const StudentManager& roster, const SceneObject& town);
 
 }  // namespace kiramo::TownParts

@@ -1,17 +1,20 @@
 #include "characters/character_status.h"
+#include "characters/controller/sit.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/foot_placement.h"
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
 
-// Entering a move mode. The reactions, the sit ability, the face and the mood marks add their own calls here as they
-// come.
+// Entering a move mode. The reactions (the battle music, the attackers) and the mood marks add their own calls here
+// as they come.
 namespace kiramo {
 namespace {
 
 /// A guard that walks slower than this is hurried along.
 constexpr float kDefendMinimumAgentSpeed = 1;
 constexpr float kDefendAgentSpeed = 3;
+/// A face change with no timed reset.
+constexpr float kAngerUntilReset = 0;
 
 }  // namespace
 
@@ -46,6 +49,7 @@ void CharacterAI::EnterIdle() {
 }
 
 void CharacterAI::EnterChase() {
+    StopSit();
     GuardedStopAbilities();
     NavMeshSwitch(true, true);
     isActionMode = ActionMode::None;
@@ -54,6 +58,9 @@ void CharacterAI::EnterChase() {
 }
 
 void CharacterAI::EnterAttack() {
+    // Angry brows for as long as the fight lasts.
+    if (m_CharacterStatus) m_CharacterStatus->SetShapeAnger(kAngerUntilReset);
+    StopSit();
     GuardedStopAbilities();
     if (const Ref<SceneObject>& attacker = (*m_Attacker)[0]) Agent_Target = TransformOf(attacker);
     isActionMode = ActionMode::None;

@@ -541,6 +541,8 @@ private:
     void EnterReturn();
     void EnterAction();
     void EnterRunaway();
+    /// Stands the body up from its seat, when it sits.
+    void StopSit();
     /// Stops the abilities of a body that has a ragdoll builder and is not lying as a ragdoll.
     void GuardedStopAbilities();
     /// The transform of a scene object, or none.
@@ -644,6 +646,19 @@ public:
     /// Hides the simulation again when the visibility switch says the body is not drawn.
     void IsRenderedCheck();
     void AnimeOFF_NoRender();
+    /// Starts the sit ability on the seat it was handed, and a while later switches the simulation off if the body
+    /// then sits out of sight. A clip raises kSitAnimeStartEvent on the body for it.
+    void SitAnimeStartAnimeOFF();
+    static constexpr Event<> kSitAnimeStartEvent{"SitAnimeStartAnimeOFF"};
+    static constexpr float kSitAnimeOffSeconds = 5;
+    /// Switches the simulation off when the body sits settled and out of sight.
+    void SitAnimeOFFonNoRender();
+    /// Puts a seated body back on the seat it occupies, on being switched on again: it is put there when it is at
+    /// least this squared distance away, and sat down.
+    void SitRestore();
+    static constexpr float kSitRestoreDistance = 3;
+    /// Where a body sits on `seat`: its seat point, or the seat itself without one.
+    static Vec3 SeatedPlace(const SitObject& seat);
     /// After a low-rate move: leaves the low-rate mode when the player has come near, a point or two back.
     void LoopControlRangeEnterCheck(float cDistance);
     /// Moves the body by the spreading offset of its idSpeed.
@@ -685,6 +700,9 @@ public:
 private:
     /// Whether the body is drawn, as the visibility switch last heard.
     bool IsBodyRendered() const;
+    /// Whether the sit ability runs now, and whether on a seat that freezes its sitter.
+    bool SitActive() const;
+    bool SitsFrozen() const;
     /// The view distance, shown or hidden, and the low-rate countdown: false ends the step.
     bool DistanceTest(float& viewDistance);
     void RefreshAgentMirrors();
@@ -699,6 +717,9 @@ private:
     bool ModeHandlers();
     /// Sends the body to a seat or its home by its route's first point.
     bool HeadForPoint(const Ref<Transform>& point);
+    /// The club-seat mode: the walk to the club chair of the body's ChairSelect, to sit on it; a body in club kit
+    /// without one changes back into the uniform, whose body goes home. False ends the step.
+    bool SitClubSeat();
     void QueuedMode();
     void PromoteTarget();
     void RouteStep(float viewDistance);

@@ -82,6 +82,7 @@ void CharacterAI::OnWake() {
     FindReferences();
     // A stage dance's clip ends by handing the body back; the brain hears it while it is switched off too.
     Listen(Object(), kDanceEndEvent, *this, [this] { DanceEnd_AIActive(); });
+    Listen(Object(), kSitAnimeStartEvent, *this, [this] { SitAnimeStartAnimeOFF(); });
     if (m_CharacterStatus && m_CharacterStatus->MySeat) m_MySeat = m_CharacterStatus->MySeat->Get<SitObject>();
     if (m_LookAt) m_LookAt->headWeight = kHeadClampWeight;
     BoneScriptAnimeAttached = true;
@@ -129,7 +130,7 @@ void CharacterAI::OnEnable() {
     if (Patrol && !PatrolEnd && isPatrolMode == PatrolMode::NavMesh && isPatroled >= 0 && PatrolPoint &&
         isPatroled < std::ssize(*PatrolPoint))
         NavMeshStart((*PatrolPoint)[static_cast<std::size_t>(isPatroled)]);
-    // Seating a body again (SitRestore) waits for the sit ability.
+    SitRestore();
     const std::string& name = Object().name;
     if (isActionMode == ActionMode::DanceRotate &&
         (name.find("Hakutyo") != std::string::npos || name.find("Leather") != std::string::npos)) {
@@ -139,6 +140,28 @@ void CharacterAI::OnEnable() {
         }
         if (m_Animator) m_Animator->SetEnabled(true);
     }
+}
+
+void CharacterAI::SitRestore() {
+    if (!SitFlag || !m_Sit || m_Sit->IsActive() || !m_SittingSeat || !m_RigidbodyCC) return;
+    SitObject& seat = *m_SittingSeat;
+    m_Sit->SetSitObject(seat);
+    const Vec3 place = SeatedPlace(seat);
+    if (LengthSquared(GetTransform().Position() - place) >= kSitRestoreDistance) m_RigidbodyCC->SetPosition(place);
+    m_RigidbodyCC->TryStartAbility(*m_Sit);
+}
+
+Vec3 CharacterAI::SeatedPlace(const SitObject& seat) {
+    return seat.SitPosition ? seat.SitPosition->Position() : seat.GetTransform().Position();
+}
+
+void CharacterAI::SitAnimeStartAnimeOFF() {
+    if (m_Sit && m_RigidbodyCC) m_RigidbodyCC->TryStartAbility(*m_Sit);
+    CallLater("SitAnimeOFFonNoRender", kSitAnimeOffSeconds, [this] { SitAnimeOFFonNoRender(); });
+}
+
+void CharacterAI::SitAnimeOFFonNoRender() {
+    if (!IsBodyRendered() && m_Sit && m_Sit->isSat) CharaView(false);
 }
 
 void CharacterAI::OnDisable() {

@@ -2,6 +2,8 @@
 // queued mode. The brain has no per-frame update, so it stands still while time is paused.
 #include <cmath>
 
+#include "characters/chairs/chair_manager.h"
+#include "characters/character_base_manager/character_base_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/is_rendered.h"
@@ -201,10 +203,36 @@ bool CharacterAI::ModeHandlers() {
             break;
         }
         case MoveMode::GotoSeatAuto: SitSeatAuto(false); break;
-        // Runaway (the reactions) and SitClubSeat (the club chairs and the outfit swap) have handlers of their own,
-        // which join with those pieces.
+        case MoveMode::SitClubSeat: return SitClubSeat();
+        // Runaway has a handler of its own, which joins with the reactions.
         default: break;
     }
+    return true;
+}
+
+bool CharacterAI::SitClubSeat() {
+    const Ref<ChairSelect> selector = Object().Get<ChairSelect>();
+    if (!selector) {
+        // A body in club kit has no chair of its own: the student changes back and goes home from the uniform's body.
+        const bool otherBody = RestoreCloth && RestoreCloth.Get() != &Object();
+        if (!isClothChanged || !otherBody) return true;
+        const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
+        isClothChanged =
+            !(outfits && outfits->ChangeCloth(Object(), CharacterBaseManager::Cloth::SeihukuB, RestoreCloth));
+        if (const Ref<CharacterAI> restored = RestoreCloth->Get<CharacterAI>()) {
+            restored->isActionMode = ActionMode::SleepDiss;
+            restored->isClothChanged = false;
+        }
+        isActionMode = ActionMode::None;
+        Object().SetActive(false);
+        return false;
+    }
+    const Ref<SitObject> chair = selector->ClubChair;
+    if (!chair || !HeadForPoint(chair->GetTransform())) return true;
+    SitEventObj = chair;
+    ActiveCol(false);
+    ChangeMoveMode(MoveMode::Goto);
+    nextActionMode = ActionMode::Sit;
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "characters/controller/character_health.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
@@ -72,6 +74,14 @@ Vec3 CharacterAI::TrmHoseiOffset(int index) {
     return kTrmHosei[index];
 }
 
+bool CharacterAI::SitActive() const {
+    return m_Sit && m_Sit->IsActive();
+}
+
+bool CharacterAI::SitsFrozen() const {
+    return SitActive() && m_Sit->m_SitObject && m_Sit->m_SitObject->Freeze;
+}
+
 bool CharacterAI::IsBodyRendered() const {
     return m_IsRendered && m_IsRendered->_isRendered;
 }
@@ -134,15 +144,15 @@ void CharacterAI::CharaView(bool cVisible) {
         if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::All);
         const Ref<SaveGameManager> save = SaveGameManager::Instance;
         if (save && save->SkipAI && !HoldsOn(isMoveMode)) SetAISkip();
-    } else if (!ColliderOFF_Freeze) {
-        // A seat that freezes its sitter keeps it frozen: that test joins the sit ability.
+    } else if (!SitsFrozen() && !ColliderOFF_Freeze) {
+        // A seat that freezes its sitter keeps it frozen, and its brain at the low rate.
         if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
         LoopControl = false;
         LoopControlBai = 1;
     }
 
-    // A seated body keeps its controller as the sit ability left it: that test joins the sit ability.
-    if (m_RigidbodyCC) m_RigidbodyCC->SetEnabled(cVisible);
+    // A seated body keeps its controller as the sit ability left it.
+    if (m_RigidbodyCC && !SitActive()) m_RigidbodyCC->SetEnabled(cVisible);
     if (!ColliderOFF_Freeze && m_CapsuleCollider) {
         m_CapsuleCollider->SetEnabled(cVisible);
         if (cVisible) m_CapsuleCollider->SetTrigger(false);

@@ -1,3 +1,5 @@
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
@@ -33,6 +35,11 @@ void CharacterAI::StopAbilities() {
     m_RigidbodyCC->TryStopAllGeneric();
     if (m_Fall) m_RigidbodyCC->TryStopAbility(*m_Fall);
     if (animatorWasOff) m_Animator->SetEnabled(false);
+    if (m_Sleep) m_RigidbodyCC->TryStopAbility(*m_Sleep, true);
+}
+
+void CharacterAI::StopSit() {
+    if (m_Sit && m_RigidbodyCC) m_RigidbodyCC->TryStopAbility(*m_Sit, true);
 }
 
 void CharacterAI::GuardedStopAbilities() {
@@ -49,6 +56,7 @@ void CharacterAI::ResetAI() {
     ChangeMoveMode(MoveModeOriginal);
     RunawayStartFlag = false;
     RunawayEndFlag = false;
+    StopSit();
     SitFlag = false;
     PatrolEnd = false;
     isPatroled = -1;

@@ -182,7 +182,7 @@ std::vector<Ref<CharacterAbility>> CharacterMover::Abilities() const {
 
 bool CharacterMover::TryStartAbility(CharacterAbility& ability) {
     if (ability.IsActive()) return true;
-    if (!ability.IsEnabled() || !IsRunning()) return false;
+    if (!ability.IsEnabled() || !Object().IsActive()) return false;
     const std::vector<Ref<CharacterAbility>> all = Abilities();
     std::vector<Ref<CharacterAbility>> beaten;
     if (std::ranges::any_of(all, [&](const auto& other) {

@@ -117,7 +117,8 @@ public:
         const Ref<T> ability = Ability<T>();
         return ability && ability->IsActive();
     }
-    /// Asks its CanStart, and whether a higher ability is in the way. True once it runs.
+    /// Asks its CanStart, and whether a higher ability is in the way. True once it runs. A mover switched off (a body
+    /// out of sight) still starts abilities, which then hold the body by steps of their own.
     bool TryStartAbility(CharacterAbility& ability);
     /// Asks its CanStop unless `force`. True once it is idle.
     bool TryStopAbility(CharacterAbility& ability, bool force = false);

@@ -123,6 +123,26 @@ TEST_F(ChangeCloth, AGirlGoesIntoGymKitWithHerselfAndComesBackWithHowFarHerDayHa
     EXPECT_EQ(own.NowState, 2);
 }
 
+TEST_F(ChangeCloth, AClubSeatForABodyInKitWithoutAClubChairChangesBackAndSendsTheUniformHome) {
+    SceneObject& girl = Student(17, 1);
+    girl.Get<CharacterAI>()->RestoreCloth = girl;
+    ASSERT_TRUE(manager->ChangeCloth(girl, Cloth::Gym, {}));
+    const Ref<SceneObject> kit = manager->MobBody_GirlGym.bodies[0];
+    CharacterAI& kitBrain = *kit->Get<CharacterAI>();
+    kitBrain.isMoveMode = CharacterAI::MoveMode::SitClubSeat;
+    kitBrain.isActionMode = CharacterAI::ActionMode::ReadBook;
+
+    kitBrain.OnPhysicsStep();
+    EXPECT_FALSE(kit->IsActiveSelf());
+    EXPECT_TRUE(girl.IsActiveSelf());
+    EXPECT_EQ(roster->Students1_2[0].Get(), &girl);
+    EXPECT_FALSE(kitBrain.isClothChanged) << "the change back went through";
+    EXPECT_EQ(kitBrain.isActionMode, CharacterAI::ActionMode::None);
+    const CharacterAI& own = *girl.Get<CharacterAI>();
+    EXPECT_EQ(own.isActionMode, CharacterAI::ActionMode::SleepDiss);
+    EXPECT_FALSE(own.isClothChanged);
+}
+
 TEST_F(ChangeCloth, TheNextClassTakesTheSameBodyAtTheSameSeat) {
     SceneObject& first = Student(17, 1);
     ASSERT_TRUE(manager->ChangeCloth(first, Cloth::Swim, {}));

@@ -186,6 +186,46 @@ TEST_F(SitAndSleep, ABedIsFreeAgainOnceItsSleeperGetsUp) {
     EXPECT_NEAR(body.transform.Up().y, 1, 1e-4f);
 }
 
+TEST_F(SitAndSleep, SittingOrLyingDownSwitchesAnAnimatorThatWasOffOnForThePose) {
+    SitObject& chair = Seat({0, 0, 1}, 0, 1);
+    SceneObject& bedObject = SceneObject::Create("Bed", {3, 0.5f, 2});
+    SleepObject& bed = bedObject.Add<SleepObject>();
+    bed.SleepPosition = bedObject.AddChild("SleepPosition").transform;
+    bed.MoveInstant = true;
+    SceneObject& body = Body({0, 0, 0});
+    RunFrames(2);
+    AnimationPlayer& animator = *body.Get<AnimationPlayer>();
+    CharacterMover& mover = *body.Get<CharacterMover>();
+
+    animator.SetEnabled(false);
+    ASSERT_TRUE(SitOn(body, chair));
+    EXPECT_TRUE(animator.IsEnabled());
+    RunFrames(2);
+    EXPECT_EQ(animator.StateName(AnimationLayer::Base), MotionStates::kSit);
+    StandUp(body);
+
+    animator.SetEnabled(false);
+    body.Get<Sleep>()->SetSleepObject(bed);
+    ASSERT_TRUE(mover.TryStartAbility(*body.Get<Sleep>()));
+    EXPECT_TRUE(animator.IsEnabled());
+}
+
+TEST_F(SitAndSleep, ABodyOutOfSightWithItsMoverOffStillSitsDownAndIsHeldOnTheSeat) {
+    SitObject& chair = Seat({2, 0, 3}, 90, 1);
+    SceneObject& body = Body({0, 0, 0});
+    RunFrames(2);
+    CharacterMover& mover = *body.Get<CharacterMover>();
+    mover.SetEnabled(false);
+    body.Get<PhysicsBody>()->SetKinematic(true);
+    body.Get<PhysicsBody>()->SetFrozen(Freeze::All);
+    ASSERT_TRUE(SitOn(body, chair));
+    RunFrames(5);
+    EXPECT_TRUE(body.Get<Sit>()->IsSeated());
+    EXPECT_NEAR(glm::length(body.transform.Position() - Vec3{2, 0, 3}), 0, 0.01f);
+    StandUp(body);
+    EXPECT_TRUE(chair.CanSit());
+}
+
 TEST_F(SitAndSleep, FewerBedsThanSizePointsMarkNoFurtherThanTheLastBed) {
     SceneObject& room = SceneObject::Create("Beds");
     SleepObject& beds = room.Add<SleepObject>();

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -5,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/chairs/chair_manager.h"
 #include "characters/character_status.h"
+#include "characters/controller/seats.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/town/roster_table.h"
 #include "content/town/town.h"
@@ -111,6 +114,36 @@ TEST(TownRoster, EveryoneStandsOnTheirSpotsAndTheClassesComeInByTheLevel) {
     EXPECT_NE(roster->Polices[0]->name.find("Keikan"), std::string::npos);
     EXPECT_EQ(roster->Clerks.size(), 10u);
     EXPECT_FALSE(roster->isVisibleWeaponShop()) << "no one owns a gun in a new game";
+}
+
+TEST(TownRoster, TheMembersOfTheSeatedClubsHaveAChairEachInTheirClubsRoom) {
+    Playthrough play;
+    play.NewGame();
+    const Ref<StudentManager> roster = StudentManager::Instance;
+    ASSERT_TRUE(roster);
+    std::map<CharacterStatus::Club, std::string> rooms{
+        {CharacterStatus::Club::Book, "School/Library/"},
+        {CharacterStatus::Club::StudentCouncil, "School/Student council/"}};
+    std::map<CharacterStatus::Club, int> members;
+    std::set<const SitObject*> chairs;
+    for (int c = 0; c < StudentManager::kClassCount; ++c)
+        for (const Ref<SceneObject>& student : roster->ClassStudents(c)) {
+            if (!student) continue;
+            const CharacterStatus::Club club = student->Get<CharacterStatus>()->JoinedClub;
+            const Ref<ChairSelect> select = student->Get<ChairSelect>();
+            const auto room = rooms.find(club);
+            if (room == rooms.end()) {
+                EXPECT_FALSE(select) << student->name;
+                continue;
+            }
+            ++members[club];
+            ASSERT_TRUE(select && select->ClubChair) << student->name;
+            EXPECT_TRUE(select->ClubChair->Object().name.starts_with(room->second)) << select->ClubChair->Object().name;
+            EXPECT_TRUE(chairs.insert(select->ClubChair.Get()).second)
+                << "shared: " << select->ClubChair->Object().name;
+        }
+    EXPECT_EQ(members[CharacterStatus::Club::Book], 12);
+    EXPECT_EQ(members[CharacterStatus::Club::StudentCouncil], 12);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -585,15 +586,18 @@ private:
         return spots;
     }
 
-    /// The council meets round two tables end to end, its chairperson at their head under the whiteboard with the
-    /// week's agenda; along the wall, the school's flag, the council's banner, the suggestion box and the binders and
-    /// posters for the festival.
+    /// The council meets round three tables end to end, a chair for each of its twelve members, its chairperson at
+    /// their head under the whiteboard with the week's agenda; along the wall, the school's flag, the council's
+    /// banner, the suggestion box and the binders and posters for the festival.
     static Spots StudentCouncil(Building::Site& site, SceneObject& furniture, const RoomSpec& room) {
         const float floor = kFloors[room.floor], back = room.east - kFace, wall = kRoomNorth;
         constexpr float kTables = 100.2f, kHead = 96.2f;
+        // Seats 01-08 at the two tables by the head, 09-12 at the third, toward the windows.
+        constexpr std::array<float, 3> kTableZ{93.2f, 95.0f, 91.4f};
         Spots spots;
-        for (int t = 0; t < 2; ++t) {
-            const Props::Prop table = Props::AddLibraryTable(furniture, At(kTables, floor, 93.2f + t * 1.8f, 90));
+        for (int t = 0; t < std::ssize(kTableZ); ++t) {
+            const Props::Prop table =
+                Props::AddLibraryTable(furniture, At(kTables, floor, kTableZ[static_cast<std::size_t>(t)], 90));
             for (int chair = 1; chair <= 4; ++chair) {
                 const Props::Prop made =
                     Props::AddPupilChair(furniture, table.spots.At(fmt::format("Chair {}", chair)));
