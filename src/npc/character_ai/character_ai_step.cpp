@@ -69,9 +69,12 @@ void CharacterAI::OnPhysicsStep() {
     const bool busy =
         isMoveMode == MoveMode::Chase || isMoveMode == MoveMode::Attack || isMoveMode == MoveMode::Runaway || isDucking;
     if (ownSlot && !busy) OwnSlot();
+    // A change of clothes on the way (back into uniform on a jump of the clock) has moved the character onto
+    // another body and put this one away: the rest of the step is that body's now, or this one would walk again.
+    if (!Object().IsActive()) return;
     FallRescue();
     ActionFlags();
-    if (!ModeHandlers()) return;
+    if (!ModeHandlers() || !Object().IsActive()) return;
 
     if (Patrol) {
         RouteStep(viewDistance);
