@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "characters/bone_script_animation.h"
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
+#include "platform/character/abilities/ride.h"
 #include "platform/character/abilities/swim_ability.h"
 #include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
@@ -66,6 +71,10 @@ void IsRendered::FindCharacterParts(SceneObject& character) {
     m_RigidbodyCC = character.Get<CharacterMover>();
     m_CharaStatus = character.Get<CharacterStatus>();
     m_Health = character.Get<CharacterHealth>();
+    m_Sit = character.Get<Sit>();
+    m_Sleep = character.Get<Sleep>();
+    m_Swim = character.Get<SwimAbility>();
+    m_Ride = character.Get<Ride>();
     m_Rigidbody = character.Get<PhysicsBody>();
     for (const Ref<Collider>& collider : character.GetAll<Collider>())
         if (collider->ShapeAs<CapsuleShape>()) {
@@ -75,6 +84,7 @@ void IsRendered::FindCharacterParts(SceneObject& character) {
     m_NavMeshAgentBridge = character.Get<PathAgentBridge>();
     m_NavMeshAgent = character.Get<PathAgent>();
     m_CharacterAI = character.Get<CharacterAI>();
+    m_BoneScriptAnimation = character.Get<BoneScriptAnimation>();
     m_LookAtIK = character.Get<HeadAim>();
     m_Fall = character.Get<FallAbility>();
     isNavMesh = m_NavMeshAgent && m_NavMeshAgent->IsEnabled();
@@ -114,8 +124,7 @@ void IsRendered::OnHidden() {
     SpdBU = m_NavMeshAgent->speed;
     m_NavMeshAgent->speed = CarriedSpeed(m_NavMeshAgent->speed);
 
-    const bool swimming = m_RigidbodyCC && m_RigidbodyCC->IsAbilityActive<SwimAbility>();
-    if (swimming) return;
+    if (m_Swim && m_Swim->IsActive()) return;
     if (m_Rigidbody) {
         m_Rigidbody->SetVelocity({});
         m_Rigidbody->SetFrozen(Freeze::All);
@@ -137,6 +146,14 @@ void IsRendered::Show() {
     if (AnimatorStop) Restore();
 }
 
+bool IsRendered::SitsWithoutCollider() const {
+    return m_Sit && m_Sit->IsActive() && m_Sit->m_SitObject && !m_Sit->m_SitObject->ColliderON;
+}
+
+bool IsRendered::HeldByAbility() const {
+    return (m_Sit && m_Sit->IsActive()) || (m_Sleep && m_Sleep->IsActive()) || (m_Ride && m_Ride->IsActive());
+}
+
 void IsRendered::Restore() {
     if (m_Animator) m_Animator->SetEnabled(true);
     if (isNavMesh && m_NavMeshAgent && m_NavMeshAgent->HasPath() && m_Character) {
@@ -147,37 +164,9 @@ void IsRendered::Restore() {
     }
     const Ref<CharacterAI> brain = m_CharacterAI;
     if (m_RigidbodyCC) {
-        // A body held in a scripted bone pose keeps its controller off: that test joins with the bone poses.
-        if (brain && !brain->Root) brain->StartMethod();
-        if (brain && brain->Root && !brain->Root->IsActiveSelf()) brain->Root->SetActive(true);
-        m_RigidbodyCC->SetEnabled(true);
-        if (m_NavMeshAgentBridge && m_NavMeshAgent && m_NavMeshAgent->IsEnabled())
-            m_NavMeshAgentBridge->SetEnabled(true);
-        if (m_Rigidbody) m_Rigidbody->SetKinematic(false);
-        // A seat whose ColliderON is false keeps the capsule off: that test joins with the sit ability.
-        if (m_CapsureCollider) {
-            m_CapsureCollider->SetEnabled(true);
-            m_CapsureCollider->SetTrigger(false);
-        }
-        if (!FallON) {
-            FallON = true;
-            if (m_Fall && !m_Fall->IsEnabled())
-                CallLater("FallOnInvoke", kFallOnSeconds, [this] {
-                    if (!m_Fall) return;
-                    m_Fall->SetEnabled(true);
-                    m_Fall->TryStop();
-                });
-        }
-        // Sitting, riding and sleeping bodies keep gravity and constraints as their abilities set them.
-        if (brain && brain->UseGravity) m_RigidbodyCC->SetUsesGravity(true);
-        if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
-        if (brain && brain->Patrol) {
-            if (Clock::Now() - TrmHoseiTime > kTrmHoseiEvery) {
-                TrmHoseiTime = static_cast<float>(Clock::Now());
-                brain->TrmHosei();
-            }
-            brain->ZatudanStart();
-        }
+        // A body in a scripted bone pose stays as the pose holds it, controller and physics off.
+        if (m_BoneScriptAnimation && m_BoneScriptAnimation->IsEnabled()) return;
+        RestoreController();
     } else {
         if (!m_CapsureCollider) return;
         m_CapsureCollider->SetEnabled(true);
@@ -187,6 +176,39 @@ void IsRendered::Restore() {
     if (brain) {
         brain->LoopControl = false;
         brain->LoopControlBai = 1;
+    }
+}
+
+void IsRendered::RestoreController() {
+    const Ref<CharacterAI> brain = m_CharacterAI;
+    if (brain && !brain->Root) brain->StartMethod();
+    if (brain && brain->Root && !brain->Root->IsActiveSelf()) brain->Root->SetActive(true);
+    m_RigidbodyCC->SetEnabled(true);
+    if (m_NavMeshAgentBridge && m_NavMeshAgent && m_NavMeshAgent->IsEnabled()) m_NavMeshAgentBridge->SetEnabled(true);
+    if (m_Rigidbody) m_Rigidbody->SetKinematic(false);
+    if (m_CapsureCollider) {
+        if (!SitsWithoutCollider()) m_CapsureCollider->SetEnabled(true);
+        m_CapsureCollider->SetTrigger(false);
+    }
+    if (!FallON) {
+        FallON = true;
+        if (m_Fall && !m_Fall->IsEnabled())
+            CallLater("FallOnInvoke", kFallOnSeconds, [this] {
+                if (!m_Fall) return;
+                m_Fall->SetEnabled(true);
+                m_Fall->TryStop();
+            });
+    }
+    if (!HeldByAbility()) {
+        if (brain && brain->UseGravity) m_RigidbodyCC->SetUsesGravity(true);
+        if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
+    }
+    if (brain && brain->Patrol) {
+        if (Clock::Now() - TrmHoseiTime > kTrmHoseiEvery) {
+            TrmHoseiTime = static_cast<float>(Clock::Now());
+            brain->TrmHosei();
+        }
+        brain->ZatudanStart();
     }
 }
 

@@ -7,6 +7,7 @@
 namespace kiramo {
 
 class AnimationPlayer;
+class BoneScriptAnimation;
 class CharacterAI;
 class CharacterHealth;
 class CharacterMover;
@@ -17,7 +18,14 @@ class HeadAim;
 class PathAgent;
 class PathAgentBridge;
 class PhysicsBody;
+class Ride;
 class SceneObject;
+class Sit;
+class Sleep;
+class SwimAbility;
+
+/// Whether the visibility switch of the character of `status` reports its body off screen; false without one.
+bool OffScreen(const Ref<CharacterStatus>& status);
 
 /// The visibility switch of a character's body. It sits on the object that carries the body's model, below the
 /// character, and hears the renderer's notices that the body has come into some camera's view or left them all.
@@ -28,9 +36,9 @@ class SceneObject;
 /// below 1 counting as 1, at most 10); all of it comes back when the body is seen again. A character that the player
 /// controls is never switched off: the character switch clears `AnimatorStop` on it (`StopBecame`) and sets it again
 /// on the one it leaves (`StartBecame`).
-/// Whether the visibility switch of the character of `status` reports its body off screen; false without one.
-bool OffScreen(const Ref<CharacterStatus>& status);
-
+///
+/// Coming back, a body held in a scripted bone pose gets its animator only, a body on a seat that switches colliders
+/// off keeps its capsule off, and a body that sits, sleeps or rides keeps the gravity and constraints its ability set.
 class IsRendered : public Component {
 public:
     bool _isRendered = false;  ///< On screen; false until the first notice.
@@ -49,11 +57,16 @@ public:
     Ref<CharacterStatus> m_CharaStatus;
     Ref<CharacterAI> m_CharacterAI;
     Ref<CharacterHealth> m_Health;
+    Ref<Sit> m_Sit;
+    Ref<Sleep> m_Sleep;
+    Ref<SwimAbility> m_Swim;
+    Ref<Ride> m_Ride;
     Ref<FallAbility> m_Fall;
     Ref<PhysicsBody> m_Rigidbody;
     Ref<Collider> m_CapsureCollider;
     Ref<PathAgent> m_NavMeshAgent;
     Ref<PathAgentBridge> m_NavMeshAgentBridge;
+    Ref<BoneScriptAnimation> m_BoneScriptAnimation;
     Ref<HeadAim> m_LookAtIK;
     float SpdBU = 0;         ///< The agent's speed when the body left the screen.
     float TrmHoseiTime = 0;  ///< Scaled seconds since start of the last spreading correction.
@@ -85,7 +98,12 @@ private:
     /// The coming-on-screen handling, which StopBecame also runs.
     void Show();
     void Restore();
+    void RestoreController();
     bool IsLimp() const;
+    /// On a seat that switches the sitter's colliders off.
+    bool SitsWithoutCollider() const;
+    /// Sitting, sleeping or riding: the ability holds the body's gravity and constraints.
+    bool HeldByAbility() const;
 };
 
 }  // namespace kiramo

@@ -73,7 +73,10 @@ protected:
     /// Gives class 1-1 the small day through the roster, on every weekday, and lets the class in with it.
     void GiveTheClassItsDay() {
         CharacterAI_Set& day = SceneObject::Create("AISet1_1 Test").Add<CharacterAI_Set>();
-        Block(day, {7, 0, 0}, {12, 30, 0},
+        // Each student's walk to school stands in for the first block of a class's day, as homeroom does in the
+        // town's own days: the morning comes after it.
+        Block(day, {7, 0, 0}, {8, 0, 0}, {Seat()});
+        Block(day, {8, 0, 0}, {12, 30, 0},
               {Seat(), Do(ActionMode::KabanOku, "Sit_KabanOku"), Do(ActionMode::SitActionRandom, "Sit_Lesson")});
         Block(day, {12, 30, 0}, {13, 0, 0}, {Seat(), Do(ActionMode::SitEatRandom, "Sit_Lunch")});
         roster->AISet1_1.assign(7, day);

@@ -12,6 +12,7 @@
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
+#include "platform/navigation/path_agent.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 
@@ -83,6 +84,9 @@ Vec3 FaceOnBody(const SceneObject& face) {
     return {};
 }
 
+/// How far a standing body's head moves as it breathes, in metres.
+constexpr float kBreathingSway = 0.01f;
+
 TEST_F(OutfitsAndCrowd, EveryKitCarriesTheFaceWhereItsOwnBodyDoes) {
     play.Wait(3);
     StudentManager& roster = *StudentManager::Instance;
@@ -102,9 +106,15 @@ TEST_F(OutfitsAndCrowd, EveryKitCarriesTheFaceWhereItsOwnBodyDoes) {
         own->transform.SetPose(spot, FromEuler(0, 200, 0));
         own->Get<CharacterMover>()->SetPosition(spot);
         play.Place(spot + Vec3{0.7f, 0, -2.2f}, -8);
-        play.Wait(0.5f);
+        // The timetable has her walking to school; the kit bodies stand, so she is measured standing too: the
+        // walk holds the head lower and further forward.
+        const Ref<CharacterAI> brain = own->Get<CharacterAI>();
+        brain->SetEnabled(false);
+        own->Get<PathAgent>()->ClearPath();
+        play.Wait(1);
         const Ref<SceneObject> face = own->FindDescendant("face");
         const Vec3 onOwn = FaceOnBody(*face);
+        brain->SetEnabled(true);
         for (const Cloth kit : wearer.kits) {
             SCOPED_TRACE(fmt::format("{} in {}", wearer.id, static_cast<int>(kit)));
             own->Get<CharacterAI>()->RestoreCloth = own;
@@ -112,7 +122,9 @@ TEST_F(OutfitsAndCrowd, EveryKitCarriesTheFaceWhereItsOwnBodyDoes) {
             const Ref<SceneObject> worn = roster.StudentOfID(wearer.id);
             play.Wait(0.5f);
             EXPECT_TRUE(face->IsWithin(*worn));
-            EXPECT_LT(glm::distance(FaceOnBody(*face), onOwn), 0.005f) << "the face sits on the kit as on her own";
+            // Standing bodies sway a few millimetres as they breathe, and the two are seen at different moments of it.
+            EXPECT_LT(glm::distance(FaceOnBody(*face), onOwn), kBreathingSway)
+                << "the face sits on the kit as on her own";
             Shot(fmt::format("kit_{}_{}", wearer.id, static_cast<int>(kit)));
             ASSERT_TRUE(outfits.ChangeCloth(*worn, Cloth::SeihukuB, own));
         }

@@ -18,6 +18,7 @@
 #include "content/people/motions.h"
 #include "content/people/speech.h"
 #include "content/town/roster.h"
+#include "content/town/roster_objects.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -126,6 +127,7 @@ void FurnishWearer(SceneObject& body, Cloth cloth, Build build, const char* outf
     brain.WakeupON = true;
     CharacterAI_Time& time = body.Add<CharacterAI_Time>();
     time.m_CharaAI = brain;
+    AddVisibilitySwitch(body);
 }
 
 /// The pool's body for one seat, made switched off under the hub's group for its sex.

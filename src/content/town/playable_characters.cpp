@@ -6,6 +6,7 @@
 #include "content/people/cat_butler.h"
 #include "content/people/playable.h"
 #include "content/people/speech.h"
+#include "content/town/roster_objects.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "core/camera/camera_look_at_target_freeze.h"
@@ -106,6 +107,7 @@ SceneObject& Settle(SceneObject& body, const Identity& who, const Spot& start) {
     reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
     body.Add<EnemyHitTrigger>();
     People::AddSpeech(body, {.greets = false});
+    AddVisibilitySwitch(body);
 
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
     return body;

@@ -20,6 +20,7 @@
 #include "characters/is_rendered.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/people/speech.h"
+#include "content/town/roster_objects.h"
 #include "content/town/roster_table.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -118,12 +119,6 @@ void AddBrain(SceneObject& body, const RosterEntry& entry, const Transform& home
     brain.WakeupPos = home.LocalPosition();
     CharacterAI_Time& time = body.Add<CharacterAI_Time>();
     time.m_CharaAI = brain;
-}
-
-/// On the body's mesh, which hears when it comes on screen and leaves it: off screen, the body rests and its path
-/// agent alone carries it.
-void AddVisibilitySwitch(SceneObject& body) {
-    if (const Ref<SceneObject> mesh = body.FindChild("Mesh")) mesh->Add<IsRendered>().AnimatorStop = true;
 }
 
 /// Of two abilities that are not concurrent, the one added first wins.

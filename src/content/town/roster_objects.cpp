@@ -14,6 +14,7 @@
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/seats.h"
 #include "characters/crowd/mob_people_manager.h"
+#include "characters/is_rendered.h"
 #include "characters/move_points/ai_move_point_manager.h"
 #include "content/kits/spots.h"
 #include "content/people/person.h"
@@ -147,6 +148,7 @@ SceneObject& BuildTownsperson(int index, RandomSource& random) {
     CharacterAI& brain = body.Add<CharacterAI>();
     brain.isPurposeMode = CharacterAI::PurposeMode::People;
     body.Add<CharacterAI_Time>().m_CharaAI = brain;
+    AddVisibilitySwitch(body);
     return body;
 }
 
@@ -196,6 +198,10 @@ void BuildMovePoints(SceneObject& town, const Spots& spots) {
         for (int klass = 1; klass <= AI_MovePointManager::kClassesPerGrade; ++klass)
             AddPodiumPoints(manager, points, spots, grade, klass);
     AddSchoolPath(points, spots);
+}
+
+void AddVisibilitySwitch(SceneObject& body) {
+    if (const Ref<SceneObject> mesh = body.FindChild("Mesh")) mesh->Add<IsRendered>().AnimatorStop = true;
 }
 
 void BuildCrowd(SceneObject& town, SystemManager& hub) {

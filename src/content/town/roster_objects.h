@@ -23,4 +23,9 @@ void BuildMovePoints(SceneObject& town, const Spots& spots);
 /// residential streets or of the fairground, each on the walk mesh.
 void BuildCrowd(SceneObject& town, SystemManager& hub);
 
+/// The visibility switch on the body's mesh, which hears when it comes on screen and leaves it: off screen, the body
+/// rests and its path agent alone carries it. Every person of the town carries one; the character switch keeps the
+/// played body from resting.
+void AddVisibilitySwitch(SceneObject& body);
+
 }  // namespace kiramo::TownParts

@@ -156,7 +156,7 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         Switch(character.Get<PathAgent>(), false);
     }
     if (status && isChild(character)) status->SetMuteki(true);
-    if (const Ref<IsRendered> visibility = character.Get<IsRendered>()) visibility->StartBecame();
+    if (const Ref<IsRendered> visibility = character.GetInChildren<IsRendered>()) visibility->StartBecame();
 }
 
 void SystemManager::TakeOverCharacter(SceneObject& character) {
@@ -265,7 +265,7 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
 
     if (CanvasMark_MySeat[0]) CanvasMark_MySeat[0]->SetActive(m_CharaNum == 0);
     if (CanvasMark_MySeat[1]) CanvasMark_MySeat[1]->SetActive(m_CharaNum == 1);
-    if (const Ref<IsRendered> visibility = character.Get<IsRendered>()) visibility->StopBecame();
+    if (const Ref<IsRendered> visibility = character.GetInChildren<IsRendered>()) visibility->StopBecame();
 
     // Posed whether seen or not, and on the physics steps, but for a moment between.
     if (m_CharacterAnimatorMonitor) {
