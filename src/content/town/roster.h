@@ -10,9 +10,9 @@ class SystemManager;
 
 namespace kiramo::TownParts {
 
-/// How fast people go on the walk mesh, in metres a second: grown-ups walk; students, who have ten minutes to cross
-/// the school between lessons, walk briskly.
-inline constexpr float kStudentWalk = 2, kGrownUpWalk = 1.5f;
+/// How fast people go on the walk mesh, in metres a second: grown-ups walk; students, who have ten minutes of the
+/// clock (some forty seconds) to cross the school between lessons, hurry at a run.
+inline constexpr float kStudentWalk = 3, kGrownUpWalk = 1.5f;
 
 /// The town's people with IDs, from assets/People/roster.tsv: the students, switched off in the aisle beside their
 /// seats until their class is set up, the teachers in the staff room, the clerks at their counters, the officers at
