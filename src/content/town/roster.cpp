@@ -121,28 +121,11 @@ void AddBrain(SceneObject& body, const RosterEntry& entry, const Transform& home
     time.m_CharaAI = brain;
 }
 
-/// Of two abilities that are not concurrent, the one added first wins.
-void AddAbilities(SceneObject& body) {
-    body.Add<Die>();
-    body.Add<DamageVisualization>();
-    body.Add<GenericAnime>();
-    // Their brains seat them at desks and lay them in beds.
-    body.Add<Sit>();
-    body.Add<Sleep>();
-    body.Add<SwimAbility>();
-    body.Add<FallAbility>();
-}
-
 SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject& homes, SceneObject& group) {
     SceneObject& body = People::BuildPerson(entry.look, ObjectName(entry));
     body.SetLayerWithChildren(GameLayers::kPlayer);
     body.tag = entry.group == Group::Police ? "Character 2" : "Character 1";
-    body.Add<CharacterMover>();
-    AddAbilities(body);
-    body.Add<CharacterHealth>();
-    body.Add<CharacterRespawner>();
-    body.Add<PathAgent>().speed = entry.group == Group::Student ? kStudentWalk : kGrownUpWalk;
-    body.Add<PathAgentBridge>();
+    FurnishTownsBody(body, entry.group == Group::Student ? kStudentWalk : kGrownUpWalk);
 
     CharacterStatus& status = body.Add<CharacterStatus>();
     status.ID = entry.id;
@@ -206,6 +189,22 @@ void GiveClubChairs(const StudentManager& roster, const SceneObject& town) {
                 if (seat != seats.end()) body->Add<ChairSelect>().ClubChair = seat->second;
             }
     }
+}
+
+void FurnishTownsBody(SceneObject& body, float walk) {
+    body.Add<CharacterMover>();
+    body.Add<Die>();
+    body.Add<DamageVisualization>();
+    body.Add<GenericAnime>();
+    // Their brains seat them at desks and lay them in beds.
+    body.Add<Sit>();
+    body.Add<Sleep>();
+    body.Add<SwimAbility>();
+    body.Add<FallAbility>();
+    body.Add<CharacterHealth>();
+    body.Add<CharacterRespawner>();
+    body.Add<PathAgent>().speed = walk;
+    body.Add<PathAgentBridge>();
 }
 
 StudentManager& BuildRoster(SystemManager& hub, const Spots& spots) {

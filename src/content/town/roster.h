@@ -14,6 +14,11 @@ namespace kiramo::TownParts {
 /// clock (some forty seconds) to cross the school between lessons, hurry at a run.
 inline constexpr float kStudentWalk = 3, kGrownUpWalk = 1.5f;
 
+/// What every body of the town's people carries to move, be hurt and get up again, and walk the walk mesh at `walk`
+/// metres a second: its mover and abilities (of two that are not concurrent, the one added first wins), its health,
+/// respawner and path agent.
+void FurnishTownsBody(SceneObject& body, float walk);
+
 /// The town's people with IDs, from assets/People/roster.tsv: the students, switched off in the aisle beside their
 /// seats until their class is set up, the teachers in the staff room, the clerks at their counters, the officers at
 /// the police box and the other townspeople before their homes; each in the hub's group for its kind, and the roster

@@ -133,16 +133,7 @@ SceneObject& BuildTownsperson(int index, RandomSource& random) {
         People::BuildPerson(People::VariedLook(build, outfit, random), fmt::format("MobCrowd{}", index));
     body.SetLayerWithChildren(GameLayers::kPlayer);
     body.tag = "Character 1";
-    body.Add<CharacterMover>();
-    body.Add<Die>();
-    body.Add<DamageVisualization>();
-    body.Add<GenericAnime>();
-    body.Add<SwimAbility>();
-    body.Add<FallAbility>();
-    body.Add<CharacterHealth>();
-    body.Add<CharacterRespawner>();
-    body.Add<PathAgent>().speed = kGrownUpWalk;
-    body.Add<PathAgentBridge>();
+    FurnishTownsBody(body, kGrownUpWalk);
     CharacterStatus& status = body.Add<CharacterStatus>();
     status.Sex = woman ? 1 : 0;
     CharacterAI& brain = body.Add<CharacterAI>();
