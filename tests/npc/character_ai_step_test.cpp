@@ -54,6 +54,18 @@ TEST_F(Brains, AWalkMeshRouteIsWalkedByTheAgentThroughTheDoorToItsEnd) {
     EXPECT_LT(LengthSquared(brain.GetTransform().Position() - kInClassroom), 1.5f);
 }
 
+TEST_F(Brains, AHiddenBodyFrozenWithItsControllerStillOnIsCarriedAlongItsWalkMeshRoute) {
+    // As a body hidden while it sat is when it gets up: frozen, but its controller left on.
+    CharacterAI& brain = Walker(kYard, {kDoorway + Vec3{0, 0, -1}, kInClassroom}, CharacterAI::PatrolMode::NavMesh);
+    RunFrames();
+    brain.Object().Get<PhysicsBody>()->SetFrozen(Freeze::All);
+    brain.Object().Get<PathAgentBridge>()->SetEnabled(false);
+    RunUntilDone(brain, 40);
+    EXPECT_TRUE(brain.PatrolEnd);
+    EXPECT_TRUE(brain.Object().Get<CharacterMover>()->IsEnabled());
+    EXPECT_LT(LengthSquared(brain.GetTransform().Position() - kInClassroom), 1.5f);
+}
+
 TEST_F(Brains, ABodyThatFellOutOfTheWorldIsPutBackOnTheGroundOrTheTerrace) {
     struct Case {
         float z, height;

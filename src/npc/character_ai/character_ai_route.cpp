@@ -30,7 +30,9 @@ void CharacterAI::RouteStep(float viewDistance) {
     distance = LengthSquared(Agent_Target->Position() - GetTransform().Position());
 
     if (isPatrolMode == PatrolMode::NavMesh) {
-        SetAgentMovesBody(!ControllerEnabled());
+        // A body hidden while it sat keeps its controller on when it gets up, but frozen, the controller cannot
+        // walk it: the agent carries it as it carries any hidden body.
+        SetAgentMovesBody(!ControllerEnabled() || BodyFrozen());
     } else if (isPatrolMode == PatrolMode::Point) {
         PointModeMove(viewDistance);
         SamePositionCheck();
