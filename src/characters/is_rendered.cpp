@@ -51,6 +51,7 @@ bool OffScreen(const Ref<CharacterStatus>& status) {
 }
 
 void IsRendered::OnWake() {
+    DummyReplace = false;
     SceneObject& self = Object();
     if (isCar) {
         if (const Ref<CharacterStatus> status = NearestStatus(self)) status->SetIsRendered(*this);

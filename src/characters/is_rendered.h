@@ -50,6 +50,8 @@ public:
     bool isCar = false;
     /// The character moves by its path agent.
     bool isNavMesh = false;
+    /// Would hand the body to a stand-in of the dummy pool; cleared on waking, since the town hands no one over.
+    bool DummyReplace = false;
 
     Ref<AnimationPlayer> m_Animator;
     Ref<SceneObject> m_Character;  ///< The object that carries the animator.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "characters/chairs/chair_manager.h"
+#include "characters/character_point_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
@@ -15,6 +16,8 @@
 #include "characters/controller/seats.h"
 #include "characters/crowd/mob_people_manager.h"
 #include "characters/is_rendered.h"
+#include "characters/is_rendered_dummy.h"
+#include "characters/is_rendered_face.h"
 #include "characters/move_points/ai_move_point_manager.h"
 #include "content/kits/spots.h"
 #include "content/people/person.h"
@@ -193,6 +196,14 @@ void BuildMovePoints(SceneObject& town, const Spots& spots) {
 
 void AddVisibilitySwitch(SceneObject& body) {
     if (const Ref<SceneObject> mesh = body.FindChild("Mesh")) mesh->Add<IsRendered>().AnimatorStop = true;
+    if (const Ref<SceneObject> face = body.FindDescendant("face")) face->Add<IsRenderedFace>();
+}
+
+void BuildDummyPool() {
+    CharacterPointManager& pool = SceneObject::Create("CharacterPointManager").Add<CharacterPointManager>();
+    SceneObject& dummy = SceneObject::Create("CharacterDummy", CharacterPointManager::kDummyPlace);
+    dummy.Add<IsRenderedDummy>();
+    pool.Dummy = dummy;
 }
 
 void BuildCrowd(SceneObject& town, SystemManager& hub) {

@@ -25,7 +25,11 @@ void BuildCrowd(SceneObject& town, SystemManager& hub);
 
 /// The visibility switch on the body's mesh, which hears when it comes on screen and leaves it: off screen, the body
 /// rests and its path agent alone carries it. Every person of the town carries one; the character switch keeps the
-/// played body from resting.
+/// played body from resting. The face, where the body has one, carries the switch's relative that puts a drifted
+/// body back under control as the face is seen (a faceless outfit body gets it with the face it is lent).
 void AddVisibilitySwitch(SceneObject& body);
+
+/// The pool of stand-in bodies, `CharacterPointManager`, with its template; it makes its dummies on its first frame.
+void BuildDummyPool();
 
 }  // namespace kiramo::TownParts

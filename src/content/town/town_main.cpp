@@ -108,6 +108,7 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildChairs(town);
     TownParts::BuildMovePoints(town, town.Get<TownSpots>()->spots);
     TownParts::BuildCrowd(town, hub);
+    TownParts::BuildDummyPool();
     // Their days: the timetables handed to the roster and to the bodies, and everyone's sensing rings.
     TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
     TownParts::BindWarpPoints(hub, town);
