@@ -6,9 +6,12 @@
 #include <fstream>
 #include <string>
 
+#include "content/content.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/hub/system_manager.h"
 #include "platform/app/engine.h"
+#include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -46,18 +49,29 @@ long PeakMemoryKilobytes() {
     return 0;
 }
 
+/// How far behind the tour's eye the player stands, out of its view, in metres.
+constexpr float kPlayerBehindEye = 1.5f;
+
 /// Time for every class to be let in.
 constexpr float kClassesInSeconds = 10;
 
+/// A view of the school at a time of day, which the tour jumps to and then lets the people live for a while.
 struct SchoolView {
     const char* name;
     Vec3 eye;
     float yaw;
+    float clock;  ///< Game seconds since midnight.
 };
+constexpr float kMorningWalk = 7.75f * 3600, kFirstLesson = 8.75f * 3600;
+/// Real seconds after a jump of the clock: some minutes of the day, for the people to reach their places.
+constexpr float kAfterJumpSeconds = 30;
 const SchoolView kSchoolViews[] = {
-    {"Classroom 1-1 east", {51.5f, 1.6f, 92.5f}, 90},  {"Classroom 1-1 west", {66.5f, 1.6f, 92.5f}, 270},
-    {"Classroom 2-1 east", {51.5f, 5.6f, 92.5f}, 90},  {"Corridor 1F east", {45, 1.6f, 100.5f}, 90},
-    {"Gate, morning", {80, 1.6f, 17.5f}, 0},           {"Gate path, morning", {80, 1.6f, 60}, 0},
+    {"Gate, morning", {80, 1.6f, 17.5f}, 0, kMorningWalk},
+    {"Gate path, morning", {80, 1.6f, 60}, 0, kMorningWalk},
+    {"Classroom 1-1 east, lesson", {51.5f, 1.6f, 92.5f}, 90, kFirstLesson},
+    {"Classroom 1-1 west, lesson", {66.5f, 1.6f, 92.5f}, 270, kFirstLesson},
+    {"Classroom 2-1 east, lesson", {51.5f, 5.6f, 92.5f}, 90, kFirstLesson},
+    {"Corridor 1F east, lesson", {45, 1.6f, 100.5f}, 90, kFirstLesson},
 };
 
 struct View {
@@ -83,6 +97,8 @@ int main(int argc, char** argv) {
                    .height = height,
                    .dataFolder = folder.Path()});
     Scenes::Register("Tour", BuildTownMain);
+    // The services the town leans on, as the game makes them before its first scene.
+    StartServices();
 
     const auto loadStart = Clock::now();
     Scenes::Load(0);
@@ -98,6 +114,10 @@ int main(int argc, char** argv) {
     std::vector<View> views;
     const auto measure = [&](std::string name, const Vec3& at, const Quat& facing) {
         eye->transform.SetPose(at, facing);
+        // The town's people show themselves by how near the player is: she stands a step behind the eye.
+        if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->m_Character)
+            if (const Ref<CharacterMover> player = hub->m_Character->Get<CharacterMover>())
+                player->SetPosition(at - facing * kForward * kPlayerBehindEye - Vec3{0, kEyeHeight, 0});
         for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
         const auto start = Clock::now();
         for (int i = 0; i < kMeasuredFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
@@ -109,7 +129,16 @@ int main(int argc, char** argv) {
         if (!pictures.empty()) (void)engine.Capture().SavePng(fmt::format("{}/{}.png", pictures, view.name));
         views.push_back(view);
     };
-    for (const SchoolView& view : kSchoolViews) measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    float clock = -1;
+    for (const SchoolView& view : kSchoolViews) {
+        if (view.clock != clock && SystemManager::Instance) {
+            clock = view.clock;
+            SystemManager::Instance->GameTime = clock;
+            SystemManager::Instance->AItime_UpdateFlagON();
+            for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
+        }
+        measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    }
     for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints)
         for (int heading = 0; heading < 4; ++heading)
             measure(fmt::format("{} {}", point.name, kHeadings[heading]),
