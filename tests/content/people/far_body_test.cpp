@@ -105,7 +105,7 @@ TEST_F(FarBody, ThePartsSwitchTogetherByTheirDistanceAndAFarBodyIsStillShown) {
                  {kFarBeyond - 0.3f, NearTriangles(person)},
                  {kFarBeyond + 0.3f, far},
                  {60, far},
-                 {8, NearTriangles(person)}};
+                 {kFarBeyond - 1, NearTriangles(person)}};
     for (const auto& [metres, triangles] : cases) {
         eye.transform.SetPosition({0, 0, -metres});
         RunFrames();
