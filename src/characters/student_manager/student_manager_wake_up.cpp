@@ -75,6 +75,10 @@ void StudentManager::WakeCharacter(CharacterAI& brain) {
     // Up again, it greets as it did before it fell or went to bed.
     if (const Ref<ChatEvent> speech = body.Get<ChatEvent>()) speech->Reset();
     brain.ResetAI();
+    // The night's last task (going to bed) may have been handed over as the body went off: up again before the
+    // morning's first task opens, the body must not act on it and go straight back to bed.
+    brain.isActionMode = CharacterAI::ActionMode::None;
+    brain.nextActionMode = CharacterAI::ActionMode::None;
     const Ref<CharacterStatus> status = body.Get<CharacterStatus>();
     const Ref<CharacterAI_Time> time = body.Get<CharacterAI_Time>();
     if (status && GetClassroomFromID(status->ID) > 0) {
