@@ -10,6 +10,7 @@
 #include "npc/character_ai_time.h"
 #include "platform/animation/animation_player.h"
 #include "platform/math/random.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -17,6 +18,21 @@ namespace kiramo {
 namespace {
 constexpr const char* kFaceName = "face";
 constexpr const char* kCopyMark = "Clone";
+
+/// The face's parts are drawn near or far, and room by room, with the body they are on now: beyond the distance at
+/// which that body draws its far level (which holds a head) they give way to it, and on a body without one (an
+/// outfit's, which has no head of its own) they are drawn at every distance.
+void DrawFaceWithBody(SceneObject& face, SceneObject& body) {
+    const Ref<SceneObject> mesh = body.FindChild("Mesh");
+    const Ref<Model> main = mesh ? mesh->Get<Model>() : Ref<Model>{};
+    const float farBeyond = main && main->FarMesh() ? main->FarBeyond() : 0;
+    const bool zoned = main && main->IsZoned();
+    for (const Ref<Model>& part : face.GetAllInChildren<Model>(Search::IncludeInactive)) {
+        part->SetFarLevel({}, farBeyond);
+        part->SetAnchor(body.transform);
+        part->SetZoned(zoned);
+    }
+}
 
 Ref<Transform> HeadOf(const SceneObject& body, Bone bone) {
     const Ref<Skeleton> skeleton = body.Get<Skeleton>();
@@ -96,6 +112,7 @@ bool CharacterBaseManager::ChangeCloth(SceneObject& gobj, Cloth cloth, Ref<Scene
     else if (status->Sex == 0 || status->Sex == 1)
         face->transform.SetLocalPosition(*fixed);
     face->transform.SetLocalRotation(Quat{});
+    DrawFaceWithBody(*face, *body);
 
     // 11-12. The old body is put away, or done with if it was a copy.
     gobj.SetActive(false);

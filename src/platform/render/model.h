@@ -49,6 +49,7 @@ public:
     /// chosen by the distance from the camera to `anchor`, and its sight zone is the one `anchor` stands in, so
     /// that all the parts switch together. Empty, as at first, for its own bounds.
     void SetAnchor(Ref<Transform> anchor);
+    const Ref<Transform>& Anchor() const { return anchor_; }
     /// Drawn only while the camera stands where the running SightZones see the zone that it stands in (see
     /// sight_zones.h). Off at first: for what moves between rooms, where ShowOnlyFrom cannot say it.
     void SetZoned(bool zoned);

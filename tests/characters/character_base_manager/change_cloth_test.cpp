@@ -6,6 +6,8 @@
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
 #include "platform/animation/skeleton.h"
+#include "platform/render/mesh.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "support/fixtures.h"
@@ -52,6 +54,7 @@ protected:
                 ++built;
                 SceneObject& body = Body(fmt::format("Pool{}", index), -1, list == &manager->MobBody_BoyGym ? 0 : 1,
                                          false, {0, 0.03f, 0.02f});
+                body.AddChild("Mesh").Add<Model>();  // Drawn at every distance.
                 body.SetActive(false);
                 return Ref<SceneObject>(body);
             };
@@ -121,6 +124,32 @@ TEST_F(ChangeCloth, AGirlGoesIntoGymKitWithHerselfAndComesBackWithHowFarHerDayHa
     EXPECT_FALSE(own.nextMove[2].Same(kitTime.nextMove[2]));
     EXPECT_TRUE(own.nextMove[2]->Complited);
     EXPECT_EQ(own.NowState, 2);
+}
+
+TEST_F(ChangeCloth, TheFaceIsDrawnAtEveryDistanceOnAKitWithoutAFarLevelAndWithHerAgainWhenSheComesBack) {
+    SceneObject& girl = Student(18, 1);
+    girl.Get<CharacterAI>()->RestoreCloth = girl;
+    // Far off, her own body draws a far level that holds her head; the face gives way to it, room by room with her.
+    constexpr float kFar = 7;
+    Model& body = girl.AddChild("Mesh").Add<Model>();
+    body.SetFarLevel(std::make_shared<const Mesh>(), kFar);
+    body.SetZoned(true);
+    Model& face = FaceOn(girl)->Add<Model>();
+    face.SetFarLevel({}, kFar);
+    face.SetAnchor(girl.transform);
+    face.SetZoned(true);
+
+    ASSERT_TRUE(manager->ChangeCloth(girl, Cloth::Gym, {}));
+    const Ref<SceneObject> kit = roster->Students1_2[1];
+    ASSERT_NE(kit.Get(), &girl);
+    EXPECT_EQ(face.FarBeyond(), 0) << "the kit has no head to give way to";
+    EXPECT_EQ(face.Anchor().Get(), &kit->transform);
+    EXPECT_FALSE(face.IsZoned());
+
+    ASSERT_TRUE(manager->ChangeCloth(*kit, Cloth::SeihukuB, girl));
+    EXPECT_EQ(face.FarBeyond(), kFar);
+    EXPECT_EQ(face.Anchor().Get(), &girl.transform);
+    EXPECT_TRUE(face.IsZoned());
 }
 
 TEST_F(ChangeCloth, AClubSeatForABodyInKitWithoutAClubChairChangesBackAndSendsTheUniformHome) {
