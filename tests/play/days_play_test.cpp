@@ -45,5 +45,27 @@ TEST(DaysPlay, StudentsWalkToSchoolAndAJumpOfTheClockPutsThemAtTheLessonOfTheHou
         << boyAt.x << ", " << boyAt.y << ", " << boyAt.z;
 }
 
+TEST(DaysPlay, WithThePlayerInTheRoomTheClassGetsUpFromItsDesksAndLeavesForTheTrack) {
+    Playthrough play;
+    play.NewGame();
+    play.SetClock(8, 20);
+    // At the back of classroom 3-1, which sits in homeroom until 08:30 and then walks to its lesson on the track.
+    play.Place({66, 8.15f, 92}, -90);
+    play.Wait(40);
+    int seated = 0;
+    for (int id = 65; id <= 80; ++id)
+        if (const Ref<CharacterAI> brain = Brain(id); brain && brain->Object().IsActive() && brain->m_SittingSeat)
+            ++seated;
+    ASSERT_GT(seated, 6) << "the class sits in its homeroom";
+    play.Wait(50);  // Past 08:30, and as long again as the break.
+    for (int id = 65; id <= 80; ++id) {
+        const Ref<CharacterAI> brain = Brain(id);
+        if (!brain || !brain->Object().IsActive()) continue;
+        const Vec3 at = brain->GetTransform().Position();
+        EXPECT_FALSE(at.y > 7 && at.x > 50 && at.x < 68 && at.z < 97.6f)
+            << id << " " << brain->AItitle << " is still in the room at " << at.x << ", " << at.z;
+    }
+}
+
 }  // namespace
 }  // namespace kiramo

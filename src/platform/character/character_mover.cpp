@@ -43,6 +43,21 @@ constexpr float kWalkSlowingDistance = 0.5f;
 constexpr float kStillSpeed = 0.1f;
 constexpr float kTurnOnSpotDegreesPerSecond = 45;
 
+/// Metres beyond the capsule within which what it passes through still counts as in the way.
+constexpr float kPassingMargin = 0.05f;
+/// What a blocked body passes through is another body or, no higher than this over its feet, furniture.
+constexpr float kFurnitureHeight = 1.2f;
+/// A walking body that gets on at less than this share of the speed it wishes for is blocked.
+constexpr float kBlockedShare = 0.1f;
+
+/// The mover's capsule in the world, `grown` metres wider.
+Physics::Capsule WorldCapsule(const CharacterMover& mover, float grown) {
+    const Vec3 feet = mover.GetTransform().Position();
+    const float scaledRadius = mover.radius * mover.Size();
+    const float height = std::max(mover.CapsuleHeight(), 2 * scaledRadius);
+    return {feet + kUp * scaledRadius, feet + kUp * (height - scaledRadius), scaledRadius + grown};
+}
+
 Vec3 RingOffset(int ray, float radius) {
     const float angle = Radians(360.0f * ray / kRingRays);
     return Vec3{std::sin(angle), 0, std::cos(angle)} * radius * kRingShare;
@@ -123,8 +138,61 @@ CapsuleMode CharacterMover::GetCapsuleMode() const {
 
 void CharacterMover::SetCapsuleMode(CapsuleMode mode) {
     Collider& capsule = Capsule();
+    const bool wasSolid = GetCapsuleMode() == CapsuleMode::Solid;
     capsule.SetEnabled(mode != CapsuleMode::Off);
     capsule.SetTrigger(mode == CapsuleMode::Trigger);
+    if (mode == CapsuleMode::Solid && !wasSolid) PassThroughWhatItStandsIn();
+}
+
+void CharacterMover::PassThroughWhatItStandsIn() {
+    if (!*capsule_) return;
+    Collider& capsule = **capsule_;
+    // What does not rise above a step under the feet is floor, and holds them up.
+    const float floor = GetTransform().Position().y + stepHeight;
+    for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, -kCapsuleSkin), {groundLayers})) {
+        if (!other || other.Get() == &capsule || (other->Body() && other->Body() == *body_)) continue;
+        if (other->Bounds().max.y <= floor || PassesThrough(*other)) continue;
+        other->Ignore(capsule);
+        passing_->push_back(other);
+    }
+}
+
+void CharacterMover::LeaveWhatItPassedThrough() {
+    if (passing_->empty()) return;
+    const std::vector<Ref<Collider>> still = Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers});
+    std::erase_if(*passing_, [&](const Ref<Collider>& other) {
+        if (!other) return true;
+        if (std::ranges::find(still, other) != still.end()) return false;
+        if (*capsule_) other->Ignore(**capsule_, false);
+        return true;
+    });
+}
+
+void CharacterMover::PassBodiesInTheWay(const Vec3& moved) {
+    const float wished = glm::length(Flat(velocity_));
+    const float got = glm::length(Flat(moved));
+    if (!grounded_ || wished < kStillSpeed || got >= wished * kBlockedShare || !*capsule_) {
+        blockedSeconds_ = 0;
+        return;
+    }
+    blockedSeconds_ += Step();
+    if (blockedSeconds_ < kPassBodiesAfterSeconds) return;
+    blockedSeconds_ = 0;
+    Collider& capsule = **capsule_;
+    const float feet = GetTransform().Position().y;
+    for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers})) {
+        if (!other || other.Get() == &capsule || (other->Body() && other->Body() == *body_) || PassesThrough(*other))
+            continue;
+        // Other bodies, and furniture; never the floor, walls or doors.
+        const float top = other->Bounds().max.y;
+        if (!other->Body() && (top <= feet + stepHeight || top > feet + kFurnitureHeight)) continue;
+        other->Ignore(capsule);
+        passing_->push_back(other);
+    }
+}
+
+bool CharacterMover::PassesThrough(const Collider& collider) const {
+    return std::ranges::any_of(*passing_, [&](const Ref<Collider>& other) { return other.Get() == &collider; });
 }
 
 void CharacterMover::SetCapsuleHeight(float metres) {
@@ -323,6 +391,7 @@ float CharacterMover::Step() const {
 }
 
 void CharacterMover::OnPhysicsStep() {
+    LeaveWhatItPassedThrough();
     if (!CanMoveItself()) {
         const Vec3 position = GetTransform().Position();
         velocity_ = *lastPosition_ ? (position - **lastPosition_) / Step() : Vec3{};
@@ -330,6 +399,7 @@ void CharacterMover::OnPhysicsStep() {
         Animate(ActiveAbilities());
         return;
     }
+    if (*lastPosition_) PassBodiesInTheWay((GetTransform().Position() - **lastPosition_) / Step());
     RideCarrier();
     const bool wasGrounded = grounded_;
     FindGround();
@@ -398,7 +468,7 @@ void CharacterMover::FindGround() {
         const Vec3 offset = ray < 0 ? Vec3{} : RingOffset(ray, scaledRadius);
         const Ray down{feet + offset + kUp * top, -kUp};
         for (const CastHit& hit : Physics::CastRayAll(down, top + below, {groundLayers})) {
-            if (hit.collider->Body() == *body_) continue;
+            if (hit.collider->Body() == *body_ || PassesThrough(*hit.collider)) continue;
             Sample sample{{hit.collider, hit.point, hit.normal, hit.normal.y >= walkableY}, offset, hit.point.y};
             if (hit.normal.y > 0.05f)
                 sample.heightAtMiddle += (hit.normal.x * offset.x + hit.normal.z * offset.z) / hit.normal.y;

@@ -99,7 +99,14 @@ public:
     void SetUsesGravity(bool usesGravity) { usesGravity_ = usesGravity; }
     Collider& Capsule() const;
     CapsuleMode GetCapsuleMode() const;
+    /// A capsule made solid where it stands in something (a body that gets up from a chair at a desk, or out of a
+    /// bed) passes through what it stands in, but the floor, until it is clear of it.
     void SetCapsuleMode(CapsuleMode mode);
+    /// A body that has pressed against another body or a piece of furniture for a while without getting on (two
+    /// walkers meeting between desks, or one caught on a desk's corner) passes through it, until it is clear of it.
+    static constexpr float kPassBodiesAfterSeconds = 1;
+    /// What the capsule passes through until it is clear of it.
+    const std::vector<Ref<Collider>>& PassingThrough() const { return *passing_; }
     /// From the feet to the top of the head, in metres of this body. Crouching lowers it.
     void SetCapsuleHeight(float metres);
     float CapsuleHeight() const { return capsuleHeight_; }
@@ -177,6 +184,13 @@ private:
     bool CanMoveItself() const;
     void RideCarrier();
     void FindGround();
+    void PassThroughWhatItStandsIn();
+    /// Counts the time the body wishes to walk and does not get on (`moved`, metres a second in the last step); after a
+    /// while it passes through the bodies it presses against.
+    void PassBodiesInTheWay(const Vec3& moved);
+    /// Lets what the capsule has come clear of meet it again.
+    void LeaveWhatItPassedThrough();
+    bool PassesThrough(const Collider& collider) const;
     void StartAutomaticAbilities();
     /// The level velocity wished for, in the world.
     Vec3 WishedVelocity(std::vector<Ref<CharacterAbility>>& active);
@@ -200,6 +214,7 @@ private:
     NotCloned<std::optional<Ground>> ground_;
     NotCloned<std::optional<Carrier>> carrier_;
     NotCloned<std::vector<Ref<Water>>> waters_;
+    NotCloned<std::vector<Ref<Collider>>> passing_;
     NotCloned<std::array<std::string, kAnimationLayers.size()>> playing_;
     NotCloned<int> starts_;
     NotCloned<std::vector<Vec3>> steepRises_;  ///< Level directions in which steep ground rises beside the feet.
@@ -210,6 +225,7 @@ private:
     bool sliding_ = false;   ///< On ground too steep to stand on.
     bool launched_ = false;  ///< Rising from a launch, and not to be caught by the ground yet.
     float airborneSeconds_ = 0;
+    float blockedSeconds_ = 0;
     float yawRate_ = 0;  ///< Degrees a second, positive to the right.
 };
 

@@ -191,6 +191,39 @@ TEST_F(CharacterAbilities, ACloneStartsIdleAndFallsAndWalksOnItsOwn) {
     EXPECT_TRUE(probe.IsActive());
 }
 
+TEST_F(CharacterAbilities, OneWhoGetsUpInAChairAtADeskStepsOutOfItButNotThroughTheFloorOrAWall) {
+    // A pupil's chair where the body sat, and the desk in front, whose edge the capsule reaches into.
+    SceneObject& chair = SceneObject::Create("chair", {0, 0.225f, 0});
+    chair.Add<Collider>(BoxShape{{0.4f, 0.45f, 0.4f}});
+    SceneObject::Create("chair back", {0, 0.65f, -0.2f}).Add<Collider>(BoxShape{{0.4f, 0.4f, 0.03f}});
+    SceneObject::Create("desk", {0, 0.35f, 0.43f}).Add<Collider>(BoxShape{{0.65f, 0.7f, 0.45f}});
+    SceneObject::Create("wall", {3, 1.5f, 0}).Add<Collider>(BoxShape{{0.2f, 3, 4}});
+    mover->SetCapsuleMode(CapsuleMode::Off);
+    RunFrames(1);
+    mover->SetCapsuleMode(CapsuleMode::Solid);
+    for (const Ref<Collider>& passed : mover->PassingThrough()) EXPECT_NE(passed->Object().name, "floor");
+
+    mover->Move(2, 0);
+    RunSeconds(3);
+    EXPECT_NEAR(body.transform.Position().y, 0, 0.02f);
+    EXPECT_GT(body.transform.Position().x, 2) << "out into the aisle";
+    EXPECT_LT(body.transform.Position().x, 3 - 0.1f - mover->radius + 0.02f) << "held by the wall";
+    EXPECT_TRUE(mover->PassingThrough().empty()) << "clear of chair and desk, which it meets again";
+}
+
+TEST_F(CharacterAbilities, TwoWalkersMeetingHeadOnPassThroughEachOtherAfterAWhile) {
+    SceneObject& other = Clone(body, {0, 0, 3}, {});
+    const Ref<CharacterMover> otherMover = other.Get<CharacterMover>();
+    mover->Move(0, 2);
+    otherMover->Move(0, -2);
+    RunSeconds(1);
+    EXPECT_LT(body.transform.Position().z, other.transform.Position().z) << "they meet";
+    RunSeconds(3);
+    EXPECT_GT(body.transform.Position().z, 3.5f);
+    EXPECT_LT(other.transform.Position().z, -0.5f);
+    EXPECT_TRUE(mover->PassingThrough().empty());
+}
+
 TEST_F(CharacterAbilities, TheMoverLeavesAKinematicBodyWhereItIsAndFallsOnlyWithGravity) {
     mover->SetPosition({0, 2, 0});
     mover->SetUsesGravity(false);
