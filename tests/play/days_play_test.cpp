@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/character_status.h"
+#include "characters/controller/sit.h"
 #include "characters/student_manager/student_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
@@ -65,6 +67,26 @@ TEST(DaysPlay, WithThePlayerInTheRoomTheClassGetsUpFromItsDesksAndLeavesForTheTr
         EXPECT_FALSE(at.y > 7 && at.x > 50 && at.x < 68 && at.z < 97.6f)
             << id << " " << brain->AItitle << " is still in the room at " << at.x << ", " << at.z;
     }
+}
+
+TEST(DaysPlay, AfterSchoolTheLibraryClubWalksThereAndSitsAtItsTables) {
+    Playthrough play;
+    play.NewGame();
+    play.SetClock(14, 50);
+    play.Wait(130);  // The last lesson ends at 15:00; the walk upstairs and along the building takes some minutes.
+    int members = 0, seated = 0;
+    for (int id = 1; id <= StudentManager::kStudentCount; ++id) {
+        const Ref<CharacterAI> brain = Brain(id);
+        if (!brain || !brain->Object().IsActive()) continue;
+        const Ref<CharacterStatus> status = brain->Object().Get<CharacterStatus>();
+        if (!status || status->JoinedClub != CharacterStatus::Club::Book) continue;
+        ++members;
+        const Ref<Sit> sit = brain->Object().Get<Sit>();
+        const Vec3 at = brain->GetTransform().Position();
+        if (sit && sit->IsActive() && at.x > 125 && at.y > 3.5f && at.y < 5) ++seated;
+    }
+    ASSERT_GT(members, 4);
+    EXPECT_GE(seated * 4, members * 3) << seated << " of " << members << " at the library's tables";
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ void CharacterAI::RouteStep(float viewDistance) {
 
     if (isPatrolMode == PatrolMode::NavMesh) {
         // A body hidden while it sat keeps its controller on when it gets up, but frozen, the controller cannot
-        // walk it: the agent carries it as it carries any hidden body.
-        SetAgentMovesBody(!ControllerEnabled() || BodyFrozen());
+        // walk it: the agent carries it as it carries any hidden body. So it does one made kinematic to pass through
+        // the furniture on its way to a chair.
+        const bool kinematic = m_Rigidbody && m_Rigidbody->IsKinematic();
+        SetAgentMovesBody(!ControllerEnabled() || BodyFrozen() || kinematic);
     } else if (isPatrolMode == PatrolMode::Point) {
         PointModeMove(viewDistance);
         SamePositionCheck();
