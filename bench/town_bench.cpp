@@ -8,6 +8,7 @@
 
 #include "content/content.h"
 #include "content/town/town.h"
+#include "characters/student_manager/student_manager.h"
 #include "content/town/town_plan.h"
 #include "core/hub/system_manager.h"
 #include "platform/app/engine.h"
@@ -29,7 +30,7 @@
 // memory; with FOLDER it leaves a picture of every view there. The budget for the empty town is 45,000 triangles in
 // the worst view at 1024x576, and a load within 3 s.
 //
-// The roster's classes are let in over the first seconds, so the tour waits for them; it starts with the school's
+// The roster's classes are let in over the first seconds, at the fullest count of students, so the tour waits for them; it starts with the school's
 // busiest views: the full classroom 1-1 looking to either end, the floor above, and the gate in the morning.
 
 namespace kiramo {
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
     eye->Get<FollowCamera>()->SetEnabled(false);
     Camera::Main()->farClip = 140;
     for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
+    // At the fullest count of students that the settings offer.
+    if (const Ref<StudentManager> roster = StudentManager::Instance)
+        fmt::print("{} students.\n", roster->SetNumberOfStudents(StudentManager::HowMany::Max, true));
     std::vector<View> views;
     const auto measure = [&](std::string name, const Vec3& at, const Quat& facing) {
         eye->transform.SetPose(at, facing);

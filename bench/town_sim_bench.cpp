@@ -13,8 +13,8 @@
 #include "play/playthrough.h"
 
 // How fast the town lives without drawing: the game as the play harness runs it (frames of 1/30 s, everything but
-// the picture), for a stretch of game time at a few clocks of a school day, with the player at home and in
-// classroom 1-1:
+// the picture), at the fullest count of students, for a stretch of game time at a few clocks of a school day, with the
+// player at home and in classroom 1-1:
 //
 //     build/kiramo-sim-bench [GAME_MINUTES]
 //
@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     }
     Playthrough play({.draw = false});
     play.NewGame();
+    // The fullest count of students, as the settings give it.
+    play.Tap("Setting");
+    play.Tap("SystemSettings");
+    play.Tap("StudentsPlus");
+    play.Tap("Back");
     const Ref<SceneObject> player = FindByTag("Player");
     if (!player || !SystemManager::Instance) {
         fmt::print(stderr, "The new game did not come into the town.\n");

@@ -402,6 +402,7 @@ void CharacterMover::OnPhysicsStep() {
     if (*lastPosition_) PassBodiesInTheWay((GetTransform().Position() - **lastPosition_) / Step());
     RideCarrier();
     const bool wasGrounded = grounded_;
+    // A body held at its height (on a seat, in a bed) stands on nothing: the ground under it is not looked for.
     FindGround();
     StartAutomaticAbilities();
     bool movesItself = true;
@@ -464,10 +465,17 @@ void CharacterMover::FindGround() {
     float highestPoint = -std::numeric_limits<float>::max();
     steepRises_->clear();
     std::vector<Sample> samples;
+    std::array<Vec3, kRingRays + 1> offsets;
+    std::array<Ray, kRingRays + 1> downs;
     for (int ray = -1; ray < kRingRays; ++ray) {
-        const Vec3 offset = ray < 0 ? Vec3{} : RingOffset(ray, scaledRadius);
-        const Ray down{feet + offset + kUp * top, -kUp};
-        for (const CastHit& hit : Physics::CastRayAll(down, top + below, {groundLayers})) {
+        const auto at = static_cast<std::size_t>(ray + 1);
+        offsets[at] = ray < 0 ? Vec3{} : RingOffset(ray, scaledRadius);
+        downs[at] = Ray{feet + offsets[at] + kUp * top, -kUp};
+    }
+    const std::vector<std::vector<CastHit>> found = Physics::CastRaysAll(downs, top + below, {groundLayers});
+    for (std::size_t at = 0; at < downs.size(); ++at) {
+        const Vec3& offset = offsets[at];
+        for (const CastHit& hit : found[at]) {
             if (hit.collider->Body() == *body_ || PassesThrough(*hit.collider)) continue;
             Sample sample{{hit.collider, hit.point, hit.normal, hit.normal.y >= walkableY}, offset, hit.point.y};
             if (hit.normal.y > 0.05f)

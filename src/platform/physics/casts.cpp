@@ -49,6 +49,35 @@ std::vector<CastHit> CastCapsuleAll(const Capsule& capsule, const Vec3& directio
     return hits;
 }
 
+std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float distance, const CastFilter& filter) {
+    std::vector<std::vector<CastHit>> hits(rays.size());
+    if (rays.empty() || distance < 0) return hits;
+    const float length = std::min(distance, kLongestCastMetres);
+    // One search of the box that all the rays sweep, then each ray against what it found.
+    Box swept;
+    std::vector<Vec3> units;
+    for (const Ray& ray : rays) {
+        units.push_back(Normalized(ray.direction));
+        if (units.back() == Vec3{} || !IsFinite(ray.origin)) continue;
+        swept.Add(ray.origin);
+        swept.Add(ray.origin + units.back() * length);
+    }
+    if (swept.IsEmpty()) return hits;
+    std::vector<const Proxy*> near;
+    Search(Block{swept.Center(), glm::mat3(1), swept.Size() / 2.0f}, {}, filter,
+           [&](const Proxy& proxy) { near.push_back(&proxy); });
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        if (units[i] == Vec3{} || !IsFinite(rays[i].origin)) continue;
+        const Convex point = Pill{rays[i].origin, rays[i].origin, 0};
+        for (const Proxy* proxy : near)
+            if (const std::optional<Approach> hit = proxy->volume.Sweep(point, units[i], length))
+                hits[i].push_back({proxy->collider, hit->point, hit->normal, hit->distance});
+        std::ranges::sort(hits[i], {},
+                          [](const CastHit& hit) { return std::pair(hit.distance, hit.collider->InstanceId()); });
+    }
+    return hits;
+}
+
 std::vector<CastHit> CastSphereAll(const Ray& ray, float radius, float distance, const CastFilter& filter) {
     return CastCapsuleAll({ray.origin, ray.origin, radius}, ray.direction, distance, filter);
 }

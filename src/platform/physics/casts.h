@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/collider.h"
@@ -46,6 +47,9 @@ std::vector<CastHit> CastRayAll(const Ray& ray, float distance, const CastFilter
 std::vector<CastHit> CastSphereAll(const Ray& ray, float radius, float distance, const CastFilter& filter = {});
 std::vector<CastHit> CastCapsuleAll(const Capsule& capsule, const Vec3& direction, float distance,
                                     const CastFilter& filter = {});
+/// CastRayAll for each of a few rays that lie close together (the feet of a body, say), in one search: the hits of
+/// ray i are at i.
+std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float distance, const CastFilter& filter = {});
 
 // What reaches into a shape, in the order in which the colliders were made.
 std::vector<Ref<Collider>> InSphere(const Vec3& center, float radius, const CastFilter& filter = {});

@@ -67,6 +67,32 @@ TEST_F(PhysicsCasts, ACastSkipsWhatItStartsInTriggersAndOtherLayersAndSeesChange
     EXPECT_FALSE(CastRay({Vec3{NAN}, kForward}, 10));
 }
 
+TEST_F(PhysicsCasts, RaysCastTogetherFindWhatEachFindsAlone) {
+    // A step, a slope, a ball, a trigger and a floor under a ring of rays, as under a body's feet.
+    AddScenery("floor", BoxShape{{10, 1, 10}}, {0, -0.5f, 0});
+    AddScenery("step", BoxShape{{1, 0.2f, 1}}, {0.5f, 0.1f, 0});
+    AddScenery("slope", BoxShape{{1, 0.1f, 1}}, {-0.4f, 0.05f, 0.4f}, FromEuler(0, 0, 30));
+    AddScenery("ball", kBall, {0, 0.1f, -0.45f});
+    AddScenery("ring", kBall, {-0.3f, 0, -0.3f}).SetTrigger(true);
+    std::vector<Ray> rays{{{0, 1, 0}, -kUp}, {{0, 1, 0}, kForward}, {{NAN, 1, 0}, -kUp}, {{0, 1, 0}, {}}};
+    RandomSource random(7);
+    for (int i = 0; i < 12; ++i) rays.push_back({{random.Float(-0.6f, 0.6f), 1, random.Float(-0.6f, 0.6f)}, -kUp});
+    for (const CastFilter filter : {CastFilter{}, CastFilter{.triggers = true}}) {
+        const std::vector<std::vector<CastHit>> together = CastRaysAll(rays, 2, filter);
+        ASSERT_EQ(together.size(), rays.size());
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const std::vector<CastHit> alone = CastRayAll(rays[i], 2, filter);
+            ASSERT_EQ(together[i].size(), alone.size()) << i;
+            for (std::size_t k = 0; k < alone.size(); ++k) {
+                EXPECT_EQ(together[i][k].collider.Get(), alone[k].collider.Get()) << i;
+                EXPECT_NEAR(together[i][k].distance, alone[k].distance, 1e-5f) << i;
+                EXPECT_THAT(together[i][k].normal, IsNear(alone[k].normal)) << i;
+            }
+        }
+    }
+    EXPECT_THAT(CastRaysAll({}, 2), IsEmpty());
+}
+
 TEST_F(PhysicsCasts, ARestingCapsuleGlidesAlongTheFloorAndIsStoppedAtOnceByWhatItLeansOn) {
     AddScenery("tiles", Tiles(10, 1), {});
     AddScenery("slab", BoxShape{{10, 1, 10}}, {0, -0.5f, 10});

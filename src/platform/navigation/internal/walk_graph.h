@@ -54,7 +54,17 @@ private:
 
     std::shared_ptr<const WalkData> data_;
     TileGrid grid_;
-    std::vector<std::vector<WalkTriangle>> floors_;  ///< For each tile, its triangles that face up.
+    /// The triangles of a tile that face up, in squares of the tile where it has many, so that the floor under a
+    /// point is found among a few.
+    struct TileFloors {
+        std::vector<WalkTriangle> all;
+        std::vector<std::vector<WalkTriangle>> squares;  ///< Row by row; empty for a tile with few.
+    };
+    static constexpr int kFloorSquaresPerSide = 8;
+    static constexpr std::size_t kFewFloors = 32;
+    const std::vector<WalkTriangle>& FloorsAround(const Vec3& point) const;
+
+    std::vector<TileFloors> floors_;
     dtNavMesh mesh_;
     dtNavMeshQuery query_;
     dtQueryFilter filter_;
