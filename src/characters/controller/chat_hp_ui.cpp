@@ -66,6 +66,15 @@ void ChatHP_UI::DestroyUI() {
     if (JimakuON) PlaceSubtitle(false);
 }
 
+bool ChatHP_UI::ShowsBubble() const {
+    return IsEnabled() && Object().IsActive() && _isVisible && ChatVisibleTime > 0 && NameText &&
+           !NameText->text.empty();
+}
+
+bool ChatHP_UI::ShowsSubtitle() const {
+    return IsEnabled() && Object().IsActive() && JimakuON && Jimaku && NameText && !NameText->text.empty();
+}
+
 void ChatHP_UI::PlaceSubtitle(bool shown) {
     if (!Jimaku) return;
     if (shown && ChatText) Jimaku->text = ChatText->text;

@@ -37,6 +37,9 @@ public:
     Ref<IsRendered> body_isRender;  ///< The speaker's visibility switch, when it has one.
     float ChatVisibleTimeMax = 15;
     float ChatVisibleTime = 0;  ///< Seconds left; set by the hub's ChatNewText.
+    /// When the present speaker took it, and when its present line was said, counted in lines: the earlier taken
+    /// keeps its spot on screen as the hub spreads the bubbles out, and the latest said is the lowest subtitle.
+    int takenNumber = 0, lineNumber = 0;
 
     static constexpr Vec2 kHiddenBubble{-6000, -2000};
     static constexpr Vec2 kHiddenSubtitle{0, -500};
@@ -54,6 +57,9 @@ public:
     void HideUI();
     /// Out of view, and free for the next speaker.
     void DestroyUI();
+    /// Whether it stands over its speaker now, and whether its subtitle is up.
+    bool ShowsBubble() const;
+    bool ShowsSubtitle() const;
 
     void OnWake() override;
     void OnFirstFrame() override;

@@ -205,6 +205,7 @@ void SystemManager::OnFrame() {
     StepAreaVisibility();
     StepDoors();
     StepMessageTimers();
+    StepChatLayout();
 }
 
 void SystemManager::FirstUpdate() {

@@ -11,6 +11,7 @@
 #include "core/utilities/fast_string.h"
 #include "platform/math/color.h"
 #include "platform/math/math.h"
+#include "platform/math/shapes.h"
 #include "platform/physics/casts.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
@@ -335,6 +336,10 @@ public:
     /// seconds to a player within `distance` metres. Nothing without a speaker or for one whose bubbles are off.
     void ChatNewText(Ref<SceneObject> chara, const std::string& mes, float offsetY, float distance,
                      float ChatVisibleTime, Ref<Transform> Ctrm = {});
+    /// So many subtitles of unseen speakers show at once, the latest line lowest; older ones wait out of view.
+    static constexpr int kShownSubtitles = 3;
+    /// Units between subtitles, and between a bubble and anything it must keep clear of.
+    static constexpr float kSubtitleGap = 4, kBubbleGap = 8;
 
     /// Squared.
     float GetDistancePlayer(const Vec3& pos) const;
@@ -500,6 +505,9 @@ private:
     void StepMessageTimers();
     void StepAreaVisibility();
     void StepDoors();
+    void StepChatLayout();
+    void StackSubtitles(std::vector<Rect>& keepClear);
+    void SpreadChatBubbles(std::vector<Rect> keepClear);
     void EnterLightStage(int stage, const Color& color);
     void NightOff();
     void DeactivateAfterSchoolObstacles();
@@ -517,6 +525,8 @@ private:
     void FillChatPool();
     bool IsAlive() const;
     void SetMoney(int money);
+
+    int chatLinesSaid_ = 0;  ///< Stamps the bubbles' lines in the order they are said.
 };
 
 }  // namespace kiramo

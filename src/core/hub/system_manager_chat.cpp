@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <ranges>
+
 #include "characters/character_status.h"
+#include "characters/controller/chat_bubble_layout.h"
 #include "characters/controller/chat_hp_ui.h"
 #include "core/hub/system_manager.h"
 #include "platform/scene/scene_object.h"
+#include "platform/system/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/widget.h"
 
 namespace kiramo {
 
@@ -20,11 +28,68 @@ void SystemManager::ChatNewText(Ref<SceneObject> chara, const std::string& mes, 
     if (!bubble) return;
     bubble->FindParts();
     bubble->m_Character = chara;
+    const bool newSpeaker = !bubble->NameText || bubble->NameText->text != shown;
     if (bubble->NameText) bubble->NameText->text = shown;
     if (bubble->ChatText) bubble->ChatText->text = mes;
     bubble->ChatVisibleTime = ChatVisibleTime;
+    bubble->lineNumber = ++chatLinesSaid_;
+    if (newSpeaker) bubble->takenNumber = bubble->lineNumber;
     slot->transform.SetLocalScale({1, 1, 1});
     bubble->ShowUI(true, offsetY, distance, std::move(Ctrm));
+}
+
+namespace {
+std::vector<Ref<ChatHP_UI>> BubblesOf(const std::array<Ref<SceneObject>, 10>& pool, bool (ChatHP_UI::*shows)() const,
+                                      int ChatHP_UI::*order) {
+    std::vector<Ref<ChatHP_UI>> bubbles;
+    for (const Ref<SceneObject>& slot : pool)
+        if (const Ref<ChatHP_UI> bubble = slot ? slot->Get<ChatHP_UI>() : Ref<ChatHP_UI>{};
+            bubble && (*bubble.*shows)())
+            bubbles.push_back(bubble);
+    std::ranges::sort(bubbles, {}, [order](const Ref<ChatHP_UI>& bubble) { return *bubble.*order; });
+    return bubbles;
+}
+}  // namespace
+
+/// Several people may speak at once: their subtitles stand one over another and their bubbles apart, so that each
+/// can be read. The bubbles follow their speakers in the physics step; this puts them straight before drawing.
+void SystemManager::StepChatLayout() {
+    std::vector<Rect> keepClear;
+    for (const Ref<SceneObject>& panel :
+         {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message})
+        if (panel && panel->IsActive()) keepClear.push_back(PlacementOf(*panel).Bounds());
+    StackSubtitles(keepClear);
+    SpreadChatBubbles(std::move(keepClear));
+}
+
+/// The latest line lowest, at the subtitles' own spot, and each earlier one over it; the bubbles keep clear of them.
+void SystemManager::StackSubtitles(std::vector<Rect>& keepClear) {
+    const std::vector<Ref<ChatHP_UI>> subtitles = BubblesOf(chatUI, &ChatHP_UI::ShowsSubtitle, &ChatHP_UI::lineNumber);
+    const auto waiting = std::ssize(subtitles) - std::min<std::ptrdiff_t>(std::ssize(subtitles), kShownSubtitles);
+    for (const Ref<ChatHP_UI>& bubble : subtitles | std::views::take(waiting))
+        bubble->Jimaku->Object().Get<Widget>()->position = ChatHP_UI::kHiddenSubtitle;
+    float raised = 0;
+    for (const Ref<ChatHP_UI>& bubble : subtitles | std::views::drop(waiting) | std::views::reverse) {
+        const SceneObject& line = bubble->Jimaku->Object();
+        line.Get<Widget>()->position = bubble->JimakuPosition + Vec2{0, raised};
+        const Placement place = PlacementOf(line);
+        raised += place.size.y + kSubtitleGap;
+        keepClear.push_back(place.Bounds());
+    }
+}
+
+void SystemManager::SpreadChatBubbles(std::vector<Rect> keepClear) {
+    const std::vector<Ref<ChatHP_UI>> bubbles = BubblesOf(chatUI, &ChatHP_UI::ShowsBubble, &ChatHP_UI::takenNumber);
+    std::vector<Rect> wanted;
+    for (const Ref<ChatHP_UI>& bubble : bubbles) {
+        Widget& rect = *bubble->Object().Get<Widget>();
+        rect.MoveToPixel(bubble->m_uiPos);
+        wanted.push_back(PlacementOf(bubble->Object()).Bounds());
+    }
+    const std::vector<Vec2> moves =
+        SpreadBubbles(wanted, keepClear, Screen::SafeArea(), kBubbleGap * Canvas::PixelsPerUnit());
+    for (std::size_t i = 0; i < bubbles.size(); ++i)
+        bubbles[i]->Object().Get<Widget>()->MoveToPixel(bubbles[i]->m_uiPos + moves[i]);
 }
 
 }  // namespace kiramo

@@ -22,6 +22,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
+#include "platform/system/screen.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
@@ -224,6 +225,108 @@ TEST_F(People, ALongLineWrapsInsideItsBubbleBelowTheNameAndTheHealthBar) {
     EXPECT_GE(bar.min.y, line.max.y - 1e-3f) << "the bar stands over the line, not across it";
     EXPECT_GE(name.min.y, bar.max.y - 1e-3f);
     EXPECT_THAT(Ui::OverflowingTexts(), testing::IsEmpty());
+}
+
+/// Speakers put where their bubbles would point at given pixels, 5 m ahead of the camera.
+class Talkers : public People {
+protected:
+    Ref<SceneObject> SpeakerAt(const std::string& name, const Vec2& pixel) {
+        const Ref<SceneObject> speaker = Person(name, "Character 1", 1);
+        Place(speaker, pixel);
+        return speaker;
+    }
+    void Place(const Ref<SceneObject>& speaker, const Vec2& pixel) {
+        const Ray ray = Camera::Main()->ScreenToRay(pixel);
+        speaker->transform.SetPosition(ray.At(5) - Vec3{0, kOverHead, 0});
+    }
+    void Say(const Ref<SceneObject>& speaker, const std::string& line) {
+        hub->ChatNewText(speaker, line, kOverHead, 20, 15);
+    }
+    Ref<ChatHP_UI> BubbleOf(const Ref<SceneObject>& speaker) {
+        for (const Ref<SceneObject>& slot : hub->chatUI)
+            if (const Ref<ChatHP_UI> bubble = slot->Get<ChatHP_UI>(); bubble->m_Character == speaker) return bubble;
+        return {};
+    }
+    Rect SheetOf(const Ref<SceneObject>& speaker) {
+        return Ui::ScreenRect(*BubbleOf(speaker)->Object().FindChild("Sheet"));
+    }
+    Rect ClockPanel() { return Ui::ScreenRect(*hub->m_CanvasTimeText->Object().Parent()); }
+    static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+    static constexpr float kOverHead = 0.22f;
+};
+
+TEST_F(Talkers, BubblesOfSpeakersStandingCloseStackUpSoThatNoneHidesAnother) {
+    const Vec2 middle = Screen::Size() * Vec2{0.5f, 0.45f};
+    const std::vector<Ref<SceneObject>> speakers = {SpeakerAt("Aoi", middle), SpeakerAt("Rin", middle + Vec2{14, -6}),
+                                                    SpeakerAt("Mei", middle + Vec2{-10, 4})};
+    Say(speakers[0], "Good morning!");
+    Say(speakers[1], "Did you do the homework?");
+    Say(speakers[2], "The gym is so cold today.");
+    RunFrames(2);
+
+    const Ref<ChatHP_UI> first = BubbleOf(speakers[0]);
+    ASSERT_TRUE(first->_isVisible);
+    const Rect firstRect = Ui::ScreenRect(first->Object());
+    EXPECT_NEAR(firstRect.Center().x, first->m_uiPos.x, 1) << "the first to speak keeps its spot";
+    EXPECT_NEAR(firstRect.min.y, first->m_uiPos.y, 1);
+    for (std::size_t i = 0; i < speakers.size(); ++i) {
+        const Rect sheet = SheetOf(speakers[i]);
+        EXPECT_EQ(sheet.Intersection(Screen::SafeArea()), sheet) << i;
+        EXPECT_LT(std::abs(sheet.Center().x - BubbleOf(speakers[i])->m_uiPos.x), 30) << i << " stays over its speaker";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(sheet, SheetOf(speakers[j]))) << j << " and " << i;
+    }
+    EXPECT_GT(SheetOf(speakers[2]).min.y, SheetOf(speakers[1]).max.y) << "the later goes up";
+}
+
+TEST_F(Talkers, ABubbleNearAnEdgeOfTheScreenOrUnderTheClockIsMovedJustInside) {
+    const Ref<SceneObject> speaker = SpeakerAt("Aoi", {});
+    const Vec2 screen = Screen::Size();
+    const Rect clock = ClockPanel();
+    for (const Vec2& pixel : {Vec2{screen.x - 8, screen.y / 2}, Vec2{8, screen.y / 3},
+                              Vec2{screen.x / 2, screen.y - 20}, Vec2{clock.Center().x, clock.min.y - 30}}) {
+        Place(speaker, pixel);
+        Say(speaker, "Over here!");
+        RunFrames(2);
+        const Rect sheet = SheetOf(speaker);
+        EXPECT_EQ(sheet.Intersection(Screen::SafeArea()), sheet) << pixel.x << ", " << pixel.y;
+        EXPECT_FALSE(Overlap(sheet, clock)) << pixel.x << ", " << pixel.y;
+        const Vec2 point{Ui::ScreenRect(BubbleOf(speaker)->Object()).Center().x,
+                         Ui::ScreenRect(BubbleOf(speaker)->Object()).min.y};
+        EXPECT_LT(glm::distance(point, BubbleOf(speaker)->m_uiPos), sheet.Size().x / 2 + clock.Size().y)
+            << "no further than it must";
+    }
+}
+
+TEST_F(Talkers, SubtitlesOfSeveralUnseenSpeakersStandOneOverAnotherTheLatestLowest) {
+    std::vector<Ref<SceneObject>> speakers;
+    for (const char* name : {"Aoi", "Rin", "Mei", "Yui"}) {
+        speakers.push_back(Person(name, "Character 1", 1));
+        speakers.back()->transform.SetPosition({0.5f * std::ssize(speakers), 0, -4});  // Behind the camera.
+    }
+    Say(speakers[0], "Solve the first three problems.");
+    Say(speakers[1], "I found some money yesterday.");
+    Say(speakers[2], "Arms up, and turn!");
+    Say(speakers[3], "Munch munch... Delicious!");
+    RunFrames(2);
+
+    std::vector<Rect> lines;
+    for (const Ref<SceneObject>& speaker : speakers) {
+        ASSERT_TRUE(BubbleOf(speaker)->JimakuON);
+        lines.push_back(Ui::ScreenRect(BubbleOf(speaker)->Jimaku->Object()));
+    }
+    EXPECT_EQ(BubbleOf(speakers[0])->Jimaku->Object().Get<Widget>()->position, ChatHP_UI::kHiddenSubtitle)
+        << "the oldest waits while three newer are up";
+    EXPECT_EQ(BubbleOf(speakers[3])->Jimaku->Object().Get<Widget>()->position, BubbleOf(speakers[3])->JimakuPosition);
+    EXPECT_GT(lines[2].min.y, lines[3].max.y);
+    EXPECT_GT(lines[1].min.y, lines[2].max.y);
+    EXPECT_TRUE(Overlap(lines[3], Screen::SafeArea())) << "the latest is on screen";
+
+    speakers[3]->transform.SetPosition({0, 0, 2});  // Seen now, in a bubble of its own.
+    RunFrames(2);
+    EXPECT_TRUE(Overlap(Ui::ScreenRect(BubbleOf(speakers[0])->Jimaku->Object()), Screen::SafeArea()))
+        << "the oldest comes back";
+    EXPECT_EQ(BubbleOf(speakers[2])->Jimaku->Object().Get<Widget>()->position, BubbleOf(speakers[2])->JimakuPosition);
 }
 
 }  // namespace
