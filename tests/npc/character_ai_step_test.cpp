@@ -1,10 +1,12 @@
 #include "characters/character_status.h"
 #include "characters/is_rendered.h"
+#include "content/kits/solids.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/model.h"
 #include "platform/scene/clock.h"
 #include "support/schoolhouse.h"
 
@@ -64,6 +66,72 @@ TEST_F(Brains, AHiddenBodyFrozenWithItsControllerStillOnIsCarriedAlongItsWalkMes
     EXPECT_TRUE(brain.PatrolEnd);
     EXPECT_TRUE(brain.Object().Get<CharacterMover>()->IsEnabled());
     EXPECT_LT(LengthSquared(brain.GetTransform().Position() - kInClassroom), 1.5f);
+}
+
+TEST_F(Brains, AHiddenBodyThatItsBridgeHadHandedToTheAgentIsWalkedStraightOnAPointRoute) {
+    CharacterAI& brain = Walker(kYard, {kDoorway + Vec3{0, 0, -1}, kInClassroom}, CharacterAI::PatrolMode::NavMesh);
+    SceneObject& body = brain.Object();
+    body.AddChild("Mesh").Add<Model>(Solids::Cuboid(Vec3{0.4f, 1.6f, 0.3f}).Build());  // No camera sees it.
+    body.Get<PathAgentBridge>()->agentAloneOffScreen = true;
+    RunFrames(5);
+    CharacterMover& mover = *body.Get<CharacterMover>();
+    ASSERT_FALSE(mover.IsEnabled()) << "the bridge has handed it to its agent";
+
+    // Hidden by distance: the bridge goes off and hands it back, but a hidden body's controller stays off.
+    brain.CharaView(false);
+    EXPECT_FALSE(mover.IsEnabled());
+    EXPECT_TRUE(body.Get<PhysicsBody>()->IsKinematic());
+
+    // So the next task, a straight route, moves it along.
+    const Vec3 from = body.transform.Position();
+    const Vec3 to = from + Vec3{-6, 0, 0};
+    brain.PatrolPoint = Record(std::vector{Ref<Transform>(scenery.AddChild("point", to).transform)});
+    brain.isPatrolMode = CharacterAI::PatrolMode::Point;
+    brain.isPatroled = -1;
+    brain.PatrolEnd = false;
+    brain.Patrol = true;
+    RunUntilDone(brain, 10);
+    EXPECT_TRUE(brain.PatrolEnd);
+    EXPECT_LE(LengthSquared(body.transform.Position() - to), 1.6f);
+}
+
+TEST_F(Brains, AClassOnALoopingRouteSetsOffOneByOneAndRunsItSpreadOut) {
+    // A loop round the yard, walked straight, by seat indexes 0 to 3 who start on its first point together, near the
+    // player (each step) and far (once in many, jumping to match).
+    const std::vector<Vec3> loop = {{-6, 0, -12}, {8, 0, -12}, {8, 0, -3}, {-6, 0, -3}};
+    for (const bool far : {false, true}) {
+        std::vector<CharacterAI*> runners;
+        for (int seat = 0; seat < 4; ++seat) {
+            CharacterAI& runner = Walker(loop[0], loop, CharacterAI::PatrolMode::Point);
+            runner.PatrolLoop = true;
+            runner.idSpeed = seat;
+            if (far) {
+                runner.CharaView(false);
+                runner.LoopControl = true;
+                runner.LoopControlBai = CharacterAI::LoopControlMax;
+            }
+            runners.push_back(&runner);
+        }
+        RunFrames(1);
+        // Seat 0 is off at once; seat 3 waits its three turns, and in the far case three of its acting steps.
+        EXPECT_NE(runners[0]->isPatroled, -1) << far;
+        EXPECT_EQ(runners[3]->isPatroled, -1) << far;
+        RunSeconds(far ? 0.2f : 3 * CharacterAI::kLoopSetOffGap + 0.5f);
+        EXPECT_NE(runners[3]->isPatroled, -1) << far;
+
+        // Never on one spot: near, apart as far as their bodies meet, and far, never within their own spread.
+        for (int step = 0; step < (far ? 40 : 4); ++step) {
+            RunSeconds(far ? 0.04f : 0.5f);
+            for (std::size_t a = 0; a < runners.size(); ++a)
+                for (std::size_t b = a + 1; b < runners.size(); ++b)
+                    EXPECT_GT(
+                        glm::distance(runners[a]->GetTransform().Position(), runners[b]->GetTransform().Position()),
+                        far ? 0.25f : 0.45f)
+                        << "seats " << a << " and " << b << (far ? ", far" : ", near") << ", step " << step;
+        }
+        for (CharacterAI* runner : runners) Destroy(runner->Object());
+        RunFrames(1);
+    }
 }
 
 TEST_F(Brains, ABodyThatFellOutOfTheWorldIsPutBackOnTheGroundOrTheTerrace) {

@@ -72,10 +72,16 @@ nlohmann::ordered_json CharacterState(SystemManager& hub, const CharacterStatus&
             {"liking", playerID >= 0 && playerID < std::ssize(likes) ? likes[playerID] : 0}};
 }
 
+/// The character of that ID where it lives now: a student in kit has its uniform's body put away, with the same
+/// record on it.
 Ref<CharacterStatus> WithID(int id) {
-    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
-        if (status->ID == id) return status;
-    return {};
+    Ref<CharacterStatus> putAway;
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive)) {
+        if (status->ID != id) continue;
+        if (status->Object().IsActive()) return status;
+        if (!putAway) putAway = status;
+    }
+    return putAway;
 }
 
 /// Runs until the scene is `name`, a control `control` can be touched, or time is up.

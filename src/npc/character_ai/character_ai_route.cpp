@@ -20,12 +20,17 @@ namespace {
 constexpr float kRouteStartSample = 4;
 /// Metres a second, per unit of Speed, of a body moved straight at its point by the brain.
 constexpr float kPointModePace = 4;
+/// Nearer than this to its point (squared, in square metres), a body stands on it.
+constexpr float kOnPoint = 1e-4f;
 }  // namespace
 
 void CharacterAI::RouteStep(float viewDistance) {
     if (!PatrolPoint || PatrolPoint->empty() || PatrolEnd) return;
     if (m_Health && m_Health->CurrentHealth() <= 0) return;
-    if (isPatroled == -1) StartRoute();
+    if (isPatroled == -1) {
+        if (WaitsToSetOff()) return;
+        StartRoute();
+    }
     if (!Agent_Target) return;
     distance = LengthSquared(Agent_Target->Position() - GetTransform().Position());
 
@@ -44,6 +49,23 @@ void CharacterAI::RouteStep(float viewDistance) {
     const bool arrived = (isPatrolMode == PatrolMode::NavMesh && distance < kArriveDistance) ||
                          (isPatrolMode == PatrolMode::Point && distance <= kArriveDistance);
     if (arrived && PatrolCnt <= 0) EndOrAdvanceRoute(viewDistance);
+}
+
+bool CharacterAI::WaitsToSetOff() {
+    if (!PatrolLoop || idSpeed <= 0) return false;
+    // A route left before its turn came and started again waits out what was left of the wait.
+    if (!LoopSetOffRoute.Same(PatrolPoint)) {
+        LoopSetOffRoute = PatrolPoint;
+        LoopSetOffWait = kLoopSetOffGap * static_cast<float>(idSpeed);
+    }
+    if (LoopSetOffWait <= 0) {
+        LoopSetOffRoute = {};
+        return false;
+    }
+    // A far body acts once in many steps, and waits as many steps' worth at once.
+    LoopSetOffWait -= Clock::Delta() * static_cast<float>(LoopControlBai);
+    if (ControllerEnabled()) StopMove(true);
+    return true;
 }
 
 void CharacterAI::StartRoute() {
@@ -95,7 +117,9 @@ void CharacterAI::PointModeMove(float viewDistance) {
 
     const Vec3 flat = FlatTarget();
     const bool kinematic = m_Rigidbody && m_Rigidbody->IsKinematic();
-    if (!ControllerEnabled() || isActionMode == ActionMode::DanceRotate || kinematic) {
+    // A frozen body is moved by the brain even with its controller on (one hidden while it sat), as the controller
+    // cannot move it.
+    if (!ControllerEnabled() || isActionMode == ActionMode::DanceRotate || kinematic || BodyFrozen()) {
         FaceFlat(flat);
         const bool trigger = m_CapsuleCollider && m_CapsuleCollider->IsTrigger();
         if (isActionMode != ActionMode::DanceRotate && !trigger) {
@@ -103,11 +127,18 @@ void CharacterAI::PointModeMove(float viewDistance) {
             SetCapsule(false);
         }
         MoveStraight(Clock::Delta() * Speed * kPointModePace * static_cast<float>(LoopControlBai));
+        StandApartOnLoop();
         pos = GetTransform().Position();
         if (LoopControl) LoopControlRangeEnterCheck(viewDistance);
     } else {
         Steer(1);
     }
+}
+
+void CharacterAI::StandApartOnLoop() {
+    // A far body's moves stop at its point at most, and a class walking a loop would stand there on one spot.
+    if (!LoopControl || !PatrolLoop || !Agent_Target) return;
+    if (LengthSquared(GetTransform().Position() - Agent_Target->Position()) < kOnPoint) TrmHosei();
 }
 
 void CharacterAI::EndOrAdvanceRoute(float viewDistance) {
@@ -144,6 +175,7 @@ void CharacterAI::EndOrAdvanceRoute(float viewDistance) {
         const Vec3 flat = FlatTarget();
         FaceFlat(flat);
         MoveStraight(Speed + 4 * static_cast<float>(idSpeed));
+        StandApartOnLoop();
         LoopControlRangeEnterCheck(viewDistance);
     } else if (!ControllerEnabled()) {
         TrmHosei();

@@ -160,7 +160,14 @@ void CharacterAI::CharaView(bool cVisible) {
     if (UseGravity && m_RigidbodyCC) m_RigidbodyCC->SetUsesGravity(cVisible);
 
     if (m_AgentBridge && m_AgentBridge->IsEnabled() && !ControllerEnabled()) {
+        // A bridge that had handed an unseen body to its agent hands it back to the controller as it goes off: a
+        // hidden body keeps its controller off and stays kinematic, or a route walked straight would steer a
+        // controller that cannot move a frozen body, and the walker would stand where it was hidden.
         m_AgentBridge->SetEnabled(false);
+        if (!cVisible) {
+            if (m_RigidbodyCC && !SitActive()) m_RigidbodyCC->SetEnabled(false);
+            if (m_Rigidbody && UseGravity) m_Rigidbody->SetKinematic(true);
+        }
         if (AgentHasPath()) SetAgentMovesBody(true);
     }
     // A body walking on the walk mesh keeps walking while hidden, carried by its agent.
