@@ -346,7 +346,7 @@ public:
     /// A class that starts a looping route together sets off one after another, kLoopSetOffGap seconds apart by
     /// seat index, so that it runs the loop spread out and not on one spot: the seconds still to wait, counted
     /// like the low-rate moves, and the route that the wait is for (none once it has set off).
-    static constexpr float kLoopSetOffGap = 3;
+    static constexpr float kLoopSetOffGap = 1.5f;
     float LoopSetOffWait = 0;
     Record<std::vector<Ref<Transform>>> LoopSetOffRoute;
     Record<std::vector<Ref<SceneObject>>> SceneObjects;  ///< The running entry's props.
