@@ -32,6 +32,8 @@ constexpr float kMaxRiseSpeed = 5;  ///< Metres a second.
 constexpr float kMaxSinkSpeed = 8;
 /// Steep ground this far above the feet counts as a wall to the wish.
 constexpr float kSteepRise = 0.02f;
+/// Where a ground ray meets the edge of a step, its tread is looked for this far further out, from this far above.
+constexpr float kTreadLookBeyond = 0.03f, kTreadLookAbove = 0.02f;
 /// The rays start just under the top of a step, so that one exactly stepHeight tall is still found.
 constexpr float kRayStartBelowStep = 0.005f;
 constexpr float kCapsuleSkin = 0.005f;
@@ -461,6 +463,15 @@ void CharacterMover::FindGround() {
     const float top = stepHeight - kRayStartBelowStep;
     const float walkableY = std::cos(Radians(maxSlopeDegrees)) - 1e-4f;
 
+    // The tread of a step whose edge a ground ray met, `offset` from the middle of the feet; none where there is no
+    // level ground just beyond.
+    const auto treadBeyond = [&](const CastHit& edge, const Vec3& offset) -> std::optional<CastHit> {
+        const Ray down{edge.point + glm::normalize(offset) * kTreadLookBeyond + kUp * kTreadLookAbove, -kUp};
+        for (const CastHit& hit : Physics::CastRayAll(down, 2 * kTreadLookAbove, {groundLayers}))
+            if (hit.collider->Body() != *body_ && !PassesThrough(*hit.collider))
+                return hit.normal.y >= walkableY ? std::optional(hit) : std::nullopt;
+        return std::nullopt;
+    };
     std::optional<Sample> bestWalkable, bestSteep;
     float highestPoint = -std::numeric_limits<float>::max();
     steepRises_->clear();
@@ -475,8 +486,12 @@ void CharacterMover::FindGround() {
     const std::vector<std::vector<CastHit>> found = Physics::CastRaysAll(downs, top + below, {groundLayers});
     for (std::size_t at = 0; at < downs.size(); ++at) {
         const Vec3& offset = offsets[at];
-        for (const CastHit& hit : found[at]) {
+        for (CastHit hit : found[at]) {
             if (hit.collider->Body() == *body_ || PassesThrough(*hit.collider)) continue;
+            // A ray that meets the very edge of a step ahead finds it sloping; a step's tread is looked for a
+            // little further on, or the feet would stand before the step for good.
+            if (hit.normal.y < walkableY && offset != Vec3{} && hit.point.y <= feet.y + stepHeight)
+                if (const std::optional<CastHit> tread = treadBeyond(hit, offset)) hit = *tread;
             Sample sample{{hit.collider, hit.point, hit.normal, hit.normal.y >= walkableY}, offset, hit.point.y};
             if (hit.normal.y > 0.05f)
                 sample.heightAtMiddle += (hit.normal.x * offset.x + hit.normal.z * offset.z) / hit.normal.y;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/abilities/generic_ability.h"
@@ -209,6 +211,25 @@ TEST_F(CharacterAbilities, OneWhoGetsUpInAChairAtADeskStepsOutOfItButNotThroughT
     EXPECT_GT(body.transform.Position().x, 2) << "out into the aisle";
     EXPECT_LT(body.transform.Position().x, 3 - 0.1f - mover->radius + 0.02f) << "held by the wall";
     EXPECT_TRUE(mover->PassingThrough().empty()) << "clear of chair and desk, which it meets again";
+}
+
+TEST_F(CharacterAbilities, OneWhoseFootRayMeetsTheVeryEdgeOfAStepClimbsTheStairs) {
+    // Steps of 0.17 on treads of 0.28 going up toward -z; the first one's edge is at z -0.28.
+    constexpr float kRise = 0.17f, kTread = 0.28f;
+    for (int step = 1; step <= 6; ++step)
+        SceneObject::Create(fmt::format("step {}", step), {0, kRise * step / 2, -kTread * step - 1})
+            .Add<Collider>(BoxShape{{2, kRise * step, 2}});
+    // Standing so that the ray under the front of the feet comes down on that edge, and with the capsule off, as for
+    // one walked out of sight.
+    mover->SetCapsuleMode(CapsuleMode::Off);
+    for (const float nudge : {0.0f, 1e-4f, -1e-4f, 2e-4f, -2e-4f}) {
+        mover->SetPosition({0, 0, -kTread + 0.8f * mover->radius * mover->Size() + nudge});
+        RunFrames(2);
+        mover->Move(0, -2);
+        RunSeconds(2);
+        mover->Move(0, 0);
+        EXPECT_GT(body.transform.Position().y, 3 * kRise) << nudge;
+    }
 }
 
 TEST_F(CharacterAbilities, TwoWalkersMeetingHeadOnPassThroughEachOtherAfterAWhile) {
