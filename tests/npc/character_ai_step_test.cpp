@@ -5,6 +5,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/navigation/path_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/model.h"
 #include "platform/scene/clock.h"
@@ -54,6 +55,22 @@ TEST_F(Brains, AWalkMeshRouteIsWalkedByTheAgentThroughTheDoorToItsEnd) {
     EXPECT_TRUE(brain.PatrolEnd);
     EXPECT_TRUE(brain.MoveComplite);
     EXPECT_LT(LengthSquared(brain.GetTransform().Position() - kInClassroom), 1.5f);
+}
+
+TEST_F(Brains, AWalkerHeldUpOnItsWayIsCarriedOnPastWhatHoldsItUpAndWalksByItselfAgain) {
+    // A screen across the way that the walk mesh knows nothing of, too tall to pass through by the mover alone.
+    const Vec3 door = kDoorway + Vec3{0, 0, -1};
+    const Vec3 middle = (kYard + door) / 2.0f;
+    SceneObject& screen = SceneObject::Create("screen", middle + Vec3{0, 1.25f, 0}, Facing(door - kYard));
+    screen.Add<Collider>(BoxShape{{4, 2.5f, 0.2f}});
+    CharacterAI& brain = Walker(kYard, {door, kInClassroom}, CharacterAI::PatrolMode::NavMesh);
+    RunUntilDone(brain, 40);
+    EXPECT_TRUE(brain.PatrolEnd);
+    EXPECT_LT(LengthSquared(brain.GetTransform().Position() - kInClassroom), 1.5f);
+    EXPECT_FALSE(brain.CarriedFrom);
+    const Ref<PhysicsBody> body = brain.Object().Get<PhysicsBody>();
+    EXPECT_FALSE(body->IsKinematic()) << "its own weight again";
+    EXPECT_EQ(brain.Object().Get<CharacterMover>()->GetCapsuleMode(), CapsuleMode::Solid);
 }
 
 TEST_F(Brains, AHiddenBodyFrozenWithItsControllerStillOnIsCarriedAlongItsWalkMeshRoute) {

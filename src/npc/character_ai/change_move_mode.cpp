@@ -19,6 +19,8 @@ constexpr float kAngerUntilReset = 0;
 }  // namespace
 
 void CharacterAI::ChangeMoveMode(MoveMode movemode) {
+    // Carried on past a hold-up, a walker given something else to do walks by itself again.
+    EndCarry();
     if (movemode == MoveMode::Defend)
         isDefendCharaDrive = isDefendCharaSit = isDefendCharaSleep = isDefendCharaOrder = false;
     isMoveMode = movemode;

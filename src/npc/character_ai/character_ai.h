@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -340,6 +341,13 @@ public:
     int GotoCnt = 0;           ///< Direct moves left before the path is tested again.
     Vec3 PositionSame{0};
     float TimePositionSame = 0;
+    /// A walker held up on the walk mesh (caught on a corner, or in a crush at a door) for kHeldUpSeconds is
+    /// carried on by its agent, passing through, until it has gone kCarriedMetres: where it was held up, how long
+    /// it has stood within kHeldUpMetres of it, and where the carrying began (none while it walks by itself).
+    static constexpr float kHeldUpSeconds = 3, kHeldUpMetres = 0.3f, kCarriedMetres = 2;
+    Vec3 HeldUpAt{0};
+    float HeldUpSeconds = 0;
+    std::optional<Vec3> CarriedFrom;
     RampCurve m_ArriveRampDownCurve;  ///< Evaluated at 1 - the squared distance.
     /// For students, the seat index (ID - 1) mod 16: it spreads bodies and low-rate jumps.
     int idSpeed = 0;
@@ -729,6 +737,10 @@ private:
     void QueuedMode();
     void PromoteTarget();
     void RouteStep(float viewDistance);
+    /// Counts the time a walker on the walk mesh stands held up, and has its agent carry it on past what holds it.
+    void CarryPastWhatHoldsItUp();
+    /// Gives a carried walker its own weight and capsule back.
+    void EndCarry();
     /// True while the body waits for its turn to set off on a looping route; it stands meanwhile.
     bool WaitsToSetOff();
     void StartRoute();

@@ -35,6 +35,7 @@ void CharacterAI::RouteStep(float viewDistance) {
     distance = LengthSquared(Agent_Target->Position() - GetTransform().Position());
 
     if (isPatrolMode == PatrolMode::NavMesh) {
+        CarryPastWhatHoldsItUp();
         // A body hidden while it sat keeps its controller on when it gets up, but frozen, the controller cannot
         // walk it: the agent carries it as it carries any hidden body. So it does one made kinematic to pass through
         // the furniture on its way to a chair.
@@ -66,6 +67,50 @@ bool CharacterAI::WaitsToSetOff() {
     LoopSetOffWait -= Clock::Delta() * static_cast<float>(LoopControlBai);
     if (ControllerEnabled()) StopMove(true);
     return true;
+}
+
+void CharacterAI::CarryPastWhatHoldsItUp() {
+    const Vec3 here = GetTransform().Position();
+    if (CarriedFrom) {
+        if (!AgentHasPath() || LengthSquared(here - *CarriedFrom) > kCarriedMetres * kCarriedMetres) EndCarry();
+        return;
+    }
+    // Only a body that walks by itself, with somewhere to go, can be held up.
+    const bool kinematic = m_Rigidbody && m_Rigidbody->IsKinematic();
+    if (!ControllerEnabled() || kinematic || !AgentHasPath() || AgentPathPending()) {
+        HeldUpSeconds = 0;
+        return;
+    }
+    if (LengthSquared(here - HeldUpAt) > kHeldUpMetres * kHeldUpMetres) {
+        HeldUpAt = here;
+        HeldUpSeconds = 0;
+        return;
+    }
+    HeldUpSeconds += Clock::Delta();
+    if (HeldUpSeconds < kHeldUpSeconds) return;
+    HeldUpSeconds = 0;
+    CarriedFrom = here;
+    if (m_NavMeshAgent) m_NavMeshAgent->Warp(here);
+    if (Agent_Target && m_NavMeshAgent) m_NavMeshAgent->SetDestination(Agent_Target->Position());
+    ActiveCol(false);
+}
+
+void CharacterAI::EndCarry() {
+    if (!CarriedFrom) return;
+    CarriedFrom.reset();
+    HeldUpAt = GetTransform().Position();
+    HeldUpSeconds = 0;
+    if (!m_RigidbodyCC) {
+        ActiveCol(true);
+        return;
+    }
+    if (m_Rigidbody) {
+        m_Rigidbody->SetKinematic(false);
+        m_Rigidbody->SetFrozen(Freeze::Rotation);
+    }
+    // Made solid again through the mover, the capsule passes through whatever it is set down in.
+    m_RigidbodyCC->SetCapsuleMode(CapsuleMode::Trigger);
+    m_RigidbodyCC->SetCapsuleMode(CapsuleMode::Solid);
 }
 
 void CharacterAI::StartRoute() {
