@@ -10,8 +10,11 @@
 namespace kiramo {
 
 bool PathAgentBridge::IsOnScreen() const {
-    const std::vector<Ref<Model>> models = Object().GetAllInChildren<Model>();
-    return models.empty() || std::ranges::any_of(models, [](const Ref<Model>& model) { return model->IsShown(); });
+    // Models that are switched off are not seen either: a body whose mesh is put away is off screen.
+    const std::vector<Ref<Model>> models = Object().GetAllInChildren<Model>(Search::IncludeInactive);
+    return models.empty() || std::ranges::any_of(models, [](const Ref<Model>& model) {
+               return model->Object().IsActive() && model->IsEnabled() && model->IsShown();
+           });
 }
 
 void PathAgentBridge::OnEnable() {

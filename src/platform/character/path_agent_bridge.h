@@ -13,7 +13,8 @@ public:
     /// Off, the mover walks the body whether it is seen or not.
     bool agentAloneOffScreen = true;
 
-    /// Whether some camera sees one of the body's models. A body without models counts as seen.
+    /// Whether some camera sees one of the body's models. A body without models counts as seen; one whose models are
+    /// all switched off does not.
     bool IsOnScreen() const;
     bool AgentCarriesBody() const { return *handedOver_; }
 

@@ -60,6 +60,17 @@ TEST_F(PathAgentBridges, UnseenTheAgentAloneCarriesTheBodyAndSwitchedOffTheBridg
     RunToArrival(agent, 30);
     EXPECT_THAT(body.transform.Position(), IsNear(kInClassroom, 0.3f));
 
+    // A body whose mesh is put away is no more seen than one out of view.
+    SceneObject& hidden = Walker(kYard);
+    SceneObject& mesh = hidden.AddChild("Mesh");
+    mesh.Add<Model>(Solids::Sphere(0.3f).Build());
+    mesh.SetActive(false);
+    RunFrames(2);
+    ASSERT_TRUE(hidden.Get<PathAgent>()->SetDestination(kInClassroom));
+    RunFrames(2);
+    EXPECT_TRUE(hidden.Get<PathAgentBridge>()->AgentCarriesBody());
+    EXPECT_FALSE(hidden.Get<CharacterMover>()->IsEnabled());
+
     body.Get<PathAgentBridge>()->SetEnabled(false);
     EXPECT_TRUE(agent.movesBody && agent.turnsBody);
     EXPECT_FALSE(body.Get<PhysicsBody>()->IsKinematic());
