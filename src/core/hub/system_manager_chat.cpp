@@ -5,6 +5,7 @@
 #include "characters/controller/chat_bubble_layout.h"
 #include "characters/controller/chat_hp_ui.h"
 #include "core/hub/system_manager.h"
+#include "platform/character/health_monitor.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/screen.h"
 #include "platform/ui/canvas.h"
@@ -56,7 +57,8 @@ std::vector<Ref<ChatHP_UI>> BubblesOf(const std::array<Ref<SceneObject>, 10>& po
 void SystemManager::StepChatLayout() {
     std::vector<Rect> keepClear;
     for (const Ref<SceneObject>& panel :
-         {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message})
+         {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message,
+          m_HealthMonitor ? Ref<SceneObject>(m_HealthMonitor->Object()) : Ref<SceneObject>{}})
         if (panel && panel->IsActive()) keepClear.push_back(PlacementOf(*panel).Bounds());
     StackSubtitles(keepClear);
     SpreadChatBubbles(std::move(keepClear));
@@ -64,7 +66,17 @@ void SystemManager::StepChatLayout() {
 
 /// The latest line lowest, at the subtitles' own spot, and each earlier one over it; the bubbles keep clear of them.
 void SystemManager::StackSubtitles(std::vector<Rect>& keepClear) {
-    const std::vector<Ref<ChatHP_UI>> subtitles = BubblesOf(chatUI, &ChatHP_UI::ShowsSubtitle, &ChatHP_UI::lineNumber);
+    // The same words from several unseen speakers at once (everyone at lunch) stand once, the latest.
+    std::vector<Ref<ChatHP_UI>> subtitles;
+    const std::vector<Ref<ChatHP_UI>> all = BubblesOf(chatUI, &ChatHP_UI::ShowsSubtitle, &ChatHP_UI::lineNumber);
+    for (const Ref<ChatHP_UI>& bubble : all | std::views::reverse) {
+        const bool said = std::ranges::any_of(
+            subtitles, [&](const Ref<ChatHP_UI>& kept) { return kept->Jimaku->text == bubble->Jimaku->text; });
+        if (said)
+            bubble->Jimaku->Object().Get<Widget>()->position = ChatHP_UI::kHiddenSubtitle;
+        else
+            subtitles.insert(subtitles.begin(), bubble);
+    }
     const auto waiting = std::ssize(subtitles) - std::min<std::ptrdiff_t>(std::ssize(subtitles), kShownSubtitles);
     for (const Ref<ChatHP_UI>& bubble : subtitles | std::views::take(waiting))
         bubble->Jimaku->Object().Get<Widget>()->position = ChatHP_UI::kHiddenSubtitle;

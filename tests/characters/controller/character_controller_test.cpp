@@ -18,6 +18,7 @@
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/character/follow_camera.h"
+#include "platform/character/health_monitor.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
@@ -252,6 +253,13 @@ protected:
     }
     Rect ClockPanel() { return Ui::ScreenRect(*hub->m_CanvasTimeText->Object().Parent()); }
     static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+    /// Within the screen's safe area, to a hundredth of a pixel.
+    static bool OnScreen(const Rect& rect) {
+        const Rect area = Screen::SafeArea();
+        constexpr float kSlack = 0.01f;
+        return rect.min.x >= area.min.x - kSlack && rect.min.y >= area.min.y - kSlack &&
+               rect.max.x <= area.max.x + kSlack && rect.max.y <= area.max.y + kSlack;
+    }
 
     static constexpr float kOverHead = 0.22f;
 };
@@ -272,7 +280,7 @@ TEST_F(Talkers, BubblesOfSpeakersStandingCloseStackUpSoThatNoneHidesAnother) {
     EXPECT_NEAR(firstRect.min.y, first->m_uiPos.y, 1);
     for (std::size_t i = 0; i < speakers.size(); ++i) {
         const Rect sheet = SheetOf(speakers[i]);
-        EXPECT_EQ(sheet.Intersection(Screen::SafeArea()), sheet) << i;
+        EXPECT_TRUE(OnScreen(sheet)) << i;
         EXPECT_LT(std::abs(sheet.Center().x - BubbleOf(speakers[i])->m_uiPos.x), 30) << i << " stays over its speaker";
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(sheet, SheetOf(speakers[j]))) << j << " and " << i;
     }
@@ -283,14 +291,18 @@ TEST_F(Talkers, ABubbleNearAnEdgeOfTheScreenOrUnderTheClockIsMovedJustInside) {
     const Ref<SceneObject> speaker = SpeakerAt("Aoi", {});
     const Vec2 screen = Screen::Size();
     const Rect clock = ClockPanel();
-    for (const Vec2& pixel : {Vec2{screen.x - 8, screen.y / 2}, Vec2{8, screen.y / 3},
-                              Vec2{screen.x / 2, screen.y - 20}, Vec2{clock.Center().x, clock.min.y - 30}}) {
+    ASSERT_TRUE(hub->m_HealthMonitor);
+    const Rect health = Ui::ScreenRect(hub->m_HealthMonitor->Object());
+    for (const Vec2& pixel :
+         {Vec2{screen.x - 8, screen.y / 2}, Vec2{8, screen.y / 3}, Vec2{screen.x / 2, screen.y - 20},
+          Vec2{clock.Center().x, clock.min.y - 30}, Vec2{health.Center().x, health.min.y - 30}}) {
         Place(speaker, pixel);
         Say(speaker, "Over here!");
         RunFrames(2);
         const Rect sheet = SheetOf(speaker);
-        EXPECT_EQ(sheet.Intersection(Screen::SafeArea()), sheet) << pixel.x << ", " << pixel.y;
+        EXPECT_TRUE(OnScreen(sheet)) << pixel.x << ", " << pixel.y;
         EXPECT_FALSE(Overlap(sheet, clock)) << pixel.x << ", " << pixel.y;
+        EXPECT_FALSE(Overlap(sheet, health)) << "over the player's health, " << pixel.x << ", " << pixel.y;
         const Vec2 point{Ui::ScreenRect(BubbleOf(speaker)->Object()).Center().x,
                          Ui::ScreenRect(BubbleOf(speaker)->Object()).min.y};
         EXPECT_LT(glm::distance(point, BubbleOf(speaker)->m_uiPos), sheet.Size().x / 2 + clock.Size().y)
@@ -327,6 +339,14 @@ TEST_F(Talkers, SubtitlesOfSeveralUnseenSpeakersStandOneOverAnotherTheLatestLowe
     EXPECT_TRUE(Overlap(Ui::ScreenRect(BubbleOf(speakers[0])->Jimaku->Object()), Screen::SafeArea()))
         << "the oldest comes back";
     EXPECT_EQ(BubbleOf(speakers[2])->Jimaku->Object().Get<Widget>()->position, BubbleOf(speakers[2])->JimakuPosition);
+
+    // Two at lunch say the same words: they stand once, the later.
+    speakers[3]->transform.SetPosition({2, 0, -4});
+    Say(speakers[1], "Gulp gulp...Delicious!");
+    Say(speakers[3], "Gulp gulp...Delicious!");
+    RunFrames(2);
+    EXPECT_EQ(BubbleOf(speakers[1])->Jimaku->Object().Get<Widget>()->position, ChatHP_UI::kHiddenSubtitle);
+    EXPECT_EQ(BubbleOf(speakers[3])->Jimaku->Object().Get<Widget>()->position, BubbleOf(speakers[3])->JimakuPosition);
 }
 
 }  // namespace
