@@ -10,9 +10,9 @@ namespace kiramo::People {
 
 /// Metres from the camera to a person's feet beyond which the person is drawn at the far level. Seen from even a
 /// metre away the far body differs from the near one only in the facets of its hair and the softness of its eyes;
-/// at this distance a person is about a fifth of the view's height at 1024x576, and the switch hardly shows. It is
+/// at this distance a person is about a quarter of the view's height at 1024x576, and the switch hardly shows. It is
 /// as near as that so that a full classroom, seen from its front, stays within a view's budget.
-inline constexpr float kFarBeyond = 7;
+inline constexpr float kFarBeyond = 6;
 /// The size of the far body's cells: what lies closer together than this within one piece becomes one point.
 inline constexpr float kFarCell = 0.05f;
 
