@@ -17,19 +17,20 @@
 
 namespace kiramo {
 
+void CharacterAI::ChangeBackAndSendUniformHome() {
+    const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
+    isClothChanged = !(outfits && outfits->ChangeCloth(Object(), CharacterBaseManager::Cloth::SeihukuB, RestoreCloth));
+    if (const Ref<CharacterAI> restored = RestoreCloth ? RestoreCloth->Get<CharacterAI>() : Ref<CharacterAI>{}) {
+        restored->isActionMode = ActionMode::SleepDiss;
+        restored->isClothChanged = false;
+    }
+    isActionMode = ActionMode::None;
+}
+
 void CharacterAI::SleepDiss() {
     WillDestroyObjReset();
     if (isClothChanged && RestoreCloth) {
-        // Back onto the uniform's body first.
-        const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
-        isClothChanged =
-            !(outfits && outfits->ChangeCloth(Object(), CharacterBaseManager::Cloth::SeihukuB, RestoreCloth));
-        if (const Ref<CharacterAI> restored = RestoreCloth->Get<CharacterAI>()) {
-            // The uniform's body goes home in its turn.
-            restored->isActionMode = ActionMode::SleepDiss;
-            restored->isClothChanged = false;
-        }
-        isActionMode = ActionMode::None;
+        ChangeBackAndSendUniformHome();
     } else {
         KabanToru();
         isSleepDiss = true;

@@ -870,6 +870,8 @@ private:
     void TakeTargetHeading(bool Reset);
     void CompassTurn(float heading, bool Reset);
     void SleepDiss();
+    /// Back onto the uniform's body, which then goes home for the night in its turn.
+    void ChangeBackAndSendUniformHome();
     void ChangeClothes(bool Reset);
     void FetchSchedule(bool afterSchool);
     void RideHorse();

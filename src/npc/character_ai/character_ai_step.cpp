@@ -219,14 +219,7 @@ bool CharacterAI::SitClubSeat() {
         // A body in club kit has no chair of its own: the student changes back and goes home from the uniform's body.
         const bool otherBody = RestoreCloth && RestoreCloth.Get() != &Object();
         if (!isClothChanged || !otherBody) return true;
-        const Ref<CharacterBaseManager> outfits = CharacterBaseManager::Instance;
-        isClothChanged =
-            !(outfits && outfits->ChangeCloth(Object(), CharacterBaseManager::Cloth::SeihukuB, RestoreCloth));
-        if (const Ref<CharacterAI> restored = RestoreCloth->Get<CharacterAI>()) {
-            restored->isActionMode = ActionMode::SleepDiss;
-            restored->isClothChanged = false;
-        }
-        isActionMode = ActionMode::None;
+        ChangeBackAndSendUniformHome();
         Object().SetActive(false);
         return false;
     }
