@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/touch_button.h"
 #include "platform/ui/widget.h"
 
 namespace kiramo {
@@ -60,6 +61,10 @@ void SystemManager::StepChatLayout() {
          {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message,
           m_HealthMonitor ? Ref<SceneObject>(m_HealthMonitor->Object()) : Ref<SceneObject>{}})
         if (panel && panel->IsActive()) keepClear.push_back(PlacementOf(*panel).Bounds());
+    // And of the round buttons on the screen, so that a line never hides a control.
+    if (m_CanvasUserController)
+        for (const Ref<TouchButton>& button : m_CanvasUserController->GetAllInChildren<TouchButton>())
+            keepClear.push_back(PlacementOf(button->Object()).Bounds());
     StackSubtitles(keepClear);
     SpreadChatBubbles(std::move(keepClear));
 }

@@ -10,6 +10,7 @@
 #include "characters/controller/seats.h"
 #include "characters/is_rendered.h"
 #include "content/screens/hud/hub_hud.h"
+#include "content/screens/hud/touch_layer.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/system/screen.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/label.h"
+#include "platform/ui/touch_button.h"
 #include "platform/ui/widget.h"
 #include "support/fixtures.h"
 
@@ -308,6 +310,20 @@ TEST_F(Talkers, ABubbleNearAnEdgeOfTheScreenOrUnderTheClockIsMovedJustInside) {
         EXPECT_LT(glm::distance(point, BubbleOf(speaker)->m_uiPos), sheet.Size().x / 2 + clock.Size().y)
             << "no further than it must";
     }
+}
+
+TEST_F(Talkers, ABubbleOverARoundButtonMovesOffItSoThatNoLineHidesAControl) {
+    const TouchLayer controls = BuildTouchLayer(SceneObject::Create("Touch"));
+    hub->m_CanvasUserController = controls.root;
+    RunFrames(1);
+    const Rect jump = Ui::ScreenRect(controls.jump->Object());
+    const Ref<SceneObject> speaker = SpeakerAt("Aoi", {jump.Center().x, jump.min.y + 4});
+    Say(speaker, "Over here!");
+    RunFrames(2);
+    const Rect sheet = SheetOf(speaker);
+    EXPECT_TRUE(OnScreen(sheet));
+    for (const Ref<TouchButton>& button : controls.root->GetAllInChildren<TouchButton>())
+        EXPECT_FALSE(Overlap(sheet, Ui::ScreenRect(button->Object()))) << button->Object().name;
 }
 
 TEST_F(Talkers, SubtitlesOfSeveralUnseenSpeakersStandOneOverAnotherTheLatestLowest) {
