@@ -56,6 +56,11 @@ std::vector<Ref<ChatHP_UI>> BubblesOf(const std::array<Ref<SceneObject>, 10>& po
 /// Several people may speak at once: their subtitles stand one over another and their bubbles apart, so that each
 /// can be read. The bubbles follow their speakers in the physics step; this puts them straight before drawing.
 void SystemManager::StepChatLayout() {
+    const bool anyShown = std::ranges::any_of(chatUI, [](const Ref<SceneObject>& slot) {
+        const Ref<ChatHP_UI> bubble = slot ? slot->Get<ChatHP_UI>() : Ref<ChatHP_UI>{};
+        return bubble && (bubble->ShowsBubble() || bubble->ShowsSubtitle());
+    });
+    if (!anyShown) return;
     std::vector<Rect> keepClear;
     for (const Ref<SceneObject>& panel :
          {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message,

@@ -100,17 +100,12 @@ void CharacterAI::EndCarry() {
     CarriedFrom.reset();
     HeldUpAt = GetTransform().Position();
     HeldUpSeconds = 0;
-    if (!m_RigidbodyCC) {
-        ActiveCol(true);
-        return;
-    }
-    if (m_Rigidbody) {
-        m_Rigidbody->SetKinematic(false);
-        m_Rigidbody->SetFrozen(Freeze::Rotation);
-    }
+    ActiveCol(true);
     // Made solid again through the mover, the capsule passes through whatever it is set down in.
-    m_RigidbodyCC->SetCapsuleMode(CapsuleMode::Trigger);
-    m_RigidbodyCC->SetCapsuleMode(CapsuleMode::Solid);
+    if (m_RigidbodyCC) {
+        m_RigidbodyCC->SetCapsuleMode(CapsuleMode::Trigger);
+        m_RigidbodyCC->SetCapsuleMode(CapsuleMode::Solid);
+    }
 }
 
 void CharacterAI::StartRoute() {

@@ -75,9 +75,6 @@ public:
     /// True while it decides how the body rises and sinks, in ShapeVelocity: the mover neither falls nor keeps to
     /// the ground meanwhile.
     virtual bool HoldsHeight() const { return false; }
-    /// False while the body rests on something of the ability's own (a seat, a bed): the mover does not look for the
-    /// ground under it meanwhile.
-    virtual bool StandsOnGround() const { return true; }
     /// Scales the speed that the mover's input asks for.
     virtual float SpeedFactor() const { return 1; }
 

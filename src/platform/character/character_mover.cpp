@@ -152,10 +152,8 @@ void CharacterMover::PassThroughWhatItStandsIn() {
     // What does not rise above a step under the feet is floor, and holds them up.
     const float floor = GetTransform().Position().y + stepHeight;
     for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, -kCapsuleSkin), {groundLayers})) {
-        if (!other || other.Get() == &capsule || (other->Body() && other->Body() == *body_)) continue;
-        if (other->Bounds().max.y <= floor || PassesThrough(*other)) continue;
-        other->Ignore(capsule);
-        passing_->push_back(other);
+        if (!other || IsOwn(*other) || PassesThrough(*other) || other->Bounds().max.y <= floor) continue;
+        StartPassing(*other, capsule);
     }
 }
 
@@ -183,14 +181,21 @@ void CharacterMover::PassBodiesInTheWay(const Vec3& moved) {
     Collider& capsule = **capsule_;
     const float feet = GetTransform().Position().y;
     for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers})) {
-        if (!other || other.Get() == &capsule || (other->Body() && other->Body() == *body_) || PassesThrough(*other))
-            continue;
+        if (!other || IsOwn(*other) || PassesThrough(*other)) continue;
         // Other bodies, and furniture; never the floor, walls or doors.
         const float top = other->Bounds().max.y;
         if (!other->Body() && (top <= feet + stepHeight || top > feet + kFurnitureHeight)) continue;
-        other->Ignore(capsule);
-        passing_->push_back(other);
+        StartPassing(*other, capsule);
     }
+}
+
+bool CharacterMover::IsOwn(const Collider& collider) const {
+    return &collider == capsule_->Get() || (collider.Body() && collider.Body() == *body_);
+}
+
+void CharacterMover::StartPassing(Collider& other, Collider& capsule) {
+    other.Ignore(capsule);
+    passing_->push_back(Ref<Collider>(other));
 }
 
 bool CharacterMover::PassesThrough(const Collider& collider) const {
@@ -404,7 +409,6 @@ void CharacterMover::OnPhysicsStep() {
     if (*lastPosition_) PassBodiesInTheWay((GetTransform().Position() - **lastPosition_) / Step());
     RideCarrier();
     const bool wasGrounded = grounded_;
-    // A body held at its height (on a seat, in a bed) stands on nothing: the ground under it is not looked for.
     FindGround();
     StartAutomaticAbilities();
     bool movesItself = true;

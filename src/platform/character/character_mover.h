@@ -191,6 +191,9 @@ private:
     /// Lets what the capsule has come clear of meet it again.
     void LeaveWhatItPassedThrough();
     bool PassesThrough(const Collider& collider) const;
+    /// The capsule itself, or a collider of the same body.
+    bool IsOwn(const Collider& collider) const;
+    void StartPassing(Collider& other, Collider& capsule);
     void StartAutomaticAbilities();
     /// The level velocity wished for, in the world.
     Vec3 WishedVelocity(std::vector<Ref<CharacterAbility>>& active);

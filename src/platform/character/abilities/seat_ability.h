@@ -29,7 +29,6 @@ public:
     bool AllowsMovement() const override { return false; }
     bool AllowsItems() const override { return false; }
     bool HoldsHeight() const override { return true; }
-    bool StandsOnGround() const override { return false; }
     bool MoveStep() override;
 
 protected:

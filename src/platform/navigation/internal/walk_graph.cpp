@@ -74,16 +74,12 @@ WalkGraph::WalkGraph(std::shared_ptr<const WalkData> data)
         for (const int index : grid_.SolidsOf(tile))
             if (data_->solids[index].Normal().y > kLeastUpward) floors.all.push_back(data_->solids[index]);
         if (floors.all.size() <= kFewFloors) continue;
-        constexpr float kSquare = TileGrid::kSide / kFloorSquaresPerSide;
         const Vec2 corner = Vec2{origin.x, origin.z} + Vec2{grid_.PlaceOf(tile)} * TileGrid::kSide;
         floors.squares.resize(kFloorSquaresPerSide * kFloorSquaresPerSide);
         for (const WalkTriangle& floor : floors.all) {
             const Box box = floor.Bounds();
-            const auto square = [&](float metres) {
-                return std::clamp(static_cast<int>(std::floor(metres / kSquare)), 0, kFloorSquaresPerSide - 1);
-            };
-            for (int z = square(box.min.z - corner.y); z <= square(box.max.z - corner.y); ++z)
-                for (int x = square(box.min.x - corner.x); x <= square(box.max.x - corner.x); ++x)
+            for (int z = FloorSquare(box.min.z - corner.y); z <= FloorSquare(box.max.z - corner.y); ++z)
+                for (int x = FloorSquare(box.min.x - corner.x); x <= FloorSquare(box.max.x - corner.x); ++x)
                     floors.squares[static_cast<std::size_t>(z * kFloorSquaresPerSide + x)].push_back(floor);
         }
     }
@@ -149,13 +145,10 @@ const std::vector<WalkTriangle>& WalkGraph::FloorsAround(const Vec3& point) cons
     const int tile = grid_.TileAt(point);
     const TileFloors& floors = floors_[static_cast<std::size_t>(tile)];
     if (floors.squares.empty()) return floors.all;
-    constexpr float kSquare = TileGrid::kSide / kFloorSquaresPerSide;
     const Vec3 offset = grid_.Bounds().NearestPoint(point) - grid_.Bounds().min;
     const Vec2 inTile = Vec2{offset.x, offset.z} - Vec2{grid_.PlaceOf(tile)} * TileGrid::kSide;
-    const auto square = [](float metres) {
-        return std::clamp(static_cast<int>(std::floor(metres / kSquare)), 0, kFloorSquaresPerSide - 1);
-    };
-    return floors.squares[static_cast<std::size_t>(square(inTile.y) * kFloorSquaresPerSide + square(inTile.x))];
+    return floors
+        .squares[static_cast<std::size_t>(FloorSquare(inTile.y) * kFloorSquaresPerSide + FloorSquare(inTile.x))];
 }
 
 Vec3 WalkGraph::OnFloor(const MeshSpot& spot) const {

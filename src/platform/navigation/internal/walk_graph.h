@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -62,6 +64,11 @@ private:
     };
     static constexpr int kFloorSquaresPerSide = 8;
     static constexpr std::size_t kFewFloors = 32;
+    /// The row or column of a tile's squares that lies so many metres in from its south-west corner.
+    static int FloorSquare(float metres) {
+        constexpr float kSquare = TileGrid::kSide / kFloorSquaresPerSide;
+        return std::clamp(static_cast<int>(std::floor(metres / kSquare)), 0, kFloorSquaresPerSide - 1);
+    }
     const std::vector<WalkTriangle>& FloorsAround(const Vec3& point) const;
 
     std::vector<TileFloors> floors_;
