@@ -81,6 +81,9 @@ public:
     /// In every physics step while it runs, before the mover moves. False: the ability has placed the body itself,
     /// and the mover leaves it where it is in this step.
     virtual bool MoveStep() { return true; }
+    /// True while MoveStep puts the body where it must be in every step, whatever lies under it: the mover does not
+    /// look for the ground meanwhile.
+    virtual bool PlacesBody() const { return false; }
     /// After the mover has worked out the velocity it will give the body in this step, in metres a second.
     virtual void ShapeVelocity(Vec3& /*velocity*/) {}
 

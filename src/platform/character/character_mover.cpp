@@ -409,7 +409,8 @@ void CharacterMover::OnPhysicsStep() {
     if (*lastPosition_) PassBodiesInTheWay((GetTransform().Position() - **lastPosition_) / Step());
     RideCarrier();
     const bool wasGrounded = grounded_;
-    FindGround();
+    if (!std::ranges::any_of(ActiveAbilities(), [](const auto& ability) { return ability->PlacesBody(); }))
+        FindGround();
     StartAutomaticAbilities();
     bool movesItself = true;
     for (const Ref<CharacterAbility>& ability : ActiveAbilities())

@@ -10,6 +10,25 @@ using namespace detail;
 namespace {
 /// What an endless cast is cut to.
 constexpr float kLongestCastMetres = 1e4f;
+/// A ray that passes a collider's box by less than this is still tried against the collider itself.
+constexpr float kBoxSlackMetres = 0.01f;
+
+/// Whether the ray, as far as `length`, runs through the box.
+bool RunsThrough(const Vec3& origin, const Vec3& unit, float length, const Box& box) {
+    float enters = 0, leaves = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.min[axis] - kBoxSlackMetres, high = box.max[axis] + kBoxSlackMetres;
+        if (unit[axis] == 0) {
+            if (origin[axis] < low || origin[axis] > high) return false;
+            continue;
+        }
+        const float a = (low - origin[axis]) / unit[axis], b = (high - origin[axis]) / unit[axis];
+        enters = std::max(enters, std::min(a, b));
+        leaves = std::min(leaves, std::max(a, b));
+        if (enters > leaves) return false;
+    }
+    return true;
+}
 
 void Search(const Convex& shape, const Vec3& motion, const CastFilter& filter,
             const std::function<void(const Proxy&)>& visit) {
@@ -17,7 +36,7 @@ void Search(const Convex& shape, const Vec3& motion, const CastFilter& filter,
     if (!IsFinite(bounds.min + bounds.max + motion)) return;
     ColliderIndex& index = Service<ColliderIndex>();
     index.CatchUp();
-    index.Search(bounds, motion, [&](const Proxy& proxy) {
+    index.Search(bounds, motion, filter.layers, filter.triggers, [&](const Proxy& proxy) {
         const Collider& collider = *proxy.collider;
         if (filter.layers.Has(collider.Object().Layer()) && (filter.triggers || !collider.IsTrigger())) visit(proxy);
     });
@@ -69,9 +88,11 @@ std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float d
     for (std::size_t i = 0; i < rays.size(); ++i) {
         if (units[i] == Vec3{} || !IsFinite(rays[i].origin)) continue;
         const Convex point = Pill{rays[i].origin, rays[i].origin, 0};
-        for (const Proxy* proxy : near)
+        for (const Proxy* proxy : near) {
+            if (!RunsThrough(rays[i].origin, units[i], length, proxy->volume.Bounds())) continue;
             if (const std::optional<Approach> hit = proxy->volume.Sweep(point, units[i], length))
                 hits[i].push_back({proxy->collider, hit->point, hit->normal, hit->distance});
+        }
         std::ranges::sort(hits[i], {},
                           [](const CastHit& hit) { return std::pair(hit.distance, hit.collider->InstanceId()); });
     }

@@ -40,6 +40,25 @@ TEST_F(PhysicsCasts, RaysAndSpheresMeetEveryShapeWhereItsScaledSurfaceIs) {
     }
 }
 
+TEST_F(PhysicsCasts, ARayDownASeamOrCornerOfAFloorStillLandsOnIt) {
+    // Tiles of 1 m, each split along its diagonal, far from the origin as a town's floors are; and a block.
+    const Vec3 place{412, 0.03f, -187};
+    AddScenery("tiles", Tiles(4, 1), place);
+    AddScenery("block", BoxShape{{0.6f, 0.1f, 0.6f}}, place + Vec3{0, 0.05f, 3}, FromEuler(0, 45, 0));
+    const std::pair<Vec2, float> cases[] = {{{0, 0}, 0},    {{0.5f, 0.5f}, 0}, {{-1, 1}, 0},   {{0.25f, 0.25f}, 0},
+                                            {{1.3f, 1}, 0}, {{-2, -2}, 0},     {{0, 3}, 0.1f}, {{0.2f, 3.2f}, 0.1f}};
+    for (const auto& [across, height] : cases) {
+        SCOPED_TRACE(::testing::Message() << across.x << ", " << across.y);
+        const Vec3 above = place + Vec3{across.x, 1, across.y};
+        const std::optional<CastHit> hit = CastRay({above, -kUp}, 2);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, place.y + height, 1e-4f);
+        EXPECT_THAT(hit->normal, IsNear(kUp));
+        EXPECT_FALSE(CastRay({above - kUp * (1 + height + 0.01f), -kUp}, 2)) << "it has no back, nor a way out";
+    }
+    EXPECT_FALSE(CastRay({place + Vec3{2.01f, 1, 0}, -kUp}, 2));
+}
+
 TEST_F(PhysicsCasts, ACastSkipsWhatItStartsInTriggersAndOtherLayersAndSeesChangesAtOnce) {
     AddBody("self", kFigure, {});
     Collider& ring = AddScenery("ring", kBall, {0, 0, 2});
@@ -54,6 +73,10 @@ TEST_F(PhysicsCasts, ACastSkipsWhatItStartsInTriggersAndOtherLayersAndSeesChange
     EXPECT_EQ(names({}), "near far ");
     EXPECT_EQ(names({.triggers = true}), "ring near far ");
     EXPECT_FALSE(CastLine({}, {0, 0, 3.4f}));
+    ring.SetTrigger(false);
+    EXPECT_EQ(names({}), "ring near far ");
+    ring.SetTrigger(true);
+    EXPECT_EQ(names({}), "near far ");
 
     near.Object().SetLayer(kIgnoreRaycastLayer);
     EXPECT_EQ(names({}), "far ");

@@ -83,7 +83,9 @@ Spots BuildBaseballField(SceneObject& scenery) {
     spots.Add("First base", {{first.x, 0, first.y - 1}, 0});
     spots.Add("Second base", {{second.x - 1, 0, second.y - 1}, 45});
     spots.Add("Third base", {{third.x - 1, 0, third.y}, 90});
-    spots.Add("Pitcher", {{mound.x, kPaving, mound.y}, -135});
+    // Just before the rubber, facing the plate.
+    const Vec2 pitcher = mound - Vec2{0.35f / 1.41421f};
+    spots.Add("Pitcher", {{pitcher.x, kPaving, pitcher.y}, -135});
     spots.Add("Outfield", {{home.x + 50, 0, home.y + 50}, -135});
     return spots;
 }

@@ -30,6 +30,7 @@ public:
     bool AllowsItems() const override { return false; }
     bool HoldsHeight() const override { return true; }
     bool MoveStep() override;
+    bool PlacesBody() const override { return seated_; }
 
 protected:
     /// Where the body is held now; the body is put there in every physics step while seated.

@@ -51,13 +51,30 @@ void ColliderIndex::NoteAllBelow(const SceneObject& object, Change change) {
     for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) Note(*collider, change);
 }
 
+ColliderIndex::Shelf& ColliderIndex::ShelfOf(const Proxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    return (collider.IsTrigger() ? triggers_ : solids_).at(collider.Object().Layer());
+}
+
+template <typename Visit>
+void ColliderIndex::ForEachShelf(LayerSet layers, bool triggers, Visit&& visit) const {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!layers.Has(layer)) continue;
+        visit(solids_[layer]);
+        if (triggers) visit(triggers_[layer]);
+    }
+}
+
 void ColliderIndex::CatchUp() {
     if (changed_.empty()) return;
     for (const ProxyPtr& proxy : changed_)
         if (proxy->collider) Update(*proxy);
     changed_.clear();
-    still_.Rebalance();
-    mobile_.Rebalance();
+    for (std::array<Shelf, kLayerCount>* shelves : {&solids_, &triggers_})
+        for (Shelf& shelf : *shelves) {
+            shelf.still.Rebalance();
+            shelf.mobile.Rebalance();
+        }
 }
 
 void ColliderIndex::Update(Proxy& proxy) {
@@ -94,7 +111,8 @@ void ColliderIndex::Rebind(Proxy& proxy) {
 
 void ColliderIndex::Place(Proxy& proxy) {
     if (!proxy.volume.Exists()) return TakeOut(proxy);
-    BoxTree& tree = proxy.mobile ? mobile_ : still_;
+    Shelf& shelf = ShelfOf(proxy);
+    BoxTree& tree = proxy.mobile ? shelf.mobile : shelf.still;
     const Box bounds = Widened(proxy.volume.Bounds(), kContactMargin);
     if (proxy.tree == &tree && Holds(proxy.range, bounds)) return;
 
@@ -114,14 +132,17 @@ void ColliderIndex::SeekPairs(Proxy& proxy) {
     if (!std::exchange(proxy.seeksPairs, true)) seeking_.push_back(proxy.shared_from_this());
 }
 
-void ColliderIndex::Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const {
-    still_.Search(box, motion, visit);
-    mobile_.Search(box, motion, visit);
+void ColliderIndex::Search(const Box& box, const Vec3& motion, LayerSet layers, bool triggers,
+                           const std::function<void(Proxy&)>& visit) const {
+    ForEachShelf(layers, triggers, [&](const Shelf& shelf) {
+        shelf.still.Search(box, motion, visit);
+        shelf.mobile.Search(box, motion, visit);
+    });
 }
 
 void ColliderIndex::ForEachMobile(const std::function<void(Proxy&)>& visit) const {
     const Box everywhere{Vec3{std::numeric_limits<float>::lowest()}, Vec3{std::numeric_limits<float>::max()}};
-    mobile_.Search(everywhere, {}, visit);
+    ForEachShelf(LayerSet::All(), true, [&](const Shelf& shelf) { shelf.mobile.Search(everywhere, {}, visit); });
 }
 
 void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visit) {
@@ -135,8 +156,10 @@ void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visi
         const auto meet = [&](Proxy& other) {
             if (!proxy->pairedInRange.Overlaps(other.pairedInRange)) visit(*proxy, other);
         };
-        mobile_.Search(proxy->range, {}, meet);
-        if (proxy->mobile) still_.Search(proxy->range, {}, meet);
+        ForEachShelf(LayerSet::AllBut(ignoredLayers_.at(layer)), true, [&](const Shelf& shelf) {
+            shelf.mobile.Search(proxy->range, {}, meet);
+            if (proxy->mobile) shelf.still.Search(proxy->range, {}, meet);
+        });
     }
     for (const ProxyPtr& proxy : seeking_) {
         proxy->seeksPairs = false;

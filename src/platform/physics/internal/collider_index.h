@@ -27,8 +27,10 @@ public:
     void NoteAllBelow(const SceneObject& object, Change change);
     void CatchUp();
 
-    /// Shows `visit` at least those that `box` touches on its way along `motion`, in no particular order.
-    void Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const;
+    /// Shows `visit` at least those on `layers` that `box` touches on its way along `motion`, in no particular order;
+    /// triggers only if `triggers`.
+    void Search(const Box& box, const Vec3& motion, LayerSet layers, bool triggers,
+                const std::function<void(Proxy&)>& visit) const;
     void ForEachMobile(const std::function<void(Proxy&)>& visit) const;
     /// Shows `visit` every two that may have come within range of each other, or come to matter to each other, since
     /// the last call; some more than once.
@@ -46,8 +48,19 @@ private:
     void TakeOut(Proxy& proxy);
     void SeekPairs(Proxy& proxy);
 
-    BoxTree still_;
-    BoxTree mobile_;
+    /// The colliders of one layer, solid or trigger, in two trees: those that stay where they were put, and those
+    /// that move. A search looks only where what it wants can be, and a collider looks for neighbours only among
+    /// the layers that it may meet.
+    struct Shelf {
+        BoxTree still;
+        BoxTree mobile;
+    };
+    Shelf& ShelfOf(const Proxy& proxy);
+    template <typename Visit>
+    void ForEachShelf(LayerSet layers, bool triggers, Visit&& visit) const;
+
+    std::array<Shelf, kLayerCount> solids_;
+    std::array<Shelf, kLayerCount> triggers_;
     std::vector<ProxyPtr> changed_;
     std::vector<ProxyPtr> seeking_;
     std::array<LayerSet, kLayerCount> ignoredLayers_;

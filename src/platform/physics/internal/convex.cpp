@@ -167,7 +167,53 @@ std::optional<Approach> Advance(const Pill& mover, const Vec3& direction, float 
     return std::nullopt;
 }
 
+/// A point's way into a block, in closed form: where it first crosses a face, and which. Nothing if it starts inside.
+std::optional<Approach> PointIntoBlock(const Vec3& origin, const Vec3& direction, float length, const Block& block) {
+    const Vec3 a = (origin - block.center) * block.axes, along = direction * block.axes;
+    float enters = -kFar, leaves = kFar;
+    Vec3 face;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) {
+            if (std::abs(a[axis]) > block.half[axis]) return std::nullopt;
+            continue;
+        }
+        const float low = (-block.half[axis] - a[axis]) / along[axis],
+                    high = (block.half[axis] - a[axis]) / along[axis];
+        if (std::min(low, high) > enters) {
+            enters = std::min(low, high);
+            face = {};
+            face[axis] = along[axis] > 0 ? -1 : 1;
+        }
+        leaves = std::min(leaves, std::max(low, high));
+    }
+    if (enters < 0 || enters > leaves || enters > length) return std::nullopt;
+    return Approach{origin + direction * enters, block.axes * face, enters};
+}
+
+/// A point's way onto a triangle's front, in closed form. A point that passes a shared edge meets one of the two
+/// triangles, whichever way the rounding goes.
+std::optional<Approach> PointOntoTriangle(const Vec3& origin, const Vec3& direction, float length,
+                                          const Triangle& triangle) {
+    const float closing = glm::dot(triangle.normal, direction);
+    if (closing >= 0) return std::nullopt;
+    const float distance = glm::dot(triangle.corners[0] - origin, triangle.normal) / closing;
+    if (distance < 0 || distance > length) return std::nullopt;
+    const Vec3 point = origin + direction * distance;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 edge = triangle.Edge(i);
+        if (glm::dot(glm::cross(edge, point - triangle.corners[i]), triangle.normal) <
+            -kGrazeMetres * glm::length(edge))
+            return std::nullopt;
+    }
+    return Approach{point, triangle.normal, distance};
+}
+
 std::optional<Approach> SweepPill(const Pill& mover, const Vec3& direction, float length, const Convex& piece) {
+    if (mover.radius == 0 && mover.a == mover.b) {
+        if (const Block* block = std::get_if<Block>(&piece)) return PointIntoBlock(mover.a, direction, length, *block);
+        if (const Triangle* triangle = std::get_if<Triangle>(&piece))
+            return PointOntoTriangle(mover.a, direction, length, *triangle);
+    }
     if (mover.radius <= kGrazeMetres) {
         std::optional<Approach> hit = Advance(mover, direction, length, piece);
         if (const Triangle* triangle = std::get_if<Triangle>(&piece); hit && triangle) hit->normal = triangle->normal;

@@ -67,7 +67,7 @@ void HoldBackFastMovers(const ColliderIndex& index, const SolidPairs& solids) {
         const auto meet = [&](const Proxy& other) {
             if (solids.CanCollide(*mover, other)) HoldBack(*mover, other);
         };
-        index.Search(mover->volume.Bounds(), MotionOf(*mover), meet);
+        index.Search(mover->volume.Bounds(), MotionOf(*mover), LayerSet::All(), true, meet);
         // Two that rush at each other can meet where neither is yet.
         for (const Proxy* other : fast) {
             const float reach = glm::length(MotionOf(*mover) - MotionOf(*other));
