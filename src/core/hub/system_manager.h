@@ -36,6 +36,7 @@ class SkinnedModel;
 class Label;
 class SceneObject;
 class Sun;
+class SentakusiCommandManager;
 
 /// The town's hub: the clock and calendar, the frame slots over which periodic work is spread, the music, the HUD's
 /// clock and money, the message box, event notices, money, and the talk and choice panels. One sits on one object of
@@ -216,7 +217,8 @@ public:
     Ref<SceneObject> m_CanvasEventNotice;
     Ref<Label> m_EventNoticeText;
     Ref<SceneObject> m_CanvasTalk;
-    Ref<SceneObject> m_CanvasCommand;  ///< The choice panel.
+    Ref<SceneObject> m_CanvasCommand;                 ///< The choice panel.
+    Ref<SentakusiCommandManager> m_SentakusiCommand;  ///< Its title and answers.
     Ref<SceneObject> m_CanvasCarSpeed;
     Ref<Label> m_CanvasCarSpeedText;
     Ref<SceneObject> m_CanvasGameSetting, m_CanvasSystemSetting;

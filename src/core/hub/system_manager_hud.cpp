@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "characters/character_status.h"
+#include "conversation/sentakusi_command_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
@@ -224,13 +225,15 @@ void SystemManager::HideTalk() {
     Clock::SetTimeScale(1);
 }
 
-void SystemManager::ShowSentakusi(const std::string& /*title*/, const std::vector<std::string>& /*str*/) {
+void SystemManager::ShowSentakusi(const std::string& title, const std::vector<std::string>& str) {
     SetDragThreshold(25);
     ChoiceSentakusi = -1;
     isWaitingSentaku = true;
     SousaCanvasActive(false);
+    if (m_SentakusiCommand) m_SentakusiCommand->SetText(title, str);
     SetShown(m_CanvasCommand, true);
     Clock::SetTimeScale(0);
+    if (m_SentakusiCommand) m_SentakusiCommand->HideTitleCheck();
 }
 
 void SystemManager::HideSentakusi() {

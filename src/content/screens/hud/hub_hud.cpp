@@ -6,6 +6,7 @@
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/skins.h"
+#include "conversation/sentakusi_command_manager.h"
 #include "core/hub/system_manager.h"
 #include "core/utilities/screen_shot_share.h"
 #include "platform/character/health_monitor.h"
@@ -22,7 +23,8 @@ using namespace Widgets;
 
 constexpr int kOverTouchControls = 5;
 constexpr int kPanelsOrder = 20;
-constexpr int kChoiceButtons = 4;
+/// As many as the longest list of answers that anyone asks for.
+constexpr int kChoiceButtons = 6;
 constexpr float kStripHeight = 40;
 /// Clear of the round menu buttons along the top left, which reach to about x 330.
 constexpr float kMessageLeft = 12, kMessageTop = -104;
@@ -108,15 +110,22 @@ void AddTalkPanel(SystemManager& hub) {
     hub.m_CanvasTalk = dialog.panel.Root();
 }
 
-/// A question with up to four answers; each answer stores its number for whoever asked.
+/// A question with up to six answers; each answer stores its number for whoever asked.
 void AddChoicePanel(SystemManager& hub) {
     const Dialog dialog = AddDialog(SceneObject::Create("CanvasCommand"), "", {520, 300}, kPanelsOrder, Theme::kLilac);
     dialog.close.Object().SetActive(false);
+    SentakusiCommandManager& choices = dialog.panel.Add<SentakusiCommandManager>();
+    choices.TitleObj = dialog.title.Object().Parent();
+    choices.Title = dialog.title;
     for (int choice = 1; choice <= kChoiceButtons; ++choice) {
         Button& button = AddButton(dialog.body, "Choice" + std::to_string(choice), "", ButtonStyle::Plain, 460);
-        button.clicked.Listen(hub, [&hub, choice] { hub.ChoiceSentakusi = choice; });
+        ButtonSentakuSi& answer = button.Object().Add<ButtonSentakuSi>();
+        button.clicked.Listen(answer, [&answer, choice] { answer.OnSentakuPress(choice); });
+        choices.Sentakusi.push_back(button.Object());
     }
+    choices.FindLabels();
     hub.m_CanvasCommand = dialog.panel.Root();
+    hub.m_SentakusiCommand = choices;
 }
 
 /// A speech bubble: the speaker's name and a small health bar over the line, on a paper balloon whose point rests
