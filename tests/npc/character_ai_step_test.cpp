@@ -73,6 +73,23 @@ TEST_F(Brains, AWalkerHeldUpOnItsWayIsCarriedOnPastWhatHoldsItUpAndWalksByItself
     EXPECT_EQ(brain.Object().Get<CharacterMover>()->GetCapsuleMode(), CapsuleMode::Solid);
 }
 
+TEST_F(Brains, AHiddenWalkerPushedOffTheEndOfItsPathBeforeItsBrainLooksIsSentOnAgain) {
+    CharacterAI& brain = Walker(kYard, {kInClassroom}, CharacterAI::PatrolMode::NavMesh);
+    SceneObject& body = brain.Object();
+    body.AddChild("Mesh").Add<Model>(Solids::Cuboid(Vec3{0.4f, 1.6f, 0.3f}).Build());
+    body.Get<PathAgentBridge>()->agentAloneOffScreen = true;
+    brain.CharaView(false);
+    RunFrames(5);
+    ASSERT_TRUE(body.Get<PathAgent>()->HasPath());
+    // As an arrived agent is pushed by the crowd: its path done, but out of its point's reach.
+    PathAgent& agent = *body.Get<PathAgent>();
+    agent.Warp(kInClassroom + Vec3{1.5f, 0, 0.5f});
+    ASSERT_FALSE(agent.HasPath());
+    RunUntilDone(brain, 20);
+    EXPECT_TRUE(brain.PatrolEnd);
+    EXPECT_LT(LengthSquared(body.transform.Position() - kInClassroom), 1.5f);
+}
+
 TEST_F(Brains, AHiddenBodyFrozenWithItsControllerStillOnIsCarriedAlongItsWalkMeshRoute) {
     // As a body hidden while it sat is when it gets up: frozen, but its controller left on.
     CharacterAI& brain = Walker(kYard, {kDoorway + Vec3{0, 0, -1}, kInClassroom}, CharacterAI::PatrolMode::NavMesh);

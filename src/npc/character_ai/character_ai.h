@@ -759,6 +759,8 @@ private:
     bool ControllerEnabled() const;
     bool AgentEnabled() const;
     bool AgentHasPath() const;
+    /// Gives the agent its point again when it has lost its path short of it.
+    void SendOnAgain();
     bool AgentPathPending() const;
     bool BodyFrozen() const;
     void SetAgentMovesBody(bool moves);

@@ -41,6 +41,7 @@ void CharacterAI::RouteStep(float viewDistance) {
         // the furniture on its way to a chair.
         const bool kinematic = m_Rigidbody && m_Rigidbody->IsKinematic();
         SetAgentMovesBody(!ControllerEnabled() || BodyFrozen() || kinematic);
+        if (distance >= kArriveDistance) SendOnAgain();
     } else if (isPatrolMode == PatrolMode::Point) {
         PointModeMove(viewDistance);
         SamePositionCheck();
@@ -93,6 +94,15 @@ void CharacterAI::CarryPastWhatHoldsItUp() {
     if (m_NavMeshAgent) m_NavMeshAgent->Warp(here);
     if (Agent_Target && m_NavMeshAgent) m_NavMeshAgent->SetDestination(Agent_Target->Position());
     ActiveCol(false);
+}
+
+void CharacterAI::SendOnAgain() {
+    // An agent that has arrived stands like any other walker and is pushed aside by those passing, so one can be
+    // pushed off the end of its path before a brain at the low rate looks: it has no path left, and its point is out
+    // of reach.
+    if (!Agent_Target || !m_NavMeshAgent || !m_NavMeshAgent->IsEnabled()) return;
+    if (AgentHasPath() || AgentPathPending()) return;
+    m_NavMeshAgent->SetDestination(Agent_Target->Position());
 }
 
 void CharacterAI::EndCarry() {
