@@ -58,6 +58,8 @@ TEST_F(OutfitsAndCrowd, AStudentChangesIntoGymKitAndBackWithHerOwnFace) {
     ASSERT_TRUE(outfits.ChangeCloth(*girl, Cloth::Gym, {}));
     const Ref<SceneObject> kit = roster.StudentOfID(17);
     ASSERT_TRUE(kit);
+    // Put here in the middle of her walk to school, she would walk on in her kit: she is held to be looked at.
+    kit->Get<CharacterAI>()->SetEnabled(false);
     EXPECT_NE(kit.Get(), girl.Get());
     EXPECT_FALSE(girl->IsActiveSelf());
     EXPECT_TRUE(face->IsWithin(*kit)) << "her face and hair are on the kit's body";
@@ -120,7 +122,9 @@ TEST_F(OutfitsAndCrowd, EveryKitCarriesTheFaceWhereItsOwnBodyDoes) {
             own->Get<CharacterAI>()->RestoreCloth = own;
             ASSERT_TRUE(outfits.ChangeCloth(*own, kit, {}));
             const Ref<SceneObject> worn = roster.StudentOfID(wearer.id);
+            worn->Get<CharacterAI>()->SetEnabled(false);
             play.Wait(0.5f);
+            worn->Get<CharacterAI>()->SetEnabled(true);
             EXPECT_TRUE(face->IsWithin(*worn));
             // Standing bodies sway a few millimetres as they breathe, and the two are seen at different moments of it.
             EXPECT_LT(glm::distance(FaceOnBody(*face), onOwn), kBreathingSway)
