@@ -114,7 +114,7 @@ TEST_F(SchoolGrounds, EverySpotTheGameNeedsIsOnSolidGroundAndReachedFromTheGate)
                                       "Tennis/Court 1/Door",
                                       "Club house/Door"};
     for (const char* prefix : {"Ground/Track ", "Ground/Stand seat ", "Bicycle shed/Rack ", "Garden/Seat ",
-                               "Forecourt/Seat ", "Gym/Bench seat "}) {
+                               "Forecourt/Seat ", "Forecourt/Wait ", "Gym/Bench seat "}) {
         const std::vector<std::string> more = spots_->spots.Names(std::string("School grounds/") + prefix);
         EXPECT_FALSE(more.empty()) << prefix;
         for (const std::string& name : more) names.push_back(name.substr(std::string("School grounds/").size()));

@@ -27,6 +27,10 @@ constexpr float kBayWest = 107.9f, kBayDepth = 5.5f, kBayWidth = 2.5f, kFirstBay
 constexpr int kBays = 9;
 constexpr float kFlowerBedDrawDistance = 35, kHedgeDrawDistance = 60, kBedDrawDistance = 90;
 constexpr Rect kBicycleShed{{28, 21}, {52, 27}};
+/// The waiting places before the doors: a grid over the square, east of the way from the gate to the doors and
+/// clear of the clock, the flag pole and the beds.
+constexpr int kWaitRows = 6, kWaitColumns = 6;
+constexpr float kWaitWest = 74, kWaitSouth = 69.2f, kWaitApart = 2.6f;
 
 /// Flower beds are low and busy with petals: from afar they are a smudge of colour that the lawn shows as well.
 void DrawFlowerBedsNear(SceneObject& things) {
@@ -141,6 +145,15 @@ Spots Forecourt(SceneObject& scenery) {
     Props::AddFlagPole(things, {{88, kPaving, 78}, 180});
     DrawNear(things, 75);
     DrawFlowerBedsNear(things);
+    // Where those who come early wait in small groups for the doors to open, loosely over the square east of the
+    // way to the doors, each home's children at one of them.
+    RandomSource scatter(77);
+    for (int row = 0; row < kWaitRows; ++row)
+        for (int column = 0; column < kWaitColumns; ++column) {
+            const Vec3 at{kWaitWest + kWaitApart * static_cast<float>(column) + scatter.Float(-0.5f, 0.5f), kPaving,
+                          kWaitSouth + kWaitApart * static_cast<float>(row) + scatter.Float(-0.5f, 0.5f)};
+            AddNumbered(spots, "Forecourt/Wait", {at, scatter.Float(-60, 60)});
+        }
     spots.Add("Flag pole", {{88, kPaving, 76.5f}, 0});
     spots.Add("Clock", {{70, kPaving, 74}, 0});
     spots.Add("Forecourt", {{kGateX, kPaving, 50}, 0});
