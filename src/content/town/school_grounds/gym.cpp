@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -32,6 +33,8 @@ const float kStageFront = kInside.max.y - kStageDepth;
 /// The court runs across the hall, from hoop to hoop between its long walls.
 const Vec2 kCourtCentre{(kInside.min.x + kInside.max.x) / 2, 162};
 constexpr float kCourtLength = 24, kCourtWidth = 14;
+/// How far inside the court's end and side lines a ring round it runs.
+constexpr float kRingInsetEnds = 3, kRingInsetSides = 1.5f;
 
 /// A basketball court in white lines on the boards, its keys in orange, painted into one texture of the court and a
 /// margin round it, so that from across the hall its lines stay whole and fade softly instead of breaking into dashes.
@@ -255,6 +258,13 @@ Spots Fittings(SceneObject& root) {
         Props::AddBasketballHoop(fittings, {{kCourtCentre.x + half + 1.2f, kGymFloor, kCourtCentre.y}, -90});
     spots.Add("Hoop West", west.spots.At("Use"));
     spots.Add("Hoop East", east.spots.At("Use"));
+    // The corners of a ring round the court, inside its lines, for running round it one way.
+    const float alongCourt = half - kRingInsetEnds, acrossCourt = kCourtWidth / 2 - kRingInsetSides;
+    for (const auto& [name, x, z] : {std::tuple{"Court North West", -alongCourt, acrossCourt},
+                                     std::tuple{"Court North East", alongCourt, acrossCourt},
+                                     std::tuple{"Court South East", alongCourt, -acrossCourt},
+                                     std::tuple{"Court South West", -alongCourt, -acrossCourt}})
+        spots.Add(name, {{kCourtCentre.x + x, kGymFloor, kCourtCentre.y + z}, 0});
     for (const float z : {148.0f, 153.5f, 170.5f, 176.0f}) {
         const Props::Prop bench = Props::AddParkBench(fittings, {{kInside.max.x - 0.6f, kGymFloor, z}, -90});
         for (const std::string& name : bench.spots.Names("Seat "))
