@@ -38,11 +38,11 @@ protected:
     float Apart(const SceneObject& body) {
         return glm::distance(body.transform.Position(), Player().transform.Position());
     }
-    /// Puts someone and the player on open ground a few metres apart, the player to the south of it.
+    /// Puts someone and the player on open ground a few metres apart, the player to the north of it and facing it.
     void Meet(SceneObject& body, const Vec3& at) {
-        body.transform.SetPose(at, FromEuler(0, 180, 0));
+        body.transform.SetPose(at, FromEuler(0, 0, 0));
         if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) mover->SetPosition(at);
-        play.Place(at + Vec3{1.2f, 0, -3}, -15);
+        play.Place(at + Vec3{0.5f, 0, 3.2f}, 180);
         play.Wait(0.5f);
     }
     std::string Count(Ref<Label> CanvasInfoManager::*label) {
@@ -67,7 +67,9 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
     EXPECT_EQ(Count(&CanvasInfoManager::Text_Lover), "0");
 
     girl.Get<CharacterStatus>()->AddLike(PlayerID(), 80);
-    play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
+    play.Wait(CharacterStatus::kMoodCheckSeconds + 0.4f);
+    Shot("friends_1_heart");
+    play.Wait(0.6f);
     CharacterAI& brain = Brain(girl);
     ASSERT_TRUE(brain.m_ParticleHeart);
     EXPECT_TRUE(brain.m_ParticleHeart->name.starts_with("Heart"));
@@ -77,7 +79,6 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
     EXPECT_EQ(brain.DefendCharacter.Get(), &Player());
     EXPECT_EQ(Count(&CanvasInfoManager::Text_Lover), "1");
     EXPECT_EQ(Count(&CanvasInfoManager::Text_Friend), "0");
-    Shot("friends_1_heart");
 
     // Up the school's promenade and back down, she keeps close.
     play.Place(Player().transform.Position(), 0);
@@ -111,6 +112,10 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
     EXPECT_NE(herSit->m_SitObject.Get(), bench.Get());
     EXPECT_LT(Apart(girl), 1.5f) << "beside the player";
     Shot("friends_3_beside");
+    play.Tap("Zoom");
+    play.Wait(1);
+    Shot("friends_3_beside_zoom");
+    play.Tap("Zoom");
 
     // The player gets up and walks off along the quay: she gets up and follows again, and the player moves freely.
     play.Stick({1, 0}, 0.4f);
