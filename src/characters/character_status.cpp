@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/effects/particle_manager.h"
+#include "characters/is_rendered.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
@@ -9,7 +11,9 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
 #include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
@@ -63,12 +67,50 @@ void CharacterStatus::AddLike(int id, int like) {
     }
     table[id] = static_cast<std::int16_t>(std::clamp(old + like, kLikeMin, kLikeMax));
     QueueForSave(*this);
+    // A change of how someone likes the player is a change of the player's popularity.
+    if (const Ref<SystemManager> hub = SystemManager::Instance;
+        hub && hub->m_CharacterStatus && hub->m_CharacterStatus->ID == id)
+        hub->PopCalcBegin();
+    // Ending a grudge when the player is liked again comes with the brain's reactions.
+    const bool alive = !m_Health || m_Health->CurrentHealth() > 0;
+    if (m_IsRendered && m_IsRendered->_isRendered && alive)
+        ShowMark(like > 0 ? m_ParticleArrowUp : m_ParticleArrowDown,
+                 like > 0 ? ParticleManager::Ptype::ArrowUp : ParticleManager::Ptype::ArrowDown);
+    CallLater("CheckMoodParticleInvoke", kMoodCheckSeconds, [this] { CheckMoodParticleInvoke(); });
+}
+
+void CharacterStatus::ShowMark(Ref<SceneObject>& mark, ParticleManager::Ptype type) {
+    if (!mark) {
+        const Ref<ParticleManager> effects = ParticleManager::Instance();
+        if (!effects) return;
+        const Ref<SceneObject>& original = type == ParticleManager::Ptype::ArrowUp     ? effects->ArrowUp
+                                           : type == ParticleManager::Ptype::ArrowDown ? effects->ArrowDown
+                                           : type == ParticleManager::Ptype::FaceSmile ? effects->MarkFaceSmile
+                                                                                       : effects->MarkFaceAngry;
+        const Ref<Skeleton> skeleton = Object().Get<Skeleton>();
+        const Ref<Transform> head = skeleton ? skeleton->Find(Bone::Head) : Ref<Transform>{};
+        if (!original || !head) return;
+        mark = Clone(*original, head->Object());
+        mark->transform.SetLocalPose({}, {});
+    }
+    mark->SetActive(true);
+    CallLater("HideParticle", kStatusMarkSeconds, [this] { HideParticle(); });
+}
+
+void CharacterStatus::CheckMoodParticleInvoke() {
+    if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) brain->CheckMoodParticle();
 }
 
 void CharacterStatus::AddMood(int num) {
     if (m_Health && m_Health->CurrentHealth() <= 0) return;
     isMood += num;
     QueueForSave(*this);
+    if (!m_IsRendered || !m_IsRendered->_isRendered) return;
+    if (num > 0)
+        ShowMark(m_ParticleMarkFaceSmile, ParticleManager::Ptype::FaceSmile);
+    else
+        ShowMark(m_ParticleMarkFaceAngry, ParticleManager::Ptype::FaceAngry);
+    if (isMood < 0) SetShapeAnger(0);
 }
 
 void CharacterStatus::AddHungry(int num) {
@@ -133,6 +175,8 @@ void CharacterStatus::TimeCharmStart(CharmType type, int ctime, int now) {
     TimeCharmON = true;
     if (int* expiry = CharmField(type)) *expiry = ctime + now;
     SetEnabled(true);
+    if (const Ref<ParticleManager> effects = ParticleManager::Instance())
+        effects->MakeParticle(Object(), ParticleManager::Ptype::Charm, true);
     QueueForSave(*this);
 }
 
@@ -321,9 +365,12 @@ int CharacterStatus::GetDefenderCharaNum() const {
 }
 
 void CharacterStatus::HideParticle() {
-    for (const Ref<SceneObject>& mark :
-         {m_ParticleArrowUp, m_ParticleArrowDown, m_ParticleMarkFaceSmile, m_ParticleMarkFaceAngry})
-        if (mark && mark->IsActive()) Destroy(mark);
+    for (Ref<SceneObject>* mark :
+         {&m_ParticleArrowUp, &m_ParticleArrowDown, &m_ParticleMarkFaceSmile, &m_ParticleMarkFaceAngry})
+        if (*mark && (*mark)->IsActive()) {
+            Destroy(*mark);
+            *mark = {};
+        }
 }
 
 void CharacterStatus::HandleDeathNotification(const Vec3& /*force*/, const Vec3& /*position*/,

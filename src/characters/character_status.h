@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/effects/particle_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/math/math.h"
 #include "platform/physics/contact.h"
@@ -273,6 +274,12 @@ public:
 
     /// Takes down whichever of the marks over the head are showing.
     void HideParticle();
+    /// The brain looks again at how this character feels (CharacterAI::CheckMoodParticle), kMoodCheckSeconds after
+    /// each change of a liking.
+    void CheckMoodParticleInvoke();
+    static constexpr float kMoodCheckSeconds = 4;
+    /// The arrows and faces over the head show this long.
+    static constexpr float kStatusMarkSeconds = 2;
 
     /// The body's death, as its Health tells it: stops what must not go on in a body that is down.
     void HandleDeathNotification(const Vec3& force, const Vec3& position, Ref<SceneObject> attacker);
@@ -398,6 +405,8 @@ public:
 private:
     /// Where a charm's expiry is kept, or null for a type that has none.
     int* CharmField(CharmType type);
+    /// Shows an arrow or face over the head, made from the effect manager's template when there is none yet.
+    void ShowMark(Ref<SceneObject>& mark, ParticleManager::Ptype type);
     void AddStat(float& stat, std::string_view key, float num, bool MessageON);
     /// A table of 150 entries, with what `table` holds at the same places.
     static std::vector<std::int16_t> Padded(const std::vector<std::int16_t>& table);

@@ -10,6 +10,7 @@
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_mover.h"
@@ -35,6 +36,8 @@ constexpr Event<std::string> kSoundPlaySE{"SoundPlaySE"};
 
 /// How long the face smiles after a meal, and after the friendship potion.
 constexpr float kMealSmileSeconds = 3, kPotionSmileSeconds = 20;
+/// The confusion medicine takes hold this long after the last gulp.
+constexpr float kConfusionDelaySeconds = 0.5f;
 constexpr float kHearing = 4;
 
 /// The sushi plates: what each heals and does to the mood when it is eaten, or at the end of its show.
@@ -114,11 +117,15 @@ void CharacterStatus::EatEnd() {
 void CharacterStatus::DrinkEnd() {
     if (!DeleteItem) return;
     if (const Ref<ItemSub> drink = DeleteItem->Get<ItemSub>(); drink && drink->type == ItemSub::Type::Medicine) {
-        // The confusion medicine's effect (the brain's ConfusionStartInvoke) joins with the brain's moods.
+        const Ref<CharacterAI> brain = Object().Get<CharacterAI>();
+        if (drink->Name.find("Confusion medicine") != std::string::npos && brain)
+            brain->ConfusionStartInvoke(kConfusionDelaySeconds);
         if (drink->Name.find("Love Potion") != std::string::npos) {
             const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
-            if (input && input->IsEnabled()) Say("I love myself!!");
-            // Anyone else's liking of the player (the brain's LoveUpInstantInvoke) joins with the brain's moods.
+            if (input && input->IsEnabled())
+                Say("I love myself!!");
+            else if (brain)
+                brain->LoveUpInstantInvoke();
             SetShapeSmile(kPotionSmileSeconds);
         }
     }

@@ -1,6 +1,7 @@
 #include "characters/controller/die.h"
 
 #include "conversation/chat_event.h"
+#include "core/hub/system_manager.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -12,7 +13,8 @@ void Die::EnableRagdoll(bool enable) {
 
 void Die::OnDeath(const Vec3& force, const Vec3& position, Ref<SceneObject> attacker) {
     DieAbility::OnDeath(force, position, attacker);
-    // The battle list, the police and the kill count join with their owners.
+    if (SystemManager::Instance) SystemManager::Instance->BattleCntAdd(Object(), false);
+    // The police and the kill count join with their owners.
     if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>()) speech->OnDie(attacker);
 }
 

@@ -139,6 +139,31 @@ void Sit::Started() {
     // Nobody sees a body off screen walk the last steps: it is put on its seat.
     Settle({target_->Position(), target_->Rotation()}, seat.MoveInstant || OffScreen(m_CharacterStatus),
            m_MinMoveToTargetSpeed, [this] { InPosition(); });
+    TellGuards(true);
+}
+
+void Sit::TellGuards(bool sitting) {
+    if (!m_CharacterStatus) return;
+    // A copy: a guard that sits down beside may change the list.
+    const std::vector<Ref<SceneObject>> guards = *m_CharacterStatus->DefenderChara;
+    for (const Ref<SceneObject>& guard : guards) {
+        const Ref<CharacterAI> brain = guard ? guard->Get<CharacterAI>() : Ref<CharacterAI>{};
+        if (!brain || !brain->IsEnabled()) continue;
+        if (!sitting) {
+            brain->isDefendCharaSit = brain->isDefendCharaOrder = false;
+            continue;
+        }
+        brain->isDefendCharaSit = true;
+        const Ref<Sit> guardSit = guard->Get<Sit>();
+        const Ref<CharacterMover> guardMover = guard->Get<CharacterMover>();
+        if (!m_SitObject || !m_SitObject->SitNearDefender || !guardSit || guardSit->IsActive() || !guardMover) continue;
+        const float sqrDistance = LengthSquared(guard->transform.Position() - GetTransform().Position());
+        if (sqrDistance >= kGuardJoinsDistance || !m_SitObject->CanSit()) continue;
+        guardSit->SetSitObject(*m_SitObject);
+        guardSit->m_SitEventObject = m_SitObject;
+        guardMover->TryStartAbility(*guardSit);
+        brain->NavMeshOFF();
+    }
 }
 
 SeatAbility::Pose Sit::HeldAt() {
@@ -278,6 +303,7 @@ void Sit::RestoreFromSeat(SitObject& seat) {
 
 void Sit::Stopped() {
     SeatAbility::Stopped();
+    TellGuards(false);
     const SitObject* seat = m_SitObject ? m_SitObject.Get() : nullptr;
     const bool parented = seat != nullptr && (seat->ParentSet || seat->ParentSet_SitPosition);
     // Without a seat (destroyed, or forgotten at a respawn) a body that was put under it still comes out.

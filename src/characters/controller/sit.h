@@ -91,6 +91,10 @@ protected:
     void Stopped() override;
 
 private:
+    /// The characters guarding this one hear that it sits down (and, on a seat that asks for it, one within
+    /// kGuardJoinsDistance, squared, sits beside it at once) or gets up.
+    void TellGuards(bool sitting);
+    static constexpr float kGuardJoinsDistance = 20;
     bool IsPlayer() const;
     /// A player carrying a bag who sits at the own desk ("MySeatBoy" or "MySeatGirl" by sex) puts it down there.
     void PutBagDownAtOwnDesk(SitObject& seat);

@@ -6,6 +6,7 @@
 #include "characters/is_rendered.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/character_mover.h"
@@ -78,6 +79,27 @@ void Sleep::Started() {
         hub->BlobShadow->SetActive(false);
     Settle({target_->Position(), target_->Rotation()}, bed.MoveInstant || OffScreen(m_CharacterStatus),
            m_MinMoveToTargetSpeed, [this] { InPosition(); });
+    TellGuards(true);
+}
+
+void Sleep::TellGuards(bool sleeping) {
+    if (!m_CharacterStatus) return;
+    const std::vector<Ref<SceneObject>> guards = *m_CharacterStatus->DefenderChara;
+    for (const Ref<SceneObject>& guard : guards) {
+        const Ref<CharacterAI> brain = guard ? guard->Get<CharacterAI>() : Ref<CharacterAI>{};
+        if (!brain) continue;
+        brain->isDefendCharaSleep = sleeping;
+        // A bed holds one sleeper, but one made for two takes the guard in beside.
+        const Ref<Sleep> guardSleep = guard->Get<Sleep>();
+        const Ref<CharacterMover> guardMover = guard->Get<CharacterMover>();
+        if (!sleeping || !m_SleepObject || !m_SleepObject->SleepNearDefender || !guardSleep || !guardMover) continue;
+        const float sqrDistance = LengthSquared(guard->transform.Position() - GetTransform().Position());
+        if (sqrDistance >= kGuardJoinsDistance || !m_SleepObject->CanSleep()) continue;
+        guardSleep->SetSleepObject(*m_SleepObject);
+        guardSleep->m_SleepEventObject = m_SleepObject;
+        guardMover->TryStartAbility(*guardSleep);
+        brain->NavMeshOFF();
+    }
 }
 
 SeatAbility::Pose Sleep::HeldAt() {
@@ -139,6 +161,7 @@ void Sleep::ChangeIndicator(bool shown) {
 
 void Sleep::Stopped() {
     SeatAbility::Stopped();
+    TellGuards(false);
     Soine = false;
     if (CIK_ON && m_CharacterIK) m_CharacterIK->SetEnabled(true);
     if (OffScreen(m_CharacterStatus))

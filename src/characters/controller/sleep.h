@@ -77,6 +77,10 @@ protected:
     void Stopped() override;
 
 private:
+    /// The characters guarding this one hear that it lies down (and, on a bed made for two, one within
+    /// kGuardJoinsDistance, squared, lies down beside it) or gets up.
+    void TellGuards(bool sleeping);
+    static constexpr float kGuardJoinsDistance = 20;
     bool IsPlayer() const;
     CharacterHeightTypeID Height() const;
     void IgnoreBed(bool ignore);

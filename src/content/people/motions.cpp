@@ -104,6 +104,7 @@ const SingleState kSingleStates[] = {
     {UpperBody, "ReadBook", "ReadBook"},
     {UpperBody, "Hands Hip Pose", "Hands Hip Pose"},
     {UpperBody, "TalkArmUp", "TalkArmUp"},
+    {UpperBody, "talk_surprise02", "talk_surprise02"},
     {UpperBody, "Itagaki", "Itagaki"},
     {UpperBody, "jinja_omairi_otoko", "jinja_omairi_otoko"},
     // The desk, computer, meal and dumbbell motions of a task, over whatever the legs do.
@@ -183,12 +184,12 @@ const Blend kBlends[] = {
 constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
                                                 M::kPickUp, M::kKick,  M::kFireDamage,    "TalkFrustrated"};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},     {UpperBody, M::kReload},
-    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},       {UpperBody, "drink 03"},
-    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"},   {UpperBody, "Itagaki"},
-    {Additive, M::kFrontDamage},     {Additive, M::kBackDamage}, {UpperBody, "Hands Forward Gesture"},
-    {UpperBody, "eat_stand"},        {UpperBody, "drink_stand"}, {UpperBody, "drink 04"},
-    {UpperBody, "TalkFrustrated"},
+    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},         {UpperBody, M::kReload},
+    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},           {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"},       {UpperBody, "Itagaki"},
+    {Additive, M::kFrontDamage},     {Additive, M::kBackDamage},     {UpperBody, "Hands Forward Gesture"},
+    {UpperBody, "eat_stand"},        {UpperBody, "drink_stand"},     {UpperBody, "drink 04"},
+    {UpperBody, "TalkFrustrated"},   {UpperBody, "talk_surprise02"},
 };
 
 void AddStates(AnimationSet& set) {

@@ -10,6 +10,7 @@
 #include "content/town/action_places.h"
 #include "content/town/days/days.h"
 #include "content/town/desk_objects.h"
+#include "content/town/effects.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/outfit_bodies.h"
@@ -89,6 +90,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildSeats(town, town.Get<TownSpots>()->spots);
     // The things people hold and put down: pencils, phones, lunches, drinks, the cafe's dishes, school bags.
     TownParts::BuildDeskObjects(town, town.Get<TownSpots>()->spots);
+    // The small effects on people and things: marks over heads, blushes, steam, sparkles.
+    TownParts::BuildEffects(town);
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.

@@ -206,10 +206,12 @@ void SystemManager::OnFrame() {
     StepDoors();
     StepMessageTimers();
     StepChatLayout();
+    if (m_Character && Clock::TimeScale() != 0) PopCalc();
 }
 
 void SystemManager::FirstUpdate() {
     Initialize = true;
+    PopCalcBegin();
 }
 
 void SystemManager::StepViewDistanceCorrection() {
@@ -388,6 +390,11 @@ void SystemManager::PollButtons() {
         if (CanvasTrophyManager::Instance) CanvasTrophyManager::Instance->Show();
         SousaCanvasActive(false);
         if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
+    }
+    // The radar shows the fights and the sweethearts as they are now; the radar's own map waits for the radar.
+    if (Input::Pressed("Radar") && IsAlive() && !isWaitingSentaku) {
+        BattleCntAdd({}, true);
+        PopCalcDelete();
     }
     if (Input::Released("TimePlus")) {
         GameTime += 59;

@@ -237,6 +237,44 @@ public:
         Tpad_CarLight, Tpad_WaterJet, TPCCanvas_RightHandWeapon;
     bool Tpad_LookJoyStickON = false;
 
+    // The battle list and popularity, for the controlled character. The battle lists and lover lists are kept for
+    // each playable character (by m_CharaNum); the popularity figures are for whoever is controlled.
+
+    /// One list of scene objects.
+    struct ValueList {
+        std::vector<Ref<SceneObject>> List;
+    };
+    static constexpr int kPlayableCount = 6;
+    /// For each playable character, the characters fighting it, and its lovers.
+    std::array<ValueList, kPlayableCount> BattleObj{};
+    std::array<int, kPlayableCount> BattleCnt{};
+    std::array<ValueList, kPlayableCount> LoverObj{};
+    bool BattleMode = false;  ///< Battle music was chosen for the fight going on.
+    bool PopularityCalcFlag = false;
+    int PopCalcCnt = 0;  ///< The next count position.
+    float PopLike = 0;   ///< The sum of likings while counting; the popularity (the sum / 10) when done.
+    int FriendsCnt = 0, LoversCnt = 0;
+    /// Relationships by a liking of the controlled character (-999 to 999), from these values up.
+    static constexpr int LikeAcquaintance = 1, LikeFriend = 30, LikeCloseFriend = 50, LikeLover = 70;
+    /// Positions counted in one step of the count, and the last position's number.
+    static constexpr int kPopCalcStep = 5;
+    static constexpr int kPopCalcLast = 154;
+
+    /// Adds `obj` to the controlled character's battle list (`add`) or takes it off, dropping fighters that are
+    /// down on the way; with no object it refreshes the list. Then the enemy count on the HUD and the music follow.
+    /// The player's own body is never listed.
+    void BattleCntAdd(Ref<SceneObject> obj, bool add);
+    /// Starts the popularity count afresh.
+    void PopCalcBegin();
+    /// One step of the popularity count: kPopCalcStep positions; after the last, the HUD's counts and the trophies.
+    void PopCalc();
+    /// Drops from the lover list those who no longer love the controlled character.
+    void PopCalcDelete();
+    /// The lovers found by the last count; with `Refresh`, found by a whole count made at once.
+    int GetLoversCnt(bool Refresh);
+    /// The character that stands at a position of the count, or none.
+    Ref<SceneObject> PopCalcCharacter(int position) const;
+
     // Messages and notices.
     std::vector<std::string> messtr;  ///< At most four lines, oldest first.
     float mesTime = 0;                ///< Seconds the message box stays up.

@@ -89,6 +89,9 @@ void SystemManager::ChangeSelectCharacter(int ci) {
         if (m_CanvasGameSetting && m_CanvasGameSetting->IsActive()) Clock::SetTimeScale(0.01f);
     });
     if (!IsStanding(*m_Character)) Tpad_HideButtonOnDie();
+    // The new character's own popularity and fights.
+    PopCalcBegin();
+    BattleCntAdd({}, true);
     // Its sphere, by which the town's triggers know it, is on again.
     for (const Ref<Collider>& collider : m_Character->GetAll<Collider>())
         if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);

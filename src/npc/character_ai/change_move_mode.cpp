@@ -5,8 +5,7 @@
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
 
-// Entering a move mode. The reactions (the battle music, the attackers) and the mood marks add their own calls here
-// as they come.
+// Entering a move mode. The reactions (the battle music, the attackers) add their own calls here as they come.
 namespace kiramo {
 namespace {
 
@@ -65,6 +64,7 @@ void CharacterAI::EnterAttack() {
     StopSit();
     GuardedStopAbilities();
     if (const Ref<SceneObject>& attacker = (*m_Attacker)[0]) Agent_Target = TransformOf(attacker);
+    CheckMoodParticle();
     isActionMode = ActionMode::None;
     Patrol = false;
     HoldAgentAtBody();
@@ -131,6 +131,7 @@ void CharacterAI::EnterRunaway() {
         DefendHuman = false;
         if (PurposeModeOriginal != PurposeMode::None) isPurposeMode = PurposeModeOriginal;
     }
+    CheckMoodParticle();
     GuardedStopAbilities();
     nextMoveMode = MoveMode::None;
     NavReturned = false;

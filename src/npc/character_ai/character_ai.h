@@ -636,6 +636,10 @@ public:
     /// The spreading offset of TrmHosei for a seat index; nothing for 0 and past 15.
     static Vec3 TrmHoseiOffset(int index);
 
+    /// A guard seated or lying down stays so while its charge sits, lies or drives, or is within kGuardStaysDistance
+    /// (squared); otherwise it gets up. True while it stays.
+    bool GuardHoldsOn();
+    static constexpr float kGuardStaysDistance = 50;
     /// Moves toward Agent_Target: directly while it is in sight, on the walk mesh while it is not.
     void AllMove();
     /// The direct move toward Agent_Target.
@@ -890,6 +894,71 @@ private:
     void GoToSeat(SitObject& seat, bool Instant);
     template <class Seat>
     Ref<Seat> SearchFreeNear(const Transform& trm, float radius, int layer);
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Guarding, moods and confusion.
+    //
+    // A character who likes the player enough shows it over its head and starts to follow and guard the player: it
+    // walks after its charge, sits down beside it and lies down beside it, and fights whoever attacks it. Between two
+    // of the school's students (MayBeSweethearts) that shows as romance: a heart, a blush and a line of love; for
+    // any other pair it shows as friendship, with the fun mark and a friendly line. Each of the three marks over the
+    // head is made once for a brain and hidden after kMoodMarkSeconds; once made, it is never shown again, so the
+    // fond greeting and the start of guarding happen at most once for a brain.
+public:
+    /// A liking above this is fondness: the character follows and guards the player.
+    static constexpr int kFondLike = 70;
+    /// From these likings the fond line grows warmer.
+    static constexpr int kLoveLike = 90, kDevotedLike = 100;
+    static constexpr float kMoodMarkSeconds = 10;
+    /// The fond line and the babble of confusion are heard this far.
+    static constexpr float kFondLineDistance = 10, kConfusionLineDistance = 30;
+    /// Squared distances: a guard takes the seat or bed beside its charge from this near, and looks for one round the
+    /// charge within kBesideRadius metres.
+    static constexpr float kBesideDistance = 4, kBesideRadius = 3;
+    /// Squared distance beyond which a guard chases an attacker of its charge instead of striking it.
+    static constexpr float kStrikeDistance = 3;
+    /// A guard in the middle of an attack keeps at it for this long before guarding goes on.
+    static constexpr float kDefendAttackGivesWay = 5;
+    /// The guard's notes to itself, said while GotoLogON is set, are heard this far.
+    static constexpr float kGuardLogDistance = 20;
+
+    /// Guards and follows `gobj`: purpose Defender (the old purpose kept to go back to), move mode Defend.
+    void DefendStart(SceneObject& gobj);
+    /// One step of guarding, in the physics step: back to following, a seat or bed beside the charge, and the fight
+    /// for it.
+    void Defend();
+    /// The marks over the head, the fond line and the start of guarding, by the liking of the player and the mood.
+    void CheckMoodParticle();
+    /// Hides the heart, the anger and the fun marks.
+    void HideParticle();
+    /// A friendship potion drunk before this character: its liking of the player rises by the fondness's worth.
+    void LoveUpInstantInvoke();
+    /// Staggering and babbling; a chase or fight stops.
+    void ConfusionStartInvoke();
+    /// Staggering and babbling; with `isAION` a chase or fight stops.
+    void ConfusionStartInvoke(bool isAION);
+    /// Staggering and babbling `fl` seconds from now, without stopping a fight.
+    void ConfusionStartInvoke(float fl);
+    void ConfusionStartInvokeFalse();
+
+private:
+    /// The liking of the controlled character, or 0 without a record or a player.
+    int LikeOfPlayer() const;
+    /// Whether what this character feels for the player may show as romance.
+    bool MayLovePlayer() const;
+    /// Makes a mark from `original` over the head, hidden again by HideParticle after kMoodMarkSeconds.
+    void MakeMark(Ref<SceneObject>& mark, const Ref<SceneObject>& original);
+    /// A note of the guard's to itself, said as it stands, while GotoLogON is set.
+    void GuardLog(std::string_view note);
+    /// The fond line by the liking, for a sweetheart; empty when nothing is said.
+    std::string FondLine(int like);
+    /// A seat or bed beside the charge, when it sits or lies; false when the charge does neither.
+    void SitBeside(SceneObject& charge, float sqrDistance);
+    void SleepBeside(SceneObject& charge, float sqrDistance);
+    /// A dish from the cafe's order put before the seated guard.
+    void ServeOrder();
+    /// The fight for the charge, for a guard that goes back to it after a fight.
+    void DefendFight();
 
     // ---------------------------------------------------------------------------------------------------------------
     // Words in passing.

@@ -2,6 +2,8 @@
 // the path agent and the controller.
 #include <cmath>
 
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "characters/is_rendered.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -119,8 +121,23 @@ bool CharacterAI::TargetHidden() const {
     return Physics::CastLine(GetTransform().Position() + up, Agent_Target->Position() + up, filter).has_value();
 }
 
+bool CharacterAI::GuardHoldsOn() {
+    const bool guarding = isMoveMode == MoveMode::Defend || isPurposeMode == PurposeMode::Defender;
+    const bool sitting = m_Sit && m_Sit->IsActive(), sleeping = m_Sleep && m_Sleep->IsActive();
+    if (!guarding || !DefendHuman || !(sitting || sleeping)) return false;
+    // Seated or lying beside a charge that is seated or lying too, or still near, it stays put.
+    const bool chargeNear = DefendCharacter && LengthSquared(DefendCharacter->transform.Position() -
+                                                             GetTransform().Position()) < kGuardStaysDistance;
+    if (isDefendCharaDrive || isDefendCharaSit || isDefendCharaSleep || chargeNear) return true;
+    if (m_RigidbodyCC) {
+        if (sitting) m_RigidbodyCC->TryStopAbility(*m_Sit, true);
+        if (sleeping) m_RigidbodyCC->TryStopAbility(*m_Sleep, true);
+    }
+    return false;
+}
+
 void CharacterAI::AllMove() {
-    // A guard holding on by a seated or sleeping charge joins with the sit and sleep abilities.
+    if (GuardHoldsOn()) return;
     if (!Agent_Target || !(AgentEnabled() || !AgentHasPath()) || AgentPathPending()) return;
 
     if (isMoveMode == MoveMode::Chase) {

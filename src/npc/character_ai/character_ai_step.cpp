@@ -80,7 +80,8 @@ void CharacterAI::OnPhysicsStep() {
         RouteStep(viewDistance);
         return;
     }
-    // Guarding (Defend) and attacking (Attack) have handlers of their own, to wire with the reactions.
+    if (isMoveMode == MoveMode::Defend || isPurposeMode == PurposeMode::Defender) Defend();
+    // Attacking (Attack) has a handler of its own, which comes with the reactions.
     if (isMoveMode == MoveMode::Chase || isMoveMode == MoveMode::Goto || isMoveMode == MoveMode::Defend ||
         isMoveMode == MoveMode::Return || isMoveMode == MoveMode::Runaway)
         AllMove();

@@ -91,10 +91,10 @@ void CharacterAI::TriggerEnterSmall(const Collider& col) {
     if (col.IsTrigger() || !IsEnabled()) return;
     const tagID kind = GetTagID(other.tag);
     if (kind == tagID::None) return;
-    // The player's touch shows this character's mood (the mood marks join with guarding and mood effects).
+    if (kind == tagID::Player) CheckMoodParticle();
 
     if (!IsFighter(isPurposeMode)) {
-        if (isMoveMode != Defend && isMoveMode != Attack) return;
+        if (isMoveMode != MoveMode::Defend && isMoveMode != Attack) return;
     } else if (isMoveMode == Return && kind == tagID::Point && Agent_Target &&
                other.transform.Position() == Agent_Target->Position()) {
         NavReturned = true;
@@ -127,10 +127,10 @@ void CharacterAI::ChaseTriggerEnter(const Collider& col) {
     const bool onScreen = IsBodyRendered();
     if (IsFighter(isPurposeMode) || isPurposeMode == Purpose::Catcher) {
         if (Object().tag != kEnemyTag) {
-            if (kind != tagID::Enemy || isMoveMode == Attack || isMoveMode == Defend) return;
+            if (kind != tagID::Enemy || isMoveMode == Attack || isMoveMode == MoveMode::Defend) return;
         } else {
             if (kind != tagID::Player && kind != tagID::Character1) return;
-            // The battle list (BattleCntAdd) joins with the battle count.
+            if (SystemManager::Instance) SystemManager::Instance->BattleCntAdd(Object(), true);
             Agent_Target = other.transform;
             ChangeMoveMode(Attack);
             Patrol = false;
@@ -190,7 +190,8 @@ void CharacterAI::TriggerExit(const Collider& col) {
     } else if (kind == tagID::Character1) {
         return;  // Speech stays on.
     }
-    // An enemy leaves the battle list (BattleCntAdd) here once it is built; the speech settings are switched off.
+    if (kind == tagID::Enemy && SystemManager::Instance) SystemManager::Instance->BattleCntAdd(Object(), false);
+    // The speech settings are switched off with the speech's own exits.
 }
 
 }  // namespace kiramo

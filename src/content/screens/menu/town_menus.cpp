@@ -219,10 +219,16 @@ void BuildInfo() {
     SceneObject& column = AddColumn(canvas, "Counts");
     Of(column).Dock(Anchor::kLeft, {14, 40});
     CanvasInfoManager& info = canvas.Add<CanvasInfoManager>();
-    info.Text_Enemy = AddLabel(column, "Text_Enemy", "", Theme::kHudText, kWhite);
-    info.Text_Friend = AddLabel(column, "Text_Friend", "", Theme::kHudText, kWhite);
-    info.Text_Pop = AddLabel(column, "Text_Pop", "", Theme::kHudText, kWhite);
-    info.Text_Lover = AddLabel(column, "Text_Lover", "", Theme::kHudText, kWhite);
+    // Each count after a word that says what it counts; the hub writes the numbers.
+    const auto count = [&column](const char* name, const char* caption) -> Label& {
+        SceneObject& row = AddRow(column, std::string(name) + " row");
+        AddLabel(row, std::string(name) + " caption", caption, Theme::kHudText, kWhite);
+        return AddLabel(row, name, "0", Theme::kHudText, kWhite);
+    };
+    info.Text_Enemy = count("Text_Enemy", "Enemies");
+    info.Text_Friend = count("Text_Friend", "Friends");
+    info.Text_Pop = count("Text_Pop", "Popularity");
+    info.Text_Lover = count("Text_Lover", "Sweethearts");
     info.Text_Dead = AddLabel(column, "Text_Dead", "", Theme::kHudText, kWhite);
     SceneObject& dead = AddBox(column, "ImageDead", {1, 1});
     info.ImageDead = dead;

@@ -1,0 +1,14 @@
+#include "content/town/effects.h"
+
+#include "characters/effects/particle_manager.h"
+#include "content/props/effects.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::TownParts {
+
+void BuildEffects(SceneObject& town) {
+    SceneObject& holder = town.AddChild("ParticleManager");
+    Props::AddEffectTemplates(holder, holder.Add<ParticleManager>());
+}
+
+}  // namespace kiramo::TownParts
