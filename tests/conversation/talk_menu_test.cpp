@@ -11,6 +11,7 @@
 #include "conversation/talk_manager.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/health.h"
 #include "platform/physics/physics_body.h"
@@ -37,6 +38,8 @@ protected:
     TalkMenu() {
         play.NewGame();
         play.Wait(1);  // The classes come in one after another.
+        // The classmate stops where she is, as for a long chat, so that every talk finds her on open ground.
+        body(kClassmate).Get<CharacterAI>()->StopTalkWait = 1000;
     }
 
     SystemManager& hub() const { return *SystemManager::Instance; }
@@ -57,8 +60,15 @@ protected:
 
     /// Walks up to `id` and opens the talk menu by its button.
     void OpenTalk(int id) {
-        play.Face(id);
-        play.Wait(0.4f);
+        // Someone walking by may come between, and be found instead.
+        for (int tries = 0; tries < 5 && me().GiveChara.Get() != &body(id); ++tries) {
+            play.Face(id);
+            play.Wait(0.4f);
+        }
+        ASSERT_EQ(me().GiveChara.Get(), &body(id))
+            << "the player never stood before " << id << " at " << body(id).transform.Position().x << " "
+            << body(id).transform.Position().y << " " << body(id).transform.Position().z << " / "
+            << hub().m_Character->transform.Position().y;
         play.Tap("Talk");
         ASSERT_THAT(play.Controls(), Contains("TalkHello")) << "the talk menu did not open";
     }
