@@ -81,6 +81,8 @@ bool Contains(const std::string& text, std::string_view part) {
 
 void TalkManager::OnWake() {
     Instance = *this;
+    // Hidden until the hub opens it, so that it acts on no choice before then.
+    Object().SetActive(false);
 }
 
 void TalkManager::SetOther(const std::string& str) {
