@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "conversation/chat_event.h"
 #include "conversation/sentaku_manager.h"
 #include "conversation/status_manager.h"
 #include "conversation/talk_manager.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
+#include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/health.h"
@@ -71,6 +73,16 @@ protected:
             << hub().m_Character->transform.Position().y;
         play.Tap("Talk");
         ASSERT_THAT(play.Controls(), Contains("TalkHello")) << "the talk menu did not open";
+    }
+    /// Walks up to `id` and presses Talk, for one whose talk is its own.
+    void OpenTalkWithout(int id) {
+        for (int tries = 0; tries < 5 && me().GiveChara.Get() != &body(id); ++tries) {
+            play.Face(id);
+            play.Wait(0.4f);
+        }
+        ASSERT_EQ(me().GiveChara.Get(), &body(id)) << "the player never stood before " << id;
+        play.Tap("Talk");
+        EXPECT_THAT(play.Controls(), Not(Contains("TalkHello")));
     }
     /// Every panel is closed, time runs and the stick is back.
     void ExpectFreeToMove() {
@@ -316,6 +328,62 @@ TEST_F(TalkMenu, TheStatusPanelWordsFollowTheCastRulesAndEachMadeCharacterKeepsI
     play.Tap("Close");
     EXPECT_THAT(play.Controls(), Contains("MoveStick"));
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(TalkMenu, TheReviverBringsAFallenFriendBackForFiveThousandAndOnlyWithTheMoney) {
+    OpenTalk(101);
+    play.Tap("Revival of the fallen");
+    EXPECT_TRUE(Shown(Chat("復活させるやつがいないぞ。"))) << "nobody is down";
+    ExpectFreeToMove();
+
+    Ref<SceneObject> friendBody;
+    for (const Ref<SceneObject>& character : hub().ChangeCharacter)
+        if (character && character != hub().m_Character) friendBody = character;
+    ASSERT_TRUE(friendBody);
+    Health& health = *friendBody->Get<Health>();
+    health.SetHealth(0);
+    hub().MoneyAddPay(4999 - hub().Money(), false, hub().m_Character);
+    OpenTalk(101);
+    play.Tap("Revival of the fallen");
+    play.Tap("OK");
+    EXPECT_EQ(hub().Money(), 4999) << "too little money is refused";
+    play.Wait(1);
+    EXPECT_LE(health.CurrentHealth(), 0);
+    ExpectFreeToMove();
+
+    hub().MoneyAddPay(1, false, hub().m_Character);
+    OpenTalk(101);
+    play.Tap("Revival of the fallen");
+    play.Tap("OK");
+    EXPECT_EQ(hub().Money(), 0);
+    play.Wait(1);
+    EXPECT_GT(health.CurrentHealth(), 0) << "the fallen friend is up again";
+    ExpectFreeToMove();
+    ExpectTheStickMoves();
+}
+
+TEST_F(TalkMenu, TheHiddenComputerWhizFirstTellsWhoHeIsThenAsksForHisMochiThenTalksAsAnyoneDoes) {
+    // The cake shop's clerk stands in for him, at a counter where nobody comes between.
+    constexpr int kWhiz = 138;
+    SceneObject& whiz = body(kWhiz);
+    whiz.name = "Sennin";
+    whiz.Add<ChatLongSetting>();
+    OpenTalkWithout(kWhiz);
+    EXPECT_TRUE(Shown("You found me! I'm Sennin Roku. Not many people come down here."));
+    EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::FindSenninRoku));
+    play.Tap("SerihuOK");
+    ExpectFreeToMove();
+
+    OpenTalkWithout(kWhiz);
+    EXPECT_TRUE(Shown("I've lost my mochi-chans..."));
+    play.Tap("OK");
+    EXPECT_TRUE(TrophyManager::Instance()->MochiCollectRunning);
+    EXPECT_EQ(whiz.Get<ChatEvent>()->str_Aisatu, "Talk to me when you got them all.");
+    ExpectFreeToMove();
+
+    OpenTalk(kWhiz);
+    play.Tap("Close");
+    ExpectFreeToMove();
 }
 
 }  // namespace
