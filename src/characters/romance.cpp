@@ -7,13 +7,17 @@ namespace kiramo {
 
 namespace {
 /// The school's students, the made pair among them, have the first IDs of the roster.
-bool IsStudent(const CharacterStatus& status) {
-    return status.ID >= 1 && status.ID <= StudentManager::kStudentCount;
+bool IsStudent(int id) {
+    return id >= 1 && id <= StudentManager::kStudentCount;
 }
 }  // namespace
 
 bool MayBeSweethearts(const CharacterStatus& one, const CharacterStatus& other) {
-    return &one != &other && one.ID != other.ID && IsStudent(one) && IsStudent(other);
+    return &one != &other && MayBeSweethearts(one.ID, other.ID);
+}
+
+bool MayBeSweethearts(int oneID, int otherID) {
+    return oneID != otherID && IsStudent(oneID) && IsStudent(otherID);
 }
 
 }  // namespace kiramo

@@ -8,5 +8,7 @@ class CharacterStatus;
 /// For any other pair (a grown-up, a child, a pet or a creature on either side) liking counts the same in numbers and
 /// in following, but shows as friendship: no kiss, heart, blush or love line, and "close friend" is its highest word.
 bool MayBeSweethearts(const CharacterStatus& one, const CharacterStatus& other);
+/// The same rule for two character IDs, for a character named only by its place in a likability table.
+bool MayBeSweethearts(int oneID, int otherID);
 
 }  // namespace kiramo

@@ -60,6 +60,10 @@ const std::set<std::string> kShownAsTheyStand{
     "宿題",
     "音読 三回\\nノート\\np.12",                      // chalk on the classrooms' boards
     "<color=white><size=11>【{}】{}</size></color>",  // a log line's colour
+    "回復",
+    "復活",
+    "情報",
+    "アルバイト",  // words looked for in the label of the talk menu's extra button, never shown
 };
 
 struct Literal {

@@ -16,8 +16,9 @@ namespace M = MotionStates;
 using enum AnimationLayer;
 using Is = AnimationSet::Condition::Is;
 
-constexpr std::string_view kMotionFiles[] = {"gaits",          "standing", "air",    "water", "fighting",
-                                             "floor_and_seat", "hands",    "riding", "daily", "desk_and_poses"};
+constexpr std::string_view kMotionFiles[] = {"gaits",    "standing",       "air",    "water",
+                                             "fighting", "floor_and_seat", "hands",  "riding",
+                                             "daily",    "desk_and_poses", "talking"};
 
 // Gait speeds, in the standard body's metres a second. Each gait's travel in its file matches its speed.
 constexpr float kWalkSpeed = 1.4f, kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
@@ -143,6 +144,18 @@ const SingleState kSingleStates[] = {
     {UpperBody, "TakoyakiMake", "TakoyakiMake"},
     {Base, "TalkFrustrated", "TalkFrustrated"},
     {UpperBody, "TalkFrustrated", "TalkFrustrated"},
+    // Talking to someone: a wave hello and a kiss on both layers, the gestures of a reply over the legs.
+    {Base, "greet_02", "greet_02"},
+    {UpperBody, "greet_02", "greet_02"},
+    {Base, "kiss_00N", "kiss_00N"},
+    {UpperBody, "kiss_00N", "kiss_00N"},
+    {Base, "f02_kiss_00N", "f02_kiss_00N"},
+    {UpperBody, "f02_kiss_00N", "f02_kiss_00N"},
+    {Base, "Caress_idle", "Caress_idle"},
+    {UpperBody, "Give01", "Give01"},
+    {UpperBody, "talk_kurukuru", "talk_kurukuru"},
+    {UpperBody, "talk_deney", "talk_deney"},
+    {UpperBody, "talk_surprise", "talk_surprise"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
 };
@@ -184,12 +197,13 @@ const Blend kBlends[] = {
 constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
                                                 M::kPickUp, M::kKick,  M::kFireDamage,    "TalkFrustrated"};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},         {UpperBody, M::kReload},
-    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},           {UpperBody, "drink 03"},
-    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"},       {UpperBody, "Itagaki"},
-    {Additive, M::kFrontDamage},     {Additive, M::kBackDamage},     {UpperBody, "Hands Forward Gesture"},
-    {UpperBody, "eat_stand"},        {UpperBody, "drink_stand"},     {UpperBody, "drink 04"},
-    {UpperBody, "TalkFrustrated"},   {UpperBody, "talk_surprise02"},
+    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},       {UpperBody, M::kReload},
+    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},         {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"},     {UpperBody, "Itagaki"},
+    {Additive, M::kFrontDamage},     {Additive, M::kBackDamage},   {UpperBody, "Hands Forward Gesture"},
+    {UpperBody, "eat_stand"},        {UpperBody, "drink_stand"},   {UpperBody, "drink 04"},
+    {UpperBody, "TalkFrustrated"},   {UpperBody, "Give01"},        {UpperBody, "talk_kurukuru"},
+    {UpperBody, "talk_deney"},       {UpperBody, "talk_surprise"}, {UpperBody, "talk_surprise02"},
 };
 
 void AddStates(AnimationSet& set) {

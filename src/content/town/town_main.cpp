@@ -21,6 +21,7 @@
 #include "content/town/seating.h"
 #include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
+#include "content/town/talk_extras.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "content/town/trophy_places.h"
@@ -105,6 +106,7 @@ SystemManager& BuildTownAndHub() {
     // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
     StudentManager& roster = TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
     TownParts::GiveClubChairs(roster, town);
+    TownParts::GiveTalkExtras(roster);
     // The roster's companions: the bodies students change clothes into, the school's seat lists, the points people
     // make for, and the crowd that walks wherever the player is.
     TownParts::BuildOutfitBodies();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/student_manager/student_manager.h"
+#include "conversation/status_manager.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
@@ -82,6 +83,8 @@ void ButtonSetting::OnClickBack() {
 void ButtonSetting::OnClickStatus() {
     PlayButtonSound();
     SystemManager::Instance->HideGameSetting();
+    if (StatusManager::Instance && SystemManager::Instance->m_Character)
+        StatusManager::Instance->ShowStatus(*SystemManager::Instance->m_Character);
     SaveVolumes();
     HideSystemMessage();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversation/sentaku_manager.h"
 #include "core/hub/area_visibility.h"
 #include "core/hub/places.h"
 #include "core/utilities/fast_string.h"
@@ -358,10 +359,16 @@ public:
     void Editor_Add() { MoneyAddPay(1000000, false); }
 
     // Talking and choosing.
+    /// The Talk button: the partner's own talk when it has one (ChatLongSetting), else the talk menu, with the
+    /// partner's extra button when its speech settings name one. Without a partner, time runs again.
     void ShowTalk();
     void HideTalk();
     /// Opens the choice panel and waits: a choice of 0 or more in ChoiceSentakusi closes it on the next update.
     void ShowSentakusi(const std::string& title, const std::vector<std::string>& str);
+    /// The same, as a follow-up question: a given character and object, and a kind other than None, are kept in
+    /// SentakuManager, which is switched on to answer it.
+    void ShowSentakusi(const std::string& title, const std::vector<std::string>& str, Ref<SceneObject> EventChara,
+                       Ref<SceneObject> EventObj, SentakuManager::Sentaku sentakutype);
     void HideSentakusi();
     void SetTalkCnt(float flt) { TalkCnt = flt; }
     void ShowCarSpeed(bool bl);

@@ -4,7 +4,11 @@
 #include <cstdint>
 
 #include "characters/character_status.h"
+#include "conversation/chat_event.h"
+#include "conversation/sentaku_manager.h"
 #include "conversation/sentakusi_command_manager.h"
+#include "conversation/status_manager.h"
+#include "conversation/talk_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
@@ -211,10 +215,20 @@ void SystemManager::ShowTalk() {
         Clock::SetTimeScale(1);
         return;
     }
+    SceneObject& partner = *m_CharacterStatus->GiveChara;
     SetDragThreshold(25);
     SousaCanvasActive(false);
+    if (const Ref<ChatLongSetting> own = partner.Get<ChatLongSetting>(); own && own->Chat()) return;
     ChoiceSentakusi = -1;
     isWaitingSentaku = true;
+    if (const Ref<TalkManager> menu = TalkManager::Instance) {
+        const Ref<ChatEvent> chat = partner.Get<ChatEvent>();
+        if (chat && !chat->TalkOther.empty())
+            menu->SetOther(Localize::Instance()->FindKey(chat->TalkOther));
+        else
+            menu->HideOther();
+    }
+    if (SentakuManager::Instance) SentakuManager::Instance->SetEnabled(false);
     SetShown(m_CanvasTalk, true);
     Clock::SetTimeScale(0);
 }
@@ -226,14 +240,26 @@ void SystemManager::HideTalk() {
 }
 
 void SystemManager::ShowSentakusi(const std::string& title, const std::vector<std::string>& str) {
+    ShowSentakusi(title, str, {}, {}, SentakuManager::Sentaku::None);
+}
+
+void SystemManager::ShowSentakusi(const std::string& title, const std::vector<std::string>& str,
+                                  Ref<SceneObject> EventChara, Ref<SceneObject> EventObj,
+                                  SentakuManager::Sentaku sentakutype) {
     SetDragThreshold(25);
     ChoiceSentakusi = -1;
     isWaitingSentaku = true;
     SousaCanvasActive(false);
+    const Ref<SentakuManager> follow = SentakuManager::Instance;
+    if (follow) follow->SetEnabled(true);
     if (m_SentakusiCommand) m_SentakusiCommand->SetText(title, str);
     SetShown(m_CanvasCommand, true);
     Clock::SetTimeScale(0);
     if (m_SentakusiCommand) m_SentakusiCommand->HideTitleCheck();
+    if (!follow) return;
+    if (EventChara) follow->EventChara = EventChara;
+    if (EventObj) follow->EventObj = EventObj;
+    if (sentakutype != SentakuManager::Sentaku::None) follow->sentaku = sentakutype;
 }
 
 void SystemManager::HideSentakusi() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/controller/chat_hp_ui.h"
+#include "content/screens/hud/talk_panels.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/skins.h"
@@ -100,20 +101,12 @@ void AddAbilityHints(SceneObject& canvas, SystemManager& hub) {
     offering.SetActive(false);
 }
 
-/// What to say to someone: the talk menu fills its body. Closing it answers nothing, so that the hub lets go.
-void AddTalkPanel(SystemManager& hub) {
-    const Dialog dialog = AddDialog(SceneObject::Create("CanvasTalk"), "Talk", {520, 300}, kPanelsOrder, Theme::kPink);
-    dialog.close.clicked.Listen(hub, [&hub] {
-        hub.ChoiceSentakusi = 0;
-        hub.HideTalk();
-    });
-    hub.m_CanvasTalk = dialog.panel.Root();
-}
-
 /// A question with up to six answers; each answer stores its number for whoever asked.
 void AddChoicePanel(SystemManager& hub) {
     const Dialog dialog = AddDialog(SceneObject::Create("CanvasCommand"), "", {520, 300}, kPanelsOrder, Theme::kLilac);
-    dialog.close.Object().SetActive(false);
+    // Closing answers nothing: whoever asked lets the question go.
+    ButtonSentakuSi& closing = dialog.close.Object().Add<ButtonSentakuSi>();
+    dialog.close.clicked.Listen(closing, [&closing] { closing.OnSentakuPress(0); });
     SentakusiCommandManager& choices = dialog.panel.Add<SentakusiCommandManager>();
     choices.TitleObj = dialog.title.Object().Parent();
     choices.Title = dialog.title;
@@ -183,7 +176,7 @@ void BuildHubHud(SystemManager& hub) {
     AddEventNotice(canvas, hub);
     AddCarSpeed(canvas, hub);
     AddAbilityHints(canvas, hub);
-    AddTalkPanel(hub);
+    BuildTalkPanels(hub);
     AddChoicePanel(hub);
     AddSpeechBubble(hub);
     // The camera button hides the controls for the photo; they come back once it has been taken.

@@ -77,15 +77,16 @@ void BuildGameMenu(SystemManager& hub) {
     SceneObject& actions = AddRow(dialog.body, "Actions");
     Of(actions).fitWidth = false;
     AddMenuButton(actions, "SkipTime", "Skip time", &ButtonSetting::OnClickNextTime, ButtonStyle::Accent, 150);
-    AddMenuButton(actions, "SaveGame", "Save", &ButtonSetting::ButtonSave1Game, ButtonStyle::Plain, 110);
-    Button& help = AddButton(actions, "MenuHelp", "Help", ButtonStyle::Plain, 110);
+    AddMenuButton(actions, "SaveGame", "Save", &ButtonSetting::ButtonSave1Game, ButtonStyle::Plain, 100);
+    AddMenuButton(actions, "MenuStatus", "Status", &ButtonSetting::OnClickStatus, ButtonStyle::Plain, 100);
+    Button& help = AddButton(actions, "MenuHelp", "Help", ButtonStyle::Plain, 100);
     // The menu makes way for the help window, whose close gives the controls back.
     help.clicked.Bind(hub, &SystemManager::HideGameSetting);
     help.clicked.Bind(HandlerOf(help), &ButtonSetting::ButtonHelp);
     AddMenuButton(actions, "MenuTrophies", "Trophies", &ButtonSetting::OnClickTrophy, ButtonStyle::Plain, 130);
     AddMenuButton(actions, "SystemSettings", "Settings", &ButtonSetting::OnClickSystem, ButtonStyle::Plain, 130);
     AddSpacer(actions);
-    AddMenuButton(actions, "Back", "Back", &ButtonSetting::OnClickBack, ButtonStyle::Primary, 130);
+    AddMenuButton(actions, "Back", "Back", &ButtonSetting::OnClickBack, ButtonStyle::Primary, 100);
 
     // The places to go and the characters to play, each a list that scrolls.
     SceneObject& lists = AddRow(dialog.body, "Lists");
