@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/add_toruku.h"
 
 namespace kiramo {
 
@@ -337,6 +338,11 @@ void Sit::ArmSeatAction(GenericAction::Type type) {
 
 void Sit::EndSeatAction(GenericAction::Type type) {
     kiramo::EndSeatAction(Object(), type);
+}
+
+void Sit::AddTorque(float trq) {
+    if (!m_SitObject || m_SitObject->Object().name != kSeesawBoard || Sitting != 0) return;
+    if (const Ref<AddToruku> driver = m_SitObject->Object().Get<AddToruku>()) driver->AddTorque(trq);
 }
 
 void Sit::SetParentNull() {

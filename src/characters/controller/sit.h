@@ -69,6 +69,7 @@ public:
     /// Stick input, in metres a second along the body's axes, beyond which a settled body stands up.
     static constexpr float kStandInput = 0.1f;
     static constexpr float kParentNullSeconds = 0.01f;
+    static constexpr std::string_view kSeesawBoard = "sisoita";
 
     void SetSitObject(SitObject& obj);
     /// Withdraws the seat offered.
@@ -80,6 +81,9 @@ public:
     void isSatON();
     void isSatON_Mob();
     void SetParentNull();
+    /// Pushes the seesaw: only on a seat whose object is named "sisoita" and carries a torque driver, and only for
+    /// the one who sits on its first place.
+    void AddTorque(float trq);
 
     bool CanStart() override;
     std::string_view StateFor(AnimationLayer layer) const override;
