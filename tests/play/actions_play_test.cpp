@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "content/town/town.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
@@ -94,6 +96,10 @@ TEST_F(ActionsPlay, DumbbellsRaiseArmStrengthAndFromTheFourthLiftTireThePlayer) 
         play.Wait(1);
         EXPECT_TRUE(Action().IsActive());
         EXPECT_EQ(Action().StateFor(AnimationLayer::UpperBody), "danbel");
+        const std::vector<Ref<SceneObject>>& held = Player().Get<CharacterAI>()->WillDestoryObj;
+        ASSERT_EQ(held.size(), 2u) << "a dumbbell in each hand";
+        for (const Ref<SceneObject>& dumbbell : held)
+            EXPECT_THAT(dumbbell->Parent()->name, testing::AnyOf(HasSubstr("Hand"), HasSubstr("wrist"))) << "in a hand";
         EXPECT_EQ(Status().ArmStrength, arm + static_cast<float>(lift));
         EXPECT_THAT(play.Texts(), Contains(HasSubstr("Arm strength 1 UP!!")));
         EXPECT_EQ(Life().CurrentHealth(), lift < 4 ? 100 : 80);
@@ -104,6 +110,7 @@ TEST_F(ActionsPlay, DumbbellsRaiseArmStrengthAndFromTheFourthLiftTireThePlayer) 
         play.Tap("Action");
         play.Wait(0.3f);
         EXPECT_FALSE(Action().IsActive()) << "pressed again, it ends";
+        EXPECT_TRUE(Player().Get<CharacterAI>()->WillDestoryObj.empty()) << "put down again";
         // Off the mat and back, for the trigger to offer the dumbbells again.
         play.Place(mat + Vec3{0, 0, 3}, 90);
         play.Wait(0.3f);

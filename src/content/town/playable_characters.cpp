@@ -17,6 +17,7 @@
 #include "core/camera/camera_rotate.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/follow_camera.h"
@@ -111,6 +112,9 @@ SceneObject& Settle(SceneObject& body, const Identity& who, const Spot& start) {
     reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
     body.Add<EnemyHitTrigger>();
     People::AddSpeech(body, {.greets = false});
+    // The brain puts things in the hands for an action, and keeps a body that is not played going; the player's
+    // body has it switched off.
+    body.Add<CharacterAI>().SetEnabled(false);
     AddVisibilitySwitch(body);
 
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
