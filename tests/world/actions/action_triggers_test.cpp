@@ -7,6 +7,8 @@
 #include "characters/character_status.h"
 #include "characters/controller/generic_action.h"
 #include "characters/controller/generic_anime.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
 #include "world/actions/action_trigger.h"
+#include "world/actions/eat_trigger.h"
 #include "world/actions/impulse_trigger.h"
 #include "world/actions/susi_eat.h"
 #include "world/actions/water_guards.h"
@@ -88,6 +91,45 @@ TEST_F(ActionTriggers, APoolLiftsATownspersonWhoComesInBelowItsFloor) {
         highest = std::max(highest, Boy().transform.Position().y);
     }
     EXPECT_NEAR(highest, floor, 0.05f);
+}
+
+TEST_F(ActionTriggers, ACafeDishOffersItsSeatWithTheMealAndOnceLeftLetsTheTableTakeANewOrder) {
+    const Vec3 here = Player().transform.Position();
+    SceneObject& seat = SceneObject::Create("kissatenisu", here + Vec3{0, 0.44f, 0});
+    SitObject& chair = seat.Add<SitObject>();
+    SceneObject& dish = seat.AddChild("Plate");
+    SceneObject& food = dish.AddChild("HamburgSet");
+    food.Add<Collider>(BoxShape{Vec3{1.2f}}).SetTrigger(true);
+    EatTrigger& meal = food.Add<EatTrigger>();
+    meal.type = Type::EatKnifeFork;
+    meal.OnSit = true;
+    play.Wait(0.2f);
+    EXPECT_EQ(Action().type, Type::EatKnifeFork);
+    EXPECT_EQ(Action().DisableObject.Get(), &food);
+    EXPECT_EQ(Player().Get<Sit>()->m_SitEventObject.Get(), &chair) << "the seat above is offered";
+    play.Place(here + Vec3{0, 0, 4}, 0);
+    play.Wait(0.2f);
+    EXPECT_EQ(Action().type, Type::None);
+    EXPECT_FALSE(food.Get<Collider>()->IsEnabled());
+}
+
+TEST_F(ActionTriggers, ASeatedActionSitsThePlayerDownOnTheOfferedSeatFirstAndMovingEndsIt) {
+    const Vec3 here = Player().transform.Position();
+    SceneObject& seat = SceneObject::Create("Stool", here + Player().transform.Forward() * 1.0f + Vec3{0, 0.44f, 0});
+    SitObject& stool = seat.Add<SitObject>();
+    stool.SitPosition = seat.AddChild("SitPosition", {0, -0.44f, 0}).transform;
+    Sit& sit = *Player().Get<Sit>();
+    sit.SetSitObject(stool);
+    Action().Sit = true;
+    Action().type = Type::ReadBook;
+    ASSERT_TRUE(Player().Get<CharacterMover>()->TryStartAbility(Action()));
+    EXPECT_TRUE(sit.IsActive()) << "sat down first";
+    EXPECT_TRUE(Action().StopOnMove);
+    play.Wait(3);
+    EXPECT_TRUE(Action().IsActive());
+    play.Stick({-1, 0}, 0.3f);
+    play.Wait(0.3f);
+    EXPECT_FALSE(Action().IsActive()) << "sideways ends it";
 }
 
 /// Sushi on the counter before the player, and the plate-holder's trigger round it.
