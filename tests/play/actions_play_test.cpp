@@ -233,6 +233,10 @@ TEST_F(ActionsPlay, TrainingGainsLessEachTimeAndCostsHealthNeverBelowOne) {
         EXPECT_EQ(Life().CurrentHealth(), c.healthAfter);
         EXPECT_EQ(Status().LegStrength, legs + c.gain);
         EXPECT_EQ(Action().LifeLegCnt, c.count + 1);
+        if (c.count == 5 && c.health == 100) {
+            play.Wait(1);
+            Shot("squat");
+        }
         Mover().TryStopAbility(Action());
         play.Wait(0.1f);
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -32,7 +33,7 @@ using Type = GenericAction::Type;
 
 class ActionTriggers : public testing::Test {
 protected:
-    ActionTriggers() { play.NewGame(); }
+    ActionTriggers() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) { play.NewGame(); }
 
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
     GenericAction& Action() const { return *Player().Get<GenericAction>(); }
@@ -42,6 +43,10 @@ protected:
         SceneObject& box = SceneObject::Create(name, at + Vec3{0, size / 2, 0});
         box.Add<Collider>(BoxShape{Vec3{size}}).SetTrigger(true);
         return box;
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
 
     Playthrough play;
@@ -154,7 +159,8 @@ TEST_F(SushiPlate, AGoodPlateIsEatenByTheButtonAndHealsAndCheers) {
     health.SetHealth(10);
     const int mood = status.isMood;
     play.Tap("Action");
-    play.Wait(0.3f);
+    play.Wait(0.8f);
+    Shot("sushi");
     EXPECT_EQ(Action().StateFor(AnimationLayer::UpperBody), "Eat");
     EXPECT_FALSE(sushi->IsActiveSelf()) << "taken from the board";
     play.Wait(1.5f);
@@ -171,10 +177,11 @@ TEST_F(SushiPlate, AFishBonePlateMakesTheEaterChokeBeforeItHealsALittle) {
     Health& health = *Player().Get<Health>();
     health.SetHealth(50);
     play.Tap("Action");
-    play.Wait(1.7f);
+    play.Wait(2.2f);
+    Shot("fish-bone");
     EXPECT_EQ(Player().Get<GenericAnime>()->upperBodyState, "Agony");
     EXPECT_EQ(health.CurrentHealth(), 50);
-    play.Wait(3.5f);
+    play.Wait(3);
     EXPECT_EQ(health.CurrentHealth(), 60);
     EXPECT_THAT(play.Texts(), Contains(HasSubstr("Whew!")));
     EXPECT_FALSE(Player().Get<GenericAnime>()->IsActive());
