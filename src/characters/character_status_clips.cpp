@@ -4,6 +4,7 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/die.h"
+#include "characters/controller/generic_action.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "conversation/chat_event.h"
@@ -271,7 +272,8 @@ void CharacterStatus::OnGenericActionEnd(int Move) {
         if (m_RigidbodyCC) m_RigidbodyCC->SetUsesGravity(true);
         if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(was);
     }
-    // Stopping the generic action itself joins with the generic actions.
+    if (const Ref<GenericAction> action = Object().Get<GenericAction>(); action && action->IsActive() && m_RigidbodyCC)
+        m_RigidbodyCC->TryStopAbility(*action);
 }
 
 void CharacterStatus::RagdollReset() {

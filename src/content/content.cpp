@@ -2,6 +2,7 @@
 
 #include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
+#include "content/sounds/action_sounds.h"
 #include "content/sounds/character_sounds.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/text_tables.h"
@@ -43,6 +44,7 @@ void RegisterContent() {
 void StartServices() {
     RegisterMenuSounds();
     RegisterCharacterSounds();
+    RegisterActionSounds();
 
     for (const auto& [path, build] : kStartUpTemplates) {
         Templates::Register(path, build);

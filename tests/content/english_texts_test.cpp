@@ -50,7 +50,8 @@ const std::set<std::string> kShownAsTheyStand{
     " 开",
     " 关",  // the on and off marks of the crowd switches
     "止まれ",
-    "神社",  // painted on signs
+    "神社",       // painted on signs
+    "动作:电脑",  // the computer's action hint
     "枕草子",
     "春はあけぼの。\\nやうやう\\n白くなりゆく",
     "漢字",

@@ -207,10 +207,13 @@ TEST_F(TalkMenu, AskingForMoneyGivesAboutMoodAndLikingAndNothingAtExactlyTen) {
     const auto asks = [&](const std::string& a) { return a == Chat(TalkManager::TalkGivemeMoney); };
     status(kClassmate).isPersonality = Personality::Futu;
     status(kClassmate).isMood = 5;
-    SetLiking(kClassmate, 10);
     const int money = hub().Money();
+    // A talk without the request is left by an insult, which costs liking: each try starts again at ten.
     bool asked = false;
-    for (int tries = 0; tries < 12 && !asked; ++tries) asked = AnswerWith(kClassmate, asks);
+    for (int tries = 0; tries < 12 && !asked; ++tries) {
+        SetLiking(kClassmate, 10);
+        asked = AnswerWith(kClassmate, asks);
+    }
     ASSERT_TRUE(asked) << "the money request was never offered";
     EXPECT_EQ(hub().Money(), money);
     EXPECT_EQ(Liking(kClassmate), 10);
@@ -218,7 +221,10 @@ TEST_F(TalkMenu, AskingForMoneyGivesAboutMoodAndLikingAndNothingAtExactlyTen) {
     status(kClassmate).Money = 500;
     status(kClassmate).isMood = 11;
     asked = false;
-    for (int tries = 0; tries < 12 && !asked; ++tries) asked = AnswerWith(kClassmate, asks);
+    for (int tries = 0; tries < 12 && !asked; ++tries) {
+        SetLiking(kClassmate, 10);
+        asked = AnswerWith(kClassmate, asks);
+    }
     ASSERT_TRUE(asked);
     EXPECT_EQ(hub().Money(), money + 500 / (500 / 21));
     EXPECT_EQ(status(kClassmate).isMood, 10);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/controller/generic_action_type.h"
+#include "characters/controller/generic_action.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"

@@ -1,6 +1,7 @@
 #include "characters/controller/sit.h"
 
 #include "characters/character_status.h"
+#include "characters/controller/generic_action.h"
 #include "characters/desk_objects/desk_obj_manager.h"
 #include "characters/is_rendered.h"
 #include "core/game_layers.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/add_toruku.h"
 
 namespace kiramo {
 
@@ -72,6 +74,11 @@ void Sit::OnWake() {
 void Sit::SetSitObject(SitObject& obj) {
     m_SitObject = obj;
     m_SitEventObject = obj;
+}
+
+void Sit::SetSitObject(std::nullptr_t) {
+    m_SitObject = nullptr;
+    m_SitEventObject = nullptr;
 }
 
 bool Sit::IsPlayer() const {
@@ -134,6 +141,7 @@ void Sit::Started() {
     }
     Sitting = seat.GetSittingNum();
     FallON = seat.FallON;
+    ArmSeatAction(seat.ActionType);
     if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::All);
     if (!FallON && m_Fall) m_Fall->SetEnabled(false);
     // Nobody sees a body off screen walk the last steps: it is put on its seat.
@@ -294,6 +302,7 @@ void Sit::RestoreFromSeat(SitObject& seat) {
             animator->SetEnabled(false);
     if (seat.CameraBehind && IsPlayer())
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraResetFromBehind();
+    EndSeatAction(seat.ActionType);
     if (seat.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
     seat.ResetSittingNum(Sitting);
     // The skirt takes its standing shape again.
@@ -327,6 +336,39 @@ void Sit::Stopped() {
     Sitting = -1;
     target_ = nullptr;
     StandUpright();
+}
+
+void ArmSeatAction(SceneObject& body, GenericAction::Type type) {
+    if (type == GenericAction::Type::None) return;
+    const Ref<GenericAction> action = body.Get<GenericAction>();
+    if (!action) return;
+    action->type = type;
+    action->StopOnSitEnd = true;
+}
+
+void EndSeatAction(SceneObject& body, GenericAction::Type type) {
+    if (type == GenericAction::Type::None) return;
+    const Ref<GenericAction> action = body.Get<GenericAction>();
+    if (!action) return;
+    if (action->StopOnSitEnd) {
+        action->StopOnSitEnd = false;
+        if (action->IsActive())
+            if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) mover->TryStopAbility(*action);
+    }
+    action->type = GenericAction::Type::None;
+}
+
+void Sit::ArmSeatAction(GenericAction::Type type) {
+    kiramo::ArmSeatAction(Object(), type);
+}
+
+void Sit::EndSeatAction(GenericAction::Type type) {
+    kiramo::EndSeatAction(Object(), type);
+}
+
+void Sit::AddTorque(float trq) {
+    if (!m_SitObject || m_SitObject->Object().name != kSeesawBoard || Sitting != 0) return;
+    if (const Ref<AddToruku> driver = m_SitObject->Object().Get<AddToruku>()) driver->AddTorque(trq);
 }
 
 void Sit::SetParentNull() {

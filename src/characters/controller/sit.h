@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,11 @@ class SceneObject;
 /// there (or is put there at once on a `MoveInstant` seat), takes the seat's pose once in place, and counts as
 /// settled a moment later (`isSat`): only then does pulling back or sideways stand it up; pushing forward keeps it
 /// seated. Standing up undoes all the seat did, frees its place and keeps the way the body faces.
+/// A seat's or bed's action for `body`'s generic action: arming it, to stop with the seat; and on leaving, stopping it
+/// if so armed and disarming it. Nothing without an action or an ability.
+void ArmSeatAction(SceneObject& body, GenericAction::Type type);
+void EndSeatAction(SceneObject& body, GenericAction::Type type);
+
 class Sit : public SeatAbility {
 public:
     Sit() {
@@ -63,8 +69,11 @@ public:
     /// Stick input, in metres a second along the body's axes, beyond which a settled body stands up.
     static constexpr float kStandInput = 0.1f;
     static constexpr float kParentNullSeconds = 0.01f;
+    static constexpr std::string_view kSeesawBoard = "sisoita";
 
     void SetSitObject(SitObject& obj);
+    /// Withdraws the seat offered.
+    void SetSitObject(std::nullptr_t);
     CharacterHeightTypeID GetHeight() const { return CharacterHeightType; }
     void SetHeight(CharacterHeightTypeID tID) { CharacterHeightType = tID; }
 
@@ -72,6 +81,9 @@ public:
     void isSatON();
     void isSatON_Mob();
     void SetParentNull();
+    /// Pushes the seesaw: only on a seat whose object is named "sisoita" and carries a torque driver, and only for
+    /// the one who sits on its first place.
+    void AddTorque(float trq);
 
     bool CanStart() override;
     std::string_view StateFor(AnimationLayer layer) const override;
@@ -100,6 +112,9 @@ private:
     void PutBagDownAtOwnDesk(SitObject& seat);
     Ref<SitObject> FindInReach() const;
     void IgnoreSeat(bool ignore);
+    /// A seat that offers an action arms the body's generic action, to end when the sitter stands up.
+    void ArmSeatAction(GenericAction::Type type);
+    void EndSeatAction(GenericAction::Type type);
     void RestoreBody(const SitObject* seat);
     void RestoreFromSeat(SitObject& seat);
     Ref<Transform> target_;

@@ -34,6 +34,11 @@ void Sleep::SetSleepObject(SleepObject& obj) {
     m_SleepEventObject = obj;
 }
 
+void Sleep::SetSleepObject(std::nullptr_t) {
+    m_SleepObject = nullptr;
+    m_SleepEventObject = nullptr;
+}
+
 bool Sleep::IsPlayer() const {
     return Object().tag == "Player";
 }
@@ -73,6 +78,7 @@ void Sleep::Started() {
     capsuleOff_ = !bed.ColliderON;
     if (capsuleOff_) mover.SetCapsuleMode(CapsuleMode::Off);
     FallON = true;
+    ArmSeatAction(Object(), bed.ActionType);
     if (bed.Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::All);
     if (!FallON && m_Fall) m_Fall->SetEnabled(false);
     if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->BlobShadow)
@@ -179,6 +185,7 @@ void Sleep::Stopped() {
     StandUpright();
     if (bed != nullptr) {
         IgnoreBed(false);
+        EndSeatAction(Object(), bed->ActionType);
         if (bed->Freeze && m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
         bed->FreeBeds(marked_);
     }

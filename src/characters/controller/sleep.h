@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     static constexpr float kStandInput = 0.1f;
 
     void SetSleepObject(SleepObject& obj);
+    /// Withdraws the bed offered.
+    void SetSleepObject(std::nullptr_t);
     void InPosition();
     void isSatON();
 

@@ -16,9 +16,9 @@ namespace M = MotionStates;
 using enum AnimationLayer;
 using Is = AnimationSet::Condition::Is;
 
-constexpr std::string_view kMotionFiles[] = {"gaits",    "standing",       "air",    "water",
-                                             "fighting", "floor_and_seat", "hands",  "riding",
-                                             "daily",    "desk_and_poses", "talking"};
+constexpr std::string_view kMotionFiles[] = {"gaits",    "standing",       "air",     "water",
+                                             "fighting", "floor_and_seat", "hands",   "riding",
+                                             "daily",    "desk_and_poses", "talking", "actions"};
 
 // Gait speeds, in the standard body's metres a second. Each gait's travel in its file matches its speed.
 constexpr float kWalkSpeed = 1.4f, kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
@@ -125,6 +125,17 @@ const SingleState kSingleStates[] = {
     {UpperBody, "eat02", "eat02"},
     {UpperBody, "drink 04", "drink 04"},
     {UpperBody, "danberu", "danberu"},
+    // The player's own actions by a prop, and what a prank plate at the sushi counter does.
+    {UpperBody, "piano02", "piano02"},
+    {UpperBody, "danbel", "danbel"},
+    {UpperBody, "Eat", "Eat"},
+    {UpperBody, "Fist_HeadButt", "Fist_HeadButt"},
+    {UpperBody, "TukueBanban", "TukueBanban"},
+    {UpperBody, "Agony", "Agony"},
+    {Base, "squat_otoko", "squat_otoko"},
+    {UpperBody, "squat_otoko", "squat_otoko"},
+    {Base, "action_suberidai", "action_suberidai"},
+    {UpperBody, "action_suberidai", "action_suberidai"},
     // The poses and dances of a task, on both layers.
     {Base, "sekkouzo", "sekkouzo"},
     {UpperBody, "sekkouzo", "sekkouzo"},

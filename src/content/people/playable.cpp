@@ -6,6 +6,7 @@
 #include "characters/controller/character_respawner.h"
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
+#include "characters/controller/generic_action.h"
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
@@ -30,6 +31,9 @@ void AddAbilities(SceneObject& body) {
     body.Add<Die>();
     body.Add<DamageVisualization>();
     body.Add<GenericAnime>();
+    // Ahead of the seats, so that the press that sits one down does not also start what the seat offers; pressed
+    // again, it ends.
+    body.Add<GenericAction>().stopType = AbilityStop::ButtonToggle;
     body.Add<Ride>().indicatorName = "Ride";
     body.Add<Sit>();
     body.Add<Sleep>();

@@ -1,11 +1,24 @@
 #include "content/town/action_places.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "characters/controller/generic_action.h"
+#include "characters/controller/seats.h"
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "content/kits/spots.h"
+#include "content/props/prop.h"
+#include "content/props/school.h"
 #include "content/town/town.h"
 #include "core/game_layers.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/action_trigger.h"
 #include "world/actions/saisen_trigger.h"
+#include "world/actions/seat_triggers.h"
+#include "world/actions/suberidai_trigger.h"
 
 namespace kiramo::TownParts {
 
@@ -15,19 +28,118 @@ namespace {
 constexpr Vec3 kOfferingSpace{2.2f, 2.2f, 1.6f};
 /// The box's slot, ahead of where one prays and up at its top.
 constexpr Vec3 kOfferingSlot{0, 0.8f, 1.4f};
+/// Round a chair, a little out on every side, short of the next chair: coming near it from any way offers it.
+constexpr Vec3 kSeatSpace{1.0f, 2.0f, 1.0f};
+/// Round a bed, half a metre out past its sides and foot.
+constexpr Vec3 kBedSpace{2.0f, 2.0f, 3.0f};
+/// The gym's dumbbells lie on a mat in its south-west corner, clear of the court and the door.
+constexpr Vec3 kDumbbellMat{34.0f, 0.02f, 144.2f};
+constexpr float kDumbbellMatYaw = 90;
+constexpr Vec3 kDumbbellSpace{2.4f, 2.0f, 2.8f};
+/// The pair lie at the far end of the mat, their bars along it, on its top; one trains standing at the near end.
+constexpr float kBellsAlong = 0.75f, kMatTop = 0.08f, kBellRadius = 0.038f;
+/// From the slide's deck seat to where its chute runs out: along it, and down.
+constexpr float kChuteRun = 3.0f, kChuteDrop = 1.05f;
+/// The top of the chute, just past the deck's tower, on the slope: one sets off from there.
+constexpr float kOntoChute = 0.55f, kOntoChuteDrop = 0.2f;
+/// At the foot of the slide's ladder.
+constexpr Vec3 kLadderFootSpace{0.8f, 1.6f, 0.7f};
+
+/// The computers, the piano and the library's reading tables: sitting down there offers the action.
+struct SeatedAction {
+    std::string_view prefix;
+    GenericAction::Type type;
+};
+constexpr SeatedAction kSeatedActions[] = {
+    {"School/Computer/Seat ", GenericAction::Type::PC},
+    {"School/Music/Piano/Seat", GenericAction::Type::Piano02},
+    {"School/Library/Seat ", GenericAction::Type::ReadBook},
+};
+
+SceneObject& AddSpace(SceneObject& parent, const std::string& name, const Vec3& at, float yaw, const Vec3& size) {
+    SceneObject& space = parent.AddChild(name, at + Vec3{0, size.y / 2, 0}, FromEuler(0, yaw, 0));
+    space.SetLayer(GameLayers::kAreas);
+    space.Add<Collider>(BoxShape{size}).SetTrigger(true);
+    return space;
+}
+
+void AddOfferingBox(SceneObject& triggers, const Spots& spots) {
+    if (!spots.Has("Shrine/Pray")) return;
+    // Where one stands to pray, facing the box and the hall behind it.
+    const Spot& pray = spots.At("Shrine/Pray");
+    SceneObject& offering = AddSpace(triggers, "SaisenTrigger", pray.position, pray.yaw, kOfferingSpace);
+    offering.Add<SaisenTrigger>().ItemPoint =
+        offering.AddChild("ItemPoint", kOfferingSlot - Vec3{0, kOfferingSpace.y / 2, 0}).transform;
+}
+
+/// The seats and beds, by their spots' names.
+std::map<std::string, Ref<SceneObject>, std::less<>> SeatsByName(const SceneObject& town) {
+    std::map<std::string, Ref<SceneObject>, std::less<>> seats;
+    if (const Ref<SceneObject> holder = town.FindChild("Seats"))
+        for (const Ref<SceneObject>& seat : holder->Children()) seats.emplace(seat->name, seat);
+    return seats;
+}
+
+void AddSeatedActions(SceneObject& triggers, const SceneObject& town) {
+    for (const auto& [name, seat] : SeatsByName(town)) {
+        const Ref<SitObject> sit = seat->Get<SitObject>();
+        if (!sit) continue;
+        for (const SeatedAction& action : kSeatedActions) {
+            if (!name.starts_with(action.prefix)) continue;
+            sit->ActionType = action.type;
+            const Vec3 floor = seat->transform.Position() - Vec3{0, Props::kSeatHeight, 0};
+            SceneObject& space =
+                AddSpace(triggers, "SitTrigger " + name, floor, YawOf(seat->transform.Forward()), kSeatSpace);
+            space.Add<SitTrigger>().Sitobj = sit;
+        }
+    }
+}
+
+/// Every bed at home offers itself to a player who comes up to it.
+void AddBedTriggers(const SceneObject& town) {
+    for (const auto& [name, bed] : SeatsByName(town)) {
+        const Ref<SleepObject> sleep = bed->Get<SleepObject>();
+        if (!sleep || name.starts_with("School/")) continue;
+        SceneObject& space = bed->AddChild("SleepTrigger", {0, kBedSpace.y / 2 - 0.3f, 0});
+        space.SetLayer(GameLayers::kAreas);
+        space.Add<Collider>(BoxShape{kBedSpace}).SetTrigger(true);
+        space.Add<SleepTrigger>().m_SleepObject = sleep;
+    }
+}
+
+void AddGymDumbbells(SceneObject& triggers, SceneObject& town) {
+    SceneObject& corner = triggers.AddChild("Gym dumbbells", kDumbbellMat, FromEuler(0, kDumbbellMatYaw, 0));
+    Props::AddGymMat(corner, {});
+    if (const Ref<SceneObject> desk = town.FindChild("DeskObjManager"))
+        if (const Ref<DeskObjManager> manager = desk->Get<DeskObjManager>(); manager && manager->Danberu)
+            for (const float side : {-0.12f, 0.12f}) {
+                const Vec3 at = corner.transform.Position() +
+                                corner.transform.Rotation() * Vec3{side, kMatTop + kBellRadius, kBellsAlong};
+                Pool::Take(*manager->Danberu, at, corner.transform.Rotation(), corner).name = "Dumbbell";
+            }
+    AddSpace(triggers, "DanbelTrigger", kDumbbellMat, kDumbbellMatYaw, kDumbbellSpace).Add<DanbelTrigger>();
+}
+
+void AddSlide(SceneObject& triggers, const Spots& spots) {
+    if (!spots.Has("Park/Slide/Use") || !spots.Has("Park/Slide/Seat")) return;
+    const Spot& foot = spots.At("Park/Slide/Use");
+    const Spot& deck = spots.At("Park/Slide/Seat");
+    SceneObject& space = AddSpace(triggers, "SuberidaiTrigger", foot.position, foot.yaw, kLadderFootSpace);
+    SuberidaiTrigger& slide = space.Add<SuberidaiTrigger>();
+    const Vec3 top = deck.position + deck.Forward() * kOntoChute - Vec3{0, kOntoChuteDrop, 0};
+    slide.StartTrm = triggers.AddChild("Slide top", top, FromEuler(0, deck.yaw, 0)).transform;
+    const Vec3 end = deck.position + deck.Forward() * kChuteRun - Vec3{0, kChuteDrop, 0};
+    slide.EndTrm = triggers.AddChild("Slide end", end, FromEuler(0, deck.yaw, 0)).transform;
+}
 }  // namespace
 
 void BuildActionTriggers(SceneObject& parent, const Spots& spots) {
     SceneObject& triggers = parent.AddChild("ActionTriggers");
-    if (!spots.Has("Shrine/Pray")) return;
-    // Where one stands to pray, facing the box and the hall behind it.
-    const Spot& pray = spots.At("Shrine/Pray");
-    SceneObject& offering =
-        triggers.AddChild("SaisenTrigger", pray.position + Vec3{0, kOfferingSpace.y / 2, 0}, FromEuler(0, pray.yaw, 0));
-    offering.SetLayer(GameLayers::kAreas);
-    offering.Add<Collider>(BoxShape{kOfferingSpace}).SetTrigger(true);
-    offering.Add<SaisenTrigger>().ItemPoint =
-        offering.AddChild("ItemPoint", kOfferingSlot - Vec3{0, kOfferingSpace.y / 2, 0}).transform;
+    AddOfferingBox(triggers, spots);
+    AddSeatedActions(triggers, parent);
+    AddBedTriggers(parent);
+    AddGymDumbbells(triggers, parent);
+    AddSlide(triggers, spots);
 }
 
 }  // namespace kiramo::TownParts

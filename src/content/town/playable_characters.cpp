@@ -1,11 +1,15 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/controller/generic_action.h"
+#include "characters/controller/sit.h"
+#include "characters/controller/sleep.h"
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
 #include "content/people/cat_butler.h"
 #include "content/people/playable.h"
 #include "content/people/speech.h"
+#include "content/screens/hud/hub_hud.h"
 #include "content/town/roster_objects.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -13,6 +17,7 @@
 #include "core/camera/camera_rotate.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/follow_camera.h"
@@ -107,6 +112,9 @@ SceneObject& Settle(SceneObject& body, const Identity& who, const Spot& start) {
     reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
     body.Add<EnemyHitTrigger>();
     People::AddSpeech(body, {.greets = false});
+    // The brain puts things in the hands for an action, and keeps a body that is not played going; the player's
+    // body has it switched off.
+    body.Add<CharacterAI>().SetEnabled(false);
     AddVisibilitySwitch(body);
 
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
@@ -182,6 +190,16 @@ Ref<Transform> Bone(SceneObject& body, kiramo::Bone bone) {
     const Ref<Skeleton> skeleton = body.Get<Skeleton>();
     return skeleton ? skeleton->Find(bone) : Ref<Transform>{};
 }
+
+/// The HUD's hints of what the body could do where it stands: an action, a seat, a bed.
+void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
+    if (!hub.m_AbilityIndicatorTexts) return;
+    const SceneObject& hints = *hub.m_AbilityIndicatorTexts;
+    if (const Ref<GenericAction> action = body.Get<GenericAction>())
+        action->m_TextIndicator = hints.FindChild(kGenericActionHint);
+    if (const Ref<Sit> sit = body.Get<Sit>()) sit->m_TextIndicator = hints.FindChild(kSitHint);
+    if (const Ref<Sleep> sleep = body.Get<Sleep>()) sleep->m_TextIndicator = hints.FindChild(kSleepHint);
+}
 }  // namespace
 
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
@@ -189,6 +207,7 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     SceneObject& girl = AddPlayable(kGirl, spots);
     SceneObject& child = AddPlayable(kChild, spots);
     SceneObject& cat = AddCatButler(spots);
+    for (SceneObject* body : {&boy, &girl, &child, &cat}) ShowHintsOn(*body, hub);
     hub.ChangeCharacter[kBoy.entry] = boy;
     hub.ChangeCharacter[kGirl.entry] = girl;
     hub.ChangeCharacter[kChild.entry] = child;

@@ -85,14 +85,15 @@ SystemManager& BuildTownAndHub() {
     BuildTrophyToast(SceneObject::Create("CanvasTrophyMessage"));
     BuildTrophyList(SceneObject::Create("CanvasTrophy"), hub);
     TownParts::BuildTrophyTriggers(town);
-    // The shrine's offering box, which offers the player an offering.
-    TownParts::BuildActionTriggers(town, town.Get<TownSpots>()->spots);
     // The seats and beds that people sit and lie on.
     TownParts::BuildSeats(town, town.Get<TownSpots>()->spots);
     // The things people hold and put down: pencils, phones, lunches, drinks, the cafe's dishes, school bags.
     TownParts::BuildDeskObjects(town, town.Get<TownSpots>()->spots);
     // The small effects on people and things: marks over heads, blushes, steam, sparkles.
     TownParts::BuildEffects(town);
+    // What the player is offered to do by standing somewhere: the shrine's offering box, the computers, the piano,
+    // the library's books, the gym's dumbbells, the beds and the park's slide.
+    TownParts::BuildActionTriggers(town, town.Get<TownSpots>()->spots);
     // The touch controls, for the Save button among them.
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.

@@ -424,6 +424,9 @@ void CharacterMover::OnPhysicsStep() {
         return;
     }
     const Vec3 wished = WishedVelocity(active);
+    // A body held still may have been given a gripping surface; one that walks again slides past what it touches.
+    if (LengthSquared(wished) > kStillSpeed * kStillSpeed && *capsule_ && (*capsule_)->GetSurface() != kFrictionless)
+        (*capsule_)->SetSurface(kFrictionless);
     TurnToward(wished);
     Vec3 next = NextVelocity(wished, HoldsHeight(active));
     for (const Ref<CharacterAbility>& ability : active) ability->ShapeVelocity(next);

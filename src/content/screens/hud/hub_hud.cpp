@@ -87,18 +87,26 @@ void AddCarSpeed(SceneObject& canvas, SystemManager& hub) {
 }
 
 /// The hints of what the player could do where it stands, low in the middle between the move stick and the buttons,
-/// over where the car's speed shows while driving. Only the offering box's is the hub's own; each waits hidden.
+/// over where the car's speed shows while driving: the offering box's, which is the hub's own, and those of the
+/// player's abilities (an action, a seat, a bed), stacked so that two offered at once both read. Each waits hidden.
 void AddAbilityHints(SceneObject& canvas, SystemManager& hub) {
-    constexpr float kHintWidth = 300, kOverCarSpeed = 64;
+    constexpr float kHintWidth = 300, kOverCarSpeed = 64, kHintStep = 48;
     SceneObject& hints = canvas.AddChild("AbilityIndicatorTexts");
     hub.m_AbilityIndicatorTexts = hints;
-    SceneObject& offering = AddPanel(hints, "AbilityIndicatorShare", {kHintWidth, 0});
-    Of(offering).Dock(Anchor::kBottom, {0, kOverCarSpeed});
-    Label& text = AddLabel(offering, "AbilityIndicatorText", "", Theme::kHeadingText, Theme::kInk);
-    text.style.align = Anchor::kCenter;
-    Of(text).maxWidth = kHintWidth - 2 * Theme::kMargin;
-    hub.AbilityIndicatorShare = offering;
-    offering.SetActive(false);
+    const auto hint = [&](const char* name, const char* labelName, std::string text, int row) -> SceneObject& {
+        SceneObject& panel = AddPanel(hints, name, {kHintWidth, 0});
+        Of(panel).Dock(Anchor::kBottom, {0, kOverCarSpeed + kHintStep * static_cast<float>(row)});
+        Label& label = AddLabel(panel, labelName, std::move(text), Theme::kHeadingText, Theme::kInk);
+        label.style.align = Anchor::kCenter;
+        Of(label).maxWidth = kHintWidth - 2 * Theme::kMargin;
+        panel.SetActive(false);
+        return panel;
+    };
+    hub.AbilityIndicatorShare = hint("AbilityIndicatorShare", "AbilityIndicatorText", "", 0);
+    // The action's label is its ability's to set; the seat's and the bed's stand as they are.
+    hint(kGenericActionHint, "GenericActionText", "", 0);
+    hint(kSitHint, "SitText", "Action: Sit down", 1);
+    hint(kSleepHint, "SleepText", "Action: Lie down", 2);
 }
 
 /// A question with up to six answers; each answer stores its number for whoever asked.

@@ -4,6 +4,12 @@ namespace kiramo {
 
 class SystemManager;
 
+/// The names of the hints of the player's action, seat and bed, among the hub's `m_AbilityIndicatorTexts`, which the
+/// playable bodies' abilities show and hide.
+inline constexpr const char* kGenericActionHint = "GenericActionIndicator";
+inline constexpr const char* kSitHint = "SitIndicator";
+inline constexpr const char* kSleepHint = "SleepIndicator";
+
 /// The hub's own screens over the town, beside the touch controls: the clock and money along the top, the message box
 /// and the event notice below them, the car's speed, and the talk and choice panels, which the hub hides as the town
 /// starts. Also the speech bubble that the hub copies for each speaker, and the canvas the copies go on.

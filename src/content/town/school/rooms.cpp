@@ -404,7 +404,7 @@ private:
             Props::AddStaffDesk(furniture, At(front + 0.9f, floor, kRoomNorth - 1.2f, 90));
         } else {
             // Music: rows of chairs with their stands, toward the piano and the board.
-            Props::AddPiano(furniture, AtWall(front, floor, kRoomSouth + 1.6f, 90));
+            spots.Merge(Props::AddPiano(furniture, AtWall(front, floor, kRoomSouth + 1.6f, 90)).spots, "Piano/");
             Props::AddBlackboard(furniture, AtWall(front, floor, kRoomMiddle + 1.2f, 90), LessonOf(room.name));
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 4; ++column) {

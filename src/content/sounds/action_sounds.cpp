@@ -1,0 +1,48 @@
+#include "content/sounds/action_sounds.h"
+
+#include <utility>
+
+#include "platform/audio/synth.h"
+
+namespace kiramo {
+
+namespace {
+/// A bouncy little tune in three, played on the black keys with a bass note on each bar, that goes round and round
+/// for as long as the piano is played.
+Samples PianoTune() {
+    constexpr float kBeat = 0.22f;
+    constexpr std::pair<const char*, int> kMelody[] = {
+        {"Eb5", 0},  {"Db5", 1},  {"Gb4", 2},  {"Gb4", 4},  {"Gb4", 6},  {"Eb5", 8},  {"Db5", 9},  {"Gb4", 10},
+        {"Gb4", 12}, {"Gb4", 14}, {"Eb5", 16}, {"Db5", 17}, {"Gb4", 18}, {"Db5", 20}, {"Bb4", 22}, {"Ab4", 24},
+        {"Bb4", 25}, {"Ab4", 26}, {"Gb4", 28}, {"Ab4", 30}, {"Bb4", 32}, {"Db5", 34}};
+    constexpr const char* kBass[] = {"Gb3", "Db3", "Gb3", "Db3", "Ab3", "Db3"};
+    constexpr int kBeats = 36;
+    Synth synth;
+    for (const auto& [note, beat] : kMelody)
+        synth.Add({.wave = Wave::Triangle,
+                   .pitch = {NoteHertz(note)},
+                   .start = kBeat * static_cast<float>(beat),
+                   .length = kBeat * 1.8f,
+                   .volume = 0.35f,
+                   .attack = 0,
+                   .halfLife = 0.16f,
+                   .release = 0});
+    for (int bar = 0; bar < kBeats / 6; ++bar)
+        synth.Add({.pitch = {NoteHertz(kBass[bar])},
+                   .start = kBeat * 6.0f * static_cast<float>(bar),
+                   .length = kBeat * 5.5f,
+                   .volume = 0.25f,
+                   .attack = 0,
+                   .halfLife = 0.3f,
+                   .release = 0});
+    // One beat of the end laid over the start, so that the tune closes its circle without a click.
+    synth.Add({.pitch = {NoteHertz("Gb4")}, .start = kBeat * kBeats, .length = kBeat, .volume = 0, .attack = 0});
+    return synth.FinishLoop(kBeat);
+}
+}  // namespace
+
+void RegisterActionSounds() {
+    Sounds::Register("Sound_SE/Piano_NekoFunjatta", PianoTune);
+}
+
+}  // namespace kiramo

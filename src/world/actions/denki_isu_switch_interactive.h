@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/character/interactable.h"
+
+namespace kiramo {
+
+/// The massage chair's switch: it can always be used, and using it does nothing.
+class DenkiIsuSwitchInteractive : public Interactable {
+public:
+    bool IsInteractionReady() const { return true; }
+    void Interact() {}
+};
+
+}  // namespace kiramo
