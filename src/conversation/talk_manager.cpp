@@ -229,8 +229,11 @@ void TalkManager::Comeon() {
     }
     Say("OK.");
     StandUp(*g_chara);
-    if (const Ref<CharacterAI> brain = g_chara->Get<CharacterAI>())
+    if (const Ref<CharacterAI> brain = g_chara->Get<CharacterAI>()) {
+        if (SystemManager::Instance && SystemManager::Instance->m_Character)
+            brain->DefendStart(*SystemManager::Instance->m_Character);
         brain->Speed += static_cast<float>((like - kLikeAgrees) / kLikePerSpeed);
+    }
     if (Contains(g_chara->name, "2_sentaiWhite (Mob)"))
         if (const Ref<IsRendered> rendered = g_chara->GetInChildren<IsRendered>(Search::IncludeInactive))
             rendered->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "characters/romance.h"
 #include "characters/status_companions.h"
 #include "conversation/chat_event.h"
+#include "conversation/item_sub.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
@@ -18,6 +19,7 @@
 #include "platform/character/health.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
+#include "world/actions/eat_trigger.h"
 
 namespace kiramo {
 
@@ -134,7 +136,23 @@ void CharacterAI::ServeOrder() {
     for (const Ref<Collider>& collider : dish->GetAll<Collider>()) collider->SetEnabled(false);
     m_Sit->DisableObject = dish;
     GuardLog("Defend: my order came");
-    // How the dish is eaten or drunk is told by its eat trigger, which comes with the cafe's eating places.
+    // How the dish is eaten or drunk is told by its eat trigger.
+    const Ref<EatTrigger> eat = dish->GetInChildren<EatTrigger>(Search::IncludeInactive);
+    if (!eat) return;
+    switch (eat->type) {
+        case GenericAction::Type::Drink:
+        case GenericAction::Type::DrinkCup:
+            Drink1Start(DeskObjManager::GetObjType(*dish), true);
+            if (const Ref<ItemSub> item = dish->Get<ItemSub>())
+                item->RemoveNoneCover();
+            else
+                Destroy(dish);
+            break;
+        case GenericAction::Type::EatFork: EatForkStart(true); break;
+        case GenericAction::Type::EatKnifeFork: EatKnifeForkStart(true); break;
+        case GenericAction::Type::EatSpoon: EatSpoonStart(true); break;
+        default: break;
+    }
 }
 
 void CharacterAI::SleepBeside(SceneObject& charge, float sqrDistance) {
