@@ -7,6 +7,8 @@
 
 #include "characters/character_status.h"
 #include "characters/crowd/mob_people_manager.h"
+#include "conversation/items/item_list_manager.h"
+#include "conversation/shops/shopping.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/game_layers.h"
@@ -374,6 +376,11 @@ void SystemManager::PollButtons() {
         Clock::SetTimeScale(0);
         ShowTalk();
     }
+    // The item menu and a counter's list, only on foot and alive.
+    if (Input::Pressed("Item") && IsAlive() && !DriveModeNow && !isWaitingSentaku && ItemListManager::Instance)
+        ItemListManager::Instance->ShowCharacterItem(ItemListManager::ItemAction::Use);
+    if (Input::Pressed("Buy") && IsAlive() && !isWaitingSentaku && m_ShoppingTrigger)
+        m_ShoppingTrigger->ShoppingCanvasShow();
     if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
     if (Input::Pressed("Help")) {
         Clock::SetTimeScale(0);

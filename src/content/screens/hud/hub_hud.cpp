@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/controller/chat_hp_ui.h"
+#include "content/screens/hud/item_menus.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/skins.h"
@@ -186,6 +187,7 @@ void BuildHubHud(SystemManager& hub) {
     AddTalkPanel(hub);
     AddChoicePanel(hub);
     AddSpeechBubble(hub);
+    BuildItemMenus();
     // The camera button hides the controls for the photo; they come back once it has been taken.
     SceneObject::Create("ScreenShotShare")
         .Add<ScreenShotShare>()

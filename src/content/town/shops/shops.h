@@ -1,8 +1,11 @@
 #pragma once
 
 namespace kiramo {
+class SceneObject;
+class Spots;
+class StudentManager;
 struct Town;
-}
+}  // namespace kiramo
 
 /// The shops of the town, each with its inside: the convenience store on the main road, the sushi shop on the shop
 /// street, and the cafe and the cake shop on the home road. Each keeps inside its lot and the boxes of town_plan.h,
@@ -16,5 +19,15 @@ void BuildConvenienceStore(Town& town);
 void BuildSushiShop(Town& town);
 void BuildCafe(Town& town);
 void BuildCakeShop(Town& town);
+
+/// The item catalogue, and what the shops sell at their counters: food and drink at the convenience store, cakes at
+/// the cake shop, snacks at the fairground stall and charms at the shrine, each counter with its clerk; and the cafe's
+/// menu on every cafe seat, ordered from by sitting down. Also the sushi shop's hours, chef and plates. After the
+/// roster and the seats.
+void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManager& roster);
+/// Money, found things and armour lying about the town, each taken by walking over it, and the two lists that keep
+/// which have been taken with the saved game.
+/// After the shop counters, whose catalogue they take their things from.
+void BuildPickups(SceneObject& town, const Spots& spots);
 
 }  // namespace kiramo::TownParts
