@@ -38,6 +38,7 @@
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "world/sushi/susiya.h"
 
 namespace kiramo {
 
@@ -240,9 +241,8 @@ void SystemManager::FindLightsAndDoors() {
 }
 
 void SystemManager::StepAreaVisibility() {
-    // The sushi shop keeps no hours of its own yet, so its clerk is not brought out by the area.
-    constexpr bool kSusiyaOpen = false;
-    m_AreaVisibility.Apply(cPos, kSusiyaOpen);
+    // The sushi shop's chef is brought out with its inside only while it is open.
+    m_AreaVisibility.Apply(cPos, SusiyaManager::Instance && SusiyaManager::Instance->Open);
 }
 
 void SystemManager::StepDoors() {
@@ -345,7 +345,9 @@ void SystemManager::AItime_UpdateFlagON() {
 
 void SystemManager::EventShowCheck() {
     if (Clock::TimeScale() < 1) return;
-    constexpr int kLessonSlot = 11;
+    constexpr int kLessonSlot = 11, kSushiSlot = 7;
+    if (*FrameCnt == kSushiSlot && SusiyaManager::Instance)
+        SusiyaManager::Instance->CheckHours(GameTime, AreaVisibility::Flags().Visible_SusiyaNaka);
     if (*FrameCnt == kLessonSlot) LessonNotices();
 }
 

@@ -22,11 +22,12 @@ void BuildCakeShop(Town& town);
 
 /// The item catalogue, and what the shops sell at their counters: food and drink at the convenience store, cakes at
 /// the cake shop, snacks at the fairground stall and charms at the shrine, each counter with its clerk; and the cafe's
-/// menu on every cafe seat, ordered from by sitting down. Also the sushi shop's hours, chef and plates. After the
-/// roster and the seats.
+/// menu on every cafe seat, ordered from by sitting down. After the roster and the seats.
 void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManager& roster);
 /// Money, found things and armour lying about the town, each taken by walking over it, and the two lists that keep
 /// which have been taken with the saved game.
+/// The sushi shop's hours, its door and closed sign, and its chef's orders with the plates he serves on the bar.
+void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManager& roster);
 /// After the shop counters, whose catalogue they take their things from.
 void BuildPickups(SceneObject& town, const Spots& spots);
 
