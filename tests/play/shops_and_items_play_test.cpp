@@ -17,6 +17,7 @@
 #include "core/hub/area_visibility.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/inventory.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
@@ -260,6 +261,144 @@ TEST_F(ShopsAndItems, TakenPickupsAndCarriedItemsComeBackWithTheSavedGame) {
     ASSERT_EQ(status().items->size(), 1u);
     EXPECT_EQ(status().items->front()->Name, "Hair Clip");
     EXPECT_EQ(status().items->front()->type, ItemSub::Type::HairAcce) << "loaded as the catalogue's own";
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+/// Gifts from the player to one who stands by, by the Give command's rule.
+class Gifts : public ShopsAndItems {
+protected:
+    Gifts() {
+        SceneObject& body = SceneObject::Create("Receiver", player().transform.Position() + Vec3{0, 0, 1});
+        receiver = body.Add<CharacterStatus>();
+        receiver->ID = 20;
+        status().GiveChara = body;
+    }
+
+    ItemSub& Held(ItemSub::Type type, int value) {
+        SceneObject& object = SceneObject::Create("Gift");
+        object.SetActive(false);
+        ItemSub& item = object.Add<ItemSub>();
+        item.Name = "Gift";
+        item.type = type;
+        item.value = value;
+        status().items->push_back(item);
+        return item;
+    }
+    int LikingOf(const CharacterStatus& who, int id) const { return (*who.Likability)[static_cast<std::size_t>(id)]; }
+
+    Ref<CharacterStatus> receiver;
+};
+
+TEST_F(Gifts, WhatAGiftIsWorthByItsKindPriceAndTheReceiversHunger) {
+    using Type = ItemSub::Type;
+    const struct {
+        Type type;
+        int value, hungry;
+        int gain, mood;
+    } cases[] = {
+        {Type::None, 300, 0, 6, 6},          // 300 / 50
+        {Type::None, 3000, 0, 51, 60},       // 60 is past 50: 60 / 50 + 50
+        {Type::Eat, 300, 20, 6, 6},          // (300 + 20 / 2) / 50
+        {Type::Medicine, 5000, 20, 1, 100},  // a medicine is always worth 1
+        {Type::Drink, 100, 8, 2, 2},         // 8 is hungry enough
+    };
+    for (const auto& gift : cases) {
+        SCOPED_TRACE(static_cast<int>(gift.type) * 10000 + gift.value);
+        (*receiver->Likability)[static_cast<std::size_t>(status().ID)] = 0;
+        (*status().Likability)[static_cast<std::size_t>(receiver->ID)] = 0;
+        receiver->items->clear();
+        receiver->isMood = 0;
+        receiver->Hungry = gift.hungry;
+        ItemSub& item = Held(gift.type, gift.value);
+        ItemListManager::Instance->Give(status(), item);
+        EXPECT_EQ(LikingOf(*receiver, status().ID), gift.gain);
+        EXPECT_EQ(LikingOf(status(), receiver->ID), gift.gain) << "both ways";
+        EXPECT_EQ(receiver->isMood, gift.mood);
+        EXPECT_EQ(receiver->items->size(), 1u);
+        EXPECT_TRUE(
+            std::ranges::none_of(*status().items, [&](const Ref<ItemSub>& held) { return held.Get() == &item; }));
+        status().items->clear();
+    }
+}
+
+TEST_F(Gifts, ARefusedGiftStaysWithTheGiver) {
+    const auto refused = [&](const char* why) {
+        SCOPED_TRACE(why);
+        EXPECT_TRUE(receiver->items->empty() || receiver->items->size() == 2u);
+        EXPECT_EQ(status().items->size(), 1u) << "the giver keeps it";
+        EXPECT_EQ(LikingOf(*receiver, status().ID), 0);
+        status().items->clear();
+    };
+    receiver->Hungry = 7;
+    ItemListManager::Instance->Give(status(), Held(ItemSub::Type::Eat, 300));
+    refused("too full to eat");
+
+    receiver->Hungry = 50;
+    ItemListManager::Instance->Give(status(), Held(ItemSub::Type::RollingPlate, 300));
+    refused("a plate to spin is not wanted");
+
+    // Nobody (ID -1) has no record to keep it in: nothing changes hands at all.
+    receiver->ID = -1;
+    ItemListManager::Instance->Give(status(), Held(ItemSub::Type::None, 300));
+    EXPECT_TRUE(receiver->items->empty()) << "no copy is left with a receiver of ID -1";
+    refused("the receiver is nobody");
+    receiver->ID = 20;
+
+    // Hands full with a meal first; a drink first leaves room.
+    const Ref<ItemSub> bread = ItemManager::Instance->ByObjectName("Item_YakisobaPan");
+    const Ref<ItemSub> tea = ItemManager::Instance->ByObjectName("Item_GreenTea");
+    receiver->AddItem(*bread);
+    receiver->AddItem(*tea);
+    ItemListManager::Instance->Give(status(), Held(ItemSub::Type::None, 300));
+    refused("a meal in hand");
+    receiver->items->clear();
+    receiver->AddItem(*tea);
+    receiver->AddItem(*bread);
+    ItemListManager::Instance->Give(status(), Held(ItemSub::Type::None, 300));
+    EXPECT_EQ(receiver->items->size(), 3u);
+    EXPECT_TRUE(status().items->empty());
+}
+
+TEST_F(ShopsAndItems, RoundsAreOfferedAndSoldOnlyForAGunInTheBag) {
+    StandAt("Convenience store/Customer");
+    const Ref<ItemSub> rounds = ItemManager::Instance->ByObjectName("Bullet_Pistol");
+    ShoppingSentakuManager& list = *ShoppingSentakuManager::Instance;
+    EXPECT_FALSE(list.UpdateSentakusiCanvas({rounds})) << "nothing to load them into";
+    EXPECT_FALSE(hub().isWaitingSentaku);
+
+    Inventory& bag = player().Add<Inventory>();
+    bag.Add({.name = "PistolBullet"}, 0, false);
+    bag.Add(
+        {.name = "Pistol", .category = ItemKind::Category::Weapon, .ammunition = "PistolBullet", .magazineSize = 12}, 1,
+        false);
+    const int reserve = bag.Reserve("Pistol"), money = hub().Money();
+    ASSERT_TRUE(list.UpdateSentakusiCanvas({rounds, ItemManager::Instance->ByObjectName("Item_ColaCan")}));
+    play.Tap("Pistol Rounds ￥500");
+    EXPECT_EQ(bag.Reserve("Pistol"), reserve + 30);
+    EXPECT_EQ(hub().Money(), money - 500);
+    EXPECT_TRUE(status().items->empty()) << "rounds go to the gun, not the bag";
+    ExpectCanMove();
+}
+
+TEST_F(ShopsAndItems, TheSushiChefTakesNoMoneyFromACustomerWhoIsNotSeated) {
+    play.SetClock(12, 0);
+    play.Wait(1.5f);
+    const Ref<EventSusiya> chef = FindFirst<EventSusiya>(Search::IncludeInactive);
+    ASSERT_TRUE(chef);
+    const Spot& inside = spots().At("Sushi shop/Door inside");
+    play.Place(inside.position, inside.yaw);
+    const int money = hub().Money();
+    chef->EventSusiSet(1);
+    play.Wait(0.5f);
+    EXPECT_EQ(hub().Money(), money);
+    EXPECT_FALSE(chef->isEventSusiSet);
+    EXPECT_FALSE(chef->SusiSet_TokuJou->IsActive());
+    ExpectCanMove();
 }
 
 }  // namespace
