@@ -187,10 +187,16 @@ TEST_F(ShopsAndItems, SittingAtACafeTableOrdersADishForIt) {
     play.Tap("Curry and Rice ￥800");
     EXPECT_EQ(hub().Money(), money - 800);
     EXPECT_TRUE(status().items->empty()) << "the dish is set on the table, not carried";
-    bool served = false;
+    // The curry stands on the round table before the chair, at the table's height.
+    const Spot& chair = spots().At("Cafe/Table seat 01");
+    const Vec3 table = chair.position + chair.Forward() * 0.6f;
+    Ref<SceneObject> curry;
     for (const Ref<SceneObject>& thing : seat->Object().Children())
-        served = served || (thing->IsActive() && thing->name.find("Curry") != std::string::npos);
-    EXPECT_TRUE(served) << "a curry stands on the table";
+        if (thing->IsActive() && thing->name.find("Curry") != std::string::npos) curry = thing;
+    ASSERT_TRUE(curry) << "a curry is served";
+    const Vec3 dish = curry->transform.Position();
+    EXPECT_NEAR(dish.y, chair.position.y - 0.44f + 0.72f, 0.03f) << "on the table top";
+    EXPECT_LT(glm::length(Vec2{dish.x - table.x, dish.z - table.z}), 0.3f) << "on the table, not beside it";
     play.Stick({0, -1}, 0.5f);
     play.Wait(0.5f);
     EXPECT_FALSE(player().Get<Sit>()->IsActive()) << "the player gets up again";
@@ -212,6 +218,8 @@ TEST_F(ShopsAndItems, TheSushiChefServesASeatedCustomerAndTheShopShutsAtNineOnce
     const Ref<EventSusiya> chef = FindFirst<EventSusiya>(Search::IncludeInactive);
     ASSERT_TRUE(chef);
     EXPECT_TRUE(chef->SusiSet_TokuJou->IsActive()) << "the special set is served";
+    const Vec3 board = chef->SusiSet_Susigeta->transform.Position(), place = spots().At("Sushi shop/Plate 02").position;
+    EXPECT_LT(glm::length(board - place), 0.05f) << "on the bar before the stool";
     EXPECT_EQ(status().Event_EatType, SusiEatType::Tokujou);
     EXPECT_FALSE(chef->isEventSusiSet);
 

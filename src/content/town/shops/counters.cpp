@@ -53,6 +53,22 @@ void AddCounter(SceneObject& parent, const ItemManager& catalogue, const std::st
     counter.ShopCharacter = std::move(clerk);
 }
 
+/// The dishes of a cafe order are laid at fixed places from the seat's origin: for a table's chair on a table top
+/// 0.385 over it and some 0.6 to 1.1 ahead, for a bar stool on a bar 1.065 over it and 0.6 to 0.8 to its right. The
+/// origins of our chairs and stools are moved so that those places fall on our tables and our bar, and what hangs
+/// from the origin (the sitter's point and the seat's box) is moved back the other way.
+constexpr Vec3 kTableSeatOrigin{-0.2f, -0.105f, -0.26f}, kBarStoolOrigin{-0.7f, -0.785f, 0.5f};
+
+constexpr float kCafeStoolHeight = 0.72f;
+
+void MoveSeatOrigin(SceneObject& seat, const Vec3& shift) {
+    Transform& at = seat.transform;
+    at.SetPosition(at.Position() + at.Rotation() * shift);
+    for (const Ref<SceneObject>& child : seat.Children())
+        child->transform.SetLocalPosition(child->transform.LocalPosition() - shift);
+    for (const Ref<Collider>& collider : seat.GetAll<Collider>()) collider->SetCenter(collider->Center() - shift);
+}
+
 /// Every seat of the cafe takes orders from the menu once someone sits down; the dishes come to its table.
 void BindCafeSeats(SceneObject& town, const ItemManager& catalogue, Ref<SceneObject> waiter) {
     const Ref<SceneObject> seats = town.FindChild("Seats");
@@ -63,6 +79,8 @@ void BindCafeSeats(SceneObject& town, const ItemManager& catalogue, Ref<SceneObj
         if (!table && !bar) continue;
         // The dishes' fittings know a cafe table's chairs and the bar's stools by these words in their names.
         seat->name += table ? " kissatenisu" : " counterchair";
+        if (bar) ReachFloor(*seat, kCafeStoolHeight);
+        MoveSeatOrigin(*seat, table ? kTableSeatOrigin : kBarStoolOrigin);
         const Ref<SitObject> sit = seat->Get<SitObject>();
         if (!sit) continue;
         CafeOrder& order = seat->Add<CafeOrder>();
@@ -73,6 +91,14 @@ void BindCafeSeats(SceneObject& town, const ItemManager& catalogue, Ref<SceneObj
     }
 }
 }  // namespace
+
+void ReachFloor(SceneObject& seat, float height) {
+    for (const Ref<Collider>& collider : seat.GetAll<Collider>())
+        if (const BoxShape* box = collider->ShapeAs<BoxShape>()) {
+            collider->SetShape(BoxShape{{box->size.x, height, box->size.z}});
+            collider->SetCenter({collider->Center().x, -height / 2, collider->Center().z});
+        }
+}
 
 void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManager& roster) {
     const ItemManager& catalogue = Props::BuildItemCatalogue(town);

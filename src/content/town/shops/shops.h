@@ -26,6 +26,9 @@ void BuildCakeShop(Town& town);
 void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManager& roster);
 /// Money, found things and armour lying about the town, each taken by walking over it, and the two lists that keep
 /// which have been taken with the saved game.
+/// Makes a high seat's box reach down to the floor `height` below its top, where the player's search for a seat looks.
+void ReachFloor(SceneObject& seat, float height);
+
 /// The sushi shop's hours, its door and closed sign, and its chef's orders with the plates he serves on the bar.
 void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManager& roster);
 /// After the shop counters, whose catalogue they take their things from.

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "characters/student_manager/student_manager.h"
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
@@ -19,6 +21,9 @@ namespace kiramo::TownParts {
 
 namespace {
 constexpr int kChefSlot = 5;
+/// The bar's stools, the first of the shop's seats, and how high they are.
+constexpr int kBarStools = 8;
+constexpr float kStoolHeight = 0.65f;
 constexpr float kDrawMetres = 20;
 /// Where the plate comes to rest under its holder: the holder is set before a bar stool's seat as the chef's orders
 /// put it, and the bar's top before that stool is this far from it, turned half round with it.
@@ -115,7 +120,10 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     Building::Site sign;
     sign.NameBoard(outside.position + Vec3{0, 1.55f, 0.05f}, outside.yaw, {0.9f, 0.28f}, "CLOSED",
                    {.background = Color::Hex(0x33406B), .text = kRice, .frame = Palette::kWoodDark});
-    hours.ClosedPlate = sign.Finish(shop, "ClosedPlate");
+    SceneObject& closed = sign.Finish(shop, "ClosedPlate");
+    // It hangs in the doorway, and so must not bar it.
+    for (const Ref<Collider>& solid : closed.GetAllInChildren<Collider>(Search::IncludeInactive)) Destroy(solid);
+    hours.ClosedPlate = closed;
 
     const Ref<SceneObject> chef = kChefSlot < std::ssize(roster.Clerks) ? roster.Clerks[kChefSlot] : Ref<SceneObject>{};
     if (!chef) return;
@@ -131,6 +139,12 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     EventExitShop& left = chef->Add<EventExitShop>();
     left.event.Bind(orders, &EventSusiya::EventExitShop);
     speech->m_EventExitShop = left;
+
+    // The seats are named by their spots, whose names hold a "/": they are found by name, not by path.
+    if (const Ref<SceneObject> seats = town.FindChild("Seats"))
+        for (const Ref<SceneObject>& seat : seats->Children())
+            for (int stool = 1; stool <= kBarStools; ++stool)
+                if (seat->name == fmt::format("Sushi shop/Seat {:02}", stool)) ReachFloor(*seat, kStoolHeight);
 
     // The plate holder waits on the middle of the bar until an order brings it before a seat.
     const Spot& plate = spots.At("Sushi shop/Plate 03");
