@@ -18,6 +18,7 @@
 #include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/inventory.h"
+#include "platform/physics/casts.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
@@ -241,6 +242,17 @@ TEST_F(ShopsAndItems, TakenPickupsAndCarriedItemsComeBackWithTheSavedGame) {
     const Ref<MoneyActiveManager> moneys = MoneyActiveManager::Instance;
     const Ref<PickupItemActiveManager> found = PickupItemActiveManager::Instance;
     ASSERT_TRUE(moneys && found);
+    // Each lies out in the open on the ground: nothing overhead, and the ground just below.
+    std::vector<Ref<SceneObject>> all = moneys->Moneys;
+    all.insert(all.end(), found->Items.begin(), found->Items.end());
+    for (const Ref<SceneObject>& pickup : all) {
+        SCOPED_TRACE(pickup->name);
+        const Vec3 at = pickup->transform.Position();
+        EXPECT_FALSE(Physics::CastLine(at + kUp * 1.5f, at + kUp * 20.0f)) << "under a roof";
+        const std::optional<CastHit> ground = Physics::CastLine(at + kUp * 0.5f, at - kUp * 0.5f);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(ground->point.y, at.y, 0.06f) << "lying on the ground";
+    }
     const int money = hub().Money();
     const Ref<SceneObject> coins = moneys->Moneys[0];
     play.Place(coins->transform.Position() + Vec3{0, 0.05f, 0}, 0);

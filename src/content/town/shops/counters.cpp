@@ -21,7 +21,7 @@ namespace {
 constexpr Vec3 kCounterZone{1.4f, 2.0f, 1.2f};
 
 /// The roster's clerks' places in its list, as the roster table gives them.
-enum ClerkSlot { kStoreClerk = 0, kStoreClerk2 = 1, kCafeClerk = 2, kCakeClerk = 3, kCakeTill = 8 };
+enum ClerkSlot { kStoreClerk = 0, kStoreClerk2 = 1, kCafeClerk = 2, kCakeClerk = 3, kStallClerk = 8, kCharmClerk = 9 };
 
 const std::vector<std::string_view> kStoreGoods = {"Item_Onigiri",  "Item_Sandwich", "Item_YakisobaPan",
                                                    "Item_GreenTea", "Item_ColaCan",  "Item_FriendshipPotion"};
@@ -109,10 +109,10 @@ void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManag
                Clerk(roster, kStoreClerk2));
     AddCounter(counters, catalogue, "CakeShopping 1", spots.At("Cake shop/Customer"), kCakeGoods,
                Clerk(roster, kCakeClerk));
-    AddCounter(counters, catalogue, "CakeShopping 2", spots.At("Cake shop/Till customer"), kCakeGoods,
-               Clerk(roster, kCakeTill));
-    AddCounter(counters, catalogue, "StallShopping", spots.At("Fairground/Stall customer"), kStallGoods, {});
-    AddCounter(counters, catalogue, "CharmShopping", spots.At("Shrine/Charm customer"), kCharms, {});
+    AddCounter(counters, catalogue, "StallShopping", spots.At("Fairground/Stall customer"), kStallGoods,
+               Clerk(roster, kStallClerk));
+    AddCounter(counters, catalogue, "CharmShopping", spots.At("Shrine/Charm customer"), kCharms,
+               Clerk(roster, kCharmClerk));
     BindCafeSeats(town, catalogue, Clerk(roster, kCafeClerk));
 }
 

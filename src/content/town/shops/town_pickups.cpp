@@ -21,7 +21,8 @@ namespace {
 constexpr float kReach = 0.6f;  ///< The radius within which walking by takes a pickup.
 constexpr float kDrawMetres = 40;
 
-/// Where a pickup lies: so far to the right of a spot and so far ahead of it, on its ground.
+/// Where a pickup lies: so far to the right of a spot and so far ahead of it, on its ground. A door's spot faces in,
+/// so that things before a door lie behind it.
 struct Lying {
     const char* spot;
     float right, ahead;
@@ -43,10 +44,14 @@ SceneObject& AddCoins(SceneObject& parent, const std::string& name, const Vec3& 
     SceneObject& coins = parent.AddChild(name, at);
     MeshBuilder mesh;
     const Color gold = Color::Hex(0xF2C94C), rim = Color::Hex(0xD9A92E);
-    for (int coin = 0; coin < 3; ++coin)
-        mesh.Append(Solids::Cylinder(0.05f, 0.012f, 12)
-                        .Move({0.06f * static_cast<float>(coin % 2), 0.012f * static_cast<float>(coin), 0.03f * coin})
+    // Two short stacks side by side, big enough to catch the eye from a few steps off.
+    for (int coin = 0; coin < 7; ++coin) {
+        const bool second = coin >= 4;
+        const float height = 0.016f * static_cast<float>(second ? coin - 4 : coin);
+        mesh.Append(Solids::Cylinder(0.07f, 0.016f, 14)
+                        .Move({second ? 0.11f : 0.0f, height, second ? 0.04f : 0.0f})
                         .Paint(coin % 2 ? rim : gold));
+    }
     coins.Add<Model>(mesh.Build(), Props::PropMaterial(Props::Setting::Outdoors)).SetDrawDistance(kDrawMetres);
     AddTrigger(coins);
     ItemGetTrigger& trigger = coins.Add<ItemGetTrigger>();
@@ -84,9 +89,9 @@ const struct {
     Lying at;
     int yen;
 } kMoney[] = {
-    {{"Convenience store/Door", 3, 1.5f}, 500},
-    {{"Sushi shop/Door", -2.5f, 1.2f}, 100},
-    {{"Cake shop/Door", 2.5f, 1.5f}, 300},
+    {{"Convenience store/Door", 3, -1.5f}, 500},
+    {{"Sushi shop/Door", -2.5f, -1.2f}, 100},
+    {{"Cake shop/Door", 3.7f, -1.4f}, 300},
     {{"Fairground/Gate", 2, 5}, 1000},
     {{"Shrine/Pray", 0, -3}, 100},
 };
@@ -94,10 +99,10 @@ const struct {
     Lying at;
     const char* item;
 } kFound[] = {
-    {{"Cafe/Door", 2, 1.5f}, "Item_HairClip"},
+    {{"Cafe/Door", 2, -1.5f}, "Item_HairClip"},
     {{"Fairground/Gate", -2, 8}, "Item_SpinningPlate"},
     {{"Shrine/Pray", 1.5f, -5}, "Item_OldKey"},
-    {{"Sushi shop/Door", 2.5f, 1.2f}, "Item_Marble"},
+    {{"Sushi shop/Door", 2.5f, -1.2f}, "Item_Marble"},
 };
 }  // namespace
 
@@ -112,7 +117,7 @@ void BuildPickups(SceneObject& town, const Spots& spots) {
     const Ref<SceneObject> catalogue = town.FindChild("ItemManager");
     for (const auto& found : kFound)
         items.Items.push_back(AddFound(pickups, *catalogue->Get<ItemManager>(), found.item, PlaceBy(spots, found.at)));
-    items.Items.push_back(AddArmour(pickups, PlaceBy(spots, {"Convenience store/Door", -3, 1.5f})));
+    items.Items.push_back(AddArmour(pickups, PlaceBy(spots, {"Convenience store/Door", -3, -1.5f})));
 }
 
 }  // namespace kiramo::TownParts
