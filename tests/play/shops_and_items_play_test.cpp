@@ -7,6 +7,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "content/town/town.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
@@ -19,6 +20,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/inventory.h"
 #include "platform/physics/casts.h"
+#include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
@@ -249,6 +251,7 @@ TEST_F(ShopsAndItems, TakenPickupsAndCarriedItemsComeBackWithTheSavedGame) {
         SCOPED_TRACE(pickup->name);
         const Vec3 at = pickup->transform.Position();
         EXPECT_FALSE(Physics::CastLine(at + kUp * 1.5f, at + kUp * 20.0f)) << "under a roof";
+        if (pickup->Get<Kaban>()) continue;  // A bag lies where it falls.
         const std::optional<CastHit> ground = Physics::CastLine(at + kUp * 0.5f, at - kUp * 0.5f);
         ASSERT_TRUE(ground);
         EXPECT_NEAR(ground->point.y, at.y, 0.06f) << "lying on the ground";
@@ -268,6 +271,20 @@ TEST_F(ShopsAndItems, TakenPickupsAndCarriedItemsComeBackWithTheSavedGame) {
     EXPECT_EQ(status().items->front()->Name, "Hair Clip");
     EXPECT_TRUE(AnyTextHas(play.Texts(), "You got Hair Clip!"));
     EXPECT_EQ(hub().Money(), money + 500) << "a found thing is free";
+
+    // The bag goes onto the right shoulder, and a second is not taken.
+    const Ref<SceneObject> bag = found->Items.back();
+    ASSERT_TRUE(bag->Get<Kaban>());
+    play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
+    play.Wait(0.3f);
+    EXPECT_EQ(status().EquipSubItemShoulderR, static_cast<int>(DeskObjManager::Type::KabanBoy));
+    EXPECT_TRUE(bag->Get<ItemGetTrigger>()->Got);
+    EXPECT_TRUE(bag->GetInParents<CharacterStatus>()) << "carried by the player";
+    EXPECT_TRUE(bag->IsActive()) << "and seen on the shoulder";
+    const Ref<Model> look = bag->GetInChildren<Model>();
+    ASSERT_TRUE(look) << "the bag has its model";
+    EXPECT_LT(glm::distance(look->Object().transform.Position(), player().transform.Position() + kUp * 0.9f), 0.4f)
+        << "at the player's side";
 
     play.Tap("Save");
     play.Wait(1);

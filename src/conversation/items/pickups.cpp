@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/bone_script_animation.h"
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/desk_objects/desk_obj_manager.h"
@@ -11,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
@@ -92,11 +92,12 @@ void ItemGetTrigger::TakeBag(CharacterStatus& toucher) {
         Destroy(Ref<Component>(*body));
         if (const Ref<Collider> box = FindCollider<BoxShape>(bag)) Destroy(Ref<Component>(*box));
     }
-    const Ref<BoneScriptAnimation> bones = toucher.Object().GetInChildren<BoneScriptAnimation>(Search::IncludeInactive);
+    const Ref<Skeleton> skeleton = toucher.Object().GetInChildren<Skeleton>(Search::IncludeInactive);
+    const Ref<Transform> shoulder = skeleton ? skeleton->Find(Bone::RightShoulder) : Ref<Transform>{};
     const Ref<DeskObjManager> desk = DeskObjManager::Instance();
-    if (bones && bones->ShoulderR_T && desk) {
+    if (shoulder && desk) {
         const DeskObjManager::Type kind = blue ? DeskObjManager::Type::KabanBoy : DeskObjManager::Type::KabanGirl;
-        desk->GetObj(*bones->ShoulderR_T, kind, true, toucher.Sex, bag);
+        desk->GetObj(*shoulder, kind, true, toucher.Sex, bag);
         toucher.EquipSubItemShoulderR = static_cast<int>(kind);
     }
     Got = true;

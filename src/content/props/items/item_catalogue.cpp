@@ -103,6 +103,14 @@ MeshBuilder Shape(std::string_view model) {
         mesh.Append(Cylinder(0.03f, 0.012f, 12).Paint(kRice));
     } else if (model == "marble") {
         mesh.Append(Sphere(0.02f, 10, 6).Move({0, 0.02f, 0}).Paint(Color::Hex(0x7FC4E8)));
+    } else if (model == "bag") {
+        // A school bag, flap and buckle toward +z, with its strap over the top.
+        const Color navy = Color::Hex(0x2F3F66), strap = Color::Hex(0x1F2A44);
+        mesh.Append(BevelledCuboid({0.36f, 0.27f, 0.11f}, 0.025f).Move({0, 0.135f, 0}).Paint(navy));
+        mesh.Append(BevelledCuboid({0.34f, 0.14f, 0.02f}, 0.01f).Move({0, 0.2f, 0.058f}).Paint(navy.Shaded(1.1f)));
+        mesh.Append(Cuboid({0.05f, 0.04f, 0.012f}).Move({0, 0.13f, 0.07f}).Paint(kGold));
+        mesh.Append(Cuboid({0.04f, 0.01f, 0.3f}).Move({-0.16f, 0.28f, 0}).Paint(strap));
+        mesh.Append(Cuboid({0.04f, 0.01f, 0.3f}).Move({0.16f, 0.28f, 0}).Paint(strap));
     } else if (model == "box") {
         mesh.Append(BevelledCuboid({0.08f, 0.05f, 0.05f}, 0.005f).Paint(Color::Hex(0x5B6B3E)));
     }

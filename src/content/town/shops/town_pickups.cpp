@@ -12,6 +12,7 @@
 #include "conversation/items/item_manager.h"
 #include "conversation/items/pickups.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -85,6 +86,18 @@ SceneObject& AddArmour(SceneObject& parent, const Vec3& at) {
     return armour;
 }
 
+/// A school bag left lying: carried on the right shoulder once taken. Its colour is told by its name.
+SceneObject& AddBag(SceneObject& parent, const Vec3& at) {
+    SceneObject& bag = parent.AddChild("KabanBoy Blue", at);
+    Props::AddItemModel(bag.AddChild("Model"), "bag");
+    bag.Add<Collider>(SphereShape{kReach}, Vec3{0, kReach, 0}).SetTrigger(true);
+    bag.Add<Collider>(BoxShape{{0.36f, 0.28f, 0.12f}}, Vec3{0, 0.14f, 0});
+    bag.Add<PhysicsBody>();
+    bag.Add<Kaban>();
+    bag.Add<ItemGetTrigger>().type = ItemSub::Type::Kaban;
+    return bag;
+}
+
 const struct {
     Lying at;
     int yen;
@@ -118,6 +131,7 @@ void BuildPickups(SceneObject& town, const Spots& spots) {
     for (const auto& found : kFound)
         items.Items.push_back(AddFound(pickups, *catalogue->Get<ItemManager>(), found.item, PlaceBy(spots, found.at)));
     items.Items.push_back(AddArmour(pickups, PlaceBy(spots, {"Convenience store/Door", -3, -1.5f})));
+    items.Items.push_back(AddBag(pickups, PlaceBy(spots, {"Cafe/Door", -2, -1.5f})));
 }
 
 }  // namespace kiramo::TownParts
