@@ -140,12 +140,6 @@ void ShoppingTrigger::ShoppingCanvasShow() {
 }
 
 void CafeOrder::OrderStart() {
-    // A dish still on the table, its eat trigger armed, waits to be eaten first.
-    for (const Ref<Collider>& collider : Object().GetAllInChildren<Collider>())
-        if (collider->IsTrigger() && collider->Object().name.find("EatTrigger") != std::string::npos) {
-            if (collider->IsEnabled()) return;
-            break;
-        }
     if (const Ref<ShoppingSentakuManager> menu = ShoppingSentakuManager::Instance) {
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->SetDragThreshold_ScrollView();
         menu->UpdateSentakusiCanvas(itemsub);

@@ -36,7 +36,7 @@ public:
     std::vector<Ref<ItemSub>> itemsub;
     Ref<SceneObject> ShopCharacter;  ///< The waiter.
 
-    /// Bound to the seat's event. Nothing while a dish is still waiting on the table.
+    /// Bound to the seat's event: opens the list with the table's menu.
     void OrderStart();
 };
 
