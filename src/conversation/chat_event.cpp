@@ -2,6 +2,7 @@
 
 #include "characters/character_status.h"
 #include "conversation/chat_change.h"
+#include "conversation/shops/shopping.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
 #include "npc/character_ai/character_ai.h"
@@ -103,9 +104,18 @@ void ChatEvent::OnFrame() {
         AisatuWait += Clock::Delta();
         if (AisatuWait > kAisatuWaitEnd) AisatuWait = 0;
     }
-    // The shop door's exit, which clears a clerk's customer, joins with the shops' door triggers.
+    ShopEnterStep();
     SitNearStep();
     OrderAnswerStep();
+}
+
+void ChatEvent::ShopEnterStep() {
+    // A customer who comes in through the door is greeted and served afresh; the last one's table is cleared.
+    if (!m_ShopEnterTrigger || !m_ShopEnterTrigger->Enter) return;
+    isSaw = false;
+    isOrdered = false;
+    m_ShopEnterTrigger->Enter = false;
+    if (m_EventExitShop) m_EventExitShop->Invoke();
 }
 
 void ChatEvent::SitNearStep() {

@@ -17,6 +17,7 @@ class CharacterStatus;
 class ChatChange;
 class Collider;
 class HeadAim;
+class ShopEnterTrigger;
 
 /// A scene-bound event without an argument: a clerk's customer walked out through the shop door.
 class EventExitShop : public Component {
@@ -107,6 +108,8 @@ public:
     Ref<CharacterStatus> m_CharacterStatus;
     Ref<EventSentaku> m_EventSentaku;    ///< Raised with the answer to the order question.
     Ref<EventExitShop> m_EventExitShop;  ///< Raised when the customer walks out.
+    /// The door of a clerk's shop: someone coming in through it is a new customer.
+    Ref<ShopEnterTrigger> m_ShopEnterTrigger;
     float AisatuWait = 0;  ///< The greeting cooldown, in seconds of scaled time; 0 when it is not running.
     Ref<HeadAim> m_LookAtIK;
     std::string TalkOther;  ///< Key of the talk menu's extra button (words table); empty for none.
@@ -167,6 +170,7 @@ private:
     Greeting ChooseGreeting(const SceneObject& contact, int like);
     void SitNearStep();
     void OrderAnswerStep();
+    void ShopEnterStep();
 };
 
 /// On a body's greeting trigger, a child of the body: hands whoever comes and goes to the body's speech settings.

@@ -39,7 +39,7 @@ public:
     int Amount = 0;
     int Recovery = 0;  ///< Health given back when it is eaten or drunk.
     Type type = Type::None;
-    int value = 0;  ///< The price.
+    int value = 100;  ///< The price in yen; also what eating and giving it are worth.
     /// The cup or plate that is left when the contents are gone; may be empty.
     Ref<SceneObject> CoverObj;
 

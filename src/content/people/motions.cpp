@@ -122,6 +122,11 @@ const SingleState kSingleStates[] = {
     {UpperBody, "eat_standL", "eat_standL"},
     {UpperBody, "eat_stand", "eat_stand"},
     {UpperBody, "drink_stand", "drink_stand"},
+    // Handing a gift over, turning one down, and laying something down before one's feet.
+    {UpperBody, "Give01", "Give01"},
+    {UpperBody, "talk_deney", "talk_deney"},
+    {Base, "Pickup Item_Pickup", "PickUp"},
+    {UpperBody, "Pickup Item_Pickup", "PickUp"},
     {UpperBody, "eat02", "eat02"},
     {UpperBody, "drink 04", "drink 04"},
     {UpperBody, "danberu", "danberu"},
@@ -163,9 +168,7 @@ const SingleState kSingleStates[] = {
     {Base, "f02_kiss_00N", "f02_kiss_00N"},
     {UpperBody, "f02_kiss_00N", "f02_kiss_00N"},
     {Base, "Caress_idle", "Caress_idle"},
-    {UpperBody, "Give01", "Give01"},
     {UpperBody, "talk_kurukuru", "talk_kurukuru"},
-    {UpperBody, "talk_deney", "talk_deney"},
     {UpperBody, "talk_surprise", "talk_surprise"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
@@ -205,16 +208,21 @@ const Blend kBlends[] = {
 };
 
 /// One-off motions after which the body goes back to what it was doing.
-constexpr std::string_view kBackToMovement[] = {M::kLand,   M::kGetUp, M::kGetUpFaceDown, M::kTakeHandedItem,
-                                                M::kPickUp, M::kKick,  M::kFireDamage,    "TalkFrustrated"};
+constexpr std::string_view kBackToMovement[] = {M::kLand,           M::kGetUp,        M::kGetUpFaceDown,
+                                                M::kTakeHandedItem, M::kPickUp,       M::kKick,
+                                                M::kFireDamage,     "TalkFrustrated", "Pickup Item_Pickup"};
 constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
-    {UpperBody, M::kPunch},          {UpperBody, M::kThrow},       {UpperBody, M::kReload},
-    {UpperBody, M::kTakeHandedItem}, {UpperBody, "eat01"},         {UpperBody, "drink 03"},
-    {UpperBody, "Hands Hip Pose"},   {UpperBody, "TalkArmUp"},     {UpperBody, "Itagaki"},
-    {Additive, M::kFrontDamage},     {Additive, M::kBackDamage},   {UpperBody, "Hands Forward Gesture"},
-    {UpperBody, "eat_stand"},        {UpperBody, "drink_stand"},   {UpperBody, "drink 04"},
-    {UpperBody, "TalkFrustrated"},   {UpperBody, "Give01"},        {UpperBody, "talk_kurukuru"},
-    {UpperBody, "talk_deney"},       {UpperBody, "talk_surprise"}, {UpperBody, "talk_surprise02"},
+    {UpperBody, M::kPunch},         {UpperBody, M::kThrow},
+    {UpperBody, M::kReload},        {UpperBody, M::kTakeHandedItem},
+    {UpperBody, "eat01"},           {UpperBody, "drink 03"},
+    {UpperBody, "Hands Hip Pose"},  {UpperBody, "TalkArmUp"},
+    {UpperBody, "Itagaki"},         {Additive, M::kFrontDamage},
+    {Additive, M::kBackDamage},     {UpperBody, "Hands Forward Gesture"},
+    {UpperBody, "eat_stand"},       {UpperBody, "drink_stand"},
+    {UpperBody, "drink 04"},        {UpperBody, "TalkFrustrated"},
+    {UpperBody, "Give01"},          {UpperBody, "talk_kurukuru"},
+    {UpperBody, "talk_deney"},      {UpperBody, "talk_surprise"},
+    {UpperBody, "talk_surprise02"}, {UpperBody, "Pickup Item_Pickup"},
 };
 
 void AddStates(AnimationSet& set) {

@@ -26,7 +26,8 @@ enum class Kind { None, Seat, Bed };
 Kind KindOf(std::string_view name) {
     const std::string_view last = name.substr(name.rfind('/') + 1);
     if (last.starts_with("Bed")) return Kind::Bed;
-    for (const std::string_view seat : {"Seat", "Chairperson", "Sofa", "Boss seat", "Officer seat", "Visitor seat"})
+    for (const std::string_view seat :
+         {"Seat", "Chairperson", "Sofa", "Boss seat", "Officer seat", "Visitor seat", "Table seat", "Counter seat"})
         if (last.starts_with(seat)) return Kind::Seat;
     // The nurse's and the teachers' desks are chairs at a desk.
     if (last == "Desk" && name.starts_with("School/")) return Kind::Seat;

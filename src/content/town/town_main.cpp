@@ -117,6 +117,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildDummyPool();
     // Their days: the timetables handed to the roster and to the bodies, and everyone's sensing rings.
     TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
+    TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
+    TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
+    TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

@@ -7,6 +7,8 @@
 
 #include "characters/character_status.h"
 #include "characters/crowd/mob_people_manager.h"
+#include "conversation/items/item_list_manager.h"
+#include "conversation/shops/shopping.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/game_layers.h"
@@ -36,6 +38,7 @@
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "world/sushi/susiya.h"
 
 namespace kiramo {
 
@@ -240,9 +243,8 @@ void SystemManager::FindLightsAndDoors() {
 }
 
 void SystemManager::StepAreaVisibility() {
-    // The sushi shop keeps no hours of its own yet, so its clerk is not brought out by the area.
-    constexpr bool kSusiyaOpen = false;
-    m_AreaVisibility.Apply(cPos, kSusiyaOpen);
+    // The sushi shop's chef is brought out with its inside only while it is open.
+    m_AreaVisibility.Apply(cPos, SusiyaManager::Instance && SusiyaManager::Instance->Open);
 }
 
 void SystemManager::StepDoors() {
@@ -345,7 +347,9 @@ void SystemManager::AItime_UpdateFlagON() {
 
 void SystemManager::EventShowCheck() {
     if (Clock::TimeScale() < 1) return;
-    constexpr int kLessonSlot = 11;
+    constexpr int kLessonSlot = 11, kSushiSlot = 7;
+    if (*FrameCnt == kSushiSlot && SusiyaManager::Instance)
+        SusiyaManager::Instance->CheckHours(GameTime, AreaVisibility::Flags().Visible_SusiyaNaka);
     if (*FrameCnt == kLessonSlot) LessonNotices();
 }
 
@@ -376,6 +380,11 @@ void SystemManager::PollButtons() {
         Clock::SetTimeScale(0);
         ShowTalk();
     }
+    // The item menu and a counter's list, only on foot and alive.
+    if (Input::Pressed("Item") && IsAlive() && !DriveModeNow && !isWaitingSentaku && ItemListManager::Instance)
+        ItemListManager::Instance->ShowCharacterItem(ItemListManager::ItemAction::Use);
+    if (Input::Pressed("Buy") && IsAlive() && !isWaitingSentaku && m_ShoppingTrigger)
+        m_ShoppingTrigger->ShoppingCanvasShow();
     if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
     if (Input::Pressed("Help")) {
         Clock::SetTimeScale(0);

@@ -38,6 +38,7 @@ class Label;
 class SceneObject;
 class Sun;
 class SentakusiCommandManager;
+class ShoppingTrigger;
 
 /// The town's hub: the clock and calendar, the frame slots over which periodic work is spread, the music, the HUD's
 /// clock and money, the message box, event notices, money, and the talk and choice panels. One sits on one object of
@@ -294,6 +295,8 @@ public:
     bool isWaitingSentaku = false;
     bool DriveModeNow = false;
     int CarSpeedInt = 0;
+    /// The shop counter the player stands at, whose list the "Buy" button opens; none away from every counter.
+    Ref<ShoppingTrigger> m_ShoppingTrigger;
 
     static constexpr float kNewGameTime = 26500;
     static constexpr float kSecondsPerDay = 86400;

@@ -7,6 +7,8 @@
 #include "characters/character_status.h"
 #include "characters/student_manager/student_manager.h"
 #include "conversation/item_sub.h"
+#include "conversation/items/item_manager.h"
+#include "conversation/items/pickups.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/load_game_manager.h"
 #include "core/hub/system_manager.h"
@@ -165,6 +167,8 @@ void SaveGameManager::WriteSlot() {
             SaveHasWeapon(*inventory, hub->GetPlayerNum());
     SaveSystem();
     SaveGameStatus();
+    if (const Ref<MoneyActiveManager> moneys = MoneyActiveManager::Instance) moneys->Save();
+    if (const Ref<PickupItemActiveManager> pickups = PickupItemActiveManager::Instance) pickups->Save();
 }
 
 void SaveGameManager::AddWaitSaveStatus(CharacterStatus& cst) {
@@ -388,9 +392,17 @@ std::vector<Ref<ItemSub>> SaveGameManager::LoadStatusItems(int cID) const {
     std::vector<ItemSub> saved;
     SaveStore::LoadInto("CharacterStatus_items" + std::to_string(cID) + SlotStr(), saved);
     std::vector<Ref<ItemSub>> items;
+    const Ref<ItemManager> catalogue = ItemManager::Instance;
     for (const ItemSub& record : saved) {
-        // Carried items are hidden objects of their own, as when they were taken.
+        // Carried items are hidden objects of their own, as when they were taken: a fresh copy of the catalogue's
+        // item of that name, or a bare record of what was saved when the catalogue has none.
         const Assembly assembly;
+        if (const Ref<ItemSub> known = catalogue ? catalogue->Template(record.Name) : Ref<ItemSub>{}) {
+            SceneObject& copy = Clone(known->Object());
+            copy.SetActive(false);
+            items.push_back(copy.Get<ItemSub>());
+            continue;
+        }
         SceneObject& object = SceneObject::Create(record.Name);
         object.SetActive(false);
         ItemSub& item = object.Add<ItemSub>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/controller/chat_hp_ui.h"
+#include "content/screens/hud/item_menus.h"
 #include "content/screens/hud/talk_panels.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
@@ -187,6 +188,7 @@ void BuildHubHud(SystemManager& hub) {
     BuildTalkPanels(hub);
     AddChoicePanel(hub);
     AddSpeechBubble(hub);
+    BuildItemMenus();
     // The camera button hides the controls for the photo; they come back once it has been taken.
     SceneObject::Create("ScreenShotShare")
         .Add<ScreenShotShare>()

@@ -118,6 +118,8 @@ const Placed kButtons[] = {
      Anchor::kTopLeft,
      {296, -49},
      true},
+    // What the played character carries, to eat, drink or drop.
+    {&TouchLayer::item, {"Item", Icon::Item, "", "U", Theme::kMint, kMenuButton}, Anchor::kTopLeft, {424, -49}, true},
     {&TouchLayer::save, {"Save", Icon::Save, "", "F5", Theme::kMint, kMenuButton}, Anchor::kTopLeft, {360, -49}, true},
     // A minute on, beside the money and the clock.
     {&TouchLayer::timePlus,

@@ -276,6 +276,10 @@ Spots AddKiosks(SceneObject& scenery) {
         site.Finish(scenery, fmt::format("Kiosk {}", number));
         spots.Add(fmt::format("Kiosk {}", number++), made.At("Door"));
     }
+    // Before the popcorn kiosk, a counter where its snacks are sold, its keeper between it and the kiosk.
+    const Props::Prop stall = Props::AddShopCounter(scenery, {{-107, 0, -22}, 180});
+    spots.Add("Stall clerk", stall.spots.At("Clerk"));
+    spots.Add("Stall customer", stall.spots.At("Customer"));
     return spots;
 }
 

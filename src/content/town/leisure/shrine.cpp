@@ -5,6 +5,7 @@
 
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
+#include "content/props/shops.h"
 #include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
@@ -41,6 +42,8 @@ constexpr float kHallEast = -84, kHallWest = -97;
 constexpr Rect kHall{{kHallWest, kApproachZ - 6.5f}, {kHallEast, kApproachZ + 6.5f}};
 constexpr float kBaseTop = kTerraceHeight + 0.9f;
 constexpr float kPrayX = -79.2f;
+/// Where the charms are sold: north of the approach, between the gate and the hall.
+constexpr float kCharmCounterX = -70, kCharmCounterZ = kApproachZ + 4.5f;
 
 const Color kStone = Color::Hex(0xC8C4BC), kGravel = Color::Hex(0xEDE6D6), kVermilion = Color::Hex(0xD9553F);
 const Color kHallWood = Color::Hex(0x9C6A46), kRoofCopper = Color::Hex(0x5E8C7E);
@@ -202,6 +205,10 @@ void BuildShrine(Town& town) {
     spots.Merge(AddHall(site));
     SceneObject& props = town.scenery.AddChild("Shrine grounds");
     spots.Merge(AddGrounds(props, props));
+    // The charm counter beside the approach, its keeper on the north side facing whoever comes up the path.
+    const Props::Prop charms = Props::AddShopCounter(props, {{kCharmCounterX, kTerraceHeight, kCharmCounterZ}, 180});
+    spots.Add("Charm clerk", charms.spots.At("Clerk"));
+    spots.Add("Charm customer", charms.spots.At("Customer"));
     DrawWithin(props, kOutdoorDrawDistance);
     AddToriiPlaque(site, {-66, kTerraceHeight + kPathRise, kApproachZ}, 90);
     AddToriiPlaque(site, {kStairX, kTerraceHeight + kPathRise, kLandingNorth + 3}, 0);
