@@ -9,6 +9,7 @@
 #include "characters/is_rendered.h"
 #include "characters/romance.h"
 #include "conversation/chat_event.h"
+#include "conversation/items/item_list_manager.h"
 #include "conversation/sentaku_manager.h"
 #include "conversation/status_manager.h"
 #include "conversation/talk_gestures.h"
@@ -263,6 +264,8 @@ void TalkManager::Wait() {
 
 void TalkManager::Give() {
     Object().SetActive(false);
+    if (const Ref<ItemListManager> items = ItemListManager::Instance)
+        items->ShowCharacterItem(ItemListManager::ItemAction::Give);
 }
 
 void TalkManager::Apologize() {

@@ -20,6 +20,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/eat_trigger.h"
 
 namespace kiramo {
 
@@ -140,6 +141,9 @@ void ShoppingTrigger::ShoppingCanvasShow() {
 }
 
 void CafeOrder::OrderStart() {
+    // A dish still waiting on the table: its eat trigger is on until the one who ordered has left it.
+    if (const Ref<EatTrigger> waiting = Object().GetInChildren<EatTrigger>())
+        if (const Ref<Collider> collider = waiting->Object().Get<Collider>(); collider && collider->IsEnabled()) return;
     if (const Ref<ShoppingSentakuManager> menu = ShoppingSentakuManager::Instance) {
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->SetDragThreshold_ScrollView();
         menu->UpdateSentakusiCanvas(itemsub);

@@ -1,5 +1,6 @@
 #include "world/sushi/susiya.h"
 
+#include "characters/controller/generic_action.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "conversation/chat_event.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/susi_eat.h"
 
 namespace kiramo {
 
@@ -123,7 +125,16 @@ void EventSusiya::OnFrame() {
         Serve();
         wait();
     }
-    if (frame == 6) SentakuClose();
+    if (frame == 6) {
+        SwitchPlayersAction(true);
+        SentakuClose();
+    }
+}
+
+void EventSusiya::SwitchPlayersAction(bool on) {
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    if (!hub || !hub->m_Character) return;
+    if (const Ref<GenericAction> action = hub->m_Character->Get<GenericAction>()) action->SetEnabled(on);
 }
 
 void EventSusiya::Step0() {
@@ -148,6 +159,7 @@ void EventSusiya::Step0() {
     if (!seat || SusiPosition.empty() || !SusiPosition[0]) return SentakuClose();
 
     hub->MoneyAddPay(-value, false);
+    SwitchPlayersAction(false);
     if (const Ref<Collider> collider = HolderCollider(SusiPosition)) collider->SetEnabled(false);
     SceneObject& holder = SusiPosition[0]->Object();
     holder.SetParent(seat->Object(), Keep::LocalPose);
@@ -185,6 +197,7 @@ void EventSusiya::Serve() {
                 trophies->MissionClear(Trophy::ID::Sushiya_Eat);
             break;
     }
+    if (m_SusiEatTrigger) m_SusiEatTrigger->type = plateKind;
     if (hub) {
         hub->ChatNewText(Object(), Text(line, true), 0, kServingHearing, kLineSeconds);
         if (hub->m_CharacterStatus) hub->m_CharacterStatus->Event_EatType = plateKind;

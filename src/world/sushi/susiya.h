@@ -8,6 +8,8 @@
 
 namespace kiramo {
 
+class SusiEatTrigger;
+
 class CharacterStatus;
 class ChatEvent;
 class Collider;
@@ -56,6 +58,7 @@ public:
     int frame = 0;
     std::string str;
     int rnd = 0;
+    Ref<SusiEatTrigger> m_SusiEatTrigger;      ///< On the plate holder: told which plate was served.
     PlateKind plateKind = PlateKind::Tokujou;  ///< The kind of the plate served, handed to whoever eats it.
     int value = 0;
 
@@ -78,6 +81,8 @@ public:
 private:
     void Step0();
     void Serve();
+    /// The player's own actions are held off while a plate is being served.
+    void SwitchPlayersAction(bool on);
     void Serve(const Ref<SceneObject>& plate, PlateKind kind);
 };
 

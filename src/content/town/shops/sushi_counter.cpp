@@ -15,6 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/susi_eat.h"
 #include "world/sushi/susiya.h"
 
 namespace kiramo::TownParts {
@@ -152,6 +153,10 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     holder.Add<Collider>(BoxShape{kHolderBox}, kOnTheBar + Vec3{0, kHolderBox.y / 2, 0}).SetTrigger(true);
     orders.SusiPosition.push_back(holder.transform);
     AddPlates(holder, orders);
+    // Sitting before a served plate offers the sushi to eat, as the plate the chef set says.
+    SusiEatTrigger& eat = holder.Add<SusiEatTrigger>();
+    eat.SushiObj = orders.SusiSet_Susi;
+    orders.m_SusiEatTrigger = eat;
 }
 
 }  // namespace kiramo::TownParts
