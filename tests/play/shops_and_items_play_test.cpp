@@ -225,6 +225,11 @@ TEST_F(ShopsAndItems, TheSushiChefServesASeatedCustomerAndTheShopShutsAtNineOnce
     EXPECT_LT(glm::length(board - place), 0.05f) << "on the bar before the stool";
     EXPECT_EQ(status().Event_EatType, SusiEatType::Tokujou);
     EXPECT_FALSE(chef->isEventSusiSet);
+    // Before the served plate, Action eats it: the special set cheers the eater up.
+    const int mood = status().isMood;
+    play.Tap("Action");
+    play.Wait(4);
+    EXPECT_EQ(status().isMood, mood + 10) << "the sushi was eaten";
 
     // Past nine with the player inside, it stays open; once out in the street, it shuts and shows its sign. The
     // door's spot faces in.

@@ -29,7 +29,9 @@ constexpr float kDrawMetres = 20;
 /// Where the plate comes to rest under its holder: the holder is set before a bar stool's seat as the chef's orders
 /// put it, and the bar's top before that stool is this far from it, turned half round with it.
 constexpr Vec3 kOnTheBar{0.226f, -0.105f, -0.92f};
-constexpr Vec3 kHolderBox{0.5f, 0.3f, 0.4f};
+/// Round the served plate and the customer seated before it, in the holder's own space when it is set before a seat:
+/// sitting there is what offers the sushi to eat.
+constexpr Vec3 kHolderBox{0.8f, 1.2f, 1.0f}, kHolderBoxCentre{0.226f, 0.1f, -0.6f};
 
 const Color kCedar = Color::Hex(0xC9A074), kRice = Color::Hex(0xF7F4EC), kTuna = Color::Hex(0xD8434A),
             kSalmon = Color::Hex(0xF28C5B), kEgg = Color::Hex(0xF5D77A), kWasabi = Color::Hex(0x8DBB5A),
@@ -150,7 +152,7 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     // The plate holder waits on the middle of the bar until an order brings it before a seat.
     const Spot& plate = spots.At("Sushi shop/Plate 03");
     SceneObject& holder = shop.AddChild("SusiPosition", plate.position, FromEuler(0, plate.yaw, 0));
-    holder.Add<Collider>(BoxShape{kHolderBox}, kOnTheBar + Vec3{0, kHolderBox.y / 2, 0}).SetTrigger(true);
+    holder.Add<Collider>(BoxShape{kHolderBox}, kHolderBoxCentre).SetTrigger(true);
     orders.SusiPosition.push_back(holder.transform);
     AddPlates(holder, orders);
     // Sitting before a served plate offers the sushi to eat, as the plate the chef set says.
