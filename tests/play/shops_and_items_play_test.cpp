@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "characters/controller/generic_action.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/desk_objects/desk_obj_manager.h"
@@ -200,6 +201,13 @@ TEST_F(ShopsAndItems, SittingAtACafeTableOrdersADishForIt) {
     const Vec3 dish = curry->transform.Position();
     EXPECT_NEAR(dish.y, chair.position.y - 0.44f + 0.72f, 0.03f) << "on the table top";
     EXPECT_LT(glm::length(Vec2{dish.x - table.x, dish.z - table.z}), 0.3f) << "on the table, not beside it";
+    // Seated before it, Action eats it with a spoon in hand; the plate is cleared when the meal ends.
+    play.Wait(0.5f);
+    const Ref<GenericAction> action = player().Get<GenericAction>();
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->type, GenericAction::Type::EatSpoon) << "the dish offers itself";
+    play.Tap("Action");
+    EXPECT_TRUE(action->IsActive()) << "eating";
     play.Stick({0, -1}, 0.5f);
     play.Wait(0.5f);
     EXPECT_FALSE(player().Get<Sit>()->IsActive()) << "the player gets up again";

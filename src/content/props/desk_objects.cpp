@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/eat_trigger.h"
 
 namespace kiramo::Props {
 
@@ -300,6 +301,29 @@ Made Make(Type type) {
     }
 }
 
+/// How the cafe's dishes are eaten or drunk, seated before them; the rest are not for the player's table.
+GenericAction::Type EatenWith(Type type) {
+    switch (type) {
+        case Type::MeronSodaGlass:
+        case Type::OrangeJuiceGlass:
+        case Type::ColaGlass: return GenericAction::Type::Drink;
+        case Type::CoffeeCup:
+        case Type::CaptinoCup:
+        case Type::CafelatteCup:
+        case Type::TeaCup: return GenericAction::Type::DrinkCup;
+        case Type::ShortCake:
+        case Type::CheeseCake:
+        case Type::Napori: return GenericAction::Type::EatFork;
+        case Type::Hamburg: return GenericAction::Type::EatKnifeFork;
+        case Type::Curry: return GenericAction::Type::EatSpoon;
+        case Type::Macaron:
+        case Type::Pizza: return GenericAction::Type::EatHand;
+        default: return GenericAction::Type::None;
+    }
+}
+/// Round a dish on the table, reaching whoever sits before it.
+constexpr float kEatReach = 0.9f;
+
 /// The kinds with a template of their own; the left fork shares the fork's.
 constexpr Type kModelled[] = {
     Type::Enpitu,
@@ -363,6 +387,13 @@ SceneObject& AddTemplate(SceneObject& parent, Type type) {
     if (made.steams) object.AddChild("YugePos", ApplyToPoint(bake, {0, made.steamHeight, 0}));
     const Box bounds = whole.Apply(bake).Bounds();
     object.Add<Collider>(BoxShape{glm::max(bounds.Size(), Vec3{0.01f})}, bounds.Center());
+    if (const GenericAction::Type eaten = EatenWith(type); eaten != GenericAction::Type::None) {
+        SceneObject& reach = object.AddChild("EatTrigger");
+        reach.Add<Collider>(SphereShape{kEatReach}).SetTrigger(true);
+        EatTrigger& eat = reach.Add<EatTrigger>();
+        eat.type = eaten;
+        eat.OnSit = true;
+    }
     return object;
 }
 }  // namespace
