@@ -27,6 +27,8 @@ constexpr int kOverTouchControls = 5;
 constexpr int kPanelsOrder = 20;
 /// As many as the longest list of answers that anyone asks for.
 constexpr int kChoiceButtons = 6;
+/// The question panel's close sits on its top right corner, half over the edge, clear of the answers.
+constexpr float kCloseOverCorner = 14;
 constexpr float kStripHeight = 40;
 /// Clear of the round menu buttons along the top left, which reach to about x 330.
 constexpr float kMessageLeft = 12, kMessageTop = -104;
@@ -113,7 +115,11 @@ void AddAbilityHints(SceneObject& canvas, SystemManager& hub) {
 /// A question with up to six answers; each answer stores its number for whoever asked.
 void AddChoicePanel(SystemManager& hub) {
     const Dialog dialog = AddDialog(SceneObject::Create("CanvasCommand"), "", {520, 300}, kPanelsOrder, Theme::kLilac);
-    // Closing answers nothing: whoever asked lets the question go.
+    // Closing answers nothing: whoever asked lets the question go. The close stays when a question without a title
+    // hides the title bar: it moves from the bar onto the panel's corner.
+    dialog.close.Object().SetParent(dialog.panel, Keep::LocalPose);
+    Of(dialog.close).ignoresLayout = true;
+    Of(dialog.close).Dock(Anchor::kTopRight, {kCloseOverCorner, kCloseOverCorner});
     ButtonSentakuSi& closing = dialog.close.Object().Add<ButtonSentakuSi>();
     dialog.close.clicked.Listen(closing, [&closing] { closing.OnSentakuPress(0); });
     SentakusiCommandManager& choices = dialog.panel.Add<SentakusiCommandManager>();

@@ -35,6 +35,14 @@ TEST(ChoicePanel, ShowsTheQuestionWithOneButtonAnAnswerAndTheTouchedAnswerIsStor
     EXPECT_FALSE(hub->m_CanvasCommand->FindDescendant("Title Bar")->IsActive()) << "no title bar for an empty title";
     play.Tap("OK");
     EXPECT_EQ(hub->ChoiceSentakusi, 1);
+
+    // Without a title bar the close still shows, and answers nothing.
+    hub->ShowSentakusi("", {"OK"});
+    play.RunFrames(1);
+    play.Tap("Close");
+    EXPECT_EQ(hub->ChoiceSentakusi, 0);
+    EXPECT_FALSE(hub->isWaitingSentaku);
+    EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
 }  // namespace
