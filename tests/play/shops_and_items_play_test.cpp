@@ -91,6 +91,10 @@ protected:
 TEST_F(ShopsAndItems, BuyingAtTheStoreTakesTheMoneyAndEatingFromTheItemMenuFillsTheStomach) {
     StandAt("Convenience store/Customer");
     ASSERT_THAT(play.Controls(), Contains("Buy")) << "the counter shows the Buy button";
+    EXPECT_THAT(play.Controls(), Contains("Talk")) << "and the clerk across it can be talked to";
+    ASSERT_TRUE(status().GiveChara);
+    EXPECT_TRUE(status().GiveChara->Get<ChatEvent>() && status().GiveChara->Get<ChatEvent>()->ShopMember)
+        << "the store's clerk";
     const int money = hub().Money();
     status().Hungry = 60;
 

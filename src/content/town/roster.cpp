@@ -22,6 +22,7 @@
 #include "content/people/speech.h"
 #include "content/town/roster_objects.h"
 #include "content/town/roster_table.h"
+#include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -150,6 +151,9 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     status.HomePoint = point.transform;
     AddBrain(body, entry, point.transform);
     People::AddSpeech(body);
+    // A clerk answers a greeting as one who serves ("Can I help you?").
+    if (entry.group == Group::Clerk)
+        if (const Ref<ChatEvent> speech = body.Get<ChatEvent>()) speech->ShopMember = true;
     AddVisibilitySwitch(body);
 
     const Spot start = StartSpot(entry, spots);

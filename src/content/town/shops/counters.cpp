@@ -11,6 +11,7 @@
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
 #include "conversation/shops/shopping.h"
+#include "conversation/talk_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 
@@ -50,6 +51,8 @@ void AddCounter(SceneObject& parent, const ItemManager& catalogue, const std::st
     zone.Add<Collider>(BoxShape{kCounterZone}, Vec3{0, kCounterZone.y / 2, 0}).SetTrigger(true);
     ShoppingTrigger& counter = zone.Add<ShoppingTrigger>();
     counter.itemsub = Stock(catalogue, goods);
+    // Across the counter the clerk can be talked to as well as bought from.
+    zone.Add<TalkAreaTrigger>().TCharacter = clerk;
     counter.ShopCharacter = std::move(clerk);
 }
 
