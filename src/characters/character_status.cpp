@@ -6,6 +6,7 @@
 #include "characters/is_rendered.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
+#include "conversation/items/pickups.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -316,6 +317,16 @@ void CharacterStatus::Put(SceneObject& bag) {
         bag.Add<PhysicsBody>();
     }
     EquipSubItemShoulderR = kEquipNone;
+}
+
+void CharacterStatus::Put() {
+    if (EquipSubItemShoulderR == kEquipNone) return;
+    const Ref<Kaban> bag = Object().GetInChildren<Kaban>(Search::IncludeInactive);
+    if (!bag) return;
+    SceneObject& object = bag->Object();
+    Put(object);
+    if (const Ref<ItemGetTrigger> pickup = object.Get<ItemGetTrigger>()) pickup->Got = false;
+    if (SystemManager::Instance) SystemManager::Instance->Tpad_ChangeButtonVisible_Put(false);
 }
 
 bool CharacterStatus::HasEquipSubItem() const {

@@ -257,6 +257,9 @@ public:
     /// Puts the bag from the right shoulder down on the ground, 1 m in front, as a loose body that can be picked up
     /// again. Nothing when the shoulder is empty.
     void Put(SceneObject& bag);
+    /// The HUD's Put: puts down the bag carried among the body's parts, which can then be picked up again, and hides
+    /// the button.
+    void Put();
     bool HasEquipSubItem() const;
 
     void SetMuteki(bool bl);

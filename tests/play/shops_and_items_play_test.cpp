@@ -457,3 +457,33 @@ TEST_F(ShopsAndItems, TheSushiChefTakesNoMoneyFromACustomerWhoIsNotSeated) {
 
 }  // namespace
 }  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+TEST_F(ShopsAndItems, ABagTakenUpIsPutDownByThePutButtonAndCanBeTakenAgain) {
+    const Ref<SceneObject> bag = PickupItemActiveManager::Instance->Items.back();
+    ASSERT_TRUE(bag->Get<Kaban>());
+    EXPECT_THAT(play.Controls(), Not(Contains("Put")));
+    play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
+    play.Wait(0.3f);
+    ASSERT_TRUE(bag->GetInParents<CharacterStatus>()) << "carried";
+    ASSERT_THAT(play.Controls(), Contains("Put"));
+
+    play.Tap("Put");
+    play.Wait(0.5f);
+    EXPECT_FALSE(bag->GetInParents<CharacterStatus>()) << "put down";
+    EXPECT_EQ(status().EquipSubItemShoulderR, CharacterStatus::kEquipNone);
+    EXPECT_FALSE(bag->Get<ItemGetTrigger>()->Got);
+    EXPECT_THAT(play.Controls(), Not(Contains("Put")));
+    EXPECT_LT(glm::distance(Flat(bag->transform.Position()), Flat(player().transform.Position())), 1.5f)
+        << "before the player's feet";
+    ExpectCanMove();
+
+    play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
+    play.Wait(0.5f);
+    EXPECT_TRUE(bag->GetInParents<CharacterStatus>()) << "taken again";
+}
+
+}  // namespace
+}  // namespace kiramo

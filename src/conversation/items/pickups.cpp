@@ -102,6 +102,8 @@ void ItemGetTrigger::TakeBag(CharacterStatus& toucher) {
     }
     Got = true;
     if (const Ref<Collider> sphere = FindCollider<SphereShape>(bag)) sphere->SetEnabled(false);
+    if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->m_CharacterStatus.Get() == &toucher)
+        hub->Tpad_ChangeButtonVisible_Put(true);
 }
 
 void MoneyActiveTrigger::OnTriggerEnter(const Collider& other) {

@@ -385,6 +385,7 @@ void SystemManager::PollButtons() {
         ItemListManager::Instance->ShowCharacterItem(ItemListManager::ItemAction::Use);
     if (Input::Pressed("Buy") && IsAlive() && !isWaitingSentaku && m_ShoppingTrigger)
         m_ShoppingTrigger->ShoppingCanvasShow();
+    if (Input::Pressed("Put") && m_CharacterStatus) m_CharacterStatus->Put();
     if (Input::Pressed("ADMoney")) GameEntry::Ad().ShowRewardedVideoAd({std::string{kRewardMoney}});
     if (Input::Pressed("Help")) {
         Clock::SetTimeScale(0);

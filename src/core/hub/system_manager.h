@@ -233,8 +233,8 @@ public:
     Ref<SceneObject> Tpad_MoveJoyStick, Tpad_LookJoyStick, Tpad_LookTrackpad;
     Ref<SceneObject> Tpad_ButtonFire, Tpad_ButtonZoom, Tpad_ButtonJump, Tpad_ButtonAction, Tpad_ButtonCrouch,
         Tpad_ButtonThrow, Tpad_ButtonReload, Tpad_ButtonJetPack, Tpad_ButtonDive, Tpad_ButtonWeaponR, Tpad_ButtonTalk,
-        Tpad_ButtonBuy, Tpad_ButtonCamera, Tpad_ButtonSiren, Tpad_ButtonHelp, Tpad_ButtonWeapon, Tpad_ButtonRadar,
-        Tpad_ButtonTrophy, Tpad_Setting;
+        Tpad_ButtonBuy, Tpad_ButtonPut, Tpad_ButtonCamera, Tpad_ButtonSiren, Tpad_ButtonHelp, Tpad_ButtonWeapon,
+        Tpad_ButtonRadar, Tpad_ButtonTrophy, Tpad_Setting;
     Ref<SceneObject> Tpad_WheelControll, Tpad_ButtonGasPedal, Tpad_ButtonBrakePedal, Tpad_CarCameraChange,
         Tpad_CarLight, Tpad_WaterJet, TPCCanvas_RightHandWeapon;
     bool Tpad_LookJoyStickON = false;
@@ -517,6 +517,7 @@ public:
     void Tpad_ChangeButtonVisible_Car();
     void Tpad_HideButtonOnDie();
     void Tpad_ChangeButtonVisible_Buy(bool bl);
+    void Tpad_ChangeButtonVisible_Put(bool bl);
     void Tpad_ChangeButtonVisible_Camera(bool bl);
     /// The offer to get up again by watching a video, over hidden controls.
     void ShowCanvasPlayVideoAd();

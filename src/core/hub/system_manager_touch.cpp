@@ -39,6 +39,7 @@ const NamedControl kNamedControls[] = {
     {&SystemManager::Tpad_ButtonWeaponR, "NextWeapon"},
     {&SystemManager::Tpad_ButtonTalk, "Talk"},
     {&SystemManager::Tpad_ButtonBuy, "Buy"},
+    {&SystemManager::Tpad_ButtonPut, "Put"},
     {&SystemManager::Tpad_ButtonCamera, "Camera"},
     {&SystemManager::Tpad_ButtonSiren, "Siren"},
     {&SystemManager::Tpad_ButtonHelp, "Help"},
@@ -197,6 +198,10 @@ void SystemManager::Tpad_HideButtonOnDie() {
 
 void SystemManager::Tpad_ChangeButtonVisible_Buy(bool bl) {
     SetShown(Tpad_ButtonBuy, bl);
+}
+
+void SystemManager::Tpad_ChangeButtonVisible_Put(bool bl) {
+    SetShown(Tpad_ButtonPut, bl);
 }
 
 void SystemManager::Tpad_ChangeButtonVisible_Camera(bool bl) {

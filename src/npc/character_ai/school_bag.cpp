@@ -2,6 +2,8 @@
 #include "characters/character_base_manager/character_base_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
+#include "conversation/items/pickups.h"
+#include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_mover.h"
@@ -28,9 +30,9 @@ void CharacterAI::KabanOku(SitObject& myseat, Transform& kabantrm) {
     if (!isPlayerChara || !input || !input->IsEnabled()) return;
     for (const Ref<Collider>& collider : kabantrm.Object().GetAll<Collider>())
         if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);
+    if (const Ref<ItemGetTrigger> pickup = kabantrm.Object().Get<ItemGetTrigger>()) pickup->Got = false;
     if (m_CharacterStatus) m_CharacterStatus->EquipSubItemShoulderR = CharacterStatus::kEquipNone;
-    // To wire with the pickups and the touch controls: the bag's ItemGetTrigger Got = false, and the "Put" button
-    // (SystemManager.Tpad_ButtonPut) hidden.
+    if (SystemManager::Instance) SystemManager::Instance->Tpad_ChangeButtonVisible_Put(false);
 }
 
 void CharacterAI::KabanToru() {

@@ -72,6 +72,8 @@ const Placed kButtons[] = {
      false},
     {&TouchLayer::dive, {"Dive", Icon::Dive, "Dive", "X", Theme::kSky}, Anchor::kBottomRight, {-171, 50}, false},
     {&TouchLayer::buy, {"Buy", Icon::Buy, "Buy", "B", Theme::kAmber}, Anchor::kBottomRight, {-39.6f, 340}, false},
+    // Puts down the bag carried on the shoulder; shown while one is carried.
+    {&TouchLayer::put, {"Put", Icon::Put, "Put", "O", Theme::kMint}, Anchor::kBottomRight, {-120, 336}, false},
     {&TouchLayer::siren,
      {"Siren", Icon::Siren, "Siren", "H", Theme::kCoral},
      Anchor::kBottomRight,

@@ -25,6 +25,7 @@ struct TouchLayer {
     Ref<TouchButton> fire, zoom, jump, action, crouch, throwGrenade, reload, jetPack, dive, nextWeapon;
     Ref<TouchButton> talk, buy, camera, siren, help, weapon, radar, trophy, setting;
     Ref<TouchButton> item;        ///< Opens the item menu.
+    Ref<TouchButton> put;         ///< Puts down the carried bag.
     Ref<TouchButton> save;        ///< Writes the slot, with time paused meanwhile.
     Ref<TouchButton> timePlus;    ///< Moves the clock a minute on.
     Ref<TouchButton> moneyVideo;  ///< "ADMoney", beside the money: a video that adds ￥1000.
