@@ -218,7 +218,8 @@ void BuildBackToTitle() {
 void BuildInfo() {
     SceneObject& canvas = MakeCanvas(SceneObject::Create("CanvasInfo"), kInfoOrder);
     SceneObject& column = AddColumn(canvas, "Counts");
-    Of(column).Dock(Anchor::kLeft, {14, 40});
+    // Under the message box at its fullest (four lines), over the move stick.
+    Of(column).Dock(Anchor::kLeft, {14, -4});
     CanvasInfoManager& info = canvas.Add<CanvasInfoManager>();
     // Each count after a word that says what it counts; the hub writes the numbers.
     const auto count = [&column](const char* name, const char* caption) -> Label& {
