@@ -31,4 +31,35 @@ void SentakusiCommandManager::HideTitleCheck() {
     if (TitleObj) TitleObj->SetActive(Title && !Title->text.empty());
 }
 
+void ChoiceListMenu::OpenList(const std::vector<std::string>& labels) {
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    if (!hub) return;
+    if (m_SentakusiCommand) m_SentakusiCommand->SetText("", labels);
+    if (MenuObj) MenuObj->SetActive(true);
+    acted_ = false;
+    hub->ChoiceSentakusi = -1;
+    hub->isWaitingSentaku = true;
+    hub->SousaCanvasActive(false);
+}
+
+void ChoiceListMenu::OnFrame() {
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    if (!hub || !MenuObj || !MenuObj->IsActiveSelf()) return;
+    if (const int choice = hub->ChoiceSentakusi; choice >= 1 && !acted_) {
+        acted_ = true;
+        ActOn(choice);
+    }
+    if (!hub->isWaitingSentaku) {
+        MenuObj->SetActive(false);
+        SentakuClose();
+    }
+}
+
+void ChoiceListMenu::SentakuClose() {
+    if (const Ref<SystemManager> hub = SystemManager::Instance) {
+        hub->CameraReset();
+        hub->SousaCanvasActive(true);
+    }
+}
+
 }  // namespace kiramo

@@ -35,4 +35,26 @@ public:
     void OnWake() override { FindLabels(); }
 };
 
+/// A menu on its own panel of choices that acts on the one chosen: the item menu and a shop's list. Opened over a
+/// list of labels it waits for a choice; its update acts on a stored choice of 1 or more once, and once the hub has
+/// let the choice go it hides and gives the camera and the controls back. Its close button stores 0.
+class ChoiceListMenu : public Component {
+public:
+    Ref<SceneObject> MenuObj;                         ///< The menu, shown while it waits for a choice.
+    Ref<SentakusiCommandManager> m_SentakusiCommand;  ///< Its buttons.
+
+    /// The camera and the controls back.
+    void SentakuClose();
+    void OnFrame() override;
+
+protected:
+    /// Puts `labels` on the buttons (a button without one is hidden), shows the menu and waits for a choice.
+    void OpenList(const std::vector<std::string>& labels);
+    /// The choice stored, 1 or more, once for each opening.
+    virtual void ActOn(int choice) = 0;
+
+private:
+    bool acted_ = false;
+};
+
 }  // namespace kiramo

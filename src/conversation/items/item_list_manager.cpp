@@ -193,26 +193,7 @@ void ItemListManager::UpdateSentakusiCanvas(const std::vector<Ref<ItemSub>>& ite
     itemsub = items;
     std::vector<std::string> labels;
     for (const Ref<ItemSub>& item : itemsub) labels.push_back(item ? Word(item->Name) : std::string{});
-    if (m_SentakusiCommand) m_SentakusiCommand->SetText("", labels);
-    if (MenuObj) MenuObj->SetActive(true);
-    acted_ = false;
-    hub->ChoiceSentakusi = -1;
-    hub->isWaitingSentaku = true;
-    hub->SousaCanvasActive(false);
-}
-
-void ItemListManager::OnFrame() {
-    const Ref<SystemManager> hub = SystemManager::Instance;
-    if (!hub || !MenuObj || !MenuObj->IsActiveSelf()) return;
-    const int choice = hub->ChoiceSentakusi;
-    if (choice >= 1 && !acted_) {
-        acted_ = true;
-        Act(choice - 1);
-    }
-    if (!hub->isWaitingSentaku) {
-        MenuObj->SetActive(false);
-        SentakuClose();
-    }
+    OpenList(labels);
 }
 
 void ItemListManager::Act(int index) {
@@ -347,13 +328,6 @@ void ItemListManager::itemsubResetAndVisible(int index) {
     prop.transform.SetLocalPosition(kHandPosition);
     prop.transform.SetLocalEuler(kHandRotation);
     prop.SetActive(true);
-}
-
-void ItemListManager::SentakuClose() {
-    if (const Ref<SystemManager> hub = SystemManager::Instance) {
-        hub->CameraReset();
-        hub->SousaCanvasActive(true);
-    }
 }
 
 }  // namespace kiramo

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "conversation/sentakusi_command_manager.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
@@ -9,14 +10,13 @@ namespace kiramo {
 
 class CharacterStatus;
 class ItemSub;
-class SentakusiCommandManager;
 
 /// The item menu: the controlled character's items as a list of buttons, one of which is used or given. It fills its
 /// own button panel and stands on the choice protocol: a button stores its number, the hub clears the waiting flag,
 /// and this menu's update then acts on that number once and closes. Its close button stores 0.
 ///
 /// It also knows where a held item sits in a right hand, for the player and for the brains that eat and drink.
-class ItemListManager : public Component {
+class ItemListManager : public ChoiceListMenu {
 public:
     static constexpr RunOrder kRunOrder = RunOrder::Normal;
     static inline Ref<ItemListManager> Instance;
@@ -26,8 +26,6 @@ public:
     Ref<CharacterStatus> m_CharacterStatus;  ///< Whose items are listed: the controlled character's.
     std::vector<Ref<ItemSub>> itemsub;       ///< What is listed, in the order of the buttons.
     ItemAction itemAction = ItemAction::Use;
-    Ref<SceneObject> MenuObj;                         ///< The menu, shown while it waits for a choice.
-    Ref<SentakusiCommandManager> m_SentakusiCommand;  ///< Its buttons.
 
     /// How far away a gift's thanks, a refusal and the eating lines are heard.
     static constexpr float kHearing = 4;
@@ -47,20 +45,19 @@ public:
     void GetItemHandPosition(ItemSub& item, CharacterStatus* character);
     /// Puts the listed item at the plain hand spot and shows it.
     void itemsubResetAndVisible(int index);
-    /// The camera and the controls back.
-    void SentakuClose();
 
     /// Gives `item` from `giver` to its talk partner, as the Give command does once chosen.
     void Give(CharacterStatus& giver, ItemSub& item);
 
     void OnWake() override;
-    void OnFrame() override;
     void OnDestroy() override;
+
+protected:
+    void ActOn(int choice) override { Act(choice - 1); }
 
 private:
     void Act(int index);
     void Use(CharacterStatus& user, ItemSub& item, int index);
-    bool acted_ = false;
 };
 
 }  // namespace kiramo

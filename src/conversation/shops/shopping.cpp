@@ -191,28 +191,13 @@ bool ShoppingSentakuManager::UpdateSentakusiCanvas(const std::vector<Ref<ItemSub
             }
         return false;
     }
-    if (m_SentakusiCommand) m_SentakusiCommand->SetText("", labels);
-    if (MenuObj) MenuObj->SetActive(true);
-    acted_ = false;
-    hub->ChoiceSentakusi = -1;
-    hub->isWaitingSentaku = true;
-    hub->SousaCanvasActive(false);
+    OpenList(labels);
     return true;
 }
 
-void ShoppingSentakuManager::OnFrame() {
-    const Ref<SystemManager> hub = SystemManager::Instance;
-    if (!hub || !MenuObj || !MenuObj->IsActiveSelf()) return;
-    const int choice = hub->ChoiceSentakusi;
-    if (choice >= 1 && !acted_) {
-        acted_ = true;
-        if (choice <= std::ssize(itemsub) && itemsub[static_cast<std::size_t>(choice - 1)])
-            Buy(*itemsub[static_cast<std::size_t>(choice - 1)]);
-    }
-    if (!hub->isWaitingSentaku) {
-        MenuObj->SetActive(false);
-        SentakuClose();
-    }
+void ShoppingSentakuManager::ActOn(int choice) {
+    if (choice <= std::ssize(itemsub) && itemsub[static_cast<std::size_t>(choice - 1)])
+        Buy(*itemsub[static_cast<std::size_t>(choice - 1)]);
 }
 
 void ShoppingSentakuManager::Buy(const ItemSub& row) {
@@ -283,13 +268,6 @@ void ShoppingSentakuManager::AddRounds(Inventory& inventory, std::string_view wo
         ItemKind kind{.name = name};
         if (const Inventory::Entry* held = inventory.Find(name)) kind = held->kind;
         inventory.Add(kind, amount, false);
-    }
-}
-
-void ShoppingSentakuManager::SentakuClose() {
-    if (const Ref<SystemManager> hub = SystemManager::Instance) {
-        hub->CameraReset();
-        hub->SousaCanvasActive(true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversation/sentakusi_command_manager.h"
 #include "platform/character/health.h"
 #include "platform/scene/component.h"
 
@@ -11,7 +12,6 @@ namespace kiramo {
 class Collider;
 class Inventory;
 class ItemSub;
-class SentakusiCommandManager;
 
 /// A shop counter: while the player stands in it the HUD's "Buy" button shows, and the button opens the shop's list
 /// of what the counter sells, with time standing still.
@@ -43,14 +43,12 @@ public:
 /// The shop's list: builds the rows with their prices, leaves out ammunition for guns the player has none of, and
 /// carries out a purchase: an item for the bag, rounds for a gun, a charm that runs for five game hours, or a cafe
 /// dish set on the player's table. It stands on the choice protocol like the item menu; its close button stores 0.
-class ShoppingSentakuManager : public Component {
+class ShoppingSentakuManager : public ChoiceListMenu {
 public:
     static constexpr RunOrder kRunOrder = RunOrder::Normal;
     static inline Ref<ShoppingSentakuManager> Instance;
 
     std::vector<Ref<ItemSub>> itemsub;  ///< The rows offered; a row's index is its button's number less one.
-    Ref<SceneObject> MenuObj;
-    Ref<SentakusiCommandManager> m_SentakusiCommand;
 
     /// How long a bought charm lasts, in game seconds.
     static constexpr int kCharmSeconds = 18000;
@@ -59,18 +57,18 @@ public:
 
     /// Lists the rows and opens; false when there is nothing this player could buy.
     bool UpdateSentakusiCanvas(const std::vector<Ref<ItemSub>>& items);
-    void SentakuClose();
 
     /// Adds `Amount` rounds to every ammunition the inventory holds whose name, or whose gun's name, has `word`.
     static void AddRounds(Inventory& inventory, std::string_view word, int amount);
 
     void OnWake() override;
-    void OnFrame() override;
     void OnDestroy() override;
+
+protected:
+    void ActOn(int choice) override;
 
 private:
     void Buy(const ItemSub& row);
-    bool acted_ = false;
 };
 
 /// A shop's door: tells the clerk that a customer came in, through `Enter`, which the clerk clears.
