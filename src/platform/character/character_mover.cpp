@@ -331,8 +331,8 @@ void CharacterMover::CancelWalk() {
     target_->reset();
 }
 
-void CharacterMover::StartAutomaticAbilities() {
-    for (const Ref<CharacterAbility>& ability : Abilities())
+void CharacterMover::StartAutomaticAbilities(const std::vector<Ref<CharacterAbility>>& abilities) {
+    for (const Ref<CharacterAbility>& ability : abilities)
         if (ability->startType == AbilityStart::Automatic && !ability->IsActive() && ability->IsEnabled())
             TryStartAbility(*ability);
 }
@@ -409,11 +409,14 @@ void CharacterMover::OnPhysicsStep() {
     if (*lastPosition_) PassBodiesInTheWay((GetTransform().Position() - **lastPosition_) / Step());
     RideCarrier();
     const bool wasGrounded = grounded_;
-    if (!std::ranges::any_of(ActiveAbilities(), [](const auto& ability) { return ability->PlacesBody(); }))
+    // The body's abilities, looked up once for the step; which of them run is asked of each as it goes.
+    const std::vector<Ref<CharacterAbility>> abilities = Abilities();
+    if (!std::ranges::any_of(abilities,
+                             [](const auto& ability) { return ability->IsActive() && ability->PlacesBody(); }))
         FindGround();
-    StartAutomaticAbilities();
+    StartAutomaticAbilities(abilities);
     bool movesItself = true;
-    for (const Ref<CharacterAbility>& ability : ActiveAbilities())
+    for (const Ref<CharacterAbility>& ability : abilities)
         if (ability->IsActive() && !ability->MoveStep()) movesItself = false;
     std::vector<Ref<CharacterAbility>> active = ActiveAbilities();
     if (!movesItself || !CanMoveItself()) {

@@ -194,7 +194,7 @@ private:
     /// The capsule itself, or a collider of the same body.
     bool IsOwn(const Collider& collider) const;
     void StartPassing(Collider& other, Collider& capsule);
-    void StartAutomaticAbilities();
+    void StartAutomaticAbilities(const std::vector<Ref<CharacterAbility>>& abilities);
     /// The level velocity wished for, in the world.
     Vec3 WishedVelocity(std::vector<Ref<CharacterAbility>>& active);
     void TurnToward(const Vec3& direction);
