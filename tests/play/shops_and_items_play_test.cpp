@@ -217,6 +217,24 @@ TEST_F(ShopsAndItems, SittingAtACafeTableOrdersADishForIt) {
     EXPECT_FALSE(player().Get<Sit>()->IsActive()) << "the player gets up again";
 }
 
+TEST_F(ShopsAndItems, ADishLeftUneatenIsOfferedAgainWhenThePlayerSitsBackAndNoSecondOrderIsTaken) {
+    const Ref<SitObject> seat = Named<SitObject>("Cafe/Table seat 02");
+    ASSERT_TRUE(seat);
+    SitOn(*seat);
+    play.Tap("Curry and Rice ￥800");
+    play.Stick({0, -1}, 0.5f);
+    play.Wait(1.0f);
+    const Ref<GenericAction> action = player().Get<GenericAction>();
+    ASSERT_TRUE(action);
+    ASSERT_FALSE(player().Get<Sit>()->IsActive()) << "up and away from the table";
+    ASSERT_EQ(action->type, GenericAction::Type::None);
+    const int money = hub().Money();
+    SitOn(*seat);
+    EXPECT_THAT(play.Texts(), Not(Contains("Curry and Rice ￥800"))) << "no second order while the curry waits";
+    EXPECT_EQ(hub().Money(), money);
+    EXPECT_NE(action->type, GenericAction::Type::None) << "the waiting curry offers itself again";
+}
+
 TEST_F(ShopsAndItems, TheSushiChefServesASeatedCustomerAndTheShopShutsAtNineOnceLeft) {
     play.SetClock(12, 0);
     play.Wait(1.5f);

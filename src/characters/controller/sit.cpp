@@ -4,6 +4,7 @@
 #include "characters/controller/generic_action.h"
 #include "characters/desk_objects/desk_obj_manager.h"
 #include "characters/is_rendered.h"
+#include "conversation/shops/shopping.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 #include "world/actions/add_toruku.h"
+#include "world/actions/eat_trigger.h"
 
 namespace kiramo {
 
@@ -237,7 +239,16 @@ void Sit::isSatON() {
     if (!SatOnFlag) return;
     isSat = true;
     if (const Ref<SystemManager> hub = SystemManager::Instance) hub->isCharacterSat = true;
-    if (m_SitObject && m_SitObject->SitEventON) m_SitObject->SitEventStart();
+    if (!m_SitObject || !m_SitObject->SitEventON) return;
+    // Back at a cafe seat whose dish still waits: the dish is offered again rather than a new order taken.
+    SceneObject& seat = m_SitObject->Object();
+    if (seat.Get<CafeOrder>())
+        if (const Ref<EatTrigger> dish = seat.GetInChildren<EatTrigger>())
+            if (const Ref<Collider> reach = dish->Object().Get<Collider>()) {
+                reach->SetEnabled(true);
+                return;
+            }
+    m_SitObject->SitEventStart();
 }
 
 void Sit::isSatON_Mob() {
