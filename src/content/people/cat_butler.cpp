@@ -25,14 +25,10 @@ namespace {
 constexpr Build kRigOf = Build::Child;
 constexpr int kFace = 0;
 
-const Color kFur = kCatButlerFur;
-const Color kStripe = Color::Hex(0xD9803A);    // The darker rings of the tail.
 const Color kWhiteFur = Color::Hex(0xFFF6EA);  // Muzzle, paws and the tip of the tail.
 const Color kInnerEar = Color::Hex(0xF7B8BE);
 const Color kNose = Color::Hex(0xEE8C9C);
 const Color kWhisker = Color::Hex(0x6A4A36);
-const Color kBrows = Color::Hex(0xB8672C);
-const Color kIris = Color::Hex(0x6FAF4E);  // Green.
 
 /// Metres across the patch of shade under a boy, as the people have it; the rig's size scales it.
 constexpr float kShadowSize = 0.62f;
@@ -53,10 +49,32 @@ const Outfit& Tailcoat() {
         .trimColor = Color::Hex(0xD8B45A),  // Brass buttons.
         .neckColor = Color::Hex(0x16161C),
         .bottomColor = Color::Hex(0x2A2A33),
-        .sockColor = kFur,
+        .sockColor = kCatButlerFur,
         .shoeColor = kWhiteFur,
     };
     return tailcoat;
+}
+
+/// The hermit's roomy moss-green jacket, buttoned to a standing collar, over loose track trousers: dressed for a
+/// long sit at the screen.
+const Outfit& HermitJacket() {
+    static const Outfit jacket{
+        .key = "hermit's jacket",
+        .builds = {kRigOf},
+        .top = Outfit::Top::HighCollar,
+        .sleeves = Outfit::Sleeves::Long,
+        .bottom = Outfit::Bottom::TrackTrousers,
+        .socks = Outfit::Socks::Ankle,
+        .details = Outfit::Collar | Outfit::Buttons,
+        .topColor = Color::Hex(0x56704A),
+        .shirtColor = Color::Hex(0xE8E0CC),
+        .trimColor = Color::Hex(0xC9B27A),
+        .neckColor = Color::Hex(0x56704A),
+        .bottomColor = Color::Hex(0x4A4A52),
+        .sockColor = Color::Hex(0xB9B6B0),
+        .shoeColor = kWhiteFur,
+    };
+    return jacket;
 }
 
 Section Round(float at, float radius) {
@@ -112,7 +130,7 @@ MeshBuilder BuildCoatTails(const Figure& figure) {
 }
 
 /// A striped tail that comes out under the coat, dips, and curls up behind him. It goes with the hips alone.
-MeshBuilder BuildTail(const Figure& figure) {
+MeshBuilder BuildTail(const Figure& figure, const CatLook& look) {
     const Proportions& j = figure.joints;
     const float k = figure.scale, back = -figure.shape.hipDepth * 0.9f;
     // A curve through four points: out of the seat, back with a slight dip that keeps it out of sight between the
@@ -134,19 +152,21 @@ MeshBuilder BuildTail(const Figure& figure) {
     }
     MeshBuilder tail;
     for (int ring = 0; ring < kRings; ++ring) {
-        const Color color = ring >= kRings - 2 ? kWhiteFur : (ring / 2) % 2 == 1 ? kStripe : kFur;
+        const Color color = ring >= kRings - 2 ? kWhiteFur : (ring / 2) % 2 == 1 ? look.stripe : look.fur;
         tail.Append(Solids::Loft({rings[ring], rings[ring + 1]}, Solids::Ends::Open).Paint(color));
     }
     return tail.Bind(BoneIndex(Bone::Hips));
 }
 
-MeshBuilder BuildCatFigure(const Figure& figure) {
+MeshBuilder BuildCatFigure(const Figure& figure, const CatLook& look) {
     MeshBuilder mesh = BuildTrunk(figure);
     for (const float side : {-1.0f, 1.0f}) {
         mesh.Append(BuildArm(figure, side)).Append(BuildPaw(figure, side));
         mesh.Append(BuildLeg(figure, side)).Append(BuildShoe(figure, side));
     }
-    return mesh.Append(BuildTrimmings(figure)).Append(BuildCoatTails(figure)).Append(BuildTail(figure));
+    mesh.Append(BuildTrimmings(figure));
+    if (look.coatTails) mesh.Append(BuildCoatTails(figure));
+    return mesh.Append(BuildTail(figure, look));
 }
 
 /// A thin line from one point to another.
@@ -164,7 +184,7 @@ MeshBuilder Line(const Vec3& from, const Vec3& to, float radius, const Color& co
 
 /// What makes the child's round face a cat's, in face space: ears, a muzzle of two white puffs over the mouth, a pink
 /// nose over the drawn one, and three whiskers a side.
-MeshBuilder CatFeatures() {
+MeshBuilder CatFeatures(const Color& fur) {
     const HeadShape head = FaceHeadShape(kRigOf, kFace);
     MeshBuilder features;
     for (const float side : {-1.0f, 1.0f}) {
@@ -177,7 +197,7 @@ MeshBuilder CatFeatures() {
             .axis = axis,
             .front = front,
             .sections = {{0, 0.04f, 0.016f, 0.016f}, {0.032f, 0.027f, 0.012f, 0.012f}, Round(0.066f, 0.003f)},
-            .bands = {{1e3f, kFur}},
+            .bands = {{1e3f, fur}},
             .sides = 8};
         features.Append(ear.Build());
         const Tube inner{
@@ -211,17 +231,17 @@ MeshBuilder CatFeatures() {
 }
 
 /// The child's face in fur, with its eyes and blend shapes, and the cat's features laid over it.
-void BuildCatHead(SceneObject& headBone) {
+void BuildCatHead(SceneObject& headBone, const CatLook& look) {
     const FacePlace place = BaseFacePlace(kRigOf, kFace);
     SceneObject& face = headBone.AddChild("face", place.position);
     face.transform.SetLocalScale(Vec3{place.scale});
     const MaterialPtr faces = Materials::Named("Faces", {.shading = Material::Shading::Figure});
-    face.Add<Model>(BuildFaceMesh(kRigOf, kFace, kFur, kBrows), faces);
+    face.Add<Model>(BuildFaceMesh(kRigOf, kFace, look.fur, look.brows), faces);
     face.AddChild("pupil").Add<Model>(
-        BuildPupilMesh(kRigOf, kFace, kIris),
+        BuildPupilMesh(kRigOf, kFace, look.iris),
         Materials::Named("Pupils of men and boys",
                          {.recolor = Material::Recolor{}, .shading = Material::Shading::Figure}));
-    face.AddChild("cat").Add<Model>(CatFeatures().Build(), faces);
+    face.AddChild("cat").Add<Model>(CatFeatures(look.fur).Build(), faces);
 }
 }  // namespace
 
@@ -229,19 +249,43 @@ float CatButlerHeight() {
     return StandingHeight(kRigOf) * kCatButlerScale;
 }
 
-SceneObject& BuildCatButler(std::string name) {
-    const Figure figure(kRigOf, Tailcoat(), kFur);
+const CatLook& CatButlerLook() {
+    static const CatLook look{.fur = kCatButlerFur,
+                              .stripe = Color::Hex(0xD9803A),
+                              .brows = Color::Hex(0xB8672C),
+                              .iris = Color::Hex(0x6FAF4E),
+                              .outfit = &Tailcoat(),
+                              .coatTails = true};
+    return look;
+}
+
+const CatLook& HermitCatLook() {
+    static const CatLook look{.fur = Color::Hex(0xC9C6C0),
+                              .stripe = Color::Hex(0x8E8A84),
+                              .brows = Color::Hex(0xF4F1EA),
+                              .iris = Color::Hex(0xD9A441),
+                              .outfit = &HermitJacket(),
+                              .coatTails = false};
+    return look;
+}
+
+SceneObject& BuildCat(std::string name, const CatLook& look) {
+    const Figure figure(kRigOf, *look.outfit, look.fur);
     SceneObject& body = SceneObject::Create(std::move(name));
     body.transform.SetLocalScale(Vec3{kCatButlerScale});
     const Skeleton& skeleton = BuildRig(body, kRigOf);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
-        BuildCatFigure(figure).Build(), Materials::Named("People", {.shading = Material::Shading::Figure}));
+        BuildCatFigure(figure, look).Build(), Materials::Named("People", {.shading = Material::Shading::Figure}));
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
     shadow.size = Vec2{kShadowSize * skeleton.Size()};
-    BuildCatHead(skeleton.Find(Bone::Head)->Object());
+    BuildCatHead(skeleton.Find(Bone::Head)->Object(), look);
     body.Add<AnimationPlayer>(HumanMotions());
     return body;
+}
+
+SceneObject& BuildCatButler(std::string name) {
+    return BuildCat(std::move(name), CatButlerLook());
 }
 
 }  // namespace kiramo::People

@@ -10,6 +10,20 @@ class SceneObject;
 
 namespace kiramo::People {
 
+struct Outfit;
+
+/// How one of the town's upright cats looks: his fur, the darker rings of his tail, his brows and eyes, what he
+/// wears, and whether a coat's tails hang behind.
+struct CatLook {
+    Color fur, stripe, brows, iris;
+    const Outfit* outfit = nullptr;
+    bool coatTails = false;
+};
+const CatLook& CatButlerLook();
+/// Roku, the old grey cat who lives by his screen down in the waterway: grey fur with white brows and amber eyes,
+/// in a moss-green jacket and track trousers.
+const CatLook& HermitCatLook();
+
 /// Mugi's height against the child whose rig and motions he shares: a little taller, ears and all.
 inline constexpr float kCatButlerScale = 1.08f;
 /// His ginger fur; his muzzle, paws and the tip of his tail are white.
@@ -23,6 +37,7 @@ float CatButlerHeight();
 /// that goes with the hips. The object `name` stands on its origin facing +z, with the rig, its Skeleton, a child
 /// "Mesh" holding the skinned body, the head's "face" (with its blend shapes and "pupil", as every head has), a
 /// BlobShadow on the hips, and the AnimationPlayer of the human motions.
+SceneObject& BuildCat(std::string name, const CatLook& look);
 SceneObject& BuildCatButler(std::string name);
 
 }  // namespace kiramo::People
