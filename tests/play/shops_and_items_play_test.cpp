@@ -9,7 +9,9 @@
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/desk_objects/desk_obj_manager.h"
+#include "characters/student_manager/student_manager.h"
 #include "content/town/town.h"
+#include "content/town/town_plan.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_list_manager.h"
@@ -18,9 +20,11 @@
 #include "conversation/shops/shopping.h"
 #include "core/hub/area_visibility.h"
 #include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/inventory.h"
 #include "platform/physics/casts.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
@@ -501,6 +505,48 @@ TEST_F(ShopsAndItems, ABagTakenUpIsPutDownByThePutButtonAndCanBeTakenAgain) {
     play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
     play.Wait(0.5f);
     EXPECT_TRUE(bag->GetInParents<CharacterStatus>()) << "taken again";
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+TEST_F(ShopsAndItems, AShotAtTheStoreFromOutsideTurnsBothItsClerksAgainstTheShooterOnce) {
+    const StudentManager& roster = *FindFirst<StudentManager>();
+    const int me = status().ID;
+    std::vector<std::int16_t> before;
+    for (const int slot : {0, 1}) before.push_back((*roster.Clerks[slot]->Get<CharacterStatus>()->Likability)[me]);
+    // Aimed at the west wall from the car park's side, at chest height.
+    const std::optional<CastHit> hit = Physics::CastRay({{-26, 1.4f, -24}, {1, 0, 0}}, 10);
+    ASSERT_TRUE(hit);
+    const Ref<ShopDestroyTrigger> store = hit->collider->Object().GetInParents<ShopDestroyTrigger>();
+    ASSERT_TRUE(store) << "the shot meets the store's own skin before the wall, not " << hit->collider->Object().name;
+    for (int blow = 0; blow < 2; ++blow) store->Damage(10, hit->point, {}, 0, player(), hit->collider);
+    for (const int slot : {0, 1})
+        EXPECT_EQ((*roster.Clerks[slot]->Get<CharacterStatus>()->Likability)[me], before[slot] - 100)
+            << "clerk " << slot << " likes the shooter 100 less, once";
+    EXPECT_TRUE(hub().m_AreaVisibility.HumanConveniRunaway);
+}
+
+TEST_F(ShopsAndItems, TheMoneyOnTheSchoolRoofShowsOnlyForACarDrivenUpThere) {
+    const Ref<MoneyActiveTrigger> roof = Named<MoneyActiveTrigger>("Roof reward");
+    ASSERT_TRUE(roof && roof->MoneyObj);
+    // The player walks about the roof a few steps from where the money lies hidden.
+    const Vec3 money = roof->MoneyObj->transform.Position();
+    play.Place(money + Vec3{6, 0.05f, 0}, 0);
+    play.Wait(0.5f);
+    EXPECT_FALSE(roof->MoneyObj->IsActiveSelf()) << "walking onto the roof shows nothing";
+    // A car's body coming onto the roof while the player drives.
+    hub().DriveModeNow = true;
+    SceneObject& car = SceneObject::Create("Test car", money + Vec3{-12, 0.8f, 0});
+    car.tag = "Car";
+    car.Add<PhysicsBody>();
+    car.Add<Collider>(BoxShape{{1.7f, 1.4f, 4.2f}});
+    play.Wait(0.2f);
+    EXPECT_TRUE(roof->MoneyObj->IsActiveSelf()) << "the money shows";
+    EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::CarSchoolRoof));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/water_guards.h"
 
 namespace kiramo::GroundsParts {
 
@@ -214,6 +215,9 @@ void Water(SceneObject& root) {
     SceneObject& water = root.AddChild("Pool water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
     water.Add<kiramo::Water>();
+    // Townspeople who find themselves in the water do not swim but are lifted to the top, and so wade out.
+    water.Add<SwimUnActive>();
+    water.Add<PoolTransformUp>().py = kPoolLevel;
     MeshBuilder surface;
     const Rect& b = kPoolBasin;
     surface.AddFace({{b.min.x, kPoolLevel, b.min.y},

@@ -7,6 +7,8 @@
 #include "content/town/shops/shop_parts.h"
 #include "content/town/shops/shops.h"
 #include "content/town/town.h"
+#include "conversation/shops/shopping.h"
+#include "platform/physics/collider.h"
 #include "platform/render/emitter.h"
 #include "platform/scene/scene_object.h"
 
@@ -15,6 +17,7 @@ namespace kiramo::TownParts {
 namespace {
 using namespace Building;
 using namespace ShopParts;
+using Building::Surface;
 
 /// The walls' middle lines. The sales floor takes in the whole room, the lit box of the game among it.
 constexpr Rect kWalls{{-21, -33}, {-5, -14}};
@@ -188,13 +191,35 @@ void AddOdenSteam(Town& town, const Vec3& oden) {
     steam.gravity = -0.05f;
     steam.colorOverLife = {kWhite.WithAlpha(0), kWhite.WithAlpha(0.45f), kWhite.WithAlpha(0)};
 }
+
+/// The skin on the shop's outer walls that takes the blows aimed at the building: a little proud of the walls, so that
+/// what strikes the shop from outside meets it first, and open at the door.
+void AddDamageFaces(SceneObject& store) {
+    SceneObject& faces = store.AddChild(std::string(kShopDamageFaces));
+    faces.Add<ShopDestroyTrigger>();
+    const Rect outer = OuterFaces(kWalls);
+    constexpr float kSkin = 0.04f, kProud = 0.02f;
+    const float bottom = kFloor, top = kFloor + kHeight + 0.2f;
+    const auto face = [&](const Vec3& from, const Vec3& to) {
+        const Box box{from, to};
+        faces.Add<Collider>(BoxShape{box.Size()}, box.Center() - faces.transform.Position());
+    };
+    const float north = outer.max.y + kProud, south = outer.min.y - kProud;
+    const float west = outer.min.x - kProud, east = outer.max.x + kProud;
+    face({west - kSkin, bottom, south}, {west, top, north});
+    face({east, bottom, south}, {east + kSkin, top, north});
+    face({west, bottom, south - kSkin}, {east, top, south});
+    const float doorWest = kDoorX - kDoorWidth / 2, doorEast = kDoorX + kDoorWidth / 2;
+    face({west, bottom, north}, {doorWest, top, north + kSkin});
+    face({doorEast, bottom, north}, {east, top, north + kSkin});
+}
 }  // namespace
 
 void BuildConvenienceStore(Town& town) {
     Site site;
     Spots spots = BuildShop(site);
     BuildForecourt(site, town);
-    site.Finish(town.scenery, "Convenience store");
+    AddDamageFaces(site.Finish(town.scenery, "Convenience store"));
     SceneObject& furniture = town.scenery.AddChild("Convenience store furniture");
     Site fittings;
     spots.Merge(Furnish(furniture, fittings));

@@ -117,6 +117,10 @@ void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManag
     AddCounter(counters, catalogue, "CharmShopping", spots.At("Shrine/Charm customer"), kCharms,
                Clerk(roster, kCharmClerk));
     BindCafeSeats(town, catalogue, Clerk(roster, kCafeClerk));
+    // Whoever strikes the store has both its clerks to answer to.
+    if (const Ref<SceneObject> faces = town.FindDescendant(kShopDamageFaces))
+        if (const Ref<ShopDestroyTrigger> store = faces->Get<ShopDestroyTrigger>())
+            store->Clerk = {Clerk(roster, kStoreClerk), Clerk(roster, kStoreClerk2)};
 }
 
 }  // namespace kiramo::TownParts

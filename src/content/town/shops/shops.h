@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kiramo {
 class SceneObject;
 class Spots;
@@ -14,6 +16,10 @@ namespace kiramo::TownParts {
 
 /// All of these, and the civic buildings of civic.h.
 void BuildShopsAndCivicBuildings(Town& town);
+
+/// The name of the convenience store's skin that takes the blows aimed at the building, under the store's object; the
+/// counters give it the store's clerks.
+inline constexpr std::string_view kShopDamageFaces = "Convenience store damage";
 
 void BuildConvenienceStore(Town& town);
 void BuildSushiShop(Town& town);

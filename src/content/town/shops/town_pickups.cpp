@@ -7,6 +7,7 @@
 #include "content/kits/spots.h"
 #include "content/props/items/item_catalogue.h"
 #include "content/props/prop.h"
+#include "content/town/school/school_plan.h"
 #include "content/town/shops/shops.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
@@ -21,6 +22,7 @@ namespace kiramo::TownParts {
 namespace {
 constexpr float kReach = 0.6f;  ///< The radius within which walking by takes a pickup.
 constexpr float kDrawMetres = 40;
+constexpr int kRoofRewardYen = 3000;
 
 /// Where a pickup lies: so far to the right of a spot and so far ahead of it, on its ground. A door's spot faces in,
 /// so that things before a door lie behind it.
@@ -115,6 +117,22 @@ const struct {
     {{"Shrine/Pray", 1.5f, -5}, "Item_OldKey"},
     {{"Sushi shop/Door", 2.5f, -1.2f}, "Item_Marble"},
 };
+
+/// A pile of money on the middle of the school roof, out of sight until a car is driven up there; the car's arrival
+/// shows it and earns the roof trophy.
+void AddRoofReward(SceneObject& parent) {
+    const float x = (SchoolPlan::kWest + SchoolPlan::kEast) / 2, z = (SchoolPlan::kSouth + SchoolPlan::kNorth) / 2;
+    SceneObject& coins = AddCoins(parent, "Roof money", {x, TownPlan::kRoofHeight, z}, kRoofRewardYen);
+    coins.SetActive(false);
+    // The whole deck, from parapet to parapet and a car's height over it.
+    const Vec3 size{SchoolPlan::kEast - SchoolPlan::kWest, 3, SchoolPlan::kNorth - SchoolPlan::kSouth};
+    SceneObject& roof = parent.AddChild("Roof reward", {x, TownPlan::kRoofHeight + size.y / 2, z});
+    roof.Add<Collider>(BoxShape{size}).SetTrigger(true);
+    MoneyActiveTrigger& reward = roof.Add<MoneyActiveTrigger>();
+    reward.MoneyObj = coins;
+    reward.MoneyNum = kRoofRewardYen;
+    reward.CarOnly = true;
+}
 }  // namespace
 
 void BuildPickups(SceneObject& town, const Spots& spots) {
@@ -130,6 +148,7 @@ void BuildPickups(SceneObject& town, const Spots& spots) {
         items.Items.push_back(AddFound(pickups, *catalogue->Get<ItemManager>(), found.item, PlaceBy(spots, found.at)));
     items.Items.push_back(AddArmour(pickups, PlaceBy(spots, {"Convenience store/Door", -3, -1.5f})));
     items.Items.push_back(AddBag(pickups, PlaceBy(spots, {"Cafe/Door", -2, -1.5f})));
+    AddRoofReward(pickups);
 }
 
 }  // namespace kiramo::TownParts
