@@ -1,5 +1,6 @@
 #include "platform/character/follow_camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -228,8 +229,13 @@ void FollowCamera::Place(float seconds) {
     GetTransform().SetPose(lens, rotation);
     if (const Ref<Camera> camera = Object().Get<Camera>()) camera->fieldOfView = blended_.fieldOfView;
 
+    // A lens pushed in by a wall ends anywhere between the fade point and the point it circles, at the head's height:
+    // near any of that line it would be inside the character.
     const Vec3 fade = fadePoint_ ? fadePoint_->Position() : followed;
-    HideCharacter(!characterDied && glm::distance(lens, fade) < hideWithin);
+    const Vec3 body = pivot_ - fade;
+    const float along =
+        glm::dot(body, body) > 0 ? std::clamp(glm::dot(lens - fade, body) / glm::dot(body, body), 0.0f, 1.0f) : 0.0f;
+    HideCharacter(!characterDied && glm::distance(lens, fade + body * along) < hideWithin);
 }
 
 void FollowCamera::HideCharacter(bool hide) {

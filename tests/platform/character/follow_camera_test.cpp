@@ -119,6 +119,18 @@ TEST_F(FollowCameraTest, SoCloseThatItWouldBeInsideTheStudentItHidesThemAndOnlyW
     EXPECT_FALSE(badge.IsEnabled()) << "shown though the game had hidden it";
 }
 
+TEST_F(FollowCameraTest, PushedInToTheHeadItHidesTheStudentThoughItsFadePointIsLowerDown) {
+    // As the game follows its players: round the head, hidden by nearness to the chest.
+    SceneObject& chest = student.AddChild("chest", {0, 0.9f, 0});
+    follow.Follow(student, student.transform, {}, chest.transform);
+    student.transform.SetPosition({0, 0, kWallZ + 0.25f});
+    follow.SetView(0, 0);
+    follow.Snap();
+    RunFrames();
+    ASSERT_GT(glm::distance(Lens(), chest.transform.Position()), follow.hideWithin) << "the lens is up by the head";
+    EXPECT_FALSE(StudentShows()) << "the view from inside the head";
+}
+
 /// Stands for an ability, such as riding, that the camera frames in a state of its own.
 struct Mounted : CharacterAbility {
     Mounted() { cameraState = "Ride"; }
