@@ -4,6 +4,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/chat_bubble_layout.h"
 #include "characters/controller/chat_hp_ui.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/health_monitor.h"
 #include "platform/scene/scene_object.h"
@@ -62,9 +63,11 @@ void SystemManager::StepChatLayout() {
     });
     if (!anyShown) return;
     std::vector<Rect> keepClear;
+    const Ref<CanvasInfoManager> info = CanvasInfoManager::Instance;
     for (const Ref<SceneObject>& panel :
          {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message,
-          m_HealthMonitor ? Ref<SceneObject>(m_HealthMonitor->Object()) : Ref<SceneObject>{}})
+          m_HealthMonitor ? Ref<SceneObject>(m_HealthMonitor->Object()) : Ref<SceneObject>{},
+          info ? info->MessageProcessing : Ref<SceneObject>{}})
         if (panel && panel->IsActive()) keepClear.push_back(PlacementOf(*panel).Bounds());
     // And of the round buttons on the screen, so that a line never hides a control.
     if (m_CanvasUserController)

@@ -11,7 +11,9 @@
 #include "characters/is_rendered.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
+#include "content/screens/menu/town_menus.h"
 #include "conversation/chat_event.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -324,6 +326,19 @@ TEST_F(Talkers, ABubbleOverARoundButtonMovesOffItSoThatNoLineHidesAControl) {
     EXPECT_TRUE(OnScreen(sheet));
     for (const Ref<TouchButton>& button : controls.root->GetAllInChildren<TouchButton>())
         EXPECT_FALSE(Overlap(sheet, Ui::ScreenRect(button->Object()))) << button->Object().name;
+}
+
+TEST_F(Talkers, ABubbleUnderTheThinkingNoticeMovesOffItSoThatItsNameShows) {
+    BuildTownMenus(*hub);
+    ASSERT_TRUE(CanvasInfoManager::Instance);
+    CanvasInfoManager::Instance->MessageProcessingShow(true);
+    RunFrames(1);
+    const Rect notice = Ui::ScreenRect(*CanvasInfoManager::Instance->MessageProcessing);
+    const Ref<SceneObject> speaker = SpeakerAt("Aoi", {notice.Center().x, notice.min.y + 4});
+    Say(speaker, "Don't tease me too much.");
+    RunFrames(2);
+    EXPECT_TRUE(OnScreen(SheetOf(speaker)));
+    EXPECT_FALSE(Overlap(SheetOf(speaker), notice));
 }
 
 TEST_F(Talkers, SubtitlesOfSeveralUnseenSpeakersStandOneOverAnotherTheLatestLowest) {
