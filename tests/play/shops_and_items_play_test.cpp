@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,16 @@ Ref<T> Named(std::string_view part) {
     for (const Ref<T>& found : FindAll<T>(Search::IncludeInactive))
         if (found->Object().name.find(part) != std::string::npos) return found;
     return {};
+}
+
+/// Where a thing is drawn: the middle of its models' bounds, wherever its object's origin lies.
+Vec3 DrawnAt(const SceneObject& thing) {
+    Vec3 low{1e9f}, high{-1e9f};
+    for (const Ref<Model>& model : thing.GetAllInChildren<Model>()) {
+        low = glm::min(low, model->Bounds().min);
+        high = glm::max(high, model->Bounds().max);
+    }
+    return (low + high) / 2.0f;
 }
 
 bool AnyTextHas(const std::vector<std::string>& texts, std::string_view part) {
@@ -206,8 +217,8 @@ TEST_F(ShopsAndItems, SittingAtACafeTableOrdersADishForIt) {
     for (const Ref<SceneObject>& thing : seat->Object().Children())
         if (thing->IsActive() && thing->name.find("Curry") != std::string::npos) curry = thing;
     ASSERT_TRUE(curry) << "a curry is served";
-    const Vec3 dish = curry->transform.Position();
-    EXPECT_NEAR(dish.y, chair.position.y - 0.44f + 0.72f, 0.03f) << "on the table top";
+    const Vec3 dish = DrawnAt(*curry);
+    EXPECT_NEAR(dish.y, chair.position.y - 0.44f + 0.72f, 0.06f) << "on the table top";
     EXPECT_LT(glm::length(Vec2{dish.x - table.x, dish.z - table.z}), 0.3f) << "on the table, not beside it";
     // Seated before it, Action eats it with a spoon in hand; the plate is cleared when the meal ends.
     play.Wait(0.5f);
@@ -219,6 +230,29 @@ TEST_F(ShopsAndItems, SittingAtACafeTableOrdersADishForIt) {
     play.Stick({0, -1}, 0.5f);
     play.Wait(0.5f);
     EXPECT_FALSE(player().Get<Sit>()->IsActive()) << "the player gets up again";
+}
+
+TEST_F(ShopsAndItems, EveryCafeChairGetsItsDishOnTheTableBeforeIt) {
+    SetMoney(100000);
+    for (int number = 1; number <= 8; ++number) {
+        const std::string name = fmt::format("Cafe/Table seat {:02}", number);
+        const Ref<SitObject> seat = Named<SitObject>(name);
+        ASSERT_TRUE(seat) << name;
+        SitOn(*seat);
+        play.Tap("Curry and Rice ￥800");
+        const Spot& chair = spots().At(name);
+        const Vec3 table = chair.position + chair.Forward() * 0.6f;
+        Ref<SceneObject> curry;
+        for (const Ref<SceneObject>& thing : seat->Object().Children())
+            if (thing->IsActive() && thing->name.find("Curry") != std::string::npos) curry = thing;
+        ASSERT_TRUE(curry) << name;
+        const Vec3 dish = DrawnAt(*curry);
+        EXPECT_NEAR(dish.y, chair.position.y - 0.44f + 0.72f, 0.06f) << name << " has its curry off the table top";
+        EXPECT_LT(glm::length(Vec2{dish.x - table.x, dish.z - table.z}), 0.3f)
+            << name << " has its curry off the table";
+        play.Stick({0, -1}, 0.6f);
+        play.Wait(0.5f);
+    }
 }
 
 TEST_F(ShopsAndItems, ADishLeftUneatenIsOfferedAgainWhenThePlayerSitsBackAndNoSecondOrderIsTaken) {

@@ -175,27 +175,37 @@ std::optional<Offset> DeskObjManager::Fitting(Type type, const AnchorKeys& keys)
     return Tuned(type, keys);
 }
 
-Offset DeskObjManager::CafeSeatRule(Type type, std::string_view seat, const Offset& fitted) {
+namespace {
+/// Where a dish lies on a cafe table or on the bar, by the seat's kind: the spot of the dish itself.
+std::optional<Offset> CafeSpot(Type type, std::string_view seat, const Offset& fitted) {
     const Vec3& at = fitted.position;
     if (Has(seat, "kissatenisu")) {
         switch (type) {
-            case Type::Pizza: return {{0.076f, 0.385f, 1.09f}, {0, 90, 0}};
-            case Type::Curry: return {{0.35f, 0.385f, 0.75f}, {0, -90, 0}};
+            case Type::Pizza: return Offset{{0.076f, 0.385f, 1.09f}, {0, 90, 0}};
+            case Type::Curry: return Offset{{0.35f, 0.385f, 0.75f}, {0, -90, 0}};
             case Type::ShortCake:
-            case Type::CheeseCake: return {{at.x - 0.715f, 0.385f, at.z + 0.8f}, {}};
-            default: return {{at.x - 0.715f, 0.385f, at.z + 1.0f}, {}};
+            case Type::CheeseCake: return Offset{{at.x - 0.715f, 0.385f, at.z + 0.8f}, {}};
+            default: return Offset{{at.x - 0.715f, 0.385f, at.z + 1.0f}, {}};
         }
     }
     if (Has(seat, "counterchair")) {
         switch (type) {
-            case Type::Pizza: return {{0.67f, 1.065f, 0.46f}, {0, 90, 0}};
-            case Type::Curry: return {{0.66f, 1.065f, 0.15f}, {}};
-            case Type::Macaron: return {{0.8f, 1.065f, 0.46f}, {0, 90, 0}};
+            case Type::Pizza: return Offset{{0.67f, 1.065f, 0.46f}, {0, 90, 0}};
+            case Type::Curry: return Offset{{0.66f, 1.065f, 0.15f}, {}};
+            case Type::Macaron: return Offset{{0.8f, 1.065f, 0.46f}, {0, 90, 0}};
             case Type::ShortCake:
-            case Type::CheeseCake: return {{0.68f, 1.065f, 0.48f}, {0, 90, 0}};
-            default: return {{at.x - 0.15f, 1.065f, at.z + 0.665f}, {0, 90, 0}};
+            case Type::CheeseCake: return Offset{{0.68f, 1.065f, 0.48f}, {0, 90, 0}};
+            default: return Offset{{at.x - 0.15f, 1.065f, at.z + 0.665f}, {0, 90, 0}};
         }
     }
+    return std::nullopt;
+}
+}  // namespace
+
+Offset DeskObjManager::CafeSeatRule(Type type, std::string_view seat, const Offset& fitted) {
+    // The dish's model is made to lie right at the desk fitting; placed at a spot of its own, it is moved by as much.
+    if (const std::optional<Offset> spot = CafeSpot(type, seat, fitted))
+        return FromMatrix(ToMatrix(*spot) * glm::inverse(ModelBake(type)));
     return fitted;
 }
 

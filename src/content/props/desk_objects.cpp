@@ -388,7 +388,8 @@ SceneObject& AddTemplate(SceneObject& parent, Type type) {
     const Box bounds = whole.Apply(bake).Bounds();
     object.Add<Collider>(BoxShape{glm::max(bounds.Size(), Vec3{0.01f})}, bounds.Center());
     if (const GenericAction::Type eaten = EatenWith(type); eaten != GenericAction::Type::None) {
-        SceneObject& reach = object.AddChild("EatTrigger");
+        // Round the dish as it is drawn, wherever the object's own origin lies.
+        SceneObject& reach = object.AddChild("EatTrigger", ApplyToPoint(bake, {}));
         reach.Add<Collider>(SphereShape{kEatReach}).SetTrigger(true);
         EatTrigger& eat = reach.Add<EatTrigger>();
         eat.type = eaten;

@@ -72,10 +72,19 @@ TEST_F(DeskObjects, EachKindHangsAtItsFittingForItsAnchor) {
         ASSERT_TRUE(thing);
         EXPECT_EQ(thing->Parent().Get(), &anchor.Object());
         EXPECT_TRUE(thing->IsActive());
-        EXPECT_THAT(thing->transform.LocalPosition(), IsNear(c.position));
+        // At a cafe's table or bar the fitting is where the dish itself lies, as it is drawn, wherever its model puts
+        // the object's origin; elsewhere it is the object's own place.
+        const std::string_view anchorName(c.anchor);
+        const bool cafe = anchorName.find("kissatenisu") != std::string_view::npos ||
+                          anchorName.find("counterchair") != std::string_view::npos;
+        const Mat4 placed = Compose(thing->transform.LocalPosition(), thing->transform.LocalRotation()) *
+                            (cafe ? DeskObjManager::ModelBake(c.type) : Mat4{1});
+        const Vec3 at{placed[3]};
+        const Quat turned = glm::normalize(glm::quat_cast(glm::mat3(placed)));
+        EXPECT_THAT(at, IsNear(c.position));
         const Quat expected = FromEuler(c.rotation);
-        EXPECT_NEAR(std::abs(glm::dot(thing->transform.LocalRotation(), expected)), 1, 1e-4f)
-            << "turned " << testing::PrintToString(Signed(ToEuler(thing->transform.LocalRotation())));
+        EXPECT_NEAR(std::abs(glm::dot(turned, expected)), 1, 1e-4f)
+            << "turned " << testing::PrintToString(Signed(ToEuler(turned)));
         // On a seat it can be bumped into; in a hand it touches nothing.
         const bool hand = std::string_view(c.anchor).find("wrist") != std::string_view::npos ||
                           std::string_view(c.anchor).find("Hand") != std::string_view::npos;
