@@ -242,6 +242,9 @@ void ChatLongSetting::GenericAnimeSitInvoke() {
     const Ref<Sit> sit = Object().Get<Sit>();
     const Ref<CharacterMover> mover = Object().Get<CharacterMover>();
     if ((anime && anime->IsActive()) || !health || health->CurrentHealth() <= 0 || !sit || !mover) return;
+    // Standing up let go of the chair that was handed to him; he is handed the same one again, as nobody but the
+    // player finds a seat by himself.
+    if (sit->m_SitObject) sit->SetSitObject(*sit->m_SitObject);
     mover->TryStartAbility(*sit);
     if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) brain->isActionMode = CharacterAI::ActionMode::PC01;
 }

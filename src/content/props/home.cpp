@@ -379,6 +379,41 @@ Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed) {
     return plant.Finish(parent, at);
 }
 
+Prop AddFloorLamp(SceneObject& parent, const Spot& at) {
+    PropMaker lamp("Floor lamp", Setting::Indoors);
+    constexpr float kShadeFoot = 1.32f, kShadeHeight = 0.28f;
+    lamp.Add(Solids::Lathe({{0, 0}, {0.16f, 0}, {0.15f, 0.03f}, {0, 0.04f}}, 10), kWoodDark);
+    lamp.Add(Rod({0, 0.03f, 0}, {0, kShadeFoot + 0.1f, 0}, 0.014f, 6), kWoodDark);
+    lamp.Glow(Solids::Lathe({{0, 0}, {0.2f, 0}, {0.13f, kShadeHeight}, {0, kShadeHeight}}, 12).Move({0, kShadeFoot, 0}),
+              kCream);
+    lamp.Collide(B(-0.16f, 0, -0.16f, 0.16f, kShadeFoot + kShadeHeight, 0.16f));
+    lamp.Spot("Bulb", {{0, kShadeFoot + kShadeHeight / 2, 0}});
+    return lamp.Finish(parent, at);
+}
+
+Prop AddTeaThings(SceneObject& parent, const Spot& at) {
+    PropMaker tea("Tea things", Setting::Indoors);
+    constexpr float kTray = 0.015f;
+    tea.Add(Slab(B(-0.2f, 0, -0.13f, 0.2f, kTray, 0.13f), 0.005f), kWoodDark);
+    // The kettle: a round body, its lid's knob, a spout and a handle over the top.
+    const Vec3 kettle{-0.07f, kTray, 0};
+    tea.Add(Solids::Lathe(
+                {{0, 0}, {0.08f, 0}, {0.09f, 0.06f}, {0.06f, 0.13f}, {0.02f, 0.14f}, {0.015f, 0.16f}, {0, 0.16f}}, 10)
+                .Move(kettle),
+            kRoofGreen.Shaded(0.8f));
+    tea.Add(Rod(kettle + Vec3{0.07f, 0.04f, 0}, kettle + Vec3{0.14f, 0.11f, 0}, 0.012f, 5), kRoofGreen.Shaded(0.8f));
+    tea.Add(Rod(kettle + Vec3{-0.05f, 0.12f, 0}, kettle + Vec3{0, 0.2f, 0}, 0.008f, 4), kMetal);
+    tea.Add(Rod(kettle + Vec3{0, 0.2f, 0}, kettle + Vec3{0.05f, 0.12f, 0}, 0.008f, 4), kMetal);
+    // Two mugs, one with its handle turned toward the kettle.
+    for (const Vec3& mug : {Vec3{0.1f, kTray, -0.05f}, Vec3{0.12f, kTray, 0.06f}}) {
+        tea.Add(Solids::Cylinder(0.035f, 0.08f, 10).Move(mug), mug.z < 0 ? kCream : kRoofRed);
+        tea.Add(Rod(mug + Vec3{0, 0.02f, 0.04f}, mug + Vec3{0, 0.06f, 0.04f}, 0.008f, 4),
+                mug.z < 0 ? kCream : kRoofRed);
+    }
+    tea.Collide(B(-0.2f, 0, -0.13f, 0.2f, 0.2f, 0.13f));
+    return tea.Finish(parent, at);
+}
+
 }  // namespace kiramo::Props
 
 namespace kiramo::Props {

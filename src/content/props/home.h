@@ -48,6 +48,11 @@ Prop AddRug(SceneObject& parent, const Spot& at, const Vec2& size, std::uint64_t
 Prop AddWallPicture(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
 /// A house plant in a pot, its leaves varied by `seed`.
 Prop AddHousePlant(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);
+/// A standing lamp: a weighted foot, a pole and a glowing paper shade 1.5 m up. It gives no light of its own:
+/// "Bulb" is in the shade, where the caller hangs one.
+Prop AddFloorLamp(SceneObject& parent, const Spot& at);
+/// A kettle and two mugs on a little tray, resting on whatever is under the spot.
+Prop AddTeaThings(SceneObject& parent, const Spot& at);
 
 /// A kotatsu: a low table over a quilt that falls to the floor on every side, with a floor cushion on each side, in
 /// one of the colourings picked by `variant`. "Seat 1" to "Seat 4" are on the cushions, facing it; "Item" is on it.

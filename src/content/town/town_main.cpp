@@ -11,6 +11,7 @@
 #include "content/town/days/days.h"
 #include "content/town/desk_objects.h"
 #include "content/town/effects.h"
+#include "content/town/hermit.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/outfit_bodies.h"
@@ -116,7 +117,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildCrowd(town, hub);
     TownParts::BuildDummyPool();
     // Their days: the timetables handed to the roster and to the bodies, and everyone's sensing rings.
-    TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
+    const TownParts::DaySets days = TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
+    // Old Roku, who keeps to his computer in the waterway, by a set of his own.
+    TownParts::BuildHermit(hub, town, town.Get<TownSpots>()->spots, days);
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);

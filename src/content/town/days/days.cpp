@@ -176,9 +176,18 @@ void InstallDays(StudentManager& roster, const DaySets& days) {
     }
 }
 
-void BuildDays(StudentManager& roster, const Spots& spots) {
+void InstallPostSet(SceneObject& body, const DaySets& days, std::string_view set) {
+    const Ref<CharacterAI_Set> found = SetNamed(days, set);
+    if (!found) throw std::invalid_argument(fmt::format("Timetables/sets.tsv has no set \"{}\"", set));
+    InstallOnBody(body, found);
+    AddSensingRings(body);
+}
+
+DaySets BuildDays(StudentManager& roster, const Spots& spots) {
     SetUpSensingRingLayer();
-    InstallDays(roster, BuildDaySets(LoadTimetables(), spots));
+    DaySets days = BuildDaySets(LoadTimetables(), spots);
+    InstallDays(roster, days);
+    return days;
 }
 
 }  // namespace kiramo::TownParts

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "content/kits/spots.h"
 #include "content/town/days/timetable_table.h"
@@ -33,7 +34,12 @@ DaySets BuildDaySets(const Timetables& tables, const Spots& spots);
 /// gets its sensing rings.
 void InstallDays(StudentManager& roster, const DaySets& days);
 
-/// Both, from the tables under assets/: for the town's build, after the roster.
-void BuildDays(StudentManager& roster, const Spots& spots);
+/// Gives one body outside the roster the set named `set`, on itself, and its sensing rings. A set that the tables do
+/// not have throws.
+void InstallPostSet(SceneObject& body, const DaySets& days, std::string_view set);
+
+/// Both, from the tables under assets/: for the town's build, after the roster. The sets stay for those that come
+/// after it.
+DaySets BuildDays(StudentManager& roster, const Spots& spots);
 
 }  // namespace kiramo::TownParts

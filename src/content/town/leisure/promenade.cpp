@@ -3,7 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "content/props/home.h"
 #include "content/props/outdoors.h"
+#include "content/props/school.h"
+#include "content/props/shops.h"
 #include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
@@ -11,6 +14,7 @@
 #include "content/town/town_plan.h"
 #include "platform/character/water.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -109,6 +113,38 @@ void AddTunnel(Site& site) {
                    "KIRAMO WATERWAY", {.background = Color::Hex(0x2F5D7A), .text = kWhite, .frame = kQuay});
 }
 
+/// Old Roku's corner, against the tunnel's west wall halfway along, well back from the water and the tunnel's own
+/// lights: his computer facing the wall, his chair, a rug, a kotatsu with his tea, a shelf and a stack of crates,
+/// lit warm by a standing lamp. Spots "Den/Seat" (his chair), "Den/Roku" (where he stands up, beside it) and
+/// "Den/Visitor" (on the rug before him, facing him).
+Spots AddHermitDen(SceneObject& scenery) {
+    constexpr float kWallFace = kWestWalkWest + 0.8f, kMiddle = (kTunnelSouth + kTunnelNorth) / 2 + 2;
+    constexpr float kLampLight = 5.5f;
+    SceneObject& den = scenery.AddChild("Hermit's den");
+    Spots spots;
+    Props::AddRug(den, {{kWallFace + 1.9f, kWalkTop, kMiddle + 0.6f}, 0}, {3.4f, 4.2f}, 2);
+    // The desk's screen is on its +z side: turned to face the wall, with a hand's breadth behind it.
+    const Props::Prop desk = Props::AddComputerDesk(den, {{kWallFace + 0.36f, kWalkTop, kMiddle - 0.6f}, -90});
+    const Props::Prop chair = Props::AddOfficeChair(den, desk.spots.At("Chair"));
+    spots.Add("Den/Seat", chair.spots.At("Seat"));
+    const Spot seat = chair.spots.At("Seat");
+    spots.Add("Den/Roku", {{seat.position.x + 0.7f, kWalkTop, seat.position.z - 0.3f}, 90});
+    spots.Add("Den/Visitor", {{seat.position.x + 1.2f, kWalkTop, seat.position.z + 0.3f}, -104});
+    const Props::Prop kotatsu = Props::AddKotatsu(den, {{kWallFace + 2.2f, kWalkTop, kMiddle + 1.5f}, 0}, 1);
+    Props::AddTeaThings(den, kotatsu.spots.At("Item"));
+    Props::AddShelf(den, {{kWallFace, kWalkTop, kMiddle + 1.5f}, 90});
+    const Props::Prop crate = Props::AddCrate(den, {{kWallFace + 0.35f, kWalkTop, kMiddle - 1.8f}, 8});
+    Props::AddCrate(den, {crate.spots.At("Item").position, -5});
+    const Props::Prop lamp = Props::AddFloorLamp(den, {{kWallFace + 0.3f, kWalkTop, kMiddle + 0.45f}, 0});
+    SceneObject& bulb = den.AddChild("Den lamp", lamp.spots.At("Bulb").position);
+    Lamp& light = bulb.Add<Lamp>();
+    light.range = kLampLight;
+    light.intensity = 1.2f;
+    light.haloRadius = 0.35f;
+    DrawWithin(den, kSmallDrawDistance);
+    return spots;
+}
+
 void AddBridges(Site& site) {
     const Surface planks = Outdoor(Palette::kWoodLight, Pattern::Planks, 1.2f);
     for (const float z : kBridges) {
@@ -172,6 +208,7 @@ void BuildPromenade(Town& town) {
     SceneObject& props = town.scenery.AddChild("Promenade furniture");
     Spots spots = AddWalkLife(props, props, town.scenery);
     spots.Merge(AddLawnPath(site, props, town.scenery));
+    spots.Merge(AddHermitDen(town.scenery));
     DrawWithin(props, kOutdoorDrawDistance);
     const float middle = (kCanalWest + kCanalEast) / 2;
     int gate = 1;

@@ -52,10 +52,13 @@ const std::set<Move> kSeatMoves{Move::SitMySeat, Move::GotoSeatAuto, Move::SitCl
 const std::set<Move> kHandledMoves{Move::Idle,      Move::Goto,     Move::Action,       Move::Itagaki,
                                    Move::SitMySeat, Move::GotoHome, Move::GotoSeatAuto, Move::SitClubSeat};
 
-/// Sets that go before a day, or whose holders are on duty round the clock and are never put to bed.
+/// Sets that go before a day, or whose holders are on duty round the clock, or at their computer, and are never put
+/// to bed.
 bool IsWholeDay(const SetRows& set) {
-    return !StartsWith(set.name, "Walk ") && !StartsWith(set.name, "Police ");
+    return !StartsWith(set.name, "Walk ") && !StartsWith(set.name, "Police ") && set.name != "Hermit";
 }
+/// Lists whose seat is the holder's own chair outside the school, given to the body by the town.
+const std::set<std::string> kOwnChairLists{"Hermit at his computer"};
 
 TEST(Days, EverySetsWindowsFollowOneAnotherAndEveryDayEndsInBed) {
     const Timetables& tables = Tables();
@@ -223,7 +226,7 @@ TEST_F(DaysInTown, EveryRoutePointIsOnTheWalkMeshAndReachedFromTheOneBefore) {
 TEST_F(DaysInTown, EverySeatedTaskNamesARoomWithChairs) {
     for (const TaskList& list : Tables().lists)
         for (const TaskRow& task : list.tasks) {
-            if (!kSeatMoves.contains(task.move)) continue;
+            if (!kSeatMoves.contains(task.move) || kOwnChairLists.contains(list.name)) continue;
             SCOPED_TRACE(fmt::format("{}, line {}", list.name, task.line));
             EXPECT_NE(task.title.find("Sit"), std::string::npos) << task.title;
             std::vector<std::string> rooms;
