@@ -69,6 +69,11 @@ void SystemManager::StepChatLayout() {
           m_HealthMonitor ? Ref<SceneObject>(m_HealthMonitor->Object()) : Ref<SceneObject>{},
           info ? info->MessageProcessing : Ref<SceneObject>{}})
         if (panel && panel->IsActive()) keepClear.push_back(PlacementOf(*panel).Bounds());
+    // The counts of enemies, friends, popularity and sweethearts down the left.
+    if (info)
+        for (const Ref<Label>& count : {info->Text_Enemy, info->Text_Friend, info->Text_Pop, info->Text_Lover})
+            if (count && count->Object().IsActive() && count->Object().Parent())
+                keepClear.push_back(PlacementOf(*count->Object().Parent()).Bounds());
     // And of the round buttons on the screen, so that a line never hides a control.
     if (m_CanvasUserController)
         for (const Ref<TouchButton>& button : m_CanvasUserController->GetAllInChildren<TouchButton>())

@@ -328,7 +328,7 @@ TEST_F(Talkers, ABubbleOverARoundButtonMovesOffItSoThatNoLineHidesAControl) {
         EXPECT_FALSE(Overlap(sheet, Ui::ScreenRect(button->Object()))) << button->Object().name;
 }
 
-TEST_F(Talkers, ABubbleUnderTheThinkingNoticeMovesOffItSoThatItsNameShows) {
+TEST_F(Talkers, ABubbleUnderTheThinkingNoticeOrOverTheCountsMovesOffThemSoThatItReads) {
     BuildTownMenus(*hub);
     ASSERT_TRUE(CanvasInfoManager::Instance);
     CanvasInfoManager::Instance->MessageProcessingShow(true);
@@ -339,6 +339,14 @@ TEST_F(Talkers, ABubbleUnderTheThinkingNoticeMovesOffItSoThatItsNameShows) {
     RunFrames(2);
     EXPECT_TRUE(OnScreen(SheetOf(speaker)));
     EXPECT_FALSE(Overlap(SheetOf(speaker), notice));
+
+    // Nor does one over the counts of friends and the rest down the left hide under them.
+    const Rect counts = Ui::ScreenRect(*CanvasInfoManager::Instance->Text_Pop->Object().Parent());
+    Place(speaker, {counts.Center().x, counts.min.y + 4});
+    Say(speaker, "Here you are! Enjoy!");
+    RunFrames(2);
+    EXPECT_TRUE(OnScreen(SheetOf(speaker)));
+    EXPECT_FALSE(Overlap(SheetOf(speaker), counts));
 }
 
 TEST_F(Talkers, SubtitlesOfSeveralUnseenSpeakersStandOneOverAnotherTheLatestLowest) {
