@@ -17,6 +17,7 @@
 #include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "world/actions/add_toruku.h"
 #include "world/actions/eat_trigger.h"
@@ -45,6 +46,9 @@ const Vec3 kKittenOnCarSeat{0, -0.08f, -0.1f};
 const Vec3 kKittenOnSofa{0, 0.28f, 0};
 const Vec3 kKittenElsewhere{0, 0.1f, 0};
 
+/// Raised by the seesaw's riding clip with the push, as a torque.
+constexpr Event<int> kOnAddTorque{"AddTorque"};
+
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -71,6 +75,8 @@ void Sit::OnWake() {
     if (!m_CharacterIK) m_CharacterIK = body.Get<FootPlacement>();
     if (!m_CharacterStatus) m_CharacterStatus = body.Get<CharacterStatus>();
     if (m_SitLayer < 0) m_SitLayer = GameLayers::kSit;
+    // The seesaw's riding clip pushes the board off the ground and back.
+    Listen(body, kOnAddTorque, *this, [this](int torque) { AddTorque(static_cast<float>(torque)); });
 }
 
 void Sit::SetSitObject(SitObject& obj) {

@@ -101,35 +101,43 @@ Prop AddSlide(SceneObject& parent, const Spot& at) {
 
 Prop AddSeesaw(SceneObject& parent, const Spot& at) {
     PropMaker seesaw("Seesaw", Setting::Outdoors);
-    constexpr float kPivot = 0.5f, kHalfLength = 1.6f, kThickness = 0.06f, kLowEnd = 0.14f;
-    seesaw.Solid(Stack(B(-0.2f, 0, -0.15f, 0.2f, 0, 0.15f), {{0, 0}, {kPivot - 0.05f, 0.1f}}), kBlue);
-    seesaw.Add(Rod({-0.22f, kPivot - 0.05f, 0}, {0.22f, kPivot - 0.05f, 0}, 0.05f, 8), kMetal);
-    // Tilted so that its +z end rests on the tyre that is set in the ground.
-    float tilt = Degrees(std::asin((kPivot - kLowEnd) / kHalfLength));
-    if ((FromEuler(tilt, 0, 0) * kForward).y > 0) tilt = -tilt;
-    const Quat turn = FromEuler(tilt, 0, 0);
-    const Vec3 middle{0, kPivot + kThickness / 2 - 0.02f, 0};
-    MeshBuilder plank = Slab(B(-0.14f, -kThickness / 2, -kHalfLength, 0.14f, kThickness / 2, kHalfLength), 0.01f);
+    seesaw.Solid(Stack(B(-0.2f, 0, -0.15f, 0.2f, 0, 0.15f), {{0, 0}, {kSeesawPivot - 0.05f, 0.1f}}), kBlue);
+    seesaw.Add(Rod({-0.22f, kSeesawPivot - 0.05f, 0}, {0.22f, kSeesawPivot - 0.05f, 0}, 0.05f, 8), kMetal);
+    // A tyre set in the ground under each end, for the end that comes down to land on.
+    for (const float z : {kSeesawHalfLength - 0.12f, -(kSeesawHalfLength - 0.12f)})
+        seesaw.Solid(Solids::Lathe({{0, 0}, {0.16f, 0}, {0.2f, 0.05f}, {0.16f, 0.1f}, {0, 0.1f}}, 10).Move({0, 0, z}),
+                     kIron);
+    // Where the riders' feet come down, beside each end.
+    const float seatAlong = kSeesawHalfLength - 0.2f;
+    seesaw.Spot("End 1", {{0, 0, seatAlong + 0.5f}, 180});
+    seesaw.Spot("End 2", {{0, 0, -seatAlong - 0.5f}, 0});
+    Prop prop = seesaw.Finish(parent, at);
+
+    // The board, on the rod: its own object, turned so that its forward runs along the rod, about which it tips. Its
+    // length runs along its x, the +z end of the seesaw at its -x.
+    PropMaker board(std::string(kSeesawBoard), Setting::Outdoors);
+    MeshBuilder plank = Slab(
+        B(-kSeesawHalfLength, -kSeesawThickness / 2, -0.14f, kSeesawHalfLength, kSeesawThickness / 2, 0.14f), 0.01f);
     plank.Paint(kYellow);
-    const float handle = kHalfLength - 0.5f;
-    for (const float z : {-handle, handle}) {
-        plank.Append(Rod({-0.14f, 0, z}, {-0.14f, 0.3f, z}, 0.02f, 5).Paint(kRed));
-        plank.Append(Rod({0.14f, 0, z}, {0.14f, 0.3f, z}, 0.02f, 5).Paint(kRed));
-        plank.Append(Rod({-0.16f, 0.3f, z}, {0.16f, 0.3f, z}, 0.02f, 5).Paint(kRed));
+    const float handle = kSeesawHalfLength - 0.5f;
+    for (const float x : {-handle, handle}) {
+        plank.Append(Rod({x, 0, -0.14f}, {x, 0.3f, -0.14f}, 0.02f, 5).Paint(kRed));
+        plank.Append(Rod({x, 0, 0.14f}, {x, 0.3f, 0.14f}, 0.02f, 5).Paint(kRed));
+        plank.Append(Rod({x, 0.3f, -0.16f}, {x, 0.3f, 0.16f}, 0.02f, 5).Paint(kRed));
     }
-    seesaw.Add(plank.Apply(Compose(middle, turn)));
-    seesaw.Solid(Solids::Lathe({{0, 0}, {0.16f, 0}, {0.2f, 0.05f}, {0.16f, 0.1f}, {0, 0.1f}}, 10)
-                     .Move({0, 0, kHalfLength - 0.12f}),
-                 kIron);
-    seesaw.Collide(Box::Around(middle, {0.32f, kThickness, 2 * kHalfLength}), turn);
-    for (const float z : {-handle, handle})
-        seesaw.Collide(Box::Around(middle + turn * Vec3{0, 0.17f, z}, {0.36f, 0.3f, 0.05f}), turn);
-    const float seatAlong = kHalfLength - 0.2f;
-    const Vec3 low = middle + turn * Vec3{0, kThickness / 2, seatAlong};
-    const Vec3 high = middle + turn * Vec3{0, kThickness / 2, -seatAlong};
-    seesaw.Spot("Seat 1", {low, 180});
-    seesaw.Spot("Seat 2", {high, 0});
-    return seesaw.Finish(parent, at);
+    board.Add(plank);
+    board.Collide(Box::Around({}, {2 * kSeesawHalfLength, kSeesawThickness, 0.32f}));
+    for (const float x : {-handle, handle}) board.Collide(Box::Around({x, 0.17f, 0}, {0.05f, 0.3f, 0.36f}));
+    Prop made = board.Finish(prop.object, {{0, kSeesawPivot, 0}, 90});
+    // At rest with its +z end down on the tyre.
+    made.object.transform.SetLocalRotation(made.object.transform.LocalRotation() * FromEuler(0, 0, SeesawRestTilt()));
+    made.object.AddChild("Place 1", {-seatAlong, kSeesawThickness / 2, 0}, FromEuler(0, 90, 0));
+    made.object.AddChild("Place 2", {seatAlong, kSeesawThickness / 2, 0}, FromEuler(0, -90, 0));
+    return prop;
+}
+
+float SeesawRestTilt() {
+    return Degrees(std::asin((kSeesawPivot - kSeesawLowEnd) / kSeesawHalfLength));
 }
 
 Prop AddSwings(SceneObject& parent, const Spot& at) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "content/props/prop.h"
 
@@ -13,8 +14,17 @@ Prop AddParkBench(SceneObject& parent, const Spot& at);
 /// A slide: a ladder up the south end to a platform 1.4 m high, and the chute down toward +z. "Use" is at the foot
 /// of the ladder, "Seat" at the top of the chute, facing down it.
 Prop AddSlide(SceneObject& parent, const Spot& at);
-/// A seesaw along z, at rest with its +z end down. "Seat 1" is on the low end, "Seat 2" on the high one, both
-/// facing the pivot.
+/// The seesaw's measures: the rod's height, half the board's length, its thickness, and how high an end that has
+/// come down rests, on its tyre.
+inline constexpr float kSeesawPivot = 0.5f, kSeesawHalfLength = 1.6f, kSeesawThickness = 0.06f, kSeesawLowEnd = 0.14f;
+/// The board's object's name, which tells the sit ability that it is a seesaw's.
+inline constexpr std::string_view kSeesawBoard = "sisoita";
+/// Degrees between the board at rest, one end down, and level.
+float SeesawRestTilt();
+/// A seesaw along z. Its board is a child object named `kSeesawBoard` on the rod, turned so that its forward runs
+/// along the rod (the seesaw's x) and its length along its x, the seesaw's +z end at its -x; at rest it lies with
+/// that end down. On the board, "Place 1" (the +z end) and "Place 2" are where a rider sits, each facing the middle;
+/// "End 1" and "End 2" are on the ground beside the ends.
 Prop AddSeesaw(SceneObject& parent, const Spot& at);
 /// A climbing frame of painted bars, a cube of three by three bays with a deck on top. "Top" is on the deck.
 Prop AddClimbingFrame(SceneObject& parent, const Spot& at);

@@ -125,7 +125,7 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"flower bed", seeded(AddFlowerBed, 9), 420},
         {"park bench", AddParkBench, 240},
         {"slide", AddSlide, 260},
-        {"seesaw", AddSeesaw, 240},
+        {"seesaw", AddSeesaw, 300},
         {"swings", AddSwings, 200},
         {"sandpit", AddSandpit, 240},
         {"climbing frame", AddClimbingFrame, 600},

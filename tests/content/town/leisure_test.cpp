@@ -63,7 +63,7 @@ TEST_F(OpenPlaces, EveryoneWalksFromTheSchoolGateToWhereTheyStandAndSit) {
                                       "Chapel/Altar",
                                       "Chapel/Bell/Use",
                                       "Park/Slide/Use",
-                                      "Park/Seesaw/Seat 1",
+                                      "Park/Seesaw/End 1",
                                       "Park/Sandpit/Seat",
                                       "Harbour/Weapon shop/Clerk",
                                       "Harbour/Weapon shop/Customer",

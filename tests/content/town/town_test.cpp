@@ -48,7 +48,7 @@ TEST_F(TownMain, APathLeadsFromTheSchoolGateToEveryWarpPointOnFoot) {
 
 TEST_F(TownMain, APathLeadsFromTheSchoolGateToEverySeatAndEveryDoor) {
     // Seats that one climbs up to: the path leads to their foot.
-    constexpr std::array climbed{"Beach/Lifeguard chair/Seat", "Park/Slide/Seat", "Park/Seesaw/Seat 2"};
+    constexpr std::array climbed{"Beach/Lifeguard chair/Seat", "Park/Slide/Seat"};
     const Vec3 gate = TownPlan::WarpPointNamed("SchlGate").spot.position;
     int checked = 0;
     for (const std::string& name : AllSpots().Names()) {

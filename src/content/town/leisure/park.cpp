@@ -1,18 +1,27 @@
 #include <fmt/format.h>
 
+#include "characters/controller/seats.h"
 #include "content/props/outdoors.h"
 #include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "core/game_layers.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
+#include "world/actions/add_toruku.h"
 
 namespace kiramo::Leisure {
 
 namespace {
 using namespace Building;
+/// The board's weight, how soon its swing dies away, and how far under its top the sit search finds it, down to the
+/// ground at the high end.
+constexpr float kSeesawMass = 8, kSeesawDrag = 1.5f, kSeatBoxDepth = 0.95f;
 using namespace Parts;
+using Building::Surface;
 using TownParts::ShopParts::Outdoor;
 
 /// Inside its lot, with a hedge round it and ways in from the home road to the north and the park lane to the west.
@@ -73,12 +82,41 @@ void AddPond(Site& site) {
                   kPondBlue);
 }
 
+/// The seesaw's board turns about its rod alone, and is a seat of two places, one at each end, from which the rider
+/// of the first rocks it (the pushes are in the riding clip). It is found by the sit search round the whole board.
+void MakeSeesawRock(SceneObject& seesaw) {
+    const Ref<SceneObject> found = seesaw.FindChild(Props::kSeesawBoard);
+    if (!found) return;
+    SceneObject& board = *found;
+    PhysicsBody& body = board.Add<PhysicsBody>();
+    body.mass = kSeesawMass;
+    body.angularDrag = kSeesawDrag;
+    body.SetFrozen(Freeze::Position | Freeze::RotationX | Freeze::RotationY);
+    body.SetCenterOfMass({});
+    board.Add<AddToruku>();
+    SceneObject& reach = board.AddChild("Seat box", {0, -kSeatBoxDepth / 2 + Props::kSeesawThickness, 0});
+    reach.SetLayer(GameLayers::kSit);
+    reach.Add<Collider>(BoxShape{{2 * Props::kSeesawHalfLength, kSeatBoxDepth, 0.5f}});
+    SitObject& seat = board.Add<SitObject>();
+    seat.SisoPose = true;
+    // The rider goes with the board, low to the ground at the bottom of a swing: her capsule must not hold her up.
+    seat.ColliderON = false;
+    // The riders' origins on the ground under the board's top, as a chair's are.
+    for (const char* place : {"Place 1", "Place 2"}) {
+        const Ref<SceneObject> point = board.FindChild(place);
+        if (!point) continue;
+        SceneObject& feet = point->AddChild("SitPoint", {0, -Props::kSeatHeight, 0});
+        seat.SitPoints.push_back(feet.transform);
+    }
+    if (!seat.SitPoints.empty()) seat.SitPosition = seat.SitPoints.front();
+}
+
 Spots AddPlayground(SceneObject& props) {
     Spots spots;
     // The slide faces north, so that one slides along +z onto the soft ground.
     spots.Merge(Props::AddSlide(props, {{-8, kPathRise, -104}, 0}).spots, "Slide/");
     Props::Prop seesaw = Props::AddSeesaw(props, {{2, kPathRise, -98}, 90});
-    seesaw.object.name = "sisoita";
+    MakeSeesawRock(seesaw.object);
     spots.Merge(seesaw.spots, "Seesaw/");
     spots.Merge(Props::AddSwings(props, {{-4, kPathRise, -88}, 180}).spots, "Swings/");
     spots.Merge(Props::AddSandpit(props, {{6, kPathRise, -108}, 0}).spots, "Sandpit/");
