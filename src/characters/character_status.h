@@ -385,6 +385,8 @@ private:
     /// Health back and mood changed, as the sushi plate gives them.
     void PlateEffect(float heal, int mood);
     void StopGenericAbilities();
+    /// A spark of the town's effects at the eyes, or at the head without them: a hit of the wasabi show.
+    void SparkAtEyes();
 
 public:
     template <class T>

@@ -7,6 +7,7 @@
 #include "characters/controller/generic_action.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "characters/effects/particle_manager.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -49,6 +51,8 @@ struct Plate {
 constexpr Plate kPlates[] = {{100, 10}, {80, 6}, {60, 3}, {10, -3}, {7, -2}, {10, -4}};
 /// The wasabi show: three head-butts, then three bangs on the table.
 constexpr int kHeadButts = 3, kShowHits = 6;
+/// How long a spark of the show lasts before it goes back to its pool.
+constexpr float kSparkSeconds = 1;
 
 void PutAway(SceneObject& item) {
     item.SetParent({});
@@ -198,8 +202,19 @@ void CharacterStatus::PlateEffect(float heal, int mood) {
 }
 
 void CharacterStatus::StopGenericAbilities() {
-    // The generic action's stop joins with the generic actions.
     if (m_RigidbodyCC) m_RigidbodyCC->TryStopGenericAnime();
+    if (const Ref<GenericAction> action = Object().Get<GenericAction>(); action && m_RigidbodyCC && action->IsActive())
+        m_RigidbodyCC->TryStopAbility(*action);
+}
+
+void CharacterStatus::SparkAtEyes() {
+    const Ref<ParticleManager> effects = ParticleManager::Instance();
+    const Ref<Transform> at = eyes ? eyes : Headtrm;
+    if (!effects || !effects->AttackSpark || !at) return;
+    SceneObject& spark = Pool::Take(*effects->AttackSpark, at->Position(), effects->AttackSpark->transform.Rotation());
+    CallLater("AttackSparkReturn", kSparkSeconds, [spark = Ref<SceneObject>(spark)] {
+        if (spark) Pool::Return(*spark);
+    });
 }
 
 void CharacterStatus::OnAnimeEat() {
@@ -225,7 +240,7 @@ void CharacterStatus::OnAnimeEat() {
 
 void CharacterStatus::OnAnimeAttackEffect_HeadButt() {
     SoundPlaySE("hit1");
-    // The spark at the eyes comes with the town's effect pools.
+    SparkAtEyes();
     if (++Event_SusiyaZutuki != kHeadButts) return;
     StopGenericAbilities();
     if (m_RigidbodyCC) m_RigidbodyCC->TryStartGenericAnime("", "TukueBanban", false, false, false);
@@ -233,6 +248,7 @@ void CharacterStatus::OnAnimeAttackEffect_HeadButt() {
 
 void CharacterStatus::OnAnimeAttackEffect_TukueBanban() {
     SoundPlaySE("hit1");
+    SparkAtEyes();
     if (++Event_SusiyaZutuki != kShowHits) return;
     const Plate& plate = kPlates[static_cast<int>(Event_EatType)];
     if (Event_EatType == SusiEatType::WasabiYamamori || Event_EatType == SusiEatType::WasabiGunkan)

@@ -111,9 +111,10 @@ void ChatEvent::OnFrame() {
 
 void ChatEvent::ShopEnterStep() {
     // A customer who comes in through the door is greeted and served afresh; the last one's table is cleared.
-    if (!m_ShopEnterTrigger || !m_ShopEnterTrigger->Enter) return;
+    if (!ShopMember || !m_ShopEnterTrigger || !m_ShopEnterTrigger->Enter) return;
     isSaw = false;
     isOrdered = false;
+    isCharacterSitSaw = false;
     m_ShopEnterTrigger->Enter = false;
     if (m_EventExitShop) m_EventExitShop->Invoke();
 }

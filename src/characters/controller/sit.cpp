@@ -4,9 +4,11 @@
 #include "characters/controller/generic_action.h"
 #include "characters/desk_objects/desk_obj_manager.h"
 #include "characters/is_rendered.h"
+#include "conversation/chat_event.h"
 #include "conversation/shops/shopping.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
@@ -46,6 +48,8 @@ const Vec3 kKittenOnCarSeat{0, -0.08f, -0.1f};
 const Vec3 kKittenOnSofa{0, 0.28f, 0};
 const Vec3 kKittenElsewhere{0, 0.1f, 0};
 
+/// How long a rider of the spinning cups smiles, and how far off her delight is heard.
+constexpr float kCupsSmileSeconds = 10, kCupsHearing = 10;
 /// Raised by the seesaw's riding clip with the push, as a torque.
 constexpr Event<int> kOnAddTorque{"AddTorque"};
 
@@ -213,6 +217,15 @@ void Sit::InPosition() {
         PutBagDownAtOwnDesk(seat);
     } else {
         CallLater("isSatON_Mob", kMobSettleSeconds, [this] { isSatON_Mob(); });
+    }
+    // The spinning cups make whoever rides them happy.
+    if (seat.Object().name.find("CupColl") != std::string::npos && m_CharacterStatus) {
+        m_CharacterStatus->SetShapeSmile(kCupsSmileSeconds);
+        if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>()) {
+            const Ref<Localize> texts = Localize::Instance();
+            const std::string_view key = "ぐるぐる楽しい！";
+            speech->Chat(texts ? texts->FindChat(key) : std::string(key), kCupsHearing);
+        }
     }
     if (seat.IsKinematicON && m_Rigidbody) {
         m_Rigidbody->SetKinematic(true);

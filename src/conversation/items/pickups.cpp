@@ -70,7 +70,7 @@ void ItemGetTrigger::OnTriggerEnter(const Collider& other) {
             status->items->push_back(item);
             if (item->value <= 0 || Pickup) {
                 PlaySe("itemg_pop1");
-                if (toucher.name == hub->m_Character->name)
+                if (hub->m_Character && toucher.name == hub->m_Character->name)
                     hub->MessageAdd(Word("IGot1") + Word(item->Name) + Word("IGot2"));
             } else {
                 hub->MoneyAddPay(-item->value, true, toucher);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "characters/character_status.h"
+#include "characters/controller/die.h"
 #include "characters/crowd/mob_people_manager.h"
 #include "conversation/items/item_list_manager.h"
 #include "conversation/shops/shopping.h"
@@ -432,9 +433,10 @@ void SystemManager::StepSaisen() {
             text->text = "Action:\n" + Localize::Instance()->FindKey("賽銭を入れる");
         AbilityIndicatorShare->SetActive(true);
     }
-    // Nothing lies as a ragdoll in the town yet, so a body that is up may always offer. The purse has no lower limit:
-    // one that has come down below the offering since the box was reached offers nothing.
+    // The purse has no lower limit: one that has come down below the offering since the box was reached offers
+    // nothing. A body knocked down and lying limp offers nothing either.
     if (!Input::Pressed("Action") || !affords) return;
+    if (const Ref<Die> die = m_Character->Get<Die>(); die && die->IsRagdoll()) return;
     MoneyAddPay(-kSaisenOffering, false);
     const Ref<CharacterMover> mover =
         m_CharacterController ? m_CharacterController : m_Character->Get<CharacterMover>();

@@ -38,6 +38,7 @@ class Collider;
 class EventSelect;
 class FallAbility;
 class FootPlacement;
+class ItemSub;
 class GenericAnime;
 class HeadAim;
 class Inventory;
@@ -806,6 +807,8 @@ public:
     void Drink();
     /// Puts carried item number `choice` at the hand pose of a drink and shows it.
     void itemsubResetAndVisible(int choice);
+    /// Lays an item held in the right hand as the item menu lays that kind in this body's hand.
+    void FitInHand(ItemSub& item);
 
     // The prop starts. With `AnimeON` the brain plays the motion; the player's own desk actions play their own.
     // Each hands out its props into WillDestoryObj and then changes hunger and mood.

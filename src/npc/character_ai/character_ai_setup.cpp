@@ -1,6 +1,7 @@
 // The brain's set-up: when it wakes, on its first frame, and when it is switched on and off.
 #include <string>
 
+#include "characters/bone_script_animation.h"
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/generic_anime.h"
@@ -75,6 +76,7 @@ void CharacterAI::FindReferences() {
     m_PlayerInput = body.Get<CharacterPlayerInput>();
     m_Sit = body.Get<Sit>();
     m_Sleep = body.Get<Sleep>();
+    m_BoneScriptAnimation = body.GetInChildren<BoneScriptAnimation>(Search::IncludeInactive);
 }
 
 void CharacterAI::OnWake() {

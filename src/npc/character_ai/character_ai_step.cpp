@@ -50,7 +50,8 @@ void CharacterAI::OnPhysicsStep() {
         --loopWait;
         return;
     }
-    // A body lying as a ragdoll ends the step here once the ragdoll builder is on the body.
+    // A body lying limp is the ragdoll's, not the brain's.
+    if (IsRagdoll()) return;
     if (StopTalkWait > 0) {
         StopMove(true);
         StopTalkWait -= Clock::Delta();

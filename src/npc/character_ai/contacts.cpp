@@ -7,6 +7,7 @@
 #include "characters/controller/character_health.h"
 #include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
+#include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -153,7 +154,7 @@ void CharacterAI::ChaseTriggerEnter(const Collider& col) {
         if (const Ref<Transform> head = skeleton ? skeleton->Find(HeadBone) : Ref<Transform>{}) m_LookAt->target = head;
         m_LookAt->SetEnabled(true);
     }
-    // The speech settings are switched on here once they are on the bodies.
+    if (m_chatEvent) m_chatEvent->SetEnabled(true);
 }
 
 void CharacterAI::TriggerExitSmall(const Collider& col) {
@@ -191,7 +192,7 @@ void CharacterAI::TriggerExit(const Collider& col) {
         return;  // Speech stays on.
     }
     if (kind == tagID::Enemy && SystemManager::Instance) SystemManager::Instance->BattleCntAdd(Object(), false);
-    // The speech settings are switched off with the speech's own exits.
+    if (m_chatEvent) m_chatEvent->SetEnabled(false);
 }
 
 }  // namespace kiramo

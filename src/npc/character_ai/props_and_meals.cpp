@@ -7,6 +7,7 @@
 #include "characters/controller/character_health.h"
 #include "characters/controller/sit.h"
 #include "conversation/item_sub.h"
+#include "conversation/items/item_list_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/math/random.h"
@@ -185,6 +186,12 @@ void CharacterAI::itemsubResetAndVisible(int choice) {
     item->Object().SetActive(true);
 }
 
+void CharacterAI::FitInHand(ItemSub& item) {
+    // The item menu knows how each kind of thing lies in each kind of hand.
+    if (const Ref<ItemListManager> menu = ItemListManager::Instance)
+        menu->GetItemHandPosition(item, m_CharacterStatus.Get());
+}
+
 void CharacterAI::Eat() {
     EatFlag = false;
     if (!m_CharacterStatus || m_CharacterStatus->items->empty()) return;
@@ -193,8 +200,8 @@ void CharacterAI::Eat() {
     const Ref<ItemSub> item = items.front();
     if (item) {
         if (const Ref<Transform> hand = RightHand()) item->Object().SetParent(hand->Object());
-        // To wire with the item menu: the hand fitting ItemListManager.GetItemHandPosition(item, status).
         item->GetTransform().SetLocalPose({}, {});
+        FitInHand(*item);
         item->Object().SetActive(true);
         m_CharacterStatus->DeleteItem = item->Object();
         if (m_Health) m_Health->Heal(static_cast<float>(item->Recovery));
@@ -217,7 +224,7 @@ void CharacterAI::Drink() {
     if (item) {
         if (const Ref<Transform> hand = RightHand()) item->Object().SetParent(hand->Object());
         itemsubResetAndVisible(0);
-        // To wire with the item menu: the hand fitting ItemListManager.GetItemHandPosition(item, status).
+        FitInHand(*item);
         m_CharacterStatus->DeleteItem = item->Object();
         if (m_Health) m_Health->Heal(static_cast<float>(item->Recovery));
     }
