@@ -118,8 +118,6 @@ void ShoppingTrigger::OnTriggerEnter(const Collider& other) {
     if (!hub) return;
     hub->Tpad_ChangeButtonVisible_Buy(true);
     hub->m_ShoppingTrigger = *this;
-    // The Talk button stays while one stands at the counter, for a word with the clerk.
-    hub->SetTalkCnt(kCounterTalkSeconds);
 }
 
 void ShoppingTrigger::OnTriggerExit(const Collider& other) {
@@ -128,7 +126,6 @@ void ShoppingTrigger::OnTriggerExit(const Collider& other) {
     if (!hub) return;
     hub->Tpad_ChangeButtonVisible_Buy(false);
     hub->m_ShoppingTrigger = {};
-    hub->SetTalkCnt(0);
 }
 
 void ShoppingTrigger::ShoppingCanvasShow() {

@@ -20,8 +20,6 @@ public:
     std::vector<Ref<ItemSub>> itemsub;  ///< What the counter sells, in the order of the list.
     Ref<SceneObject> ShopCharacter;     ///< The clerk.
 
-    static constexpr float kCounterTalkSeconds = 20;
-
     /// Opens the list with this counter's offers; time stands still while it is open.
     void ShoppingCanvasShow();
 
