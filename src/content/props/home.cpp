@@ -328,6 +328,32 @@ Prop AddShelf(SceneObject& parent, const Spot& at) {
     return shelf.Finish(parent, at);
 }
 
+Prop AddFoldingScreen(SceneObject& parent, const Spot& at, int panels) {
+    PropMaker screen("Folding screen", Setting::Indoors);
+    constexpr float kWidth = 0.6f, kHeight = 1.7f, kFrame = 0.035f, kFold = 18;
+    const Color paper = Color::Hex(0xF3EBD6), frame = kWoodDark, reed = Color::Hex(0xB59A6A);
+    // The panels zigzag along x from the origin, each turned a little the other way from the last.
+    Vec3 hinge{};
+    for (int panel = 0; panel < panels; ++panel) {
+        const float turn = panel % 2 == 0 ? kFold : -kFold;
+        const Quat facing = FromEuler(0, turn, 0);
+        MeshBuilder leaf = Block(B(0, 0.04f, -kFrame / 2, kFrame, kHeight, kFrame / 2)).Paint(frame);
+        leaf.Append(Block(B(kWidth - kFrame, 0.04f, -kFrame / 2, kWidth, kHeight, kFrame / 2)).Paint(frame));
+        for (const float y : {0.04f, kHeight - kFrame, 0.62f})
+            leaf.Append(Block(B(kFrame, y, -kFrame / 2, kWidth - kFrame, y + kFrame, kFrame / 2)).Paint(frame));
+        leaf.Append(Block(B(kFrame, 0.04f + kFrame, -0.006f, kWidth - kFrame, kHeight - kFrame, 0.006f)).Paint(paper));
+        // A band of woven reed across the lower part.
+        leaf.Append(Block(B(kFrame, 0.2f, -0.008f, kWidth - kFrame, 0.58f, 0.008f)).Paint(reed));
+        for (const float x : {0.0f, kWidth})
+            leaf.Append(Block(B(x - 0.02f, 0, -0.025f, x + 0.02f, 0.04f, 0.025f)).Paint(frame));
+        screen.Add(leaf.Apply(Compose(hinge, facing)));
+        screen.Collide(Box::Around(hinge + facing * Vec3{kWidth / 2, kHeight / 2, 0}, {kWidth, kHeight, 0.04f}),
+                       facing);
+        hinge += facing * Vec3{kWidth, 0, 0};
+    }
+    return screen.Finish(parent, at);
+}
+
 Prop AddRug(SceneObject& parent, const Spot& at, const Vec2& size, std::uint64_t variant) {
     struct Colouring {
         Color border, field;

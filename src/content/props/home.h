@@ -43,6 +43,9 @@ Prop AddShelf(SceneObject& parent, const Spot& at);
 /// A rug `size` metres across (x) and deep (z), its middle on the spot: a soft field with a border, in one of the
 /// colourings picked by `variant`. One walks over it.
 Prop AddRug(SceneObject& parent, const Spot& at, const Vec2& size, std::uint64_t variant = 0);
+/// A standing screen of `panels` paper panels in wooden frames, 0.6 m wide and 1.7 m high each, folded in a zigzag,
+/// that runs along +x from its spot.
+Prop AddFoldingScreen(SceneObject& parent, const Spot& at, int panels);
 /// A framed picture hung on a wall at z = 0, facing +z, its bottom 1.2 m up: a landscape of sky, hills and a sun or
 /// a moon, its colours picked by `seed`.
 Prop AddWallPicture(SceneObject& parent, const Spot& at, std::uint64_t seed = 0);

@@ -81,6 +81,7 @@ inline const std::vector<CataloguedProp>& PropCatalogue() {
         {"shelf", AddShelf, 250},
         {"house plant", seeded(AddHousePlant, 1), 380},
         {"kotatsu", seeded(AddKotatsu, 0), 400},
+        {"folding screen", [](SceneObject& p, const Spot& at) { return AddFoldingScreen(p, at, 5); }, 560},
         {"beanbag", seeded(AddBeanbag, 1), 260},
         {"toy box", seeded(AddToyBox, 2), 400},
         {"building blocks", seeded(AddBuildingBlocks, 3), 260},

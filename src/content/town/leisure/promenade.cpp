@@ -115,8 +115,8 @@ void AddTunnel(Site& site) {
 
 /// Old Roku's corner, against the tunnel's west wall halfway along, well back from the water and the tunnel's own
 /// lights: his computer facing the wall, his chair, a rug, a kotatsu with his tea, a shelf and a stack of crates,
-/// lit warm by a standing lamp. Spots "Den/Seat" (his chair), "Den/Roku" (where he stands up, beside it) and
-/// "Den/Visitor" (on the rug before him, facing him).
+/// lit warm by a standing lamp, and paper screens either side. Spots "Den/Seat" (his chair), "Den/Roku" (where he
+/// stands up, beside it) and "Den/Visitor" (on the rug before him, facing him).
 Spots AddHermitDen(SceneObject& scenery) {
     constexpr float kWallFace = kWestWalkWest + 0.8f, kMiddle = (kTunnelSouth + kTunnelNorth) / 2 + 2;
     constexpr float kLampLight = 5.5f;
@@ -135,6 +135,9 @@ Spots AddHermitDen(SceneObject& scenery) {
     Props::AddShelf(den, {{kWallFace, kWalkTop, kMiddle + 1.5f}, 90});
     const Props::Prop crate = Props::AddCrate(den, {{kWallFace + 0.35f, kWalkTop, kMiddle - 1.8f}, 8});
     Props::AddCrate(den, {crate.spots.At("Item").position, -5});
+    // Paper screens close the corner off on its north and south, out from the wall, leaving it open to the walk.
+    Props::AddFoldingScreen(den, {{kWallFace + 0.05f, kWalkTop, kMiddle + 2.9f}, 0}, 5);
+    Props::AddFoldingScreen(den, {{kWallFace + 0.05f, kWalkTop, kMiddle - 2.4f}, 0}, 5);
     const Props::Prop lamp = Props::AddFloorLamp(den, {{kWallFace + 0.3f, kWalkTop, kMiddle + 0.45f}, 0});
     SceneObject& bulb = den.AddChild("Den lamp", lamp.spots.At("Bulb").position);
     Lamp& light = bulb.Add<Lamp>();
