@@ -134,17 +134,21 @@ MeshBuilder LunchBox() {
     return box;
 }
 
+/// Food eaten from the hand is made this much larger than life.
+constexpr float kFoodInHandScale = 1.3f;
+
 MeshBuilder RiceBall() {
     MeshBuilder ball = Wedge(0.075f, 0.07f, 0.032f, kRice).Move({0, -0.035f, 0});
     ball.Append(Painted(Block(B(-0.018f, -0.036f, -0.0175f, 0.018f, 0.0f, 0.0175f)), kNori));
-    return ball.Turn({0, 90, 0});
+    // A little larger than life, so that it shows in a hand from where the camera is.
+    return ball.Scale(Vec3{kFoodInHandScale}).Turn({0, 90, 0});
 }
 
 MeshBuilder Sandwich() {
     MeshBuilder sandwich = Wedge(0.1f, 0.08f, 0.012f, kBread).Move({0, -0.04f, -0.012f});
     sandwich.Append(Wedge(0.095f, 0.075f, 0.012f, kEgg).Move({0, -0.038f, 0}));
     sandwich.Append(Wedge(0.1f, 0.08f, 0.012f, kBread).Move({0, -0.04f, 0.012f}));
-    return sandwich.Turn({0, 90, 0});
+    return sandwich.Scale(Vec3{kFoodInHandScale}).Turn({0, 90, 0});
 }
 
 MeshBuilder NoodleBun() {
