@@ -98,10 +98,25 @@ void SystemManager::StackSubtitles(std::vector<Rect>& keepClear) {
     const auto waiting = std::ssize(subtitles) - std::min<std::ptrdiff_t>(std::ssize(subtitles), kShownSubtitles);
     for (const Ref<ChatHP_UI>& bubble : subtitles | std::views::take(waiting))
         bubble->Jimaku->Object().Get<Widget>()->position = ChatHP_UI::kHiddenSubtitle;
+    // The action hint at the bottom of the screen ("Action: Sit down") stays readable: the lines stand over it.
+    std::vector<Rect> hints;
+    for (const Ref<SceneObject>& group : {m_AbilityIndicatorTexts, AbilityIndicatorShare})
+        if (group && group->IsActive()) {
+            if (group == AbilityIndicatorShare)
+                hints.push_back(PlacementOf(*group).Bounds());
+            else
+                for (const Ref<SceneObject>& hint : group->Children())
+                    if (hint->IsActive()) hints.push_back(PlacementOf(*hint).Bounds());
+        }
     float raised = 0;
     for (const Ref<ChatHP_UI>& bubble : subtitles | std::views::drop(waiting) | std::views::reverse) {
         const SceneObject& line = bubble->Jimaku->Object();
         line.Get<Widget>()->position = bubble->JimakuPosition + Vec2{0, raised};
+        for (const Rect& hint : hints)
+            if (const Rect at = PlacementOf(line).Bounds(); !at.Intersection(hint).IsEmpty()) {
+                raised += hint.max.y - at.min.y + kSubtitleGap;
+                line.Get<Widget>()->position = bubble->JimakuPosition + Vec2{0, raised};
+            }
         const Placement place = PlacementOf(line);
         raised += place.size.y + kSubtitleGap;
         keepClear.push_back(place.Bounds());

@@ -349,6 +349,20 @@ TEST_F(Talkers, ABubbleUnderTheThinkingNoticeOrOverTheCountsMovesOffThemSoThatIt
     EXPECT_FALSE(Overlap(SheetOf(speaker), counts));
 }
 
+TEST_F(Talkers, AnUnseenSpeakersLineStandsOverTheActionHintAtTheFootOfTheScreen) {
+    ASSERT_TRUE(hub->m_AbilityIndicatorTexts && !hub->m_AbilityIndicatorTexts->Children().empty());
+    const Ref<SceneObject> hint = hub->m_AbilityIndicatorTexts->Children().front();
+    hint->SetActive(true);
+    const Ref<SceneObject> speaker = Person("Aoi", "Character 1", 1);
+    speaker->transform.SetPosition({0, 0, -4});  // Behind the camera.
+    Say(speaker, "Log in and open the exercise.");
+    RunFrames(2);
+    ASSERT_TRUE(BubbleOf(speaker)->JimakuON);
+    const Rect line = Ui::ScreenRect(BubbleOf(speaker)->Jimaku->Object());
+    EXPECT_TRUE(Overlap(line, Screen::SafeArea()));
+    EXPECT_FALSE(Overlap(line, Ui::ScreenRect(*hint))) << "the hint hides the line";
+}
+
 TEST_F(Talkers, SubtitlesOfSeveralUnseenSpeakersStandOneOverAnotherTheLatestLowest) {
     std::vector<Ref<SceneObject>> speakers;
     for (const char* name : {"Aoi", "Rin", "Mei", "Yui"}) {

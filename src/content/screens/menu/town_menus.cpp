@@ -237,7 +237,8 @@ void BuildInfo() {
     info.FPS = AddLabel(column, "FPS", "", Theme::kSmallText, kWhite).Object();
     info.FPS->SetActive(false);
     SceneObject& thinking = AddPanel(canvas, "MessageProcessing", {200, 0});
-    Of(thinking).Dock(Anchor::kTop, {0, -60});
+    // Under the row of round buttons along the top, clear of them.
+    Of(thinking).Dock(Anchor::kTop, {0, -118});
     AddLabel(thinking, "ProcessingText", "Everyone is thinking…", Theme::kSmallText).style.align = Anchor::kCenter;
     thinking.SetActive(false);
     info.MessageProcessing = thinking;
