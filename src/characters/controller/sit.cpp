@@ -219,7 +219,7 @@ void Sit::InPosition() {
         CallLater("isSatON_Mob", kMobSettleSeconds, [this] { isSatON_Mob(); });
     }
     // The spinning cups make whoever rides them happy.
-    if (seat.Object().name.find("CupColl") != std::string::npos && m_CharacterStatus) {
+    if (Contains(seat.Object().name, "CupColl") && m_CharacterStatus) {
         m_CharacterStatus->SetShapeSmile(kCupsSmileSeconds);
         if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>()) {
             const Ref<Localize> texts = Localize::Instance();
