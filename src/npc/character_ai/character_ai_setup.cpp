@@ -20,6 +20,7 @@
 #include "platform/character/character_player_input.h"
 #include "platform/character/inventory.h"
 #include "platform/character/path_agent_bridge.h"
+#include "platform/character/ragdoll.h"
 #include "platform/motion/head_aim.h"
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
@@ -76,6 +77,7 @@ void CharacterAI::FindReferences() {
     m_PlayerInput = body.Get<CharacterPlayerInput>();
     m_Sit = body.Get<Sit>();
     m_Sleep = body.Get<Sleep>();
+    m_Ragdoll = body.Get<Ragdoll>();
     m_BoneScriptAnimation = body.GetInChildren<BoneScriptAnimation>(Search::IncludeInactive);
 }
 

@@ -47,8 +47,7 @@ void CharacterAI::GuardedStopAbilities() {
 }
 
 bool CharacterAI::IsRagdoll() const {
-    const Ref<Ragdoll> ragdoll = Object().Get<Ragdoll>();
-    return ragdoll && ragdoll->IsLimp();
+    return m_Ragdoll && m_Ragdoll->IsLimp();
 }
 
 void CharacterAI::ResetAI() {
