@@ -129,14 +129,16 @@ TEST_F(Brains, AHiddenBodyThatItsBridgeHadHandedToTheAgentIsWalkedStraightOnAPoi
     EXPECT_LE(LengthSquared(body.transform.Position() - to), 1.6f);
 }
 
-TEST_F(Brains, AClassOnALoopingRouteSetsOffOneByOneAndRunsItSpreadOut) {
-    // A loop round the yard, walked straight, by seat indexes 0 to 3 who start on its first point together, near the
-    // player (each step) and far (once in many, jumping to match).
+TEST_F(Brains, AClassOnALoopingRouteSetsOffAtOnceFromWhereItStandsAndRunsItSpreadOut) {
+    // A loop round the yard, walked straight, by seat indexes 0 to 3 who come to it side by side from one place in
+    // its middle, as a class does from a doorway, near the player (each step) and far (once in many, jumping).
     const std::vector<Vec3> loop = {{-6, 0, -12}, {8, 0, -12}, {8, 0, -3}, {-6, 0, -3}};
+    const Vec3 start{1, 0, -7};
     for (const bool far : {false, true}) {
         std::vector<CharacterAI*> runners;
         for (int seat = 0; seat < 4; ++seat) {
-            CharacterAI& runner = Walker(loop[0], loop, CharacterAI::PatrolMode::Point);
+            CharacterAI& runner =
+                Walker(start + Vec3{0.6f * static_cast<float>(seat), 0, 0}, loop, CharacterAI::PatrolMode::Point);
             runner.PatrolLoop = true;
             runner.idSpeed = seat;
             if (far) {
@@ -147,13 +149,14 @@ TEST_F(Brains, AClassOnALoopingRouteSetsOffOneByOneAndRunsItSpreadOut) {
             runners.push_back(&runner);
         }
         RunFrames(1);
-        // Seat 0 is off at once; seat 3 waits its three turns, which far off pass in a step or two.
-        EXPECT_NE(runners[0]->isPatroled, -1) << far;
-        if (!far) {
-            EXPECT_EQ(runners[3]->isPatroled, -1);
-        }
-        RunSeconds(far ? 0.2f : 3 * CharacterAI::kLoopSetOffGap + 0.5f);
-        EXPECT_NE(runners[3]->isPatroled, -1) << far;
+        // Each is off at once, for the point of its seat round the loop (far off, already there and making for the
+        // next); none stays behind where they all stood.
+        for (std::size_t seat = 0; seat < runners.size(); ++seat)
+            EXPECT_EQ(runners[seat]->isPatroled, (static_cast<int>(seat) + (far ? 1 : 0)) % 4) << far;
+        RunSeconds(far ? 0.2f : 1.5f);
+        for (std::size_t seat = 0; seat < runners.size(); ++seat)
+            EXPECT_GT(glm::distance(runners[seat]->GetTransform().Position(), start), 1.5f)
+                << "seat " << seat << (far ? ", far" : ", near");
 
         // Never on one spot: near, apart as far as their bodies meet, and far, never within their own spread.
         for (int step = 0; step < (far ? 40 : 4); ++step) {

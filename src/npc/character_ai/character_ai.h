@@ -353,12 +353,6 @@ public:
     RampCurve m_ArriveRampDownCurve;  ///< Evaluated at 1 - the squared distance.
     /// For students, the seat index (ID - 1) mod 16: it spreads bodies and low-rate jumps.
     int idSpeed = 0;
-    /// A class that starts a looping route together sets off one after another, kLoopSetOffGap seconds apart by
-    /// seat index, so that it runs the loop spread out and not on one spot: the seconds still to wait, counted
-    /// like the low-rate moves, and the route that the wait is for (none once it has set off).
-    static constexpr float kLoopSetOffGap = 1.5f;
-    float LoopSetOffWait = 0;
-    Record<std::vector<Ref<Transform>>> LoopSetOffRoute;
     Record<std::vector<Ref<SceneObject>>> SceneObjects;  ///< The running entry's props.
     Record<std::vector<std::string>> chatstr;            ///< The running entry's lines.
     float chatDistance = 4;
@@ -748,9 +742,10 @@ private:
     void CarryPastWhatHoldsItUp();
     /// Gives a carried walker its own weight and capsule back.
     void EndCarry();
-    /// True while the body waits for its turn to set off on a looping route; it stands meanwhile.
-    bool WaitsToSetOff();
     void StartRoute();
+    /// Where a student starts a looping route: at the point of her seat index round it, so that a class that sets
+    /// off together from one place runs the loop spread out and not on one spot. Other routes start at their first.
+    int LoopStartPoint() const;
     void PointModeMove(float viewDistance);
     /// A far body on a looping route that has come to stand on its point stands by it at its spreading offset.
     void StandApartOnLoop();

@@ -27,10 +27,7 @@ constexpr float kOnPoint = 1e-4f;
 void CharacterAI::RouteStep(float viewDistance) {
     if (!PatrolPoint || PatrolPoint->empty() || PatrolEnd) return;
     if (m_Health && m_Health->CurrentHealth() <= 0) return;
-    if (isPatroled == -1) {
-        if (WaitsToSetOff()) return;
-        StartRoute();
-    }
+    if (isPatroled == -1) StartRoute();
     if (!Agent_Target) return;
     distance = LengthSquared(Agent_Target->Position() - GetTransform().Position());
 
@@ -51,23 +48,6 @@ void CharacterAI::RouteStep(float viewDistance) {
     const bool arrived = (isPatrolMode == PatrolMode::NavMesh && distance < kArriveDistance) ||
                          (isPatrolMode == PatrolMode::Point && distance <= kArriveDistance);
     if (arrived && PatrolCnt <= 0) EndOrAdvanceRoute(viewDistance);
-}
-
-bool CharacterAI::WaitsToSetOff() {
-    if (!PatrolLoop || idSpeed <= 0) return false;
-    // A route left before its turn came and started again waits out what was left of the wait.
-    if (!LoopSetOffRoute.Same(PatrolPoint)) {
-        LoopSetOffRoute = PatrolPoint;
-        LoopSetOffWait = kLoopSetOffGap * static_cast<float>(idSpeed);
-    }
-    if (LoopSetOffWait <= 0) {
-        LoopSetOffRoute = {};
-        return false;
-    }
-    // A far body acts once in many steps, and waits as many steps' worth at once.
-    LoopSetOffWait -= Clock::Delta() * static_cast<float>(LoopControlBai);
-    if (ControllerEnabled()) StopMove(true);
-    return true;
 }
 
 void CharacterAI::CarryPastWhatHoldsItUp() {
@@ -129,8 +109,8 @@ void CharacterAI::StartRoute() {
         m_RigidbodyCC->TryStopAllGeneric();
     }
     std::vector<Ref<Transform>>& route = *PatrolPoint;
-    isPatroled = 0;
-    Agent_Target = route[0];
+    isPatroled = LoopStartPoint();
+    Agent_Target = route[static_cast<std::size_t>(isPatroled)];
     if (isPatrolMode == PatrolMode::NavMeshRandom) {
         // Routes of this kind hold at least two points: the second is emptied so that the route ends after one.
         const std::size_t chosen = static_cast<std::size_t>(Random().Int(0, static_cast<int>(route.size())));
@@ -157,6 +137,13 @@ void CharacterAI::StartRoute() {
         const std::string name = isActionMode == ActionMode::DanceRotate ? "DanceRotate" : "Dancing";
         m_RigidbodyCC->TryStartGenericAnime(name, name, false, true, false);
     }
+}
+
+int CharacterAI::LoopStartPoint() const {
+    const std::vector<Ref<Transform>>& route = *PatrolPoint;
+    if (!PatrolLoop || idSpeed <= 0 || isPatrolMode == PatrolMode::NavMeshRandom) return 0;
+    const std::size_t start = static_cast<std::size_t>(idSpeed) % route.size();
+    return route[start] ? static_cast<int>(start) : 0;
 }
 
 void CharacterAI::PointModeMove(float viewDistance) {

@@ -28,8 +28,6 @@ void CharacterAI::DeepCopy(const CharacterAI& cai) {
     isPatroled = cai.isPatroled;
     PatrolWait = cai.PatrolWait;
     PatrolCnt = cai.PatrolCnt;
-    LoopSetOffWait = cai.LoopSetOffWait;
-    LoopSetOffRoute = cai.LoopSetOffRoute;
     PatrolEnd = cai.PatrolEnd;
     m_PathFollower = cai.m_PathFollower;
     if (cai.m_Health) m_Health = cai.m_Health;
