@@ -130,6 +130,34 @@ TEST_F(PathAgents, ABodyThatIsMovedByOthersIsFollowedAndKeepsItsDestination) {
     EXPECT_THAT(Where(agent), IsNear(kYard, 0.03f));
 }
 
+TEST_F(PathAgents, ABodyPushedIntoTheWallOfAShutShedStaysOutsideButOneCarriedIntoItIsFollowed) {
+    // A shed in the yard with no door: the mesh inside it is a piece of its own.
+    Solid({20, 0, -12}, {26, 3, -11.8f});
+    Solid({20, 0, -8.2f}, {26, 3, -8});
+    Solid({20, 0, -12}, {20.2f, 3, -8});
+    Solid({25.8f, 0, -12}, {26, 3, -8});
+    Bake();
+    const Vec3 alongTheWall{23, 0, -12.4f}, inTheWall{23, 0, -11.75f}, inTheShed{23, 0, -10};
+    PathAgent& agent = Send(alongTheWall, kYard);
+    agent.speed = 0;
+    RunFrames();
+    // Pushed into the wall, nearer the floor inside than its own: it keeps to the yard and its way.
+    agent.GetTransform().SetPosition(inTheWall);
+    RunFrames();
+    EXPECT_LT(agent.NextPosition().z, -12.1f);
+    EXPECT_EQ(agent.Status(), PathStatus::Complete);
+    agent.speed = 3;
+    RunToArrival(8);
+    EXPECT_THAT(Where(agent), IsNear(kYard, 0.05f));
+
+    // Put down inside by whatever carried it there, it is inside, and can only come as near as the walls let it.
+    EXPECT_TRUE(agent.SetDestination(kYard + Vec3{0, 0, 1}));
+    agent.GetTransform().SetPosition(inTheShed);
+    RunFrames();
+    EXPECT_THAT(agent.NextPosition(), IsNear(inTheShed, 0.05f));
+    EXPECT_EQ(agent.Status(), PathStatus::Partial);
+}
+
 TEST_F(PathAgents, ItCanSteerAControllerWithoutTouchingTheBody) {
     PathAgent& agent = Send(kYard, kInClassroom);
     agent.movesBody = agent.turnsBody = false;

@@ -29,6 +29,8 @@ public:
 
     /// On the real floor.
     const Vec3& Position() const { return position_; }
+    /// Where it is on the mesh; only while seated.
+    MeshSpot Spot() const;
     /// Goes toward a point nearby, sliding along what is in the way. The path is kept.
     void Slide(const Vec3& toward);
 
@@ -49,7 +51,6 @@ public:
 
 private:
     static WalkGraph& Graph() { return *WalkGraph::InPlay(); }
-    MeshSpot Spot() const;
     /// After straying from the chain: joins it again at the farthest neighbouring polygon, not the way it came.
     void Rejoin();
 

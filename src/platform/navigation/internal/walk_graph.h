@@ -38,6 +38,8 @@ public:
     /// The nearest spot to `point`, however far, that can be walked to from `start`.
     MeshSpot NearestReachable(const Vec3& point, const MeshSpot& start) const;
     MeshSpot SpotOn(dtPolyRef polygon, const Vec3& near) const;
+    /// Whether one can walk from the one polygon to the other, while the cutouts stand as they do.
+    bool HangTogether(dtPolyRef a, dtPolyRef b) const { return IslandOf(a) == IslandOf(b); }
     bool AreNeighbours(dtPolyRef a, dtPolyRef b) const;
     /// The spot at the height of the collider under it.
     Vec3 OnFloor(const MeshSpot& spot) const;

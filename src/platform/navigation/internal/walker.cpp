@@ -154,9 +154,17 @@ void Walker::Follow(const Vec3& position) {
     const float behind = glm::distance(position, route_.Position());
     if (behind < kAlongsideMetres) return;
 
-    // It is on a seat or in the air, unless the mesh has a better place for it: beyond a wall, or far away.
-    const std::optional<Vec3> nearest = Navigation::NearestPoint(position, Navigation::kOnMeshDistance);
-    if (!nearest || glm::distance(position, *nearest) < behind - kAlongsideMetres / 3) Reseat(position);
+    // It is on a seat or in the air, unless the mesh has a better place for it: beyond a wall, or far away. A body
+    // pushed a little way into a wall is not beyond it, though, where the other side cannot be walked to: the mesh
+    // inside a shut building or a fenced garden would hold it there for good.
+    const WalkGraph* graph = WalkGraph::InPlay();
+    const std::optional<MeshSpot> nearest =
+        graph ? graph->Nearest(position, Navigation::kOnMeshDistance) : std::nullopt;
+    if (nearest && glm::distance(position, graph->OnFloor(*nearest)) >= behind - kAlongsideMetres / 3) return;
+    if (nearest && behind < Navigation::kOnMeshDistance &&
+        !graph->HangTogether(nearest->polygon, route_.Spot().polygon))
+        return;
+    Reseat(position);
 }
 
 void Walker::Reseat(const Vec3& position) {
