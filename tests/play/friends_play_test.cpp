@@ -133,6 +133,47 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
     EXPECT_EQ(brain.isMoveMode, MoveMode::Defend);
 }
 
+TEST_F(FriendsPlay, AFriendAtTheCafeIsServedWithThePlayerAndLeavesNothingBehindOnGettingUp) {
+    SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
+    const Ref<SitObject> chair = [] {
+        for (const Ref<SitObject>& seat : FindAll<SitObject>(Search::IncludeInactive))
+            if (seat->Object().name.find("Cafe/Table seat 01") != std::string::npos) return seat;
+        return Ref<SitObject>{};
+    }();
+    ASSERT_TRUE(chair);
+    const Transform& at = chair->Object().transform;
+    const Vec3 floor = at.Position() - Vec3{0, at.Position().y - 0.1f, 0};
+    Meet(girl, floor + at.Forward() * 2.5f);
+    girl.Get<CharacterStatus>()->AddLike(PlayerID(), 80);
+    play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
+    CharacterAI& brain = Brain(girl);
+    ASSERT_EQ(brain.isMoveMode, MoveMode::Defend);
+
+    play.Place(floor + at.Forward() * 0.8f, YawOf(-at.Forward()));
+    play.Wait(0.3f);
+    Sit& sit = *Player().Get<Sit>();
+    sit.SetSitObject(*chair);
+    ASSERT_TRUE(Player().Get<CharacterMover>()->TryStartAbility(sit));
+    play.Wait(6);
+    const Ref<Sit> herSit = girl.Get<Sit>();
+    ASSERT_TRUE(herSit->IsActive() && herSit->isSat) << "she sits at the table too";
+
+    play.Tap("Curry and Rice ￥800");
+    play.Wait(1);
+    ASSERT_TRUE(herSit->DisableObject) << "her dish comes with the player's";
+    Shot("friends_6_cafe");
+
+    // The player gets up and leaves: she gets up too, and her dish and whatever she ate it with are put away.
+    play.Stick({0, -1}, 0.5f);
+    play.Wait(0.5f);
+    ASSERT_FALSE(sit.IsActive());
+    WalkAhead(4);
+    play.Wait(10);
+    EXPECT_FALSE(herSit->IsActive());
+    EXPECT_FALSE(herSit->DisableObject);
+    EXPECT_TRUE(brain.WillDestoryObj.empty()) << "nothing is left in her hand";
+}
+
 TEST_F(FriendsPlay, AFondTeacherFollowsAsAFriendWithNoHeartBlushOrLoveLineAndCountsAmongFriends) {
     SceneObject& teacher = *StudentManager::Instance->Teachers.at(0);
     teacher.SetActive(true);

@@ -541,6 +541,29 @@ TEST_F(ShopsAndItems, ABagTakenUpIsPutDownByThePutButtonAndCanBeTakenAgain) {
     EXPECT_TRUE(bag->GetInParents<CharacterStatus>()) << "taken again";
 }
 
+TEST_F(ShopsAndItems, ABagCarriedToTheOwnDeskIsPutDownThereOnSittingAndCanBeTakenAgain) {
+    const Ref<SceneObject> bag = PickupItemActiveManager::Instance->Items.back();
+    play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
+    play.Wait(0.3f);
+    ASSERT_TRUE(bag->GetInParents<CharacterStatus>()) << "carried";
+
+    const Ref<SitObject> desk = Named<SitObject>("MySeatGirl");
+    ASSERT_TRUE(desk);
+    EXPECT_THAT(desk->Object().name, HasSubstr("Classroom 1-1/Seat 08")) << "the girl's own";
+    ASSERT_TRUE(Named<SitObject>("MySeatBoy"));
+    EXPECT_THAT(Named<SitObject>("MySeatBoy")->Object().name, HasSubstr("Classroom 2-1/Seat 16")) << "the boy's";
+    SitOn(*desk);
+    EXPECT_EQ(bag->Parent().Get(), &desk->Object()) << "laid by the desk";
+    EXPECT_EQ(status().EquipSubItemShoulderR, CharacterStatus::kEquipNone);
+    EXPECT_FALSE(bag->Get<ItemGetTrigger>()->Got);
+    EXPECT_THAT(play.Controls(), Not(Contains("Put")));
+
+    play.Stick({0, -1}, 1);
+    play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
+    play.Wait(0.5f);
+    EXPECT_TRUE(bag->GetInParents<CharacterStatus>()) << "taken again";
+}
+
 }  // namespace
 }  // namespace kiramo
 

@@ -5,6 +5,7 @@
 #include "characters/desk_objects/desk_obj_manager.h"
 #include "characters/is_rendered.h"
 #include "conversation/chat_event.h"
+#include "conversation/items/pickups.h"
 #include "conversation/shops/shopping.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -250,8 +251,8 @@ void Sit::PutBagDownAtOwnDesk(SitObject& seat) {
                      (name.find("MySeatGirl") != std::string::npos && m_CharacterStatus->Sex == 1);
     if (!own) return;
     const Ref<CharacterAI> brain = Object().Get<CharacterAI>();
-    const Ref<SceneObject> kaban = Object().FindChild("Kaban");
-    if (brain && kaban) brain->KabanOku(seat, kaban->transform);
+    const Ref<Kaban> kaban = Object().GetInChildren<Kaban>(Search::IncludeInactive);
+    if (brain && kaban) brain->KabanOku(seat, kaban->GetTransform());
 }
 
 void Sit::isSatON() {
@@ -356,10 +357,12 @@ void Sit::Stopped() {
         }
     }
     RestoreBody(seat);
+    if (seat != nullptr && seat->SitEventON && m_CharacterStatus) m_CharacterStatus->EatDrinkChatFlagReset();
     if (DisableObject) {
         Destroy(DisableObject);
         DisableObject = nullptr;
         Mover().TryStopGenericAnime();
+        if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) brain->WillDestroyObjReset();
     }
     if (m_SitObject) RestoreFromSeat(*m_SitObject);
     m_SitEventObject = nullptr;

@@ -202,6 +202,15 @@ void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
 }
 }  // namespace
 
+void NameOwnSeats(const SceneObject& town) {
+    const Ref<SceneObject> seats = town.FindChild("Seats");
+    if (!seats) return;
+    // The seats are named by their spots, whose slashes are no path.
+    for (const Ref<SceneObject>& seat : seats->Children())
+        for (const auto& [playable, mark] : {std::pair{&kBoy, " MySeatBoy"}, std::pair{&kGirl, " MySeatGirl"}})
+            if (seat->name == playable->seat) seat->name += mark;
+}
+
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     SceneObject& boy = AddPlayable(kBoy, spots);
     SceneObject& girl = AddPlayable(kGirl, spots);

@@ -45,6 +45,9 @@ void BuildAreaTriggers(Town& town);
 /// the main camera following her, and the objects that a switch of character moves about. Hands
 /// them to `hub`.
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots);
+/// Marks the made boy's and girl's own seats in class, as the sit ability knows them ("MySeatBoy", "MySeatGirl"),
+/// once nothing looks for them by their spots' names any more.
+void NameOwnSeats(const SceneObject& town);
 /// Points the hub\'s warp fields at the town\'s warp points, which BuildWarpPoints put under `town`.
 void BindWarpPoints(SystemManager& hub, const SceneObject& town);
 /// Has the town's sensing layers ignore what they need not hear of.

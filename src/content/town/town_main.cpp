@@ -113,6 +113,7 @@ SystemManager& BuildTownAndHub() {
     // make for, and the crowd that walks wherever the player is.
     TownParts::BuildOutfitBodies();
     TownParts::BuildChairs(town);
+    TownParts::NameOwnSeats(town);
     TownParts::BuildMovePoints(town, town.Get<TownSpots>()->spots);
     TownParts::BuildCrowd(town, hub);
     TownParts::BuildDummyPool();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/motion_states.h"
@@ -166,6 +168,31 @@ TEST_F(SitAndSleep, ASeatDestroyedUnderTheBodyStandsItUpWithoutAFault) {
     EXPECT_FALSE(body.Get<Sit>()->IsActive());
     EXPECT_FALSE(body.Get<Sit>()->isSat);
     EXPECT_EQ(body.Get<CharacterMover>()->GetCapsuleMode(), CapsuleMode::Solid);
+}
+
+TEST_F(SitAndSleep, StandingUpFromAServedTableClearsTheDishWhatTheHandHeldAndTheMealsTalk) {
+    SitObject& table = Seat({0, 0, 1}, 0, 1);
+    table.SitEventON = true;
+    SceneObject& body = Body({0, 0, 0});
+    CharacterStatus& status = body.Add<CharacterStatus>();
+    body.Get<Sit>()->m_CharacterStatus = status;  // A town's body has its status before its abilities.
+    CharacterAI& brain = body.Add<CharacterAI>();
+    RunFrames(2);
+    ASSERT_TRUE(SitOn(body, table));
+    RunSeconds(1.2f);
+    // Served as a guard is: a dish on the table, cutlery in the hand, and the meal's words said.
+    SceneObject& dish = SceneObject::Create("Pizza");
+    SceneObject& fork = SceneObject::Create("Fork");
+    body.Get<Sit>()->DisableObject = dish;
+    brain.WillDestoryObj.push_back(fork);
+    status.EatChatEnd = status.DrinkChatEnd = true;
+
+    StandUp(body);
+    RunFrames(2);
+    EXPECT_FALSE(body.Get<Sit>()->DisableObject);
+    EXPECT_TRUE(brain.WillDestoryObj.empty());
+    EXPECT_FALSE(fork.Parent()) << "put away";
+    EXPECT_FALSE(status.EatChatEnd || status.DrinkChatEnd);
 }
 
 TEST_F(SitAndSleep, ABedIsFreeAgainOnceItsSleeperGetsUp) {

@@ -29,7 +29,8 @@ TEST_F(RosterObjects, EverySeatOfEveryClassroomAndSubjectRoomIsBound) {
             const int id = c * StudentManager::kStudentsPerClass + seat + 1;
             const Ref<SitObject> chair = chairs.IDCheck(id, Room::Classroom);
             ASSERT_TRUE(chair) << id;
-            EXPECT_EQ(chair->Object().name, ChairManager::ClassroomSpot(c, seat));
+            // The made characters' own seats are marked as theirs after their spots' names.
+            EXPECT_TRUE(chair->Object().name.starts_with(ChairManager::ClassroomSpot(c, seat))) << chair->Object().name;
         }
     for (const Room room : {Room::Ongaku, Room::Bijutsu, Room::Rika, Room::Kateika, Room::PC, Room::Tosyo}) {
         int bound = 0;

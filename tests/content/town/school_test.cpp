@@ -164,13 +164,6 @@ TEST_F(School, EachClassroomsDeskSetIsAnObjectOfItsOwnThatTheGameCanSwitch) {
     const Ref<SceneObject> far = FindByName("Mesh_SchlTukueIsuSetLOD1", Search::IncludeInactive);
     ASSERT_TRUE(far);
     EXPECT_TRUE(far->Get<StaticGroup>());
-    // The made characters' own seats, by the names the game looks for.
-    for (const auto& [name, room] : {std::pair{"MySeatGirl", "1-1"}, std::pair{"MySeatBoy", "2-1"}}) {
-        const Ref<SceneObject> chair = FindByName(name);
-        ASSERT_TRUE(chair) << name;
-        EXPECT_LT(glm::distance(Flat(chair->transform.Position()), Flat(At(fmt::format("Classroom {}/Seat 08", room)))),
-                  0.05f);
-    }
 }
 
 TEST_F(School, TheSubjectRoomsHaveSixteenSeatsAndTheCookingRoomKeepsInsideItsBox) {

@@ -56,7 +56,6 @@ std::string_view LessonOf(std::string_view room) {
     return "Self-study\nread quietly, please";
 }
 constexpr float kRowPitch = 1.6f, kColumnPitch = 1.5f;
-constexpr int kMadeCharacterSeat = 8;
 /// How far furniture is drawn: the windows do not show it from afar, and past it the far desk set stands in for the
 /// classrooms' own.
 constexpr float kFurnitureReach = 22;
@@ -332,9 +331,6 @@ private:
                     At(front + kFirstDesk + row * kRowPitch, floor, kRoomMiddle + (column - 1.5f) * kColumnPitch, -90);
                 const Props::Prop made = Props::AddPupilDesk(set, desk);
                 const Props::Prop chair = Props::AddPupilChair(set, made.spots.At("Chair"));
-                // The made girl sits in 1-1 and the made boy in 2-1, both at the eighth place.
-                if (seat == kMadeCharacterSeat && room.west < kMainDoorX && room.floor < 2)
-                    chair.object.name = room.floor == 0 ? "MySeatGirl" : "MySeatBoy";
                 spots.Add(SeatName(seat), chair.spots.At("Seat"));
                 spots.Add(fmt::format("Desk {:02}", seat), desk);
                 deskSpots_[index].push_back(desk);
