@@ -111,11 +111,11 @@ void ChatEvent::OnFrame() {
 
 void ChatEvent::ShopEnterStep() {
     // A customer who comes in through the door is greeted and served afresh; the last one's table is cleared.
-    if (!ShopMember || !m_ShopEnterTrigger || !m_ShopEnterTrigger->Enter) return;
+    if (!ShopMember || !ShopEnterINPoint || !ShopEnterINPoint->Enter) return;
     isSaw = false;
     isOrdered = false;
     isCharacterSitSaw = false;
-    m_ShopEnterTrigger->Enter = false;
+    ShopEnterINPoint->Enter = false;
     if (m_EventExitShop) m_EventExitShop->Invoke();
 }
 

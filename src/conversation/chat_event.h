@@ -109,7 +109,7 @@ public:
     Ref<EventSentaku> m_EventSentaku;    ///< Raised with the answer to the order question.
     Ref<EventExitShop> m_EventExitShop;  ///< Raised when the customer walks out.
     /// The door of a clerk's shop: someone coming in through it is a new customer.
-    Ref<ShopEnterTrigger> m_ShopEnterTrigger;
+    Ref<ShopEnterTrigger> ShopEnterINPoint;
     float AisatuWait = 0;  ///< The greeting cooldown, in seconds of scaled time; 0 when it is not running.
     Ref<HeadAim> m_LookAtIK;
     std::string TalkOther;  ///< Key of the talk menu's extra button (words table); empty for none.

@@ -103,8 +103,8 @@ ChatEvent::Greeting ChatEvent::ChooseGreeting(const SceneObject& contact, int li
 }
 
 void ChatEvent::AisatuExit(const Collider& col) {
-    // A clerk is reset by its shop's door instead; the door triggers join with the shops.
-    if (col.IsTrigger() || ContactObject(col).tag != "Player") return;
+    // A clerk with a shop door is reset by the door instead.
+    if (ShopEnterINPoint || col.IsTrigger() || ContactObject(col).tag != "Player") return;
     isCharacterSitSaw = false;
     isSaw = false;
     LookAtPlayer(false);

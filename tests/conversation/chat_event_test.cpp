@@ -12,6 +12,7 @@
 #include "characters/controller/chat_hp_ui.h"
 #include "content/screens/hud/hub_hud.h"
 #include "conversation/chat_change.h"
+#include "conversation/shops/shopping.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
@@ -285,6 +286,27 @@ TEST(ChatTables, SmallTalkAndMonologuesAreTheirKeysByKindAndLine) {
     }
     EXPECT_EQ(ChatEvent::Hitorigoto[7], "中午吃什么呢?。");
     EXPECT_EQ(ChatEvent::GetChatZatudan(47, 0), "");
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+TEST_F(Speech, AClerkWithAShopDoorIsResetByItsDoorAndNotByThePlayerSteppingAway) {
+    chat->ShopMember = true;
+    chat->ShopEnterINPoint = SceneObject::Create("Shop door").Add<ShopEnterTrigger>();
+    chat->ComeNearTalk = true;
+    Like(1);
+    Approach();
+    ASSERT_TRUE(chat->isSaw);
+    Leave();
+    EXPECT_TRUE(chat->isSaw) << "still in the shop";
+    chat->ShopEnterINPoint->Enter = true;
+    RunFrames(2);
+    EXPECT_FALSE(chat->isSaw) << "out through the door";
+    EXPECT_FALSE(chat->ShopEnterINPoint->Enter);
 }
 
 }  // namespace

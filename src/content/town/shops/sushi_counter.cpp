@@ -134,7 +134,7 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     const Ref<ChatEvent> speech = chef->Get<ChatEvent>();
     if (!speech) return;
     SetUpChef(*speech);
-    speech->m_ShopEnterTrigger = entrance;
+    speech->ShopEnterINPoint = entrance;
     EventSusiya& orders = chef->Add<EventSusiya>();
     EventSentaku& asked = chef->Add<EventSentaku>();
     asked.event.Bind(orders, &EventSusiya::EventSusiSet);
