@@ -126,8 +126,9 @@ void CharacterStatus::DrinkEnd() {
         if (drink->Name.find("Confusion medicine") != std::string::npos && brain)
             brain->ConfusionStartInvoke(kConfusionDelaySeconds);
         if (drink->Name.find("Love Potion") != std::string::npos) {
+            // The one who drinks it is the player only while it is played: a playable body left to its brain is not.
             const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
-            if (input && input->IsEnabled())
+            if (brain && brain->isPlayerChara && input && input->IsEnabled())
                 Say("I love myself!!");
             else if (brain)
                 brain->LoveUpInstantInvoke();

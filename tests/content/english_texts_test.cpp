@@ -49,6 +49,10 @@ const std::set<std::string> kShownAsTheyStand{
     "关",
     " 开",
     " 关",  // the on and off marks of the crowd switches
+    "NavMeshで移動してるよ！",
+    "Gotoで移動してるよ！ ",
+    "Gotoで移動してるよ！ 移動中(残り距離 {}) speed={}",
+    "Gotoで移動してるよ！ 到着",  // the movement lines said only while a walk is being checked
     "止まれ",
     "神社",       // painted on signs
     "动作:电脑",  // the computer's action hint

@@ -136,6 +136,19 @@ TEST_F(ShopsAndItems, BuyingAtTheStoreTakesTheMoneyAndEatingFromTheItemMenuFills
     EXPECT_FALSE(hub().isWaitingSentaku);
 }
 
+TEST_F(ShopsAndItems, TheFriendshipPotionDrunkByThePlayerOnlyCheersThePlayerUp) {
+    StandAt("Convenience store/Customer");
+    play.Tap("Buy");
+    play.Tap("Friendship Potion ￥3000");
+    ASSERT_EQ(status().items->size(), 1u);
+    play.Tap("Item");
+    play.Tap("Friendship Potion");
+    play.Wait(4);
+    EXPECT_THAT(play.Texts(), Contains("I feel wonderful!!"));
+    EXPECT_TRUE(status().items->empty());
+    ExpectCanMove();
+}
+
 TEST_F(ShopsAndItems, TheListRefusesWantOfMoneyAndAFullBagAndItsCloseButtonLetsGo) {
     StandAt("Convenience store/Customer");
     SetMoney(299);

@@ -950,6 +950,8 @@ private:
     void MakeMark(Ref<SceneObject>& mark, const Ref<SceneObject>& original);
     /// A note of the guard's to itself, said as it stands, while GotoLogON is set.
     void GuardLog(std::string_view note);
+    /// How a walk goes, said as it stands while GotoLogON is set, for whoever is checking the movement.
+    void MoveLog(const std::string& line);
     /// The fond line by the liking, for a sweetheart; empty when nothing is said.
     std::string FondLine(int like);
     /// A seat or bed beside the charge, when it sits or lies; false when the charge does neither.

@@ -30,7 +30,7 @@ void CharacterAI::HasWeaponCheck() {
         bool any = false;
         if (m_Inventory)
             for (const Inventory::Entry& entry : m_Inventory->Entries()) any = any || entry.count > 0;
-        MeleeWeaponFlag = m_CharacterStatus && m_CharacterStatus->m_MeleeWeapon;
+        if (m_CharacterStatus && m_CharacterStatus->m_MeleeWeapon) MeleeWeaponFlag = true;
         if (any) HasWeapon = true;
     }
     HasWeaponChecked = true;
