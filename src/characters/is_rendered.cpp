@@ -21,6 +21,7 @@
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/model.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
@@ -62,7 +63,15 @@ void IsRendered::OnWake() {
         if (m_Animator) FindCharacterParts(m_Animator->Object());
     }
     if (!m_CharaStatus) m_CharaStatus = NearestStatus(self);
-    if (m_CharaStatus) m_CharaStatus->SetIsRendered(*this);
+    if (m_CharaStatus) {
+        m_CharaStatus->SetIsRendered(*this);
+        // This is the body's mesh; a girl's skirt is a mesh of its own under it, or beside it.
+        if (const Ref<Model> body = self.Get<Model>()) m_CharaStatus->m_SkinnedMeshBody = body;
+        Ref<SceneObject> skirt = self.FindChild("Skirt");
+        if (!skirt && self.Parent()) skirt = self.Parent()->FindChild("Skirt");
+        if (m_CharaStatus->Sex == 1 && skirt)
+            if (const Ref<Model> mesh = skirt->Get<Model>()) m_CharaStatus->m_SkinnedMeshSkirt = mesh;
+    }
     if (StopAnimatorAfterStart)
         CallLater("AnimatorStopAfterStart", kStopAfterStartSeconds, [this] { AnimatorStopAfterStart(); });
 }

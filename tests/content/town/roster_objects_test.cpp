@@ -4,6 +4,7 @@
 
 #include "characters/chairs/chair_manager.h"
 #include "characters/character_base_manager/character_base_manager.h"
+#include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/crowd/mob_people_manager.h"
 #include "characters/move_points/ai_move_point_manager.h"
@@ -11,6 +12,7 @@
 #include "content/town/town_checks.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/motion/spline_path.h"
+#include "platform/render/model.h"
 
 // The roster's companions in the town: the school's seat lists, the points people make for, the crowd and the
 // outfit bodies.
@@ -116,6 +118,20 @@ TEST_F(RosterObjects, NoOutfitBodyIsBuiltUntilSomeoneWearsIt) {
         for (const Ref<SceneObject>& body : list->bodies) EXPECT_FALSE(body);
         EXPECT_TRUE(list->make);
     }
+}
+
+TEST_F(RosterObjects, EveryStudentAboutKnowsTheMeshOfItsBody) {
+    int about = 0;
+    for (int id = 1; id <= 96; ++id) {
+        const Ref<SceneObject> body = StudentManager::Instance->StudentOfID(id);
+        if (!body || !body->IsActive()) continue;  // Woken when it sets off.
+        ++about;
+        const Ref<SceneObject> mesh = body->FindChild("Mesh");
+        ASSERT_TRUE(mesh) << body->name;
+        EXPECT_TRUE(body->Get<CharacterStatus>()->m_SkinnedMeshBody) << body->name;
+        EXPECT_EQ(body->Get<CharacterStatus>()->m_SkinnedMeshBody.Get(), mesh->Get<Model>().Get()) << body->name;
+    }
+    EXPECT_GT(about, 0);
 }
 
 }  // namespace
