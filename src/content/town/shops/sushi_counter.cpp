@@ -121,7 +121,7 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     // "CLOSED", hung on the lintel outside.
     const Spot& outside = spots.At("Sushi shop/Door");
     Building::Site sign;
-    sign.NameBoard(outside.position + Vec3{0, 1.55f, 0.05f}, outside.yaw, {0.9f, 0.28f}, "CLOSED",
+    sign.NameBoard(outside.position + Vec3{0, 1.55f, 0.05f}, outside.yaw + 180, {1.1f, 0.36f}, "CLOSED",
                    {.background = Color::Hex(0x33406B), .text = kRice, .frame = Palette::kWoodDark});
     SceneObject& closed = sign.Finish(shop, "ClosedPlate");
     // It hangs in the doorway, and so must not bar it.
