@@ -133,6 +133,33 @@ TEST_F(TalkMenu, EachCommandByTapsClosesTheMenuAndTheStickMovesThePlayerAgain) {
     EXPECT_EQ(Liking(kClassmate), 0) << "none of these changes a stranger's liking";
 }
 
+TEST_F(TalkMenu, AFriendAskedAlongFollowsAndOneToldToWaitStaysBehind) {
+    SetLiking(kClassmate, 12);
+    body(kClassmate).Get<CharacterAI>()->StopTalkWait = 0;
+    OpenTalk(kClassmate);
+    play.Tap("Come with me");
+    CharacterAI& brain = *body(kClassmate).Get<CharacterAI>();
+    EXPECT_EQ(brain.isMoveMode, CharacterAI::MoveMode::Defend);
+    const auto apart = [&] {
+        return glm::distance(body(kClassmate).transform.Position(), hub().m_Character->transform.Position());
+    };
+    play.Stick({0, -1}, 3);
+    play.Wait(3);
+    EXPECT_LT(apart(), 3.5f) << "she follows";
+    EXPECT_GT(apart(), 0.9f) << "a step behind, not in the player's shoes";
+    const Vec3 standing = hub().m_Character->transform.Position();
+    play.Wait(4);
+    EXPECT_LT(glm::distance(standing, hub().m_Character->transform.Position()), 0.2f) << "nor pushing the player";
+
+    OpenTalk(kClassmate);
+    play.Tap("Wait here");
+    EXPECT_FALSE(brain.DefendHuman);
+    play.Stick({0, -1}, 4);
+    play.Wait(4);
+    EXPECT_GT(apart(), 6) << "she waits where she was told";
+    EXPECT_NE(brain.isMoveMode, CharacterAI::MoveMode::Defend);
+}
+
 TEST_F(TalkMenu, AGreetingFromAFriendWavesLiftsLikingBothWaysAndLocksTheStickForThreeSeconds) {
     OpenTalk(kClassmate);
     play.Tap("Greet");

@@ -20,6 +20,7 @@ constexpr float kAngerUntilReset = 0;
 void CharacterAI::ChangeMoveMode(MoveMode movemode) {
     // Carried on past a hold-up, a walker given something else to do walks by itself again.
     EndCarry();
+    KeepBack(movemode == MoveMode::Defend);
     if (movemode == MoveMode::Defend)
         isDefendCharaDrive = isDefendCharaSit = isDefendCharaSleep = isDefendCharaOrder = false;
     isMoveMode = movemode;
@@ -90,6 +91,17 @@ void CharacterAI::EnterDefend() {
             guarded->AddDefenderChara(Object());
     Patrol = false;
     SitFlag = false;
+}
+
+void CharacterAI::KeepBack(bool guarding) {
+    if (!m_NavMeshAgent) return;
+    if (guarding && !KeptBackFrom) {
+        KeptBackFrom = m_NavMeshAgent->stoppingDistance;
+        m_NavMeshAgent->stoppingDistance = std::max(m_NavMeshAgent->stoppingDistance, kGuardKeepsBack);
+    } else if (!guarding && KeptBackFrom) {
+        m_NavMeshAgent->stoppingDistance = *KeptBackFrom;
+        KeptBackFrom.reset();
+    }
 }
 
 void CharacterAI::EnterPathMotion() {

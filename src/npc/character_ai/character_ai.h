@@ -915,6 +915,11 @@ public:
     /// Squared distances: a guard takes the seat or bed beside its charge from this near, and looks for one round the
     /// charge within kBesideRadius metres.
     static constexpr float kBesideDistance = 4, kBesideRadius = 3;
+    /// A guard walking after its charge stops this many metres short of it, a step behind and not in its shoes;
+    /// the agent's own stopping distance, kept while it guards, is given back when it stops guarding.
+    static constexpr float kGuardKeepsBack = 1.2f;
+    std::optional<float> KeptBackFrom;
+    void KeepBack(bool guarding);
     /// Squared distance beyond which a guard chases an attacker of its charge instead of striking it.
     static constexpr float kStrikeDistance = 3;
     /// A guard in the middle of an attack keeps at it for this long before guarding goes on.
