@@ -182,7 +182,7 @@ TEST_F(SitAndSleep, StandingUpFromAServedTableClearsTheDishWhatTheHandHeldAndThe
     RunSeconds(1.2f);
     // Served as a guard is: a dish on the table, cutlery in the hand, and the meal's words said.
     SceneObject& dish = SceneObject::Create("Pizza");
-    SceneObject& fork = SceneObject::Create("Fork");
+    const Ref<SceneObject> fork = SceneObject::Create("Fork");
     body.Get<Sit>()->DisableObject = dish;
     brain.WillDestoryObj.push_back(fork);
     status.EatChatEnd = status.DrinkChatEnd = true;
@@ -191,7 +191,7 @@ TEST_F(SitAndSleep, StandingUpFromAServedTableClearsTheDishWhatTheHandHeldAndThe
     RunFrames(2);
     EXPECT_FALSE(body.Get<Sit>()->DisableObject);
     EXPECT_TRUE(brain.WillDestoryObj.empty());
-    EXPECT_FALSE(fork.Parent()) << "put away";
+    EXPECT_TRUE(!fork || !fork->Parent()) << "put away";
     EXPECT_FALSE(status.EatChatEnd || status.DrinkChatEnd);
 }
 
