@@ -136,6 +136,21 @@ TEST_F(ShopsAndItems, BuyingAtTheStoreTakesTheMoneyAndEatingFromTheItemMenuFills
     EXPECT_FALSE(hub().isWaitingSentaku);
 }
 
+TEST_F(ShopsAndItems, WalkingFromOneTillToTheNextKeepsTheBuyButtonAtTheTillOneStandsAt) {
+    const Spot& first = spots().At("Convenience store/Customer");
+    const Spot& second = spots().At("Convenience store/Customer 2");
+    play.Place(second.position + Vec3{0, 0.05f, 0}, YawOf(first.position - second.position));
+    play.Wait(0.3f);
+    ASSERT_THAT(play.Controls(), Contains("Buy"));
+    // A step at a time along the counter to the other till, and a moment to stand there.
+    for (int step = 0; step < 12 && glm::distance(Flat(player().transform.Position()), Flat(first.position)) > 0.2f;
+         ++step)
+        play.Stick({0, 1}, 0.08f);
+    play.Wait(0.5f);
+    ASSERT_LT(glm::distance(Flat(player().transform.Position()), Flat(first.position)), 0.35f);
+    EXPECT_THAT(play.Controls(), Contains("Buy")) << "at the other till";
+}
+
 TEST_F(ShopsAndItems, TheFriendshipPotionDrunkByThePlayerOnlyCheersThePlayerUp) {
     StandAt("Convenience store/Customer");
     play.Tap("Buy");

@@ -18,8 +18,9 @@
 namespace kiramo::TownParts {
 
 namespace {
-/// A counter's zone: where a customer stands before it, a little wider than a body.
-constexpr Vec3 kCounterZone{1.4f, 2.0f, 1.2f};
+/// A counter's zone: where a customer stands before it. Two tills side by side leave more than a body's width between
+/// their zones, for a body in both would lose the Buy button on stepping out of the one it is leaving.
+constexpr Vec3 kCounterZone{0.9f, 2.0f, 1.2f};
 
 /// The roster's clerks' places in its list, as the roster table gives them.
 enum ClerkSlot { kStoreClerk = 0, kStoreClerk2 = 1, kCafeClerk = 2, kCakeClerk = 3, kStallClerk = 8, kCharmClerk = 9 };
