@@ -750,6 +750,8 @@ private:
     /// A far body on a looping route that has come to stand on its point stands by it at its spreading offset.
     void StandApartOnLoop();
     void EndOrAdvanceRoute(float viewDistance);
+    /// Sends the agent after a target that has moved since it was last sent, or whose way is walked.
+    void FollowPath();
     void StuckTest();
     /// The flat target: Agent_Target's x and z at the body's height.
     Vec3 FlatTarget() const;

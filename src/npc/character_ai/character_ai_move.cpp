@@ -163,6 +163,11 @@ void CharacterAI::AllMove() {
         }
     }
     if (!m_NavMeshAgent) return;
+    FollowPath();
+    StuckTest();
+}
+
+void CharacterAI::FollowPath() {
     const Vec3 target = Agent_Target->Position();
     if (target == Agent_TargetPosOld && !m_NavMeshAgent->Corners().empty()) return;
     m_NavMeshAgent->SetEnabled(true);
@@ -188,10 +193,13 @@ void CharacterAI::StuckTest() {
         return;
     }
     if (AgentHasPath() || !Patrol) {
-        // A stuck guard or attacker re-examines its attackers: that joins with the reactions.
-        if ((isMoveMode == MoveMode::Defend || isMoveMode == MoveMode::Attack) && !ControllerEnabled() &&
-            AgentHasPath() && m_NavMeshAgent && !m_NavMeshAgent->movesBody)
+        if (isMoveMode != MoveMode::Defend && isMoveMode != MoveMode::Attack) return;
+        if (!ControllerEnabled() && AgentHasPath() && m_NavMeshAgent && !m_NavMeshAgent->movesBody)
             SetAgentMovesBody(true);
+        // A stuck guard or attacker re-examines its attackers, and one with an attacker and a weapon attacks: that
+        // joins with the reactions. Without a way, an armed guard sets out for its charge afresh.
+        if (!AgentHasPath() && isMoveMode == MoveMode::Defend && DefendHuman && DefendCharacter && HasWeapon)
+            NavMeshStart(DefendCharacter->transform);
         return;
     }
     const int next = isPatroled + 1;
