@@ -7,6 +7,7 @@
 
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
+#include "content/screens/kit/skins.h"
 #include "content/screens/menu_warps.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/menu_canvases.h"
@@ -236,10 +237,15 @@ void BuildInfo() {
     info.ImageDead = dead;
     info.FPS = AddLabel(column, "FPS", "", Theme::kSmallText, kWhite).Object();
     info.FPS->SetActive(false);
-    SceneObject& thinking = AddPanel(canvas, "MessageProcessing", {200, 0});
-    // Under the row of round buttons along the top, clear of them.
+    // A dark pill with a clock under the row of round buttons along the top, clear of them: the town's own notice,
+    // not a word from anyone, which a white bubble like the speech bubbles would seem.
+    SceneObject& thinking =
+        AddPicture(canvas, "MessageProcessing", Skins::Pill(), Theme::kInk.WithAlpha(0.72f), {220, 30}).Object();
     Of(thinking).Dock(Anchor::kTop, {0, -118});
-    AddLabel(thinking, "ProcessingText", "Everyone is thinking…", Theme::kSmallText).style.align = Anchor::kCenter;
+    Of(AddIcon(thinking, Icon::TimePlus, 18, kWhite)).Pin(Anchor::kLeft, {18, 0});
+    Label& text = AddCaption(thinking, "Everyone is thinking…", Theme::kSmallText, kWhite, {.left = 32, .right = 10});
+    text.Object().name = "ProcessingText";
+    text.style.align = Anchor::kCenter;
     thinking.SetActive(false);
     info.MessageProcessing = thinking;
 }
