@@ -955,10 +955,9 @@ private:
     bool MayLovePlayer() const;
     /// Makes a mark from `original` over the head, hidden again by HideParticle after kMoodMarkSeconds.
     void MakeMark(Ref<SceneObject>& mark, const Ref<SceneObject>& original);
-    /// A note of the guard's to itself, said as it stands, while GotoLogON is set.
+    /// A note of the brain's to itself on how its walk or its guarding goes, said as it stands while GotoLogON is
+    /// set, for whoever is checking the movement.
     void GuardLog(std::string_view note);
-    /// How a walk goes, said as it stands while GotoLogON is set, for whoever is checking the movement.
-    void MoveLog(const std::string& line);
     /// The fond line by the liking, for a sweetheart; empty when nothing is said.
     std::string FondLine(int like);
     /// A seat or bed beside the charge, when it sits or lies; false when the charge does neither.

@@ -172,7 +172,7 @@ void CharacterAI::FollowPath() {
     if (target == Agent_TargetPosOld && !m_NavMeshAgent->Corners().empty()) return;
     m_NavMeshAgent->SetEnabled(true);
     if (m_NavMeshAgent->Status() == PathStatus::Invalid) return;
-    MoveLog("NavMeshで移動してるよ！" + Agent_Target->Object().name);
+    if (GotoLogON) GuardLog("NavMeshで移動してるよ！" + Agent_Target->Object().name);
     if (m_AgentBridge) m_AgentBridge->SetEnabled(ControllerEnabled());
     SetAgentMovesBody(!ControllerEnabled());
     if (ControllerEnabled()) {
@@ -221,7 +221,7 @@ void CharacterAI::Goto() {
     Transform& body = GetTransform();
     distance = LengthSquared(Agent_Target->Position() - body.Position());
     if (distance > kArriveDistance) {
-        MoveLog("Gotoで移動してるよ！ ");
+        GuardLog("Gotoで移動してるよ！ ");
         const bool kinematic = m_Rigidbody && m_Rigidbody->IsKinematic();
         if (!ControllerEnabled() || kinematic) {
             FaceFlat(FlatTarget());
@@ -229,12 +229,12 @@ void CharacterAI::Goto() {
         } else {
             if (Speed <= 0) Speed = 1;
             Steer(kGotoPace);
-            MoveLog(fmt::format("Gotoで移動してるよ！ 移動中(残り距離 {}) speed={}", distance, Speed));
+            if (GotoLogON) GuardLog(fmt::format("Gotoで移動してるよ！ 移動中(残り距離 {}) speed={}", distance, Speed));
         }
         SetAgentMovesBody(!ControllerEnabled());
         if (m_NavMeshAgent) m_NavMeshAgent->SetNextPosition(body.Position());
     } else if (ControllerEnabled()) {
-        MoveLog("Gotoで移動してるよ！ 到着");
+        GuardLog("Gotoで移動してるよ！ 到着");
         SetAgentMovesBody(false);
         StopMove(true);
         if (m_NavMeshAgent) m_NavMeshAgent->SetNextPosition(body.Position());

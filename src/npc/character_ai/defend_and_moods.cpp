@@ -62,10 +62,6 @@ void CharacterAI::GuardLog(std::string_view note) {
     if (GotoLogON && m_chatEvent) m_chatEvent->Chat(std::string(note), kGuardLogDistance);
 }
 
-void CharacterAI::MoveLog(const std::string& line) {
-    if (GotoLogON && m_chatEvent) m_chatEvent->Chat(line, kGuardLogDistance);
-}
-
 void CharacterAI::DefendStart(SceneObject& gobj) {
     PatrolEnd = false;
     isPatroled = -1;
