@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,22 @@ protected:
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
+    /// The first seat whose path from the top of the scene holds `path`, shown or not.
+    static Ref<SitObject> SeatAt(std::string_view path) {
+        for (const Ref<SitObject>& seat : FindAll<SitObject>(Search::IncludeInactive))
+            if (seat->Object().Path().find(path) != std::string::npos) return seat;
+        return {};
+    }
+    /// Stands the player at `standAt`, facing the way `seat` faces away from, and sits her on it as Action does.
+    Sit& SitDown(SitObject& seat, const Vec3& standAt, float settle) {
+        play.Place(standAt, YawOf(-seat.Object().transform.Forward()));
+        play.Wait(settle);
+        Sit& sit = *Player().Get<Sit>();
+        sit.SetSitObject(seat);
+        EXPECT_TRUE(Player().Get<CharacterMover>()->TryStartAbility(sit));
+        play.Wait(6);
+        return sit;
+    }
     /// Walks the player forward for `seconds`, then lets everyone catch up.
     void WalkAhead(float seconds) {
         play.Stick({0, 1}, seconds);
@@ -90,21 +107,12 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
     Shot("friends_2_following");
 
     // On the quay, the player sits down in the middle of a bench; she takes a place beside.
-    const Ref<SitObject> bench = [] {
-        for (const Ref<SitObject>& seat : FindAll<SitObject>())
-            if (seat->Object().Path().ends_with("Quay bench 2/Seat 2")) return seat;
-        return Ref<SitObject>{};
-    }();
+    const Ref<SitObject> bench = SeatAt("Quay bench 2/Seat 2");
     ASSERT_TRUE(bench);
     const Transform& at = bench->Object().transform;
     girl.transform.SetPosition(at.Position() + at.Forward() * 1.5f + at.Right() * 1.0f);
     girl.Get<CharacterMover>()->SetPosition(girl.transform.Position());
-    play.Place(at.Position() + at.Forward() * 0.8f - Vec3{0, Props::kSeatHeight, 0}, YawOf(-at.Forward()));
-    play.Wait(1);
-    Sit& sit = *Player().Get<Sit>();
-    sit.SetSitObject(*bench);
-    ASSERT_TRUE(Player().Get<CharacterMover>()->TryStartAbility(sit));
-    play.Wait(6);
+    Sit& sit = SitDown(*bench, at.Position() + at.Forward() * 0.8f - Vec3{0, Props::kSeatHeight, 0}, 1);
     const Ref<Sit> herSit = girl.Get<Sit>();
     ASSERT_TRUE(sit.IsActive());
     EXPECT_TRUE(herSit->IsActive()) << "she sits down too";
@@ -135,11 +143,7 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
 
 TEST_F(FriendsPlay, AFriendAtTheCafeIsServedWithThePlayerAndLeavesNothingBehindOnGettingUp) {
     SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
-    const Ref<SitObject> chair = [] {
-        for (const Ref<SitObject>& seat : FindAll<SitObject>(Search::IncludeInactive))
-            if (seat->Object().name.find("Cafe/Table seat 01") != std::string::npos) return seat;
-        return Ref<SitObject>{};
-    }();
+    const Ref<SitObject> chair = SeatAt("Cafe/Table seat 01");
     ASSERT_TRUE(chair);
     const Transform& at = chair->Object().transform;
     const Vec3 floor = at.Position() - Vec3{0, at.Position().y - 0.1f, 0};
@@ -149,12 +153,7 @@ TEST_F(FriendsPlay, AFriendAtTheCafeIsServedWithThePlayerAndLeavesNothingBehindO
     CharacterAI& brain = Brain(girl);
     ASSERT_EQ(brain.isMoveMode, MoveMode::Defend);
 
-    play.Place(floor + at.Forward() * 0.8f, YawOf(-at.Forward()));
-    play.Wait(0.3f);
-    Sit& sit = *Player().Get<Sit>();
-    sit.SetSitObject(*chair);
-    ASSERT_TRUE(Player().Get<CharacterMover>()->TryStartAbility(sit));
-    play.Wait(6);
+    Sit& sit = SitDown(*chair, floor + at.Forward() * 0.8f, 0.3f);
     const Ref<Sit> herSit = girl.Get<Sit>();
     ASSERT_TRUE(herSit->IsActive() && herSit->isSat) << "she sits at the table too";
 
