@@ -1,6 +1,5 @@
 #include "content/town/action_places.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "content/kits/spots.h"
 #include "content/props/prop.h"
 #include "content/props/school.h"
+#include "content/town/seating.h"
 #include "content/town/town.h"
 #include "core/game_layers.h"
 #include "platform/physics/collider.h"
@@ -70,14 +70,6 @@ void AddOfferingBox(SceneObject& triggers, const Spots& spots) {
     SceneObject& offering = AddSpace(triggers, "SaisenTrigger", pray.position, pray.yaw, kOfferingSpace);
     offering.Add<SaisenTrigger>().ItemPoint =
         offering.AddChild("ItemPoint", kOfferingSlot - Vec3{0, kOfferingSpace.y / 2, 0}).transform;
-}
-
-/// The seats and beds, by their spots' names.
-std::map<std::string, Ref<SceneObject>, std::less<>> SeatsByName(const SceneObject& town) {
-    std::map<std::string, Ref<SceneObject>, std::less<>> seats;
-    if (const Ref<SceneObject> holder = town.FindChild("Seats"))
-        for (const Ref<SceneObject>& seat : holder->Children()) seats.emplace(seat->name, seat);
-    return seats;
 }
 
 void AddSeatedActions(SceneObject& triggers, const SceneObject& town) {

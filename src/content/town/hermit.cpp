@@ -9,6 +9,7 @@
 #include "content/town/days/days.h"
 #include "content/town/roster.h"
 #include "content/town/roster_objects.h"
+#include "content/town/seating.h"
 #include "conversation/status_manager.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -33,11 +34,10 @@ constexpr float kBackToTypingSeconds = 0.5f;
 }  // namespace
 
 SceneObject& BuildHermit(SystemManager& hub, const SceneObject& town, const Spots& spots, const DaySets& days) {
-    // Seats are named by their spots, whose slashes a search by path would take for steps down.
-    Ref<SceneObject> seat;
-    if (const Ref<SceneObject> seats = town.FindChild("Seats"))
-        for (const Ref<SceneObject>& each : seats->Children())
-            if (each->name == kSeat && each->Get<SitObject>()) seat = each;
+    const auto seats = SeatsByName(town);
+    const auto found = seats.find(kSeat);
+    const Ref<SceneObject> seat =
+        found != seats.end() && found->second->Get<SitObject>() ? found->second : Ref<SceneObject>{};
     if (!seat) throw std::logic_error("The hermit's chair is missing from the town's seats.");
 
     SceneObject& body = People::BuildCat(kName, People::HermitCatLook());

@@ -11,6 +11,7 @@
 #include "content/people/speech.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/town/roster_objects.h"
+#include "content/town/seating.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "core/camera/camera_look_at_target_freeze.h"
@@ -203,12 +204,9 @@ void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
 }  // namespace
 
 void NameOwnSeats(const SceneObject& town) {
-    const Ref<SceneObject> seats = town.FindChild("Seats");
-    if (!seats) return;
-    // The seats are named by their spots, whose slashes are no path.
-    for (const Ref<SceneObject>& seat : seats->Children())
-        for (const auto& [playable, mark] : {std::pair{&kBoy, " MySeatBoy"}, std::pair{&kGirl, " MySeatGirl"}})
-            if (seat->name == playable->seat) seat->name += mark;
+    const auto seats = SeatsByName(town);
+    for (const auto& [playable, mark] : {std::pair{&kBoy, " MySeatBoy"}, std::pair{&kGirl, " MySeatGirl"}})
+        if (const auto seat = seats.find(playable->seat); seat != seats.end()) seat->second->name += mark;
 }
 
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {

@@ -1,7 +1,6 @@
 #include "content/town/roster.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +21,7 @@
 #include "content/people/speech.h"
 #include "content/town/roster_objects.h"
 #include "content/town/roster_table.h"
+#include "content/town/seating.h"
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -178,11 +178,7 @@ constexpr SeatedClub kSeatedClubs[] = {
 }  // namespace
 
 void GiveClubChairs(const StudentManager& roster, const SceneObject& town) {
-    const Ref<SceneObject> holder = town.FindChild("Seats");
-    if (!holder) return;
-    std::map<std::string, Ref<SitObject>, std::less<>> seats;
-    for (const Ref<SceneObject>& seat : holder->Children())
-        if (const Ref<SitObject> sit = seat->Get<SitObject>()) seats.emplace(seat->name, sit);
+    const auto seats = SeatsByName(town);
     for (const SeatedClub& club : kSeatedClubs) {
         int next = 1;
         for (int c = 0; c < StudentManager::kClassCount; ++c)
@@ -190,7 +186,9 @@ void GiveClubChairs(const StudentManager& roster, const SceneObject& town) {
                 const Ref<CharacterStatus> status = body ? body->Get<CharacterStatus>() : Ref<CharacterStatus>{};
                 if (!status || status->JoinedClub != club.club) continue;
                 const auto seat = seats.find(fmt::format("{}/Seat {:02}", club.room, next++));
-                if (seat != seats.end()) body->Add<ChairSelect>().ClubChair = seat->second;
+                if (seat == seats.end()) continue;
+                if (const Ref<SitObject> chair = seat->second->Get<SitObject>())
+                    body->Add<ChairSelect>().ClubChair = chair;
             }
     }
 }

@@ -1,6 +1,5 @@
 #include "content/town/roster_objects.h"
 
-#include <map>
 #include <string>
 
 #include <fmt/format.h>
@@ -22,6 +21,7 @@
 #include "content/kits/spots.h"
 #include "content/people/person.h"
 #include "content/town/roster.h"
+#include "content/town/seating.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -173,13 +173,10 @@ Ref<CharacterAI> AddTemplate(SceneObject& parent, const AreaWalk& walk, const st
 
 void BuildChairs(SceneObject& town) {
     ChairManager& chairs = SceneObject::Create("ChairManager").Add<ChairManager>();
-    std::map<std::string, Ref<SitObject>, std::less<>> seats;
-    if (const Ref<SceneObject> holder = town.FindChild("Seats"))
-        for (const Ref<SceneObject>& seat : holder->Children())
-            if (const Ref<SitObject> sit = seat->Get<SitObject>()) seats.emplace(seat->name, sit);
+    const auto seats = SeatsByName(town);
     chairs.BindSeats([&](const std::string& spot) {
         const auto found = seats.find(spot);
-        return found == seats.end() ? Ref<SitObject>{} : found->second;
+        return found == seats.end() ? Ref<SitObject>{} : found->second->Get<SitObject>();
     });
 }
 

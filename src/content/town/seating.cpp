@@ -69,4 +69,11 @@ void BuildSeats(SceneObject& parent, const Spots& spots) {
     }
 }
 
+std::map<std::string, Ref<SceneObject>, std::less<>> SeatsByName(const SceneObject& town) {
+    std::map<std::string, Ref<SceneObject>, std::less<>> seats;
+    if (const Ref<SceneObject> holder = town.FindChild("Seats"))
+        for (const Ref<SceneObject>& seat : holder->Children()) seats.emplace(seat->name, seat);
+    return seats;
+}
+
 }  // namespace kiramo::TownParts

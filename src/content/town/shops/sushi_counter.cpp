@@ -9,6 +9,7 @@
 #include "content/kits/solids.h"
 #include "content/kits/spots.h"
 #include "content/props/prop.h"
+#include "content/town/seating.h"
 #include "content/town/shops/shops.h"
 #include "conversation/chat_event.h"
 #include "conversation/shops/shopping.h"
@@ -143,11 +144,10 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     left.event.Bind(orders, &EventSusiya::EventExitShop);
     speech->m_EventExitShop = left;
 
-    // The seats are named by their spots, whose names hold a "/": they are found by name, not by path.
-    if (const Ref<SceneObject> seats = town.FindChild("Seats"))
-        for (const Ref<SceneObject>& seat : seats->Children())
-            for (int stool = 1; stool <= kBarStools; ++stool)
-                if (seat->name == fmt::format("Sushi shop/Seat {:02}", stool)) ReachFloor(*seat, kStoolHeight);
+    const auto seats = SeatsByName(town);
+    for (int stool = 1; stool <= kBarStools; ++stool)
+        if (const auto seat = seats.find(fmt::format("Sushi shop/Seat {:02}", stool)); seat != seats.end())
+            ReachFloor(*seat->second, kStoolHeight);
 
     // The plate holder waits on the middle of the bar until an order brings it before a seat.
     const Spot& plate = spots.At("Sushi shop/Plate 03");
