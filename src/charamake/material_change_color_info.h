@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+
+namespace kiramo {
+
+class SceneObject;
+
+/// Says which of a model's materials the maker may recolour, the colours it starts in, and, for a patterned
+/// clothing, the texture offsets of its patterns. It sits on every recolourable model: a clothing body, a hair,
+/// glasses, a hair accessory, and the pupils of a face. A model has at most three recolourable materials.
+///
+/// The materials are shared with every copy of the model, and a clothing's playable body shares its maker body's:
+/// a colour put on one shows on all of them, in every scene.
+class MaterialChangeColorInfo : public Component {
+public:
+    std::vector<MaterialPtr> m_mate;  ///< The first is the one edited first.
+    /// Extra parts of a clothing body, which the maker places: something worn on the head (a hat, a veil), a mask,
+    /// and something worn on the body.
+    Ref<SceneObject> HairAcce, Mask, BodyAcce;
+    std::vector<Color> StartColor;   ///< The colour each material starts in.
+    std::vector<int> StartColorNum;  ///< The palette code of each start colour, which the maker records.
+    /// The offset of "_MainTex" for each pattern of a patterned clothing; empty for anything else.
+    std::vector<Vec2> Offsets;
+
+    /// Puts each start colour on its material.
+    void SetStartColor();
+};
+
+}  // namespace kiramo
