@@ -1,8 +1,8 @@
 #include "charamake/fitting.h"
 
 #include <array>
-#include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace kiramo::Fitting {
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int kBoy = 0, kGirl = 1;
 constexpr float kTurned = 180;  ///< Pieces modelled facing the other way are turned about the vertical.
 
-bool Holds(std::string_view name, std::initializer_list<std::string_view> words) {
+bool Holds(std::string_view name, const std::vector<std::string_view>& words) {
     for (std::string_view word : words)
         if (name.find(word) != std::string_view::npos) return true;
     return false;
@@ -31,7 +31,7 @@ struct FaceValue {
 
 /// A row of the face table. A face-1 value replaces the gender's position, and its scale when it gives one.
 struct FaceRow {
-    std::initializer_list<std::string_view> words;  ///< Empty for the base body, which is known by its number.
+    std::vector<std::string_view> words;  ///< Empty for the base body, which is known by its number.
     std::optional<FaceValue> boy, boyFace1, girl, girlFace1;
     bool girlHidesHair = false;
     std::optional<Vec3> veil, veilFace1;  ///< The girl's only.

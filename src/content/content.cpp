@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "charamake/chara_make_tpc_manager.h"
+#include "content/charamake/maker_scenes.h"
 #include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
 #include "content/sounds/action_sounds.h"
@@ -29,12 +31,14 @@ constexpr StartUpTemplate kStartUpTemplates[] = {
     {"Localize", [](SceneObject& object) { LoadTextTables(object.Add<Localize>()); }},
     {"LoadGameManager", [](SceneObject& object) { object.Add<LoadGameManager>(); }},
     {"ShareNotice", BuildShareNotice},
+    {"CharaMakeTPCManager", [](SceneObject& object) { object.Add<CharaMakeTPCManager>(); }},
 };
 }  // namespace
 
 void RegisterContent() {
     Scenes::Register("Notice", BuildNotice);
     Scenes::Register("Title", BuildTitle);
+    Scenes::Register("LoadGameLaunch", BuildLoadGameLaunch);
     Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);
     TownParts::RegisterOutfitTemplates();

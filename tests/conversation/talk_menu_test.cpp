@@ -91,12 +91,17 @@ protected:
         EXPECT_THAT(play.Controls(), Contains("MoveStick"));
         EXPECT_THAT(play.Controls(), Not(Contains("TalkHello")));
     }
-    /// The stick moves the player: back, away from the partner, who may now be following close.
+    /// The stick moves the player: back, away from the partner, who may now be following close, or, where the
+    /// player was put against a kerb or a wall, to one side.
     void ExpectTheStickMoves() {
-        const Vec3 before = hub().m_Character->transform.Position();
-        play.Stick({0, -1}, 0.6f);
-        const Vec3 after = hub().m_Character->transform.Position();
-        EXPECT_GT(glm::distance(before, after), 0.3f) << "the player could not walk";
+        float farthest = 0;
+        for (const Vec2& way : {Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+            const Vec3 before = hub().m_Character->transform.Position();
+            play.Stick(way, 0.6f);
+            farthest = std::max(farthest, glm::distance(before, hub().m_Character->transform.Position()));
+            if (farthest > 0.3f) break;
+        }
+        EXPECT_GT(farthest, 0.3f) << "the player could not walk";
     }
     /// Opens the talk answers and taps the first shown one that `wanted` accepts; false when none was offered.
     template <class Accept>

@@ -4,6 +4,7 @@
 #include "characters/controller/generic_action.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "charamake/chara_make_dummy.h"
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
 #include "content/people/cat_butler.h"
@@ -215,6 +216,9 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     SceneObject& child = AddPlayable(kChild, spots);
     SceneObject& cat = AddCatButler(spots);
     for (SceneObject* body : {&boy, &girl, &child, &cat}) ShowHintsOn(*body, hub);
+    // The made pair's stand-ins: on their first frame each puts on the body that the maker has built, when it has.
+    boy.Add<CharaMakeDummy>().CharaNum = kBoy.entry;
+    girl.Add<CharaMakeDummy>().CharaNum = kGirl.entry;
     hub.ChangeCharacter[kBoy.entry] = boy;
     hub.ChangeCharacter[kGirl.entry] = girl;
     hub.ChangeCharacter[kChild.entry] = child;

@@ -14,13 +14,9 @@ namespace kiramo {
 
 namespace {
 constexpr const char* kMakerScene = "CharaMake";
-/// Where a start from the title goes. The way through the maker's own loading scene comes with the maker.
-constexpr const char* kStartScene = "Launch";
-constexpr const char* kLaunchScene = "Launch";
+/// Where a start from the title goes: the scene that builds the made pair from what the maker saved.
+constexpr const char* kStartScene = "LoadGameLaunch";
 
-void SetLoadFlag(bool on) {
-    if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) loadGame->LoadFlag = on;
-}
 }  // namespace
 
 void ButtonSetting::PlayButtonSound() {
@@ -41,7 +37,7 @@ void ButtonSetting::ButtonAvator() {
 }
 
 void ButtonSetting::ButtonStart() {
-    SetLoadFlag(false);
+    if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) loadGame->LoadFlag = false;
     PlayButtonSoundEnter();
     FadeManager::Instance()->LoadScene(kStartScene, 0.5f);
 }
@@ -75,12 +71,6 @@ void ButtonSetting::Button_PlayAdsWindowOnStart() {
         default: return;
     }
     Log::Info(fmt::format("---------------------------- {}", m_curIndex));
-}
-
-void ButtonSetting::ButtonStartFromCharaMake_LoadLaunch() {
-    SetLoadFlag(true);
-    PlayButtonSoundEnter();
-    FadeManager::Instance()->LoadScene(kLaunchScene, 0.5f);
 }
 
 }  // namespace kiramo

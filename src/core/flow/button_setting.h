@@ -138,13 +138,48 @@ public:
     void OnFirstFrame() override;
 
     // The character maker.
-    /// Into the town with the characters just made, which it will load.
+    /// Into the town with the characters just made: both are saved, their heads go along, and the town loads the
+    /// saved game.
     void ButtonStartFromCharaMake_LoadLaunch();
+    /// Saves both characters and goes back to the title, leaving the maker.
+    void ButtonTitleOnCharaMake();
+    // The option lists.
+    void ButtonChangeHair();
+    void ButtonChangeCloth();
+    void ButtonChangeAcce();
+    void ButtonChangeGlasses();
+    void ButtonChangeEye();
+    /// The next face.
+    void ButtonChangeFace();
+    void ButtonChangeCloth(int i);
+    void ButtonChangeHair(int i);
+    void ButtonChangeGlasses(int i);
+    void ButtonChangeHairAcce(int i);
+    /// A palette colour for whatever the list shown is about.
+    void ButtonChangeColor(int i);
+    void ButtonChangeEyeMate(int i);
+    void ButtonChangeEditingMaterial(int i);
+    void ButtonChangeUVOffset();
+    void ButtonChangeGender();
+    // The options that start locked.
+    /// The reward of the video that unlocks a maker option, asked for by ButtonUnlock.
+    static constexpr std::string_view kRewardUnlock = "key_AD_SendReward001";
+    /// Wears an unlocked option at once; for a locked one, opens the maker's unlock dialog for it.
+    void ButtonShowUnlockCloth(int i);
+    /// As for clothing, once the costume worn allows a change of hair.
+    void ButtonShowUnlockHair(int i);
+    void ButtonShowUnlockGlasses(int i);
+    void ButtonShowUnlockAcce(int i);
+    /// The unlock dialog's button: asks for the video that unlocks the option.
+    void ButtonUnlock();
+    /// The reward: the dialog goes, the option is unlocked and worn.
+    void AD_SendReward();
 
 private:
     void WarpTo(Ref<Transform> SystemManager::*point);
     /// What the reward does, wherever it comes.
     static void RespawnReward();
+    static void UnlockReward();
 };
 
 }  // namespace kiramo

@@ -13,8 +13,10 @@
 namespace kiramo {
 
 void ButtonSetting::OnFirstFrame() {
-    if (const Ref<NativeMsgReceiver> receiver = GameEntry::Ad().NativeMsgReceiver())
+    if (const Ref<NativeMsgReceiver> receiver = GameEntry::Ad().NativeMsgReceiver()) {
         receiver->AddEvent(kRewardRespawn, [](const std::string&) { RespawnReward(); });
+        receiver->AddEvent(kRewardUnlock, [](const std::string&) { UnlockReward(); });
+    }
 }
 
 void ButtonSetting::WarpTo(Ref<Transform> SystemManager::*point) {

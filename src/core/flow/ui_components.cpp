@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charamake/chara_make_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/visual.h"
 #include "platform/ui/widget.h"
 
@@ -88,6 +90,20 @@ void Input_SlideOnImage::OnFrame() {
     const Vec3 position{pointer.x, pointer.y, 0};
     if (position == m_mousePos) m_delta = {0, 0};
     m_mousePos = position;
+}
+
+void InputManager::OnWake() {
+    Instance = Ref<InputManager>(*this);
+    inputField = Object().Get<TextField>();
+}
+
+void InputManager::OnDestroy() {
+    if (Instance.Get() == this) Instance = {};
+}
+
+void InputManager::InputName() {
+    if (const Ref<CharaMakeManager> maker = CharaMakeManager::Instance; maker && inputField)
+        maker->SetName(inputField->Text());
 }
 
 }  // namespace kiramo

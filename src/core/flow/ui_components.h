@@ -9,6 +9,7 @@ namespace kiramo {
 class Canvas;
 class ScrollBar;
 class Transform;
+class TextField;
 class Visual;
 class Widget;
 
@@ -79,6 +80,19 @@ protected:
     void OnMove(const Finger& finger) override;
     void OnRelease() override;
     bool TakesDrag(const Vec2& /*travel*/) const override { return true; }
+};
+
+/// The maker's name field: what the player types there becomes the shown character's name.
+class InputManager : public Component {
+public:
+    static inline Ref<InputManager> Instance;
+
+    Ref<TextField> inputField;  ///< Its own, taken when it wakes.
+
+    void OnWake() override;
+    void OnDestroy() override;
+    /// The field's edit event.
+    void InputName();
 };
 
 }  // namespace kiramo

@@ -103,6 +103,10 @@ public:
     int m_CharaNum = 0;
     /// The playable characters: 0 the made boy, 1 the made girl, then those that can be unlocked. May have gaps.
     std::array<Ref<SceneObject>, 5> ChangeCharacter;
+    /// Each made character's body, by its object's name without "(Clone)", and where its face sits on it: a changing
+    /// spot that gives the made body back builds it again from these.
+    std::array<std::string, 5> m_CharacterFileName{};
+    std::array<Vec3, 5> m_CharacterFacePos{};
     Vec3 cPos{};
     float Mx = 0, My = 0, Mz = 0;
     LayerSet m_PlayerLayer, m_RagdollLayer;
