@@ -63,7 +63,8 @@ void Equipper::TransplantUniqueBones() {
             child->SetParent(bodyBone, Keep::LocalPose);
             // The bones below it go with it, hidden ones too, and need no move of their own.
             child->Walk(Search::IncludeInactive, [&records](const SceneObject& moved) {
-                if (const auto found = records.find(moved.name); found != records.end()) found->second.transplanted = true;
+                if (const auto found = records.find(moved.name); found != records.end())
+                    found->second.transplanted = true;
                 return true;
             });
         }

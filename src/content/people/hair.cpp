@@ -383,7 +383,8 @@ float DistanceAlong(const std::vector<Vec3>& spine, const Vec3& at) {
     for (std::size_t i = 1; i < spine.size(); ++i) {
         const Vec3 segment = spine[i] - spine[i - 1];
         const float length = glm::length(segment);
-        const float t = length > 0 ? std::clamp(glm::dot(at - spine[i - 1], segment) / (length * length), 0.0f, 1.0f) : 0;
+        const float t =
+            length > 0 ? std::clamp(glm::dot(at - spine[i - 1], segment) / (length * length), 0.0f, 1.0f) : 0;
         const float distance = glm::distance(at, spine[i - 1] + segment * t);
         if (distance < best) {
             best = distance;

@@ -1,7 +1,6 @@
-#include "core/hub/system_manager.h"
-
 #include "charamake/spring_manager.h"
 #include "charamake/yuremono/yure_manager.h"
+#include "core/hub/system_manager.h"
 
 namespace kiramo {
 

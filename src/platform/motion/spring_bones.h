@@ -31,8 +31,8 @@ struct SpringSphere {
 
 /// What a spring bone is at rest, measured from the bone and the point it aims at.
 struct SpringRest {
-    Vec3 axis;        ///< From the bone toward its tip, in the bone's own space; of unit length.
-    float length = 0; ///< From the bone to its tip, in the world.
+    Vec3 axis;         ///< From the bone toward its tip, in the bone's own space; of unit length.
+    float length = 0;  ///< From the bone to its tip, in the world.
 };
 /// Throws std::invalid_argument when the tip lies on the bone: such a bone has no way to point.
 SpringRest MeasureSpringRest(const Transform& bone, const Transform& tip);

@@ -105,8 +105,8 @@ TEST_F(Sway, AManagerGathersDepthFirstBonesBeforeCollidersAndListsItselfWhenMade
     }
     const YureManager& manager = *root.Get<YureManager>();
     EXPECT_THAT(manager.springBones, ElementsAre(Ref<YureBone>(boneA), Ref<YureBone>(boneA1), Ref<YureBone>(boneB)));
-    EXPECT_THAT(manager.GetColliders(),
-                ElementsAre(Ref<YureCollider>(colliderRoot), Ref<YureCollider>(colliderA), Ref<YureCollider>(colliderB)));
+    EXPECT_THAT(manager.GetColliders(), ElementsAre(Ref<YureCollider>(colliderRoot), Ref<YureCollider>(colliderA),
+                                                    Ref<YureCollider>(colliderB)));
     EXPECT_EQ(boneA->manager, Ref<YureManager>(manager));
     EXPECT_TRUE(Listed(manager));
 }
@@ -156,7 +156,8 @@ TEST_F(Sway, TheSwitchServesBothListsAndPassesOverWhatIsGoneOrMissingABone) {
     Model gone = Lock({4, 1.5f, 0});
     SpringManager& ribbon = Chain({6, 1.5f, 0});
     SpringManager& goneRibbon = Chain({8, 1.5f, 0});
-    EXPECT_THAT(*SystemManager::SpringManagers, Not(Contains(Ref<SpringManager>(ribbon)))) << "not before its first frame";
+    EXPECT_THAT(*SystemManager::SpringManagers, Not(Contains(Ref<SpringManager>(ribbon))))
+        << "not before its first frame";
     RunFrames(1);
     EXPECT_THAT(*SystemManager::SpringManagers, Contains(Ref<SpringManager>(ribbon)));
     Destroy(gone.root);

@@ -120,8 +120,8 @@ TEST_F(HairSway, TheGirlsHairSwingsWhenSheTurnsKeepsOutOfHerHeadAndHangsAsBefore
         swing = std::max(swing, most(local(), hanging));
         for (const Ref<YureBone>& bone : manager.springBones)
             for (const Ref<YureCollider>& collider : manager.GetColliders())
-                deepest = std::min(deepest, glm::distance(bone->currTipPos, collider->GetTransform().Position()) /
-                                                collider->radius);
+                deepest = std::min(
+                    deepest, glm::distance(bone->currTipPos, collider->GetTransform().Position()) / collider->radius);
     }
     EXPECT_GT(swing, 10) << "degrees out of the way it hung";
     // A push takes a tip part of the way out: at most it presses in by a few millimetres before it is out again.

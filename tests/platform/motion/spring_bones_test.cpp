@@ -127,8 +127,8 @@ TEST_F(SpringChainsTest, AChainSwingsAfterItsHolderAndHangsStillAgainWithItsSett
 }
 
 TEST_F(SpringChainsTest, ABallKeepsTheEndOfAChainOutOfItAsTheHolderSwingsItThrough) {
-    chains.chains.push_back({.bones = {first.transform, second.transform, third.transform, end.transform},
-                             .atTip = {.tipRadius = 0.02f}});
+    chains.chains.push_back(
+        {.bones = {first.transform, second.transform, third.transform, end.transform}, .atTip = {.tipRadius = 0.02f}});
     chains.chains.back().atRoot.tipRadius = 0.02f;
     SceneObject& ball = SceneObject::Create("ball", {0.25f, 0.45f, 0});
     chains.spheres.push_back({ball.transform, 0.15f});
