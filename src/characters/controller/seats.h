@@ -39,7 +39,7 @@ public:
     bool CameraBehind = false;
     bool ColliderON = true;
     bool FallON = true;
-    bool HairPhysicsOFF = false;
+    bool HairPhysicsOFF = false;  ///< Hair physics stop while the player sits here.
 
     // The pose the sitter takes. The four joke seats keep their old names: a rocking horse, a beanbag, a photo board
     // and a massage chair, none of which holds anyone.

@@ -142,6 +142,10 @@ void Sit::Started() {
     IgnoreSeat(true);
     if (!seat.ColliderON) mover.SetCapsuleMode(CapsuleMode::Off);
     if (seat.ScaleReset) Cscale = GetTransform().LocalScale();
+    if (IsPlayer() && seat.HairPhysicsOFF) {
+        SystemManager::HairPhysicsONOFF(false);
+        hairPhysicsStopped_ = true;
+    }
     if (IsPlayer() && seat.SitEventInstantON) seat.SitEventStart();
 
     target_ = seat.GetSitPosition(CharacterHeightType, true, 0);
@@ -357,6 +361,11 @@ void Sit::Stopped() {
         }
     }
     RestoreBody(seat);
+    // Even when the seat went from under the player, the hair sways again once it stands.
+    if (hairPhysicsStopped_) {
+        SystemManager::HairPhysicsONOFF(true);
+        hairPhysicsStopped_ = false;
+    }
     if (seat != nullptr && seat->SitEventON && m_CharacterStatus) m_CharacterStatus->EatDrinkChatFlagReset();
     if (DisableObject) {
         Destroy(DisableObject);

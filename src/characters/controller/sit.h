@@ -21,7 +21,8 @@ class SceneObject;
 /// is taken without asking whether a place is free, unless it is a bench whose places are all taken. The body walks
 /// there (or is put there at once on a `MoveInstant` seat), takes the seat's pose once in place, and counts as
 /// settled a moment later (`isSat`): only then does pulling back or sideways stand it up; pushing forward keeps it
-/// seated. Standing up undoes all the seat did, frees its place and keeps the way the body faces.
+/// seated. Standing up undoes all the seat did, frees its place and keeps the way the body faces. A seat with
+/// `HairPhysicsOFF` switches hair physics off while the player sits on it, and standing up switches them on again.
 /// A seat's or bed's action for `body`'s generic action: arming it, to stop with the seat; and on leaving, stopping it
 /// if so armed and disarming it. Nothing without an action or an ability.
 void ArmSeatAction(SceneObject& body, GenericAction::Type type);
@@ -118,6 +119,8 @@ private:
     void RestoreBody(const SitObject* seat);
     void RestoreFromSeat(SitObject& seat);
     Ref<Transform> target_;
+    /// The player sat down on a seat that stops hair physics, which standing up starts again.
+    bool hairPhysicsStopped_ = false;
 };
 
 }  // namespace kiramo

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "content/kits/solids.h"
+#include "platform/render/skinned_model.h"
 
 namespace kiramo::People::Hair {
 
@@ -172,7 +175,27 @@ std::vector<float> RingSteps(int rings, bool blunt, float length) {
     return steps;
 }
 
-MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
+/// A piece of hair lofted along a spine, and the point of the spine from which it hangs clear of the head: none for
+/// one that lies on the head or is tucked in under it.
+struct Piece {
+    MeshBuilder mesh;
+    std::vector<Vec3> spine;
+    std::optional<Vec3> hangsFrom;
+    float halfThickness = 0;
+};
+
+/// Where a spine first comes down through `height`, between the two points that lie either side of it.
+std::optional<Vec3> FirstBelow(const std::vector<Vec3>& spine, float height) {
+    for (std::size_t i = 1; i < spine.size(); ++i)
+        if (spine[i].y < height && spine[i - 1].y >= height)
+            return Lerp(spine[i - 1], spine[i], Fraction(spine[i - 1].y, spine[i].y, height));
+    return std::nullopt;
+}
+
+/// From this much tuck on, a lock follows the head in under it and does not hang free.
+constexpr float kTucked = 0.5f;
+
+Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
@@ -190,7 +213,9 @@ MeshBuilder Lock(const HeadShape& head, const Fan& fan, float around, float tipA
         const bool closes = !fan.blunt && ring + 1 == steps.size();
         widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt));
     }
-    return Strand(head, spine, widths, fan.thickness);
+    const std::optional<Vec3> hangs =
+        fan.tuck < kTucked ? FirstBelow(spine, kWidestHeight - fan.tuck * 0.06f) : std::nullopt;
+    return {Strand(head, spine, widths, fan.thickness), spine, hangs, kLockBody * fan.thickness / 2};
 }
 
 MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
@@ -259,7 +284,7 @@ MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const st
     return Solids::Loft(rings, Solids::Ends::Capped, 80).Paint([&](const Vec3& at) { return Tone(head, at); });
 }
 
-MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
+Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     const Vec3 tie =
         head.PushedOut(head.Point(tail.y, tail.around), kLockClearance + volume + CrownVolume(head, tail.y) + 0.004f);
     const Vec3 out = Outward(tie);
@@ -303,7 +328,9 @@ MeshBuilder TailPiece(const HeadShape& head, const Tail& tail, float volume) {
             ring.push_back(at + along * offset + (side * std::cos(angle) + other * std::sin(angle)) * bandRadius);
         }
     }
-    return piece.Append(Solids::Loft(bandRings, Solids::Ends::Capped, 80).Paint(Color{0.3f, 0.3f, 0.32f, 1}));
+    piece.Append(Solids::Loft(bandRings, Solids::Ends::Capped, 80).Paint(Color{0.3f, 0.3f, 0.32f, 1}));
+    // All of it swings from the tie. Toward its end it is about as round as it is wide.
+    return {std::move(piece), spine, spine.front(), tail.width / 2};
 }
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
@@ -341,8 +368,86 @@ constexpr float kMostRaggedness = 0.05f;
 /// And widths, in a pattern of their own, so that no two neighbours are the same lock twice.
 constexpr float kWidths[] = {1.0f, 0.86f, 1.08f, 0.92f, 0.8f, 1.04f, 0.9f};
 
-MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
-    MeshBuilder row;
+/// How much of a strand must hang free to be given bones, and from how long it is given three instead of two.
+constexpr float kLeastSway = 0.07f, kLongSway = 0.18f;
+
+float SpineLength(const std::vector<Vec3>& spine) {
+    float length = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i) length += glm::distance(spine[i - 1], spine[i]);
+    return length;
+}
+
+/// How far along the spine, in metres from its root, the point of it nearest to `at` lies.
+float DistanceAlong(const std::vector<Vec3>& spine, const Vec3& at) {
+    float best = std::numeric_limits<float>::max(), along = 0, walked = 0;
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const Vec3 segment = spine[i] - spine[i - 1];
+        const float length = glm::length(segment);
+        const float t =
+            length > 0 ? std::clamp(glm::dot(at - spine[i - 1], segment) / (length * length), 0.0f, 1.0f) : 0;
+        const float distance = glm::distance(at, spine[i - 1] + segment * t);
+        if (distance < best) {
+            best = distance;
+            along = walked + length * t;
+        }
+        walked += length;
+    }
+    return along;
+}
+
+Vec3 PointAlong(const std::vector<Vec3>& spine, float along) {
+    for (std::size_t i = 1; i < spine.size(); ++i) {
+        const float length = glm::distance(spine[i - 1], spine[i]);
+        if (along <= length) return Lerp(spine[i - 1], spine[i], length > 0 ? along / length : 0);
+        along -= length;
+    }
+    return spine.back();
+}
+
+/// Whatever is grown, and the bones of the strands that sway when it is grown for them.
+struct Growth {
+    bool sway = false;
+    MeshBuilder mesh;
+    std::vector<SwayStrand> strands;
+    int bones = 1;
+
+    void Add(Piece piece) {
+        if (sway && piece.hangsFrom) Rig(piece);
+        mesh.Append(piece.mesh);
+    }
+
+    /// Binds the part of the piece that hangs to a short chain of bones along its spine, each point by how far along
+    /// it lies: across each joint the two bones either side share it, so that the strand bends there smoothly, and
+    /// the first shares it with the head where the strand leaves it.
+    void Rig(Piece& piece) {
+        const float total = SpineLength(piece.spine);
+        const float start = DistanceAlong(piece.spine, *piece.hangsFrom);
+        const float hanging = total - start;
+        if (hanging < kLeastSway) return;
+        const int count = hanging >= kLongSway ? 3 : 2;
+        if (bones + count > SkinnedModel::kMaxBones) return;
+        SwayStrand strand{.firstBone = bones, .tipRadius = piece.halfThickness};
+        for (int joint = 0; joint <= count; ++joint)
+            strand.joints.push_back(PointAlong(piece.spine, start + hanging * static_cast<float>(joint) / count));
+        const float step = hanging / static_cast<float>(count);
+        const int first = bones;
+        piece.mesh.Bind([&](const Vec3& at) -> std::vector<MeshBuilder::BoneShare> {
+            const float along = (DistanceAlong(piece.spine, at) - start) / step;
+            if (along <= -0.5f) return {{0, 1}};
+            if (along < 0) return {{0, 0.5f - along}, {first, 0.5f + along}};
+            const int segment = std::min(static_cast<int>(along), count - 1);
+            const float t = along - static_cast<float>(segment);
+            const int bone = first + segment;
+            if (t < 0.5f) return {{bone, 0.5f + t}, {segment == 0 ? 0 : bone - 1, 0.5f - t}};
+            if (segment + 1 < count) return {{bone, 1.5f - t}, {bone + 1, t - 0.5f}};
+            return {{bone, 1}};
+        });
+        bones += count;
+        strands.push_back(std::move(strand));
+    }
+};
+
+void Row(Growth& growth, const HeadShape& head, const Fan& fan, float volume) {
     for (int i = 0; i < fan.count; ++i) {
         const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
         float around = fan.from + (fan.to - fan.from) * share;
@@ -367,13 +472,11 @@ MeshBuilder Row(const HeadShape& head, const Fan& fan, float volume) {
             lock.tipY = fan.rootY - drop * length;
             lock.width *= kWidths[static_cast<std::size_t>(i) % std::size(kWidths)];
         }
-        row.Append(Lock(head, lock, around, around + sweep, volume));
+        growth.Add(Lock(head, lock, around, around + sweep, volume));
     }
-    return row;
 }
-}  // namespace
 
-MeshBuilder Grow(const HeadShape& head, const Style& plain) {
+Growth GrowHair(const HeadShape& head, const Style& plain, bool sway) {
     // Styles are drawn for a boy's head; a taller crown lifts all that is above the eyes.
     constexpr float kEyeLine = 0.035f, kBoyCrown = 0.17f;
     const float stretch = (head.Crown() - kEyeLine) / (kBoyCrown - kEyeLine);
@@ -389,14 +492,25 @@ MeshBuilder Grow(const HeadShape& head, const Style& plain) {
     }
     for (Tail& tail : style.tails) up(tail.y);
     for (Bun& bun : style.buns) up(bun.y);
-    MeshBuilder hair = Cap(head, style.hairline, style.volume).Paint([&](const Vec3& at) {
+    Growth hair{.sway = sway};
+    hair.mesh = Cap(head, style.hairline, style.volume).Paint([&](const Vec3& at) {
         return Tone(head, at).Shaded(0.9f).WithAlpha(1);
     });
-    for (const Fan& fan : style.fans) hair.Append(Row(head, fan, style.volume));
-    for (const Tail& tail : style.tails) hair.Append(TailPiece(head, tail, style.volume));
-    for (const Bun& bun : style.buns) hair.Append(BunPiece(head, bun, style.volume));
-    if (style.tuft) hair.Append(Tuft(head, style.volume));
+    for (const Fan& fan : style.fans) Row(hair, head, fan, style.volume);
+    for (const Tail& tail : style.tails) hair.Add(TailPiece(head, tail, style.volume));
+    for (const Bun& bun : style.buns) hair.mesh.Append(BunPiece(head, bun, style.volume));
+    if (style.tuft) hair.mesh.Append(Tuft(head, style.volume));
     return hair;
+}
+}  // namespace
+
+MeshBuilder Grow(const HeadShape& head, const Style& style) {
+    return GrowHair(head, style, false).mesh;
+}
+
+SwayingHair GrowSwaying(const HeadShape& head, const Style& style) {
+    Growth grown = GrowHair(head, style, true);
+    return {std::move(grown.mesh), std::move(grown.strands)};
 }
 
 }  // namespace kiramo::People::Hair

@@ -87,5 +87,22 @@ Placement PlacementOf(Build build, int style, int face);
 /// crown, darker toward the ends and darker still on the undersides of the locks.
 MeshBuilder Grow(const HeadShape& head, const Style& style);
 
+/// A lock, tail or plait that hangs clear of the head far enough to sway, and the bones it is bound to: `joints` run
+/// in face space from where it leaves the head (a tail, from its tie) to its tip, and bone firstBone + i lies from
+/// joint i to joint i + 1.
+struct SwayStrand {
+    std::vector<Vec3> joints;
+    int firstBone = 1;
+    float tipRadius = 0;  ///< Half the strand's thickness.
+};
+/// The same hair as Grow, skinned for swaying: whatever does not sway follows bone 0, the head's own, and each strand
+/// that hangs free for 7 cm or more follows a chain of two bones, or three from 18 cm, blended across its joints and
+/// with the head where it leaves it. Fringes, short hair, buns and locks tucked in under the head have no bones.
+struct SwayingHair {
+    MeshBuilder mesh;
+    std::vector<SwayStrand> strands;
+};
+SwayingHair GrowSwaying(const HeadShape& head, const Style& style);
+
 }  // namespace Hair
 }  // namespace kiramo::People

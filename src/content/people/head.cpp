@@ -4,6 +4,7 @@
 
 #include "content/people/face.h"
 #include "content/people/hair.h"
+#include "content/people/hair_sway.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -42,9 +43,19 @@ SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look) {
     const Hair::Placement placement = Hair::PlacementOf(look.build, look.hair, look.face);
     SceneObject& hair = face.AddChild("hair", placement.position, FromEuler(0, placement.yaw, 0));
     hair.transform.SetLocalScale(placement.scale);
-    MeshBuilder locks = Hair::Grow(HeadShape::Of(look.build), Hair::StyleOf(look.build, look.hair));
-    locks.Apply(glm::inverse(Hair::PlacementOf(look.build, look.hair, 0).Matrix()));
-    hair.Add<Model>(locks.Build(), Materials::Make({.color = look.hairColor, .shading = Material::Shading::Figure}));
+    const Mat4 toHair = glm::inverse(Hair::PlacementOf(look.build, look.hair, 0).Matrix());
+    const HeadShape shape = HeadShape::Of(look.build);
+    const Hair::Style style = Hair::StyleOf(look.build, look.hair);
+    MaterialPtr hairMaterial = Materials::Make({.color = look.hairColor, .shading = Material::Shading::Figure});
+    if (look.playable) {
+        Hair::SwayingHair swaying = Hair::GrowSwaying(shape, style);
+        swaying.mesh.Apply(toHair);
+        AddSwayingHair(hair, std::move(swaying), toHair, std::move(hairMaterial));
+    } else {
+        MeshBuilder locks = Hair::Grow(shape, style);
+        locks.Apply(toHair);
+        hair.Add<Model>(locks.Build(), std::move(hairMaterial));
+    }
     return face;
 }
 

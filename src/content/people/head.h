@@ -63,7 +63,9 @@ FacePlace BaseFacePlace(Build build, int face);
 /// material recolours the irises by its hue, saturation and value; all heads of one sex share it, the playable
 /// characters' apart from the town's. Each head's hair has a material of its own, whose colour is the hair's: set
 /// it to recolour that one person's hair. "hair" stands where the game's fixed offsets for that style and face put
-/// it (Hair::PlacementOf), and its mesh is made to land on the head from there. Hair, like the face, is coloured
+/// it (Hair::PlacementOf), and its mesh is made to land on the head from there. The playable characters' hair sways:
+/// its long locks, tails and plaits hang on sway bones (hair_sway.h), at no cost in triangles or draw calls; the
+/// town's stands still. Hair, like the face, is coloured
 /// through the vertices in tones of white for its material to tint, and brows take a darker shade of the hair.
 ///
 /// Throws std::out_of_range for a face or hair that the build does not have.

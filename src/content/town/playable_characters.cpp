@@ -128,6 +128,9 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     People::Look look = People::VariedLook(who.build, who.outfit, random);
     look.body.height = 1;
     if (who.build == People::Build::Girl) look.head.hair = 0;  // Long and loose: from behind she reads at once.
+    // The made pair, until the maker puts its own in their place: their eyes apart from the town's, their hair
+    // swaying.
+    look.head.playable = who.entry == kBoy.entry || who.entry == kGirl.entry;
     SceneObject& body = People::BuildPlayableBody(look, who.name);
     const Spot start = who.entry == kGirl.entry ? kGirlStart : StartBefore(spots, who.home);
     return Settle(body, {who.id, who.sex, who.age, People::StandingHeight(who.build) * 100}, start);

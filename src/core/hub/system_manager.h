@@ -39,6 +39,10 @@ class SceneObject;
 class Sun;
 class SentakusiCommandManager;
 class ShoppingTrigger;
+class SpringManager;
+namespace Yuremono {
+class YureManager;
+}
 
 /// The town's hub: the clock and calendar, the frame slots over which periodic work is spread, the music, the HUD's
 /// clock and money, the message box, event notices, money, and the talk and choice panels. One sits on one object of
@@ -89,6 +93,16 @@ public:
     static inline PerRun<bool> SwimModeNow{false};
     static inline PerRun<bool> DiveModeNow{false};
     static inline PerRun<bool> SwimModeCancel{false};
+
+    /// Every sway manager of the run, of hair and of spring chains, for the hair-physics switch: each puts itself on
+    /// its list, a YureManager when it is made and a SpringManager on its first frame. Nothing is ever taken off; the
+    /// entry of one that has been destroyed reads as empty.
+    static inline PerRun<std::vector<Ref<Yuremono::YureManager>>> YureManagers;
+    static inline PerRun<std::vector<Ref<SpringManager>>> SpringManagers;
+    /// Hair physics on or off. On switches every listed manager on; off stops each whose bones are all still there
+    /// (StopYure), which puts them back at rest, the hair's first and then the spring chains'. The settings switch
+    /// calls it, and the sit ability while the player sits on a seat that asks for it.
+    static void HairPhysicsONOFF(bool b);
 
     bool Initialize = false;  ///< The first update's extra work is done.
     int MaxCharacter = 150;

@@ -26,6 +26,18 @@ void SkinnedModel::SetBones(std::vector<Ref<Transform>> bones, std::vector<Mat4>
     bindPoses_ = std::move(bindPoses);
 }
 
+void SkinnedModel::SetRootBone(Ref<Transform> root) {
+    rootBone_ = std::move(root);
+    Changed();
+}
+
+Mat4 SkinnedModel::RestingMeshToWorld() const {
+    if (rootBone_)
+        for (std::size_t bone = 0; bone < bones_.size(); ++bone)
+            if (bones_[bone] == rootBone_) return rootBone_->LocalToWorld() * bindPoses_[bone];
+    return GetTransform().LocalToWorld();
+}
+
 void SkinnedModel::SetBoundsFollowBones(bool follow) {
     boundsFollowBones_ = follow;
     Changed();
@@ -36,7 +48,7 @@ Box SkinnedModel::Bounds() const {
     if (!boundsFollowBones_) {
         const Vec3 size = MeshBounds().Size();
         const Box cube = Box::Around(MeshBounds().Center(), Vec3{std::max({size.x, size.y, size.z}) * kRoomToMove});
-        return cube.Transformed(GetTransform().LocalToWorld());
+        return cube.Transformed(RestingMeshToWorld());
     }
     Box bounds;
     const std::vector<Mat4> matrices = BoneMatrices();

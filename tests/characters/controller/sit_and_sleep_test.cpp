@@ -4,6 +4,8 @@
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "charamake/yuremono/yure_manager.h"
+#include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/character_mover.h"
@@ -168,6 +170,37 @@ TEST_F(SitAndSleep, ASeatDestroyedUnderTheBodyStandsItUpWithoutAFault) {
     EXPECT_FALSE(body.Get<Sit>()->IsActive());
     EXPECT_FALSE(body.Get<Sit>()->isSat);
     EXPECT_EQ(body.Get<CharacterMover>()->GetCapsuleMode(), CapsuleMode::Solid);
+}
+
+TEST_F(SitAndSleep, ASeatThatAsksForItStopsThePlayersHairSwayingUntilSheStandsEvenWhenTheSeatGoes) {
+    Yuremono::YureManager& hair = SceneObject::Create("hair").Add<Yuremono::YureManager>();
+    for (const bool seatGoes : {false, true}) {
+        SCOPED_TRACE(seatGoes ? "the seat destroyed under her" : "standing up");
+        SitObject& ride = Seat({seatGoes ? 2.0f : -2.0f, 0, 1}, 0, 1);
+        ride.HairPhysicsOFF = true;
+        SceneObject& player = Body({ride.GetTransform().Position().x, 0, 0});
+        player.tag = "Player";
+        RunFrames(2);
+        ASSERT_TRUE(SitOn(player, ride));
+        EXPECT_FALSE(hair.IsEnabled());
+        RunSeconds(1.2f);
+        EXPECT_FALSE(hair.IsEnabled()) << "while she sits";
+        if (seatGoes)
+            Destroy(ride.Object());
+        else
+            StandUp(player);
+        RunFrames(3);
+        EXPECT_FALSE(player.Get<Sit>()->IsActive());
+        EXPECT_TRUE(hair.IsEnabled());
+        Destroy(player);
+    }
+    // Anyone else sitting there leaves it alone.
+    SitObject& ride = Seat({0, 0, 4}, 0, 1);
+    ride.HairPhysicsOFF = true;
+    SceneObject& rider = Body({0, 0, 3});
+    RunFrames(2);
+    ASSERT_TRUE(SitOn(rider, ride));
+    EXPECT_TRUE(hair.IsEnabled());
 }
 
 TEST_F(SitAndSleep, StandingUpFromAServedTableClearsTheDishWhatTheHandHeldAndTheMealsTalk) {

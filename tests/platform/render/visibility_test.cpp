@@ -145,6 +145,19 @@ TEST_F(Visibility, SkinnedBoundsFollowTheBonesOnRequestAndACloneFollowsItsOwn) {
     EXPECT_FALSE(copy.IsShown());
 }
 
+TEST_F(Visibility, RoomyBoundsStandRoundTheRootBoneWhereverItTakesTheMesh) {
+    AddCamera();
+    SkinnedModel& body = AddSkinnedCube({0, 0, -20});
+    body.Bones()[1]->SetPosition({0, 0, 10});
+    body.SetRootBone(body.Bones()[1]);
+    RunFrames();
+    EXPECT_TRUE(body.IsShown());
+    EXPECT_THAT(body.Bounds().Center(), IsNear(Vec3{0, -0.5f, 10}));
+    body.SetRootBone(nullptr);
+    RunFrames();
+    EXPECT_FALSE(body.IsShown()) << "back with its object";
+}
+
 TEST_F(Visibility, DistanceBandsReportEachTargetAtFirstAndThenOnChangesEvenWhileItIsInactive) {
     AddCamera().Object().tag = "MainCamera";
     SceneObject& target = SceneObject::Create("Target", {0, 0, -3});

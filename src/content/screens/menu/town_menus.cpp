@@ -11,11 +11,13 @@
 #include "content/screens/menu_warps.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/menu_canvases.h"
+#include "core/flow/toggle_setting.h"
 #include "core/flow/ui_components.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
+#include "platform/ui/toggle.h"
 
 namespace kiramo {
 
@@ -138,6 +140,11 @@ void BuildSystemSettings(SystemManager& hub) {
     far.minus.clicked.Bind(handler, &ButtonSetting::OnClick_FarNear);
     far.plus.clicked.Bind(handler, &ButtonSetting::OnClick_FarAway);
     readout.distance = far.value;
+    // Beside it, as there is room: hair that sways costs a little on every frame.
+    SceneObject& farRow = *far.minus.Object().Parent();
+    AddSpacer(farRow);
+    Toggle& hairPhysics = AddToggle(farRow, "HairPhysics", "Hair physics", true);
+    hairPhysics.changed.Bind(hairPhysics.Object().Add<ToggleSetting>(), &ToggleSetting::OnToggleHairPhysics);
     // The roster writes its count here.
     const Stepper students = AddStepper(dialog.body, "Students", "Students");
     students.minus.clicked.Bind(handler, &ButtonSetting::OnClick_StudentsMinus);

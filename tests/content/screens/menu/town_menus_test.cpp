@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "charamake/yuremono/yure_bone.h"
+#include "charamake/yuremono/yure_manager.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "platform/input/input.h"
@@ -94,6 +96,19 @@ TEST_F(TownMenus, CameraSpeedStepsAreKeptAndReachTheLookAxes) {
     play.Tap("SpeedYMinus");
     EXPECT_FLOAT_EQ(SaveGameManager::Instance->CameraSpeedY, 0.09f);
     EXPECT_THAT(play.Texts(), Contains("0.09"));
+}
+
+TEST_F(TownMenus, TheHairPhysicsSwitchStopsThePlayersHairAtRestAndStartsItAgain) {
+    const Ref<Yuremono::YureManager> hair = hub().m_Character->GetInChildren<Yuremono::YureManager>();
+    ASSERT_TRUE(hair);
+    play.Tap("Setting");
+    play.Tap("SystemSettings");
+    play.Tap("HairPhysics");
+    EXPECT_FALSE(hair->IsEnabled());
+    for (const Ref<Yuremono::YureBone>& bone : hair->springBones)
+        EXPECT_EQ(bone->GetTransform().LocalRotation(), bone->localRotation);
+    play.Tap("HairPhysics");
+    EXPECT_TRUE(hair->IsEnabled());
 }
 
 TEST_F(TownMenus, HelpTurnsItsPagesRoundAndDoneLetsTimeRunAgain) {

@@ -1,0 +1,134 @@
+#include "content/people/hair_sway.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "charamake/yuremono/yure_bone.h"
+#include "charamake/yuremono/yure_collider.h"
+#include "charamake/yuremono/yure_manager.h"
+#include "content/people/head.h"
+#include "content/people/person.h"
+#include "core/hub/system_manager.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/scene_object.h"
+#include "support/fixtures.h"
+
+namespace kiramo::People {
+namespace {
+
+using Yuremono::YureBone;
+using Yuremono::YureCollider;
+using Yuremono::YureManager;
+
+using HairSway = EngineTest;
+
+SceneObject& HairOn(const HeadLook& look) {
+    SceneObject& body = SceneObject::Create("Body");
+    SceneObject& head = BuildRig(body, look.build).Find(Bone::Head)->Object();
+    return *BuildHead(head, look).FindChild("hair");
+}
+
+int Triangles(const SceneObject& hair) {
+    return static_cast<int>(hair.Get<Model>()->GetMesh()->indices.size() / 3);
+}
+
+TEST_F(HairSway, ThePlayablePairsHairSwaysAtTheCostOfHairThatStandsStillAndGoesWhereverItIsCopied) {
+    SceneObject& still = HairOn({.build = Build::Girl});
+    SceneObject& swaying = HairOn({.build = Build::Girl, .playable = true});
+    EXPECT_FALSE(still.Get<YureManager>());
+    EXPECT_EQ(still.ChildCount(), 0);
+    const Ref<YureManager> manager = swaying.Get<YureManager>();
+    ASSERT_TRUE(manager);
+    // Long and loose: four locks down the sides and seven down the back, three bones each.
+    EXPECT_EQ(manager->springBones.size(), 33u);
+    EXPECT_EQ(manager->GetColliders().size(), 2u);
+    EXPECT_EQ(Triangles(swaying), Triangles(still));
+    EXPECT_EQ(swaying.GetAllInChildren<Model>().size(), 1u) << "one draw call";
+    const Ref<SkinnedModel> skin = swaying.Get<SkinnedModel>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->Bones().size(), 34u);
+    EXPECT_EQ(skin->Bones()[0], Ref<Transform>(swaying.transform));
+
+    // The maker copies hair from its templates onto a head: the copy sways on bones of its own.
+    SceneObject& copy = Clone(swaying, HairOn({.build = Build::Girl, .hair = 1}).Parent());
+    const Ref<YureManager> copied = copy.Get<YureManager>();
+    ASSERT_TRUE(copied);
+    ASSERT_EQ(copied->springBones.size(), 33u);
+    for (const Ref<YureBone>& bone : copied->springBones) {
+        EXPECT_TRUE(bone->Object().IsWithin(copy));
+        EXPECT_TRUE(bone->child->Object().IsWithin(copy));
+        EXPECT_EQ(bone->manager, copied);
+    }
+    for (const Ref<Transform>& bone : copy.Get<SkinnedModel>()->Bones()) EXPECT_TRUE(bone->Object().IsWithin(copy));
+    EXPECT_THAT(*SystemManager::YureManagers, testing::Contains(copied));
+}
+
+TEST_F(HairSway, LongHairHangsOnBonesClearOfTheHeadAndShortHairHasNone) {
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (int style = 0; style < HairStyleCount(build); ++style)
+            for (int face = 0; face < FaceCount(build); ++face) {
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style << " face " << face);
+                const SceneObject& hair = HairOn({.build = build, .face = face, .hair = style, .playable = true});
+                const YureManager& manager = *hair.Get<YureManager>();
+                // At rest no tip may lie where a collider would push it: hair that stands still stands as it was
+                // made.
+                for (const Ref<YureBone>& bone : manager.springBones)
+                    for (const Ref<YureCollider>& collider : manager.GetColliders())
+                        EXPECT_GT(glm::distance(bone->child->Position(), collider->GetTransform().Position()),
+                                  bone->radius + collider->radius)
+                            << bone->Object().name << " in " << collider->Object().name;
+            }
+    const auto bones = [](Build build, int style) {
+        return HairOn({.build = build, .hair = style, .playable = true}).Get<YureManager>()->springBones.size();
+    };
+    EXPECT_EQ(bones(Build::Boy, 4), 0u) << "cropped";
+    EXPECT_EQ(bones(Build::Girl, 4), 0u) << "a pixie cut";
+    EXPECT_EQ(bones(Build::Girl, 1), 10u * 2u) << "a bob, whose ends swing a little";
+    EXPECT_EQ(bones(Build::Girl, 2), 2u + 3u + 2u) << "the ponytail and a lock each side";
+    EXPECT_EQ(bones(Build::Girl, 9), 2u * 3u) << "twin plaits";
+}
+
+TEST_F(HairSway, TheGirlsHairSwingsWhenSheTurnsKeepsOutOfHerHeadAndHangsAsBeforeOnceSheStands) {
+    Look look;
+    look.body = {.build = Build::Girl, .outfit = "school blazer, girls"};
+    look.head = {.build = Build::Girl, .playable = true};
+    SceneObject& girl = BuildPerson(look, "PlayerGirl");
+    girl.Get<AnimationPlayer>()->SetEnabled(false);  // Still, but for the turn.
+    const YureManager& manager = *girl.GetInChildren<YureManager>();
+    RunFrames(90);
+    const auto local = [&] {
+        std::vector<Quat> rotations;
+        for (const Ref<YureBone>& bone : manager.springBones) rotations.push_back(bone->GetTransform().LocalRotation());
+        return rotations;
+    };
+    const auto most = [](const std::vector<Quat>& a, const std::vector<Quat>& b) {
+        float degrees = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) degrees = std::max(degrees, AngleBetween(a[i], b[i]));
+        return degrees;
+    };
+    const std::vector<Quat> hanging = local();
+
+    // A quick turn about, as the stick gives one.
+    float swing = 0, deepest = 1;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame < 6) girl.transform.Turn({0, 30, 0});
+        RunFrames(1);
+        swing = std::max(swing, most(local(), hanging));
+        for (const Ref<YureBone>& bone : manager.springBones)
+            for (const Ref<YureCollider>& collider : manager.GetColliders())
+                deepest = std::min(
+                    deepest, glm::distance(bone->currTipPos, collider->GetTransform().Position()) / collider->radius);
+    }
+    EXPECT_GT(swing, 10) << "degrees out of the way it hung";
+    // A push takes a tip part of the way out: at most it presses in by a few millimetres before it is out again.
+    EXPECT_GE(deepest, 0.95f) << "no tip through the head, neck or shoulders";
+    RunFrames(150);
+    EXPECT_LT(most(local(), hanging), 0.5f) << "degrees: it hangs as it did";
+}
+
+}  // namespace
+}  // namespace kiramo::People
