@@ -38,6 +38,7 @@ constexpr StartUpTemplate kStartUpTemplates[] = {
 void RegisterContent() {
     Scenes::Register("Notice", BuildNotice);
     Scenes::Register("Title", BuildTitle);
+    Scenes::Register("CharaMake", BuildCharaMake);
     Scenes::Register("LoadGameLaunch", BuildLoadGameLaunch);
     Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);

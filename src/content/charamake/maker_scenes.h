@@ -4,6 +4,8 @@ namespace kiramo {
 
 class CharaMakeManager;
 
+/// "CharaMake": the character maker.
+void BuildCharaMake();
 /// "LoadGameLaunch": builds the made pair from what the maker saved, without showing them, and goes on to the town.
 void BuildLoadGameLaunch();
 

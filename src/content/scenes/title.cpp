@@ -77,6 +77,8 @@ void BuildTitle() {
     Of(buttons).Dock(Anchor::kBottom, {0, 60});
     Button& newGame = AddStartButton(buttons, "NewGame", "New Game", ButtonStyle::Primary);
     newGame.clicked.Bind(HandlerOf(newGame), &ButtonSetting::Button_ShowCanvasVideoAd, int{CanvasPlayVideoAd::NewGame});
+    Button& maker = AddStartButton(buttons, "CharaMake", "Make Characters", ButtonStyle::Accent);
+    maker.clicked.Bind(HandlerOf(maker), &ButtonSetting::ButtonAvator);
     Button& load = AddStartButton(buttons, "LoadGame", "Continue", ButtonStyle::Accent);
     load.clicked.Bind(HandlerOf(load), &ButtonSetting::Button_ShowCanvasVideoAd, int{CanvasPlayVideoAd::LoadGame});
     title.LoadButton = load.Object();
