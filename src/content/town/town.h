@@ -45,6 +45,9 @@ void BuildAreaTriggers(Town& town);
 /// the main camera following her, and the objects that a switch of character moves about. Hands
 /// them to `hub`.
 void AddPlayableCharacters(SystemManager& hub, const Spots& spots);
+/// Booths in the gym for the gym kit and the ballet clothes, and the pool's changing huts for the swimsuit: the made
+/// pair step in to change, and in again to change back.
+void BuildChangingSpots(SceneObject& town, const Spots& spots);
 /// Marks the made boy's and girl's own seats in class, as the sit ability knows them ("MySeatBoy", "MySeatGirl"),
 /// once nothing looks for them by their spots' names any more.
 void NameOwnSeats(const SceneObject& town);

@@ -86,6 +86,7 @@ SystemManager& BuildTownAndHub() {
     BuildTrophyToast(SceneObject::Create("CanvasTrophyMessage"));
     BuildTrophyList(SceneObject::Create("CanvasTrophy"), hub);
     TownParts::BuildTrophyTriggers(town);
+    TownParts::BuildChangingSpots(town, town.Get<TownSpots>()->spots);
     // The seats and beds that people sit and lie on.
     TownParts::BuildSeats(town, town.Get<TownSpots>()->spots);
     // The things people hold and put down: pencils, phones, lunches, drinks, the cafe's dishes, school bags.
