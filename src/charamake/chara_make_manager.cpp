@@ -483,6 +483,12 @@ bool CharaMakeManager::CanChangeAcceCloth() {
 void CharaMakeManager::SetName(std::string str) {
     const std::size_t g = static_cast<std::size_t>(Gender());
     if (g >= Cname.size()) return;
+    // A field left empty, or holding only spaces, gives the character its own name back: no one goes nameless.
+    if (str.find_first_not_of(" \t\u3000") == std::string::npos) {
+        Cname[g] = kDefaultNames[g];
+        CnameChange[g] = false;
+        return;
+    }
     Cname[g] = std::move(str);
     CnameChange[g] = true;
 }

@@ -59,8 +59,10 @@ public:
 
     /// The unlock-by-video dialog that the option buttons open for a locked option.
     Ref<SceneObject> CanvasPlayMovieUnlock;
+    /// The names the pair start with, as keys of the name table.
+    static constexpr std::array<const char*, 2> kDefaultNames{"星禾", "岚朵"};
     /// Each gender's name: a key of the name table until the player types one.
-    std::array<std::string, 2> Cname{"星禾", "岚朵"};
+    std::array<std::string, 2> Cname{kDefaultNames[0], kDefaultNames[1]};
     std::array<bool, 2> CnameChange{};
     int Slot = 0;  ///< The save slot of the maker's records.
 
@@ -136,6 +138,7 @@ public:
     bool CanChangeHairCloth();
     bool CanChangeGlassesCloth();
     bool CanChangeAcceCloth();
+    /// The name as typed; an empty one gives the default back.
     void SetName(std::string str);
     void CameraTargetToFace();
     void CameraTargetToBody();

@@ -322,7 +322,9 @@ TEST_F(Maker, TheDesignOfBothCharactersComesBackInTheLoadingScene) {
     maker.ChangeGender();
     EXPECT_EQ(maker.HairAcceNum[kBoy], 2);
     ExpectColour(FirstColour(Worn(maker.HairAcceI, maker.HairAcceNum, kBoy)), 81);
-    EXPECT_EQ(maker.Cname[kBoy], "");
+    // A name left empty is his own again.
+    EXPECT_EQ(maker.Cname[kBoy], "星禾");
+    EXPECT_FALSE(maker.CnameChange[kBoy]);
     // The girl's choices are still hers.
     EXPECT_EQ(maker.EyeColorNum[kGirl], 4);
 }

@@ -157,6 +157,14 @@ void Playthrough::Stick(const Vec2& deflection, float seconds) {
     Lift(finger);
 }
 
+void Playthrough::Swipe(const Vec2& from, const Vec2& pixels) {
+    if (from.x < 0 || from.x > 1 || from.y < 0 || from.y > 1) throw PlayError("a swipe starts on the screen");
+    Finger finger = PutDown(from * Screen::Size());
+    RunFrames(1);
+    Slide(finger, pixels);
+    Lift(finger);
+}
+
 void Playthrough::Look(const Vec2& distance) {
     const Ref<LookPad> pad = FindReachable<LookPad>([](const LookPad&) { return true; });
     if (!pad) throw PlayError("there is no look pad on screen");

@@ -57,6 +57,9 @@ public:
     void Drag(const std::string& name, const Vec2& distance);
     /// Holds the move stick over, each way from -1 to 1.
     void Stick(const Vec2& deflection, float seconds);
+    /// A finger put down on the screen, wherever it is and whatever lies there, slid and lifted. `from` is a fraction
+    /// of the screen from its bottom left; `pixels` is how far it slides.
+    void Swipe(const Vec2& from, const Vec2& pixels);
     /// Drags on the look pad.
     void Look(const Vec2& distance);
     /// Into the text field that has the keyboard.

@@ -96,6 +96,9 @@ void RunCommand(Playthrough& play, std::string_view command, Arguments arguments
         play.PlayAtRandom(Parse<std::uint64_t>(arguments.TakeLastWord()), seconds);
     } else if (command == "look") {
         play.Look(arguments.TakeLastPair());
+    } else if (command == "swipe") {
+        const Vec2 distance = arguments.TakeLastPair();
+        play.Swipe(arguments.TakeLastPair(), distance);
     } else if (command == "clock") {
         const std::string_view time = arguments.TakeLastWord();
         const std::size_t colon = time.find(':');
