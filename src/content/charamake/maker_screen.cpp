@@ -43,7 +43,7 @@ constexpr Vec3 kCameraOffset{0, 0.1f, 2.4f};
 /// What the camera looks at for the whole body, and for the face. Each lies to the screen's right of the body, so that
 /// the body stands in the left third and the lists have the rest.
 constexpr Vec3 kBodyTarget{-1.4f, 0.85f, 0};
-constexpr std::array<Vec3, 2> kFaceTargets{Vec3{-0.45f, 1.5f, -1.65f}, Vec3{-0.45f, 1.42f, -1.65f}};
+constexpr std::array<Vec3, 2> kFaceTargets{Vec3{-0.3f, 1.46f, -1.45f}, Vec3{-0.3f, 1.38f, -1.45f}};
 
 void BuildStudio() {
     SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(38, 150, 0));
