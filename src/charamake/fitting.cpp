@@ -133,8 +133,13 @@ const std::array<HairRow, 18>& HairRows() {
          Pose{{-0.011f, 0.024f, -0.021f}, {}, Vec3{0.37f}}},
         {Pose{{0, -0.02f, 0.01f}, {0, kTurned, 0}, Vec3{0.4f}}, {}, {}, Pose{}},
         {Pose{{0, -0.015f, 0}, {0, kTurned, 0}, Vec3{0.45f}}, {}, {}, Pose{}},
-        // The girl's sixth style lies as modelled on face 0; only face 1 has a row of its own.
-        {Pose{{0, -0.025f, 0.02f}, {0, kTurned, 0}, {0.38f, 0.4f, 0.38f}}, {}, {}, {}, Pose{}},
+        // The girl's sixth style lies as modelled on face 0; only face 1 has a row of its own, which follows that
+        // face as it departs from face 0.
+        {Pose{{0, -0.025f, 0.02f}, {0, kTurned, 0}, {0.38f, 0.4f, 0.38f}},
+         {},
+         {},
+         {},
+         Shifted({}, FaceShiftOf(kGirl, 1))},
         {Pose{{0, -0.011f, 0.0333f}, {0, kTurned, 0}, {0.36f, 0.39f, 0.36f}},
          Pose{{0, -0.0398f, 0.0502f}, {}, {0.4f, 0.45f, 0.48f}}, Vec3{0, -0.006f, 0.0333f},
          Pose{{0, -1.593f, 0}, {}, Vec3{0.94f}}, Pose{{0, -1.676f, -0.021f}, {}, Vec3{1}}},
