@@ -60,8 +60,8 @@ struct Head {
 };
 
 /// A rig of the gender with a maker's face on its head bone, on a neck and shoulders, lowered so that the face's
-/// origin is at kFaceHeight, and seen turned by `yaw`.
-Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float across = 0) {
+/// origin is at `faceHeight`, and seen turned by `yaw`.
+Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float faceHeight = kFaceHeight) {
     EnsureRegistered();
     const Build build = BuildOf(gender);
     SceneObject& stand = SceneObject::Create("Stand", {}, FromEuler(0, yaw, 0));
@@ -69,7 +69,7 @@ Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float 
     const People::Proportions& p = People::ProportionsOf(build);
     const Fitting::FaceFit fit = Fitting::FaceOn(gender, faceNumber, 0, kBaseBodies[gender], {});
     const float faceY = p.head + fit.position->y;
-    SceneObject& body = stand.AddChild("Body", {-across, kFaceHeight - faceY, 0});
+    SceneObject& body = stand.AddChild("Body", {0, faceHeight - faceY, 0});
     SceneObject& headBone = People::BuildRig(body, build).Find(Bone::Head)->Object();
     SceneObject& face = Templates::Spawn(FacePath(gender, faceNumber), headBone);
     face.name = "face";
@@ -82,7 +82,7 @@ Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float 
     neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
     MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
     shoulders.Move({0, p.neck - 0.06f, 0});
-    const float shelf = faceY - kFaceHeight, chestTop = p.neck - 0.06f;
+    const float shelf = faceY - faceHeight, chestTop = p.neck - 0.06f;
     MeshBuilder chest = Solids::Cylinder(1, 1, 16).Scale({p.shoulderApart * 0.8f, chestTop - shelf, 0.085f});
     chest.Move({0, shelf, 0}).Paint(kShirt);
     body.AddChild("Stand mesh")
@@ -105,8 +105,7 @@ std::vector<HairCell> HairCells(int gender) {
 
 bool AddHairPage(int gender, float turn) {
     std::vector<std::string> captions;
-    for (const HairCell& cell : HairCells(gender))
-        captions.push_back(fmt::format("hair {} face {}", cell.hair, cell.face));
+    for (const HairCell& cell : HairCells(gender)) captions.push_back(fmt::format("hair {} f{}", cell.hair, cell.face));
     return AddSheetPage({
         .name = fmt::format("maker-hair-{}{}", Name(gender),
                             turn == 0    ? ""
@@ -202,7 +201,8 @@ const bool kPiecePages = [] {
     return true;
 }();
 
-/// Each accessory on a girl with a spread of her hair styles, short and long, tied and loose.
+/// Each accessory on a girl with a spread of her hair styles, short and long, tied and loose, seen from the side it is
+/// worn on.
 constexpr int kSampleHair[] = {1, 2, 3, 4, 7, 8, 9, 13};
 const bool kAccessoriesOnHair = AddSheetPage({
     .name = "maker-accessories-hair",
@@ -216,7 +216,11 @@ const bool kAccessoriesOnHair = AddSheetPage({
         }(),
     .build = [](int index) -> SceneObject& {
         const int hair = kSampleHair[index % std::size(kSampleHair)];
-        Head head = Stand(kGirl, 0, 35);
+        const std::string_view path = kAccessoryPaths[static_cast<std::size_t>(index) / std::size(kSampleHair)];
+        // Turned to show the side the accessory is worn on.
+        const bool onTheLeft =
+            path.find("Hirahira") != path.npos || path.find("Rose") != path.npos || path.find("Hane") != path.npos;
+        Head head = Stand(kGirl, 0, onTheLeft ? -35.0f : 35.0f);
         Wear(head.face, HairPath(kGirl, hair), Fitting::HairOn(kGirl, 0, hair));
         WearAccessory(head, kGirl, 0, index / static_cast<int>(std::size(kSampleHair)));
         return head.stand;
@@ -230,21 +234,26 @@ const bool kAccessoriesOnHair = AddSheetPage({
 
 /// Close up, as near as a camera comes in a talk. The pupils of one gender share a material in the game; here each
 /// face has a copy, so that a page can show every colour at once.
-constexpr float kEyeZoom = 12;
+constexpr float kEyeZoom = 12, kEyeFaceHeight = 0.065f;
+/// A row of six for each gender's first colours and one for the rest, "as made" first.
+constexpr int kEyeColumns = 6, kEyeCellsPerGender = 2 * kEyeColumns;
 const bool kEyeColorPage = AddSheetPage({
     .name = "maker-eye-colors",
     .captions =
         [] {
             std::vector<std::string> captions;
             for (const int gender : {kGirl, kBoy})
-                for (int preset = 0; preset <= 10; ++preset)
-                    captions.push_back(
-                        fmt::format("{} {}", Name(gender), preset == 0 ? "as made" : fmt::format("colour {}", preset)));
+                for (int preset = 0; preset < kEyeCellsPerGender; ++preset)
+                    captions.push_back(preset > 10   ? ""
+                                       : preset == 0 ? fmt::format("{} as made", Name(gender))
+                                                     : fmt::format("{} colour {}", Name(gender), preset));
             return captions;
         }(),
     .build = [](int index) -> SceneObject& {
-        const int gender = index < 11 ? kGirl : kBoy, preset = index % 11;
-        Head head = Stand(gender, 0, 0, kEyeZoom);
+        const int gender = index < kEyeCellsPerGender ? kGirl : kBoy, preset = index % kEyeCellsPerGender;
+        if (preset > 10) return SceneObject::Create("Nothing");
+        Head head = Stand(gender, 0, 0, kEyeZoom, kEyeFaceHeight);
+        head.stand.FindChild("Body/Stand mesh")->Get<Model>()->SetEnabled(false);
         Model& pupils = *head.face.FindChild("pupil")->Get<Model>();
         MaterialPtr own = Materials::Make(*pupils.GetMaterial());
         if (preset > 0) {
@@ -255,9 +264,10 @@ const bool kEyeColorPage = AddSheetPage({
         Wear(head.face, HairPath(gender, 0), Fitting::HairOn(gender, 0, 0)).Get<Model>()->SetEnabled(false);
         return head.stand;
     },
-    .columns = 6,
-    .cellSize = Vec2{0.21f, 0.07f} * kEyeZoom,  // Wide, or the next face's cheek would stand in front.
-    .focusHeight = (kFaceHeight + 0.04f) * kEyeZoom,
+    .columns = kEyeColumns,
+    // Wide and tall enough for the whole face, or the next face's cheek or chin would stand in front of the eyes.
+    .cellSize = Vec2{0.21f, 0.165f} * kEyeZoom,
+    .focusHeight = 0.0825f * kEyeZoom,
 });
 }  // namespace
 

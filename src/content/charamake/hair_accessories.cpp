@@ -190,7 +190,7 @@ void FrilledRibbon(SceneObject& piece) {
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    bow.Scale(Vec3{1.4f}).Apply(PinnedAt(88, 62, 0.009f, -40));
+    bow.Scale(Vec3{1.6f}).Apply(PinnedAt(90, 50, 0.016f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -233,7 +233,7 @@ void CatClip(SceneObject& piece) {
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
     // Turned a little toward the front, where it is seen.
-    ornament.Turn({0, 25, 0}).Apply(PinnedAt(-60, 35, 0.031f, 12));
+    ornament.Turn({0, 25, 0}).Apply(PinnedAt(-60, 35, 0.034f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
@@ -272,7 +272,8 @@ void BlueRose(SceneObject& piece) {
     }
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
-    flower.Scale(Vec3{1.5f}).Apply(PinnedAt(75, 52, 0.0085f, 0));
+    // Turned a little toward the front, so that it shows there too.
+    flower.Scale(Vec3{1.8f}).Turn({0, -30, 0}).Apply(PinnedAt(75, 50, 0.014f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -312,7 +313,7 @@ void MorningGlory(SceneObject& piece) {
         Solids::Lathe({{0.0f, -0.002f}, {0.005f, 0.0f}, {0.004f, 0.006f}, {0.0f, 0.007f}}, 6).Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Apply(PinnedAt(-78, 52, 0.0065f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({0, 35, 0}).Apply(PinnedAt(-78, 52, 0.016f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
