@@ -13,34 +13,7 @@ namespace kiramo::MakerPieces {
 namespace {
 /// Between the two faces of a sheet, so that each shows only from its own side.
 constexpr float kSheetThickness = 0.0004f;
-
-Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float t) {
-    const float t2 = t * t, t3 = t2 * t;
-    return 0.5f * ((2.0f * p1) + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
-}
 }  // namespace
-
-std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, int steps, bool closed) {
-    const int count = static_cast<int>(points.size());
-    if (count < 3) return points;
-    const auto at = [&](int i) {
-        if (closed) return points[static_cast<std::size_t>((i % count + count) % count)];
-        // Past the ends, the line goes on as it left them.
-        if (i < 0) return points[0] * 2.0f - points[1];
-        if (i >= count)
-            return points[static_cast<std::size_t>(count - 1)] * 2.0f - points[static_cast<std::size_t>(count - 2)];
-        return points[static_cast<std::size_t>(i)];
-    };
-    std::vector<Vec3> line;
-    const int spans = closed ? count : count - 1;
-    for (int i = 0; i < spans; ++i)
-        for (int step = 0; step <= steps; ++step)
-            line.push_back(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2),
-                                      static_cast<float>(step) / static_cast<float>(steps + 1)));
-    if (!closed) line.push_back(points.back());
-    return line;
-}
 
 MeshBuilder Tube(const std::vector<Vec3>& path, const Vec2& radii, const Section& section) {
     return Tube(path, std::vector<Vec2>(path.size(), radii), section);

@@ -14,9 +14,6 @@ class SceneObject;
 /// People::BuildHead) on the face their fitting row was fitted to, and then carry the inverse of that row.
 namespace kiramo::MakerPieces {
 
-/// A smooth line through `points`, with `steps` points between each two: round, for a closed one, back to the start.
-std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, int steps, bool closed = false);
-
 /// How a tube is made.
 struct Section {
     int sides = 3;
