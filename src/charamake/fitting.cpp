@@ -133,8 +133,13 @@ const std::array<HairRow, 18>& HairRows() {
          Pose{{-0.011f, 0.024f, -0.021f}, {}, Vec3{0.37f}}},
         {Pose{{0, -0.02f, 0.01f}, {0, kTurned, 0}, Vec3{0.4f}}, {}, {}, Pose{}},
         {Pose{{0, -0.015f, 0}, {0, kTurned, 0}, Vec3{0.45f}}, {}, {}, Pose{}},
-        // The girl's sixth style lies as modelled on face 0; only face 1 has a row of its own.
-        {Pose{{0, -0.025f, 0.02f}, {0, kTurned, 0}, {0.38f, 0.4f, 0.38f}}, {}, {}, {}, Pose{}},
+        // The girl's sixth style lies as modelled on face 0; only face 1 has a row of its own, which follows that
+        // face as it departs from face 0.
+        {Pose{{0, -0.025f, 0.02f}, {0, kTurned, 0}, {0.38f, 0.4f, 0.38f}},
+         {},
+         {},
+         {},
+         Shifted({}, FaceShiftOf(kGirl, 1))},
         {Pose{{0, -0.011f, 0.0333f}, {0, kTurned, 0}, {0.36f, 0.39f, 0.36f}},
          Pose{{0, -0.0398f, 0.0502f}, {}, {0.4f, 0.45f, 0.48f}}, Vec3{0, -0.006f, 0.0333f},
          Pose{{0, -1.593f, 0}, {}, Vec3{0.94f}}, Pose{{0, -1.676f, -0.021f}, {}, Vec3{1}}},
@@ -176,17 +181,26 @@ const GlassesRow kHighFrames{{{0, -1.711f, 0}},
                              {{0, -1.7125f, -0.006f}, {}, {0.9f, 1, 1}},
                              {{0, -1.696f, -0.023f}}};
 /// Frames modelled large and facing the other way, with the pivot at the bridge: numbers 2 to 8.
+/// The boy's face 2, whose eyes are drawn higher, takes them as high as his eyes are over the girl's.
 const GlassesRow kBridgeFrames{{{0, 0.04f, 0.124f}, {0, kTurned, 0}, Vec3{0.34f}},
                                {{0, 0.0333f, 0.1444f}, {}, {0.36f, 0.34f, 0.34f}},
-                               {0, 0.044f, 0.124f},
+                               {0, 0.0345f, 0.124f},
                                {{0, 0.0305f, 0.1268f}, {0, kTurned, 0}, Vec3{0.34f}},
                                {{0, 0.0305f, 0.1059f}, {}, Vec3{0.34f}}};
-/// Number 4 sits a little higher and is a little smaller. Numbers 5 to 8 sit as the rest of their group.
+/// Number 4 sits a little higher and is a little smaller.
 const GlassesRow kFrames4{{{0, 0.0465f, 0.1268f}, {0, kTurned, 0}, Vec3{0.33f}},
                           {{0, 0.036f, 0.1466f}, {}, {0.36f, 0.33f, 0.33f}},
-                          {0, 0.0505f, 0.1268f},
+                          {0, 0.0404f, 0.1268f},
                           {{0, 0.0364f, 0.1268f}, {0, kTurned, 0}, Vec3{0.33f}},
                           {{0, 0.0578f, 0.12f}, {}, {0.36f, 0.33f, 0.33f}}};
+/// Numbers 5 to 8 sit on the girl's face 0 as their group, and on every other face before its eyes: the boy's are
+/// a little lower than hers, his face 1 is wider and fuller and his face 2's eyes are drawn higher, and her face 1
+/// lies higher and further back.
+const GlassesRow kFramesOwnRows{{{0, 0.0292f, 0.1268f}, {0, kTurned, 0}, Vec3{0.34f}},
+                                {{0, 0.03f, 0.1378f}, {}, {0.367f, 0.34f, 0.34f}},
+                                {0, 0.0345f, 0.1268f},
+                                {{0, 0.0305f, 0.1268f}, {0, kTurned, 0}, Vec3{0.34f}},
+                                {{0, 0.0545f, 0.108f}, {}, Vec3{0.35f}}};
 
 Pose OnFace(const GlassesRow& row, int gender, int face) {
     if (gender == kBoy) {
@@ -293,7 +307,7 @@ Pose HairOn(int gender, int face, int hair) {
 Pose GlassesOn(int gender, int face, int glasses) {
     if (glasses == 1 || glasses == 9) return OnFace(kHighFrames, gender, face);
     if (glasses < 2 || glasses > 8) return {};
-    Pose pose = OnFace(glasses == 4 ? kFrames4 : kBridgeFrames, gender, face);
+    Pose pose = OnFace(glasses == 4 ? kFrames4 : glasses >= 5 ? kFramesOwnRows : kBridgeFrames, gender, face);
     if (gender == kGirl && face == 1 && (glasses == 2 || glasses == 3 || glasses == 5 || glasses == 7))
         pose.position = {0, 0.049f, glasses == 5 ? 0.1f : 0.11f};
     return pose;

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "charamake/chara_make_tpc_manager.h"
+#include "content/charamake/maker_heads.h"
 #include "content/charamake/maker_scenes.h"
 #include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
@@ -43,6 +44,7 @@ void RegisterContent() {
     Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);
     TownParts::RegisterOutfitTemplates();
+    MakerHeads::RegisterMakerHeadTemplates();
     StartServices();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "charamake/fitting.h"
 #include "content/kits/solids.h"
 #include "content/people/drawing.h"
 
@@ -457,10 +458,10 @@ const FaceStyle& FaceStyleOf(Build build, int face) {
 }
 
 FaceSpaceShift FaceShiftOf(Build build, int face) {
-    if (build == Build::Boy && face == 1) return {{1.1f, 1.07f, 1.1f}, {0, -0.005f, 0}};
-    if (build == Build::Boy && face == 2) return {Vec3{1}, {0, 0.004f, 0}};
-    if (build == Build::Girl && face == 1) return {Vec3{1.03f}, {0, 0.021f, -0.022f}};
-    return {};
+    // The students' faces are the maker's, which the maker's fitting table says how to fit.
+    if (build != Build::Boy && build != Build::Girl) return {};
+    const Fitting::FaceShift shift = Fitting::FaceShiftOf(build == Build::Boy ? 0 : 1, face);
+    return {shift.scale, shift.offset};
 }
 
 HeadShape FaceHeadShape(Build build, int face) {
@@ -493,15 +494,16 @@ MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hai
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
-MeshPtr BuildPupilMesh(Build build, int face, const Color& iris) {
+MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
     const FaceStyle& style = FaceStyleOf(build, face);
     const FaceStyle::Eye& eye = style.eye;
     const HeadShape head = FaceHeadShape(build, face);
     // The iris stands a little high, under the lashes, as drawn eyes do.
     const Vec2 middle = eye.center + Vec2{0.02f * eye.width, 0.06f * eye.height};
     const Vec2 radii = eye.iris / 2.0f;
-    const Color rim = (iris.Shaded(0.38f)).WithAlpha(1), deep = iris.Shaded(0.5f).WithAlpha(1),
-                light = (iris * 0.62f + kWhite * 0.38f).WithAlpha(1), pupil = (iris.Shaded(0.16f)).WithAlpha(1);
+    const Color rim = (iris.Shaded(0.38f * tone)).WithAlpha(1), deep = iris.Shaded(0.5f * tone).WithAlpha(1),
+                light = (iris * 0.62f + kWhite * 0.38f).Shaded(tone).WithAlpha(1),
+                pupil = (iris.Shaded(0.16f * tone)).WithAlpha(1);
 
     Drawing drawing(kPupilShapes);
     const auto ring = [&](const Vec2& center, const Vec2& size, int sides, float depth, auto colorAt) {

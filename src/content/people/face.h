@@ -52,14 +52,17 @@ struct FaceSpaceShift {
 };
 
 const FaceStyle& FaceStyleOf(Build build, int face);
+/// For the boys and girls, the maker's (Fitting::FaceShiftOf); every other face lies in face space itself.
 FaceSpaceShift FaceShiftOf(Build build, int face);
 /// The build's head with the jaw of the face, before the shift.
 HeadShape FaceHeadShape(Build build, int face);
 
 /// The skin, eyes' whites, lids, lashes, brows, nose and mouth, with the blend shapes that head.h names.
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair);
-/// The irises with their pupils and highlights, coloured `iris`, with EyeSmall, EyeBig, EyeSlim and EyeFat.
-MeshPtr BuildPupilMesh(Build build, int face, const Color& iris);
+/// The irises with their pupils and highlights, coloured `iris`, with EyeSmall, EyeBig, EyeSlim and EyeFat. Every
+/// tone of the iris and pupil, but not the white highlights, is scaled by `tone`: at 0.5 a material's value of 2
+/// brings it back to the eye's own colour, where an eye at its full tone would wash out to white.
+MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone = 1);
 
 /// The box in face space that holds both eyes, from the lower lids to the tops of the lids, and how far forward the
 /// face is there: hair must never lie in front of it.

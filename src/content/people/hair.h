@@ -81,6 +81,8 @@ struct Placement {
 };
 
 Style StyleOf(Build build, int style);
+/// For the boys and girls, the maker's fitting table's place for the style on that face (Fitting::HairOn); everyone
+/// else wears hair as it is modelled, in face space.
 Placement PlacementOf(Build build, int style, int face);
 
 /// The hair on `head`, painted in tones of white for its material's colour to tint: a band of shine across the

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <span>
+#include <stdexcept>
 
+#include "charamake/fitting.h"
 #include "content/people/face.h"
 #include "content/people/hair.h"
 
@@ -103,58 +105,36 @@ constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.052f};
 
 struct Row {
     Style style;
-    Placement place;    ///< On face 0, and on every face of adults and the child.
-    Placement face1{};  ///< Where the game's own row for face 1 is given; else empty scale.
-    Placement face2{};
-    bool ownFace1 = false, ownFace2 = false;
 };
 
-constexpr float kTurned = 180;
-
 // The boys' styles: neat, spiky, side parted, shaggy, crew cut, curtained, long with a tail, swept back, bowl cut.
-// The offsets of 0, 3 and 7 are the game's own; the others are ours, in the same manner.
 std::vector<Row> BoyRows() {
     return {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 1),
-                                One(Back(6, -0.056f, 75, 0, 0.7f)))},
-         .place = {{0, -0.001f, 0}},
-         .face1 = {{0, -0.005f, -0.001f}, 0, Vec3{1.1f}},
-         .face2 = {{0, 0.005f, 0}},
-         .ownFace1 = true,
-         .ownFace2 = true},
+                                One(Back(6, -0.056f, 75, 0, 0.7f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Spikes(6, -55, 55, 0.16f, 0.092f, 0.012f)),
                                 One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
                                 One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.03f))),
-                   .volume = 0.004f},
-         .place = {}},
+                   .volume = 0.004f}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
-                                One(Back(6, -0.054f, 75, 0, 0.7f)))},
-         .place = {}},
+                                One(Back(6, -0.054f, 75, 0, 0.7f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
                                 Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.06f, 80, 0.012f, 0.5f))),
-                   .volume = 0.003f},
-         .place = {{0.0031f, -0.0307f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
-         .face1 = {{0.005f, -0.04f, 0.0148f}, kTurned, {0.39f, 0.4f, 0.41f}},
-         .face2 = {{0.0031f, -0.0302f, 0.0148f}, kTurned, {0.35f, 0.37f, 0.37f}},
-         .ownFace1 = true,
-         .ownFace2 = true},
+                   .volume = 0.003f}},
         {.style = {.hairline = {.front = 0.135f, .side = 0.06f, .back = -0.058f},
                    .fans =
-                       Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(5, 0.02f, 80, 0, 0.8f, 0.04f)))},
-         .place = {{0, -0.02f, 0.01f}, kTurned, Vec3{0.4f}}},
+                       Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(5, 0.02f, 80, 0, 0.8f, 0.04f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(3, 50, 0.09f, 35)), One(Fan{Bangs(3, 50, 0.09f, -35)}),
-                                Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.056f, 75, 0, 0.7f)))},
-         .place = {{0, -0.015f, 0}, kTurned, Vec3{0.45f}}},
+                                Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.056f, 75, 0, 0.7f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 70, 0.015f))),
-                   .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}},
-         .place = {{0, -0.025f, 0.02f}, kTurned, {0.38f, 0.4f, 0.38f}}},
+                   .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}}},
         {.style = {.hairline = {.front = 0.12f, .side = 0.05f, .back = -0.055f},
                    .fans = Join(One(Fan{.count = 5,
                                         .from = -40,
@@ -167,31 +147,22 @@ std::vector<Row> BoyRows() {
                                         .flick = 0.004f}),
                                 Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.052f, 80, 0, 0.7f))),
                    .tuft = true,
-                   .volume = 0.003f},
-         .place = {{0, -0.011f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
-         .face1 = {{0, -0.0398f, 0.0502f}, kTurned, {0.4f, 0.45f, 0.48f}},
-         .face2 = {{0, -0.006f, 0.0333f}, kTurned, {0.36f, 0.39f, 0.36f}},
-         .ownFace1 = true,
-         .ownFace2 = true},
+                   .volume = 0.003f}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(BluntBangs(9, 80, 0.092f)), Sides(2, 95, 120, 0.03f, 0, 1),
                                 One(Back(6, -0.03f, 60, 0, 0.75f))),
-                   .volume = 0.004f},
-         .place = {{0, -0.01f, 0.01f}, kTurned, Vec3{0.49f}}},
+                   .volume = 0.004f}},
     };
 }
 
 // The girls' styles: long straight, bob, ponytail, twin tails, pixie, side ponytail, hime cut, twin buns, top
 // knot, twin plaits, long with flicked ends, layered to the shoulders, side swept, high ponytail, low bunches,
-// one plait, half up, short bunches. The offsets of 0, 3, 6, 7 and 9 are the game's own.
+// one plait, half up, short bunches.
 std::vector<Row> GirlRows() {
     return {
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f), One(Back(7, -0.36f, 85, 0, 0, 0.08f)))},
-         .place = {{-0.003f, 0.0538f, -0.0041f}, 0, Vec3{0.95f}},
-         .face1 = {{-0.003f, 0.0783f, -0.0351f}},
-         .ownFace1 = true},
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
+                                One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(BluntBangs(7, 62, 0.082f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
                                 Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.062f)}))}},
@@ -204,10 +175,7 @@ std::vector<Row> GirlRows() {
                                 One(Back(5, -0.03f, 75, 0, 0.6f, 0.05f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
-                   .volume = 0.003f},
-         .place = {{-0.011f, 0.005f, 0}, kTurned, {0.36f, 0.37f, 0.37f}},
-         .face1 = {{-0.011f, 0.024f, -0.021f}, kTurned, Vec3{0.37f}},
-         .ownFace1 = true},
+                   .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(5, 56, 0.094f, 32)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
                                 One(Back(6, -0.02f, 80, 0, 0.75f))),
@@ -222,10 +190,7 @@ std::vector<Row> GirlRows() {
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 58, 0.086f)), Sides(1, 75, 75, -0.05f), One(Back(6, -0.03f, 80, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
-                            {.around = -135, .y = 0.15f, .radius = 0.032f}}},
-         .place = {{0, -1.593f, 0}, 0, Vec3{0.94f}},
-         .face1 = {{0, -1.676f, -0.021f}},
-         .ownFace1 = true},
+                            {.around = -135, .y = 0.15f, .radius = 0.032f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(6, 55, 0.085f, 18)), Sides(1, 74, 74, -0.03f), One(Back(6, 0.0f, 80, 0, 0.8f))),
@@ -236,10 +201,7 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
-              .volume = 0.008f},
-         .place = {{0, -0.1f, 0}},
-         .face1 = {{0, -0.0729f, -0.01f}, 0, {1.1f, 1, 1.1f}},
-         .ownFace1 = true},
+              .volume = 0.008f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
@@ -262,19 +224,16 @@ std::vector<Row> GirlRows() {
              {.hairline = kGirlLine,
               .fans = Join(One(Bangs(6, 58, 0.08f, -10)), Sides(1, 76, 76, -0.06f), One(Back(6, -0.02f, 80, 0, 0.7f))),
               .tails =
-                  {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}},
-         .place = {{0, -1.25f, 0}}},
+                  {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85, 0, 0, 0.078f))),
-                   .tails = {{.around = 180, .y = 0.13f, .length = 0.1f, .width = 0.036f, .outward = 0.015f}}},
-         .place = {{0, -1.45f, 0}}},
+                   .tails = {{.around = 180, .y = 0.13f, .length = 0.1f, .width = 0.036f, .outward = 0.015f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans =
                        Join(One(Bangs(7, 60, 0.082f, 6)), Sides(1, 76, 76, -0.04f), One(Back(6, -0.02f, 80, 0, 0.7f))),
                    .tails = {{.around = 102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
-                             {.around = -102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}},
-         .place = {{0, -1.7f, 0}, 0, Vec3{0.97f}}},
+                             {.around = -102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}}},
     };
 }
 
@@ -336,11 +295,6 @@ std::vector<Row> RowsOf(Build build) {
     }
     return BoyRows();
 }
-
-/// The placement on face 0, carried into the face's own space.
-Placement Shifted(const Placement& place, const FaceSpaceShift& shift) {
-    return {place.position * shift.scale + shift.offset, place.yaw, place.scale * shift.scale};
-}
 }  // namespace
 
 Style StyleOf(Build build, int style) {
@@ -348,10 +302,12 @@ Style StyleOf(Build build, int style) {
 }
 
 Placement PlacementOf(Build build, int style, int face) {
-    const Row row = RowsOf(build).at(style);
-    if (face == 1 && row.ownFace1) return row.face1;
-    if (face == 2 && row.ownFace2) return row.face2;
-    return Shifted(row.place, FaceShiftOf(build, face));
+    if (style < 0 || style >= HairStyleCount(build)) throw std::out_of_range("no such hair style");
+    // The students' hair is the maker's, which the maker's fitting table places; it turns hair only about the
+    // vertical.
+    if (build != Build::Boy && build != Build::Girl) return {};
+    const Fitting::Pose pose = Fitting::HairOn(build == Build::Boy ? 0 : 1, face, style);
+    return {pose.position, pose.euler.y, pose.scale};
 }
 
 }  // namespace kiramo::People::Hair

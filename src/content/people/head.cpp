@@ -11,11 +11,16 @@
 namespace kiramo::People {
 
 namespace {
+/// The playable pair's irises are painted at half their tone under a material that starts at value 2: the maker's
+/// eye colours set the value to 1 for a deeper colour or 2 for a bright one, and never wash the iris out to white.
+constexpr float kPlayableIrisTone = 0.5f, kPlayableIrisValue = 2;
+
 MaterialPtr PupilMaterial(const HeadLook& look) {
     const bool female = IsFemale(look.build);
     const char* name = look.playable ? (female ? "Pupils of the playable girl" : "Pupils of the playable boy")
                                      : (female ? "Pupils of women and girls" : "Pupils of men and boys");
-    return Materials::Named(name, {.recolor = Material::Recolor{}, .shading = Material::Shading::Figure});
+    const Material::Recolor recolor{.value = look.playable ? kPlayableIrisValue : 1};
+    return Materials::Named(name, {.recolor = recolor, .shading = Material::Shading::Figure});
 }
 
 void Check(int value, int count, const char* what) {
@@ -36,13 +41,25 @@ SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look) {
     const FacePlace place = BaseFacePlace(look.build, look.face);
     SceneObject& face = headBone.AddChild("face", place.position);
     face.transform.SetLocalScale(Vec3{place.scale});
-    face.Add<Model>(BuildFaceMesh(look.build, look.face, look.skin, look.hairColor),
-                    Materials::Named("Faces", {.shading = Material::Shading::Figure}));
-    face.AddChild("pupil").Add<Model>(BuildPupilMesh(look.build, look.face, look.eyes), PupilMaterial(look));
+    FurnishFace(face, look);
 
     const Hair::Placement placement = Hair::PlacementOf(look.build, look.hair, look.face);
     SceneObject& hair = face.AddChild("hair", placement.position, FromEuler(0, placement.yaw, 0));
     hair.transform.SetLocalScale(placement.scale);
+    GrowHair(hair, look);
+    return face;
+}
+
+void FurnishFace(SceneObject& face, const HeadLook& look) {
+    Check(look.face, FaceCount(look.build), "no such face");
+    face.Add<Model>(BuildFaceMesh(look.build, look.face, look.skin, look.hairColor),
+                    Materials::Named("Faces", {.shading = Material::Shading::Figure}));
+    const float tone = look.playable ? kPlayableIrisTone : 1;
+    face.AddChild("pupil").Add<Model>(BuildPupilMesh(look.build, look.face, look.eyes, tone), PupilMaterial(look));
+}
+
+MaterialPtr GrowHair(SceneObject& hair, const HeadLook& look) {
+    Check(look.hair, HairStyleCount(look.build), "no such hair style");
     const Mat4 toHair = glm::inverse(Hair::PlacementOf(look.build, look.hair, 0).Matrix());
     const HeadShape shape = HeadShape::Of(look.build);
     const Hair::Style style = Hair::StyleOf(look.build, look.hair);
@@ -50,13 +67,13 @@ SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look) {
     if (look.playable) {
         Hair::SwayingHair swaying = Hair::GrowSwaying(shape, style);
         swaying.mesh.Apply(toHair);
-        AddSwayingHair(hair, std::move(swaying), toHair, std::move(hairMaterial));
+        AddSwayingHair(hair, std::move(swaying), toHair, hairMaterial);
     } else {
         MeshBuilder locks = Hair::Grow(shape, style);
         locks.Apply(toHair);
-        hair.Add<Model>(locks.Build(), std::move(hairMaterial));
+        hair.Add<Model>(locks.Build(), hairMaterial);
     }
-    return face;
+    return hairMaterial;
 }
 
 }  // namespace kiramo::People

@@ -4,6 +4,7 @@
 
 #include "content/people/rig.h"
 #include "platform/math/color.h"
+#include "platform/render/material.h"
 
 namespace kiramo {
 class SceneObject;
@@ -68,7 +69,17 @@ FacePlace BaseFacePlace(Build build, int face);
 /// town's stands still. Hair, like the face, is coloured
 /// through the vertices in tones of white for its material to tint, and brows take a darker shade of the hair.
 ///
+/// The playable characters' irises are painted at half their tone under a value of 2, so that the maker can set the
+/// value to 1 for a deep colour or 2 for a bright one, and never wash them out to white.
+///
 /// Throws std::out_of_range for a face or hair that the build does not have.
 SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look);
+
+/// What BuildHead puts on "face" itself: the face's model and its child "pupil", but no hair.
+void FurnishFace(SceneObject& face, const HeadLook& look);
+/// What BuildHead puts on "hair": the style's locks, made for face 0 of the build, swaying for a playable character,
+/// and a material of its own in the hair's colour, which it returns. Standing at Hair::PlacementOf(build, style, face)
+/// under a face, it lands on it.
+MaterialPtr GrowHair(SceneObject& hair, const HeadLook& look);
 
 }  // namespace kiramo::People

@@ -1,0 +1,425 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "charamake/fitting.h"
+#include "content/charamake/piece_kit.h"
+#include "content/charamake/pieces.h"
+#include "content/kits/solids.h"
+#include "content/people/head_shape.h"
+#include "platform/scene/scene_object.h"
+
+// Seven hair accessories, each modelled on the girl's face 0 and her hair, in face space. They are pinned where most
+// of her styles lie thin and close over the skull, a centimetre or two out, so that on a fuller style they sit a
+// little into the hair rather than stand off it. The boy wears them where she does, and his head is lower and a
+// little narrower above the brows: those that fit every face alike are pinned half his difference into her hair,
+// so that on him they stand no further off his than they sink into hers.
+
+namespace kiramo::MakerPieces {
+
+namespace {
+using People::HeadShape;
+
+constexpr int kGirl = 1;
+/// The middle of the skull, from which "out" is found.
+constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+
+const HeadShape& GirlsHead() {
+    static const HeadShape head = HeadShape::Of(People::Build::Girl);
+    return head;
+}
+
+/// Where a line from `origin` along `direction` leaves the girl's skull, and `outward` metres on.
+Vec3 OutFrom(const Vec3& origin, const Vec3& direction, float outward) {
+    const Vec3 way = glm::normalize(direction);
+    float inside = 0, outside = 0.4f;
+    for (int step = 0; step < 30; ++step) {
+        const float middle = (inside + outside) / 2;
+        (GirlsHead().Contains(origin + way * middle) ? inside : outside) = middle;
+    }
+    return origin + way * (outside + outward);
+}
+
+/// The point `outward` metres off the girl's skull, `around` degrees round from the front toward +x and `up` degrees
+/// up from the middle of the skull.
+Vec3 OnHead(float around, float up, float outward) {
+    const float a = Radians(around), e = Radians(up);
+    return OutFrom(kSkullMiddle, {std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e)}, outward);
+}
+
+/// A place on the head to build on: its x runs along the head, its y up it, its z straight out of it, and `roll` turns
+/// it about its z.
+Mat4 PinnedAt(float around, float up, float outward, float roll = 0) {
+    const Vec3 at = OnHead(around, up, outward);
+    const Vec3 out = glm::normalize(at - kSkullMiddle);
+    const Vec3 along = glm::normalize(glm::cross(kUp, out));
+    const Vec3 upward = glm::cross(out, along);
+    Mat4 frame(1);
+    frame[0] = Vec4(along, 0);
+    frame[1] = Vec4(upward, 0);
+    frame[2] = Vec4(out, 0);
+    frame[3] = Vec4(at, 1);
+    return frame * Compose({}, FromEuler(0, 0, roll));
+}
+
+/// Tones of white from `base` at the middle to 1 at `reach` from it, for a material's colour to tint.
+std::function<Color(const Vec3&)> Fading(float base, float reach, const Vec3& middle = {}) {
+    return [=](const Vec3& at) {
+        const float t = std::clamp(glm::length(at - middle) / reach, 0.0f, 1.0f);
+        const float tone = base + (1 - base) * t;
+        return Color{tone, tone, tone, 1};
+    };
+}
+
+std::vector<Vec2> PetalOutline(float length, float width, int points = 7) {
+    std::vector<Vec2> outline;
+    for (int i = 0; i < points; ++i) {
+        const float t = kPi * static_cast<float>(i) / static_cast<float>(points - 1);
+        // From the root's one side, round the tip, to its other side; broadest two thirds of the way out.
+        const float along = length * (0.5f - 0.5f * std::cos(t));
+        const float across = width * 0.5f * std::sin(t) * (0.55f + 0.45f * std::sin(t * 0.8f));
+        outline.push_back({i < points / 2 ? across : -across, along});
+    }
+    std::reverse(outline.begin() + points / 2, outline.end());
+    return outline;
+}
+
+/// A leaf pointing up its y, with a fold down its middle.
+MeshBuilder Leaf(float length, float width) {
+    std::vector<Vec2> outline;
+    constexpr int kSide = 4;
+    for (int i = 0; i <= kSide; ++i) {
+        const float t = static_cast<float>(i) / kSide;
+        outline.push_back({width * 0.5f * std::sin(kPi * t) * (1.2f - 0.5f * t), length * t});
+    }
+    for (int i = kSide - 1; i > 0; --i)
+        outline.push_back({-outline[static_cast<std::size_t>(i)].x, outline[static_cast<std::size_t>(i)].y});
+    MeshBuilder leaf = Sheet(outline, -40.0f);
+    leaf.Paint([length](const Vec3& at) {
+        const float vein = std::abs(at.x) < 0.0012f ? 0.78f : 1.0f;
+        const float tone = (0.8f + 0.2f * std::clamp(at.y / length, 0.0f, 1.0f)) * vein;
+        return Color{tone, tone, tone, 1};
+    });
+    return leaf;
+}
+
+// --- The straw hat ------------------------------------------------------------------------------------------------
+
+/// A wide straw hat worn a little back on the head, its band of ribbon round the crown. Its opening rests on the
+/// hair a little above the brows in front and low at the back, and its crown stands clear of the highest style.
+void StrawHat(SceneObject& piece) {
+    // Flared toward the band, where the fullest faces and styles need the room.
+    constexpr float kOpening = 0.138f;
+    MeshBuilder straw = Solids::Lathe({{0.25f, -0.016f},
+                                       {0.235f, -0.007f},
+                                       {0.2f, -0.001f},
+                                       {0.16f, 0.002f},
+                                       {kOpening, 0.006f},
+                                       {0.134f, 0.03f},
+                                       {0.13f, 0.065f},
+                                       {0.118f, 0.09f},
+                                       {0.095f, 0.106f},
+                                       {0.05f, 0.115f},
+                                       {0, 0.117f}},
+                                      16, 40);
+    // Woven rings, lighter and darker in turn, and a little darker toward the edge of the brim.
+    straw.Paint([](const Vec3& at) {
+        const float radius = std::hypot(at.x, at.z);
+        const float weave = std::fmod(at.y * 160 + radius * 140, 2.0f) < 1 ? 1.0f : 0.9f;
+        const float tone = weave * (radius > 0.13f ? 1.0f - (radius - 0.13f) * 1.4f : 1.0f);
+        return Color{tone, tone, tone, 1};
+    });
+    MeshBuilder band = Solids::Lathe({{kOpening + 0.0025f, 0.006f}, {0.134f + 0.0025f, 0.026f}}, 16);
+    // A bow at the side of the band.
+    MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
+    bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
+    bow.Append(Solids::Sphere(0.005f, 6, 4).Move({0, 0.016f, 0}));
+    bow.Turn({0, 90, 0}).Move({kOpening + 0.004f, 0, 0}).Turn({0, -20, 0});
+    band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
+    MeshBuilder hat = straw.Append(band);
+    // Back on the head: the front raised a little.
+    hat.Scale({1, 1, 1.05f}).Turn({-8, 0, 0}).Move({0, 0.12f, 0.0f});
+    Bake(hat, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(piece, hat, {{78, Material::Blend::Opaque, true}, {13, Material::Blend::Opaque, true}});
+}
+
+// --- The frilled ribbon -------------------------------------------------------------------------------------------
+
+/// A blue ribbon bow over the top of one side of the head, its loops and tails edged with a white frill.
+void FrilledRibbon(SceneObject& piece) {
+    constexpr float kFrill = 0.0014f, kHalfWidth = 0.0075f, kLoop = 0.044f;
+    /// The loops' middle, out from the hair, and how far their front and back lie from it.
+    constexpr float kMiddle = 0.006f, kBulge = 0.0035f, kFront = kMiddle + kBulge;
+    constexpr int kPoints = 8;
+    MeshBuilder ribbon, frill;
+    for (const float side : {1.0f, -1.0f}) {
+        // A loop out to one side: out along the front from the knot, round its end and back behind, the ribbon's
+        // breadth across it and broader at its end.
+        std::vector<Vec3> loop;
+        std::vector<Vec2> radii;
+        for (int i = 0; i < kPoints; ++i) {
+            const float t = 2 * kPi * static_cast<float>(i) / kPoints;
+            const float out = 0.5f - 0.5f * std::cos(t);
+            loop.push_back({side * kLoop * out, 0.004f * out, kMiddle + kBulge * std::sin(t)});
+            radii.push_back({0.0011f, kHalfWidth * (0.7f + 0.6f * out)});
+        }
+        ribbon.Append(Tube(loop, radii, {.sides = 4, .up = kUp, .closed = true}));
+        // Frills along the front of the loop, top and bottom, waving out and in.
+        for (const float edge : {1.0f, -1.0f}) {
+            std::vector<Vec3> wave;
+            for (int i = 0; i <= 6; ++i) {
+                const float out = static_cast<float>(i) / 6;
+                const float breadth =
+                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) + (i % 2 == 0 ? 0.0022f : 0.0006f);
+                const float along = 0.12f + 0.82f * out;
+                const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along));
+                wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0012f});
+            }
+            frill.Append(Tube(wave, Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
+        }
+        // A tail hanging down and out, cut in a V, edged the same.
+        MeshBuilder tail = Sheet({{-0.006f, 0}, {-0.004f, -0.036f}, {0.0f, -0.028f}, {0.008f, -0.033f}, {0.006f, 0}});
+        tail.Turn({0, 0, side * 28}).Move({side * 0.003f, -0.004f, kFront - 0.001f});
+        ribbon.Append(tail);
+        frill.Append(Tube({{side * 0.0088f, -0.0065f, kFront - 0.0004f}, {side * 0.0228f, -0.034f, kFront - 0.0004f}},
+                          Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
+    }
+    ribbon.Append(Solids::Sphere(1, 6, 4).Scale({0.0075f, 0.0095f, 0.005f}).Move({0, 0.001f, kFront}));
+    ribbon.Paint(Fading(0.78f, 0.04f));
+    frill.Paint(kWhite).SetSection(1);
+    MeshBuilder bow = ribbon.Append(frill);
+    bow.Scale(Vec3{1.6f}).Apply(PinnedAt(90, 50, 0.016f, -35));
+    Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
+}
+
+// --- The cat clip -------------------------------------------------------------------------------------------------
+
+/// A hair clip with a cat's face, at the side of the fringe.
+void CatClip(SceneObject& piece) {
+    constexpr int kRound = 14;
+    constexpr float kRadius = 0.017f;
+    std::vector<Vec2> head;
+    for (int i = 0; i < kRound; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kRound;
+        head.push_back({kRadius * 1.1f * std::sin(angle), kRadius * 0.92f * std::cos(angle)});
+        // A pointed ear after the first point on each side of the top.
+        if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
+        if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
+    }
+    MeshBuilder cat = Solids::Extrude(head, 0.004f).Move({0, 0, 0.002f});
+    cat.Paint(kWhite);
+    // The face, drawn a little in front: eyes, nose and cheeks.
+    MeshBuilder face;
+    for (const float side : {1.0f, -1.0f}) {
+        face.Append(Solids::Polygon({{0, 0.0022f}, {0.0016f, 0}, {0, -0.0022f}, {-0.0016f, 0}})
+                        .Scale({1, 1, -1})
+                        .Move({side * 0.0045f, 0.001f, 0.0042f})
+                        .Paint(Color::Hex(0x2A2026)));
+        face.Append(Solids::Polygon({{0, 0.0014f}, {0.0018f, 0}, {0, -0.0014f}, {-0.0018f, 0}})
+                        .Scale({1, 1, -1})
+                        .Move({side * 0.0075f, -0.0035f, 0.0042f})
+                        .Paint(Color::Hex(0xFFB6C1)));
+    }
+    face.Append(Solids::Polygon({{-0.0014f, 0.0008f}, {0.0014f, 0.0008f}, {0, -0.0008f}})
+                    .Scale({1, 1, -1})
+                    .Move({0, -0.0018f, 0.0042f})
+                    .Paint(Color::Hex(0xE07088)));
+    cat.Append(face);
+    // The clip behind, along the hair.
+    MeshBuilder clip = Solids::BevelledCuboid({0.038f, 0.005f, 0.002f}, 0.0008f).Move({-0.009f, -0.002f, 0.0f});
+    clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
+    MeshBuilder ornament = cat.Append(clip);
+    // Turned a little toward the front, where it is seen.
+    ornament.Turn({0, 25, 0}).Apply(PinnedAt(-60, 35, 0.034f, 12));
+    Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(piece, ornament, {{24}, {3}});
+}
+
+// --- The blue rose ------------------------------------------------------------------------------------------------
+
+/// A blue rose over the ear, with two leaves.
+void BlueRose(SceneObject& piece) {
+    MeshBuilder rose;
+    struct Ring {
+        int petals;
+        float length, width, tilt, lift, turn;
+    };
+    // From the bud outward, each ring of petals longer, wider and more open than the last.
+    const Ring rings[] = {
+        {3, 0.009f, 0.011f, 18, 0.011f, 0}, {5, 0.013f, 0.014f, 45, 0.007f, 20}, {5, 0.017f, 0.017f, 72, 0.003f, 52}};
+    for (const Ring& ring : rings)
+        for (int i = 0; i < ring.petals; ++i) {
+            // A cupped petal along +y, stood up from the hair toward the rose's axis, z, and opened by its tilt.
+            MeshBuilder petal = Sheet(PetalOutline(ring.length, ring.width), 60.0f, 0.0f);
+            petal.Paint(Fading(0.7f, ring.length, {0, 0, 0}));
+            petal.Turn({90 - ring.tilt, 0, 0}).Move({0, 0, ring.lift});
+            rose.Append(
+                petal.Turn({0, 0, ring.turn + 360.0f * static_cast<float>(i) / static_cast<float>(ring.petals)}));
+        }
+    rose.Append(Solids::Sphere(1, 6, 4)
+                    .Scale({0.006f, 0.006f, 0.008f})
+                    .Move({0, 0, 0.012f})
+                    .Paint(Color{0.72f, 0.72f, 0.72f, 1}));
+    MeshBuilder leaves;
+    for (const float side : {1.0f, -1.0f}) {
+        // Flat on the hair, peeping out below the rose on either side.
+        MeshBuilder leaf = Leaf(0.026f, 0.014f);
+        leaf.Turn({-12, 0, 180 + side * 55}).Move({0, 0, 0.002f});
+        leaves.Append(leaf);
+    }
+    leaves.SetSection(1);
+    MeshBuilder flower = rose.Append(leaves);
+    // Turned a little toward the front, so that it shows there too.
+    flower.Scale(Vec3{1.8f}).Turn({0, -30, 0}).Apply(PinnedAt(75, 50, 0.014f, 0));
+    Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
+}
+
+// --- The morning glory --------------------------------------------------------------------------------------------
+
+/// A morning glory on the other side: a trumpet of five soft lobes with a white throat and a star down its middle,
+/// and a heart-shaped leaf.
+void MorningGlory(SceneObject& piece) {
+    constexpr int kSides = 15;
+    const struct {
+        float radius, height;
+    } profile[] = {{0.003f, 0.0f}, {0.005f, 0.012f}, {0.011f, 0.019f}, {0.02f, 0.023f}, {0.026f, 0.024f}};
+    std::vector<std::vector<Vec3>> rings;
+    for (const auto& [radius, height] : profile) {
+        std::vector<Vec3> ring;
+        for (int i = 0; i < kSides; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / kSides;
+            const float lobe = radius > 0.015f ? 1 + 0.09f * std::cos(5 * angle) : 1;
+            ring.push_back({radius * lobe * std::sin(angle), radius * lobe * std::cos(angle), height});
+        }
+        rings.push_back(std::move(ring));
+    }
+    // A white throat, and the flower's colour out to the lobes, darker down the five bands of a star.
+    MeshBuilder throat = Solids::Loft({rings[0], rings[1], rings[2]}, Solids::Ends::Open, 80);
+    throat.Paint(Fading(0.8f, 0.011f)).SetSection(1);
+    MeshBuilder trumpet = Solids::Loft({rings[2], rings[3], rings[4]}, Solids::Ends::Open, 80);
+    trumpet.Paint([](const Vec3& at) {
+        const float angle = std::atan2(at.x, at.y);
+        const float tone = std::abs(std::sin(2.5f * angle)) < 0.25f ? 0.78f : 1.0f;
+        return Color{tone, tone, tone, 1};
+    });
+    trumpet.Append(throat);
+    MeshBuilder green = Leaf(0.03f, 0.024f);
+    green.Turn({-10, 0, 200}).Move({0.006f, -0.006f, 0.001f});
+    green.Append(
+        Solids::Lathe({{0.0f, -0.002f}, {0.005f, 0.0f}, {0.004f, 0.006f}, {0.0f, 0.007f}}, 6).Turn({90, 0, 0}));
+    green.SetSection(2);
+    MeshBuilder flower = trumpet.Append(green);
+    flower.Scale(Vec3{1.25f}).Turn({0, 35, 0}).Apply(PinnedAt(-78, 52, 0.016f, 20));
+    Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(
+        piece, flower,
+        {{73, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}, {43, Material::Blend::Opaque, true}});
+}
+
+// --- The feather --------------------------------------------------------------------------------------------------
+
+/// A long feather tucked in above the ear, sweeping up and back, on a red bead.
+void Feather(SceneObject& piece) {
+    constexpr float kLength = 0.13f, kWidth = 0.034f;
+    constexpr float kCurl = 2.2f;  ///< How far back it bends, for the square of its length.
+    std::vector<Vec2> outline;
+    constexpr int kSide = 7;
+    for (int i = 0; i <= kSide; ++i) {
+        const float t = static_cast<float>(i) / kSide;
+        // Narrow at the quill, broadest past the middle, and round at the tip, a little wider on one side.
+        const float across = kWidth * 0.5f * std::pow(std::max(std::sin(kPi * std::min(t * 1.05f, 1.0f)), 0.0f), 0.7f);
+        outline.push_back({across * 1.1f, kLength * t});
+    }
+    for (int i = kSide - 1; i > 0; --i)
+        outline.push_back({-outline[static_cast<std::size_t>(i)].x * 0.8f, outline[static_cast<std::size_t>(i)].y});
+    MeshBuilder vane = Sheet(outline, -4.0f);
+    vane.Paint([](const Vec3& at) {
+        // Barbs: bands slanting away from the quill, and a darker tip.
+        const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.9f;
+        const float tip = at.y > kLength * 0.75f ? 0.85f : 1.0f;
+        const float tone = barbs * tip;
+        return Color{tone, tone, tone, 1};
+    });
+    // Curving back a little toward its tip.
+    vane.Edit([](Vertex& v) { v.position.z -= kCurl * v.position.y * v.position.y; });
+    vane.Smooth(50);
+    MeshBuilder quill = Tube({{0, -0.008f, 0.0f},
+                              {0, 0.045f, -kCurl * 0.045f * 0.045f},
+                              {0, 0.09f, -kCurl * 0.09f * 0.09f},
+                              {0, kLength, -kCurl * kLength * kLength}},
+                             Vec2{0.0012f, 0.0012f});
+    quill.Paint(Color{0.9f, 0.9f, 0.9f, 1});
+    MeshBuilder bead =
+        Solids::Sphere(0.0042f, 8, 5).Move({0, -0.004f, 0.001f}).Paint(Fading(0.8f, 0.004f)).SetSection(1);
+    MeshBuilder feather = vane.Append(quill).Append(bead);
+    // Leaning back, and standing off the hair toward its tip.
+    feather.Turn({30, 0, -62}).Move({0, 0, 0.001f});
+    feather.Apply(PinnedAt(88, 38, 0.014f, 0));
+    Bake(feather, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(piece, feather, {{5, Material::Blend::Opaque, true}, {13}});
+}
+
+// --- The cat's ears -----------------------------------------------------------------------------------------------
+
+/// A headband over the crown from ear to ear, with a cat's ears standing up on it.
+void CatEars(SceneObject& piece) {
+    // Further off over the crown than at its ends over the ears: the rows that carry it to the boy and to her face 1
+    // lower it there.
+    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.028f, kEndClearance = 0.02f;
+    const Vec3 middle{0, 0.05f, kBandPlaneZ};
+    std::vector<Vec3> band;
+    for (int i = 0; i <= 10; ++i) {
+        // Over the head in the band's plane, from above one ear to above the other.
+        const float t = Radians(-76 + 152 * static_cast<float>(i) / 10);
+        band.push_back(OutFrom(middle, {std::sin(t), std::cos(t), 0},
+                               kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t)));
+    }
+    MeshBuilder outer = Tube(band, Vec2{0.0045f, 0.0018f}, {.sides = 4, .up = {0, 0, 1}});
+    MeshBuilder inner;
+    for (const float side : {1.0f, -1.0f}) {
+        // An ear: a rounded triangle, thick at its root, leaning out a little.
+        const std::vector<Vec2> shape{{-0.022f, 0},    {0.022f, 0},       {0.013f, 0.028f},
+                                      {0.003f, 0.05f}, {-0.005f, 0.044f}, {-0.017f, 0.02f}};
+        MeshBuilder ear = Solids::Extrude(shape, 0.007f, 40);
+        MeshBuilder pink =
+            Sheet({{-0.014f, 0.0f}, {0.014f, 0.0f}, {0.008f, 0.022f}, {0.002f, 0.036f}, {-0.011f, 0.015f}});
+        pink.Move({0, 0, 0.0038f});
+        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance - 0.006f);
+        const auto place = [&](MeshBuilder& part) {
+            part.Scale(Vec3{1.25f});
+            if (side < 0) part.Scale({-1, 1, 1});
+            part.Turn({-8, 0, -side * 32}).Move(root);
+        };
+        place(ear);
+        place(pink);
+        outer.Append(ear);
+        inner.Append(pink);
+    }
+    outer.Paint(Fading(0.8f, 0.05f, {0, 0.2f, 0}));
+    inner.Paint(kWhite).SetSection(1);
+    MeshBuilder headband = outer.Append(inner);
+    Bake(headband, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    Furnish(piece, headband, {{2}, {15, Material::Blend::Opaque, true}});
+}
+
+/// The word in an accessory's name that says which it is, as the fitting rows know them.
+const std::map<std::string_view, void (*)(SceneObject&)>& Makers() {
+    static const std::map<std::string_view, void (*)(SceneObject&)> makers{
+        {"Mugiwara", StrawHat}, {"HirahiraBlue", FrilledRibbon}, {"_HairCat", CatClip},
+        {"RoseBlue", BlueRose}, {"Asagao", MorningGlory},        {"_Hane", Feather},
+        {"CatEar", CatEars}};
+    return makers;
+}
+}  // namespace
+
+void FurnishAccessory(SceneObject& accessory) {
+    for (const auto& [word, make] : Makers())
+        if (accessory.name.find(word) != std::string::npos) return make(accessory);
+    throw std::invalid_argument("no hair accessory is called " + accessory.name);
+}
+
+}  // namespace kiramo::MakerPieces

@@ -1,0 +1,266 @@
+#include "content/charamake/maker_heads.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "charamake/fitting.h"
+#include "charamake/material_change_color_info.h"
+#include "charamake/palette.h"
+#include "content/charamake/pieces.h"
+#include "content/people/face.h"
+#include "content/people/head.h"
+#include "content/people/head_shape.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "support/fixtures.h"
+
+namespace kiramo::MakerHeads {
+namespace {
+
+using People::Build;
+
+class MakerHeadsTest : public EngineTest {
+protected:
+    MakerHeadsTest() { RegisterMakerHeadTemplates(); }
+
+    /// The template itself, which every copy the maker makes is like.
+    static SceneObject& Template(std::string_view path) {
+        const Ref<SceneObject> found = Templates::Find(path);
+        if (!found) throw std::logic_error("no template " + std::string(path));
+        return *found;
+    }
+};
+
+constexpr int kGlassesBudget = 300, kAccessoryBudget = 400, kHeadBudget = 1250;
+/// In face space, behind the backs of the ears.
+constexpr float kBehindTheEars = -0.016f;
+/// How far the fullest styles stand over the skull, over the crown and the upper sides.
+constexpr float kFullestHair = 0.045f;
+
+Build BuildOf(int gender) {
+    return gender == kBoy ? Build::Boy : Build::Girl;
+}
+
+int Triangles(const SceneObject& object) {
+    return static_cast<int>(object.Get<Model>()->GetMesh()->indices.size() / 3);
+}
+
+std::vector<std::string> PiecePaths() {
+    std::vector<std::string> paths;
+    for (const int gender : {kBoy, kGirl})
+        for (int hair = 0; hair < HairCount(gender); ++hair) paths.push_back(HairPath(gender, hair));
+    for (int number = 1; number <= kGlassesCount; ++number) paths.push_back(GlassesPath(number));
+    for (const std::string_view path : kAccessoryPaths) paths.emplace_back(path);
+    return paths;
+}
+
+/// Every face and every piece that goes on a face.
+struct Worn {
+    int gender, face;
+};
+std::vector<Worn> AllFaces() {
+    std::vector<Worn> faces;
+    for (const int gender : {kBoy, kGirl})
+        for (int face = 0; face < FaceCount(gender); ++face) faces.push_back({gender, face});
+    return faces;
+}
+
+/// The mesh's points, or those of one section, where `row` puts them under the face: in the face's own space.
+std::vector<Vec3> OnFace(const SceneObject& piece, const Fitting::Pose& row, std::optional<int> section = {}) {
+    const Mesh& mesh = *piece.Get<Model>()->GetMesh();
+    const Mat4 matrix = row.Matrix();
+    std::vector<Vec3> points;
+    if (!section) {
+        for (const Vertex& vertex : mesh.vertices) points.push_back(ApplyToPoint(matrix, vertex.position));
+        return points;
+    }
+    const Mesh::IndexRange range = mesh.Section(*section);
+    std::set<std::uint32_t> used(mesh.indices.begin() + range.first, mesh.indices.begin() + range.first + range.count);
+    for (const std::uint32_t index : used) points.push_back(ApplyToPoint(matrix, mesh.vertices[index].position));
+    return points;
+}
+
+/// How far a point of a face's own space lies outside that face's skull, along the line from the skull's middle.
+float OffSkull(const Worn& worn, const Vec3& onFace) {
+    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+    const People::FaceSpaceShift shift = People::FaceShiftOf(BuildOf(worn.gender), worn.face);
+    const People::HeadShape head = People::FaceHeadShape(BuildOf(worn.gender), worn.face);
+    const Vec3 point = (onFace - shift.offset) / shift.scale;
+    const Vec3 way = glm::normalize(point - kSkullMiddle);
+    float inside = 0, outside = 0.4f;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (inside + outside) / 2;
+        (head.Contains(kSkullMiddle + way * middle) ? inside : outside) = middle;
+    }
+    return (glm::length(point - kSkullMiddle) - outside) * shift.scale.x;
+}
+
+TEST_F(MakerHeadsTest, FacesAreTheStudentsWithoutHairAndEachGenderSharesItsPupils) {
+    std::vector<MaterialPtr> pupils;
+    for (const int gender : {kBoy, kGirl}) {
+        std::set<MaterialPtr> ofGender;
+        for (int face = 0; face < FaceCount(gender); ++face) {
+            SCOPED_TRACE(FacePath(gender, face));
+            SceneObject& original = Template(FacePath(gender, face));
+            EXPECT_EQ(original.transform.LocalPosition(), Vec3{});
+            EXPECT_EQ(original.transform.LocalScale(), Vec3{1});
+            EXPECT_FALSE(original.FindChild("hair"));
+            const Model& model = *original.Get<Model>();
+            EXPECT_GE(model.FindShape("MouthClose"), 0);
+            EXPECT_GE(model.FindShape("EyeBrowAnger2"), 0);
+
+            // The copy the maker wears: its pupils are a direct child, listed for the eye colours.
+            SceneObject& copy = Templates::Spawn(FacePath(gender, face));
+            const Ref<SceneObject> pupil = copy.FindChild("pupil");
+            ASSERT_TRUE(pupil);
+            const Ref<MaterialChangeColorInfo> info = pupil->Get<MaterialChangeColorInfo>();
+            ASSERT_TRUE(info);
+            ASSERT_EQ(info->m_mate.size(), 1u);
+            EXPECT_EQ(info->m_mate[0], pupil->Get<Model>()->GetMaterial());
+            EXPECT_TRUE(info->m_mate[0]->recolor.has_value());
+            ofGender.insert(info->m_mate[0]);
+        }
+        EXPECT_EQ(ofGender.size(), 1u);
+        pupils.push_back(*ofGender.begin());
+    }
+    EXPECT_NE(pupils[0], pupils[1]);
+
+    // The town's people have pupils of their own, which the maker's eye colours leave alone.
+    SceneObject& townsman = SceneObject::Create("Townsman");
+    SceneObject& head = People::BuildHead(townsman, {.build = Build::Boy});
+    EXPECT_NE(head.FindChild("pupil")->Get<Model>()->GetMaterial(), pupils[0]);
+}
+
+TEST_F(MakerHeadsTest, EveryPieceListsMaterialsOfItsOwnWithStartColoursFromThePalette) {
+    std::set<MaterialPtr> seen;
+    for (const std::string& path : PiecePaths()) {
+        SCOPED_TRACE(path);
+        SceneObject& piece = Template(path);
+        const Ref<MaterialChangeColorInfo> info = piece.Get<MaterialChangeColorInfo>();
+        ASSERT_TRUE(info);
+        const Model& model = *piece.Get<Model>();
+        const bool hair = path.starts_with("CharaMakeHair/");
+        EXPECT_GE(info->m_mate.size(), 1u);
+        EXPECT_LE(info->m_mate.size(), hair ? 1u : 3u);
+        ASSERT_EQ(info->StartColor.size(), info->m_mate.size());
+        ASSERT_EQ(info->StartColorNum.size(), info->m_mate.size());
+        for (std::size_t i = 0; i < info->m_mate.size(); ++i) {
+            EXPECT_TRUE(MakerPalette::IsColor(info->StartColorNum[i])) << info->StartColorNum[i];
+            EXPECT_EQ(info->StartColor[i], MakerPalette::ColorOf(info->StartColorNum[i]));
+            EXPECT_EQ(info->m_mate[i]->color, info->StartColor[i]);
+            EXPECT_EQ(model.GetMaterial(static_cast<int>(i)), info->m_mate[i]) << "drawn with what it lists";
+            EXPECT_TRUE(seen.insert(info->m_mate[i]).second) << "shared with another piece";
+        }
+    }
+    // No one in town wears them.
+    SceneObject& townsman = SceneObject::Create("Townsman");
+    SceneObject& head = People::BuildHead(townsman, {.build = Build::Girl});
+    EXPECT_FALSE(seen.contains(head.FindChild("hair")->Get<Model>()->GetMaterial()));
+}
+
+TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyes) {
+    for (const Worn& worn : AllFaces())
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            SCOPED_TRACE(testing::Message() << HairPath(worn.gender, number) << " on face " << worn.face);
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const People::EyeRegion eyes = People::EyeRegionOf(BuildOf(worn.gender), worn.face);
+            int inSkull = 0, beforeEyes = 0, onHead = 0;
+            for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
+                const float off = OffSkull(worn, at);
+                inSkull += off < 0;
+                onHead += off < 0.03f;
+                beforeEyes += eyes.area.Contains(Vec2(at)) && at.z > eyes.frontZ;
+            }
+            EXPECT_EQ(inSkull, 0);
+            EXPECT_EQ(beforeEyes, 0);
+            EXPECT_GT(onHead, 50) << "it floats off the head";
+        }
+}
+
+TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRunBackOverTheEars) {
+    for (int number = 1; number <= kGlassesCount; ++number)
+        for (const Worn& worn : AllFaces()) {
+            SCOPED_TRACE(testing::Message()
+                         << "glasses " << number << ", gender " << worn.gender << " face " << worn.face);
+            const SceneObject& glasses = Template(GlassesPath(number));
+            const Fitting::Pose row = Fitting::GlassesOn(worn.gender, worn.face, number);
+            const People::EyeRegion eyes = People::EyeRegionOf(BuildOf(worn.gender), worn.face);
+            const People::FaceSpaceShift shift = People::FaceShiftOf(BuildOf(worn.gender), worn.face);
+            const People::HeadShape head = People::FaceHeadShape(BuildOf(worn.gender), worn.face);
+            // Each lens' middle lies within the eyes' box on its side, and the lenses stand clear of the face.
+            for (const float side : {1.0f, -1.0f}) {
+                Box lens;
+                for (const Vec3& at : OnFace(glasses, row, MakerPieces::kLensSection))
+                    if (at.x * side > 0) lens.Add(at);
+                const Vec3 middle = lens.Center();
+                EXPECT_GT(middle.x * side, 0.02f);
+                EXPECT_LT(middle.x * side, eyes.area.max.x - 0.015f);
+                EXPECT_GT(middle.y, eyes.area.min.y + 0.012f);
+                EXPECT_LT(middle.y, eyes.area.max.y - 0.012f);
+            }
+            for (const Vec3& at : OnFace(glasses, row, MakerPieces::kLensSection)) {
+                const Vec3 onFace0 = (at - shift.offset) / shift.scale;
+                ASSERT_GT(onFace0.z - head.FrontZ(onFace0.x, onFace0.y), 0.004f) << "a lens touches the face";
+            }
+            // The frame is nowhere in the head, and its arms reach back past the ears, a hand's breadth off at most.
+            float nearestAtEar = 1, farthestBack = 1;
+            for (const Vec3& at : OnFace(glasses, row, 0)) {
+                const float off = OffSkull(worn, at);
+                ASSERT_GT(off, 0) << "the frame goes into the head at " << at.x << ", " << at.y << ", " << at.z;
+                if (std::abs(at.z) < 0.02f) nearestAtEar = std::min(nearestAtEar, off);
+                farthestBack = std::min(farthestBack, at.z);
+            }
+            EXPECT_LT(farthestBack, kBehindTheEars * shift.scale.z + shift.offset.z);
+            EXPECT_LT(nearestAtEar, 0.02f);
+        }
+}
+
+TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffIt) {
+    for (const std::string_view path : kAccessoryPaths)
+        for (const Worn& worn : AllFaces()) {
+            SCOPED_TRACE(testing::Message() << path << ", gender " << worn.gender << " face " << worn.face);
+            const SceneObject& piece = Template(path);
+            float nearest = 1;
+            for (const Vec3& at : OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name)))
+                nearest = std::min(nearest, OffSkull(worn, at));
+            // Hair stands one to four and a half centimetres over the skull: a piece farther off than the fullest style
+            // is in the air over every one.
+            EXPECT_GT(nearest, 0.0f);
+            EXPECT_LT(nearest, kFullestHair);
+        }
+}
+
+TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
+    for (int number = 1; number <= kGlassesCount; ++number)
+        EXPECT_LT(Triangles(Template(GlassesPath(number))), kGlassesBudget) << number;
+    for (const std::string_view path : kAccessoryPaths) EXPECT_LT(Triangles(Template(path)), kAccessoryBudget) << path;
+    for (const Worn& worn : AllFaces()) {
+        const SceneObject& face = Template(FacePath(worn.gender, worn.face));
+        for (int hair = 0; hair < HairCount(worn.gender); ++hair)
+            EXPECT_LE(Triangles(face) + Triangles(*face.FindChild("pupil")) +
+                          Triangles(Template(HairPath(worn.gender, hair))),
+                      kHeadBudget);
+    }
+}
+
+TEST_F(MakerHeadsTest, EyeColoursOfValueTwoCannotWashTheIrisOut) {
+    // The irises are painted at half their tone under a value of 2: no tone but the white highlights may be over half,
+    // or doubling it would clip toward white.
+    for (const Worn& worn : AllFaces()) {
+        SCOPED_TRACE(FacePath(worn.gender, worn.face));
+        const SceneObject& pupil = *Template(FacePath(worn.gender, worn.face)).FindChild("pupil");
+        EXPECT_EQ(pupil.Get<Model>()->GetMaterial()->recolor->value, 2);
+        int tones = 0;
+        for (const Vertex& vertex : pupil.Get<Model>()->GetMesh()->vertices) {
+            if (vertex.color == Pixel::From(kWhite)) continue;
+            ++tones;
+            EXPECT_LE(std::max({vertex.color.r, vertex.color.g, vertex.color.b}), 128);
+        }
+        EXPECT_GT(tones, 20);
+    }
+}
+
+}  // namespace
+}  // namespace kiramo::MakerHeads

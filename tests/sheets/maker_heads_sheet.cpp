@@ -1,0 +1,274 @@
+#include <fmt/format.h>
+
+#include "charamake/fitting.h"
+#include "content/charamake/maker_heads.h"
+#include "content/kits/solids.h"
+#include "content/people/head.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "sheets/sheet.h"
+
+// The character maker's faces, hair, glasses and hair accessories, put together as the maker puts them: the face on
+// the head bone of the base body at its row, and each piece under the face, at local zero, then at its row. Every
+// hair on every face, every pair of glasses and every accessory on every face of both genders, from the front and
+// from the side; and the eye colours close up.
+
+namespace kiramo::MakerHeads {
+
+namespace {
+using People::Build;
+
+constexpr float kZoom = 4;
+constexpr float kFaceHeight = 0.42f;
+constexpr float kCellHeight = 0.76f, kFocusHeight = kFaceHeight - 0.1f;
+constexpr Vec2 kCell = Vec2{0.32f, kCellHeight} * kZoom;
+constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
+constexpr std::string_view kBaseBodies[] = {"Boku(Make(Clone)", "mirekaItokoBody(Make(Clone)"};
+/// The eye colours of the maker's ten buttons: hue in degrees, saturation and value.
+constexpr Vec3 kEyeColors[] = {{162, 1, 1}, {200, 1, 1}, {270, 1, 1}, {0, 1, 1}, {82, 1, 1},
+                               {162, 1, 2}, {227, 2, 2}, {270, 1, 2}, {0, 1, 2}, {82, 1, 2}};
+
+Build BuildOf(int gender) {
+    return gender == kBoy ? Build::Boy : Build::Girl;
+}
+const char* Name(int gender) {
+    return gender == kBoy ? "boy" : "girl";
+}
+
+void EnsureRegistered() {
+    if (!Templates::Find(FacePath(kBoy, 0))) RegisterMakerHeadTemplates();
+}
+
+void Place(SceneObject& piece, const Fitting::Pose& pose) {
+    piece.transform.SetLocalPosition(pose.position);
+    piece.transform.SetLocalRotation(FromEuler(pose.euler));
+    piece.transform.SetLocalScale(pose.scale);
+}
+
+/// A piece as the maker wears it: a copy of its template under the face at local zero, then at its row.
+SceneObject& Wear(SceneObject& face, std::string_view path, const Fitting::Pose& row) {
+    SceneObject& piece = Templates::Spawn(path, face);
+    Place(piece, {});
+    Place(piece, row);
+    return piece;
+}
+
+struct Head {
+    SceneObject& stand;
+    SceneObject& face;
+};
+
+/// A rig of the gender with a maker's face on its head bone, on a neck and shoulders, lowered so that the face's
+/// origin is at `faceHeight`, and seen turned by `yaw`.
+Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float faceHeight = kFaceHeight) {
+    EnsureRegistered();
+    const Build build = BuildOf(gender);
+    SceneObject& stand = SceneObject::Create("Stand", {}, FromEuler(0, yaw, 0));
+    stand.transform.SetLocalScale(Vec3{zoom});
+    const People::Proportions& p = People::ProportionsOf(build);
+    const Fitting::FaceFit fit = Fitting::FaceOn(gender, faceNumber, 0, kBaseBodies[gender], {});
+    const float faceY = p.head + fit.position->y;
+    SceneObject& body = stand.AddChild("Body", {0, faceHeight - faceY, 0});
+    SceneObject& headBone = People::BuildRig(body, build).Find(Bone::Head)->Object();
+    SceneObject& face = Templates::Spawn(FacePath(gender, faceNumber), headBone);
+    face.name = "face";
+    Place(face, {*fit.position, {}, fit.scale});
+    Model& model = *face.Get<Model>();
+    model.SetShapeWeight(model.FindShape("MouthClose"), 100);
+
+    const float neckTop = faceY - 0.03f * p.headScale, neckBottom = p.neck - 0.03f;
+    MeshBuilder neck = Solids::Cylinder(0.042f * p.headScale, neckTop - neckBottom, 14).Paint(kStandSkin);
+    neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
+    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
+    shoulders.Move({0, p.neck - 0.06f, 0});
+    const float shelf = faceY - faceHeight, chestTop = p.neck - 0.06f;
+    MeshBuilder chest = Solids::Cylinder(1, 1, 16).Scale({p.shoulderApart * 0.8f, chestTop - shelf, 0.085f});
+    chest.Move({0, shelf, 0}).Paint(kShirt);
+    body.AddChild("Stand mesh")
+        .Add<Model>(neck.Append(shoulders).Append(chest).Build(),
+                    Materials::Make({.shading = Material::Shading::Figure}));
+    return {stand, face};
+}
+
+// --- Hair on every face ------------------------------------------------------------------------------------------
+
+struct HairCell {
+    int face, hair;
+};
+std::vector<HairCell> HairCells(int gender) {
+    std::vector<HairCell> cells;
+    for (int hair = 0; hair < HairCount(gender); ++hair)
+        for (int face = 0; face < FaceCount(gender); ++face) cells.push_back({face, hair});
+    return cells;
+}
+
+bool AddHairPage(int gender, float turn) {
+    std::vector<std::string> captions;
+    for (const HairCell& cell : HairCells(gender)) captions.push_back(fmt::format("hair {} f{}", cell.hair, cell.face));
+    return AddSheetPage({
+        .name = fmt::format("maker-hair-{}{}", Name(gender),
+                            turn == 0    ? ""
+                            : turn == 90 ? "-side"
+                                         : "-back"),
+        .captions = captions,
+        .build = [gender](int index) -> SceneObject& {
+            const HairCell cell = HairCells(gender)[static_cast<std::size_t>(index)];
+            const Head head = Stand(gender, cell.face);
+            Wear(head.face, HairPath(gender, cell.hair), Fitting::HairOn(gender, cell.face, cell.hair));
+            return head.stand;
+        },
+        .columns = gender == kBoy ? 9 : 12,
+        .cellSize = kCell,
+        .focusHeight = kFocusHeight* kZoom,
+        .turn = turn,
+    });
+}
+
+const bool kHairPages = [] {
+    for (const int gender : {kBoy, kGirl})
+        for (const float turn : {0.0f, 90.0f, 180.0f}) AddHairPage(gender, turn);
+    return true;
+}();
+
+// --- Glasses and accessories on every face -----------------------------------------------------------------------
+
+struct FaceOfEither {
+    int gender, face;
+};
+std::vector<FaceOfEither> AllFaces() {
+    std::vector<FaceOfEither> faces;
+    for (const int gender : {kGirl, kBoy})
+        for (int face = 0; face < FaceCount(gender); ++face) faces.push_back({gender, face});
+    return faces;
+}
+
+/// A page with one row for each of `count` pieces and a column for each face: `wear` puts piece `i` on a head.
+bool AddPiecePage(std::string name, int count, const std::function<std::string(int)>& caption,
+                  const std::function<void(Head&, int gender, int face, int piece)>& wear, float turn, bool hair) {
+    const int faces = static_cast<int>(AllFaces().size());
+    std::vector<std::string> captions;
+    for (int piece = 0; piece < count; ++piece)
+        for (const FaceOfEither& face : AllFaces())
+            captions.push_back(fmt::format("{} {} {}", caption(piece), Name(face.gender), face.face));
+    return AddSheetPage({
+        .name = std::move(name),
+        .captions = captions,
+        .build = [faces, wear, hair](int index) -> SceneObject& {
+            const FaceOfEither face = AllFaces()[static_cast<std::size_t>(index % faces)];
+            Head head = Stand(face.gender, face.face);
+            if (hair) Wear(head.face, HairPath(face.gender, 0), Fitting::HairOn(face.gender, face.face, 0));
+            wear(head, face.gender, face.face, index / faces);
+            return head.stand;
+        },
+        .columns = faces,
+        .cellSize = kCell,
+        .focusHeight = kFocusHeight* kZoom,
+        .turn = turn,
+    });
+}
+
+void WearGlasses(Head& head, int gender, int face, int index) {
+    Wear(head.face, GlassesPath(index + 1), Fitting::GlassesOn(gender, face, index + 1));
+}
+
+void WearAccessory(Head& head, int gender, int face, int index) {
+    SceneObject& piece = Templates::Spawn(kAccessoryPaths[static_cast<std::size_t>(index)], head.face);
+    Place(piece, {});
+    Place(piece, Fitting::AccessoryOn(gender, face, piece.name));
+}
+
+std::string AccessoryCaption(int index) {
+    const std::string_view path = kAccessoryPaths[static_cast<std::size_t>(index)];
+    return std::string(path.substr(path.find('_') + 1));
+}
+
+const bool kPiecePages = [] {
+    const auto glassesCaption = [](int index) { return fmt::format("glasses {}", index + 1); };
+    struct View {
+        const char* suffix;
+        float turn;
+        bool hairOnGlasses;  ///< From the side, the arms show better without.
+    };
+    for (const View view :
+         {View{"", 0, true}, View{"-side", 90, false}, View{"-three-quarter", 35, true},
+          View{"-three-quarter-left", -35, true}, View{"-side-left", -90, true}, View{"-back", 180, true}}) {
+        AddPiecePage(fmt::format("maker-glasses{}", view.suffix), kGlassesCount, glassesCaption, WearGlasses, view.turn,
+                     view.hairOnGlasses);
+        AddPiecePage(fmt::format("maker-accessories{}", view.suffix), static_cast<int>(kAccessoryPaths.size()),
+                     AccessoryCaption, WearAccessory, view.turn, true);
+    }
+    return true;
+}();
+
+/// Each accessory on a girl with a spread of her hair styles, short and long, tied and loose, seen from the side it is
+/// worn on.
+constexpr int kSampleHair[] = {1, 2, 3, 4, 7, 8, 9, 13};
+const bool kAccessoriesOnHair = AddSheetPage({
+    .name = "maker-accessories-hair",
+    .captions =
+        [] {
+            std::vector<std::string> captions;
+            for (int piece = 0; piece < std::ssize(kAccessoryPaths); ++piece)
+                for (const int hair : kSampleHair)
+                    captions.push_back(fmt::format("{} hair {}", AccessoryCaption(piece), hair));
+            return captions;
+        }(),
+    .build = [](int index) -> SceneObject& {
+        const int hair = kSampleHair[index % std::size(kSampleHair)];
+        const std::string_view path = kAccessoryPaths[static_cast<std::size_t>(index) / std::size(kSampleHair)];
+        // Turned to show the side the accessory is worn on.
+        const bool onTheLeft =
+            path.find("Hirahira") != path.npos || path.find("Rose") != path.npos || path.find("Hane") != path.npos;
+        Head head = Stand(kGirl, 0, onTheLeft ? -35.0f : 35.0f);
+        Wear(head.face, HairPath(kGirl, hair), Fitting::HairOn(kGirl, 0, hair));
+        WearAccessory(head, kGirl, 0, index / static_cast<int>(std::size(kSampleHair)));
+        return head.stand;
+    },
+    .columns = static_cast<int>(std::size(kSampleHair)),
+    .cellSize = kCell,
+    .focusHeight = kFocusHeight * kZoom,
+});
+
+// --- Eye colours -------------------------------------------------------------------------------------------------
+
+/// Close up, as near as a camera comes in a talk. The pupils of one gender share a material in the game; here each
+/// face has a copy, so that a page can show every colour at once.
+constexpr float kEyeZoom = 12, kEyeFaceHeight = 0.065f;
+/// A row of six for each gender's first colours and one for the rest, "as made" first.
+constexpr int kEyeColumns = 6, kEyeCellsPerGender = 2 * kEyeColumns;
+const bool kEyeColorPage = AddSheetPage({
+    .name = "maker-eye-colors",
+    .captions =
+        [] {
+            std::vector<std::string> captions;
+            for (const int gender : {kGirl, kBoy})
+                for (int preset = 0; preset < kEyeCellsPerGender; ++preset)
+                    captions.push_back(preset > 10   ? ""
+                                       : preset == 0 ? fmt::format("{} as made", Name(gender))
+                                                     : fmt::format("{} colour {}", Name(gender), preset));
+            return captions;
+        }(),
+    .build = [](int index) -> SceneObject& {
+        const int gender = index < kEyeCellsPerGender ? kGirl : kBoy, preset = index % kEyeCellsPerGender;
+        if (preset > 10) return SceneObject::Create("Nothing");
+        Head head = Stand(gender, 0, 0, kEyeZoom, kEyeFaceHeight);
+        head.stand.FindChild("Body/Stand mesh")->Get<Model>()->SetEnabled(false);
+        Model& pupils = *head.face.FindChild("pupil")->Get<Model>();
+        MaterialPtr own = Materials::Make(*pupils.GetMaterial());
+        if (preset > 0) {
+            const Vec3 hsv = kEyeColors[preset - 1];
+            own->recolor = Material::Recolor{hsv.x, hsv.y, hsv.z};
+        }
+        pupils.SetMaterial(own);
+        Wear(head.face, HairPath(gender, 0), Fitting::HairOn(gender, 0, 0)).Get<Model>()->SetEnabled(false);
+        return head.stand;
+    },
+    .columns = kEyeColumns,
+    // Wide and tall enough for the whole face, or the next face's cheek or chin would stand in front of the eyes.
+    .cellSize = Vec2{0.21f, 0.165f} * kEyeZoom,
+    .focusHeight = 0.0825f * kEyeZoom,
+});
+}  // namespace
+
+}  // namespace kiramo::MakerHeads
