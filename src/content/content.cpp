@@ -2,6 +2,7 @@
 
 #include "charamake/chara_make_tpc_manager.h"
 #include "content/charamake/maker_scenes.h"
+#include "content/charamake/outfits.h"
 #include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
 #include "content/sounds/action_sounds.h"
@@ -43,6 +44,7 @@ void RegisterContent() {
     Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);
     TownParts::RegisterOutfitTemplates();
+    RegisterMakerOutfitTemplates();
     StartServices();
 }
 
