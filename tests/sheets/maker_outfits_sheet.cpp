@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
 #include "content/charamake/outfits.h"
 #include "content/people/head.h"
+#include "platform/animation/animation_player.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -40,6 +43,12 @@ std::string ShortName(const MakerClothing& clothing) {
     name = name.substr(0, name.find('('));
     while (name.back() == ' ') name.pop_back();
     return fmt::format("{} {}", clothing.gender == 0 ? "boy" : "girl", name);
+}
+
+/// For a page's name, which is a file's.
+std::string Hyphenated(std::string name) {
+    std::ranges::replace(name, ' ', '-');
+    return name;
 }
 
 Transform& HeadBoneOf(SceneObject& body) {
@@ -123,7 +132,7 @@ const bool kClose = [] {
         for (const int face : {0, 1})
             for (const char* view : kViews) captions.push_back(fmt::format("face {} {}", face, view));
         const float faceHeight = clothing.gender == 0 ? 1.48f : 1.4f;
-        AddSheetPage({.name = fmt::format("maker-close-{}", ShortName(clothing)),
+        AddSheetPage({.name = "maker-close-" + Hyphenated(ShortName(clothing)),
                       .captions = captions,
                       .build = [outfit](int cell) -> SceneObject& {
                           const std::vector<Fitted> all = Fittings();
@@ -134,6 +143,49 @@ const bool kClose = [] {
                       .focusHeight = faceHeight * kCloseZoom,
                       .secondsBeforeShot = 0.4f});
     }
+    return true;
+}();
+
+/// Every maker body once, walking, from the side and from in front: hems, hoods and tails as the legs swing.
+std::vector<Fitted> OncePerBody() {
+    std::vector<Fitted> bodies;
+    for (const MakerClothing& clothing : MakerClothingList())
+        if (clothing.gender == 0 || clothing.makerPath.starts_with("CharaMakeGirl/")) bodies.push_back({clothing, 0});
+    return bodies;
+}
+const bool kWalking = [] {
+    std::vector<std::string> captions;
+    for (const Fitted& fitted : OncePerBody())
+        for (const char* view : {"side", "front"})
+            captions.push_back(fmt::format("{}\n{}", ShortName(fitted.clothing), view));
+    return AddSheetPage({.name = "maker-walking",
+                         .captions = captions,
+                         .build = [](int cell) -> SceneObject& {
+                             SceneObject& stand = MakerBody(OncePerBody().at(cell / 2), cell % 2 == 0 ? 90 : 0, 1);
+                             stand.GetInChildren<AnimationPlayer>()->SetFloat("Forward", 1.4f);
+                             return stand;
+                         },
+                         .columns = 8,
+                         .cellSize = {0.95f, 2.1f},
+                         .secondsBeforeShot = 0.75f});
+}();
+
+/// The boy's smock in each of its prints, as the maker's pattern button steps them; the print is the material's, so a
+/// page shows one.
+const bool kPrints = [] {
+    const MakerClothing smock = *std::ranges::find(
+        MakerClothingList(), std::string_view("CharaMakeBoy/enji_otoko (Make"), &MakerClothing::makerPath);
+    for (int print = 0; print < 3; ++print)
+        AddSheetPage({.name = fmt::format("maker-smock-print-{}", print),
+                      .captions = {"front", "side", "back"},
+                      .build = [smock, print](int cell) -> SceneObject& {
+                          SceneObject& stand = MakerBody({smock, 0}, 90.0f * cell, 1);
+                          const MaterialChangeColorInfo& info = *stand.GetInChildren<MaterialChangeColorInfo>();
+                          info.m_mate[0]->textureOffset = info.Offsets.at(static_cast<std::size_t>(print));
+                          return stand;
+                      },
+                      .columns = 3,
+                      .cellSize = {0.8f, 1.9f}});
     return true;
 }();
 

@@ -55,10 +55,6 @@ MeshBuilder Skin(const std::vector<std::vector<Vec3>>& rings, const Outward& out
     return skin;
 }
 
-float Scale(const Figure& figure) {
-    return figure.scale;
-}
-
 /// A ring round the trunk at height `y`, standing `out` metres off it, of `count` points from the back round by the
 /// right.
 std::vector<Vec3> RoundTrunk(const Figure& figure, float y, float out, int count) {
@@ -114,16 +110,15 @@ Vec3 OpeningEdge(float round) {
     return Normalized(Vec3{across, z});
 }
 
-Shares HoodShares(const Figure& figure, const Vec3& inFace) {
-    // The top of the hood turns with the head; below the chin it stays on the shoulders.
+/// For a point of the hood in face space: its top turns with the head, and below the chin it stays on the shoulders.
+Shares HoodShares(const Vec3& inFace) {
     const float head = Ease(-0.125f, -0.07f, inFace.y);
-    (void)figure;
     return {{BoneIndex(Bone::Head), head},
             {BoneIndex(Bone::Neck), (1 - head) * 0.5f},
             {BoneIndex(Bone::Chest), (1 - head) * 0.5f}};
 }
 
-MeshBuilder Shell(Animal) {
+MeshBuilder Shell() {
     // From the lining deep inside, round the rolled edge of the opening, and over the outside to the back.
     const Vec3 inner = kHoodHalf - Vec3{kHoodThickness}, middle = kHoodHalf - Vec3{kHoodThickness / 2};
     const Vec3 back{0, 0, -1};
@@ -175,8 +170,7 @@ MeshBuilder CatEar(float side, const Color& fur, const Color& inside) {
     const Vec3 backOut{side * 0.125f, 0.225f, -0.06f}, backIn{side * 0.05f, 0.3f, -0.06f};
     MeshBuilder ear;
     const auto face = [&](std::vector<Vec3> corners, const Color& color) {
-        // Clockwise from the front: the Polygon rule. Faces are given counter-clockwise as seen from outside, so
-        // flip them round.
+        // A face's corners go clockwise as seen from its front; these are listed the other way round.
         std::ranges::reverse(corners);
         MeshBuilder piece;
         piece.AddFace(corners);
@@ -223,7 +217,7 @@ MeshBuilder SmockSkirt(const Figure& figure) {
 }
 
 MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
-    const float k = Scale(figure), neck = NeckBase(figure);
+    const float k = figure.scale, neck = NeckBase(figure);
     const int round = collar.points > 0 ? collar.points * 2 : 16;
     const float top = neck - 0.002f * k, bottom = neck - collar.reach * k;
     std::vector<std::vector<Vec3>> rings{RoundTrunk(figure, top, (collar.lift + 0.004f) * k, round)};
@@ -250,7 +244,7 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
 MeshBuilder PlushHood(const Figure& figure, Animal animal) {
     const Color& fur = figure.outfit.topColor;
     const Color& lining = figure.outfit.trimColor;
-    MeshBuilder hood = Shell(animal);
+    MeshBuilder hood = Shell();
     // The lining is what lies inside the rolled edge.
     hood.Paint([&](const Vec3& at) {
         const Vec3 unit = (at - kHoodMiddle) / kHoodHalf;
@@ -261,7 +255,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal) {
     hood.Append(SuitNeck().Paint(fur));
     const float scale = figure.joints.headScale;
     const Vec3 face{0, figure.FaceHeight(), figure.joints.face.z};
-    hood.Bind([&](const Vec3& at) { return HoodShares(figure, at); });
+    hood.Bind(HoodShares);
     hood.Scale(Vec3{scale}).Move(face);
     return hood;
 }
