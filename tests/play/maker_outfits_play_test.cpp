@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "charamake/change_cloth_trigger.h"
 #include "charamake/chara_make_dummy.h"
 #include "core/hub/system_manager.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "play/playthrough.h"
 
-// The made pair come into the town in the maker's bodies for play, and one of them walks on in a change of clothes.
+// The made pair come into the town in the maker's bodies for play, and the girl walks on in a change of clothes: the
+// gym kit of the gym's booth, then a wedding dress.
 namespace kiramo {
 namespace {
 
@@ -29,9 +32,23 @@ TEST(MakerOutfitsPlay, TheMadePairWalkTheTownInTheMakersBodiesAndInAChangeOfClot
     play.Stick({0, 1}, 1.5f);
     EXPECT_GT(Flat(girl->transform.Position(), was), 1.0f);
 
+    // The gym's booth puts her in her gym kit.
+    Ref<ChangeClothTrigger> booth;
+    for (const Ref<ChangeClothTrigger>& spot : FindAll<ChangeClothTrigger>())
+        if (!spot->Restore && spot->ObjFileName.at(1) == "CharaPlayerGirl/MobGirlGymCloth(Player") booth = spot;
+    ASSERT_TRUE(booth);
+    play.Place(booth->GetTransform().Position() - Vec3{0, 1.1f, 0}, 0);
+    play.Wait(0.5f);
+    const Ref<SceneObject> kit = hub.m_Character;
+    ASSERT_TRUE(kit);
+    EXPECT_THAT(kit->name, StartsWith("MobGirlGymCloth(Player"));
+    const Vec3 inBooth = kit->transform.Position();
+    play.Stick({0, 1}, 1.5f);
+    EXPECT_GT(Flat(kit->transform.Position(), inBooth), 1.0f);
+
     // As a changing spot puts one on her.
     SceneObject& dress = Templates::Spawn("CharaPlayerGirl/MobGirl_Weding2 (Player");
-    CharaMakeDummy& swap = girl->Add<CharaMakeDummy>();
+    CharaMakeDummy& swap = kit->Add<CharaMakeDummy>();
     swap.SetEnabled(false);
     swap.ChangeStart(dress);
     play.Wait(0.5f);
