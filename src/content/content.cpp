@@ -3,6 +3,7 @@
 #include "charamake/chara_make_tpc_manager.h"
 #include "content/charamake/maker_heads.h"
 #include "content/charamake/maker_scenes.h"
+#include "content/charamake/outfits.h"
 #include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
 #include "content/sounds/action_sounds.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     Scenes::Register("townmain", BuildTownMain);
     TownParts::RegisterOutfitTemplates();
     MakerHeads::RegisterMakerHeadTemplates();
+    RegisterMakerOutfitTemplates();
     StartServices();
 }
 

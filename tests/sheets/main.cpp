@@ -32,6 +32,9 @@ constexpr float kPixelsPerMetre = 230, kMostPixelsAcross = 2400;
 constexpr Color kBackdrop = Color::Hex(0xE9EEF4), kShelf = Color::Hex(0xC9D3DE);
 constexpr float kShelfDepth = 0.9f, kShelfThickness = 0.06f, kCaptionDrop = 0.05f;
 constexpr float kCaptionRoom = 0.1f;  ///< Metres below the last row, for its captions.
+/// The town's sun, as high as the town's sky has it, lighting the subjects from in front as it lights someone who
+/// walks toward it there.
+const Quat kTownSun = FromEuler(50, 160, 0);
 constexpr Color kMoonlight = Color::Hex(0x3C4468), kNightTint = Color::Hex(0x1C1C31);
 
 const SheetPage* page = nullptr;  // The page that the one scene of a run draws.
@@ -68,8 +71,9 @@ Vec3 Spot(const SheetPage& sheet, int cell) {
 void BuildPage() {
     using namespace Widgets;
     const SheetPage& sheet = *page;
-    SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(50, 150, 0));
+    SceneObject& sky = SceneObject::Create("Sky", {}, sheet.townLight ? kTownSun : FromEuler(50, 150, 0));
     Sun& sun = sky.Add<Sun>();
+    sun.castsShadows = sheet.townLight;
     Atmosphere& air = sky.Add<Atmosphere>();
     air.fog.on = false;
     if (sheet.night) {

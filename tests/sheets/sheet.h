@@ -26,6 +26,8 @@ struct SheetPage {
     /// Drawn under a night sky, with lamps lit and windows aglow. The page lights its own sky: a cell's builder cannot,
     /// for the sky is not yet in play, and so out of every search's reach, while the cells are built.
     bool night = false;
+    /// Lit as the town is on a fine morning, the sun high in the south-east, casting shadows.
+    bool townLight = false;
 };
 
 bool AddSheetPage(SheetPage page);

@@ -234,6 +234,9 @@ void GenericAction::ChangeIndicator(bool bl) {
     CharacterAbility::ChangeIndicator(bl);
     if (!m_TextIndicator) return;
     m_TextIndicator->SetActive(bl);
+    // A body swapped in is handed the hint after it has woken.
+    if (!m_text || !m_text->Object().IsWithin(*m_TextIndicator))
+        m_text = m_TextIndicator->GetInChildren<Label>(Search::IncludeInactive);
     if (!bl || !m_text) return;
     const std::string_view label = PlaysOf(type).label;
     if (type == T::PC) {

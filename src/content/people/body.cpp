@@ -1,5 +1,7 @@
 #include "content/people/body.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -41,7 +43,132 @@ MeshPtr MeshFor(const BodyLook& look, const Outfit& outfit) {
     return mesh;
 }
 
+/// A dyed garment drawn in this instead shows which vertices are its.
+constexpr Color kProbe = kBlack;
+/// Of a printed band's height, kept clear at its top and bottom, so that the bands beside it do not bleed in.
+constexpr float kPrintMargin = 0.03f;
+
+MeshBuilder BuildMade(const MadeBodyLook& look, const Outfit& outfit, bool withPieces) {
+    const Figure figure(look.build, outfit, look.skin);
+    MeshBuilder mesh = BuildFigure(figure);
+    if (withPieces && look.pieces) mesh.Append(look.pieces(figure));
+    return mesh;
+}
+
+/// Which vertices of the mesh of `outfit` change when `garment` is drawn in another colour: those that are of it.
+std::vector<bool> VerticesOf(const MadeBodyLook& look, const Outfit& outfit, Garment garment, const Mesh& mesh,
+                             bool withPieces) {
+    Outfit probe = outfit;
+    ColorOf(probe, garment) = kProbe;
+    const MeshPtr probed = BuildMade(look, probe, withPieces).Build();
+    std::vector<bool> of(mesh.vertices.size());
+    for (std::size_t i = 0; i < of.size(); ++i) of[i] = probed->vertices.at(i).color != mesh.vertices[i].color;
+    return of;
+}
+
+/// The garments that stand off the body: each of their vertices moves out along its normal.
+void Loosen(const MadeBodyLook& look, const Outfit& outfit, MeshBuilder& mesh) {
+    const MeshPtr built = mesh.Build();
+    std::vector<float> out(built->vertices.size());
+    for (const Dye& dye : look.dyes) {
+        if (dye.loose <= 0) continue;
+        const std::vector<bool> of = VerticesOf(look, outfit, dye.garment, *built, false);
+        for (std::size_t i = 0; i < of.size(); ++i)
+            if (of[i]) out[i] = std::max(out[i], dye.loose);
+    }
+    const float scale = ProportionsOf(look.build).hip / ProportionsOf(Build::Boy).hip;
+    std::size_t next = 0;
+    mesh.Edit([&](Vertex& vertex) { vertex.position += vertex.normal * out[next++] * scale; });
+}
+
+/// Gives a printed garment's triangles corners of their own, with the print laid on them from the side that each
+/// faces most: round the garment it repeats, and up it spans one band.
+void LayPrint(Mesh& mesh, std::vector<std::array<std::uint32_t, 3>>& triangles, const Print& print) {
+    float bottom = 1e9f, top = -1e9f;
+    for (const auto& corners : triangles)
+        for (const std::uint32_t corner : corners) {
+            bottom = std::min(bottom, mesh.vertices[corner].position.y);
+            top = std::max(top, mesh.vertices[corner].position.y);
+        }
+    const float height = std::max(top - bottom, 1e-3f), across = height * print.aspect;
+    const auto patterns = static_cast<float>(print.patterns);
+    for (auto& corners : triangles) {
+        const Vec3 a = mesh.vertices[corners[0]].position, b = mesh.vertices[corners[1]].position,
+                   c = mesh.vertices[corners[2]].position;
+        const Vec3 facing = glm::cross(b - a, c - a);
+        const bool sideways = std::abs(facing.x) > std::abs(facing.z);
+        for (std::uint32_t& corner : corners) {
+            Vertex vertex = mesh.vertices[corner];
+            const Vec3& at = vertex.position;
+            const float round = sideways ? (facing.x > 0 ? -at.z : at.z) : (facing.z > 0 ? at.x : -at.x);
+            const float up = kPrintMargin + (1 - 2 * kPrintMargin) * (at.y - bottom) / height;
+            vertex.uv = {round / across, up / patterns};
+            mesh.vertices.push_back(vertex);
+            if (!mesh.skin.empty()) mesh.skin.push_back(mesh.skin[corner]);
+            corner = static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+        }
+    }
+}
+
+/// The mesh of a made body, in a section for each dye's material and one for all else.
+MeshPtr MadeMesh(const MadeBodyLook& look, std::vector<MaterialPtr>& materials) {
+    Outfit white = look.outfit;
+    for (const Dye& dye : look.dyes) ColorOf(white, dye.garment) = kWhite;
+    MeshBuilder builder = BuildMade(look, white, false);
+    Loosen(look, white, builder);
+    if (look.pieces) builder.Append(look.pieces(Figure(look.build, white, look.skin)));
+    Mesh mesh = *builder.Build();
+
+    // Each vertex goes with the first dye whose garment it is of; the material of most of a triangle's corners
+    // draws it.
+    for (const Dye& dye : look.dyes)
+        if (std::ranges::find(materials, dye.material) == materials.end()) materials.push_back(dye.material);
+    if (materials.size() > 3) throw std::invalid_argument("a body has three dyed materials at most");
+    const auto rest = static_cast<int>(materials.size());
+    std::vector<int> sectionOf(mesh.vertices.size(), rest);
+    for (const Dye& dye : look.dyes) {
+        const auto section = static_cast<int>(std::ranges::find(materials, dye.material) - materials.begin());
+        const std::vector<bool> of = VerticesOf(look, white, dye.garment, mesh, true);
+        for (std::size_t i = 0; i < of.size(); ++i)
+            if (of[i] && sectionOf[i] == rest) sectionOf[i] = section;
+    }
+    std::vector<std::vector<std::array<std::uint32_t, 3>>> sections(materials.size() + 1);
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::array corners{mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+        const int a = sectionOf[corners[0]], b = sectionOf[corners[1]], c = sectionOf[corners[2]];
+        sections[static_cast<std::size_t>(b == c ? b : a)].push_back(corners);
+    }
+    for (const Dye& dye : look.dyes)
+        if (dye.print)
+            LayPrint(mesh,
+                     sections[static_cast<std::size_t>(std::ranges::find(materials, dye.material) - materials.begin())],
+                     *dye.print);
+
+    mesh.indices.clear();
+    mesh.sections.clear();
+    for (const auto& section : sections) {
+        mesh.sections.push_back(
+            {static_cast<std::uint32_t>(mesh.indices.size()), static_cast<std::uint32_t>(section.size() * 3)});
+        for (const auto& corners : section) mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
+    }
+    materials.push_back(Materials::Named("People", {.shading = Material::Shading::Figure}));
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
 }  // namespace
+
+Color& ColorOf(Outfit& outfit, Garment garment) {
+    switch (garment) {
+        case Garment::Top: return outfit.topColor;
+        case Garment::Shirt: return outfit.shirtColor;
+        case Garment::Trim: return outfit.trimColor;
+        case Garment::Neck: return outfit.neckColor;
+        case Garment::Bottom: return outfit.bottomColor;
+        case Garment::Socks: return outfit.sockColor;
+        case Garment::Shoes: return outfit.shoeColor;
+    }
+    return outfit.topColor;
+}
 
 void BindToRig(SkinnedModel& model, const Skeleton& skeleton) {
     std::vector<Ref<Transform>> bones;
@@ -76,6 +203,16 @@ void FurnishBody(SceneObject& body, const BodyLook& look) {
     const Skeleton& skeleton = BuildRig(body, look.build);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
         mesh, Materials::Named("People", {.shading = Material::Shading::Figure}));
+    BindToRig(model, skeleton);
+    BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
+    shadow.size = Vec2{kShadowSize * skeleton.Size()};
+}
+
+void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look) {
+    std::vector<MaterialPtr> materials;
+    const MeshPtr mesh = MadeMesh(look, materials);
+    const Skeleton& skeleton = BuildRig(body, look.build);
+    auto& model = body.AddChild("Mesh").Add<SkinnedModel>(mesh, std::move(materials));
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
     shadow.size = Vec2{kShadowSize * skeleton.Size()};

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "content/kits/mesh_builder.h"
+#include "content/people/outfit.h"
 #include "content/people/rig.h"
 #include "platform/math/color.h"
+#include "platform/render/material.h"
 
 namespace kiramo {
 class SceneObject;
@@ -12,6 +19,8 @@ class SkinnedModel;
 }  // namespace kiramo
 
 namespace kiramo::People {
+
+struct Figure;
 
 /// All that tells one body from another.
 struct BodyLook {
@@ -35,6 +44,45 @@ float StandingHeight(Build build);
 SceneObject& BuildBody(const BodyLook& look, std::string name);
 /// The same on an object of the caller's, such as a template's.
 void FurnishBody(SceneObject& body, const BodyLook& look);
+
+/// A garment of an outfit, by the colour that the outfit gives it.
+enum class Garment : std::uint8_t { Top, Shirt, Trim, Neck, Bottom, Socks, Shoes };
+Color& ColorOf(Outfit& outfit, Garment garment);
+
+/// A pattern printed on a garment: the garment's texture holds `patterns` of them stacked from the bottom up, each a
+/// band `aspect` times as wide as it is high, which repeats round the garment; the material's texture offset chooses
+/// one (its y is the band's number over `patterns`). Each band spans the garment from its lowest point to its highest.
+struct Print {
+    int patterns = 1;
+    float aspect = 1;
+};
+
+/// A garment that a material of its own colours: it is drawn in tones of white, for the material's colour to tint,
+/// or printed with the material's texture. Garments given one material share it.
+struct Dye {
+    Garment garment;
+    MaterialPtr material;
+    /// How far it stands off what it covers, as a loose costume does, in metres for a boy; the sleeves' and legs'
+    /// ends step out by as much.
+    float loose = 0;
+    std::optional<Print> print;
+};
+
+/// A body made for one wearer rather than the town's crowds: its outfit need not be a row of the table, it may wear
+/// pieces that the table's clothes lack, and some of its garments may be dyed.
+struct MadeBodyLook {
+    Build build = Build::Boy;
+    Outfit outfit;
+    Color skin = Color::Hex(0xFFE0C8);
+    std::vector<Dye> dyes;
+    /// Pieces worn over the body, such as a costume's hood, bound to its bones. They take their colours from the
+    /// figure's outfit, which dyes them too.
+    std::function<MeshBuilder(const Figure&)> pieces;
+};
+
+/// As FurnishBody, at the build's usual height, with a mesh in one section for each dye's material, in the
+/// order of the dyes, then one for all else in the town's material. Three dyes at most.
+void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look);
 
 /// Binds a body's mesh to the rig with the upper arms turned down as the mesh was modelled, then puts them back at
 /// rest.

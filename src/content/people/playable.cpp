@@ -44,6 +44,7 @@ void AddAbilities(SceneObject& body) {
     body.Add<CrouchAbility>();
     body.Add<InteractAbility>().indicatorName = "Use";
 }
+}  // namespace
 
 SceneObject& MakePlayable(SceneObject& body) {
     body.Add<CharacterMover>();
@@ -54,7 +55,6 @@ SceneObject& MakePlayable(SceneObject& body) {
     body.Add<CharacterRespawner>();
     return body;
 }
-}  // namespace
 
 SceneObject& BuildPlayableBody(const Look& look, std::string name) {
     return MakePlayable(BuildPerson(look, std::move(name)));

@@ -12,6 +12,9 @@ namespace kiramo::People {
 /// falling, crouching, and "Use" for whatever is at hand), the highest first. It is not yet the player's: tag it
 /// "Player" for that, and switch its CharacterPlayerInput off to leave it standing.
 SceneObject& BuildPlayableBody(const Look& look, std::string name);
+/// Gives a body of a human build, with or without its head, what BuildPlayableBody gives a person: the mover, the
+/// player's input, feet set on the ground, the abilities, the town's health and the respawner.
+SceneObject& MakePlayable(SceneObject& body);
 /// The butler cat (cat_butler.h), with all that a playable person has; his FootPlacement starts switched off, and
 /// is left so.
 SceneObject& BuildPlayableCatButler(std::string name);

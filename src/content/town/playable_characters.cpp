@@ -1,3 +1,5 @@
+#include "content/town/playable_characters.h"
+
 #include <string>
 
 #include "characters/character_status.h"
@@ -56,13 +58,6 @@ constexpr Playable kGirl{1, "PlayerGirl", People::Build::Girl, "school blazer, g
 constexpr Playable kChild{
     2, "PlayerChild", People::Build::Child, "casual, child", 23, 100, 1, 8, "Children's home", nullptr};
 
-/// Who a playable body is, as its status record has it.
-struct Identity {
-    int id, sex, age;
-    float stature;  ///< Centimetres.
-    const char* shownName = "";
-};
-
 /// The butler cat: his object's name marks him as the cat ("nekoS"), and his name is the name list's.
 struct CatButler {
     int entry;
@@ -95,30 +90,9 @@ Spot StartBefore(const Spots& spots, const char* home) {
     return door;
 }
 
-/// Makes a playable body one of the town's, standing still until it is played.
+/// Makes a playable body one of the town's, standing where it starts.
 SceneObject& Settle(SceneObject& body, const Identity& who, const Spot& start) {
-    body.SetLayerWithChildren(GameLayers::kPlayer);
-    body.tag = "Character 1";
-    body.Get<CharacterPlayerInput>()->SetEnabled(false);
-
-    CharacterStatus& status = body.Add<CharacterStatus>();
-    status.ID = who.id;
-    status.Sex = who.sex;
-    status.Age = who.age;
-    status.Stature = who.stature;
-    status.Name = who.shownName;
-
-    // Whoever touches the body, in a trigger of its own that casts pass over; the tracker on the body hears it.
-    SceneObject& reach = body.AddChild("EnemyHitTrigger");
-    reach.SetLayer(kIgnoreRaycastLayer);
-    reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
-    body.Add<EnemyHitTrigger>();
-    People::AddSpeech(body, {.greets = false});
-    // The brain puts things in the hands for an action, and keeps a body that is not played going; the player's
-    // body has it switched off.
-    body.Add<CharacterAI>().SetEnabled(false);
-    AddVisibilitySwitch(body);
-
+    SettleInTown(body, who);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));
     return body;
 }
@@ -206,6 +180,30 @@ void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
     if (const Ref<Sleep> sleep = body.Get<Sleep>()) sleep->m_TextIndicator = hints.FindChild(kSleepHint);
 }
 }  // namespace
+
+void SettleInTown(SceneObject& body, const Identity& who) {
+    body.SetLayerWithChildren(GameLayers::kPlayer);
+    body.tag = "Character 1";
+    body.Get<CharacterPlayerInput>()->SetEnabled(false);
+
+    CharacterStatus& status = body.Add<CharacterStatus>();
+    status.ID = who.id;
+    status.Sex = who.sex;
+    status.Age = who.age;
+    status.Stature = who.stature;
+    status.Name = who.shownName;
+
+    // Whoever touches the body, in a trigger of its own that casts pass over; the tracker on the body hears it.
+    SceneObject& reach = body.AddChild("EnemyHitTrigger");
+    reach.SetLayer(kIgnoreRaycastLayer);
+    reach.Add<Collider>(CapsuleShape{kTouchReach, 1.7f}, Vec3{0, 0.85f, 0}).SetTrigger(true);
+    body.Add<EnemyHitTrigger>();
+    People::AddSpeech(body, {.greets = false});
+    // The brain puts things in the hands for an action, and keeps a body that is not played going; the player's
+    // body has it switched off.
+    body.Add<CharacterAI>().SetEnabled(false);
+    AddVisibilitySwitch(body);
+}
 
 void NameOwnSeats(const SceneObject& town) {
     const auto seats = SeatsByName(town);

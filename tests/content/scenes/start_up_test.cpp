@@ -191,10 +191,12 @@ TEST(StartUp, TheTitleAndTheTownTakeTurnsByTheMenusWithoutLeavingAnythingBehind)
     Playthrough play;
     play.Tap("Agree");
     ToTitle(play);
+    // Templates are made the first time the game asks for them, as the made pair's bodies are on the way into the
+    // town, and kept: the counts are taken from the end of the first visit on.
     std::vector<int> atTitle, inTown;
-    for (int visit = 0; visit < 3; ++visit) {
+    for (int visit = 0; visit < 4; ++visit) {
         SCOPED_TRACE(visit);
-        atTitle.push_back(LiveObjectCount());
+        if (visit > 0) atTitle.push_back(LiveObjectCount());
         NewGameToTown(play);
         play.Wait(2);
         inTown.push_back(LiveObjectCount());

@@ -38,6 +38,11 @@ protected:
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
     GenericAction& Action() const { return *Player().Get<GenericAction>(); }
     SceneObject& Boy() const { return *SystemManager::Instance->ChangeCharacter[0]; }
+    /// Brings the boy into view: out of sight, the town's characters rest, their bodies held still.
+    void LookAtTheBoy() {
+        play.Place(Boy().transform.Position() + Vec3{0, 0, -4}, 0);
+        play.Wait(0.2f);
+    }
     /// A trigger box over `at`, on its own object.
     static SceneObject& Box(const std::string& name, const Vec3& at, float size = 1.2f) {
         SceneObject& box = SceneObject::Create(name, at + Vec3{0, size / 2, 0});
@@ -66,6 +71,7 @@ TEST_F(ActionTriggers, LeavingOneOfTwoActionTriggersDisarmsTheActionThoughTheOth
 }
 
 TEST_F(ActionTriggers, AMachinesPushIsATinyBlowBlamedOnItsAttackerAndNothingWithoutOne) {
+    LookAtTheBoy();
     SceneObject& machine = SceneObject::Create("Conveyor", Boy().transform.Position() + Vec3{3, 0, 0});
     for (const bool attacker : {false, true}) {
         SCOPED_TRACE(attacker ? "with an attacker" : "without");
@@ -87,6 +93,7 @@ TEST_F(ActionTriggers, AMachinesPushIsATinyBlowBlamedOnItsAttackerAndNothingWith
 }
 
 TEST_F(ActionTriggers, APoolLiftsATownspersonWhoComesInBelowItsFloor) {
+    LookAtTheBoy();
     const Vec3 at = Boy().transform.Position();
     const float floor = at.y + 0.5f;
     Box("Pool", at).Add<PoolTransformUp>().py = floor;

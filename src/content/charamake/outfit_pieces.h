@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/kits/mesh_builder.h"
+#include "content/people/rig.h"
+#include "platform/math/color.h"
+#include "platform/render/texture.h"
+
+// What some of the maker's outfits bring besides the body: a hat or a veil to hang on the head bone, and the prints
+// of the patterned smock.
+
+namespace kiramo::MakerOutfitPieces {
+
+/// A nursery hat with a round crown and a short brim all round, modelled in the face space of face 0 of the build
+/// (see head.h), painted `color`: it sits over the hair, its brim just above the brows, tipped back a little.
+MeshBuilder SmockHat(People::Build build, const Color& color);
+
+/// A short bridal veil in the face space of the girl's face 0, painted `color`: from a comb behind the crown it falls
+/// over the back of the hair to the shoulder blades, clear of hair and shoulders. It is seen from both sides.
+MeshBuilder Veil(const Color& color);
+
+/// The smock's prints, one band of the texture each, from the bottom up: plain, gingham and polka dots, in a soft
+/// blue. Each band is as wide as it is high and repeats across.
+inline constexpr int kSmockPrints = 3;
+TexturePtr SmockPrints();
+
+}  // namespace kiramo::MakerOutfitPieces

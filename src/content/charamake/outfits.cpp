@@ -1,0 +1,435 @@
+#include "content/charamake/outfits.h"
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "characters/character_status.h"
+#include "charamake/fitting.h"
+#include "charamake/material_change_color_info.h"
+#include "charamake/palette.h"
+#include "content/charamake/outfit_pieces.h"
+#include "content/people/body.h"
+#include "content/people/costume.h"
+#include "content/people/head.h"
+#include "content/people/motions.h"
+#include "content/people/outfit.h"
+#include "content/people/playable.h"
+#include "content/town/playable_characters.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
+#include "platform/render/model.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/system/text.h"
+
+namespace kiramo {
+
+namespace {
+using People::Build;
+using People::Garment;
+using People::Outfit;
+
+constexpr int kBoy = 0, kGirl = 1;
+
+constexpr MakerClothing kClothing[] = {
+    {kBoy, 0, "CharaMakeBoy/Boku(Make"},
+    {kBoy, 2, "CharaMakeBoy/swim_otoko(Make"},
+    {kBoy, 3, "CharaMakeBoy/enji_otoko (Make"},
+    {kBoy, 4, "CharaMakeBoy/costume_dog(Make"},
+    {kBoy, 5, "CharaMakeBoy/cosutume_cat(Make"},
+    {kBoy, 7, "CharaMakeBoy/MobMan_Hakutyou2(Make"},
+    {kBoy, 18, "CharaMakeBoy/Boku_BodyGakuran(Make"},
+    {kGirl, 0, "CharaMakeGirl/mirekaItokoBody(Make"},
+    {kGirl, 1, "CharaMakeGirl/MobGirlGymCloth(Make"},
+    {kGirl, 2, "CharaMakeGirl/Girl_SwimSchool(Make"},
+    {kGirl, 3, "CharaMakeGirl/2_enji_f(Make"},
+    {kGirl, 4, "CharaMakeBoy/costume_dog(Make"},
+    {kGirl, 5, "CharaMakeBoy/cosutume_cat(Make"},
+    {kGirl, 7, "CharaMakeGirl/MobGirl_Hakutyou(Make"},
+    {kGirl, 14, "CharaMakeGirl/MobGirl_Weding2 (Make"},
+    {kGirl, 16, "CharaMakeGirl/mirekaItokoSailor(Make"},
+};
+
+/// The maker stands the girl's smock body this far up and at this size, where every other stands on the floor at its
+/// own: so that body is made larger by as much, with its feet below its origin, and stands as the rest do.
+constexpr float kSmockStandsAt = 0.84f, kSmockStandsUp = 0.08f;
+/// What a plush suit stands off the body, in metres for a boy.
+constexpr float kPlush = 0.014f;
+
+constexpr Color kNurseryYellow = Color::Hex(0xF6D23C);
+/// A swan's feathers, a shade cooler than the white they lie on.
+constexpr Color kFeathers = Color::Hex(0xD3DCEB);
+constexpr Color kSnow = Color::Hex(0xF6F7FA), kNavy = Color::Hex(0x34406E), kNurseryShoes = Color::Hex(0xEDEBE6);
+
+/// A material of an outfit that the maker recolours, by the part it draws, and the palette code it starts in.
+struct Paint {
+    const char* part;
+    int code;
+};
+/// A garment drawn in one of the outfit's paints.
+struct Dyeing {
+    Garment garment;
+    int paint;
+    float loose = 0;
+};
+
+enum class Pieces { None, Smock, Dog, Cat, Feathers, Tutu, Gown };
+enum class Extra { None, BoyHat, GirlHat, Veil };
+
+/// One outfit: its two bodies, and what they are made of.
+struct MakerBody {
+    std::string_view path;             ///< The maker body's; for a body for play alone, its own.
+    int gender;                        ///< Whose rig it is, and whose face its head is fitted for.
+    int number;                        ///< In the maker's list; -1 for a body for play alone.
+    const char* startsFrom;            ///< The row of the town's outfits that it starts from.
+    void (*alter)(Outfit&) = nullptr;  ///< What it changes of that.
+    std::vector<Paint> paints;
+    std::vector<Dyeing> dyes;
+    Pieces pieces = Pieces::None;
+    Extra extra = Extra::None;
+    /// Its first paint is the smock's prints, which the maker changes instead of its colour.
+    bool printed = false;
+};
+
+void Smock(Outfit& outfit) {
+    outfit.top = Outfit::Top::TShirt;
+    outfit.sleeves = Outfit::Sleeves::Long;
+    outfit.bottom = Outfit::Bottom::KneeShorts;
+    outfit.socks = Outfit::Socks::Ankle;
+    outfit.details = 0;
+    outfit.topColor = Color::Hex(0xA9D4F2);
+    outfit.trimColor = kSnow;
+    outfit.bottomColor = kNavy;
+    outfit.sockColor = kSnow;
+    outfit.shoeColor = kNurseryShoes;
+}
+void PlushSuit(Outfit& outfit) {
+    outfit.top = Outfit::Top::TShirt;
+    outfit.sleeves = Outfit::Sleeves::Long;
+    outfit.bottom = Outfit::Bottom::Trousers;
+    outfit.socks = Outfit::Socks::Ankle;
+    outfit.details = 0;
+}
+void SwanBoy(Outfit& outfit) {
+    outfit.sleeves = Outfit::Sleeves::Long;
+    outfit.bottom = Outfit::Bottom::Trousers;  // Tights, as the legs' own shape.
+    outfit.details = 0;
+    outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
+    outfit.trimColor = kFeathers;
+    outfit.shoeColor = Color::Hex(0xF2EEEE);
+}
+void SwanGirl(Outfit& outfit) {
+    outfit.bottom = Outfit::Bottom::KneeShorts;  // Under the tutu.
+    outfit.details = 0;
+    outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
+    outfit.trimColor = kFeathers;
+}
+void Gown(Outfit& outfit) {
+    outfit.top = Outfit::Top::TShirt;
+    outfit.sleeves = Outfit::Sleeves::Long;
+    outfit.bottom = Outfit::Bottom::KneeShorts;
+    outfit.socks = Outfit::Socks::Tights;
+    outfit.details = 0;
+    outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
+    outfit.trimColor = Color::Hex(0xEDEFF5);
+    outfit.shoeColor = Color::Hex(0xF4F2F0);
+}
+
+const std::vector<MakerBody>& Models() {
+    using enum Garment;
+    static const std::vector<MakerBody> models{
+        {.path = "CharaMakeBoy/Boku(Make",
+         .gender = kBoy,
+         .number = 0,
+         .startsFrom = "school blazer, boys",
+         .paints = {{"Jacket", 62}, {"Trousers", 2}},
+         .dyes = {{Top, 0}, {Bottom, 1}}},
+        {.path = "CharaMakeBoy/swim_otoko(Make",
+         .gender = kBoy,
+         .number = 2,
+         .startsFrom = "swimsuit, girls",
+         .paints = {{"Suit", 62}, {"Trim", 65}},
+         .dyes = {{Top, 0}, {Bottom, 0}, {Trim, 1}}},
+        {.path = "CharaMakeBoy/enji_otoko (Make",
+         .gender = kBoy,
+         .number = 3,
+         .startsFrom = "casual, boy",
+         .alter = Smock,
+         .paints = {{"Smock", 5}},
+         .dyes = {{Top, 0}},
+         .pieces = Pieces::Smock,
+         .extra = Extra::BoyHat,
+         .printed = true},
+        {.path = "CharaMakeBoy/costume_dog(Make",
+         .gender = kBoy,
+         .number = 4,
+         .startsFrom = "casual, boy",
+         .alter = PlushSuit,
+         .paints = {{"Fur", 77}, {"Patch", 25}},
+         .dyes = {{Top, 0, kPlush}, {Bottom, 0, kPlush}, {Socks, 0}, {Shoes, 0}, {Trim, 1}},
+         .pieces = Pieces::Dog},
+        {.path = "CharaMakeBoy/cosutume_cat(Make",
+         .gender = kBoy,
+         .number = 5,
+         .startsFrom = "casual, boy",
+         .alter = PlushSuit,
+         .paints = {{"Fur", 3}, {"Patch", 5}},
+         .dyes = {{Top, 0, kPlush}, {Bottom, 0, kPlush}, {Socks, 0}, {Shoes, 0}, {Trim, 1}},
+         .pieces = Pieces::Cat},
+        {.path = "CharaMakeBoy/MobMan_Hakutyou2(Make",
+         .gender = kBoy,
+         .number = 7,
+         .startsFrom = "ballet practice, boys",
+         .alter = SwanBoy,
+         .paints = {{"Top", 5}, {"Tights", 5}},
+         .dyes = {{Top, 0}, {Bottom, 1}},
+         .pieces = Pieces::Feathers},
+        {.path = "CharaMakeBoy/Boku_BodyGakuran(Make",
+         .gender = kBoy,
+         .number = 18,
+         .startsFrom = "school high collar, boys",
+         .paints = {{"Jacket", 1}, {"Trousers", 1}},
+         .dyes = {{Top, 0}, {Bottom, 1}}},
+        {.path = "CharaMakeGirl/mirekaItokoBody(Make",
+         .gender = kGirl,
+         .number = 0,
+         .startsFrom = "school blazer, girls",
+         .paints = {{"Jacket", 62}, {"Skirt", 86}},
+         .dyes = {{Top, 0}, {Bottom, 1}}},
+        {.path = "CharaMakeGirl/MobGirlGymCloth(Make",
+         .gender = kGirl,
+         .number = 1,
+         .startsFrom = "gym kit",
+         .paints = {{"Shirt", 5}, {"Shorts", 62}},
+         .dyes = {{Top, 0}, {Bottom, 1}}},
+        {.path = "CharaMakeGirl/Girl_SwimSchool(Make",
+         .gender = kGirl,
+         .number = 2,
+         .startsFrom = "swimsuit, girls",
+         .paints = {{"Suit", 62}, {"Trim", 65}},
+         .dyes = {{Top, 0}, {Bottom, 0}, {Trim, 1}}},
+        {.path = "CharaMakeGirl/2_enji_f(Make",
+         .gender = kGirl,
+         .number = 3,
+         .startsFrom = "casual, girl",
+         .alter = Smock,
+         .paints = {{"Smock", 15}, {"Hat", 35}},
+         .dyes = {{Top, 0}},
+         .pieces = Pieces::Smock,
+         .extra = Extra::GirlHat},
+        {.path = "CharaMakeGirl/MobGirl_Hakutyou(Make",
+         .gender = kGirl,
+         .number = 7,
+         .startsFrom = "ballet practice, girls",
+         .alter = SwanGirl,
+         .paints = {{"Leotard", 5}, {"Tutu", 5}},
+         .dyes = {{Top, 0}, {Bottom, 1}},
+         .pieces = Pieces::Tutu},
+        {.path = "CharaMakeGirl/MobGirl_Weding2 (Make",
+         .gender = kGirl,
+         .number = 14,
+         .startsFrom = "ballet practice, girls",
+         .alter = Gown,
+         .paints = {{"Dress", 5}, {"Veil", 5}},
+         .dyes = {{Top, 0}},
+         .pieces = Pieces::Gown,
+         .extra = Extra::Veil},
+        {.path = "CharaMakeGirl/mirekaItokoSailor(Make",
+         .gender = kGirl,
+         .number = 16,
+         .startsFrom = "school sailor, girls",
+         .paints = {{"Blouse", 5}, {"Collar", 62}},
+         .dyes = {{Top, 0}, {Trim, 1}, {Bottom, 1}}},
+        {.path = kBoyTracksuitPath,
+         .gender = kBoy,
+         .number = -1,
+         .startsFrom = "gym tracksuit",
+         .paints = {{"Jersey", 63}},
+         .dyes = {{Top, 0}, {Bottom, 0}}},
+    };
+    return models;
+}
+
+std::string_view NameOf(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+Build BuildOf(const MakerBody& model) {
+    return model.gender == kBoy ? Build::Boy : Build::Girl;
+}
+
+/// The model's paints, each the run's one material of its name, which both of its bodies draw with.
+std::vector<MaterialPtr> MaterialsOf(const MakerBody& model) {
+    std::string name(NameOf(model.path));
+    name = name.substr(0, name.find('('));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    std::vector<MaterialPtr> materials;
+    for (std::size_t i = 0; i < model.paints.size(); ++i) {
+        const Paint& paint = model.paints[i];
+        Material initial{.color = MakerPalette::ColorOf(paint.code), .shading = Material::Shading::Figure};
+        if (model.printed && i == 0) initial.texture = MakerOutfitPieces::SmockPrints();
+        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") initial.twoSided = true;
+        materials.push_back(Materials::Named(fmt::format("CharaMake/{}/{}", name, paint.part), initial));
+    }
+    return materials;
+}
+
+std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
+    using namespace People::Costume;
+    switch (pieces) {
+        case Pieces::None: return {};
+        case Pieces::Smock:
+            return [](const People::Figure& f) {
+                return SmockSkirt(f).Append(ShoulderCollar(f, {.reach = 0.055f, .parted = true}));
+            };
+        case Pieces::Dog:
+        case Pieces::Cat:
+            return [pieces](const People::Figure& f) {
+                const Animal animal = pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
+                return PlushHood(f, animal).Append(PlushTail(f, animal, kPlush)).Append(PlushBelly(f, kPlush));
+            };
+        case Pieces::Feathers:
+            return [](const People::Figure& f) { return ShoulderCollar(f, {.reach = 0.075f, .points = 9}); };
+        case Pieces::Tutu:
+            return [](const People::Figure& f) {
+                return Tutu(f).Append(ShoulderCollar(f, {.reach = 0.075f, .points = 9}));
+            };
+        case Pieces::Gown:
+            return [](const People::Figure& f) { return GownSkirt(f).Append(HighNeck(f)).Append(Sash(f)); };
+    }
+    return {};
+}
+
+Vec3 FacePosition(const MakerBody& model, int face) {
+    const Fitting::FaceFit fit = Fitting::FaceOn(model.gender, face, model.number, NameOf(model.path), {});
+    if (!fit.position) throw std::logic_error(fmt::format("no face row covers {}", model.path));
+    return *fit.position;
+}
+
+/// Puts the head bone where the maker's placing of faces 0 and 1 lands each nearest where it sits on the build's own
+/// body, and binds the skin again there: the body looks as it was modelled, and the head turns about that point.
+void FitHead(SceneObject& body, const MakerBody& model) {
+    Skeleton& skeleton = *body.Get<Skeleton>();
+    Transform& head = *skeleton.Find(Bone::Head);
+    const Build build = BuildOf(model);
+    Vec3 wanted{0};
+    for (const int face : {0, 1})
+        wanted += Vec3{0, People::ProportionsOf(build).head, 0} + People::BaseFacePlace(build, face).position -
+                  FacePosition(model, face);
+    wanted /= 2.0f;
+    head.SetLocalPosition(head.LocalPosition() + wanted - body.transform.PointToLocal(head.Position()));
+    skeleton.SetBone(Bone::Head, head);
+    People::BindToRig(*body.FindChild("Mesh")->Get<SkinnedModel>(), skeleton);
+}
+
+/// The outfit's part worn on the head, on the head bone where the maker puts it; none for an outfit without one.
+Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials) {
+    if (model.extra == Extra::None) return {};
+    SceneObject& headBone = body.Get<Skeleton>()->Find(Bone::Head)->Object();
+    const Fitting::FaceFit face = Fitting::FaceOn(model.gender, 0, model.number, NameOf(model.path), {});
+    const Mat4 inFace = Compose(FacePosition(model, 0), {}, face.scale);
+    MeshBuilder mesh;
+    Fitting::Placing place;
+    MaterialPtr material;
+    switch (model.extra) {
+        case Extra::BoyHat:
+            mesh = MakerOutfitPieces::SmockHat(Build::Boy, kNurseryYellow);
+            place = *Fitting::ClothOptionOn(model.gender, 0, NameOf(model.path)).headAccessory;
+            material = Materials::Named("People", {.shading = Material::Shading::Figure});
+            break;
+        case Extra::GirlHat:
+            mesh = MakerOutfitPieces::SmockHat(Build::Girl, kiramo::kWhite);
+            // Its own place: over the crown of face 0.
+            place = {Vec3{inFace * Vec4{0, 0.11f, 0, 1}}, std::nullopt};
+            material = materials.at(1);
+            break;
+        case Extra::Veil:
+            mesh = MakerOutfitPieces::Veil(kiramo::kWhite);
+            place = *face.headAccessory;
+            material = materials.at(1);
+            break;
+        case Extra::None: break;
+    }
+    const Vec3 scale = place.scale.value_or(Vec3{1});
+    mesh.Apply(glm::inverse(Compose(place.position, {}, scale)) * inFace);
+    SceneObject& extra = headBone.AddChild(model.extra == Extra::Veil ? "Veil" : "Hat", place.position);
+    extra.transform.SetLocalScale(scale);
+    extra.Add<Model>(mesh.Build(), material);
+    return extra;
+}
+
+void AddColorInfo(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials,
+                  Ref<SceneObject> extra) {
+    MaterialChangeColorInfo& info = body.Add<MaterialChangeColorInfo>();
+    info.m_mate = materials;
+    for (const Paint& paint : model.paints) {
+        info.StartColor.push_back(MakerPalette::ColorOf(paint.code));
+        info.StartColorNum.push_back(paint.code);
+    }
+    if (model.printed)
+        for (int print = 0; print < MakerOutfitPieces::kSmockPrints; ++print)
+            info.Offsets.push_back({0, static_cast<float>(print) / MakerOutfitPieces::kSmockPrints});
+    info.HairAcce = extra;
+}
+
+/// Makes the body larger by as much as the maker shrinks it, with its feet as far below its origin as the maker
+/// raises it.
+void EnlargeForTheMaker(SceneObject& body) {
+    for (const char* part : {"root", "Mesh"}) {
+        Transform& transform = body.FindChild(part)->transform;
+        transform.SetLocalPosition({0, -kSmockStandsUp / kSmockStandsAt, 0});
+        transform.SetLocalScale(Vec3{1 / kSmockStandsAt});
+    }
+}
+
+void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
+    const Build build = BuildOf(model);
+    const std::vector<MaterialPtr> materials = MaterialsOf(model);
+    People::MadeBodyLook look{.build = build, .outfit = People::FindOutfit(model.startsFrom)};
+    if (model.alter) model.alter(look.outfit);
+    for (const Dyeing& dyeing : model.dyes) {
+        People::Dye& dye = look.dyes.emplace_back(dyeing.garment, materials.at(dyeing.paint), dyeing.loose);
+        if (model.printed && dyeing.paint == 0)
+            dye.print = People::Print{.patterns = MakerOutfitPieces::kSmockPrints, .aspect = 1};
+    }
+    look.pieces = PiecesOf(model.pieces);
+    People::FurnishMadeBody(body, look);
+    FitHead(body, model);
+    const Ref<SceneObject> extra = AddExtra(body, model, materials);
+    body.Add<AnimationPlayer>(People::HumanMotions());
+    AddColorInfo(body, model, materials, extra);
+    if (!forPlay) {
+        if (model.pieces == Pieces::Smock && model.gender == kGirl) EnlargeForTheMaker(body);
+        return;
+    }
+    People::MakePlayable(body);
+    TownParts::SettleInTown(body,
+                            {.id = -1, .sex = model.gender, .age = 16, .stature = People::StandingHeight(build) * 100});
+    body.Get<CharacterStatus>()->HeadPos = FacePosition(model, 0);
+}
+}  // namespace
+
+std::span<const MakerClothing> MakerClothingList() {
+    return kClothing;
+}
+
+std::string PlayerPathOf(std::string_view makerPath) {
+    return ReplaceAll(makerPath, "Make", "Player");
+}
+
+void RegisterMakerOutfitTemplates() {
+    for (const MakerBody& model : Models()) {
+        const bool playOnly = model.number < 0;
+        if (!playOnly)
+            Templates::Register(std::string(model.path), [&model](SceneObject& body) { Furnish(body, model, false); });
+        Templates::Register(playOnly ? std::string(model.path) : PlayerPathOf(model.path),
+                            [&model](SceneObject& body) { Furnish(body, model, true); });
+    }
+}
+
+}  // namespace kiramo

@@ -1,0 +1,263 @@
+#include "content/charamake/outfits.h"
+
+#include <functional>
+#include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "characters/character_status.h"
+#include "characters/controller/character_health.h"
+#include "characters/controller/character_respawner.h"
+#include "characters/controller/sit.h"
+#include "characters/is_rendered.h"
+#include "charamake/fitting.h"
+#include "charamake/material_change_color_info.h"
+#include "charamake/palette.h"
+#include "content/people/head.h"
+#include "conversation/chat_event.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
+#include "platform/character/foot_placement.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "support/fixtures.h"
+#include "world/doors/enemy_hit_trigger.h"
+
+namespace kiramo {
+namespace {
+
+using People::Build;
+
+/// A body with its head, near, comes to about 2,500 triangles; a made head is about 1,250.
+constexpr int kBodyTriangles = 1720;
+constexpr int kMostDrawCalls = 4;
+
+class MakerOutfitsTest : public EngineTest {
+protected:
+    MakerOutfitsTest() { RegisterMakerOutfitTemplates(); }
+};
+
+std::string_view NameOf(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// Every template: each maker body once, then its body for play, then the tracksuit.
+struct Body {
+    std::string path;
+    int gender = 0;  ///< Of its rig.
+    int number = 0;
+    bool forPlay = false;
+};
+std::vector<Body> Bodies() {
+    std::vector<Body> bodies;
+    std::set<std::string_view> seen;
+    for (const MakerClothing& clothing : MakerClothingList()) {
+        if (!seen.insert(clothing.makerPath).second) continue;
+        const int rig = clothing.makerPath.starts_with("CharaMakeBoy/") ? 0 : 1;
+        bodies.push_back({std::string(clothing.makerPath), rig, clothing.number, false});
+        bodies.push_back({PlayerPathOf(clothing.makerPath), rig, clothing.number, true});
+    }
+    Body& tracksuit = bodies.emplace_back();
+    tracksuit.path = kBoyTracksuitPath;
+    tracksuit.number = -1;
+    tracksuit.forPlay = true;
+    return bodies;
+}
+
+bool AnyBelow(const SceneObject& object, const std::function<bool(const SceneObject&)>& test) {
+    for (const Ref<SceneObject>& child : object.Children())
+        if (test(*child) || AnyBelow(*child, test)) return true;
+    return false;
+}
+
+Transform& BoneOf(const SceneObject& body, Bone bone) {
+    return *body.Get<Skeleton>()->Find(bone);
+}
+
+TEST_F(MakerOutfitsTest, EveryBodyHasWhatTheMakerAndTheTownLookFor) {
+    for (const Body& entry : Bodies()) {
+        SCOPED_TRACE(entry.path);
+        ASSERT_TRUE(Templates::Find(entry.path));
+        SceneObject& body = Templates::Spawn(entry.path);
+        EXPECT_EQ(body.name.find(NameOf(entry.path)), 0u);
+
+        // Headless, on a rig whose head and chest keep the body's axes, standing still.
+        const Ref<Skeleton> skeleton = body.Get<Skeleton>();
+        ASSERT_TRUE(skeleton && skeleton->Find(Bone::Head) && skeleton->Find(Bone::Chest));
+        for (const Bone bone : {Bone::Head, Bone::Chest}) {
+            EXPECT_EQ(BoneOf(body, bone).Rotation(), Quat{});
+            EXPECT_THAT(BoneOf(body, bone).LocalScale(), IsNear(Vec3{1}, 1e-6f));
+        }
+        EXPECT_FALSE(AnyBelow(body, [](const SceneObject& part) {
+            for (const char* word : {"face", "kao", "pupil"})
+                if (part.name.find(word) != std::string::npos) return true;
+            return false;
+        }));
+        EXPECT_TRUE(body.Get<AnimationPlayer>());
+        EXPECT_TRUE(body.FindChild("root"));
+        const Ref<SceneObject> mesh = body.FindChild("Mesh");
+        ASSERT_TRUE(mesh && mesh->Get<SkinnedModel>());
+        const SkinnedModel& model = *mesh->Get<SkinnedModel>();
+
+        // What the maker recolours: materials of its own, in their start colours, which no townsperson draws with.
+        const Ref<MaterialChangeColorInfo> info = body.Get<MaterialChangeColorInfo>();
+        ASSERT_TRUE(info);
+        ASSERT_GE(info->m_mate.size(), 1u);
+        ASSERT_LE(info->m_mate.size(), 3u);
+        ASSERT_EQ(info->StartColor.size(), info->m_mate.size());
+        ASSERT_EQ(info->StartColorNum.size(), info->m_mate.size());
+        const MaterialPtr town = Materials::Named("People", {});
+        int drawCalls = model.GetMesh()->SectionCount();
+        std::set<Material*> drawn;
+        for (int section = 0; section < model.GetMesh()->SectionCount(); ++section)
+            drawn.insert(model.GetMaterial(section).get());
+        if (info->HairAcce) {
+            ASSERT_TRUE(info->HairAcce->Get<Model>());
+            EXPECT_EQ(info->HairAcce->Parent(), BoneOf(body, Bone::Head).Object()) << "on the head bone";
+            drawn.insert(info->HairAcce->Get<Model>()->GetMaterial().get());
+            ++drawCalls;
+        }
+        for (std::size_t i = 0; i < info->m_mate.size(); ++i) {
+            EXPECT_TRUE(MakerPalette::IsColor(info->StartColorNum[i]));
+            EXPECT_EQ(info->StartColor[i], MakerPalette::ColorOf(info->StartColorNum[i]));
+            EXPECT_EQ(info->m_mate[i]->color, info->StartColor[i]);
+            EXPECT_NE(info->m_mate[i], town);
+            EXPECT_TRUE(drawn.contains(info->m_mate[i].get())) << "material " << i << " colours nothing of it";
+        }
+        EXPECT_LE(drawCalls, kMostDrawCalls);
+        int triangles = static_cast<int>(model.GetMesh()->indices.size() / 3);
+        if (info->HairAcce) triangles += static_cast<int>(info->HairAcce->Get<Model>()->GetMesh()->indices.size() / 3);
+        EXPECT_LE(triangles, kBodyTriangles);
+
+        if (!entry.forPlay) continue;
+        for (const bool has :
+             {bool(body.Get<CharacterMover>()), bool(body.Get<CharacterPlayerInput>()), bool(body.Get<FootPlacement>()),
+              bool(body.Get<Sit>()), bool(body.Get<CharacterHealth>()), bool(body.Get<CharacterRespawner>()),
+              bool(body.Get<CharacterStatus>()), bool(body.Get<ChatEvent>()), bool(body.Get<EnemyHitTrigger>()),
+              bool(body.FindChild("EnemyHitTrigger")), bool(mesh->Get<IsRendered>())})
+            EXPECT_TRUE(has);
+        ASSERT_TRUE(body.Get<CharacterAI>());
+        EXPECT_FALSE(body.Get<CharacterAI>()->IsEnabled());
+        EXPECT_FALSE(body.Get<CharacterPlayerInput>()->IsEnabled());
+        EXPECT_EQ(body.tag, "Character 1");
+    }
+    const std::string tracksuit(NameOf(kBoyTracksuitPath));
+    EXPECT_THAT(tracksuit, testing::HasSubstr("Jaji"));
+    for (const char* word : {"Boku", "Make", "swim"}) EXPECT_THAT(tracksuit, testing::Not(testing::HasSubstr(word)));
+}
+
+TEST_F(MakerOutfitsTest, BothBodiesOfAnOutfitShareItsMaterialsAndOneOutfitIsPrintedInstead) {
+    int printed = 0;
+    std::set<Material*> everyOutfits;
+    for (const MakerClothing& clothing : MakerClothingList()) {
+        if (clothing.gender == 1 && clothing.makerPath.starts_with("CharaMakeBoy/")) continue;
+        SCOPED_TRACE(clothing.makerPath);
+        const MaterialChangeColorInfo& maker = *Templates::Spawn(clothing.makerPath).Get<MaterialChangeColorInfo>();
+        const MaterialChangeColorInfo& player =
+            *Templates::Spawn(PlayerPathOf(clothing.makerPath)).Get<MaterialChangeColorInfo>();
+        EXPECT_EQ(maker.m_mate, player.m_mate);
+        EXPECT_EQ(maker.Offsets, player.Offsets);
+        for (const MaterialPtr& material : maker.m_mate)
+            EXPECT_TRUE(everyOutfits.insert(material.get()).second) << "another outfit draws with it too";
+        if (maker.Offsets.empty()) continue;
+        // Each pattern is a band of the texture, up from the bottom.
+        ++printed;
+        ASSERT_TRUE(maker.m_mate[0]->texture);
+        EXPECT_GE(maker.Offsets.size(), 2u);
+        for (std::size_t i = 0; i < maker.Offsets.size(); ++i)
+            EXPECT_THAT(maker.Offsets[i], IsNear(Vec2{0, static_cast<float>(i) / maker.Offsets.size()}, 1e-6f));
+    }
+    EXPECT_EQ(printed, 1);
+}
+
+/// Where a face lands in the world on one body, standing as the maker or the town stands it.
+struct Landing {
+    Vec3 face;
+    Vec3 natural;  ///< Where that face sits on the build's own body.
+    Vec3 other;    ///< Where the row puts the other face, against where it sits naturally.
+};
+
+TEST_F(MakerOutfitsTest, TheFacesLandWhereTheySitOnTheBuildsOwnBody) {
+    // Faces 0 and 1 land each where BuildHead puts it on a body of its build; where a row puts the two faces apart
+    // otherwise than they sit naturally, the head bone stands half way, and each is off by half that difference.
+    for (const MakerClothing& clothing : MakerClothingList()) {
+        const bool boysSuit = clothing.gender == 1 && clothing.makerPath.starts_with("CharaMakeBoy/");
+        if (boysSuit) continue;  // The girl looks out of the boy's hood: see the next test.
+        const Build build = clothing.gender == 0 ? Build::Boy : Build::Girl;
+        for (const bool forPlay : {false, true}) {
+            const std::string path = forPlay ? PlayerPathOf(clothing.makerPath) : std::string(clothing.makerPath);
+            SCOPED_TRACE(path);
+            SceneObject& body = Templates::Spawn(path);
+            if (!forPlay && path.find("2_enji") != std::string::npos) {
+                body.transform.SetLocalPosition({0, 0.08f, 0});
+                body.transform.SetLocalScale(Vec3{0.84f});
+            }
+            Transform& head = BoneOf(body, Bone::Head);
+            std::array<Vec3, 2> off;
+            for (const int face : {0, 1}) {
+                const Fitting::FaceFit fit = Fitting::FaceOn(clothing.gender, face, clothing.number, body.name, {});
+                const Vec3 natural =
+                    Vec3{0, People::ProportionsOf(build).head, 0} + People::BaseFacePlace(build, face).position;
+                off[face] = head.PointToWorld(*fit.position) - natural;
+            }
+            // Half of how far the row moves face 1 from face 0 otherwise than they sit naturally.
+            const float half = glm::length(off[1] - off[0]) / 2;
+            for (const int face : {0, 1}) EXPECT_NEAR(glm::length(off[face]), half, 0.002f) << "face " << face;
+            EXPECT_LT(glm::length(off[0] + off[1]), 0.003f) << "the head bone stands half way";
+            EXPECT_LT(half, 0.016f);
+        }
+    }
+}
+
+TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
+    // Straight ahead of the eyes of every face, the boy's and the girl's, as the maker stands the suit and as the town
+    // does, nothing of the suit is in the way; straight behind, the hood is.
+    for (const std::string_view path : {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make"}) {
+        for (const bool forPlay : {false, true})
+            for (const int gender : {0, 1})
+                for (const int face : {0, 1}) {
+                    const std::string name = forPlay ? PlayerPathOf(path) : std::string(path);
+                    SCOPED_TRACE(fmt::format("{}, gender {}, face {}", name, gender, face));
+                    SceneObject& body = Templates::Spawn(name);
+                    if (!forPlay && gender == 1) body.transform.SetLocalScale(Vec3{0.87f});
+                    const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+                    const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, 4, body.name, {});
+                    const Mat4 faceToWorld =
+                        BoneOf(body, Bone::Head).LocalToWorld() * Compose(*fit.position, {}, fit.scale);
+                    const Mesh& mesh = *model.GetMesh();
+                    const std::vector<Mat4> bones = model.BoneMatrices();
+                    std::vector<Vec3> posed;
+                    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+                        posed.push_back(ApplyToPoint(bones.at(mesh.skin[i].bones[0]), mesh.vertices[i].position));
+                    const auto hits = [&](const Vec3& from, const Vec3& toward) {
+                        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                            const Vec3 a = posed[mesh.indices[t]], ab = posed[mesh.indices[t + 1]] - a,
+                                       ac = posed[mesh.indices[t + 2]] - a;
+                            const Vec3 across = glm::cross(toward, ac);
+                            const float det = glm::dot(ab, across);
+                            if (std::abs(det) < 1e-12f) continue;
+                            const Vec3 offset = from - a;
+                            const float u = glm::dot(offset, across) / det;
+                            const Vec3 up = glm::cross(offset, ab);
+                            const float v = glm::dot(toward, up) / det;
+                            if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
+                        }
+                        return false;
+                    };
+                    for (const Vec3& eye :
+                         {Vec3{0, 0.035f, 0.05f}, Vec3{-0.04f, 0.035f, 0.05f}, Vec3{0, -0.05f, 0.05f}}) {
+                        const Vec3 at = ApplyToPoint(faceToWorld, eye);
+                        EXPECT_FALSE(hits(at, kForward)) << "the suit is before the face at " << eye.x << ", " << eye.y;
+                        EXPECT_TRUE(hits(at, -kForward)) << "no hood behind the face";
+                    }
+                }
+    }
+}
+
+}  // namespace
+}  // namespace kiramo
