@@ -21,9 +21,10 @@
 
 // Draws contact sheets of what the game is made of, one picture a page:
 //
-//     build/kiramo-sheets [--out FOLDER] [PAGE...]
+//     build/kiramo-sheets [--out FOLDER] [--no-captions] [PAGE...]
 //
-// With no page named, it draws them all. It needs OpenGL, and no display.
+// With no page named, it draws them all. Without captions, someone who has not seen the pages can say what each shows.
+// It needs OpenGL, and no display.
 
 namespace kiramo {
 
@@ -38,6 +39,7 @@ const Quat kTownSun = FromEuler(50, 160, 0);
 constexpr Color kMoonlight = Color::Hex(0x3C4468), kNightTint = Color::Hex(0x1C1C31);
 
 const SheetPage* page = nullptr;  // The page that the one scene of a run draws.
+bool captions = true;
 
 int Rows(const SheetPage& sheet) {
     return (static_cast<int>(sheet.captions.size()) + sheet.columns - 1) / sheet.columns;
@@ -102,6 +104,7 @@ void BuildPage() {
     for (int cell = 0; cell < std::ssize(sheet.captions); ++cell) {
         SceneObject& subject = sheet.build(cell);
         subject.transform.SetPose(Spot(sheet, cell), FromEuler(0, sheet.turn, 0) * subject.transform.Rotation());
+        if (!captions) continue;
         SceneObject& mark =
             SceneObject::Create(fmt::format("Caption {}", cell), Spot(sheet, cell) - kUp * kCaptionDrop);
         TextStyle style = Theme::kSmallText;
@@ -142,6 +145,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (std::string_view(arguments[i]) == "--out" && i + 1 < arguments.size())
             folder = arguments[++i];
+        else if (std::string_view(arguments[i]) == "--no-captions")
+            captions = false;
         else
             wanted.insert(arguments[i]);
     }
