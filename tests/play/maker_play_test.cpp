@@ -9,6 +9,8 @@
 #include "core/hub/system_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_store.h"
 #include "play/playthrough.h"
 
 // The character maker played by taps alone: every kind of option for both of the pair, the locked ones unlocked
@@ -233,6 +235,51 @@ TEST(MakerPlay, AnEmptyNameGivesBackTheDefaultAndLeavingForTheTitleKeepsTheDesig
     play.Tap("Make Characters");
     WaitForScene(play, "CharaMake");
     EXPECT_EQ(Maker().HairNum[1], 1) << "the bob was kept";
+}
+
+TEST(MakerPlay, DamagedRecordsAndUnlockTextsGiveTheDefaultsInTheMakerAndOnANewGame) {
+    Playthrough play;
+    const auto damage = [] {
+        for (const std::string prefix : {"_Chara0_Slot0", "_Chara1_Slot0"}) {
+            ASSERT_TRUE(SaveStore::Transaction([&] {
+                SaveStore::Save(prefix + "FaceNum", std::array<int, 6>{-4, -4, 0, 0, 0, 0});
+                SaveStore::Save(prefix + "HairNum", std::array<int, 6>{40, 40, 0, 0, 0, 0});
+                SaveStore::Save(prefix + "ClothNum", std::array<int, 6>{29, 6, 0, 0, 0, 0});
+                SaveStore::Save(prefix + "HairAcceNum", std::array<int, 3>{0, 1, 0});
+                SaveStore::Save(prefix + "EyeColorNum", std::string("blue"));
+                SaveStore::Save(prefix + "HairMateColor", CharaMakeManager::Grid(2, std::vector<int>(3, 999)));
+                SaveStore::Save(prefix + "Cname", 12);
+            }));
+        }
+        for (const char* key : {"key_LockGlasses", "key_clothGirls", "key_LockHairBoy", "key_LockHairAcce"})
+            Preferences::SetText(key, "1|x|");
+    };
+    damage();
+    play.Restart();
+    IntoMaker(play);
+    const CharaMakeManager& maker = Maker();
+    for (const int g : {0, 1}) {
+        EXPECT_EQ(maker.FaceNum[g], 0);
+        EXPECT_EQ(maker.HairNum[g], 0);
+        EXPECT_EQ(maker.ClothNum[g], 0);
+    }
+    EXPECT_THAT(play.Texts(), Contains("Ranka"));
+    play.Tap("Glasses");
+    play.Tap("Round");
+    EXPECT_THAT(play.Controls(), Contains("Unlock")) << "a damaged unlock text leaves the option locked";
+    play.Tap("Close");
+    play.Tap("Start");
+    WaitForScene(play, "townmain");
+    EXPECT_THAT(ThePair().second.body, StartsWith("mirekaItokoBody"));
+
+    // A new game from the title builds the pair from the same damaged records.
+    play.Restart();
+    damage();
+    play.Restart();
+    play.NewGame();
+    const auto [boy, girl] = ThePair();
+    EXPECT_THAT(boy.body, StartsWith("Boku"));
+    EXPECT_THAT(girl.body, StartsWith("mirekaItokoBody"));
 }
 
 }  // namespace
