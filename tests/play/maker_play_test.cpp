@@ -73,6 +73,7 @@ struct Look {
     std::string name;
     std::string body;
     std::map<std::string, Color> onFace;
+    std::vector<Color> clothes;  ///< Each recolourable material of the body.
     bool operator==(const Look&) const = default;
 };
 
@@ -80,6 +81,8 @@ void PrintTo(const Look& look, std::ostream* out) {
     *out << look.name << " in " << look.body << " with";
     for (const auto& [part, colour] : look.onFace)
         *out << " " << part << " (" << colour.r << ", " << colour.g << ", " << colour.b << ")";
+    *out << ", clothes";
+    for (const Color& colour : look.clothes) *out << " (" << colour.r << ", " << colour.g << ", " << colour.b << ")";
 }
 
 std::string Template(std::string_view name) {
@@ -88,6 +91,8 @@ std::string Template(std::string_view name) {
 
 Look LookOf(const SceneObject& body) {
     Look look{.name = body.Get<CharacterStatus>()->Name, .body = Template(body.name)};
+    if (const Ref<MaterialChangeColorInfo> info = body.Get<MaterialChangeColorInfo>())
+        for (const MaterialPtr& material : info->m_mate) look.clothes.push_back(material->color);
     const Ref<SceneObject> face = body.FindDescendant("face");
     if (!face) return look;
     for (const Ref<SceneObject>& part : face->Children())
@@ -124,16 +129,16 @@ TEST(MakerPlay, WhatIsMadeByTapsIsWhoWalksTheTownAndComesBackFromASave) {
     play.Tap("Clothes");
     Choose(play, "Gym kit");
     play.Tap("Colour 2");
-    play.Tap("Colour 23");
+    play.Tap("Swatch 23");
     play.Tap("Hair");
     Choose(play, "Ponytail");
-    play.Tap("Colour 12");
+    play.Tap("Swatch 12");
     play.Tap("Glasses");
     Choose(play, "Cat eye");
-    play.Tap("Colour 33");
+    play.Tap("Swatch 33");
     play.Tap("Accessory");
     Choose(play, "Cat ears");
-    play.Tap("Colour 41");
+    play.Tap("Swatch 41");
     play.Tap("Eyes");
     play.Tap("Eye 4");
     const CharaMakeManager& maker = Maker();
@@ -148,30 +153,40 @@ TEST(MakerPlay, WhatIsMadeByTapsIsWhoWalksTheTownAndComesBackFromASave) {
     ASSERT_EQ(Maker().CharaNum, 0) << "on to the boy";
     EXPECT_THAT(play.Texts(), Contains("Seiji"));
 
-    // The boy: a name far too long for the field, the third face, the locked smock in its next print, a shaggy cut
-    // recoloured, round glasses, a feather, the tenth eye colour.
+    // The boy: a name far too long for the field, the third face, the locked smock in its next print, which takes no
+    // accessory; then the locked high collar recoloured, a shaggy cut recoloured, round glasses recoloured, a feather
+    // recoloured, the tenth eye colour.
     play.Tap("Next face");
     play.Tap("Next face");
     play.Tap("Clothes");
     Choose(play, "Smock & hat");
     EXPECT_THAT(play.Controls(), Not(Contains("ScrollViewColor"))) << "a printed smock changes print, not colour";
     play.Tap("Next pattern");
-    play.Tap("Hair");
-    Choose(play, "Shaggy");
-    play.Tap("Colour 5");
-    play.Tap("Glasses");
-    Choose(play, "Round");
+    EXPECT_EQ(maker.MateUVOffsetNum[0][3], 1);
     play.Tap("Accessory");
     play.Tap("Feather");
     EXPECT_THAT(play.Texts(), Contains("Can not equip")) << "the smock's hat leaves no room for an accessory";
+    EXPECT_EQ(maker.HairAcceNum[0], 0);
+    play.Tap("Clothes");
+    Choose(play, "High collar");
+    play.Tap("Colour 2");
+    play.Tap("Swatch 14");
+    play.Tap("Hair");
+    Choose(play, "Shaggy");
+    play.Tap("Swatch 5");
+    play.Tap("Glasses");
+    Choose(play, "Round");
+    play.Tap("Swatch 35");
+    play.Tap("Accessory");
+    Choose(play, "Feather");
+    play.Tap("Swatch 44");
     play.Tap("Eyes");
     play.Tap("Eye 10");
     EXPECT_EQ(maker.FaceNum[0], 2);
-    EXPECT_EQ(maker.ClothNum[0], 3);
-    EXPECT_EQ(maker.MateUVOffsetNum[0][3], 1);
+    EXPECT_EQ(maker.ClothNum[0], 18);
     EXPECT_EQ(maker.HairNum[0], 3);
     EXPECT_EQ(maker.GlassesNum[0], 1);
-    EXPECT_EQ(maker.HairAcceNum[0], 0);
+    EXPECT_EQ(maker.HairAcceNum[0], 6);
     EXPECT_EQ(maker.EyeColorNum[0], 10);
     TypeName(play, "Alexander the Magnificent Second");
     EXPECT_EQ(Maker().Cname[0], "Alexander the Ma") << "the field takes sixteen characters";
@@ -188,13 +203,19 @@ TEST(MakerPlay, WhatIsMadeByTapsIsWhoWalksTheTownAndComesBackFromASave) {
     EXPECT_EQ(girl.name, "花子");
     EXPECT_EQ(boy.name, "Alexander the Ma");
     EXPECT_THAT(girl.body, HasSubstr("GymCloth"));
-    EXPECT_THAT(boy.body, HasSubstr("enji"));
+    EXPECT_THAT(boy.body, HasSubstr("Gakuran"));
+    ASSERT_EQ(girl.clothes.size(), 2u);
+    EXPECT_TRUE(Near(girl.clothes[1], CharaMakeManager::GetChangeColor(23))) << "her gym kit's second colour";
+    ASSERT_EQ(boy.clothes.size(), 2u);
+    EXPECT_TRUE(Near(boy.clothes[1], CharaMakeManager::GetChangeColor(14))) << "his high collar's second colour";
     EXPECT_TRUE(Wears(girl, CharaMakeManager::GetChangeColor(12))) << "her ponytail's colour";
     EXPECT_TRUE(Wears(girl, CharaMakeManager::GetChangeColor(33))) << "her glasses' colour";
     EXPECT_TRUE(Wears(girl, CharaMakeManager::GetChangeColor(41))) << "her cat ears' colour";
     EXPECT_TRUE(Wears(boy, CharaMakeManager::GetChangeColor(5))) << "his hair's colour";
+    EXPECT_TRUE(Wears(boy, CharaMakeManager::GetChangeColor(35))) << "his glasses' colour";
+    EXPECT_TRUE(Wears(boy, CharaMakeManager::GetChangeColor(44))) << "his feather's colour";
     EXPECT_EQ(girl.onFace.size(), 4u) << "hair, glasses, accessory and pupils";
-    EXPECT_EQ(boy.onFace.size(), 3u) << "hair, glasses and pupils";
+    EXPECT_EQ(boy.onFace.size(), 4u) << "hair, glasses, accessory and pupils";
     const Ref<SceneObject> walker = SystemManager::Instance->m_Character;
     const Vec3 was = walker->transform.Position();
     play.Stick({0, 1}, 1);

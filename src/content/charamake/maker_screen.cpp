@@ -203,7 +203,7 @@ SceneObject& AddPalette(SceneObject& parent, CharaMakeManager& maker) {
 
     const List palette = AddGridList(colours, "ScrollViewColor", {46, 46}, {512, 140});
     for (const int code : MakerPalette::kCodes)
-        AddSwatch(palette.content, fmt::format("Colour {}", code), MakerPalette::ColorOf(code),
+        AddSwatch(palette.content, fmt::format("Swatch {}", code), MakerPalette::ColorOf(code),
                   &ButtonSetting::ButtonChangeColor, code);
     maker.ScrollViewColor = ListObject(palette.content);
 
