@@ -111,7 +111,7 @@ Button& AddOptionButton(SceneObject& list, std::string name, const std::string& 
     Button& button = AddButton(list, std::move(name), caption, ButtonStyle::Plain, kOptionCell.x);
     button.clicked.Bind(button.Object().Add<ButtonSetting>(), handler, number);
     SceneObject& mark = AddBox(button.Object(), "PlayMark", {20, 20});
-    Of(mark).Pin(Anchor::kTopRight, {-11, -11});
+    Of(mark).Pin(Anchor::kTopRight, {-3, -10});
     AddPicture(mark, "Disc", Skins::Disc(), Theme::kAmber, {20, 20});
     AddIcon(mark, Icon::Lock, 12, kWhite);
     mark.SetActive(false);
