@@ -125,7 +125,14 @@ void CharaMakeManager::MakeTPC(int cnum) {
             face->transform.SetLocalRotation(FaceTPCQ[g]);
             face->transform.SetLocalScale(FaceTPCScale[g]);
         }
-        const std::vector<MaterialPtr>& materials = cnum == kGirl ? ClothMateGirl : ClothMateBoy;
+        // A model the other may wear too gets colours of its own; the rest share their maker body's materials.
+        std::vector<MaterialPtr> materials = cnum == kGirl ? ClothMateGirl : ClothMateBoy;
+        if (const Ref<MaterialChangeColorInfo> info = body->Get<MaterialChangeColorInfo>();
+            info && BorrowsModel(cnum, ClothStrs[g][static_cast<std::size_t>(ClothNum[g])])) {
+            info->TakeOwnMaterials();
+            materials.clear();
+            CollectClothMaterials(body, materials);
+        }
         const Grid& record = ClothRecord(cnum);
         const int row = ClothNum[g];
         for (std::size_t i = 0; i < materials.size() && i < kMaterials; ++i)

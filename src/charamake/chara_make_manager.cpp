@@ -364,9 +364,14 @@ void CharaMakeManager::ChangeClothing(int clnum, bool Refresh) {
     if (clnum == ClothNum[gi] && !Refresh) return;
     Ref<SceneObject>& body = ClothingI[gi][static_cast<std::size_t>(clnum)];
     if (!body) {
-        body = Copy(ClothStrs[gi][static_cast<std::size_t>(clnum)]);
+        const std::string& path = ClothStrs[gi][static_cast<std::size_t>(clnum)];
+        body = Copy(path);
         if (!body) return;
         if (g == kGirl && IsAnimalSuit(body->name)) body->transform.SetLocalScale(Vec3{kGirlInAnimalSuit});
+        // The other's model is the other's too: her colours must not repaint his suit, nor his hers.
+        if (const Ref<MaterialChangeColorInfo> info = body->Get<MaterialChangeColorInfo>();
+            info && BorrowsModel(g, path))
+            info->TakeOwnMaterials();
     }
     CheckClothingMate(clnum);
     body->SetActive(true);
@@ -511,6 +516,10 @@ void CharaMakeManager::CameraChangeLookatTarget(Ref<Transform> tfm, float speed)
     look->target = std::move(tfm);
     look->speed = speed;
     look->SetEnabled(true);
+}
+
+bool CharaMakeManager::BorrowsModel(int gender, std::string_view path) {
+    return path.starts_with(gender == kGirl ? "CharaMakeBoy/" : "CharaMakeGirl/");
 }
 
 CharaMakeManager::Grid& CharaMakeManager::ClothRecord(int gender) {

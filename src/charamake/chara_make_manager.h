@@ -228,6 +228,8 @@ private:
     /// A copy of the template at `path`; none where it cannot be loaded.
     static Ref<SceneObject> Copy(std::string_view path);
     Grid& ClothRecord(int gender);
+    /// Whether `path` is a model of the other gender's folder, which both of the pair may then wear at once.
+    static bool BorrowsModel(int gender, std::string_view path);
     Grid& HairRecord(int gender);
     /// Which of the records' shared grids have been read from the store in this visit.
     bool sharedRecordsRead_ = false;

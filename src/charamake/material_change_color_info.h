@@ -15,7 +15,7 @@ class SceneObject;
 /// glasses, a hair accessory, and the pupils of a face. A model has at most three recolourable materials.
 ///
 /// The materials are shared with every copy of the model, and a clothing's playable body shares its maker body's:
-/// a colour put on one shows on all of them, in every scene.
+/// a colour put on one shows on all of them, in every scene, but for a copy that was given materials of its own.
 class MaterialChangeColorInfo : public Component {
 public:
     std::vector<MaterialPtr> m_mate;  ///< The first is the one edited first.
@@ -29,6 +29,10 @@ public:
 
     /// Puts each start colour on its material.
     void SetStartColor();
+    /// Gives this copy of the model, extras included, materials of its own in place of the recolourable ones, so that
+    /// a colour put on it shows on it alone: for a model that both of the pair may wear at once in colours of their
+    /// own.
+    void TakeOwnMaterials();
 };
 
 }  // namespace kiramo

@@ -32,11 +32,12 @@ void Recolourable(SceneObject& object, const std::string& name, int startCode, i
     info.StartColorNum.assign(static_cast<std::size_t>(materials), startCode);
 }
 
-/// A headless body with a head bone, as the maker's clothing templates are.
-void Body(SceneObject& body, int materials = 1) {
+/// A headless body with a head bone, as the maker's clothing templates are; its materials are those of the model
+/// named `materialsOf`, its own by default.
+void Body(SceneObject& body, int materials = 1, const std::string& materialsOf = {}) {
     SceneObject& head = body.AddChild("head", {0, 1.5f, 0});
     body.Add<Skeleton>().SetBone(Bone::Head, head.transform);
-    Recolourable(body, body.name, 61, materials);
+    Recolourable(body, materialsOf.empty() ? body.name : materialsOf, 61, materials);
 }
 void PlayableBody(SceneObject& body) {
     Body(body);
@@ -54,6 +55,11 @@ void RegisterTemplates() {
     });
     for (const char* path : {"CharaPlayerBoy/Boku(Player", "CharaPlayerGirl/mirekaItokoBody(Player"})
         Templates::Register(path, PlayableBody);
+    // As the game's are, the playable dog suit is painted in its maker body's materials.
+    Templates::Register("CharaPlayerBoy/costume_dog(Player", [](SceneObject& body) {
+        Body(body, 2, "costume_dog(Make");
+        body.Add<CharacterStatus>();
+    });
     for (const char* path : {"Test/Face B0", "Test/Face B1", "Test/Face G0", "Test/Face G1"})
         Templates::Register(path, [](SceneObject& face) {
             SceneObject& pupil = face.AddChild("pupil");
@@ -457,6 +463,37 @@ TEST_F(Maker, TheHeadsRideIntoTheTownAndGoOnTheirPlayableBodies) {
     EXPECT_FALSE(CharaMakeManager::Instance);
     ASSERT_TRUE(CharaMakeTPCManager::Instance->Characters[kBoy]);
     EXPECT_TRUE(boyHead->IsActiveSelf());
+}
+
+TEST_F(Maker, BothOfThePairInTheBoysDogSuitKeepTheirOwnColoursInTheMakerAndInTheTown) {
+    CharaMakeManager& maker = OpenAndRun(true);
+    CharaMakeCanvasManager& canvas = *CharaMakeCanvasManager::Instance;
+    const auto dress = [&](int colour) {
+        maker.ChangeClothing(4, false);
+        canvas.ShowCloth();
+        maker.ChangeColor(colour, CharaMakeManager::Type::None);
+    };
+    dress(14);
+    maker.ChangeGender();
+    dress(1);
+    maker.ChangeGender();
+    ExpectColour(FirstColour(Worn(maker.ClothingI, maker.ClothNum, kGirl)), 14);
+    ExpectColour(FirstColour(Worn(maker.ClothingI, maker.ClothNum, kBoy)), 1);
+
+    maker.MakeTPC_Ready();
+    SceneObject::Create("CharaMakeTPCManager").Add<CharaMakeTPCManager>();
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    for (int g : {kBoy, kGirl}) {
+        SceneObject& standIn = SceneObject::Create("StandIn");
+        standIn.Add<CharacterStatus>();
+        hub.ChangeCharacter[static_cast<std::size_t>(g)] = standIn;
+    }
+    maker.MakeTPC(kGirl);
+    maker.MakeTPC(kBoy);
+    const auto& bodies = CharaMakeTPCManager::Instance->Characters;
+    ASSERT_TRUE(bodies[kGirl] && bodies[kBoy]);
+    ExpectColour(FirstColour(bodies[kGirl]), 14);
+    ExpectColour(FirstColour(bodies[kBoy]), 1);
 }
 
 }  // namespace

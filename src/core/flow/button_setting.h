@@ -14,8 +14,8 @@ class ButtonSetting : public Component {
 public:
     int m_curIndex = 0;  ///< The start that the start dialog was last opened for.
 
-    void PlayButtonSound();       ///< The click.
-    void PlayButtonSoundEnter();  ///< The confirmation.
+    static void PlayButtonSound();       ///< The click.
+    static void PlayButtonSoundEnter();  ///< The confirmation.
 
     /// Switches off the nearest canvas above the control.
     void CloseThisWindow();
@@ -180,6 +180,11 @@ private:
     /// What the reward does, wherever it comes.
     static void RespawnReward();
     static void UnlockReward();
+    // The maker's wearing, for the handlers and for the reward.
+    static void WearCloth(int i);
+    static void WearHair(int i);
+    static void WearGlasses(int i);
+    static void WearHairAcce(int i);
 };
 
 }  // namespace kiramo

@@ -85,24 +85,36 @@ void ButtonSetting::ButtonChangeFace() {
     if (const Ref<CharaMakeManager> maker = Maker()) maker->ChangeFace(-1);
 }
 
-void ButtonSetting::ButtonChangeCloth(int i) {
+void ButtonSetting::WearCloth(int i) {
     PlayButtonSound();
     if (const Ref<CharaMakeManager> maker = Maker()) maker->ChangeClothing(i, false);
 }
-void ButtonSetting::ButtonChangeHair(int i) {
+void ButtonSetting::WearHair(int i) {
     PlayButtonSound();
     LogButton(i);
     if (const Ref<CharaMakeManager> maker = Maker()) maker->ChangeHair(i, true);
 }
-void ButtonSetting::ButtonChangeGlasses(int i) {
+void ButtonSetting::WearGlasses(int i) {
     PlayButtonSound();
     LogButton(i);
     if (const Ref<CharaMakeManager> maker = Maker()) maker->ChangeGlasses(i);
 }
-void ButtonSetting::ButtonChangeHairAcce(int i) {
+void ButtonSetting::WearHairAcce(int i) {
     PlayButtonSound();
     LogButton(i);
     if (const Ref<CharaMakeManager> maker = Maker()) maker->ChangeHairAcce(i);
+}
+void ButtonSetting::ButtonChangeCloth(int i) {
+    WearCloth(i);
+}
+void ButtonSetting::ButtonChangeHair(int i) {
+    WearHair(i);
+}
+void ButtonSetting::ButtonChangeGlasses(int i) {
+    WearGlasses(i);
+}
+void ButtonSetting::ButtonChangeHairAcce(int i) {
+    WearHairAcce(i);
 }
 void ButtonSetting::ButtonChangeColor(int i) {
     PlayButtonSound();
@@ -194,19 +206,19 @@ void ButtonSetting::UnlockReward() {
     switch (dialog->Unlocktype) {
         case CanvasAdsUnlockManager::Type::Cloth:
             maker->UnlockCloth(n);
-            maker->ChangeClothing(n, false);
+            WearCloth(n);
             break;
         case CanvasAdsUnlockManager::Type::Hair:
             maker->UnlockHair(n);
-            maker->ChangeHair(n, true);
+            WearHair(n);
             break;
         case CanvasAdsUnlockManager::Type::Acce:
             maker->UnlockAcce(n);
-            maker->ChangeHairAcce(n);
+            WearHairAcce(n);
             break;
         case CanvasAdsUnlockManager::Type::Glasses:
             maker->UnlockGlasses(n);
-            maker->ChangeGlasses(n);
+            WearGlasses(n);
             break;
         default: break;
     }

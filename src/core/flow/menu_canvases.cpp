@@ -6,6 +6,7 @@
 #include "core/save/save_game_manager.h"
 #include "core/text/localize_ui.h"
 #include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
 
@@ -16,7 +17,10 @@ void ButtonAdsPlay::OnWake() {
 }
 
 void ButtonAdsPlay::SetPlayMark(bool bl) {
-    if (PlayMark) PlayMark->SetActive(bl);
+    if (PlayMark)
+        PlayMark->SetActive(bl);
+    else
+        Log::Info("PlayMark=null");
 }
 
 void CanvasBackToTitle::OnWake() {
