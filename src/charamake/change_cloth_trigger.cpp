@@ -56,7 +56,6 @@ void ChangeClothTrigger::OnTriggerEnter(const Collider& other) {
     const std::size_t i = static_cast<std::size_t>(n);
     if (i >= ObjFileName.size() || i >= ChangedName.size()) return;
     if (player->name.find(ChangedName[i]) != std::string::npos) return;
-    SoundManager::Instance()->PlaySe("se_shield2");
 
     if (!ClothObj[i]) {
         if (Restore && !hub->m_CharacterFileName[i].empty()) ObjFileName[i] = Folder[i] + hub->m_CharacterFileName[i];
@@ -67,6 +66,7 @@ void ChangeClothTrigger::OnTriggerEnter(const Collider& other) {
         Log::Error("No body at " + ObjFileName[i] + " for the changing spot " + Object().name);
         return;
     }
+    SoundManager::Instance()->PlaySe("se_shield2");
     const std::string oldName = player->name;
     CharaMakeDummy& dummy =
         player->Get<CharaMakeDummy>() ? *player->Get<CharaMakeDummy>() : player->Add<CharaMakeDummy>();

@@ -15,6 +15,7 @@
 #include "platform/character/health.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
 #include "play/playthrough.h"
 
 // The changing spots dress the controlled one of the pair in the clothes a lesson asks for and back again, and what
@@ -117,6 +118,57 @@ TEST_F(ChangingSpotsPlay, ThePoolHutPutsHerInASwimsuit) {
     Shot("changing_3_swimsuit");
     EXPECT_THAT(Player().name, HasSubstr("Girl_SwimSchool"));
     EXPECT_THAT(Player().name, Not(HasSubstr("mirekaItokoBody")));
+}
+
+TEST_F(ChangingSpotsPlay, ASpotWithoutItsClothesLeavesHerAsSheIs) {
+    const Ref<ChangeClothTrigger> booth = SpotNamed("Changing booth Ballet");
+    ASSERT_TRUE(booth);
+    booth->ObjFileName.at(1) = "CharaPlayerGirl/NoSuchCostume(Player";
+    SceneObject& before = Player();
+    WalkInto(*booth);
+    EXPECT_EQ(&Player(), &before);
+    EXPECT_EQ(Player().tag, "Player");
+    const Vec3 was = Player().transform.Position();
+    play.Stick({0, -1}, 1.5f);
+    EXPECT_GT(glm::distance(Player().transform.Position(), was), 1.0f) << "and she walks on";
+}
+
+// The girl's animal suits are the boy's models: the booth gives her own suit back from his folder.
+TEST(ChangingSpotsFromTheMaker, TheGirlInADogSuitGetsItBackFromTheBoysFolder) {
+    Playthrough play;
+    for (int step = 0; step < 40 && Scenes::CurrentName() != "Title"; ++step) {
+        if (std::ranges::count(play.Controls(), std::string{"Agree"}) > 0) play.Tap("Agree");
+        play.Wait(0.5f);
+    }
+    play.Tap("Make Characters");
+    play.Wait(2);
+    play.Tap("Dog suit");
+    play.Tap("Unlock");
+    play.Wait(1);
+    play.Tap("Start");
+    for (int step = 0; step < 40 && Scenes::CurrentName() != "townmain"; ++step) play.Wait(0.5f);
+    play.Wait(2);
+    const auto player = [] { return SystemManager::Instance->m_Character; };
+    ASSERT_THAT(player()->name, HasSubstr("costume_dog"));
+
+    Ref<ChangeClothTrigger> booth, back;
+    for (const Ref<ChangeClothTrigger>& spot : FindAll<ChangeClothTrigger>(Search::IncludeInactive)) {
+        if (spot->Object().name == "Changing booth Gym kit") booth = spot;
+        if (spot->Object().name == "Changing booth Gym kit back") back = spot;
+    }
+    ASSERT_TRUE(booth && back);
+    const Vec3 centre = booth->GetTransform().Position();
+    const auto walkIn = [&] {
+        play.Place({centre.x, centre.y - 1.1f, centre.z + 2.6f}, 180);
+        play.Wait(0.3f);
+        play.Stick({0, 1}, 1.6f);
+        play.Wait(0.5f);
+    };
+    walkIn();
+    EXPECT_THAT(player()->name, HasSubstr("MobGirlGymCloth"));
+    play.Stick({0, -1}, 2.5f);  // out again
+    walkIn();
+    EXPECT_THAT(player()->name, HasSubstr("costume_dog")) << "her own suit, from the boy's folder";
 }
 
 }  // namespace
