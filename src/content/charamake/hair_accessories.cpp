@@ -150,16 +150,17 @@ void FrilledRibbon(SceneObject& piece) {
             radii.push_back({0.0011f, kHalfWidth * (0.7f + 0.6f * out)});
         }
         ribbon.Append(Tube(loop, radii, {.sides = 4, .up = kUp, .closed = true}));
-        // Frills along the front of the loop, top and bottom, waving out and in.
+        // Frills along the front of the loop, top and bottom, waving out and in, and no further out than its edge, so
+        // that seen edge-on they do not stand out past it as a line in the air.
         for (const float edge : {1.0f, -1.0f}) {
             std::vector<Vec3> wave;
             for (int i = 0; i <= 6; ++i) {
                 const float out = static_cast<float>(i) / 6;
                 const float breadth =
-                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) + (i % 2 == 0 ? 0.0022f : 0.0006f);
+                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) - (i % 2 == 0 ? 0.0004f : 0.0016f);
                 const float along = 0.12f + 0.82f * out;
                 const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along));
-                wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0012f});
+                wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0009f});
             }
             frill.Append(Tube(wave, Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
         }
@@ -178,7 +179,8 @@ void FrilledRibbon(SceneObject& piece) {
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    bow.Scale(Vec3{1.6f}).Apply(PinnedAt(90, 50, 0.016f, -35));
+    // Turned a little toward the front, where it is seen.
+    bow.Scale(Vec3{1.6f}).Turn({0, -20, 0}).Apply(PinnedAt(90, 50, 0.016f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
