@@ -90,8 +90,9 @@ MeshBuilder Leaf(float length, float width) {
 
 /// A wide straw hat worn a little back on the head, its band of ribbon round the crown. Its opening rests on the
 /// hair a little above the brows in front and low at the back, and its crown is deep and broad enough for buns, tails
-/// tied high and the fullest faces and styles. The brim has a thickness and a rolled edge, and reaches no further
-/// than a hat brim does.
+/// tied high and the fullest faces and styles; it widens at its foot, where the brim meets it, so that the ends of
+/// the fuller styles stay inside it under the band. The brim has a thickness and a rolled edge, and reaches no
+/// further than a hat brim does.
 void StrawHat(SceneObject& piece) {
     constexpr float kOpening = 0.14f, kBandTop = 0.036f, kCrownWall = 0.143f;
     // From under the brim at the opening, out to its edge, round it, back over the top and up over the crown.
@@ -100,7 +101,7 @@ void StrawHat(SceneObject& piece) {
                                        {0.191f, -0.0035f},
                                        {0.193f, 0.001f},
                                        {0.186f, 0.005f},
-                                       {kOpening + 0.004f, 0.012f},
+                                       {kOpening + 0.013f, 0.014f},
                                        {kCrownWall, kBandTop},
                                        {0.144f, 0.085f},
                                        {0.132f, 0.124f},
@@ -115,12 +116,12 @@ void StrawHat(SceneObject& piece) {
         const float tone = weave * (radius > kCrownWall + 0.008f ? 1.0f - (radius - kCrownWall) * 1.4f : 1.0f);
         return Color{tone, tone, tone, 1};
     });
-    MeshBuilder band = Solids::Lathe({{kOpening + 0.0065f, 0.011f}, {kCrownWall + 0.0025f, kBandTop}}, 14);
+    MeshBuilder band = Solids::Lathe({{kOpening + 0.0155f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, 14);
     // A bow at the side of the band.
     MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
     bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
     bow.Append(Solids::Sphere(0.005f, 6, 4).Move({0, 0.016f, 0}));
-    bow.Turn({0, 90, 0}).Move({kOpening + 0.008f, 0.004f, 0}).Turn({0, -20, 0});
+    bow.Turn({0, 90, 0}).Move({kOpening + 0.014f, 0.006f, 0}).Turn({0, -20, 0});
     band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
     MeshBuilder hat = straw.Append(band);
     // Back on the head: the front raised a little.

@@ -365,14 +365,24 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
     const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume + CrownVolume(head, bun.y));
-    // Sunk well into the hair it is pinned to, as a knot wound from that hair is, and not a ball set on top.
-    constexpr float kStandsOut = 0.55f;
-    const Vec3 at = root + Outward(root) * (bun.radius * kStandsOut);
     // A smooth ball, with the line where the hair was wound round shaded across it.
     constexpr int kSides = 8, kRows = 4;
+    MeshBuilder ball = Solids::Sphere(bun.radius, kSides, kRows).Scale({1, 0.92f, 1});
+    // Sunk well into the hair it is pinned to, as a knot wound from that hair is, and not a ball set on top; but where
+    // the head turns away under it, as at the nape, only so far that none of it goes into the skull.
+    constexpr float kStandsOut = 0.55f, kStep = 0.002f;
+    const auto clear = [&](float out) {
+        bool inside = false;
+        MeshBuilder(ball).Move(root + Outward(root) * out).Edit([&](Vertex& v) {
+            inside = inside || head.Contains(v.position);
+        });
+        return !inside;
+    };
+    float out = bun.radius * kStandsOut;
+    while (out < bun.radius && !clear(out)) out += kStep;
+    const Vec3 at = root + Outward(root) * out;
     const Vec3 wound = Normalized(Vec3{0.3f, 1, 0.2f});
-    return Solids::Sphere(bun.radius, kSides, kRows)
-        .Scale({1, 0.92f, 1})
+    return ball
         .Paint([&](const Vec3& local) {
             const float acrossLine = std::abs(glm::dot(Normalized(local), wound));
             const Color tone = Tone(head, at + local);
