@@ -198,11 +198,11 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(6, 60, 0.076f)), One(Back(5, -0.02f, 80, 0, 0.7f, 0.05f))),
+              .fans = Join(One(Bangs(6, 60, 0.076f)), One(Back(6, -0.02f, 76, 0, 0.8f, 0.042f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
-              .volume = 0.008f}},
+              .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
