@@ -366,7 +366,7 @@ void Feather(SceneObject& piece) {
 void CatEars(SceneObject& piece) {
     // Further off over the crown than at its ends over the ears: the rows that carry it to the boy and to her face 1
     // lower it there.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.027f, kEndClearance = 0.017f;
+    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.027f, kEndClearance = 0.014f;
     /// The ears are thick at the root and thinner to the tip, so that edge-on they are wedges and not sheets.
     constexpr float kEarDepth = 0.014f, kEarHeight = 0.05f, kTipThinning = 0.7f;
     const auto tapered = [&](MeshBuilder& part) {
@@ -381,7 +381,8 @@ void CatEars(SceneObject& piece) {
         band.push_back(OutFrom(middle, {std::sin(t), std::cos(t), 0},
                                kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t)));
     }
-    MeshBuilder outer = Tube(band, Vec2{0.0045f, 0.0018f}, {.sides = 4, .up = {0, 0, 1}});
+    // Broad across the head and thin off it, as a headband is, so that it lies on the hair and does not stand off it.
+    MeshBuilder outer = Tube(band, Vec2{0.0018f, 0.0045f}, {.sides = 4, .up = {0, 0, 1}});
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
