@@ -265,9 +265,10 @@ const bool kEyeColorPage = AddSheetPage({
         return head.stand;
     },
     .columns = kEyeColumns,
-    // Wide and tall enough for the whole face, or the next face's cheek or chin would stand in front of the eyes.
-    .cellSize = Vec2{0.21f, 0.165f} * kEyeZoom,
-    .focusHeight = 0.0825f * kEyeZoom,
+    // Wide and tall enough for the whole head from chin to crown, so that no face stands in front of the next one's
+    // eyes or mouth and none is cut off; the middle of the cell is halfway between them.
+    .cellSize = Vec2{0.25f, 0.32f} * kEyeZoom,
+    .focusHeight = (kEyeFaceHeight + 0.055f) * kEyeZoom,
 });
 }  // namespace
 

@@ -33,7 +33,7 @@ struct Outline {
 struct Frame {
     Outline lens;
     Vec2 middle{0.043f, 0.036f};  ///< Of the +x lens, in face space.
-    float front = 0.122f;         ///< How far forward the middle of the lenses is.
+    float front = 0.12f;          ///< How far forward the middle of the lenses is.
     Vec2 rim{0.0012f, 0.0016f};   ///< Half the rim's breadth across the lens' edge, and half its depth.
     /// The rim runs only over the top, from and to these heights as shares of the lens' half height: a half rim.
     std::optional<float> rimFrom;
@@ -47,10 +47,21 @@ struct Frame {
     float lensAlpha = 0.12f;
 };
 
-constexpr float kWrap = 0.12f;  ///< How far back the lenses turn for each metre out from their middles.
+/// How far back the lenses turn for each metre out from their middles, and more so toward their outer edges, so that
+/// they follow the face round to the temples and the far one never stands out past the cheek seen from aside.
+constexpr float kWrap = 0.2f, kBow = 8;
 constexpr float kTilt = 0.14f;  ///< How far back their lower edges lie for each metre down.
-/// The arms run back over the ears at this height and this far out, and turn down behind them.
-constexpr float kArmHeight = 0.045f, kHingeZ = 0.094f, kArmEndZ = -0.048f;
+/// The arms run back from the hinges over the ears at this height, and turn down behind them to their ends; from the
+/// temples on they lie close along the side of the head, under the hair, so that no part of them stands out of it.
+/// They stand a little further off toward their ends, where the larger faces are fuller behind the ears, but still
+/// under the locks over the cap.
+constexpr float kArmHeight = 0.045f, kHingeZ = 0.094f, kArmEndZ = -0.045f, kArmEndDrop = 0.014f, kArmClearance = 0.006f,
+                kArmEndClearance = 0.013f;
+
+/// The point of an arm at height `y` and depth `z`, `clearance` beside the +x side of the head.
+Vec3 BesideTheHead(float y, float z, float clearance = kArmClearance) {
+    return OutFrom({0, y, z}, {1, 0, 0}, clearance);
+}
 constexpr int kOutlinePoints = 12;
 
 std::vector<Vec2> LensOutline(const Outline& o) {
@@ -77,7 +88,8 @@ std::vector<Vec2> LensOutline(const Outline& o) {
 
 /// A point of the +x lens' plane: `at` from its middle.
 Vec3 OnLens(const Frame& frame, const Vec2& at) {
-    return {frame.middle.x + at.x, frame.middle.y + at.y, frame.front - kWrap * at.x + kTilt * at.y};
+    return {frame.middle.x + at.x, frame.middle.y + at.y,
+            frame.front - kWrap * at.x - kBow * std::pow(std::max(at.x, 0.0f), 2.0f) + kTilt * at.y};
 }
 
 MeshBuilder Rim(const Frame& frame, const std::vector<Vec2>& outline) {
@@ -129,10 +141,8 @@ MeshBuilder FrameOf(const Frame& frame) {
     const Section arm{.up = kOutward};
     metal.Append(Tube({outer, {outer.x + 0.007f, outer.y + 0.0005f, outer.z - 0.005f}, hinge},
                       Vec2{frame.arm, frame.rim.y * 1.2f}, arm));
-    metal.Append(Tube({hinge,
-                       {armOut, kArmHeight, 0.03f},
-                       {armOut, kArmHeight - 0.002f, -0.012f},
-                       {armOut - 0.005f, kArmHeight - 0.022f, kArmEndZ}},
+    metal.Append(Tube({hinge, BesideTheHead(kArmHeight, 0.035f), BesideTheHead(kArmHeight - 0.002f, -0.01f),
+                       BesideTheHead(kArmHeight - kArmEndDrop, kArmEndZ, kArmEndClearance)},
                       Vec2{frame.arm, 0.0009f}, arm));
     metal.Mirror();
     MeshBuilder lenses = Lens(frame, outline).Mirror().SetSection(kLensSection);
@@ -144,59 +154,59 @@ const Frame& FrameNumbered(int number) {
     // are as near the eyes on all of them as those rows allow.
     static const Frame frames[] = {
         // 1: round wire frames, in antique gold.
-        {.lens = {.half = {0.028f, 0.026f}},
-         .middle = {0.043f, 0.0405f},
+        {.lens = {.half = {0.026f, 0.025f}},
+         .middle = {0.041f, 0.0405f},
          .rim = {0.0013f, 0.0016f},
          .arm = 0.0014f,
-         .armOut = 0.1015f,
+         .armOut = 0.1f,
          .frameCode = 83},
         // 2: square frames, thick and black.
-        {.lens = {.half = {0.029f, 0.021f}, .squareness = 5},
-         .middle = {0.043f, 0.036f},
+        {.lens = {.half = {0.027f, 0.026f}, .squareness = 5},
+         .middle = {0.042f, 0.034f},
          .rim = {0.0032f, 0.0024f},
          .arm = 0.0024f,
          .frameCode = 1},
         // 3: a half rim: a bold line of dark grey along the brows, and nothing under the lenses.
-        {.lens = {.half = {0.029f, 0.021f}, .squareness = 3.2f},
-         .middle = {0.043f, 0.036f},
+        {.lens = {.half = {0.027f, 0.026f}, .squareness = 3.2f},
+         .middle = {0.042f, 0.034f},
          .rim = {0.0018f, 0.0024f},
          .rimFrom = -0.15f,
          .brow = 1.8f,
          .arm = 0.0018f,
          .frameCode = 2},
         // 4: cat's eyes, in red.
-        {.lens = {.half = {0.029f, 0.02f}, .squareness = 2.6f, .catEye = 0.55f, .topWider = 0.1f},
-         .middle = {0.043f, 0.0346f},
+        {.lens = {.half = {0.027f, 0.024f}, .squareness = 2.6f, .catEye = 0.45f, .topWider = 0.1f},
+         .middle = {0.042f, 0.0295f},
          .rim = {0.0028f, 0.0022f},
          .arm = 0.002f,
          .frameCode = 13},
         // 5: thin ovals, in silver.
-        {.lens = {.half = {0.029f, 0.02f}}, .middle = {0.043f, 0.0389f}, .rim = {0.0012f, 0.0015f}, .frameCode = 3},
+        {.lens = {.half = {0.027f, 0.02f}}, .middle = {0.042f, 0.0389f}, .rim = {0.0012f, 0.0015f}, .frameCode = 3},
         // 6: rounded and wider over the top, in brown.
-        {.lens = {.half = {0.028f, 0.023f}, .squareness = 3, .topWider = 0.1f},
-         .middle = {0.043f, 0.0389f},
+        {.lens = {.half = {0.0265f, 0.023f}, .squareness = 3, .topWider = 0.1f},
+         .middle = {0.042f, 0.0389f},
          .rim = {0.003f, 0.0024f},
          .arm = 0.0022f,
          .frameCode = 82},
         // 7: soft squares in navy, with lenses of pale blue.
-        {.lens = {.half = {0.029f, 0.022f}, .squareness = 3.6f},
-         .middle = {0.043f, 0.0389f},
+        {.lens = {.half = {0.027f, 0.022f}, .squareness = 3.6f},
+         .middle = {0.042f, 0.0389f},
          .rim = {0.0026f, 0.0022f},
          .arm = 0.002f,
          .frameCode = 62,
          .lensCode = 65,
          .lensAlpha = 0.3f},
         // 8: eight-sided wire frames, in rose gold.
-        {.lens = {.half = {0.028f, 0.025f}, .corners = 8},
-         .middle = {0.043f, 0.0389f},
+        {.lens = {.half = {0.0265f, 0.025f}, .corners = 8},
+         .middle = {0.042f, 0.0389f},
          .rim = {0.0013f, 0.0016f},
          .frameCode = 77},
         // 9: big round frames in pink, with rose lenses.
-        {.lens = {.half = {0.03f, 0.028f}, .squareness = 2.2f},
-         .middle = {0.043f, 0.0405f},
+        {.lens = {.half = {0.027f, 0.027f}, .squareness = 2.2f},
+         .middle = {0.041f, 0.0405f},
          .rim = {0.0028f, 0.0022f},
          .arm = 0.0022f,
-         .armOut = 0.1015f,
+         .armOut = 0.1f,
          .frameCode = 76,
          .lensCode = 15,
          .lensAlpha = 0.35f},

@@ -8,7 +8,6 @@
 #include "content/charamake/piece_kit.h"
 #include "content/charamake/pieces.h"
 #include "content/kits/solids.h"
-#include "content/people/head_shape.h"
 #include "platform/scene/scene_object.h"
 
 // Seven hair accessories, each modelled on the girl's face 0 and her hair, in face space. They are pinned where most
@@ -20,27 +19,9 @@
 namespace kiramo::MakerPieces {
 
 namespace {
-using People::HeadShape;
-
 constexpr int kGirl = 1;
 /// The middle of the skull, from which "out" is found.
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
-
-const HeadShape& GirlsHead() {
-    static const HeadShape head = HeadShape::Of(People::Build::Girl);
-    return head;
-}
-
-/// Where a line from `origin` along `direction` leaves the girl's skull, and `outward` metres on.
-Vec3 OutFrom(const Vec3& origin, const Vec3& direction, float outward) {
-    const Vec3 way = glm::normalize(direction);
-    float inside = 0, outside = 0.4f;
-    for (int step = 0; step < 30; ++step) {
-        const float middle = (inside + outside) / 2;
-        (GirlsHead().Contains(origin + way * middle) ? inside : outside) = middle;
-    }
-    return origin + way * (outside + outward);
-}
 
 /// The point `outward` metres off the girl's skull, `around` degrees round from the front toward +x and `up` degrees
 /// up from the middle of the skull.
@@ -108,35 +89,39 @@ MeshBuilder Leaf(float length, float width) {
 // --- The straw hat ------------------------------------------------------------------------------------------------
 
 /// A wide straw hat worn a little back on the head, its band of ribbon round the crown. Its opening rests on the
-/// hair a little above the brows in front and low at the back, and its crown stands clear of the highest style.
+/// hair a little above the brows in front and low at the back, and its crown is deep and broad enough for buns, tails
+/// tied high and the fullest faces and styles; it widens at its foot, where the brim meets it, so that the ends of
+/// the fuller styles stay inside it under the band. The brim has a thickness and a rolled edge, and reaches no
+/// further than a hat brim does.
 void StrawHat(SceneObject& piece) {
-    // Flared toward the band, where the fullest faces and styles need the room.
-    constexpr float kOpening = 0.138f;
-    MeshBuilder straw = Solids::Lathe({{0.25f, -0.016f},
-                                       {0.235f, -0.007f},
-                                       {0.2f, -0.001f},
-                                       {0.16f, 0.002f},
-                                       {kOpening, 0.006f},
-                                       {0.134f, 0.03f},
-                                       {0.13f, 0.065f},
-                                       {0.118f, 0.09f},
-                                       {0.095f, 0.106f},
-                                       {0.05f, 0.115f},
-                                       {0, 0.117f}},
-                                      16, 40);
+    constexpr float kOpening = 0.14f, kBandTop = 0.036f, kCrownWall = 0.143f;
+    // From under the brim at the opening, out to its edge, round it, back over the top and up over the crown.
+    MeshBuilder straw = Solids::Lathe({{kOpening, 0.006f},
+                                       {0.182f, -0.004f},
+                                       {0.191f, -0.0035f},
+                                       {0.193f, 0.001f},
+                                       {0.186f, 0.005f},
+                                       {kOpening + 0.013f, 0.014f},
+                                       {kCrownWall, kBandTop},
+                                       {0.144f, 0.085f},
+                                       {0.132f, 0.124f},
+                                       {0.108f, 0.147f},
+                                       {0.06f, 0.158f},
+                                       {0, 0.161f}},
+                                      14, 40);
     // Woven rings, lighter and darker in turn, and a little darker toward the edge of the brim.
     straw.Paint([](const Vec3& at) {
         const float radius = std::hypot(at.x, at.z);
         const float weave = std::fmod(at.y * 160 + radius * 140, 2.0f) < 1 ? 1.0f : 0.9f;
-        const float tone = weave * (radius > 0.13f ? 1.0f - (radius - 0.13f) * 1.4f : 1.0f);
+        const float tone = weave * (radius > kCrownWall + 0.008f ? 1.0f - (radius - kCrownWall) * 1.4f : 1.0f);
         return Color{tone, tone, tone, 1};
     });
-    MeshBuilder band = Solids::Lathe({{kOpening + 0.0025f, 0.006f}, {0.134f + 0.0025f, 0.026f}}, 16);
+    MeshBuilder band = Solids::Lathe({{kOpening + 0.0155f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, 14);
     // A bow at the side of the band.
     MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
     bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
     bow.Append(Solids::Sphere(0.005f, 6, 4).Move({0, 0.016f, 0}));
-    bow.Turn({0, 90, 0}).Move({kOpening + 0.004f, 0, 0}).Turn({0, -20, 0});
+    bow.Turn({0, 90, 0}).Move({kOpening + 0.014f, 0.006f, 0}).Turn({0, -20, 0});
     band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
     MeshBuilder hat = straw.Append(band);
     // Back on the head: the front raised a little.
@@ -166,31 +151,37 @@ void FrilledRibbon(SceneObject& piece) {
             radii.push_back({0.0011f, kHalfWidth * (0.7f + 0.6f * out)});
         }
         ribbon.Append(Tube(loop, radii, {.sides = 4, .up = kUp, .closed = true}));
-        // Frills along the front of the loop, top and bottom, waving out and in.
+        // Frills along the front of the loop, top and bottom, waving out and in, and no further out than its edge, so
+        // that seen edge-on they do not stand out past it as a line in the air.
         for (const float edge : {1.0f, -1.0f}) {
             std::vector<Vec3> wave;
             for (int i = 0; i <= 6; ++i) {
                 const float out = static_cast<float>(i) / 6;
                 const float breadth =
-                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) + (i % 2 == 0 ? 0.0022f : 0.0006f);
+                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) - (i % 2 == 0 ? 0.0004f : 0.0016f);
                 const float along = 0.12f + 0.82f * out;
                 const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along));
-                wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0012f});
+                wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0009f});
             }
             frill.Append(Tube(wave, Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
         }
         // A tail hanging down and out, cut in a V, edged the same.
-        MeshBuilder tail = Sheet({{-0.006f, 0}, {-0.004f, -0.036f}, {0.0f, -0.028f}, {0.008f, -0.033f}, {0.006f, 0}});
-        tail.Turn({0, 0, side * 28}).Move({side * 0.003f, -0.004f, kFront - 0.001f});
+        // Its outer edge runs from the last point to the one before, and its frill along that edge and no further.
+        const std::vector<Vec2> cut{{-0.006f, 0}, {-0.004f, -0.036f}, {0.0f, -0.028f}, {0.008f, -0.033f}, {0.006f, 0}};
+        MeshBuilder tail = Sheet(cut);
+        MeshBuilder edge = Tube({{cut[4].x, cut[4].y - 0.002f, 0.0004f}, {cut[3].x * 0.95f, cut[3].y * 0.94f, 0.0004f}},
+                                Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}});
+        for (MeshBuilder* part : {&tail, &edge})
+            part->Scale({side, 1, 1}).Turn({0, 0, side * 28}).Move({side * 0.003f, -0.004f, kFront - 0.001f});
         ribbon.Append(tail);
-        frill.Append(Tube({{side * 0.0088f, -0.0065f, kFront - 0.0004f}, {side * 0.0228f, -0.034f, kFront - 0.0004f}},
-                          Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
+        frill.Append(edge);
     }
     ribbon.Append(Solids::Sphere(1, 6, 4).Scale({0.0075f, 0.0095f, 0.005f}).Move({0, 0.001f, kFront}));
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    bow.Scale(Vec3{1.6f}).Apply(PinnedAt(90, 50, 0.016f, -35));
+    // Turned a little toward the front, where it is seen.
+    bow.Scale(Vec3{1.6f}).Turn({0, -20, 0}).Apply(PinnedAt(90, 50, 0.016f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -209,23 +200,25 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
     }
-    MeshBuilder cat = Solids::Extrude(head, 0.004f).Move({0, 0, 0.002f});
+    // Thick enough to stand proud of the fuller styles and the larger face, whose hair it would otherwise sink into.
+    constexpr float kDepth = 0.011f, kFaceZ = kDepth + 0.0002f;
+    MeshBuilder cat = Solids::Extrude(head, kDepth).Move({0, 0, kDepth / 2});
     cat.Paint(kWhite);
     // The face, drawn a little in front: eyes, nose and cheeks.
     MeshBuilder face;
     for (const float side : {1.0f, -1.0f}) {
         face.Append(Solids::Polygon({{0, 0.0022f}, {0.0016f, 0}, {0, -0.0022f}, {-0.0016f, 0}})
                         .Scale({1, 1, -1})
-                        .Move({side * 0.0045f, 0.001f, 0.0042f})
+                        .Move({side * 0.0045f, 0.001f, kFaceZ})
                         .Paint(Color::Hex(0x2A2026)));
         face.Append(Solids::Polygon({{0, 0.0014f}, {0.0018f, 0}, {0, -0.0014f}, {-0.0018f, 0}})
                         .Scale({1, 1, -1})
-                        .Move({side * 0.0075f, -0.0035f, 0.0042f})
+                        .Move({side * 0.0075f, -0.0035f, kFaceZ})
                         .Paint(Color::Hex(0xFFB6C1)));
     }
     face.Append(Solids::Polygon({{-0.0014f, 0.0008f}, {0.0014f, 0.0008f}, {0, -0.0008f}})
                     .Scale({1, 1, -1})
-                    .Move({0, -0.0018f, 0.0042f})
+                    .Move({0, -0.0018f, kFaceZ})
                     .Paint(Color::Hex(0xE07088)));
     cat.Append(face);
     // The clip behind, along the hair.
@@ -233,7 +226,7 @@ void CatClip(SceneObject& piece) {
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
     // Turned a little toward the front, where it is seen.
-    ornament.Turn({0, 25, 0}).Apply(PinnedAt(-60, 35, 0.034f, 12));
+    ornament.Turn({0, 25, 0}).Apply(PinnedAt(-60, 35, 0.036f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
@@ -273,7 +266,7 @@ void BlueRose(SceneObject& piece) {
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
     // Turned a little toward the front, so that it shows there too.
-    flower.Scale(Vec3{1.8f}).Turn({0, -30, 0}).Apply(PinnedAt(75, 50, 0.014f, 0));
+    flower.Scale(Vec3{1.8f}).Turn({0, -30, 0}).Apply(PinnedAt(75, 50, 0.017f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -286,7 +279,7 @@ void MorningGlory(SceneObject& piece) {
     constexpr int kSides = 15;
     const struct {
         float radius, height;
-    } profile[] = {{0.003f, 0.0f}, {0.005f, 0.012f}, {0.011f, 0.019f}, {0.02f, 0.023f}, {0.026f, 0.024f}};
+    } profile[] = {{0.0035f, 0.0f}, {0.005f, 0.014f}, {0.011f, 0.024f}, {0.02f, 0.03f}, {0.026f, 0.032f}};
     std::vector<std::vector<Vec3>> rings;
     for (const auto& [radius, height] : profile) {
         std::vector<Vec3> ring;
@@ -309,11 +302,14 @@ void MorningGlory(SceneObject& piece) {
     trumpet.Append(throat);
     MeshBuilder green = Leaf(0.03f, 0.024f);
     green.Turn({-10, 0, 200}).Move({0.006f, -0.006f, 0.001f});
+    // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
+    // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
-        Solids::Lathe({{0.0f, -0.002f}, {0.005f, 0.0f}, {0.004f, 0.006f}, {0.0f, 0.007f}}, 6).Turn({90, 0, 0}));
+        Solids::Lathe({{0.0f, -0.004f}, {0.006f, -0.002f}, {0.0075f, 0.006f}, {0.0055f, 0.012f}, {0.0f, 0.011f}}, 8)
+            .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({0, 35, 0}).Apply(PinnedAt(-78, 52, 0.016f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({0, 35, 0}).Apply(PinnedAt(-78, 52, 0.018f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -322,10 +318,11 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A long feather tucked in above the ear, sweeping up and back, on a red bead.
+/// A long white feather tucked in above the ear on a red bead, standing up past the top of the head and leaning a
+/// little back, its vane turned toward the front: seen from the front or aside it shows beside the crown as a plume.
 void Feather(SceneObject& piece) {
-    constexpr float kLength = 0.13f, kWidth = 0.034f;
-    constexpr float kCurl = 2.2f;  ///< How far back it bends, for the square of its length.
+    constexpr float kLength = 0.15f, kWidth = 0.042f;
+    constexpr float kCurl = 1.6f;  ///< How far back it bends, for the square of its length.
     std::vector<Vec2> outline;
     constexpr int kSide = 7;
     for (int i = 0; i <= kSide; ++i) {
@@ -354,11 +351,11 @@ void Feather(SceneObject& piece) {
                              Vec2{0.0012f, 0.0012f});
     quill.Paint(Color{0.9f, 0.9f, 0.9f, 1});
     MeshBuilder bead =
-        Solids::Sphere(0.0042f, 8, 5).Move({0, -0.004f, 0.001f}).Paint(Fading(0.8f, 0.004f)).SetSection(1);
+        Solids::Sphere(0.0055f, 8, 5).Move({0, -0.005f, 0.001f}).Paint(Fading(0.8f, 0.0055f)).SetSection(1);
     MeshBuilder feather = vane.Append(quill).Append(bead);
-    // Leaning back, and standing off the hair toward its tip.
-    feather.Turn({30, 0, -62}).Move({0, 0, 0.001f});
-    feather.Apply(PinnedAt(88, 38, 0.014f, 0));
+    // Its vane turned about the quill toward the front, then leaning back and out a little from upright.
+    feather.Turn({0, -50, 0}).Turn({12, 0, -22}).Move({0, 0, 0.002f});
+    feather.Apply(PinnedAt(84, 46, 0.014f, 0));
     Bake(feather, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, feather, {{5, Material::Blend::Opaque, true}, {13}});
 }
@@ -369,7 +366,13 @@ void Feather(SceneObject& piece) {
 void CatEars(SceneObject& piece) {
     // Further off over the crown than at its ends over the ears: the rows that carry it to the boy and to her face 1
     // lower it there.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.028f, kEndClearance = 0.02f;
+    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.027f, kEndClearance = 0.014f;
+    /// The ears are thick at the root and thinner to the tip, so that edge-on they are wedges and not sheets.
+    constexpr float kEarDepth = 0.014f, kEarHeight = 0.05f, kTipThinning = 0.7f;
+    const auto tapered = [&](MeshBuilder& part) {
+        part.Edit(
+            [&](Vertex& v) { v.position.z *= 1 - kTipThinning * std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f); });
+    };
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
     for (int i = 0; i <= 10; ++i) {
@@ -378,17 +381,20 @@ void CatEars(SceneObject& piece) {
         band.push_back(OutFrom(middle, {std::sin(t), std::cos(t), 0},
                                kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t)));
     }
-    MeshBuilder outer = Tube(band, Vec2{0.0045f, 0.0018f}, {.sides = 4, .up = {0, 0, 1}});
+    // Broad across the head and thin off it, as a headband is, so that it lies on the hair and does not stand off it.
+    MeshBuilder outer = Tube(band, Vec2{0.0018f, 0.0045f}, {.sides = 4, .up = {0, 0, 1}});
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
         const std::vector<Vec2> shape{{-0.022f, 0},    {0.022f, 0},       {0.013f, 0.028f},
                                       {0.003f, 0.05f}, {-0.005f, 0.044f}, {-0.017f, 0.02f}};
-        MeshBuilder ear = Solids::Extrude(shape, 0.007f, 40);
+        MeshBuilder ear = Solids::Extrude(shape, kEarDepth, 40);
         MeshBuilder pink =
             Sheet({{-0.014f, 0.0f}, {0.014f, 0.0f}, {0.008f, 0.022f}, {0.002f, 0.036f}, {-0.011f, 0.015f}});
-        pink.Move({0, 0, 0.0038f});
-        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance - 0.006f);
+        pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
+        tapered(ear);
+        tapered(pink);
+        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance - 0.002f);
         const auto place = [&](MeshBuilder& part) {
             part.Scale(Vec3{1.25f});
             if (side < 0) part.Scale({-1, 1, 1});

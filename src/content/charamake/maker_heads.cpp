@@ -17,8 +17,9 @@ using People::Build;
 
 /// The brows' shade, which the maker does not recolour: that of the first hair's start colour.
 constexpr int kBrowCode = 21;
-/// A warm brown of some depth: the eye colours turn its hue, and a greyer one would turn to greys.
-constexpr Color kIris = Color::Hex(0x8A5030);
+/// A warm, clear brown: the eye colours turn its hue about the greys, so the further it is from grey the further apart
+/// the ten colours lie; a greyer or darker one would turn to greys and near-blacks that are hard to tell apart.
+constexpr Color kIris = Color::Hex(0xB0581E);
 /// Dark brown, black, chestnut and light brown, in turn from the first style on.
 constexpr int kHairCodes[] = {21, 1, 22, 83};
 

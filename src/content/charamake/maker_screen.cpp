@@ -171,11 +171,13 @@ Color FromHsv(float hue, float saturation, float value) {
     return {rgb.x, rgb.y, rgb.z, 1};
 }
 
-/// The eye colours as they look on the pupils: a hue, and a lighter shade for the second five.
+/// The eye colours as they look on the pupils: each turns the hue of the irises as they are made, a clear brown, by
+/// its own turn, the first five deeper and the second five brighter.
 Color EyeSwatch(int preset) {
-    constexpr float kHues[] = {162, 200, 270, 0, 82, 162, 227, 270, 0, 82};
+    constexpr float kIrisHue = 24;
+    constexpr float kTurns[] = {162, 200, 270, 0, 82, 162, 227, 270, 0, 82};
     const bool light = preset > 5;
-    return FromHsv(kHues[preset - 1], light ? 0.45f : 0.75f, light ? 0.95f : 0.7f);
+    return FromHsv(kIrisHue + kTurns[preset - 1], light ? 0.7f : 0.75f, light ? 0.85f : 0.48f);
 }
 
 Button& AddSwatch(SceneObject& parent, std::string name, const Color& color, Handler handler, int code) {

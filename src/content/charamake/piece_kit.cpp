@@ -5,6 +5,7 @@
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
 #include "content/kits/solids.h"
+#include "content/people/head_shape.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -13,7 +14,22 @@ namespace kiramo::MakerPieces {
 namespace {
 /// Between the two faces of a sheet, so that each shows only from its own side.
 constexpr float kSheetThickness = 0.0004f;
+
+const People::HeadShape& GirlsHead() {
+    static const People::HeadShape head = People::HeadShape::Of(People::Build::Girl);
+    return head;
+}
 }  // namespace
+
+Vec3 OutFrom(const Vec3& origin, const Vec3& direction, float outward) {
+    const Vec3 way = glm::normalize(direction);
+    float inside = 0, outside = 0.4f;
+    for (int step = 0; step < 30; ++step) {
+        const float middle = (inside + outside) / 2;
+        (GirlsHead().Contains(origin + way * middle) ? inside : outside) = middle;
+    }
+    return origin + way * (outside + outward);
+}
 
 MeshBuilder Tube(const std::vector<Vec3>& path, const Vec2& radii, const Section& section) {
     return Tube(path, std::vector<Vec2>(path.size(), radii), section);

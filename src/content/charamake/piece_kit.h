@@ -31,6 +31,10 @@ MeshBuilder Tube(const std::vector<Vec3>& path, const std::vector<Vec2>& radii, 
 /// the y axis, squared) and `cup` (the same along y), with both faces shown.
 MeshBuilder Sheet(const std::vector<Vec2>& outline, float bend = 0, float cup = 0);
 
+/// Where a line from `origin` along `direction` leaves the skull of the girl's face 0, which the pieces are modelled
+/// on, and `outward` metres on.
+Vec3 OutFrom(const Vec3& origin, const Vec3& direction, float outward);
+
 /// Carries a piece modelled in face space to the space of its object, which the maker stands at `row` on the face.
 MeshBuilder& Bake(MeshBuilder& piece, const Fitting::Pose& row);
 

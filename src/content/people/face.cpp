@@ -428,10 +428,12 @@ MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin
 }
 
 MeshBuilder Ears(const HeadShape& head, const Color& skin) {
-    constexpr float kEarHeight = 0.018f;
+    // Close to the head, as drawn ears are: they stand out no further than the hair's cap lies off the skull, so that
+    // they never show through the hair above them as pale patches.
+    constexpr float kEarHeight = 0.018f, kEarDepth = 0.0048f, kEarSunk = 0.0032f;
     const HeadShape::Ring ring = head.At(kEarHeight);
-    MeshBuilder ear = Solids::Sphere(1, 5, 3).Scale({0.007f, 0.023f, 0.015f}).Turn({0, 0, -8});
-    ear.Move({ring.halfWidth - 0.0025f, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
+    MeshBuilder ear = Solids::Sphere(1, 5, 3).Scale({kEarDepth, 0.023f, 0.015f}).Turn({0, 0, -8});
+    ear.Move({ring.halfWidth - kEarSunk, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
     return ear.Mirror();
 }
 

@@ -13,8 +13,9 @@ namespace kiramo::People::Hair {
 namespace {
 /// Between the skull and the cap, and between the cap and the locks laid over it.
 constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
-/// Between the skin and the cap's edge at the hairline.
-constexpr float kHairlineClearance = 0.004f;
+/// Between the skin and the cap's edge at the hairline: enough that the cap's straight edges between its points do
+/// not cut across the skull where it turns fastest, over the ears, and show the skin through the hair there.
+constexpr float kHairlineClearance = 0.0065f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
 constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
@@ -192,6 +193,8 @@ std::optional<Vec3> FirstBelow(const std::vector<Vec3>& spine, float height) {
     return std::nullopt;
 }
 
+/// How far a lock's root lies below where the rest of it lies, in the cap.
+constexpr float kRootSink = 0.004f;
 /// From this much tuck on, a lock follows the head in under it and does not hang free.
 constexpr float kTucked = 0.5f;
 
@@ -203,8 +206,11 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     for (std::size_t ring = 0; ring < steps.size(); ++ring) {
         const float s = steps[ring];
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
+        // The root is sunk into the cap, so that where the head turns away, over the back of the crown, it does not
+        // stand off it as the end of a plate.
+        const float sunk = kRootSink * (1 - std::min(s * 4, 1.0f));
         const float off =
-            kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f);
+            kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f) - sunk;
         // A lock falls first and turns toward its tip's side below, so that a swept one curves.
         const float turned = std::pow(s, kSweepCurve);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck);
@@ -253,16 +259,26 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
     return cap.Smooth(80);
 }
 
+float SpineLength(const std::vector<Vec3>& spine);
+float DistanceAlong(const std::vector<Vec3>& spine, const Vec3& at);
+Vec3 PointAlong(const std::vector<Vec3>& spine, float along);
+
 /// How much fuller a tail is than a flat lock of the same width, and how narrow it is gathered at its root.
 constexpr float kTailFullness = 1.6f, kTailRoot = 0.45f;
 
-/// A round tail of hair along the spine, `widths` across, closed where a width is none. It twists as it falls, and a
-/// plait pinches in between its knots; both are smooth.
+/// The radius of a tail whose width is `width`: fuller than a flat lock of the same width, as hair gathered round is.
+float TailRadius(float width) {
+    return width * kTailFullness / 2;
+}
+
+/// A round tail of hair along the spine, `widths` across, closed where a width is none. It twists as it falls; a
+/// plait is wound of three strands that cross down it, each knot a shade apart from the next. Both are smooth.
 MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
                  bool plaited) {
     constexpr int kSides = 5;
-    // Degrees of twist from the tie to the tip, and the knots of a plait along it.
-    constexpr float kTwist = 70, kPlaitTwist = 300, kKnots = 4, kPinch = 0.28f;
+    // Degrees of twist from the tie to the tip, the knots of a plait along it, how far it pinches in between them
+    // and how darkly the strands' crossings are shaded.
+    constexpr float kTwist = 70, kPlaitTwist = 180, kKnots = 4, kPinch = 0.1f, kCrossing = 0.8f;
     std::vector<std::vector<Vec3>> rings;
     Vec3 side = glm::cross(Normalized(spine[1] - spine[0]), Outward(spine[0]));
     for (std::size_t i = 0; i < spine.size(); ++i) {
@@ -272,16 +288,27 @@ MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const st
         side = Normalized(side - along * glm::dot(side, along));
         const Vec3 other = glm::cross(along, side);
         const float twist = Radians((plaited ? kPlaitTwist : kTwist) * s);
-        // Fuller than a flat lock of the same width: a tail is hair gathered round.
-        float radius = widths[i] * kTailFullness / 2;
-        if (plaited) radius *= 1 - kPinch * std::pow(std::cos(kPi * kKnots * s), 2.0f) * (1 - s);
+        float radius = TailRadius(widths[i]);
+        if (plaited) radius *= 1 - kPinch * std::pow(std::cos(kPi * kKnots * s), 2.0f);
         std::vector<Vec3>& ring = rings.emplace_back();
         for (int k = 0; k < kSides; ++k) {
             const float angle = twist + 2 * kPi * static_cast<float>(k) / kSides;
             ring.push_back(spine[i] + (side * std::cos(angle) + other * std::sin(angle)) * radius);
         }
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, 80).Paint([&](const Vec3& at) { return Tone(head, at); });
+    MeshBuilder tube = Solids::Loft(rings, Solids::Ends::Capped, 80);
+    if (!plaited) return tube.Paint([&](const Vec3& at) { return Tone(head, at); });
+    const float length = SpineLength(spine);
+    return tube.Paint([&](const Vec3& at) {
+        // Where along it the point lies, in knots, and which way round: the strands cross on a slant, so that the
+        // knots read as a plait's and not as beads on a string.
+        const float knot = DistanceAlong(spine, at) / length * kKnots;
+        const Vec3 middle = PointAlong(spine, DistanceAlong(spine, at));
+        const float turn = glm::dot(Normalized(at - middle), Outward(middle));
+        const float slant = std::fmod(knot + 0.25f * turn + 4, 1.0f);
+        const Color tone = Tone(head, at);
+        return slant < 0.3f ? tone.Shaded(kCrossing).WithAlpha(1) : tone;
+    });
 }
 
 Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
@@ -299,48 +326,63 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
-        const float width =
-            ring + 1 == steps.size() ? 0
-            : ring == 0              ? tail.width * kTailRoot
-                        : tail.width * (0.55f + 0.7f * Bump(std::pow(s, 0.7f))) * (1 - 0.4f * std::pow(s, 3.0f));
+        const float width = ring + 1 == steps.size() ? 0
+                            : ring == 0              ? tail.width * kTailRoot
+                                        : tail.width * (0.5f + 0.5f * Bump(s)) * (1 - 0.4f * std::pow(s, 3.0f));
         // Clear of the head by the whole of its round; the root is gathered small into the tie, so that it does not
         // stand off the head in a flat-topped knob.
-        const float radius = ring == 0 ? 0 : std::max(width * kTailFullness / 2, tail.width * 0.4f);
+        const float radius = ring == 0 ? 0 : std::max(TailRadius(width), tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
         point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
         spine.push_back(ClearOfBody(point, AtTheBack(tail.around)));
         widths.push_back(width);
     }
     MeshBuilder piece = Tube(head, spine, widths, tail.plaited);
-    // The band that ties it, darker than the hair: a short ring round the tail just past its root, standing a
-    // little proud of the hair so that it shows.
-    constexpr int kBandSides = 4;
-    constexpr float kBandAt = 0.5f, kBandLength = 0.006f, kBandProud = 1.25f;
-    const Vec3 at = Lerp(spine[0], spine[1], kBandAt), along = Normalized(spine[1] - spine[0]);
+    // The band that ties it, darker than the hair: a short sleeve that hugs the tail where it comes out of the hair,
+    // just proud of it all round, so that from any side it lies on the hair and never stands off it.
+    constexpr int kBandSides = 7;
+    constexpr float kBandAt = 0.8f, kBandLength = 0.011f, kBandProud = 1.12f;
+    const Vec3 along = Normalized(spine[1] - spine[0]);
+    const float segment = glm::distance(spine[0], spine[1]);
     const Vec3 side = Normalized(glm::cross(along, std::abs(along.y) > 0.9f ? Vec3{1, 0, 0} : kUp)),
                other = glm::cross(along, side);
-    const float bandRadius = Lerp(widths[0], widths[1], kBandAt) * kTailFullness / 2 * kBandProud;
     std::vector<std::vector<Vec3>> bandRings;
     for (const float offset : {-kBandLength / 2, kBandLength / 2}) {
+        const float t = std::clamp(kBandAt + offset / std::max(segment, 1e-3f), 0.0f, 1.0f);
+        const Vec3 at = Lerp(spine[0], spine[1], t);
+        const float radius = TailRadius(Lerp(widths[0], widths[1], t)) * kBandProud;
         std::vector<Vec3>& ring = bandRings.emplace_back();
         for (int k = 0; k < kBandSides; ++k) {
             const float angle = 2 * kPi * static_cast<float>(k) / kBandSides;
-            ring.push_back(at + along * offset + (side * std::cos(angle) + other * std::sin(angle)) * bandRadius);
+            ring.push_back(at + (side * std::cos(angle) + other * std::sin(angle)) * radius);
         }
     }
-    piece.Append(Solids::Loft(bandRings, Solids::Ends::Capped, 80).Paint(Color{0.3f, 0.3f, 0.32f, 1}));
+    // Open at its ends, which lie within the tail.
+    piece.Append(Solids::Loft(bandRings, Solids::Ends::Open, 80).Paint(Color{0.3f, 0.3f, 0.32f, 1}));
     // All of it swings from the tie. Toward its end it is about as round as it is wide.
     return {std::move(piece), spine, spine.front(), tail.width / 2};
 }
 
 MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
     const Vec3 root = head.PushedOut(head.Point(bun.y, bun.around), kLockClearance + volume + CrownVolume(head, bun.y));
-    const Vec3 at = root + Outward(root) * bun.radius;
     // A smooth ball, with the line where the hair was wound round shaded across it.
-    constexpr int kSides = 10, kRows = 4;
+    constexpr int kSides = 8, kRows = 4;
+    MeshBuilder ball = Solids::Sphere(bun.radius, kSides, kRows).Scale({1, 0.92f, 1});
+    // Sunk well into the hair it is pinned to, as a knot wound from that hair is, and not a ball set on top; but where
+    // the head turns away under it, as at the nape, only so far that none of it goes into the skull.
+    constexpr float kStandsOut = 0.55f, kStep = 0.002f;
+    const auto clear = [&](float out) {
+        bool inside = false;
+        MeshBuilder(ball).Move(root + Outward(root) * out).Edit([&](Vertex& v) {
+            inside = inside || head.Contains(v.position);
+        });
+        return !inside;
+    };
+    float out = bun.radius * kStandsOut;
+    while (out < bun.radius && !clear(out)) out += kStep;
+    const Vec3 at = root + Outward(root) * out;
     const Vec3 wound = Normalized(Vec3{0.3f, 1, 0.2f});
-    return Solids::Sphere(bun.radius, kSides, kRows)
-        .Scale({1, 0.92f, 1})
+    return ball
         .Paint([&](const Vec3& local) {
             const float acrossLine = std::abs(glm::dot(Normalized(local), wound));
             const Color tone = Tone(head, at + local);

@@ -11,9 +11,10 @@
 namespace kiramo::People {
 
 namespace {
-/// The playable pair's irises are painted at half their tone under a material that starts at value 2: the maker's
-/// eye colours set the value to 1 for a deeper colour or 2 for a bright one, and never wash the iris out to white.
-constexpr float kPlayableIrisTone = 0.5f, kPlayableIrisValue = 2;
+/// The playable pair's irises are painted at a little over half their tone under a material that starts at value 2:
+/// the maker's eye colours set the value to 1 for a deeper colour or 2 for a bright one. The deeper ones stay clearly
+/// coloured and not near black, and the bright ones are never washed out to white.
+constexpr float kPlayableIrisTone = 0.6f, kPlayableIrisValue = 2;
 
 MaterialPtr PupilMaterial(const HeadLook& look) {
     const bool female = IsFemale(look.build);

@@ -241,13 +241,14 @@ TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
         for (int hair = 0; hair < HairCount(worn.gender); ++hair)
             EXPECT_LE(Triangles(face) + Triangles(*face.FindChild("pupil")) +
                           Triangles(Template(HairPath(worn.gender, hair))),
-                      kHeadBudget);
+                      kHeadBudget)
+                << HairPath(worn.gender, hair) << " on face " << worn.face;
     }
 }
 
 TEST_F(MakerHeadsTest, EyeColoursOfValueTwoCannotWashTheIrisOut) {
-    // The irises are painted at half their tone under a value of 2: no tone but the white highlights may be over half,
-    // or doubling it would clip toward white.
+    // The irises are painted under a value of 2, and darkly enough for it: no tone but the white highlights may be over
+    // half, or doubling it would clip toward white.
     for (const Worn& worn : AllFaces()) {
         SCOPED_TRACE(FacePath(worn.gender, worn.face));
         const SceneObject& pupil = *Template(FacePath(worn.gender, worn.face)).FindChild("pupil");
