@@ -180,17 +180,17 @@ const GlassesRow kHighFrames{{{0, -1.711f, 0}},
                              {0, -1.7041f, 0},
                              {{0, -1.7125f, -0.006f}, {}, {0.9f, 1, 1}},
                              {{0, -1.696f, -0.023f}}};
-/// Frames modelled large and facing the other way, with the pivot at the bridge: numbers 2 to 8.
-/// The boy's face 2, whose eyes are drawn higher, takes them as high as his eyes are over the girl's.
+/// Frames modelled large and facing the other way, with the pivot at the bridge: numbers 2 to 8. The boy's face 2
+/// has no place of its own and wears them as his face 0 does.
 const GlassesRow kBridgeFrames{{{0, 0.04f, 0.124f}, {0, kTurned, 0}, Vec3{0.34f}},
                                {{0, 0.0333f, 0.1444f}, {}, {0.36f, 0.34f, 0.34f}},
-                               {0, 0.0345f, 0.124f},
+                               {0, 0.04f, 0.124f},
                                {{0, 0.0305f, 0.1268f}, {0, kTurned, 0}, Vec3{0.34f}},
                                {{0, 0.0305f, 0.1059f}, {}, Vec3{0.34f}}};
 /// Number 4 sits a little higher and is a little smaller.
 const GlassesRow kFrames4{{{0, 0.0465f, 0.1268f}, {0, kTurned, 0}, Vec3{0.33f}},
                           {{0, 0.036f, 0.1466f}, {}, {0.36f, 0.33f, 0.33f}},
-                          {0, 0.0404f, 0.1268f},
+                          {0, 0.0465f, 0.1268f},
                           {{0, 0.0364f, 0.1268f}, {0, kTurned, 0}, Vec3{0.33f}},
                           {{0, 0.0578f, 0.12f}, {}, {0.36f, 0.33f, 0.33f}}};
 /// Numbers 5 to 8 sit on the girl's face 0 as their group, and on every other face before its eyes: the boy's are
