@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "9bc4cdf59091b895");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "044b33da931c9683");
     EXPECT_EQ(triangles, 48020);
 }
 
