@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "content/charamake/outfit_pieces.h"
 #include "content/people/body.h"
 #include "content/people/costume.h"
+#include "content/people/face.h"
+#include "content/people/hair.h"
 #include "content/people/head.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
@@ -274,14 +278,71 @@ std::vector<MaterialPtr> MaterialsOf(const MakerBody& model) {
         Material initial{.color = MakerPalette::ColorOf(paint.code), .shading = Material::Shading::Figure};
         if (model.printed && i == 0) initial.texture = MakerOutfitPieces::SmockPrints();
         if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") initial.twoSided = true;
+        // A plush hood is seen inside through its opening.
+        if ((model.pieces == Pieces::Dog || model.pieces == Pieces::Cat) && i == 0) initial.twoSided = true;
         materials.push_back(Materials::Named(fmt::format("CharaMake/{}/{}", name, paint.part), initial));
     }
     return materials;
 }
 
-std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
+Vec3 FacePosition(const MakerBody& model, int face) {
+    const Fitting::FaceFit fit = Fitting::FaceOn(model.gender, face, model.number, NameOf(model.path), {});
+    if (!fit.position) throw std::logic_error(fmt::format("no face row covers {}", model.path));
+    return *fit.position;
+}
+
+/// Where the head bone stands on the body: where the maker's placing of faces 0 and 1 lands each nearest where it sits
+/// on the build's own body.
+Vec3 HeadBoneOf(const MakerBody& model) {
+    const Build build = BuildOf(model);
+    Vec3 wanted{0};
+    for (const int face : {0, 1})
+        wanted += Vec3{0, People::ProportionsOf(build).head, 0} + People::BaseFacePlace(build, face).position -
+                  FacePosition(model, face);
+    return wanted / 2.0f;
+}
+
+/// Every head, with every hair, that the maker may put on the body, the boy's and the girl's, as points in the body's
+/// space, a few to each centimetre.
+const std::vector<Vec3>& HeadsWornOn(const MakerBody& model) {
+    static std::map<std::string_view, std::vector<Vec3>> worn;
+    std::vector<Vec3>& points = worn[model.path];
+    if (!points.empty()) return points;
+    std::set<std::array<int, 3>> taken;
+    const auto take = [&](const Vec3& at) {
+        constexpr float kCell = 0.008f;
+        const std::array<int, 3> cell{static_cast<int>(std::floor(at.x / kCell)),
+                                      static_cast<int>(std::floor(at.y / kCell)),
+                                      static_cast<int>(std::floor(at.z / kCell))};
+        if (taken.insert(cell).second) points.push_back(at);
+    };
+    const Vec3 headBone = HeadBoneOf(model);
+    for (const int gender : {kBoy, kGirl}) {
+        const Build build = gender == kBoy ? Build::Boy : Build::Girl;
+        const People::HeadShape shape = People::HeadShape::Of(build);
+        std::vector<MeshPtr> hairs;
+        for (int hair = 0; hair < People::HairStyleCount(build); ++hair)
+            hairs.push_back(People::Hair::Grow(shape, People::Hair::StyleOf(build, hair)).Build());
+        for (int face = 0; face < People::FaceCount(build); ++face) {
+            const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
+            if (!fit.position) continue;
+            const Mat4 toBody = Compose(headBone + *fit.position, {}, fit.scale);
+            for (const Vertex& vertex : People::BuildFaceMesh(build, face, kWhite, kWhite)->vertices)
+                take(ApplyToPoint(toBody, vertex.position));
+            for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+                const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
+                                    glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
+                for (const Vertex& vertex : hairs[static_cast<std::size_t>(hair)]->vertices)
+                    take(ApplyToPoint(toHair, vertex.position));
+            }
+        }
+    }
+    return points;
+}
+
+std::function<MeshBuilder(const People::Figure&)> PiecesOf(const MakerBody& model) {
     using namespace People::Costume;
-    switch (pieces) {
+    switch (model.pieces) {
         case Pieces::None: return {};
         case Pieces::Smock:
             return [](const People::Figure& f) {
@@ -289,9 +350,11 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
             };
         case Pieces::Dog:
         case Pieces::Cat:
-            return [pieces](const People::Figure& f) {
-                const Animal animal = pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
-                return PlushHood(f, animal).Append(PlushTail(f, animal, kPlush)).Append(PlushBelly(f, kPlush));
+            return [&model](const People::Figure& f) {
+                const Animal animal = model.pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
+                return PlushHood(f, animal, HeadsWornOn(model))
+                    .Append(PlushTail(f, animal, kPlush))
+                    .Append(PlushBelly(f, kPlush));
             };
         case Pieces::Feathers:
             return [](const People::Figure& f) { return ShoulderCollar(f, {.reach = 0.075f, .points = 9}); };
@@ -305,24 +368,12 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
     return {};
 }
 
-Vec3 FacePosition(const MakerBody& model, int face) {
-    const Fitting::FaceFit fit = Fitting::FaceOn(model.gender, face, model.number, NameOf(model.path), {});
-    if (!fit.position) throw std::logic_error(fmt::format("no face row covers {}", model.path));
-    return *fit.position;
-}
-
 /// Puts the head bone where the maker's placing of faces 0 and 1 lands each nearest where it sits on the build's own
 /// body, and binds the skin again there: the body looks as it was modelled, and the head turns about that point.
 void FitHead(SceneObject& body, const MakerBody& model) {
     Skeleton& skeleton = *body.Get<Skeleton>();
     Transform& head = *skeleton.Find(Bone::Head);
-    const Build build = BuildOf(model);
-    Vec3 wanted{0};
-    for (const int face : {0, 1})
-        wanted += Vec3{0, People::ProportionsOf(build).head, 0} + People::BaseFacePlace(build, face).position -
-                  FacePosition(model, face);
-    wanted /= 2.0f;
-    head.SetLocalPosition(head.LocalPosition() + wanted - body.transform.PointToLocal(head.Position()));
+    head.SetLocalPosition(head.LocalPosition() + HeadBoneOf(model) - body.transform.PointToLocal(head.Position()));
     skeleton.SetBone(Bone::Head, head);
     People::BindToRig(*body.FindChild("Mesh")->Get<SkinnedModel>(), skeleton);
 }
@@ -397,7 +448,7 @@ void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
         if (model.printed && dyeing.paint == 0)
             dye.print = People::Print{.patterns = MakerOutfitPieces::kSmockPrints, .aspect = 1};
     }
-    look.pieces = PiecesOf(model.pieces);
+    look.pieces = PiecesOf(model);
     People::FurnishMadeBody(body, look);
     FitHead(body, model);
     const Ref<SceneObject> extra = AddExtra(body, model, materials);
