@@ -64,6 +64,8 @@ constexpr MakerClothing kClothing[] = {
 constexpr float kSmockStandsAt = 0.84f, kSmockStandsUp = 0.08f;
 /// What a plush suit stands off the body, in metres for a boy.
 constexpr float kPlush = 0.014f;
+/// How far a veil stands off the shoulders and back, over the gown's neck and sash.
+constexpr float kUnderTheVeil = 0.02f;
 
 constexpr Color kNurseryYellow = Color::Hex(0xF6D23C);
 /// A swan's feathers, a shade cooler than the white they lie on.
@@ -302,12 +304,11 @@ Vec3 HeadBoneOf(const MakerBody& model) {
     return wanted / 2.0f;
 }
 
-/// Every head, with every hair, that the maker may put on the body, the boy's and the girl's, as points in the body's
-/// space, a few to each centimetre.
-const std::vector<Vec3>& HeadsWornOn(const MakerBody& model) {
-    static std::map<std::string_view, std::vector<Vec3>> worn;
-    std::vector<Vec3>& points = worn[model.path];
-    if (!points.empty()) return points;
+/// Every head, with every hair, that the maker may put on the body, of `genders`, as points in the body's space, a few
+/// to each centimetre; the points of each gender's face moved by `shift` of them.
+std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> genders,
+                          const std::function<Vec3(int gender, int face)>& shift) {
+    std::vector<Vec3> points;
     std::set<std::array<int, 3>> taken;
     const auto take = [&](const Vec3& at) {
         constexpr float kCell = 0.008f;
@@ -317,7 +318,7 @@ const std::vector<Vec3>& HeadsWornOn(const MakerBody& model) {
         if (taken.insert(cell).second) points.push_back(at);
     };
     const Vec3 headBone = HeadBoneOf(model);
-    for (const int gender : {kBoy, kGirl}) {
+    for (const int gender : genders) {
         const Build build = gender == kBoy ? Build::Boy : Build::Girl;
         const People::HeadShape shape = People::HeadShape::Of(build);
         std::vector<MeshPtr> hairs;
@@ -326,7 +327,7 @@ const std::vector<Vec3>& HeadsWornOn(const MakerBody& model) {
         for (int face = 0; face < People::FaceCount(build); ++face) {
             const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
             if (!fit.position) continue;
-            const Mat4 toBody = Compose(headBone + *fit.position, {}, fit.scale);
+            const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
             for (const Vertex& vertex : People::BuildFaceMesh(build, face, kWhite, kWhite)->vertices)
                 take(ApplyToPoint(toBody, vertex.position));
             for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
@@ -337,6 +338,51 @@ const std::vector<Vec3>& HeadsWornOn(const MakerBody& model) {
             }
         }
     }
+    return points;
+}
+
+/// What a plush suit's hood holds: the heads of either gender.
+const std::vector<Vec3>& HeadsInTheHood(const MakerBody& model) {
+    static std::map<std::string_view, std::vector<Vec3>> held;
+    std::vector<Vec3>& points = held[model.path];
+    if (points.empty()) points = HeadsOn(model, {kBoy, kGirl}, [](int, int) { return Vec3{0}; });
+    return points;
+}
+
+People::Outfit OutfitOf(const MakerBody& model) {
+    Outfit outfit = People::FindOutfit(model.startsFrom);
+    if (model.alter) model.alter(outfit);
+    return outfit;
+}
+
+/// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads, each moved as
+/// the veil moves for its face, and the shoulders and back, standing a little off them.
+std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace) {
+    const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
+    const Vec3 headBone = HeadBoneOf(model);
+    std::vector<Vec3> points = HeadsOn(model, {kGirl}, [&](int, int face) {
+        return veil - Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {}).headAccessory->position;
+    });
+    const Outfit outfit = OutfitOf(model);
+    const People::Figure figure(BuildOf(model), outfit, {});
+    const People::Tube tube{.origin = {}, .axis = kUp, .front = kForward};
+    constexpr int kHeights = 12, kRound = 16;
+    for (int step = 0; step < kHeights; ++step) {
+        const float y = Lerp(People::NeckBase(figure), figure.joints.hip, static_cast<float>(step) / (kHeights - 1));
+        People::Section section = People::TrunkAt(figure, y);
+        section.halfWidth += kUnderTheVeil;
+        section.front += kUnderTheVeil;
+        section.back += kUnderTheVeil;
+        for (int i = 0; i < kRound; ++i) points.push_back(tube.PointAt(section, 2 * kPi * i / kRound));
+    }
+    for (const float side : {-1.0f, 1.0f})
+        for (int i = 0; i < kRound; ++i) {
+            const float angle = 2 * kPi * i / kRound;
+            points.push_back(figure.Shoulder(side) +
+                             Vec3{std::sin(angle), std::cos(angle), 0} * (figure.shape.upperArm + kUnderTheVeil));
+        }
+    const Mat4 toFace = glm::inverse(inFace);
+    for (Vec3& at : points) at = ApplyToPoint(toFace, at - headBone);
     return points;
 }
 
@@ -352,7 +398,7 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(const MakerBody& mode
         case Pieces::Cat:
             return [&model](const People::Figure& f) {
                 const Animal animal = model.pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
-                return PlushHood(f, animal, HeadsWornOn(model))
+                return PlushHood(f, animal, HeadsInTheHood(model))
                     .Append(PlushTail(f, animal, kPlush))
                     .Append(PlushBelly(f, kPlush));
             };
@@ -400,7 +446,7 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
             material = materials.at(1);
             break;
         case Extra::Veil:
-            mesh = MakerOutfitPieces::Veil(kiramo::kWhite);
+            mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace));
             place = *face.headAccessory;
             material = materials.at(1);
             break;
@@ -441,8 +487,7 @@ void EnlargeForTheMaker(SceneObject& body) {
 void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
     const Build build = BuildOf(model);
     const std::vector<MaterialPtr> materials = MaterialsOf(model);
-    People::MadeBodyLook look{.build = build, .outfit = People::FindOutfit(model.startsFrom)};
-    if (model.alter) model.alter(look.outfit);
+    People::MadeBodyLook look{.build = build, .outfit = OutfitOf(model)};
     for (const Dyeing& dyeing : model.dyes) {
         People::Dye& dye = look.dyes.emplace_back(dyeing.garment, materials.at(dyeing.paint), dyeing.loose);
         if (model.printed && dyeing.paint == 0)

@@ -376,16 +376,20 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
     const float k = figure.scale, neck = NeckBase(figure);
     const int round = collar.points > 0 ? collar.points * 2 : 16;
     const float top = neck - 0.002f * k, bottom = neck - collar.reach * k;
-    std::vector<std::vector<Vec3>> rings{RoundTrunk(figure, top, (collar.lift + 0.004f) * k, round)};
-    std::vector<Vec3> middle = RoundTrunk(figure, Lerp(top, bottom, 0.45f), (collar.lift + 0.006f) * k, round);
-    std::vector<Vec3> edge;
+    // Each point of a ring at height `y`, `out` off the trunk, and further over the shoulders, whose tops stand
+    // higher than the trunk.
+    const auto ringAt = [&](int i, float y, float out) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(round), side = std::sin(angle);
+        const float over = (collar.lift + out + 0.014f * side * side) * k;
+        return RoundTrunk(figure, y, over, round)[static_cast<std::size_t>(i)];
+    };
+    std::vector<std::vector<Vec3>> rings(3);
     for (int i = 0; i < round; ++i) {
+        rings[0].push_back(ringAt(i, top, 0.005f));
+        rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
         // Every other point of a feathered edge is a notch, a little way up.
-        const float y = collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.6f) : bottom;
-        edge.push_back(RoundTrunk(figure, y, (collar.lift + 0.008f) * k, round)[static_cast<std::size_t>(i)]);
+        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.6f) : bottom, 0.011f));
     }
-    rings.push_back(std::move(middle));
-    rings.push_back(std::move(edge));
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
         // The faces either side of the front, which is half way round from the back.
