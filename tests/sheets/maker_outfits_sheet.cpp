@@ -125,7 +125,8 @@ const bool kWhole = [] {
                           return MakerBody(all.at(2 * first + cell / 3), 90.0f * (cell % 3), 1);
                       },
                       .columns = 6,
-                      .cellSize = {1.0f, 2.1f},
+                      .cellSize = {1.0f, 2.25f},
+                      .focusHeight = 1.0f,
                       .secondsBeforeShot = 0.4f});
     }
     return true;
@@ -209,7 +210,8 @@ const bool kWalking = [] {
                              return stand;
                          },
                          .columns = 8,
-                         .cellSize = {1.15f, 2.1f},
+                         .cellSize = {1.15f, 2.25f},
+                         .focusHeight = 1.0f,
                          .secondsBeforeShot = 0.75f});
 }();
 
@@ -261,7 +263,8 @@ const bool kPlayers = [] {
                              return body;
                          },
                          .columns = 8,
-                         .cellSize = {0.95f, 2.1f},
+                         .cellSize = {0.95f, 2.25f},
+                         .focusHeight = 1.0f,
                          .secondsBeforeShot = 0.4f,
                          .townLight = true});
 }();

@@ -240,12 +240,12 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
         const float t = static_cast<float>(step) / kAlong;
         const Vec3 unit = Normalized(RoundToward(root, tip, t));
         const Vec3 next = Normalized(RoundToward(root, tip, t + 0.05f));
-        const Vec3 at = OnShell(unit, reach) + unit * (0.004f + 0.03f * t * t);
+        const Vec3 at = OnShell(unit, reach) + unit * (0.03f * t * t - 0.008f);
         Vec3 along = OnShell(next, reach) + next * 0.01f - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
         const float width = step == kAlong ? 0.02f : 0.035f + 0.03f * std::sin(kPi * 0.85f * t);
-        rings.push_back(Solids::Ring(at, Vec2{width, 0.026f}, 4, glm::quat_cast(glm::mat3(across, along, unit))));
+        rings.push_back(Solids::Ring(at, Vec2{width, 0.022f}, 4, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
 }
@@ -345,7 +345,9 @@ MeshBuilder HoodDrape(const Figure& figure, const std::vector<Vec3>& holds) {
 // --- The gown -----------------------------------------------------------------------------------------------------
 
 /// How much a gown's hem moves with the thigh behind it: at the front, at the sides and at the back.
-constexpr float kGownFront = 0.55f, kGownSide = 0.3f, kGownBack = 0.45f;
+constexpr float kGownFront = 0.45f, kGownSide = 0.3f, kGownBack = 0.45f;
+/// How much of that its hem takes from the shin.
+constexpr float kGownShin = 0.5f;
 constexpr int kGownRound = 20;
 
 Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
@@ -359,8 +361,12 @@ Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
     const float left = Ease(0.06f * k, -0.06f * k, at.x);
     Shares shares = TrunkShares(figure, {at.x, std::max(std::min(at.y, waist), j.hip + 0.02f * k), at.z});
     for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - follows;
-    shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left});
-    shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left)});
+    // Below the knees it goes partly with the shins too, and so with the feet, which stay under it.
+    const float shin = kGownShin * Ease(j.knee, 0, at.y);
+    shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left * (1 - shin)});
+    shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left) * (1 - shin)});
+    shares.push_back({BoneIndex(Bone::LeftLowerLeg), follows * left * shin});
+    shares.push_back({BoneIndex(Bone::RightLowerLeg), follows * (1 - left) * shin});
     return shares;
 }
 }  // namespace

@@ -247,6 +247,8 @@ private:
 };
 
 constexpr std::string_view kSuits[] = {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make"};
+/// A hair's breadth, by which a ray starts off the middle, so that it runs along no edge of the mesh.
+const Vec3 kOffTheMiddle{3e-4f, 2e-4f, 1e-4f};
 
 TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
     // Straight ahead of the eyes of every face, the boy's and the girl's, as the maker stands the suit and as the town
@@ -265,7 +267,7 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
                         BoneOf(body, Bone::Head).LocalToWorld() * Compose(*fit.position, {}, fit.scale);
                     for (const Vec3& eye :
                          {Vec3{0, 0.035f, 0.05f}, Vec3{-0.04f, 0.035f, 0.05f}, Vec3{0, -0.05f, 0.05f}}) {
-                        const Vec3 at = ApplyToPoint(faceToWorld, eye);
+                        const Vec3 at = ApplyToPoint(faceToWorld, eye) + kOffTheMiddle;
                         EXPECT_FALSE(suit.Hits(at, kForward))
                             << "the suit is before the face at " << eye.x << ", " << eye.y;
                         EXPECT_TRUE(suit.Hits(at, -kForward)) << "no hood behind the face";
@@ -274,8 +276,8 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
                     for (const Vec3& feature :
                          {Vec3{0.045f, 0.035f, 0.085f}, Vec3{0, -0.005f, 0.115f}, Vec3{0, -0.045f, 0.1f}})
                         for (const float side : {-1.0f, 1.0f})
-                            EXPECT_FALSE(
-                                suit.Hits(ApplyToPoint(faceToWorld, feature * Vec3{side, 1, 1}), kRight * side))
+                            EXPECT_FALSE(suit.Hits(
+                                ApplyToPoint(faceToWorld, feature * Vec3{side, 1, 1}) + kOffTheMiddle, kRight * side))
                                 << "the hood hides the face in profile at " << feature.y;
                 }
     }
@@ -307,8 +309,7 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     int shows = 0;
                     for (std::size_t i = 0; i < mesh.vertices.size(); i += 5) {
                         const Vec3 inFace = ApplyToPoint(hairToFace, mesh.vertices[i].position);
-                        // A hair's breadth off, so that no ray runs along an edge of the mesh.
-                        const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + Vec3{3e-4f, 2e-4f, 1e-4f};
+                        const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + kOffTheMiddle;
                         std::vector<Vec3> ways{-kForward};
                         if (inFace.y > 0.05f && inFace.z < 0.09f) ways.push_back(kUp);
                         if (inFace.z < -0.05f) ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
