@@ -134,8 +134,8 @@ const bool kWhole = [] {
 
 /// Each outfit's heads, close: both faces from the front, the side and the back, with room over them for a hood's
 /// ears.
-constexpr float kCloseZoom = 3, kCloseAbove = 0.06f;
-constexpr Vec2 kCloseCell{0.5f, 0.85f};
+constexpr float kCloseZoom = 3, kCloseAbove = 0.1f;
+constexpr Vec2 kCloseCell{0.5f, 0.9f};
 const bool kClose = [] {
     const std::vector<Fitted> fittings = Fittings();
     for (std::size_t outfit = 0; outfit * 2 < fittings.size(); ++outfit) {

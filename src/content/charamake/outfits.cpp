@@ -328,8 +328,8 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
             const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
             if (!fit.position) continue;
             const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
-            for (const Vertex& vertex : People::BuildFaceMesh(build, face, kWhite, kWhite)->vertices)
-                take(ApplyToPoint(toBody, vertex.position));
+            const MeshPtr head = People::BuildFaceMesh(build, face, kWhite, kWhite);
+            for (const Vertex& vertex : head->vertices) take(ApplyToPoint(toBody, vertex.position));
             for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
                 const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
                                     glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());

@@ -306,7 +306,7 @@ MeshBuilder HoodDrape(const Figure& figure, const std::vector<Vec3>& holds) {
     float lowest = neck - 0.1f * k;
     for (const Vec3& at : holds)
         if (at.y < neck && at.z < TrunkAt(figure, at.y).forward) lowest = std::min(lowest, at.y);
-    const float top = neck + 0.03f * k, bottom = lowest - 0.05f * k;
+    const float top = neck + 0.03f * k, bottom = lowest - 0.07f * k;
     const int round = 4 * kDrapeAcross + 2;
     std::vector<std::vector<Vec3>> rows;
     for (int row = 0; row < kDrapeRows; ++row) {
@@ -331,7 +331,7 @@ MeshBuilder HoodDrape(const Figure& figure, const std::vector<Vec3>& holds) {
             // The hem is rounded, longest at the middle of the back.
             if (row == kDrapeRows - 1) {
                 const float across = static_cast<float>(i) / kDrapeAcross;
-                point.y += 0.025f * k * across * across;
+                point.y += 0.06f * k * across * across;
             }
             points.push_back(point);
         }
