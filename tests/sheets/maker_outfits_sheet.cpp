@@ -4,6 +4,7 @@
 
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
+#include "charamake/yuremono/yure_manager.h"
 #include "content/charamake/outfits.h"
 #include "content/people/head.h"
 #include "platform/animation/animation_player.h"
@@ -21,10 +22,12 @@ namespace kiramo {
 namespace {
 using People::Build;
 
-/// One body of the maker's with one face on it.
+/// One body of the maker's with one face on it, and a hair: by default hair 0 on face 0 and the ponytail or its
+/// like, hair 2, on any other.
 struct Fitted {
     MakerClothing clothing;
     int face;
+    int hair = -1;
 };
 
 std::vector<Fitted> Fittings() {
@@ -55,11 +58,12 @@ Transform& HeadBoneOf(SceneObject& body) {
     return *body.Get<Skeleton>()->Find(Bone::Head);
 }
 
-/// A made head, as the maker would make one: a hair of its own for each face.
-void PutOnHead(SceneObject& body, int gender, int face, int number, bool asTheMakerPlaces) {
+/// A made head, as the maker would make one.
+void PutOnHead(SceneObject& body, int gender, int face, int hair, int number, bool asTheMakerPlaces) {
     const Build build = gender == 0 ? Build::Boy : Build::Girl;
-    SceneObject& head = People::BuildHead(HeadBoneOf(body).Object(),
-                                          {.build = build, .face = face, .hair = face == 0 ? 0 : 2, .playable = true});
+    if (hair < 0) hair = face == 0 ? 0 : 2;
+    SceneObject& head =
+        People::BuildHead(HeadBoneOf(body).Object(), {.build = build, .face = face, .hair = hair, .playable = true});
     const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, number, body.name, {});
     head.transform.SetLocalPosition(*fit.position);
     head.transform.SetLocalScale(fit.scale);
@@ -90,7 +94,12 @@ SceneObject& MakerBody(const Fitted& fitted, float yaw, float zoom) {
                (name.find("_dog") != std::string_view::npos || name.find("_cat") != std::string_view::npos)) {
         body.transform.SetLocalScale(Vec3{0.87f});
     }
-    PutOnHead(body, fitted.clothing.gender, fitted.face, fitted.clothing.number, true);
+    PutOnHead(body, fitted.clothing.gender, fitted.face, fitted.hair, fitted.clothing.number, true);
+    // Hair sways by the world's measures, so on a body shown larger it would swing as hair of a giant does: close, it
+    // hangs as it is modelled.
+    if (zoom != 1)
+        for (const Ref<Yuremono::YureManager>& sway : stand.GetAllInChildren<Yuremono::YureManager>())
+            sway->SetEnabled(false);
     return stand;
 }
 
@@ -116,14 +125,17 @@ const bool kWhole = [] {
                           return MakerBody(all.at(2 * first + cell / 3), 90.0f * (cell % 3), 1);
                       },
                       .columns = 6,
-                      .cellSize = {1.0f, 2.1f},
+                      .cellSize = {1.0f, 2.25f},
+                      .focusHeight = 1.0f,
                       .secondsBeforeShot = 0.4f});
     }
     return true;
 }();
 
-/// Each outfit's heads, close: both faces from the front, the side and the back.
-constexpr float kCloseZoom = 3;
+/// Each outfit's heads, close: both faces from the front, the side and the back, with room over them for a hood's
+/// ears.
+constexpr float kCloseZoom = 3, kCloseAbove = 0.1f;
+constexpr Vec2 kCloseCell{0.5f, 0.9f};
 const bool kClose = [] {
     const std::vector<Fitted> fittings = Fittings();
     for (std::size_t outfit = 0; outfit * 2 < fittings.size(); ++outfit) {
@@ -139,9 +151,41 @@ const bool kClose = [] {
                           return MakerBody(all.at(2 * outfit + cell / 3), 90.0f * (cell % 3), kCloseZoom);
                       },
                       .columns = 6,
-                      .cellSize = Vec2{0.45f, 0.7f} * kCloseZoom,
-                      .focusHeight = faceHeight * kCloseZoom,
+                      .cellSize = kCloseCell * kCloseZoom,
+                      .focusHeight = (faceHeight + kCloseAbove) * kCloseZoom,
                       .secondsBeforeShot = 0.4f});
+    }
+    return true;
+}();
+
+/// The hoods and the smock's hat over each hair, close, from the front, the side and the back: a page for each hair,
+/// on its gender's faces in turn.
+constexpr std::string_view kHeadwear[2][3] = {
+    {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make", "CharaMakeBoy/enji_otoko (Make"},
+    {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make", "CharaMakeGirl/2_enji_f(Make"}};
+const bool kHeadwearPages = [] {
+    for (const int gender : {0, 1}) {
+        const Build build = gender == 0 ? Build::Boy : Build::Girl;
+        for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+            const int face = hair % People::FaceCount(build);
+            std::vector<std::string> captions;
+            for (const char* piece : {"dog", "cat", "smock"})
+                for (const char* view : kViews) captions.push_back(fmt::format("face {} {} {}", face, piece, view));
+            AddSheetPage({.name = fmt::format("maker-headwear-{}-hair-{}", gender == 0 ? "boy" : "girl", hair),
+                          .captions = captions,
+                          .build = [gender, hair, face](int cell) -> SceneObject& {
+                              const std::string_view path = kHeadwear[gender][cell / 3];
+                              const MakerClothing clothing =
+                                  *std::ranges::find_if(MakerClothingList(), [&](const MakerClothing& entry) {
+                                      return entry.gender == gender && entry.makerPath == path;
+                                  });
+                              return MakerBody({clothing, face, hair}, 90.0f * (cell % 3), kCloseZoom);
+                          },
+                          .columns = 9,
+                          .cellSize = kCloseCell * kCloseZoom,
+                          .focusHeight = ((gender == 0 ? 1.48f : 1.4f) + kCloseAbove) * kCloseZoom,
+                          .secondsBeforeShot = 0.4f});
+        }
     }
     return true;
 }();
@@ -166,7 +210,8 @@ const bool kWalking = [] {
                              return stand;
                          },
                          .columns = 8,
-                         .cellSize = {0.95f, 2.1f},
+                         .cellSize = {1.15f, 2.25f},
+                         .focusHeight = 1.0f,
                          .secondsBeforeShot = 0.75f});
 }();
 
@@ -214,11 +259,12 @@ const bool kPlayers = [] {
                              const Player player = Players().at(cell);
                              if (!Templates::Find(player.path)) RegisterMakerOutfitTemplates();
                              SceneObject& body = Templates::Spawn(player.path);
-                             PutOnHead(body, player.gender, 0, player.number, false);
+                             PutOnHead(body, player.gender, 0, -1, player.number, false);
                              return body;
                          },
                          .columns = 8,
-                         .cellSize = {0.95f, 2.1f},
+                         .cellSize = {0.95f, 2.25f},
+                         .focusHeight = 1.0f,
                          .secondsBeforeShot = 0.4f,
                          .townLight = true});
 }();

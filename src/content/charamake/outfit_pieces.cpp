@@ -15,14 +15,22 @@ struct HatFit {
     float crownRadius;
     float crownHeight;
 };
-constexpr HatFit kBoyHat{0.1f, 0.148f, 0.122f};
-constexpr HatFit kGirlHat{0.11f, 0.148f, 0.13f};
-constexpr float kBrimReach = 0.042f, kTippedBack = -10, kLonger = 1.06f;
+constexpr HatFit kBoyHat{0.1f, 0.162f, 0.135f};
+constexpr HatFit kGirlHat{0.108f, 0.172f, 0.18f};
+constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider = 1.06f;
 /// The middle of the skull, from front to back.
-constexpr float kSkullMiddle = -0.008f;
+constexpr float kSkullMiddle = -0.016f;
 
-/// Across the veil, round the back of the head from one side to the other.
-constexpr int kVeilAcross = 8;
+/// The veil's rows, and its faces across each, round the back of the head from one side to the other.
+constexpr int kVeilRows = 8, kVeilAcross = 8;
+/// In face space: the top of its first row, over the crown; how far its hem falls below the lowest thing it holds;
+/// the upright axis that its rows go round; how near that axis it comes at least, and how far it stands clear of
+/// what it holds.
+constexpr float kVeilTop = 0.245f, kVeilBelow = 0.05f, kVeilAxis = -0.025f, kVeilLeast = 0.06f, kVeilClear = 0.014f;
+/// Degrees either side of the back that its first row and its hem reach round.
+constexpr float kVeilSpreadTop = 125, kVeilSpreadHem = 85;
+/// How much lower its top edge comes at either end than at the middle.
+constexpr float kVeilArc = 0.06f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -40,32 +48,72 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
     MeshBuilder hat = Solids::Lathe(profile, 11, 50);
     // A band round the foot of the crown, a shade deeper.
     hat.Paint([&](const Vec3& at) { return at.y > 0.004f && at.y < 0.024f ? color.Shaded(0.85f) : color; });
-    hat.Scale({1, 1, kLonger}).Turn({kTippedBack, 0, 0}).Move({0, fit.brimHeight, kSkullMiddle});
+    hat.Scale({kWider, 1, kLonger}).Turn({kTippedBack, 0, 0}).Move({0, fit.brimHeight, kSkullMiddle});
     return hat;
 }
 
-MeshBuilder Veil(const Color& color) {
-    // Rows from the comb on the crown down the back; each is an arc round the back of the head at a height, of a
-    // radius about a middle a little behind the face's origin, spread so many degrees either side of the back.
-    struct Row {
-        float y, radius, middle, spread;
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
+    // Rows from over the crown down the back, each an arc round an upright axis a little behind the face's origin;
+    // each point stands clear of whatever it holds near it, so that the veil lies softly over the hair and the
+    // shoulders, and the rows spread further round lower down.
+    const float top = kVeilTop;
+    float lowest = top;
+    for (const Vec3& at : holds) lowest = std::min(lowest, at.y);
+    const float hem = lowest - kVeilBelow;
+    const auto height = [&](int row) {
+        const float t = static_cast<float>(row) / (kVeilRows - 1);
+        return Lerp(top, hem, std::pow(t, 1.35f));
     };
-    constexpr Row kRows[] = {{0.21f, 0.07f, -0.02f, 85},  {0.17f, 0.14f, -0.03f, 95},   {0.09f, 0.168f, -0.045f, 92},
-                             {0, 0.175f, -0.055f, 85},    {-0.1f, 0.175f, -0.055f, 78}, {-0.2f, 0.185f, -0.065f, 72},
-                             {-0.28f, 0.195f, -0.07f, 68}};
-    MeshBuilder veil;
-    for (std::size_t r = 0; r < std::size(kRows); ++r) {
-        const Row& row = kRows[r];
-        for (int column = 0; column <= kVeilAcross; ++column) {
-            const float angle = Radians(Lerp(-row.spread, row.spread, static_cast<float>(column) / kVeilAcross));
-            // The hem falls in soft folds.
-            const float fold = r + 1 == std::size(kRows) ? 0.012f * std::cos(angle * 7) : 0;
-            const Vec3 at{row.radius * std::sin(angle), row.y + fold, row.middle - row.radius * std::cos(angle)};
-            veil.AddVertex({at, Normalized(Vec3{at.x, 0.3f, at.z - row.middle})});
+    // Forward over the crown at the top, back behind the ears below it: its front edge curves.
+    const auto spread = [&](int row) {
+        const float t = static_cast<float>(row) / (kVeilRows - 1);
+        return Radians(Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t)));
+    };
+    std::vector<std::vector<float>> least(kVeilRows, std::vector<float>(kVeilAcross + 1, kVeilLeast));
+    for (const Vec3& at : holds) {
+        const Vec2 across{at.x, at.z - kVeilAxis};
+        const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
+        for (int row = 0; row < kVeilRows; ++row) {
+            const float gap = (height(std::max(row - 1, 0)) - height(std::min(row + 1, kVeilRows - 1))) / 2;
+            if (std::abs(at.y - height(row)) > gap) continue;
+            for (int column = 0; column <= kVeilAcross; ++column) {
+                const float a = Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross);
+                if (std::abs(a - angle) < spread(row) * 2.5f / kVeilAcross)
+                    least[row][column] = std::max(least[row][column], radius + kVeilClear);
+            }
         }
     }
-    const int rows = static_cast<int>(std::size(kRows)) - 1;
-    for (int row = 0; row < rows; ++row)
+    // Eased round and down, never nearer than what it holds.
+    std::vector<std::vector<float>> reach = least;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<std::vector<float>> before = reach;
+        for (int row = 0; row < kVeilRows; ++row)
+            for (int column = 0; column <= kVeilAcross; ++column) {
+                float sum = before[row][column] * 2, weight = 2;
+                for (const auto& [r, c] : {std::pair{row - 1, column}, std::pair{row + 1, column},
+                                           std::pair{row, column - 1}, std::pair{row, column + 1}})
+                    if (r >= 0 && r < kVeilRows && c >= 0 && c <= kVeilAcross) {
+                        sum += before[r][c];
+                        weight += 1;
+                    }
+                reach[row][column] = std::max(least[row][column], sum / weight);
+            }
+    }
+    MeshBuilder veil;
+    for (int row = 0; row < kVeilRows; ++row)
+        for (int column = 0; column <= kVeilAcross; ++column) {
+            const float across = static_cast<float>(column) / kVeilAcross;
+            const float angle = Lerp(-spread(row), spread(row), across);
+            // The hem falls in soft folds and is longest at the middle of the back.
+            float y = height(row);
+            // The top edge arcs over the head, lower at the sides.
+            if (row == 0) y -= kVeilArc * (2 * across - 1) * (2 * across - 1);
+            if (row + 1 == kVeilRows) y += 0.012f * std::cos(angle * 7) + 0.06f * (2 * across - 1) * (2 * across - 1);
+            const float radius = reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
+            veil.AddVertex({at, Normalized(Vec3{at.x, 0.3f, at.z - kVeilAxis})});
+        }
+    for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
             const int a = row * (kVeilAcross + 1) + column, b = a + 1, c = a + kVeilAcross + 1, d = c + 1;
             veil.AddTriangle(a, c, b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/kits/mesh_builder.h"
 #include "content/people/rig.h"
 #include "platform/math/color.h"
@@ -11,12 +13,14 @@
 namespace kiramo::MakerOutfitPieces {
 
 /// A nursery hat with a round crown and a short brim all round, modelled in the face space of face 0 of the build
-/// (see head.h), painted `color`: it sits over the hair, its brim just above the brows, tipped back a little.
+/// (see head.h), painted `color`: it sits over the hair, buns and ties, its brim just above the brows, tipped back a
+/// touch.
 MeshBuilder SmockHat(People::Build build, const Color& color);
 
-/// A short bridal veil in the face space of the girl's face 0, painted `color`: from a comb behind the crown it falls
-/// over the back of the hair to the shoulder blades, clear of hair and shoulders. It is seen from both sides.
-MeshBuilder Veil(const Color& color);
+/// A bridal veil in the face space of the girl's face 0, painted `color`: from over the crown it falls softly over the
+/// back of the head, the hair and the shoulders, clear of each of `holds`, points in the same space of every hair and
+/// shoulder that it may lie over, to below the lowest of them. It is seen from both sides.
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds);
 
 /// The smock's prints, one band of the texture each, from the bottom up: plain, gingham and polka dots, in a soft
 /// blue. Each band is as wide as it is high and repeats across.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "content/charamake/outfit_pieces.h"
 #include "content/people/body.h"
 #include "content/people/costume.h"
+#include "content/people/face.h"
+#include "content/people/hair.h"
 #include "content/people/head.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
@@ -60,6 +64,8 @@ constexpr MakerClothing kClothing[] = {
 constexpr float kSmockStandsAt = 0.84f, kSmockStandsUp = 0.08f;
 /// What a plush suit stands off the body, in metres for a boy.
 constexpr float kPlush = 0.014f;
+/// How far a veil stands off the shoulders and back, over the gown's neck and sash.
+constexpr float kUnderTheVeil = 0.02f;
 
 constexpr Color kNurseryYellow = Color::Hex(0xF6D23C);
 /// A swan's feathers, a shade cooler than the white they lie on.
@@ -274,14 +280,115 @@ std::vector<MaterialPtr> MaterialsOf(const MakerBody& model) {
         Material initial{.color = MakerPalette::ColorOf(paint.code), .shading = Material::Shading::Figure};
         if (model.printed && i == 0) initial.texture = MakerOutfitPieces::SmockPrints();
         if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") initial.twoSided = true;
+        // A plush hood is seen inside through its opening.
+        if ((model.pieces == Pieces::Dog || model.pieces == Pieces::Cat) && i == 0) initial.twoSided = true;
         materials.push_back(Materials::Named(fmt::format("CharaMake/{}/{}", name, paint.part), initial));
     }
     return materials;
 }
 
-std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
+Vec3 FacePosition(const MakerBody& model, int face) {
+    const Fitting::FaceFit fit = Fitting::FaceOn(model.gender, face, model.number, NameOf(model.path), {});
+    if (!fit.position) throw std::logic_error(fmt::format("no face row covers {}", model.path));
+    return *fit.position;
+}
+
+/// Where the head bone stands on the body: where the maker's placing of faces 0 and 1 lands each nearest where it sits
+/// on the build's own body.
+Vec3 HeadBoneOf(const MakerBody& model) {
+    const Build build = BuildOf(model);
+    Vec3 wanted{0};
+    for (const int face : {0, 1})
+        wanted += Vec3{0, People::ProportionsOf(build).head, 0} + People::BaseFacePlace(build, face).position -
+                  FacePosition(model, face);
+    return wanted / 2.0f;
+}
+
+/// Every head, with every hair, that the maker may put on the body, of `genders`, as points in the body's space, a few
+/// to each centimetre; the points of each gender's face moved by `shift` of them.
+std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> genders,
+                          const std::function<Vec3(int gender, int face)>& shift) {
+    std::vector<Vec3> points;
+    std::set<std::array<int, 3>> taken;
+    const auto take = [&](const Vec3& at) {
+        constexpr float kCell = 0.008f;
+        const std::array<int, 3> cell{static_cast<int>(std::floor(at.x / kCell)),
+                                      static_cast<int>(std::floor(at.y / kCell)),
+                                      static_cast<int>(std::floor(at.z / kCell))};
+        if (taken.insert(cell).second) points.push_back(at);
+    };
+    const Vec3 headBone = HeadBoneOf(model);
+    for (const int gender : genders) {
+        const Build build = gender == kBoy ? Build::Boy : Build::Girl;
+        const People::HeadShape shape = People::HeadShape::Of(build);
+        std::vector<MeshPtr> hairs;
+        for (int hair = 0; hair < People::HairStyleCount(build); ++hair)
+            hairs.push_back(People::Hair::Grow(shape, People::Hair::StyleOf(build, hair)).Build());
+        for (int face = 0; face < People::FaceCount(build); ++face) {
+            const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
+            if (!fit.position) continue;
+            const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
+            const MeshPtr head = People::BuildFaceMesh(build, face, kWhite, kWhite);
+            for (const Vertex& vertex : head->vertices) take(ApplyToPoint(toBody, vertex.position));
+            for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+                const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
+                                    glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
+                for (const Vertex& vertex : hairs[static_cast<std::size_t>(hair)]->vertices)
+                    take(ApplyToPoint(toHair, vertex.position));
+            }
+        }
+    }
+    return points;
+}
+
+/// What a plush suit's hood holds: the heads of either gender.
+const std::vector<Vec3>& HeadsInTheHood(const MakerBody& model) {
+    static std::map<std::string_view, std::vector<Vec3>> held;
+    std::vector<Vec3>& points = held[model.path];
+    if (points.empty()) points = HeadsOn(model, {kBoy, kGirl}, [](int, int) { return Vec3{0}; });
+    return points;
+}
+
+People::Outfit OutfitOf(const MakerBody& model) {
+    Outfit outfit = People::FindOutfit(model.startsFrom);
+    if (model.alter) model.alter(outfit);
+    return outfit;
+}
+
+/// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads, each moved as
+/// the veil moves for its face, and the shoulders and back, standing a little off them.
+std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace) {
+    const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
+    const Vec3 headBone = HeadBoneOf(model);
+    std::vector<Vec3> points = HeadsOn(model, {kGirl}, [&](int, int face) {
+        return veil - Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {}).headAccessory->position;
+    });
+    const Outfit outfit = OutfitOf(model);
+    const People::Figure figure(BuildOf(model), outfit, {});
+    const People::Tube tube{.origin = {}, .axis = kUp, .front = kForward};
+    constexpr int kHeights = 12, kRound = 16;
+    for (int step = 0; step < kHeights; ++step) {
+        const float y = Lerp(People::NeckBase(figure), figure.joints.hip, static_cast<float>(step) / (kHeights - 1));
+        People::Section section = People::TrunkAt(figure, y);
+        section.halfWidth += kUnderTheVeil;
+        section.front += kUnderTheVeil;
+        section.back += kUnderTheVeil;
+        for (int i = 0; i < kRound; ++i) points.push_back(tube.PointAt(section, 2 * kPi * i / kRound));
+    }
+    for (const float side : {-1.0f, 1.0f})
+        for (int i = 0; i < kRound; ++i) {
+            const float angle = 2 * kPi * i / kRound;
+            points.push_back(figure.Shoulder(side) +
+                             Vec3{std::sin(angle), std::cos(angle), 0} * (figure.shape.upperArm + kUnderTheVeil));
+        }
+    const Mat4 toFace = glm::inverse(inFace);
+    for (Vec3& at : points) at = ApplyToPoint(toFace, at - headBone);
+    return points;
+}
+
+std::function<MeshBuilder(const People::Figure&)> PiecesOf(const MakerBody& model) {
     using namespace People::Costume;
-    switch (pieces) {
+    switch (model.pieces) {
         case Pieces::None: return {};
         case Pieces::Smock:
             return [](const People::Figure& f) {
@@ -289,9 +396,11 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
             };
         case Pieces::Dog:
         case Pieces::Cat:
-            return [pieces](const People::Figure& f) {
-                const Animal animal = pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
-                return PlushHood(f, animal).Append(PlushTail(f, animal, kPlush)).Append(PlushBelly(f, kPlush));
+            return [&model](const People::Figure& f) {
+                const Animal animal = model.pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
+                return PlushHood(f, animal, HeadsInTheHood(model))
+                    .Append(PlushTail(f, animal, kPlush))
+                    .Append(PlushBelly(f, kPlush));
             };
         case Pieces::Feathers:
             return [](const People::Figure& f) { return ShoulderCollar(f, {.reach = 0.075f, .points = 9}); };
@@ -305,24 +414,12 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(Pieces pieces) {
     return {};
 }
 
-Vec3 FacePosition(const MakerBody& model, int face) {
-    const Fitting::FaceFit fit = Fitting::FaceOn(model.gender, face, model.number, NameOf(model.path), {});
-    if (!fit.position) throw std::logic_error(fmt::format("no face row covers {}", model.path));
-    return *fit.position;
-}
-
 /// Puts the head bone where the maker's placing of faces 0 and 1 lands each nearest where it sits on the build's own
 /// body, and binds the skin again there: the body looks as it was modelled, and the head turns about that point.
 void FitHead(SceneObject& body, const MakerBody& model) {
     Skeleton& skeleton = *body.Get<Skeleton>();
     Transform& head = *skeleton.Find(Bone::Head);
-    const Build build = BuildOf(model);
-    Vec3 wanted{0};
-    for (const int face : {0, 1})
-        wanted += Vec3{0, People::ProportionsOf(build).head, 0} + People::BaseFacePlace(build, face).position -
-                  FacePosition(model, face);
-    wanted /= 2.0f;
-    head.SetLocalPosition(head.LocalPosition() + wanted - body.transform.PointToLocal(head.Position()));
+    head.SetLocalPosition(head.LocalPosition() + HeadBoneOf(model) - body.transform.PointToLocal(head.Position()));
     skeleton.SetBone(Bone::Head, head);
     People::BindToRig(*body.FindChild("Mesh")->Get<SkinnedModel>(), skeleton);
 }
@@ -349,7 +446,7 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
             material = materials.at(1);
             break;
         case Extra::Veil:
-            mesh = MakerOutfitPieces::Veil(kiramo::kWhite);
+            mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace));
             place = *face.headAccessory;
             material = materials.at(1);
             break;
@@ -390,14 +487,13 @@ void EnlargeForTheMaker(SceneObject& body) {
 void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
     const Build build = BuildOf(model);
     const std::vector<MaterialPtr> materials = MaterialsOf(model);
-    People::MadeBodyLook look{.build = build, .outfit = People::FindOutfit(model.startsFrom)};
-    if (model.alter) model.alter(look.outfit);
+    People::MadeBodyLook look{.build = build, .outfit = OutfitOf(model)};
     for (const Dyeing& dyeing : model.dyes) {
         People::Dye& dye = look.dyes.emplace_back(dyeing.garment, materials.at(dyeing.paint), dyeing.loose);
         if (model.printed && dyeing.paint == 0)
             dye.print = People::Print{.patterns = MakerOutfitPieces::kSmockPrints, .aspect = 1};
     }
-    look.pieces = PiecesOf(model.pieces);
+    look.pieces = PiecesOf(model);
     People::FurnishMadeBody(body, look);
     FitHead(body, model);
     const Ref<SceneObject> extra = AddExtra(body, model, materials);

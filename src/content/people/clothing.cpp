@@ -12,6 +12,8 @@ namespace kiramo::People {
 namespace {
 /// How far out from the trunk each layer lies, for a boy: the shirt's V, then lapels and ties, then what lies on them.
 constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f;  // Metres.
+/// How much further a sailor collar's flap stands off the back, whose shoulder blades move under it.
+constexpr float kFlapLift = 0.005f;
 constexpr Color kBelt = Color::Hex(0x33261F);
 /// Across the middle of an apron, this far either side, it follows both thighs, so that its hem stays even.
 constexpr float kApronBetweenThighs = 0.1f;  // Metres, for a boy.
@@ -254,7 +256,7 @@ private:
                 // Straight across the back of the neck, and close rows over the shoulders' curve.
                 return Vec2{x, Lerp(over(std::max(std::abs(x), neck)), low, v * v)};
             },
-            4, 4, kSecondLayer, collar, true);
+            4, 4, kSecondLayer + kFlapLift, collar, true);
         for (const float inset : insets) {
             for (const float side : {-1.0f, 1.0f}) {
                 const float x = side * (wide - inset);
@@ -262,10 +264,10 @@ private:
                     [&](float u, float v) {
                         return Vec2{Lerp(x - line, x + line, u), Lerp(over(x), low + inset, v * v)};
                     },
-                    1, 3, kThirdLayer, stripe, true);
+                    1, 3, kThirdLayer + kFlapLift, stripe, true);
             }
-            OnTrunkStrip({-wide + inset, low + inset + line}, {wide - inset, low + inset - line}, 4, 1, kThirdLayer,
-                         stripe, true);
+            OnTrunkStrip({-wide + inset, low + inset + line}, {wide - inset, low + inset - line}, 4, 1,
+                         kThirdLayer + kFlapLift, stripe, true);
         }
         for (const float side : {-1.0f, 1.0f}) {
             // From the shoulder, between the neck and `wide`, to the V: u runs from the neck's edge outward.

@@ -77,23 +77,25 @@ Outward AwayFromTheAxis(const Figure& figure) {
 
 // --- The hood -----------------------------------------------------------------------------------------------------
 
-/// In the face space of the build's own face (see head.h), scaled by its head: the shell's middle and half sizes.
-constexpr Vec3 kHoodMiddle{0, 0.095f, -0.015f};
-constexpr Vec3 kHoodHalf{0.168f, 0.24f, 0.172f};
-constexpr float kHoodThickness = 0.014f;
-/// The opening that the face looks out of, across and up the front of the shell: the boy's face from the chin, and
-/// a girl's, which sits 0.067 higher in his suit, to the top of her fringe.
-constexpr float kOpeningMiddle = 0.07f;
-constexpr Vec2 kOpeningHalf{0.112f, 0.175f};
-constexpr int kHoodRound = 14;
-/// The suit's neck, which rises inside the hood into the round under either face, that of the boy and that of a
-/// girl a little further forward, so that no gap shows under her chin.
-constexpr float kNeckBottom = -0.13f, kNeckTop = 0.03f, kNeckRadius = 0.042f, kNeckForward = -0.011f;
+// In the hood's space: the face space of the build's own face (see head.h), scaled by its head.
 
-/// A point on the shell of half sizes `half`, in the direction `unit` of the unit sphere.
-Vec3 OnShell(const Vec3& unit, const Vec3& half) {
-    return kHoodMiddle + unit * half;
-}
+/// The middle that the shell is made round, between a boy's head and a girl's, which sits higher in his suit.
+constexpr Vec3 kHoodMiddle{0, 0.085f, -0.025f};
+/// The least the shell reaches from its middle each way: full and round even over short hair.
+constexpr Vec3 kHoodLeast{0.14f, 0.17f, 0.16f};
+constexpr float kHoodThickness = 0.012f;
+/// How far the shell stands clear of what it holds.
+constexpr float kHoodClearance = 0.02f;
+/// The opening's edge: at the top over the fringe of the higher face, at the bottom under the lower chin, and at the
+/// sides back by the ears, so that the face shows in profile.
+constexpr Vec3 kOpeningTop{0, 0.285f, 0.145f}, kOpeningSide{0.155f, 0.07f, -0.012f}, kOpeningBottom{0, -0.125f, 0.06f};
+constexpr int kHoodRound = 14;
+/// The shell's rings, by how far each lies round from the opening's edge (0) to the back (1), where a point ends it.
+constexpr float kHoodRings[] = {0, 0.12f, 0.3f, 0.55f, 0.8f};
+/// How far round from a point of the shell what it holds makes it stand out, in radians.
+constexpr float kHoodReach = 0.4f;
+/// The suit's neck inside the hood, in the wearer's skin, which shows under a chin that sits higher than the boy's.
+constexpr float kNeckBottom = -0.13f, kNeckTop = 0.03f, kNeckRadius = 0.042f, kNeckForward = -0.011f;
 
 /// Round the great circle from `from` to `to`, a part `t` of the way; beyond 0 or 1 it goes on.
 Vec3 RoundToward(const Vec3& from, const Vec3& to, float t) {
@@ -102,94 +104,250 @@ Vec3 RoundToward(const Vec3& from, const Vec3& to, float t) {
     return (std::sin((1 - t) * angle) * from + std::sin(t * angle) * to) / std::sin(angle);
 }
 
-/// The direction of the opening's edge at `round` (0 at its top, toward +x), on the unit sphere of the shell.
+/// The opening's edge at `round` (0 at its top, toward +x).
+Vec3 EdgeAt(float round) {
+    const float s = std::sin(round), c = std::cos(round);
+    if (c < 0)
+        return {kOpeningSide.x * s, Lerp(kOpeningSide.y, kOpeningBottom.y, -c),
+                Lerp(kOpeningSide.z, kOpeningBottom.z, c * c)};
+    // Broad across the top, over the fringe's sides too.
+    return {kOpeningSide.x * s, Lerp(kOpeningSide.y, kOpeningTop.y, std::sqrt(c)),
+            Lerp(kOpeningSide.z, kOpeningTop.z, std::pow(c, 0.25f))};
+}
+/// Its direction from the shell's middle.
 Vec3 OpeningEdge(float round) {
-    const float x = kOpeningHalf.x * std::sin(round), y = kOpeningMiddle + kOpeningHalf.y * std::cos(round);
-    const Vec2 across{(x - kHoodMiddle.x) / kHoodHalf.x, (y - kHoodMiddle.y) / kHoodHalf.y};
-    const float z = std::sqrt(std::max(0.0f, 1 - glm::dot(across, across)));
-    return Normalized(Vec3{across, z});
+    return Normalized(EdgeAt(round) - kHoodMiddle);
 }
-
-/// For a point of the hood in face space: its top turns with the head, and below the chin it stays on the shoulders.
-Shares HoodShares(const Vec3& inFace) {
-    const float head = Ease(-0.125f, -0.07f, inFace.y);
-    return {{BoneIndex(Bone::Head), head},
-            {BoneIndex(Bone::Neck), (1 - head) * 0.5f},
-            {BoneIndex(Bone::Chest), (1 - head) * 0.5f}};
-}
-
-MeshBuilder Shell() {
-    // From the lining deep inside, round the rolled edge of the opening, and over the outside to the back.
-    const Vec3 inner = kHoodHalf - Vec3{kHoodThickness}, middle = kHoodHalf - Vec3{kHoodThickness / 2};
-    const Vec3 back{0, 0, -1};
-    struct Ring {
-        float along;  ///< From the opening's edge (0) to the back (1).
-        Vec3 half;
-    };
-    const Ring rings[] = {{0.25f, inner},     {0, inner},         {-0.06f, middle},   {0, kHoodHalf},
-                          {0.22f, kHoodHalf}, {0.45f, kHoodHalf}, {0.68f, kHoodHalf}, {0.87f, kHoodHalf}};
-    std::vector<std::vector<Vec3>> points;
-    for (const Ring& ring : rings) {
-        std::vector<Vec3>& row = points.emplace_back();
-        for (int i = 0; i < kHoodRound; ++i)
-            row.push_back(OnShell(RoundToward(OpeningEdge(2 * kPi * i / kHoodRound), back, ring.along), ring.half));
+/// Whether a point of what the hood holds shows out of its opening: looking out of it from the middle, or hanging
+/// down in front below it, as the locks beside a face do.
+bool OutOfTheOpening(const Vec3& at) {
+    if (at.z > kOpeningSide.z + 0.04f && at.y < kOpeningSide.y) return true;
+    const Vec3 unit = Normalized(at - kHoodMiddle);
+    if (unit.z <= 0) return false;
+    // Seen from the middle on a plane in front, the edge is a loop round the opening.
+    constexpr int kSamples = 48;
+    const Vec2 point{unit.x / unit.z, unit.y / unit.z};
+    bool inside = false;
+    for (int i = 0; i < kSamples; ++i) {
+        const Vec3 a = OpeningEdge(2 * kPi * i / kSamples), b = OpeningEdge(2 * kPi * (i + 1) / kSamples);
+        const Vec2 p{a.x / a.z, a.y / a.z}, q{b.x / b.z, b.y / b.z};
+        if ((p.y > point.y) != (q.y > point.y) && point.x < p.x + (point.y - p.y) * (q.x - p.x) / (q.y - p.y))
+            inside = !inside;
     }
-    points.push_back({OnShell(back, kHoodHalf)});
-    const Outward outward = [&](int ring, int side, const Vec3& at) -> Vec3 {
-        if (ring == 0) return kHoodMiddle - at;  // The lining faces in.
-        if (ring == 1 || ring == 2) {
-            // The rim faces out of the shell's thickness, toward the opening.
-            const std::size_t i = static_cast<std::size_t>(side);
-            return points[2][i] - (points[1][i] + points[3][i]) * 0.5f;
-        }
-        return at - kHoodMiddle;
+    return inside;
+}
+
+/// How far the least shell reaches from its middle in the direction `unit`.
+float LeastReach(const Vec3& unit) {
+    return 1 / glm::length(unit / kHoodLeast);
+}
+
+/// The hood's shell round what it holds, in the hood's space, rolled in at the opening's edge. Returns
+/// too how far it reaches from its middle at each point of its outside, ring by ring from the edge.
+struct ShellColors {
+    Color rim, outside;
+};
+MeshBuilder Shell(const std::vector<Vec3>& holds, const ShellColors& colors, std::vector<std::vector<float>>& reach) {
+    const Vec3 back{0, 0, -1};
+    const std::size_t rings = std::size(kHoodRings);
+    std::vector<std::vector<Vec3>> directions(rings);
+    for (std::size_t r = 0; r < rings; ++r)
+        for (int i = 0; i < kHoodRound; ++i)
+            directions[r].push_back(
+                Normalized(RoundToward(OpeningEdge(2 * kPi * i / kHoodRound), back, kHoodRings[r])));
+    // Each point stands clear of all that it holds near it, then the shell is eased round between.
+    std::vector<std::vector<float>> least(rings, std::vector<float>(kHoodRound));
+    for (std::size_t r = 0; r < rings; ++r)
+        for (std::size_t i = 0; i < kHoodRound; ++i) least[r][i] = LeastReach(directions[r][i]);
+    // The edge lies where it is drawn, so that the opening frames the face, unless something held lies just beyond
+    // it; behind it the shell swells.
+    for (std::size_t i = 0; i < kHoodRound; ++i)
+        least[0][i] = glm::length(EdgeAt(2 * kPi * i / kHoodRound) - kHoodMiddle);
+    const float nearby = std::cos(kHoodReach), nearEdge = std::cos(kHoodReach * 0.6f);
+    for (const Vec3& at : holds) {
+        if (OutOfTheOpening(at)) continue;
+        const Vec3 offset = at - kHoodMiddle;
+        const float distance = glm::length(offset) + kHoodClearance + kHoodThickness;
+        const Vec3 unit = offset / glm::length(offset);
+        for (std::size_t r = 0; r < rings; ++r)
+            for (std::size_t i = 0; i < kHoodRound; ++i)
+                if (glm::dot(unit, directions[r][i]) > (r == 0 ? nearEdge : nearby))
+                    least[r][i] = std::max(least[r][i], distance);
+    }
+    reach = least;
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::vector<std::vector<float>> before = reach;
+        for (std::size_t r = 0; r < rings; ++r)
+            for (std::size_t i = 0; i < kHoodRound; ++i) {
+                const std::size_t left = (i + kHoodRound - 1) % kHoodRound, right = (i + 1) % kHoodRound;
+                float sum = before[r][i] * 2 + before[r][left] + before[r][right], weight = 4;
+                for (const std::size_t other : {r - 1, r + 1})
+                    if (other < rings) {
+                        sum += before[other][i];
+                        weight += 1;
+                    }
+                reach[r][i] = r == 0 ? least[r][i] : std::max(least[r][i], sum / weight);
+            }
+    }
+    float pole = LeastReach(back);
+    for (std::size_t i = 0; i < kHoodRound; ++i) pole = std::max(pole, reach[rings - 1][i]);
+
+    // The rim, rolled in round the opening, then the outside to the back. The inside is the outside's far side.
+    std::vector<std::vector<Vec3>> points;
+    std::vector<Vec3>& rim = points.emplace_back();
+    for (std::size_t i = 0; i < kHoodRound; ++i) {
+        const Vec3 within = RoundToward(OpeningEdge(2 * kPi * i / kHoodRound), back, 0.06f);
+        rim.push_back(kHoodMiddle + Normalized(within) * (reach[0][i] - kHoodThickness));
+    }
+    for (std::size_t r = 0; r < rings; ++r) {
+        std::vector<Vec3>& row = points.emplace_back();
+        for (std::size_t i = 0; i < kHoodRound; ++i) row.push_back(kHoodMiddle + directions[r][i] * reach[r][i]);
+    }
+    points.push_back({kHoodMiddle + back * pole});
+    const Outward rolled = [&](int, int side, const Vec3&) {
+        // Toward the opening, out of the shell's thickness.
+        const std::size_t i = static_cast<std::size_t>(side);
+        return points[1][i] + points[0][i] - 2.0f * kHoodMiddle - (points[2][i] - points[1][i]);
     };
-    MeshBuilder shell = Skin(points, outward);
-    shell.Smooth(kCrease);
+    const Outward out = [&](int, int, const Vec3& at) { return at - kHoodMiddle; };
+    MeshBuilder shell = Skin({points[0], points[1]}, rolled).Smooth(kCrease).Paint(colors.rim);
+    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kCrease).Paint(colors.outside));
     return shell;
 }
 
-MeshBuilder DogEar(float side) {
-    // A soft flap that falls from high on the side of the hood, broad to the front, its tip swinging out a little.
-    MeshBuilder ear = Solids::Sphere(1, 7, 4).Scale({0.062f, 0.105f, 0.024f});
-    ear.Turn({0, side * -55, side * -15}).Move({side * 0.172f, 0.125f, -0.035f});
+/// The outside of the shell toward `unit` from its middle, from the reach of its nearest point.
+Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
+    const Vec3 back{0, 0, -1};
+    float best = -2, distance = LeastReach(unit);
+    for (std::size_t r = 0; r < std::size(kHoodRings); ++r)
+        for (std::size_t i = 0; i < kHoodRound; ++i) {
+            const Vec3 direction = Normalized(RoundToward(OpeningEdge(2 * kPi * i / kHoodRound), back, kHoodRings[r]));
+            if (glm::dot(direction, unit) > best) {
+                best = glm::dot(direction, unit);
+                distance = reach[r][i];
+            }
+        }
+    return kHoodMiddle + unit * distance;
+}
+
+MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
+    // A long soft flap that hangs from high on the side of the hood, lying along it, broadest near its rounded tip,
+    // which swings out a little.
+    constexpr int kAlong = 4;
+    const Vec3 root = Normalized(Vec3{side * 0.55f, 0.8f, -0.05f}), tip = Normalized(Vec3{side, -0.3f, -0.02f});
+    std::vector<std::vector<Vec3>> rings;
+    for (int step = 0; step <= kAlong; ++step) {
+        const float t = static_cast<float>(step) / kAlong;
+        const Vec3 unit = Normalized(RoundToward(root, tip, t));
+        const Vec3 next = Normalized(RoundToward(root, tip, t + 0.05f));
+        const Vec3 at = OnShell(unit, reach) + unit * (0.03f * t * t - 0.008f);
+        Vec3 along = OnShell(next, reach) + next * 0.01f - at;
+        along = Normalized(along - unit * glm::dot(along, unit));
+        const Vec3 across = glm::cross(along, unit);
+        const float width = step == kAlong ? 0.02f : 0.035f + 0.03f * std::sin(kPi * 0.85f * t);
+        rings.push_back(Solids::Ring(at, Vec2{width, 0.022f}, 4, glm::quat_cast(glm::mat3(across, along, unit))));
+    }
+    return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
+}
+
+/// A face of a piece, turned so that it faces away from `inside`.
+void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside, const Color& color) {
+    const Vec3 facing = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+    if (glm::dot(facing, middle - inside) < 0) std::ranges::reverse(corners);
+    MeshBuilder face;
+    face.AddFace(corners);
+    piece.Append(face.Paint(color));
+}
+
+MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur, const Color& inside) {
+    // A pointed ear on the top of the hood, with its paler inside facing forward, its foot sunk into the shell.
+    const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
+    const Vec3 apex = foot + Vec3{side * 0.03f, 0.13f, -0.01f};
+    const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
+               frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
+    const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
+               backIn = foot + Vec3{side * -0.045f, 0.02f, -0.045f};
+    const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
+    MeshBuilder ear;
+    AddFacing(ear, {frontIn, frontOut, apex}, within, fur);
+    AddFacing(ear, {frontOut, backOut, apex}, within, fur);
+    AddFacing(ear, {backOut, backIn, apex}, within, fur);
+    AddFacing(ear, {backIn, frontIn, apex}, within, fur);
+    const Vec3 middle = (frontIn + frontOut + apex) / 3.0f;
+    const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.72f) + Vec3{0, 0, 0.004f}; };
+    AddFacing(ear, {inset(frontIn), inset(frontOut), inset(apex)}, within, inside);
     return ear;
 }
 
 MeshBuilder SuitNeck() {
     const Vec3 axis{0, 0, kNeckForward};
-    return Solids::Loft({Solids::Ring(axis + kUp * kNeckBottom, Vec2{kNeckRadius * 1.2f}, 8),
-                         Solids::Ring(axis + kUp * kNeckTop, Vec2{kNeckRadius}, 8)},
+    return Solids::Loft({Solids::Ring(axis + kUp * kNeckBottom, Vec2{kNeckRadius * 1.2f}, 6),
+                         Solids::Ring(axis + kUp * kNeckTop, Vec2{kNeckRadius}, 6)},
                         Solids::Ends::Capped, kCrease);
 }
 
-MeshBuilder CatEar(float side, const Color& fur, const Color& inside) {
-    // A pointed ear on the top of the hood, with its paler inside facing forward.
-    const Vec3 apex{side * 0.135f, 0.4f, -0.02f};
-    const Vec3 frontIn{side * 0.05f, 0.3f, 0.02f}, frontOut{side * 0.13f, 0.225f, 0.02f};
-    const Vec3 backOut{side * 0.125f, 0.225f, -0.06f}, backIn{side * 0.05f, 0.3f, -0.06f};
-    MeshBuilder ear;
-    const auto face = [&](std::vector<Vec3> corners, const Color& color) {
-        // A face's corners go clockwise as seen from its front; these are listed the other way round.
-        std::ranges::reverse(corners);
-        MeshBuilder piece;
-        piece.AddFace(corners);
-        ear.Append(piece.Paint(color));
-    };
-    face({frontIn, frontOut, apex}, fur);
-    face({frontOut, backOut, apex}, fur);
-    face({backOut, backIn, apex}, fur);
-    face({backIn, frontIn, apex}, fur);
-    const Vec3 middle = (frontIn + frontOut + apex) / 3.0f;
-    const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.72f) + Vec3{0, 0, 0.004f}; };
-    face({inset(frontIn), inset(frontOut), inset(apex)}, inside);
-    return ear;
+/// A dog's black nose over the opening, as a plush hood wears its animal's face.
+MeshBuilder DogFace(const std::vector<std::vector<float>>& reach) {
+    constexpr Color kBead = Color::Hex(0x2A2326);
+    MeshBuilder face;
+    const Vec3 nose = OnShell(Normalized(Vec3{0, 0.9f, 0.44f}), reach);
+    face.Append(Solids::Sphere(1, 5, 3).Scale({0.03f, 0.021f, 0.022f}).Move(nose).Paint(kBead));
+    return face;
+}
+
+/// Rows of the drape down the back, from its top to its hem.
+constexpr int kDrapeRows = 5, kDrapeAcross = 4;
+
+/// The back of a plush hood, falling from under it down the back over whatever of `holds` lies behind the body
+/// below the shoulders, clear of it; on the trunk's bones.
+MeshBuilder HoodDrape(const Figure& figure, const std::vector<Vec3>& holds) {
+    const float k = figure.scale, neck = NeckBase(figure), clear = kHoodClearance * k;
+    float lowest = neck - 0.1f * k;
+    for (const Vec3& at : holds)
+        if (at.y < neck && at.z < TrunkAt(figure, at.y).forward) lowest = std::min(lowest, at.y);
+    const float top = neck + 0.03f * k, bottom = lowest - 0.07f * k;
+    const int round = 4 * kDrapeAcross + 2;
+    std::vector<std::vector<Vec3>> rows;
+    for (int row = 0; row < kDrapeRows; ++row) {
+        const float y = Lerp(top, bottom, static_cast<float>(row) / (kDrapeRows - 1));
+        const Section section = TrunkAt(figure, y);
+        // As far off the back as it takes to cover, with room to spare, what lies behind the body near this height.
+        const auto covers = [&](float out, const Vec3& at) {
+            const float n = section.squareness;
+            return std::pow(std::abs(at.x) / (section.halfWidth + out), n) +
+                       std::pow(std::max(0.0f, section.forward - at.z) / (section.back + out), n) <=
+                   1;
+        };
+        float out = 0.012f * k;
+        for (const Vec3& at : holds) {
+            if (std::abs(at.y - y) > 0.06f * k || at.y > neck || at.z > section.forward) continue;
+            while (!covers(out - clear, at)) out += 0.004f * k;
+        }
+        std::vector<Vec3> ring = RoundTrunk(figure, y, out, round);
+        std::vector<Vec3>& points = rows.emplace_back();
+        for (int i = -kDrapeAcross; i <= kDrapeAcross; ++i) {
+            Vec3 point = ring[static_cast<std::size_t>((i + round) % round)];
+            // The hem is rounded, longest at the middle of the back.
+            if (row == kDrapeRows - 1) {
+                const float across = static_cast<float>(i) / kDrapeAcross;
+                point.y += 0.06f * k * across * across;
+            }
+            points.push_back(point);
+        }
+    }
+    MeshBuilder drape = Skin(rows, AwayFromTheAxis(figure), true).Smooth(70);
+    drape.Paint(figure.outfit.topColor);
+    drape.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
+    return drape;
 }
 
 // --- The gown -----------------------------------------------------------------------------------------------------
 
 /// How much a gown's hem moves with the thigh behind it: at the front, at the sides and at the back.
-constexpr float kGownFront = 0.55f, kGownSide = 0.3f, kGownBack = 0.45f;
+constexpr float kGownFront = 0.45f, kGownSide = 0.3f, kGownBack = 0.45f;
+/// How much of that its hem takes from the shin.
+constexpr float kGownShin = 0.5f;
 constexpr int kGownRound = 20;
 
 Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
@@ -203,8 +361,12 @@ Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
     const float left = Ease(0.06f * k, -0.06f * k, at.x);
     Shares shares = TrunkShares(figure, {at.x, std::max(std::min(at.y, waist), j.hip + 0.02f * k), at.z});
     for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - follows;
-    shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left});
-    shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left)});
+    // Below the knees it goes partly with the shins too, and so with the feet, which stay under it.
+    const float shin = kGownShin * Ease(j.knee, 0, at.y);
+    shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left * (1 - shin)});
+    shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left) * (1 - shin)});
+    shares.push_back({BoneIndex(Bone::LeftLowerLeg), follows * left * shin});
+    shares.push_back({BoneIndex(Bone::RightLowerLeg), follows * (1 - left) * shin});
     return shares;
 }
 }  // namespace
@@ -220,16 +382,20 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
     const float k = figure.scale, neck = NeckBase(figure);
     const int round = collar.points > 0 ? collar.points * 2 : 16;
     const float top = neck - 0.002f * k, bottom = neck - collar.reach * k;
-    std::vector<std::vector<Vec3>> rings{RoundTrunk(figure, top, (collar.lift + 0.004f) * k, round)};
-    std::vector<Vec3> middle = RoundTrunk(figure, Lerp(top, bottom, 0.45f), (collar.lift + 0.006f) * k, round);
-    std::vector<Vec3> edge;
+    // Each point of a ring at height `y`, `out` off the trunk, and further over the shoulders, whose tops stand
+    // higher than the trunk.
+    const auto ringAt = [&](int i, float y, float out) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(round), side = std::sin(angle);
+        const float over = (collar.lift + out + 0.014f * side * side) * k;
+        return RoundTrunk(figure, y, over, round)[static_cast<std::size_t>(i)];
+    };
+    std::vector<std::vector<Vec3>> rings(3);
     for (int i = 0; i < round; ++i) {
+        rings[0].push_back(ringAt(i, top, 0.005f));
+        rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
         // Every other point of a feathered edge is a notch, a little way up.
-        const float y = collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.6f) : bottom;
-        edge.push_back(RoundTrunk(figure, y, (collar.lift + 0.008f) * k, round)[static_cast<std::size_t>(i)]);
+        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.6f) : bottom, 0.011f));
     }
-    rings.push_back(std::move(middle));
-    rings.push_back(std::move(edge));
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
         // The faces either side of the front, which is half way round from the back.
@@ -241,22 +407,34 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
     return built;
 }
 
-MeshBuilder PlushHood(const Figure& figure, Animal animal) {
+MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& holds) {
     const Color& fur = figure.outfit.topColor;
     const Color& lining = figure.outfit.trimColor;
-    MeshBuilder hood = Shell();
-    // The lining is what lies inside the rolled edge.
-    hood.Paint([&](const Vec3& at) {
-        const Vec3 unit = (at - kHoodMiddle) / kHoodHalf;
-        return glm::length(unit) < 1 - kHoodThickness * 0.6f / kHoodHalf.z ? lining : fur;
-    });
-    for (const float side : {-1.0f, 1.0f})
-        hood.Append(animal == Animal::Dog ? DogEar(side).Paint(fur) : CatEar(side, fur, lining));
-    hood.Append(SuitNeck().Paint(fur));
-    const float scale = figure.joints.headScale;
+    const float scale = figure.joints.headScale, k = figure.scale, neck = NeckBase(figure);
     const Vec3 face{0, figure.FaceHeight(), figure.joints.face.z};
-    hood.Bind(HoodShares);
+    // What it holds above the shoulders, in its own space, and the shoulders that it rests on all round; the drape
+    // holds what falls below.
+    std::vector<Vec3> held;
+    for (const Vec3& at : holds)
+        if (at.y > neck) held.push_back((at - face) / scale);
+    for (const Vec3& at : RoundTrunk(figure, neck - 0.035f * k, 0, 16)) held.push_back((at - face) / scale);
+    std::vector<std::vector<float>> reach;
+    // The rolled edge round the opening is the trim's.
+    MeshBuilder hood = Shell(held, {lining, fur}, reach);
+    for (const float side : {-1.0f, 1.0f})
+        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.62f))
+                                          : CatEar(side, reach, fur, lining));
+    if (animal == Animal::Dog) hood.Append(DogFace(reach));
+    hood.Append(SuitNeck().Paint(figure.skin));
     hood.Scale(Vec3{scale}).Move(face);
+    hood.Bind([&](const Vec3& at) {
+        const float head = Ease(-0.125f, -0.07f, (at.y - face.y) / scale);
+        Shares shares = TrunkShares(figure, at);
+        for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - head;
+        shares.push_back({BoneIndex(Bone::Head), head});
+        return shares;
+    });
+    hood.Append(HoodDrape(figure, holds));
     return hood;
 }
 
@@ -265,11 +443,12 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const float k = figure.scale, seat = j.hip - 0.04f * k;
     const float back = TrunkAt(figure, seat).back + lift * k;
     // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle).
-    const std::vector<Vec2> dog{{0, back - 0.01f}, {0.05f, back + 0.045f}, {0.1f, back + 0.07f}};
+    const std::vector<Vec2> dog{
+        {0, back - 0.01f}, {0.04f, back + 0.05f}, {0.1f, back + 0.085f}, {0.16f, back + 0.095f}};
     const std::vector<Vec2> cat{{0, back - 0.01f},      {-0.07f, back + 0.05f}, {-0.05f, back + 0.11f},
                                 {0.04f, back + 0.125f}, {0.13f, back + 0.1f},   {0.17f, back + 0.06f}};
     const std::vector<Vec2>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.03f : 0.022f) * k,
+    const float thick = (animal == Animal::Dog ? 0.028f : 0.022f) * k,
                 tip = (animal == Animal::Dog ? 0.012f : 0.015f) * k;
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -24,11 +24,15 @@ struct Collar {
 MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar);
 
 enum class Animal { Dog, Cat };
-/// The hood of a plush suit, on the head bone: a roomy shell round the head with the face looking out of an opening
-/// in front, and the animal's ears, in the top's colour, lined with the trim's. It is made round where a face sits on
-/// the build's own body, with room for a girl's face, which lies higher and further forward in a boy's suit.
-MeshBuilder PlushHood(const Figure& figure, Animal animal);
-/// The animal's tail, from the seat: a dog's short and cocked, a cat's long and curled up at the tip.
+/// The hood of a plush suit, on the head bone, with its back falling as a drape down the back on the trunk: a full,
+/// round shell with the face looking out of an opening in front, rolled in at its edge in the trim's colour, and the
+/// animal's ears, in the top's colour; a dog's hood has floppy ears and its nose over the opening. `holds` are
+/// points, in the body's space, of every head and hair that may be worn in it: the shell and the drape are made round
+/// them, clear of all but what looks out of the opening or hangs down in front from it. The opening reaches back by
+/// the ears, so that a face shows in profile, and from over the highest fringe to under the lowest chin. Its inside
+/// is its outside's far side, so the top's material must draw both sides.
+MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& holds);
+/// The animal's tail, from the seat: a dog's cocked up over its back, a cat's long and curled up at the tip.
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift);
 /// The paler front of a plush suit, from the waist to the chest, in the trim colour.
 MeshBuilder PlushBelly(const Figure& figure, float lift);

@@ -147,6 +147,8 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
     const bool skirt = outfit.HasSkirt();
     float hem = reach - 0.02f * k;
     if (outfit.bottom == Outfit::Bottom::KneeShorts) hem = thigh - 0.05f * k;
+    // A swimsuit's legs cover the knees.
+    if (outfit.bottom == Outfit::Bottom::SwimShorts) hem = thigh + 0.035f * k;
     if (skirt) hem = thigh * kShortsUnderSkirt;
     // Under a skirt they are its own cloth in shadow, so that a glimpse of them reads as more skirt.
     const Color shorts = skirt ? outfit.bottomColor.Shaded(0.35f) : outfit.bottomColor;

@@ -60,9 +60,10 @@ Outfit ReadOutfit(const TableRow& row) {
     outfit.top = kTops[row.Choice("top", {"blazer", "sailor top", "high-collar jacket", "T-shirt", "polo shirt",
                                           "suit jacket", "police jacket", "apron"})];
     outfit.sleeves = row.Choice("sleeves", {"long", "short"}) == 0 ? Outfit::Sleeves::Long : Outfit::Sleeves::Short;
-    constexpr Outfit::Bottom kBottoms[] = {Trousers, PleatedSkirt, StraightSkirt, KneeShorts, TrackTrousers};
+    constexpr Outfit::Bottom kBottoms[] = {Trousers,   PleatedSkirt,  StraightSkirt,
+                                           KneeShorts, TrackTrousers, SwimShorts};
     outfit.bottom = kBottoms[row.Choice(
-        "bottom", {"trousers", "pleated skirt", "straight skirt", "knee shorts", "track trousers"})];
+        "bottom", {"trousers", "pleated skirt", "straight skirt", "knee shorts", "track trousers", "swim shorts"})];
     constexpr Outfit::Socks kSocks[] = {Outfit::Socks::Ankle, Outfit::Socks::Knee, Outfit::Socks::Tights};
     outfit.socks = kSocks[row.Choice("socks", {"ankle", "knee", "tights"})];
     outfit.details = ReadDetails(row);

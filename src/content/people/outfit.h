@@ -29,6 +29,7 @@ struct Outfit {
         StraightSkirt,  ///< At the knee, with opaque shorts beneath.
         KneeShorts,
         TrackTrousers,  ///< With a stripe down each side.
+        SwimShorts,     ///< Down over the knees: the legs of a sports swimsuit.
     };
     enum class Socks : std::uint8_t { Ankle, Knee, Tights };
     /// Small pieces that a row may ask for, each one word in its `details` field.

@@ -214,10 +214,46 @@ TEST_F(MakerOutfitsTest, TheFacesLandWhereTheySitOnTheBuildsOwnBody) {
     }
 }
 
+/// A suit's mesh as it stands, and whether a ray meets it.
+class PosedMesh {
+public:
+    explicit PosedMesh(const SceneObject& body) {
+        const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+        const Mesh& mesh = *model.GetMesh();
+        const std::vector<Mat4> bones = model.BoneMatrices();
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+            posed_.push_back(ApplyToPoint(bones.at(mesh.skin[i].bones[0]), mesh.vertices[i].position));
+        indices_ = mesh.indices;
+    }
+
+    bool Hits(const Vec3& from, const Vec3& toward) const {
+        for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+            const Vec3 a = posed_[indices_[t]], ab = posed_[indices_[t + 1]] - a, ac = posed_[indices_[t + 2]] - a;
+            const Vec3 across = glm::cross(toward, ac);
+            const float det = glm::dot(ab, across);
+            if (std::abs(det) < 1e-12f) continue;
+            const Vec3 offset = from - a;
+            const float u = glm::dot(offset, across) / det;
+            const Vec3 up = glm::cross(offset, ab);
+            const float v = glm::dot(toward, up) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<Vec3> posed_;
+    std::vector<std::uint32_t> indices_;
+};
+
+constexpr std::string_view kSuits[] = {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make"};
+/// A hair's breadth, by which a ray starts off the middle, so that it runs along no edge of the mesh.
+const Vec3 kOffTheMiddle{3e-4f, 2e-4f, 1e-4f};
+
 TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
     // Straight ahead of the eyes of every face, the boy's and the girl's, as the maker stands the suit and as the town
     // does, nothing of the suit is in the way; straight behind, the hood is.
-    for (const std::string_view path : {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make"}) {
+    for (const std::string_view path : kSuits) {
         for (const bool forPlay : {false, true})
             for (const int gender : {0, 1})
                 for (const int face : {0, 1}) {
@@ -225,38 +261,69 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
                     SCOPED_TRACE(fmt::format("{}, gender {}, face {}", name, gender, face));
                     SceneObject& body = Templates::Spawn(name);
                     if (!forPlay && gender == 1) body.transform.SetLocalScale(Vec3{0.87f});
-                    const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+                    const PosedMesh suit(body);
                     const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, 4, body.name, {});
                     const Mat4 faceToWorld =
                         BoneOf(body, Bone::Head).LocalToWorld() * Compose(*fit.position, {}, fit.scale);
-                    const Mesh& mesh = *model.GetMesh();
-                    const std::vector<Mat4> bones = model.BoneMatrices();
-                    std::vector<Vec3> posed;
-                    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-                        posed.push_back(ApplyToPoint(bones.at(mesh.skin[i].bones[0]), mesh.vertices[i].position));
-                    const auto hits = [&](const Vec3& from, const Vec3& toward) {
-                        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                            const Vec3 a = posed[mesh.indices[t]], ab = posed[mesh.indices[t + 1]] - a,
-                                       ac = posed[mesh.indices[t + 2]] - a;
-                            const Vec3 across = glm::cross(toward, ac);
-                            const float det = glm::dot(ab, across);
-                            if (std::abs(det) < 1e-12f) continue;
-                            const Vec3 offset = from - a;
-                            const float u = glm::dot(offset, across) / det;
-                            const Vec3 up = glm::cross(offset, ab);
-                            const float v = glm::dot(toward, up) / det;
-                            if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
-                        }
-                        return false;
-                    };
                     for (const Vec3& eye :
                          {Vec3{0, 0.035f, 0.05f}, Vec3{-0.04f, 0.035f, 0.05f}, Vec3{0, -0.05f, 0.05f}}) {
-                        const Vec3 at = ApplyToPoint(faceToWorld, eye);
-                        EXPECT_FALSE(hits(at, kForward)) << "the suit is before the face at " << eye.x << ", " << eye.y;
-                        EXPECT_TRUE(hits(at, -kForward)) << "no hood behind the face";
+                        const Vec3 at = ApplyToPoint(faceToWorld, eye) + kOffTheMiddle;
+                        EXPECT_FALSE(suit.Hits(at, kForward))
+                            << "the suit is before the face at " << eye.x << ", " << eye.y;
+                        EXPECT_TRUE(suit.Hits(at, -kForward)) << "no hood behind the face";
                     }
+                    // From the side, the eye, the nose and the mouth show.
+                    for (const Vec3& feature :
+                         {Vec3{0.045f, 0.035f, 0.085f}, Vec3{0, -0.005f, 0.115f}, Vec3{0, -0.045f, 0.1f}})
+                        for (const float side : {-1.0f, 1.0f})
+                            EXPECT_FALSE(suit.Hits(
+                                ApplyToPoint(faceToWorld, feature * Vec3{side, 1, 1}) + kOffTheMiddle, kRight * side))
+                                << "the hood hides the face in profile at " << feature.y;
                 }
     }
+}
+
+TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
+    // Whatever hair the maker puts on whichever face, nothing of it shows through the hood: from every point of it,
+    // the hood lies behind, above whatever is higher than the eyes and behind the fringe, and to the side whatever is
+    // well behind the ears.
+    // What hangs from the opening in front of the face and the neck may show.
+    for (const std::string_view path : kSuits)
+        for (const int gender : {0, 1}) {
+            const Build build = gender == 0 ? Build::Boy : Build::Girl;
+            for (int face = 0; face < People::FaceCount(build); ++face)
+                for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+                    SCOPED_TRACE(fmt::format("{}, gender {}, face {}, hair {}", path, gender, face, hair));
+                    SceneObject& body = Templates::Spawn(std::string(path));
+                    if (gender == 1) body.transform.SetLocalScale(Vec3{0.87f});
+                    const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, 4, body.name, {});
+                    SceneObject& head = People::BuildHead(BoneOf(body, Bone::Head).Object(),
+                                                          {.build = build, .face = face, .hair = hair});
+                    head.transform.SetLocalPosition(*fit.position);
+                    head.transform.SetLocalScale(fit.scale);
+                    const SceneObject& grown = *head.FindChild("hair");
+                    const Mat4 hairToFace =
+                        glm::inverse(head.transform.LocalToWorld()) * grown.transform.LocalToWorld();
+                    const Mesh& mesh = *grown.Get<Model>()->GetMesh();
+                    const PosedMesh suit(body);
+                    int shows = 0;
+                    for (std::size_t i = 0; i < mesh.vertices.size(); i += 5) {
+                        const Vec3 inFace = ApplyToPoint(hairToFace, mesh.vertices[i].position);
+                        const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + kOffTheMiddle;
+                        std::vector<Vec3> ways{-kForward};
+                        if (inFace.y > 0.05f && inFace.z < 0.09f) ways.push_back(kUp);
+                        if (inFace.z < -0.05f) ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
+                        for (const Vec3& way : ways)
+                            if (!suit.Hits(at, way)) {
+                                if (shows++ < 3)
+                                    ADD_FAILURE() << "hair shows at " << inFace.x << ", " << inFace.y << ", "
+                                                  << inFace.z << " toward " << way.x << ", " << way.y << ", " << way.z;
+                                break;
+                            }
+                    }
+                    EXPECT_EQ(shows, 0);
+                }
+        }
 }
 
 }  // namespace
