@@ -287,12 +287,17 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Capped, kCrease);
 }
 
-/// A dog's black nose over the opening, as a plush hood wears its animal's face.
+/// A dog's black nose and button eyes over the opening, as a plush hood wears its animal's face.
 MeshBuilder DogFace(const std::vector<std::vector<float>>& reach) {
     constexpr Color kBead = Color::Hex(0x2A2326);
     MeshBuilder face;
-    const Vec3 nose = OnShell(Normalized(Vec3{0, 0.9f, 0.44f}), reach);
-    face.Append(Solids::Sphere(1, 5, 3).Scale({0.03f, 0.021f, 0.022f}).Move(nose).Paint(kBead));
+    const Vec3 nose = OnShell(Normalized(Vec3{0, 0.75f, 0.66f}), reach);
+    face.Append(Solids::Sphere(1, 4, 2).Scale({0.03f, 0.021f, 0.022f}).Move(nose).Paint(kBead));
+    // The eyes are small enough to be drawn in few faces.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 eye = OnShell(Normalized(Vec3{0.3f * side, 1, 0.5f}), reach);
+        face.Append(Solids::Sphere(1, 3, 2).Scale(Vec3{0.014f}).Move(eye).Paint(kBead));
+    }
     return face;
 }
 
