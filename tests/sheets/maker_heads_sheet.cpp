@@ -23,6 +23,8 @@ constexpr float kZoom = 4;
 constexpr float kFaceHeight = 0.42f;
 constexpr float kCellHeight = 0.76f, kFocusHeight = kFaceHeight - 0.1f;
 constexpr Vec2 kCell = Vec2{0.32f, kCellHeight} * kZoom;
+/// Room over the heads for the straw hat's crown.
+constexpr float kHatRoom = 0.06f;
 constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
 constexpr std::string_view kBaseBodies[] = {"Boku(Make(Clone)", "mirekaItokoBody(Make(Clone)"};
 /// The eye colours of the maker's ten buttons: hue in degrees, saturation and value.
@@ -143,9 +145,11 @@ std::vector<FaceOfEither> AllFaces() {
     return faces;
 }
 
-/// A page with one row for each of `count` pieces and a column for each face: `wear` puts piece `i` on a head.
+/// A page with one row for each of `count` pieces and a column for each face: `wear` puts piece `i` on a head. `raise`
+/// lifts the view, in metres of the head, for pieces that stand high over it.
 bool AddPiecePage(std::string name, int count, const std::function<std::string(int)>& caption,
-                  const std::function<void(Head&, int gender, int face, int piece)>& wear, float turn, bool hair) {
+                  const std::function<void(Head&, int gender, int face, int piece)>& wear, float turn, bool hair,
+                  float raise = 0) {
     const int faces = static_cast<int>(AllFaces().size());
     std::vector<std::string> captions;
     for (int piece = 0; piece < count; ++piece)
@@ -163,7 +167,7 @@ bool AddPiecePage(std::string name, int count, const std::function<std::string(i
         },
         .columns = faces,
         .cellSize = kCell,
-        .focusHeight = kFocusHeight* kZoom,
+        .focusHeight = (kFocusHeight + raise) * kZoom,
         .turn = turn,
     });
 }
@@ -196,7 +200,7 @@ const bool kPiecePages = [] {
         AddPiecePage(fmt::format("maker-glasses{}", view.suffix), kGlassesCount, glassesCaption, WearGlasses, view.turn,
                      view.hairOnGlasses);
         AddPiecePage(fmt::format("maker-accessories{}", view.suffix), static_cast<int>(kAccessoryPaths.size()),
-                     AccessoryCaption, WearAccessory, view.turn, true);
+                     AccessoryCaption, WearAccessory, view.turn, true, kHatRoom);
     }
     return true;
 }();
