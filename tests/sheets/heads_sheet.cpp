@@ -19,7 +19,6 @@ constexpr float kFaceHeight = 0.42f;
 /// A cell holds the head from its caption to above the highest crown, with the face a little above the middle.
 constexpr float kCellHeight = 0.76f, kFocusHeight = kFaceHeight - 0.1f;
 constexpr Vec2 kCell = Vec2{0.3f, kCellHeight} * kZoom;
-constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
 const Color kHairColors[] = {Color::Hex(0x4A3328), Color::Hex(0x2B2B3A), Color::Hex(0x8A5436), Color::Hex(0xE3C07A),
                              Color::Hex(0xE89AB0), Color::Hex(0x5A6FA8), Color::Hex(0xB5B5BA), Color::Hex(0x6B3B2A)};
 const Color kEyeColors[] = {Color::Hex(0x5B4636), Color::Hex(0x3E6FB0), Color::Hex(0x3F8A5C), Color::Hex(0x8A4FA0),
@@ -42,18 +41,7 @@ SceneObject& Stand(const HeadLook& look, float yaw = 0, float zoom = kZoom, floa
     SceneObject& head = skeleton.Find(Bone::Head)->Object();
     BuildHead(head, look);
 
-    const float neckTop = faceY - 0.03f * p.headScale, neckBottom = p.neck - 0.03f;
-    MeshBuilder neck = Solids::Cylinder(0.042f * p.headScale, neckTop - neckBottom, 14).Paint(kStandSkin);
-    neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
-    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
-    shoulders.Move({0, p.neck - 0.06f, 0});
-    // Down to the shelf, so that long hair falls over a back and not into the air.
-    const float shelf = faceY - kFaceHeight, chestTop = p.neck - 0.06f;
-    MeshBuilder chest = Solids::Cylinder(1, 1, 16).Scale({p.shoulderApart * 0.8f, chestTop - shelf, 0.085f});
-    chest.Move({0, shelf, 0}).Paint(kShirt);
-    body.AddChild("Stand mesh")
-        .Add<Model>(neck.Append(shoulders).Append(chest).Build(),
-                    Materials::Make({.shading = Material::Shading::Figure}));
+    AddHeadStand(body, p, faceY, faceY - kFaceHeight);
     return stand;
 }
 

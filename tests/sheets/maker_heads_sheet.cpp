@@ -25,7 +25,6 @@ constexpr float kCellHeight = 0.76f, kFocusHeight = kFaceHeight - 0.1f;
 constexpr Vec2 kCell = Vec2{0.32f, kCellHeight} * kZoom;
 /// Room over the heads for the straw hat's crown.
 constexpr float kHatRoom = 0.06f;
-constexpr Color kStandSkin = Color::Hex(0xFFE0C8), kShirt = Color::Hex(0xDCE6F2);
 constexpr std::string_view kBaseBodies[] = {"Boku(Make(Clone)", "mirekaItokoBody(Make(Clone)"};
 /// The eye colours of the maker's ten buttons: hue in degrees, saturation and value.
 constexpr Vec3 kEyeColors[] = {{162, 1, 1}, {200, 1, 1}, {270, 1, 1}, {0, 1, 1}, {82, 1, 1},
@@ -79,17 +78,7 @@ Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float 
     Model& model = *face.Get<Model>();
     model.SetShapeWeight(model.FindShape("MouthClose"), 100);
 
-    const float neckTop = faceY - 0.03f * p.headScale, neckBottom = p.neck - 0.03f;
-    MeshBuilder neck = Solids::Cylinder(0.042f * p.headScale, neckTop - neckBottom, 14).Paint(kStandSkin);
-    neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
-    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
-    shoulders.Move({0, p.neck - 0.06f, 0});
-    const float shelf = faceY - faceHeight, chestTop = p.neck - 0.06f;
-    MeshBuilder chest = Solids::Cylinder(1, 1, 16).Scale({p.shoulderApart * 0.8f, chestTop - shelf, 0.085f});
-    chest.Move({0, shelf, 0}).Paint(kShirt);
-    body.AddChild("Stand mesh")
-        .Add<Model>(neck.Append(shoulders).Append(chest).Build(),
-                    Materials::Make({.shading = Material::Shading::Figure}));
+    AddHeadStand(body, p, faceY, faceY - faceHeight);
     return {stand, face};
 }
 

@@ -9,6 +9,9 @@
 namespace kiramo {
 
 class SceneObject;
+namespace People {
+struct Proportions;
+}
 
 /// One page of a contact sheet: a grid of subjects, each standing on its own spot in the same light, photographed
 /// from the front. A file that defines pages registers them with a static `const bool` from AddSheetPage.
@@ -31,6 +34,10 @@ struct SheetPage {
 };
 
 bool AddSheetPage(SheetPage page);
+
+/// The plain stand that a head is shown on: a neck up to a face whose origin is at `faceY` on a body of proportions
+/// `p`, shoulders, and a chest down to `shelf`, so that long hair falls over a back and not into the air.
+void AddHeadStand(SceneObject& body, const People::Proportions& p, float faceY, float shelf);
 const std::vector<SheetPage>& SheetPages();
 
 }  // namespace kiramo

@@ -26,6 +26,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "support/fixtures.h"
+#include "support/ray_hits.h"
 #include "world/doors/enemy_hit_trigger.h"
 
 namespace kiramo {
@@ -226,20 +227,7 @@ public:
         indices_ = mesh.indices;
     }
 
-    bool Hits(const Vec3& from, const Vec3& toward) const {
-        for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
-            const Vec3 a = posed_[indices_[t]], ab = posed_[indices_[t + 1]] - a, ac = posed_[indices_[t + 2]] - a;
-            const Vec3 across = glm::cross(toward, ac);
-            const float det = glm::dot(ab, across);
-            if (std::abs(det) < 1e-12f) continue;
-            const Vec3 offset = from - a;
-            const float u = glm::dot(offset, across) / det;
-            const Vec3 up = glm::cross(offset, ab);
-            const float v = glm::dot(toward, up) / det;
-            if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
-        }
-        return false;
-    }
+    bool Hits(const Vec3& from, const Vec3& toward) const { return RayHits(from, toward, posed_, indices_, 1e-12f); }
 
 private:
     std::vector<Vec3> posed_;

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "support/clip_pose.h"
 #include "support/fixtures.h"
+#include "support/ray_hits.h"
 
 namespace kiramo::People {
 namespace {
@@ -47,23 +48,6 @@ std::vector<Vec3> Posed(const SkinnedModel& model, const Mesh& mesh, bool normal
         posed.push_back(normals ? Normalized(at) : at);
     }
     return posed;
-}
-
-/// Whether a ray from `from` along `direction` meets any of the triangles, from either side.
-bool Hits(const Vec3& from, const Vec3& direction, const std::vector<Vec3>& points,
-          const std::vector<std::uint32_t>& triangles) {
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
-        const Vec3 across = glm::cross(direction, ac);
-        const float det = glm::dot(ab, across);
-        if (std::abs(det) < 1e-9f) continue;
-        const Vec3 offset = from - a;
-        const float u = glm::dot(offset, across) / det;
-        const Vec3 up = glm::cross(offset, ab);
-        const float v = glm::dot(direction, up) / det;
-        if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
-    }
-    return false;
 }
 
 void ArmsDown(const SceneObject& body, float degrees) {
@@ -247,7 +231,7 @@ TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {
                 int inside = 0;
                 // Anything inside the clothes has cloth beyond it, out to the side.
                 for (const Vec3& at : Posed(ModelOf(body), *hand))
-                    if (Hits(at, kRight * side, cloth, clothes->indices) && inside++ < 3)
+                    if (RayHits(at, kRight * side, cloth, clothes->indices) && inside++ < 3)
                         ADD_FAILURE() << "the hand is inside the clothes at " << testing::PrintToString(at);
                 EXPECT_EQ(inside, 0) << (side < 0 ? "left" : "right");
             }
@@ -285,7 +269,7 @@ TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
                 if (restY > p.hip - 0.03f || restY < p.knee + 0.03f) continue;
                 if (glm::dot(facing[i], pose.outward) < 0.3f) continue;
                 ++checked;
-                if (!Hits(leg[i], pose.outward, cloth, skirt->indices)) {
+                if (!RayHits(leg[i], pose.outward, cloth, skirt->indices)) {
                     if (bare++ < 3)
                         ADD_FAILURE() << "bare thigh at rest " << testing::PrintToString(thigh->vertices[i].position)
                                       << ", posed " << testing::PrintToString(leg[i]);
@@ -379,7 +363,7 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
                                 for (const Vec3& toward : {kForward, -kForward}) {
                                     if (glm::dot(normal, toward) < 0.3f) continue;
                                     ++checked;
-                                    if (Hits(at, toward, points, triangles)) continue;
+                                    if (RayHits(at, toward, points, triangles)) continue;
                                     if (bare++ < 3)
                                         seen.push_back(fmt::format(
                                             "{} in {}, {} at {:.2f} s: the {} leg shows {} at rest {}, posed {}",
