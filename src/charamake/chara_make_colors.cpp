@@ -164,22 +164,21 @@ void CharaMakeManager::EditingMaterialSetEye() {
     if (two) SetPressable(ButtonMate1, false);
 }
 
-void CharaMakeManager::CheckGlassesMate() {
+void CharaMakeManager::CheckPieceMate(InstanceGrid& instances, const std::array<int, kGenders>& numbers) {
     const int g = Gender();
-    if (GlassesNum[static_cast<std::size_t>(g)] == 0) {
+    if (numbers[static_cast<std::size_t>(g)] == 0) {
         if (ScrollViewColor) ScrollViewColor->SetActive(false);
         return;
     }
-    ColorWindowRefresh(InfoOf(Worn(GlassesI, GlassesNum, g)).Get());
+    ColorWindowRefresh(InfoOf(Worn(instances, numbers, g)).Get());
+}
+
+void CharaMakeManager::CheckGlassesMate() {
+    CheckPieceMate(GlassesI, GlassesNum);
 }
 
 void CharaMakeManager::CheckAcceMate() {
-    const int g = Gender();
-    if (HairAcceNum[static_cast<std::size_t>(g)] == 0) {
-        if (ScrollViewColor) ScrollViewColor->SetActive(false);
-        return;
-    }
-    ColorWindowRefresh(InfoOf(Worn(HairAcceI, HairAcceNum, g)).Get());
+    CheckPieceMate(HairAcceI, HairAcceNum);
 }
 
 void CharaMakeManager::ClothColorWindowRedraw() {

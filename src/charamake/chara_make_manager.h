@@ -225,6 +225,8 @@ private:
     /// Glasses and accessories alike: wears `number`, or takes the piece off for a number without a template.
     void ChangeFacePiece(const std::vector<Ref<SceneObject>>& templates, InstanceGrid& instances,
                          std::array<int, kGenders>& numbers, void (CharaMakeManager::*place)(int), int number);
+    /// Glasses and accessories alike: the colour controls for the worn piece, none for number zero.
+    void CheckPieceMate(InstanceGrid& instances, const std::array<int, kGenders>& numbers);
     /// A copy of the template at `path`; none where it cannot be loaded.
     static Ref<SceneObject> Copy(std::string_view path);
     Grid& ClothRecord(int gender);

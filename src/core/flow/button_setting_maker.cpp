@@ -35,6 +35,15 @@ void OpenUnlockDialog(CanvasAdsUnlockManager::Type type, int i) {
     maker->CanvasPlayMovieUnlock->SetActive(true);
     if (const Ref<CanvasAdsUnlockManager> dialog = UnlockDialog()) dialog->SetUnlockItem(type, i);
 }
+/// An option's button: an unlocked option is worn, a locked one clicks and asks to be unlocked.
+void WearOrOfferUnlock(bool locked, void (*wear)(int), CanvasAdsUnlockManager::Type type, int i) {
+    if (!locked) {
+        wear(i);
+        return;
+    }
+    ButtonSetting::PlayButtonSound();
+    OpenUnlockDialog(type, i);
+}
 }  // namespace
 
 void ButtonSetting::ButtonStartFromCharaMake_LoadLaunch() {
@@ -145,46 +154,26 @@ void ButtonSetting::ButtonChangeGender() {
 void ButtonSetting::ButtonShowUnlockCloth(int i) {
     const Ref<CharaMakeManager> maker = Maker();
     if (!maker) return;
-    if (!maker->GetisLockCloth(i)) {
-        ButtonChangeCloth(i);
-        return;
-    }
-    PlayButtonSound();
-    OpenUnlockDialog(CanvasAdsUnlockManager::Type::Cloth, i);
+    WearOrOfferUnlock(maker->GetisLockCloth(i), &WearCloth, CanvasAdsUnlockManager::Type::Cloth, i);
 }
 
 void ButtonSetting::ButtonShowUnlockHair(int i) {
     const Ref<CharaMakeManager> maker = Maker();
     if (!maker || !maker->CanChangeHairCloth()) return;
-    if (!maker->GetisLockHair(i)) {
-        ButtonChangeHair(i);
-        return;
-    }
-    PlayButtonSound();
-    OpenUnlockDialog(CanvasAdsUnlockManager::Type::Hair, i);
+    WearOrOfferUnlock(maker->GetisLockHair(i), &WearHair, CanvasAdsUnlockManager::Type::Hair, i);
 }
 
 void ButtonSetting::ButtonShowUnlockGlasses(int i) {
     const Ref<CharaMakeManager> maker = Maker();
     if (!maker || !maker->CanChangeGlassesCloth()) return;
     Log::Info(fmt::format("CharaMakeManager.Instance.GetisLockGlasses({}){}", i, maker->GetisLockGlasses(i)));
-    if (!maker->GetisLockGlasses(i)) {
-        ButtonChangeGlasses(i);
-        return;
-    }
-    PlayButtonSound();
-    OpenUnlockDialog(CanvasAdsUnlockManager::Type::Glasses, i);
+    WearOrOfferUnlock(maker->GetisLockGlasses(i), &WearGlasses, CanvasAdsUnlockManager::Type::Glasses, i);
 }
 
 void ButtonSetting::ButtonShowUnlockAcce(int i) {
     const Ref<CharaMakeManager> maker = Maker();
     if (!maker || !maker->CanChangeAcceCloth()) return;
-    if (!maker->GetisLockAcce(i)) {
-        ButtonChangeHairAcce(i);
-        return;
-    }
-    PlayButtonSound();
-    OpenUnlockDialog(CanvasAdsUnlockManager::Type::Acce, i);
+    WearOrOfferUnlock(maker->GetisLockAcce(i), &WearHairAcce, CanvasAdsUnlockManager::Type::Acce, i);
 }
 
 void ButtonSetting::ButtonUnlock() {
