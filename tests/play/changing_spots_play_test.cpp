@@ -15,8 +15,8 @@
 #include "platform/character/health.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/scenes.h"
 #include "play/playthrough.h"
+#include "play/town_play.h"
 
 // The changing spots dress the controlled one of the pair in the clothes a lesson asks for and back again, and what
 // she was doing goes on in the other body: her health, her things, the friend at her heels, the camera and the
@@ -136,17 +136,15 @@ TEST_F(ChangingSpotsPlay, ASpotWithoutItsClothesLeavesHerAsSheIs) {
 // The girl's animal suits are the boy's models: the booth gives her own suit back from his folder.
 TEST(ChangingSpotsFromTheMaker, TheGirlInADogSuitGetsItBackFromTheBoysFolder) {
     Playthrough play;
-    for (int step = 0; step < 40 && Scenes::CurrentName() != "Title"; ++step) {
-        if (std::ranges::count(play.Controls(), std::string{"Agree"}) > 0) play.Tap("Agree");
-        play.Wait(0.5f);
-    }
+    ASSERT_TRUE(TownPlay::ToTitle(play));
     play.Tap("Make Characters");
-    play.Wait(2);
+    ASSERT_TRUE(TownPlay::WaitFor(play, "CharaMake"));
+    play.Wait(1);
     play.Tap("Dog suit");
     play.Tap("Unlock");
     play.Wait(1);
     play.Tap("Start");
-    for (int step = 0; step < 40 && Scenes::CurrentName() != "townmain"; ++step) play.Wait(0.5f);
+    ASSERT_TRUE(TownPlay::WaitFor(play, "townmain"));
     play.Wait(2);
     const auto player = [] { return SystemManager::Instance->m_Character; };
     ASSERT_THAT(player()->name, HasSubstr("costume_dog"));

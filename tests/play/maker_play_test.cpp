@@ -8,10 +8,10 @@
 #include "charamake/material_change_color_info.h"
 #include "core/hub/system_manager.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_store.h"
 #include "play/playthrough.h"
+#include "play/town_play.h"
 
 // The character maker played by taps alone: every kind of option for both of the pair, the locked ones unlocked
 // through their dialog, names typed, the body turned; then the pair met in the town, and again after a save is
@@ -24,19 +24,13 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr int kMostSteps = 40;
-
-void WaitForScene(Playthrough& play, std::string_view scene) {
-    for (int step = 0; step < kMostSteps && Scenes::CurrentName() != scene; ++step) {
-        if (std::ranges::count(play.Controls(), std::string{"Agree"}) > 0) play.Tap("Agree");
-        play.Wait(0.5f);
-    }
-    ASSERT_EQ(Scenes::CurrentName(), scene);
+void WaitForScene(Playthrough& play, const std::string& scene) {
+    ASSERT_TRUE(TownPlay::WaitFor(play, scene)) << scene << " did not come";
     play.Wait(1);
 }
 
 void IntoMaker(Playthrough& play) {
-    WaitForScene(play, "Title");
+    ASSERT_TRUE(TownPlay::ToTitle(play));
     play.Tap("Make Characters");
     WaitForScene(play, "CharaMake");
 }

@@ -85,16 +85,25 @@ Ref<CharacterStatus> WithID(int id) {
 }
 
 /// Runs until the scene is `name`, a control `control` can be touched, or time is up.
-bool WaitFor(Playthrough& play, const std::string& name, const std::string& control = {}) {
+}  // namespace
+
+bool WaitFor(Playthrough& play, const std::string& scene, const std::string& control) {
     for (int step = 0; step < kMostSteps; ++step) {
         const std::vector<std::string> controls = play.Controls();
-        if (Scenes::CurrentName() == name && (control.empty() || std::ranges::count(controls, control) > 0))
+        if (Scenes::CurrentName() == scene && (control.empty() || std::ranges::count(controls, control) > 0))
             return true;
         play.Wait(kStepSeconds);
     }
     return false;
 }
-}  // namespace
+
+bool ToTitle(Playthrough& play) {
+    for (int step = 0; step < kMostSteps && Scenes::CurrentName() != "Title"; ++step) {
+        if (std::ranges::count(play.Controls(), std::string{"Agree"}) > 0) play.Tap("Agree");
+        play.Wait(kStepSeconds);
+    }
+    return Scenes::CurrentName() == "Title";
+}
 
 bool SetClock(int hours, int minutes) {
     const Ref<SystemManager> hub = SystemManager::Instance;
@@ -153,10 +162,7 @@ void Face(Playthrough& play, int id) {
 void IntoTown(Playthrough& play, bool saved) {
     if (Scenes::CurrentName() == kTown) throw PlayError("the town is there already");
     const std::string button = saved ? "LoadGame" : "NewGame";
-    for (int step = 0; step < kMostSteps && Scenes::CurrentName() != "Title"; ++step) {
-        if (std::ranges::count(play.Controls(), std::string{"Agree"}) > 0) play.Tap("Agree");
-        play.Wait(kStepSeconds);
-    }
+    ToTitle(play);
     if (!WaitFor(play, "Title", button))
         throw PlayError(saved ? "the title offers no saved game" : "the title offers no new game");
     play.Tap(button);

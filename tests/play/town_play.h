@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace kiramo {
@@ -22,6 +24,11 @@ void AddMoney(nlohmann::ordered_json& state);
 void AddPeople(nlohmann::ordered_json& state);
 /// Puts the player 1 m in front of the character of that ID, facing it. Throws PlayError if it cannot.
 void Face(Playthrough& play, int id);
+/// Runs until the scene of that name is up and, when one is named, that control can be touched. False if it does not
+/// come within twenty seconds.
+bool WaitFor(Playthrough& play, const std::string& scene, const std::string& control = {});
+/// From wherever start-up stands (the notice, the title) to the title, agreeing if asked. False if it does not come.
+bool ToTitle(Playthrough& play);
 /// From wherever start-up stands (the notice, the title) into the town: agreeing if asked, then New Game, or
 /// Continue for the saved game. Throws PlayError if the way is not there.
 void IntoTown(Playthrough& play, bool saved);
