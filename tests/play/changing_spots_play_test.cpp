@@ -27,6 +27,15 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// Stands a few metres out from the spot, `out` of it, facing it, and walks in by the stick.
+void WalkInto(Playthrough& play, const ChangeClothTrigger& spot, const Vec3& out = {0, 0, 2.6f}) {
+    const Vec3 centre = spot.GetTransform().Position();
+    play.Place(Vec3{centre.x, centre.y - 1.1f, centre.z} + out, out.z > 0 ? 180 : 0);
+    play.Wait(0.3f);
+    play.Stick({0, 1}, 1.6f);
+    play.Wait(0.5f);
+}
+
 class ChangingSpotsPlay : public testing::Test {
 protected:
     ChangingSpotsPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr, .width = 1280, .height = 720}) {
@@ -43,14 +52,6 @@ protected:
         for (const Ref<ChangeClothTrigger>& spot : FindAll<ChangeClothTrigger>())
             if (spot->Object().name == name) return spot;
         return {};
-    }
-    /// Stands a few metres out from the spot, `out` of it, facing it, and walks in by the stick.
-    void WalkInto(const ChangeClothTrigger& spot, const Vec3& out = {0, 0, 2.6f}) {
-        const Vec3 centre = spot.GetTransform().Position();
-        play.Place(Vec3{centre.x, centre.y - 1.1f, centre.z} + out, out.z > 0 ? 180 : 0);
-        play.Wait(0.3f);
-        play.Stick({0, 1}, 1.6f);
-        play.Wait(0.5f);
     }
     static void StandAside(SceneObject& body, const Vec3& at) {
         body.transform.SetPosition(at);
@@ -94,7 +95,7 @@ TEST_F(ChangingSpotsPlay, TheGymBoothPutsTheGirlInHerGymKitAndBackAndAllSheHadGo
     play.Wait(3);
     ASSERT_EQ(friendly.Get<CharacterAI>()->DefendCharacter.Get(), &Player()) << "the friend follows her to the booth";
 
-    WalkInto(*booth);
+    WalkInto(play, *booth);
     Shot("changing_1_gym_kit");
     EXPECT_THAT(Player().name, HasSubstr("MobGirlGymCloth")) << "in her gym kit";
     ExpectItCarriesOn(Ref<SceneObject>(friendly), things, full);
@@ -104,7 +105,7 @@ TEST_F(ChangingSpotsPlay, TheGymBoothPutsTheGirlInHerGymKitAndBackAndAllSheHadGo
     ASSERT_TRUE(back) << "the booth now gives her clothes back";
     // The friend at her heels stands aside from the booth's door, as she would for someone walking back in.
     StandAside(friendly, booth->GetTransform().Position() + Vec3{2, -1.1f, 3});
-    WalkInto(*back);
+    WalkInto(play, *back);
     Shot("changing_2_own_clothes");
     EXPECT_THAT(Player().name, HasSubstr("mirekaItokoBody")) << "in her own clothes again";
     ExpectItCarriesOn(Ref<SceneObject>(friendly), things, full);
@@ -114,7 +115,7 @@ TEST_F(ChangingSpotsPlay, TheGymBoothPutsTheGirlInHerGymKitAndBackAndAllSheHadGo
 TEST_F(ChangingSpotsPlay, ThePoolHutPutsHerInASwimsuit) {
     const Ref<ChangeClothTrigger> hut = SpotNamed("Changing hut Girls");
     ASSERT_TRUE(hut);
-    WalkInto(*hut, {0, 0, -3.4f});
+    WalkInto(play, *hut, {0, 0, -3.4f});
     Shot("changing_3_swimsuit");
     EXPECT_THAT(Player().name, HasSubstr("Girl_SwimSchool"));
     EXPECT_THAT(Player().name, Not(HasSubstr("mirekaItokoBody")));
@@ -125,7 +126,7 @@ TEST_F(ChangingSpotsPlay, ASpotWithoutItsClothesLeavesHerAsSheIs) {
     ASSERT_TRUE(booth);
     booth->ObjFileName.at(1) = "CharaPlayerGirl/NoSuchCostume(Player";
     SceneObject& before = Player();
-    WalkInto(*booth);
+    WalkInto(play, *booth);
     EXPECT_EQ(&Player(), &before);
     EXPECT_EQ(Player().tag, "Player");
     const Vec3 was = Player().transform.Position();
@@ -155,17 +156,10 @@ TEST(ChangingSpotsFromTheMaker, TheGirlInADogSuitGetsItBackFromTheBoysFolder) {
         if (spot->Object().name == "Changing booth Gym kit back") back = spot;
     }
     ASSERT_TRUE(booth && back);
-    const Vec3 centre = booth->GetTransform().Position();
-    const auto walkIn = [&] {
-        play.Place({centre.x, centre.y - 1.1f, centre.z + 2.6f}, 180);
-        play.Wait(0.3f);
-        play.Stick({0, 1}, 1.6f);
-        play.Wait(0.5f);
-    };
-    walkIn();
+    WalkInto(play, *booth);
     EXPECT_THAT(player()->name, HasSubstr("MobGirlGymCloth"));
     play.Stick({0, -1}, 2.5f);  // out again
-    walkIn();
+    WalkInto(play, *booth);
     EXPECT_THAT(player()->name, HasSubstr("costume_dog")) << "her own suit, from the boy's folder";
 }
 
