@@ -41,11 +41,6 @@ constexpr const char* kRemovedFromNames = "(Clone)";
 bool Holds(std::string_view name, std::string_view word) {
     return name.find(word) != std::string_view::npos;
 }
-bool IsAnimalSuit(std::string_view name) {
-    for (std::string_view word : {"_dog", "_cat"})
-        if (const std::size_t at = name.find(word); at != std::string_view::npos && at > 0) return true;
-    return false;
-}
 template <class T>
 void Switch(const Ref<T>& component, bool on) {
     if (component) component->SetEnabled(on);
@@ -83,7 +78,7 @@ const SpotFaceRow kSpotFaceRows[] = {
 void CopyAbilities(SceneObject& from, SceneObject& to, bool altRig) {
     if (const Ref<Sit> sit = to.Get<Sit>()) {
         const Ref<Sit> old = from.Get<Sit>();
-        if (altRig || IsAnimalSuit(to.name))
+        if (altRig || CharaMakeManager::IsAnimalSuit(to.name))
             sit->CharacterHeightType = CharacterHeightTypeID::Middle1;
         else if (old)
             sit->CharacterHeightType = old->CharacterHeightType;

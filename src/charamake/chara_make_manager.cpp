@@ -79,15 +79,6 @@ constexpr float kRefusalSeconds = 2;
 bool Holds(std::string_view name, std::string_view word) {
     return name.find(word) != std::string_view::npos;
 }
-/// "_dog" or "_cat" anywhere after the first character.
-bool IsAnimalSuit(std::string_view name) {
-    const auto at = [&](std::string_view word) {
-        const std::size_t found = name.find(word);
-        return found != std::string_view::npos && found > 0;
-    };
-    return at("_dog") || at("_cat");
-}
-
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -516,6 +507,12 @@ void CharaMakeManager::CameraChangeLookatTarget(Ref<Transform> tfm, float speed)
     look->target = std::move(tfm);
     look->speed = speed;
     look->SetEnabled(true);
+}
+
+bool CharaMakeManager::IsAnimalSuit(std::string_view name) {
+    for (std::string_view word : {"_dog", "_cat"})
+        if (const std::size_t at = name.find(word); at != std::string_view::npos && at > 0) return true;
+    return false;
 }
 
 bool CharaMakeManager::BorrowsModel(int gender, std::string_view path) {

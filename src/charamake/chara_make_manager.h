@@ -140,6 +140,8 @@ public:
     bool CanChangeAcceCloth();
     /// The name as typed; an empty one gives the default back.
     void SetName(std::string str);
+    /// A body of an animal suit: "_dog" or "_cat" anywhere after the first character of its name.
+    static bool IsAnimalSuit(std::string_view name);
     void CameraTargetToFace();
     void CameraTargetToBody();
     void CameraChangeLookatTarget(Ref<Transform> tfm, float speed);
