@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/pool.h"
 #include "platform/system/log.h"
+#include "world/props/effect_props.h"
 
 namespace kiramo {
 
@@ -189,9 +190,9 @@ Ref<SceneObject> DeskObjManager::GetObj(Transform& trm, Type m_type, bool Parent
     SceneObject& object = *mobj;
     const Ref<ItemSub> item = object.Get<ItemSub>();
     if (item) item->ResetCover();
-    if (const Ref<SceneObject> steam = object.FindDescendant("YugePos"))
+    if (const Ref<YugePos> steam = object.GetInChildren<YugePos>(Search::IncludeInactive))
         if (const Ref<ParticleManager> effects = ParticleManager::Instance())
-            effects->MakeParticle(*steam, ParticleManager::Ptype::Yuge, true);
+            effects->MakeParticle(steam->Object(), ParticleManager::Ptype::Yuge, true);
     const AnchorKeys keys = KeysOf(trm, sex);
     // On a table or desk it can be bumped and picked up; in a hand it must not push the holder about.
     for (const Ref<Collider>& collider : object.GetAll<Collider>()) collider->SetEnabled(!keys.hand);

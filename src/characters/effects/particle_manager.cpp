@@ -6,6 +6,7 @@
 #include "platform/render/emitter.h"
 #include "platform/storage/save_store.h"
 #include "platform/system/log.h"
+#include "world/props/effect_props.h"
 
 namespace kiramo {
 
@@ -108,10 +109,9 @@ SceneObject& ParticleManager::FromPool(std::vector<Ref<SceneObject>>& pool, int&
 void ParticleManager::MakeParticle(SceneObject& chara, Ptype type, bool /*RemoverFlag*/) {
     if (const Ref<CharacterStatus> status = chara.Get<CharacterStatus>()) {
         if (type == Ptype::Charm && EffectCharm) {
-            SceneObject& charm = Clone(*EffectCharm, chara);
-            charm.transform.SetLocalPose({}, {});
+            SceneObject& charm = Clone(*EffectCharm);
+            if (const Ref<EffectAnime> rising = charm.Get<EffectAnime>()) rising->StartAnime(chara);
             Restart(charm);
-            Destroy(charm, kCharmSeconds);
         } else if (type == Ptype::Blush && Blush && status->Headtrm) {
             SceneObject& head = status->Headtrm->Object();
             const Ref<SceneObject> face = head.FindChild("face");

@@ -55,8 +55,6 @@ public:
     Ref<SceneObject> SphereEffectObj;  ///< The one sphere burst, made on first use.
     /// The sphere burst stands this far above the thing it bursts from.
     static constexpr float kSphereRise = 1.0f / 3;
-    /// The charm's sparkle rises for this long and is gone.
-    static constexpr float kCharmSeconds = 3;
 
     /// On a character with a status record: the charm's sparkle (`Charm`) or a blush on the face (`Blush`). On
     /// anything else: the fun mark (`Fun`), steam (`Yuge`) or the sphere burst (`Sphere1`). Every other pairing

@@ -13,6 +13,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "world/actions/eat_trigger.h"
+#include "world/props/effect_props.h"
 
 namespace kiramo::Props {
 
@@ -388,7 +389,7 @@ SceneObject& AddTemplate(SceneObject& parent, Type type) {
         item->Recovery = made.recovery;
         item->Amount = 1;
     }
-    if (made.steams) object.AddChild("YugePos", ApplyToPoint(bake, {0, made.steamHeight, 0}));
+    if (made.steams) object.AddChild("YugePos", ApplyToPoint(bake, {0, made.steamHeight, 0})).Add<YugePos>();
     const Box bounds = whole.Apply(bake).Bounds();
     object.Add<Collider>(BoxShape{glm::max(bounds.Size(), Vec3{0.01f})}, bounds.Center());
     if (const GenericAction::Type eaten = EatenWith(type); eaten != GenericAction::Type::None) {

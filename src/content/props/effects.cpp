@@ -9,6 +9,7 @@
 #include "content/kits/painter.h"
 #include "platform/render/emitter.h"
 #include "platform/render/model.h"
+#include "world/props/effect_props.h"
 
 namespace kiramo::Props {
 
@@ -217,9 +218,12 @@ void AddFire(SceneObject& parent, ParticleManager& manager, const TexturePtr& pu
 }
 
 void AddCharm(SceneObject& parent, ParticleManager& manager) {
-    Emitter& charm = Template(parent, "EffectCharm", manager.EffectCharm).Add<Emitter>();
+    SceneObject& rising = Template(parent, "EffectCharm", manager.EffectCharm);
+    // It rises from below the feet: the sparkles trail up through the wearer to above the head.
+    rising.Add<EffectAnime>();
+    Emitter& charm = rising.Add<Emitter>();
     charm.loop = false;
-    charm.duration = 1.2f;
+    charm.duration = 1.6f;
     charm.rate = 14;
     charm.boxSize = {0.4f, 0, 0.4f};
     charm.speed = {0.6f, 1.0f};

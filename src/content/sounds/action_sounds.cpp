@@ -39,10 +39,42 @@ Samples PianoTune() {
     synth.Add({.pitch = {NoteHertz("Gb4")}, .start = kBeat * kBeats, .length = kBeat, .volume = 0, .attack = 0});
     return synth.FinishLoop(kBeat);
 }
+
+/// A charm taking hold: a shimmer of high bells climbing an arpeggio.
+Samples Holy() {
+    Synth synth;
+    constexpr const char* kNotes[] = {"C6", "E6", "G6", "C7", "E7"};
+    for (int i = 0; i < 5; ++i) {
+        const float start = 0.06f * static_cast<float>(i);
+        synth.Add(
+            {.pitch = {NoteHertz(kNotes[i])}, .start = start, .length = 0.9f, .volume = 0.16f, .halfLife = 0.22f});
+        synth.Add({.pitch = {2.01f * NoteHertz(kNotes[i])},
+                   .start = start,
+                   .length = 0.4f,
+                   .volume = 0.05f,
+                   .halfLife = 0.08f});
+    }
+    return synth.Echo(0.11f, 0.3f).Finish();
+}
+
+/// Something hard knocked over: a dull thud with a rattle on top.
+Samples Hit() {
+    Synth synth;
+    synth.Add({.pitch = {180, 70}, .length = 0.18f, .volume = 0.6f, .attack = 0.001f, .halfLife = 0.04f});
+    synth.Add({.wave = Wave::Noise,
+               .length = 0.12f,
+               .volume = 0.5f,
+               .attack = 0.001f,
+               .halfLife = 0.02f,
+               .filter = {Filter::Kind::BandPass, {1800}, 1.2f}});
+    return synth.Finish();
+}
 }  // namespace
 
 void RegisterActionSounds() {
     Sounds::Register("Sound_SE/Piano_NekoFunjatta", PianoTune);
+    Sounds::Register("Sound_SE/Holy (2)", Holy);
+    Sounds::Register("Sound_SE/hit1", Hit);
 }
 
 }  // namespace kiramo

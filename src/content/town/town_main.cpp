@@ -26,6 +26,7 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "content/town/trophy_places.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -35,6 +36,8 @@
 #include "platform/render/sun.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
+#include "platform/ui/label.h"
+#include "world/props/dev_aids.h"
 
 namespace kiramo {
 
@@ -100,6 +103,10 @@ SystemManager& BuildTownAndHub() {
     BuildTouchLayer(SceneObject::Create("Controls"));
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
     BuildTownMenus(hub);
+    // The frame-rate counter, by which the town also shortens its characters' sight when frames come slowly.
+    FPSCounter& frameRate = hub.Object().Add<FPSCounter>();
+    if (const Ref<CanvasInfoManager> info = CanvasInfoManager::Instance; info && info->FPS)
+        frameRate.m_text = info->FPS->Get<Label>();
     AddGroupParents(hub);
     // The offer to get up again after a knock-out, and the unlock of a locked character.
     BuildRespawnOffer(SceneObject::Create("CanvasPlayVideoAd"));

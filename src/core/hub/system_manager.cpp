@@ -39,6 +39,7 @@
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "world/props/dev_aids.h"
 #include "world/sushi/susiya.h"
 
 namespace kiramo {
@@ -461,6 +462,11 @@ bool SystemManager::IsAlive() const {
 
 void SystemManager::ChangeFPS() {
     Clock::SetFrameCap(*FPS_Limit);
+}
+
+void SystemManager::FPS_Visible(bool bl) {
+    if (const Ref<FPSCounter> counter = Object().Get<FPSCounter>()) counter->SetEnabled(bl);
+    if (const Ref<CanvasInfoManager> info = CanvasInfoManager::Instance; info && info->FPS) info->FPS->SetActive(bl);
 }
 
 void SystemManager::Play_BGM_Main() {

@@ -349,6 +349,8 @@ public:
     std::string GetWeekStr(int /*i*/) const { return {}; }
 
     void ChangeFPS();
+    /// The frame-rate counter on the hub's object, and the HUD's rate beside the clock, on or off.
+    void FPS_Visible(bool bl);
     void OnLowMemory() { isLowMemory = true; }
     /// Eases the main camera's far clip toward 70 inside the school and toward the display distance elsewhere.
     void EaseFarClip(bool inSchool);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "characters/effects/particle_manager.h"
 #include "content/props/desk_objects.h"
+#include "content/props/effects.h"
 #include "conversation/item_sub.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/pool.h"
 #include "support/fixtures.h"
+#include "world/props/effect_props.h"
 
 namespace kiramo {
 namespace {
@@ -130,6 +133,20 @@ TEST_F(DeskObjects, WithoutParentingAThingStaysWhereThePoolPutIt) {
     EXPECT_FALSE(bun->Parent());
     EXPECT_THAT(bun->transform.Position(), IsNear(hand.Position()));
     EXPECT_FALSE(bun->Get<Collider>()->IsEnabled());
+}
+
+TEST_F(DeskObjects, AHotDishSteamsFromItsMarkerAndAColdOneDoesNot) {
+    SceneObject& holder = SceneObject::Create("ParticleManager");
+    ParticleManager& effects = holder.Add<ParticleManager>();
+    Props::AddEffectTemplates(holder, effects);
+    const Ref<SceneObject> curry = manager->GetObj(Anchor("Table 1"), Type::Curry, true, 0);
+    ASSERT_TRUE(curry);
+    const Ref<YugePos> marker = curry->GetInChildren<YugePos>();
+    ASSERT_TRUE(marker);
+    ASSERT_EQ(effects.Pool_Yuge.size(), 1u);
+    EXPECT_EQ(effects.Pool_Yuge[0]->Parent(), marker->Object());
+    manager->GetObj(Anchor("Table 2"), Type::Note, true, 0);
+    EXPECT_EQ(effects.Pool_Yuge.size(), 1u) << "a note gives off no steam";
 }
 
 TEST_F(DeskObjects, KindsWithoutAModelGiveNothing) {

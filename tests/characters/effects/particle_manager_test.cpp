@@ -107,15 +107,22 @@ TEST_F(Effects, AFullSteamPoolTakesItsFirstNineInTurnAndAFunMarkGoesOnlyOnThings
     EXPECT_NEAR(manager->SphereEffectObj->transform.Position().y, 1.0f / 3, 1e-5f);
 }
 
-TEST_F(Effects, TheCharmSparkleRisesFromItsWearerAndIsGoneAfterItsTime) {
+TEST_F(Effects, TheCharmSparkleRisesFromBelowItsWearerUntilTenMetresUpAndIsGone) {
     SceneObject& body = Body("Student02");
+    body.transform.SetPosition({5, 2, 0});
     body.Get<CharacterStatus>()->TimeCharmStart(CharacterStatus::CharmType::RecoverUp, 100, 0);
     Ref<SceneObject> charm;
     for (const Ref<SceneObject>& child : body.Children())
         if (child->name.starts_with("EffectCharm")) charm = child;
-    ASSERT_TRUE(charm);
+    ASSERT_TRUE(charm) << "on the wearer";
     EXPECT_TRUE(charm->IsActive());
-    RunSeconds(ParticleManager::kCharmSeconds + 0.2f);
+    EXPECT_NEAR(charm->transform.LocalPosition().y, -1, 0.05f);
+    RunSeconds(2);
+    EXPECT_NEAR(charm->transform.LocalPosition().y, 3, 0.1f) << "two metres a second";
+    EXPECT_NEAR(charm->transform.Position().x, 5, 1e-4f) << "straight up";
+    RunSeconds(3.4f);
+    ASSERT_TRUE(charm) << "still below ten metres";
+    RunSeconds(0.2f);
     EXPECT_FALSE(charm);
 }
 
