@@ -69,6 +69,10 @@ class Gait:
     elbow: float  # The least bend.
     elbow_swing: float  # The more it bends as the arm comes forward.
     spread: float  # Degrees each thigh leans out from the middle, the shin upright below it: feet about hip-width.
+    # Whether a foot bears the body until its toes leave the ground, as in a walk, where one foot is always down; in a
+    # jog or a run the body flies between the steps instead.
+    bears_while_rolling: bool = False
+    smoothing: float = 1 / 16  # The share of a pass either side over which the hips' height is smoothed.
 
     def foot(self, phase):
         """Where the left ankle is at a share of the pass, and how far the foot is pitched."""
@@ -100,8 +104,9 @@ class Gait:
     def hip_height(self, phase):
         """As high as the bob would have it, but low enough for each flat foot to reach the ground."""
         wanted = self.hips + self.bob * self.bob_shape(phase)
+        bearing = self.flat + (self.roll if self.bears_while_rolling else 0)
         for foot_phase in (phase, (phase + 0.5) % 1):
-            if foot_phase >= self.flat:
+            if foot_phase >= bearing:
                 continue
             z, y, _ = self.foot(foot_phase)
             reach = (THIGH * math.cos(math.radians(self.spread)) + SHIN) * self.straightest
@@ -112,7 +117,7 @@ class Gait:
     def smooth_hip_heights(self):
         """The hips' height, smoothed without ever rising above what the feet allow."""
         raw = [self.hip_height(i / SAMPLES) for i in range(SAMPLES)]
-        width = SAMPLES // 16
+        width = round(SAMPLES * self.smoothing)
         lowest = [min(raw[(i + d) % SAMPLES] for d in range(-width, width + 1)) for i in range(SAMPLES)]
         return [sum(lowest[(i + d) % SAMPLES] for d in range(-width, width + 1)) / (2 * width + 1)
                 for i in range(SAMPLES)]
@@ -181,8 +186,9 @@ def run_bob(p):
 
 GAITS = [
     Gait("Walk", speed=1.4, seconds=0.95, flat=0.36, roll=0.16, ahead=0.0, roll_degrees=40, lift=0.06, toes_up=12,
-         hips=0.842, bob=0.0, bob_shape=walk_bob, straightest=0.99, breath=0.6, arm_lag=0.04, keys=32,
-         lean=4, twist=6, nod=1.0, arm_down=81, arm_swing=25, elbow=16, elbow_swing=18, spread=4),
+         hips=0.848, bob=0.0, bob_shape=walk_bob, straightest=0.997, breath=0.6, arm_lag=0.04, keys=32,
+         lean=4, twist=6, nod=1.0, arm_down=81, arm_swing=25, elbow=16, elbow_swing=18, spread=4,
+         bears_while_rolling=True, smoothing=1 / 32),
     Gait("Jog", speed=3.0, seconds=0.70, flat=0.24, roll=0.10, ahead=0.03, roll_degrees=40, lift=0.16, toes_up=10,
          hips=0.80, bob=0.025, bob_shape=run_bob, straightest=0.95, breath=0.8, arm_lag=0.03, keys=24,
          lean=9, twist=10, nod=1.5, arm_down=77, arm_swing=40, elbow=60, elbow_swing=25, spread=3.5),

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "characters/is_rendered.h"
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
 #include "charamake/yuremono/yure_manager.h"
 #include "content/charamake/outfits.h"
 #include "content/people/head.h"
+#include "content/people/motions.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/skeleton.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/motion_states.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "sheets/sheet.h"
@@ -190,30 +194,51 @@ const bool kHeadwearPages = [] {
     return true;
 }();
 
-/// Every maker body once, walking, from the side and from in front: hems, hoods and tails as the legs swing.
+/// Every outfit's body for play once, walking as the town has it walk, from the side and from in front: hems, hoods
+/// and tails as the legs swing. One page catches the stride as the left heel meets the ground, the other a quarter of
+/// a pass later, as the right leg swings through past the left.
 std::vector<Fitted> OncePerBody() {
     std::vector<Fitted> bodies;
     for (const MakerClothing& clothing : MakerClothingList())
         if (clothing.gender == 0 || clothing.makerPath.starts_with("CharaMakeGirl/")) bodies.push_back({clothing, 0});
     return bodies;
 }
-const bool kWalking = [] {
+/// Of play before the picture: long enough for the hair to swing as it does while walking.
+constexpr float kWalkingSeconds = 1.2f;
+
+/// A body for play, walking on the spot at the walk's own pace. Its controller would set the animator's pace from
+/// how fast the body goes, so it is switched off, and so is what would switch it on again once the body is seen.
+SceneObject& WalkingBody(const Fitted& fitted, float yaw, float passes) {
+    if (!Templates::Find(fitted.clothing.makerPath)) RegisterMakerOutfitTemplates();
+    SceneObject& body = Templates::Spawn(PlayerPathOf(fitted.clothing.makerPath));
+    body.transform.SetRotation(FromEuler(0, yaw, 0));
+    PutOnHead(body, fitted.clothing.gender, fitted.face, fitted.hair, fitted.clothing.number, false);
+    body.Get<CharacterMover>()->SetEnabled(false);
+    for (const Ref<IsRendered>& shown : body.GetAllInChildren<IsRendered>()) shown->AnimatorStop = false;
+    AnimationPlayer& player = *body.Get<AnimationPlayer>();
+    player.SetFloat(MotionStates::kForward, People::kWalkSpeed);
+    // Played a little slower or faster, so that the picture falls at the moment the page asks.
+    player.speed = passes * People::Motion("Walk")->Seconds() / kWalkingSeconds;
+    return body;
+}
+
+bool AddWalkingPage(std::string name, float passes) {
     std::vector<std::string> captions;
     for (const Fitted& fitted : OncePerBody())
         for (const char* view : {"side", "front"})
             captions.push_back(fmt::format("{}\n{}", ShortName(fitted.clothing), view));
-    return AddSheetPage({.name = "maker-walking",
+    return AddSheetPage({.name = std::move(name),
                          .captions = captions,
-                         .build = [](int cell) -> SceneObject& {
-                             SceneObject& stand = MakerBody(OncePerBody().at(cell / 2), cell % 2 == 0 ? 90 : 0, 1);
-                             stand.GetInChildren<AnimationPlayer>()->SetFloat("Forward", 1.4f);
-                             return stand;
+                         .build = [passes](int cell) -> SceneObject& {
+                             return WalkingBody(OncePerBody().at(cell / 2), cell % 2 == 0 ? 90 : 0, passes);
                          },
                          .columns = 8,
                          .cellSize = {1.15f, 2.25f},
                          .focusHeight = 1.0f,
-                         .secondsBeforeShot = 0.75f});
-}();
+                         .secondsBeforeShot = kWalkingSeconds});
+}
+const bool kWalking = AddWalkingPage("maker-walking", 1);
+const bool kWalkingPassing = AddWalkingPage("maker-walking-passing", 1.25f);
 
 /// The boy's smock in each of its prints, as the maker's pattern button steps them; the print is the material's, so a
 /// page shows one.

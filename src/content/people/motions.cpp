@@ -21,7 +21,7 @@ constexpr std::string_view kMotionFiles[] = {"gaits",    "standing",       "air"
                                              "daily",    "desk_and_poses", "talking", "actions"};
 
 // Gait speeds, in the standard body's metres a second. Each gait's travel in its file matches its speed.
-constexpr float kWalkSpeed = 1.4f, kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
+constexpr float kJogSpeed = 3.0f, kRunSpeed = 5.5f, kCrouchWalkSpeed = 1.0f;
 constexpr float kSwimSpeed = 1.2f, kDiveSpeed = 1.5f, kGallopSpeed = 6.0f;
 /// Degrees a second at which the steps of a turn on the spot keep pace with it.
 constexpr float kTurnSpeed = 180;

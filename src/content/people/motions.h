@@ -19,6 +19,9 @@ inline constexpr float kSaddleGripAbove = 0.19f, kSaddleGripAhead = 0.34f;
 /// "bed_01" and the get-ups start lying on their origin, with the hips this high.
 inline constexpr float kLyingHips = 0.1f;
 
+/// The walk's pace in the standard body's metres a second, at which a moving body plays the walk alone.
+inline constexpr float kWalkSpeed = 1.4f;
+
 /// The people's clips, read from the key-pose files under assets/Motion once in each run. Made for the standard
 /// body, they fit every build (see Clip). Throws for a name that no file holds.
 ClipPtr Motion(std::string_view name);

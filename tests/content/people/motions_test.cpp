@@ -136,6 +136,42 @@ TEST_F(Motions, PlantedFeetDoNotSlideAtTheSpeedsThatGaitsAreMadeFor) {
     }
 }
 
+TEST_F(Motions, AWalkStandsTallOverTheFootBeneathItAndSwingsItsArms) {
+    // At mid-stance, with the foot flat under the hip, the leg that bears the body is all but straight: a walk, not a
+    // crouched shuffle. The arms swing forward and back with the legs.
+    constexpr float kGroundedAnkle = 0.075f + 0.004f, kUnderTheHip = 0.06f;
+    constexpr float kMostStanceBend = 18, kLeastArmSwing = 30;  // Degrees.
+    AnimationPlayer& walker = Start();
+    walker.SetFloat(M::kForward, kWalkSpeed);
+    walker.Play(Base, M::kMovement, 0);
+    RunFrames(2);
+    const auto at = [&](Bone bone) { return skeleton->Find(bone)->Position(); };
+    const auto degreesBetween = [](const Vec3& a, const Vec3& b) {
+        return Degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+    };
+    constexpr Bone kLegs[2][3] = {{Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot},
+                                  {Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot}};
+    float stanceBend[2] = {-1, -1}, armFrom = 1e9f, armTo = -1e9f;
+    for (float seconds = 0; seconds < Motion("Walk")->Seconds(); seconds += kFrameSeconds) {
+        RunFrames(1);
+        for (int side = 0; side < 2; ++side) {
+            const Vec3 hip = at(kLegs[side][0]), knee = at(kLegs[side][1]), ankle = at(kLegs[side][2]);
+            if (ankle.y > kGroundedAnkle || std::abs(ankle.z - hip.z) > kUnderTheHip) continue;
+            stanceBend[side] = std::max(stanceBend[side], degreesBetween(knee - hip, ankle - knee));
+        }
+        const Vec3 upperArm = at(Bone::LeftLowerArm) - at(Bone::LeftUpperArm);
+        const float swing = Degrees(std::atan2(upperArm.z, -upperArm.y));
+        armFrom = std::min(armFrom, swing);
+        armTo = std::max(armTo, swing);
+    }
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "left" : "right");
+        EXPECT_GE(stanceBend[side], 0) << "the foot stands under the hip at some moment";
+        EXPECT_LE(stanceBend[side], kMostStanceBend);
+    }
+    EXPECT_GE(armTo - armFrom, kLeastArmSwing);
+}
+
 TEST_F(Motions, ASeatedBodyMeetsItsSeatAndALyingOneLiesFlat) {
     Start();
     const auto at = [&](Bone bone) { return skeleton->Find(bone)->Position(); };
