@@ -24,14 +24,30 @@ struct Collar {
 MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar);
 
 enum class Animal { Dog, Cat };
-/// The hood of a plush suit, on the head bone, with its back falling as a drape down the back on the trunk: a full,
-/// round shell with the face looking out of an opening in front, rolled in at its edge in the trim's colour, and the
-/// animal's ears, in the top's colour; a dog's hood has floppy ears and its nose over the opening. `holds` are
-/// points, in the body's space, of every head and hair that may be worn in it: the shell and the drape are made round
-/// them, clear of all but what looks out of the opening or hangs down in front from it. The opening reaches back by
-/// the ears, so that a face shows in profile, and from over the highest fringe to under the lowest chin. Its inside
-/// is its outside's far side, so the top's material must draw both sides.
-MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& holds);
+/// The hood of a plush suit, on the head bone: a snug, round shell with the face looking out of an opening in front,
+/// rolled in at its edge in the trim's colour, resting on the shoulders, and the animal's ears in the top's colour; a
+/// dog's hood wears its muzzle, nose and eyes over the brow. `heads` are points, in the body's space, of every face
+/// that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair stands out
+/// further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face shows in
+/// profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's material
+/// must draw both sides.
+///
+/// A hood is fitted to one wearer's head: `fit` moves it from where the figure's own face sits to where the wearer's
+/// sits on the suit, and scales it as the wearer's head is scaled.
+struct HoodFit {
+    Vec3 offset{0};
+    float scale = 1;
+};
+MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& heads, const HoodFit& fit = {});
+/// The shell of the hood that PlushHood makes for the same figure and heads, in the body's space at rest: triangles
+/// round a middle from which each point of it lies in a direction of its own, and the top of its opening.
+struct HoodShell {
+    std::vector<Vec3> points;
+    std::vector<std::uint32_t> triangles;
+    Vec3 middle;
+    Vec3 brow;
+};
+HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit = {});
 /// The animal's tail, from the seat: a dog's cocked up over its back, a cat's long and curled up at the tip.
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift);
 /// The paler front of a plush suit, from the waist to the chest, in the trim colour.
