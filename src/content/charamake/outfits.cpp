@@ -68,7 +68,8 @@ constexpr float kPlush = 0.014f;
 /// How far a veil stands off the shoulders and back, over the gown's neck and sash.
 constexpr float kUnderTheVeil = 0.02f;
 
-constexpr Color kNurseryYellow = Color::Hex(0xF6D23C);
+/// The smock's hat starts in this palette colour: the girl's may be recoloured, the boy's is drawn in it.
+constexpr int kSmockHatCode = 35;
 /// A swan's feathers, a shade cooler than the white they lie on.
 constexpr Color kFeathers = Color::Hex(0xD3DCEB);
 constexpr Color kSnow = Color::Hex(0xF6F7FA), kNavy = Color::Hex(0x34406E), kNurseryShoes = Color::Hex(0xEDEBE6);
@@ -85,7 +86,7 @@ struct Dyeing {
     float loose = 0;
 };
 
-enum class Pieces { None, Smock, Dog, Cat, Feathers, Tutu, Gown };
+enum class Pieces { None, Smock, Dog, Cat, Feathers, Tutu, Gown, TrackJacket };
 enum class Extra { None, BoyHat, GirlHat, Veil };
 
 /// One outfit: its two bodies, and what they are made of.
@@ -131,6 +132,7 @@ void SwanBoy(Outfit& outfit) {
     outfit.shoeColor = Color::Hex(0xF2EEEE);
 }
 void SwanGirl(Outfit& outfit) {
+    outfit.sleeves = Outfit::Sleeves::Short;
     outfit.bottom = Outfit::Bottom::KneeShorts;  // Under the tutu.
     outfit.details = 0;
     outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
@@ -225,7 +227,7 @@ const std::vector<MakerBody>& Models() {
          .number = 3,
          .startsFrom = "casual, girl",
          .alter = Smock,
-         .paints = {{"Smock", 15}, {"Hat", 35}},
+         .paints = {{"Smock", 15}, {"Hat", kSmockHatCode}},
          .dyes = {{Top, 0}},
          .pieces = Pieces::Smock,
          .extra = Extra::GirlHat},
@@ -257,7 +259,8 @@ const std::vector<MakerBody>& Models() {
          .number = -1,
          .startsFrom = "gym tracksuit",
          .paints = {{"Jersey", 63}},
-         .dyes = {{Top, 0}, {Bottom, 0}}},
+         .dyes = {{Top, 0}, {Bottom, 0}},
+         .pieces = Pieces::TrackJacket},
     };
     return models;
 }
@@ -280,7 +283,10 @@ std::vector<MaterialPtr> MaterialsOf(const MakerBody& model) {
         const Paint& paint = model.paints[i];
         Material initial{.color = MakerPalette::ColorOf(paint.code), .shading = Material::Shading::Figure};
         if (model.printed && i == 0) initial.texture = MakerOutfitPieces::SmockPrints();
-        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") initial.twoSided = true;
+        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") {
+            initial.twoSided = true;
+            initial.blend = Material::Blend::Transparent;
+        }
         // A plush hood is seen inside through its opening.
         if ((model.pieces == Pieces::Dog || model.pieces == Pieces::Cat) && i == 0) initial.twoSided = true;
         materials.push_back(Materials::Named(fmt::format("CharaMake/{}/{}", name, paint.part), initial));
@@ -435,13 +441,16 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(const MakerBody& mode
                 return pieces;
             };
         case Pieces::Feathers:
-            return [](const People::Figure& f) { return ShoulderCollar(f, {.reach = 0.075f, .points = 9}); };
+            return [](const People::Figure& f) {
+                return TunicSkirt(f).Append(ShoulderCollar(f, {.reach = 0.09f, .points = 9}));
+            };
         case Pieces::Tutu:
             return [](const People::Figure& f) {
                 return Tutu(f).Append(ShoulderCollar(f, {.reach = 0.075f, .points = 9}));
             };
         case Pieces::Gown:
             return [](const People::Figure& f) { return GownSkirt(f).Append(HighNeck(f)).Append(Sash(f)); };
+        case Pieces::TrackJacket: return [](const People::Figure& f) { return TrackJacketFront(f); };
     }
     return {};
 }
@@ -467,7 +476,7 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
     MaterialPtr material;
     switch (model.extra) {
         case Extra::BoyHat:
-            mesh = MakerOutfitPieces::SmockHat(Build::Boy, kNurseryYellow);
+            mesh = MakerOutfitPieces::SmockHat(Build::Boy, MakerPalette::ColorOf(kSmockHatCode));
             place = *Fitting::ClothOptionOn(model.gender, 0, NameOf(model.path)).headAccessory;
             material = Materials::Named("People", {.shading = Material::Shading::Figure});
             break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "content/kits/solids.h"
 
@@ -505,48 +506,94 @@ MeshBuilder GownSkirt(const Figure& figure) {
     return skirt;
 }
 
-MeshBuilder Tutu(const Figure& figure) {
+namespace {
+/// One layer of a tutu or a tunic's skirt from the waist: it lies over the hips, then stands out to `hem`, `width`
+/// times as wide as the hips, where its edge is cut into `points` feathers.
+struct Flare {
+    float hem;
+    float width;
+    float lift;  ///< Metres, for a boy, that it stands off what is under it.
+    int points;
+    float shade;
+};
+MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color) {
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k, hips = j.hip - 0.02f * k;
     const Section atWaist = TrunkAt(figure, waist);
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
-    const auto ring = [&](float y, float halfWidth, float depth, bool scalloped) {
-        const Section section{y, halfWidth, depth, depth, atWaist.forward, 2.2f};
-        std::vector<Vec3> points;
-        for (int i = 0; i < kGownRound; ++i) {
-            Vec3 point = tube.PointAt(section, 2 * kPi * i / kGownRound);
-            if (scalloped && i % 2 == 1) point.y += 0.018f * k;
-            points.push_back(point);
-        }
-        return points;
-    };
     const Outward out = [&](int, int, const Vec3& at) { return Vec3{at.x, 0, at.z - atWaist.forward}; };
     const Outward in = [&](int, int, const Vec3& at) { return Vec3{-at.x, 0, atWaist.forward - at.z}; };
-    MeshBuilder tutu;
-    // Two layers of soft net, the outer one shorter and fuller, each falling to a scalloped hem.
-    struct Layer {
-        float hem, hemWidth, lift, shade;
-    };
-    for (const Layer& layer :
-         {Layer{j.knee + 0.02f * k, 1.7f, 0.006f, 0.92f}, Layer{j.knee + 0.1f * k, 1.8f, 0.012f, 1}}) {
-        const float lift = layer.lift * k;
-        std::vector<std::vector<Vec3>> rings{
-            ring(waist, atWaist.halfWidth + lift, (atWaist.front + atWaist.back) / 2 + lift, false),
-            ring(hips, s.hips * 1.14f + lift, s.hipDepth * 1.2f + lift, false),
-            ring(layer.hem, s.hips * layer.hemWidth, s.hipDepth * layer.hemWidth * 1.1f, true),
+    MeshBuilder skirt;
+    float lowest = waist;
+    for (const Flare& layer : layers) {
+        const int round = layer.points * 2;
+        const auto ring = [&](float y, float halfWidth, float depth, bool feathered) {
+            const Section section{y, halfWidth, depth, depth, atWaist.forward, 2.2f};
+            std::vector<Vec3> points;
+            for (int i = 0; i < round; ++i) {
+                Vec3 point = tube.PointAt(section, 2 * kPi * i / round);
+                // Every other point of the edge is a notch between two feathers, a little way in.
+                if (feathered && i % 2 == 1)
+                    point = Vec3{Lerp(0.0f, point.x, 0.9f), point.y + 0.012f * k, Lerp(atWaist.forward, point.z, 0.9f)};
+                points.push_back(point);
+            }
+            return points;
         };
-        const Color color = figure.outfit.bottomColor.Shaded(layer.shade);
-        tutu.Append(Skin(rings, out).Smooth(70).Paint(color));
-        std::vector<std::vector<Vec3>> inside{rings[1], rings[2]};
+        const float lift = layer.lift * k;
+        // Only the first layer comes up to the waist: the rest start where they stand out, under the top.
+        std::vector<std::vector<Vec3>> rings;
+        if (&layer == &layers.front())
+            rings.push_back(ring(waist, atWaist.halfWidth + lift, (atWaist.front + atWaist.back) / 2 + lift, false));
+        rings.push_back(ring(hips, s.hips * 1.08f + lift, s.hipDepth * 1.12f + lift, false));
+        rings.push_back(ring(layer.hem, s.hips * layer.width, s.hipDepth * layer.width * 1.05f, true));
+        const Color shade = color.Shaded(layer.shade);
+        skirt.Append(Skin(rings, out).Smooth(kCrease).Paint(shade));
+        std::vector<std::vector<Vec3>> inside{rings[rings.size() - 2], rings.back()};
         for (std::vector<Vec3>& row : inside)
             for (Vec3& point : row)
-                point = Vec3{point.x * 0.985f, point.y, atWaist.forward + (point.z - atWaist.forward) * 0.985f};
-        tutu.Append(Skin(inside, in).Smooth(70).Paint(color.Shaded(0.85f)));
+                point =
+                    Vec3{point.x * 0.985f, point.y + 0.002f, atWaist.forward + (point.z - atWaist.forward) * 0.985f};
+        skirt.Append(Skin(inside, in).Smooth(kCrease).Paint(shade.Shaded(0.88f)));
+        lowest = std::min(lowest, layer.hem);
     }
-    const float hem = j.knee + 0.02f * k;
-    tutu.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, hem); });
-    return tutu;
+    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
+    return skirt;
+}
+}  // namespace
+
+MeshBuilder Tutu(const Figure& figure) {
+    // Three stiff layers of net that stand out from the hips, each shorter and wider than the one under it.
+    const float k = figure.scale, hip = figure.joints.hip;
+    return Flared(figure,
+                  {{hip - 0.1f * k, 1.9f, 0.004f, 9, 0.9f},
+                   {hip - 0.075f * k, 2.3f, 0.008f, 10, 0.96f},
+                   {hip - 0.05f * k, 2.65f, 0.012f, 11, 1}},
+                  figure.outfit.bottomColor);
+}
+
+MeshBuilder TunicSkirt(const Figure& figure) {
+    const float k = figure.scale, hip = figure.joints.hip;
+    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 9, 1}}, figure.outfit.trimColor);
+}
+
+MeshBuilder TrackJacketFront(const Figure& figure) {
+    const float k = figure.scale, neck = NeckBase(figure), hem = figure.TopHem() + 0.01f * k;
+    MeshBuilder front;
+    // The zip, then its pull just under the collar, and two stripes down the front either side of it.
+    for (const auto& [from, to, lift, color] : {std::tuple{-0.004f, 0.004f, 0.006f, figure.outfit.trimColor},
+                                                std::tuple{-0.1f, -0.088f, 0.005f, figure.outfit.trimColor},
+                                                std::tuple{0.088f, 0.1f, 0.005f, figure.outfit.trimColor}}) {
+        const auto place = [&](float u, float v) {
+            return OnTrunk(figure, Lerp(from, to, u) * k, Lerp(neck - 0.02f * k, hem, v), lift * k);
+        };
+        front.Append(Sheet(place, 1, 6, kForward, color));
+    }
+    front.Append(Solids::Cuboid({0.012f * k, 0.02f * k, 0.004f * k})
+                     .Move(OnTrunk(figure, 0, neck - 0.045f * k, 0.009f * k))
+                     .Paint(figure.outfit.trimColor.Shaded(0.8f)));
+    front.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
+    return front.Append(HighNeck(figure));
 }
 
 MeshBuilder Sash(const Figure& figure) {

@@ -56,9 +56,15 @@ MeshBuilder PlushBelly(const Figure& figure, float lift);
 /// A gown's skirt in the top's colour, from the waist to the floor: it widens to a bell and moves a little with the
 /// thighs, so that the feet stay under it as the body walks.
 MeshBuilder GownSkirt(const Figure& figure);
-/// A romantic tutu of two layers of net, in the bottom's colour, falling from the waist to the knees and fuller
-/// than a skirt, over the shorts.
+/// A classical tutu of three stiff layers of net, in the bottom's colour, standing out from the hips and cut into
+/// feathers at their edges, over the shorts.
 MeshBuilder Tutu(const Figure& figure);
+/// The skirt of a ballet tunic, in the trim's colour, from the waist to the tops of the thighs, its hem cut into
+/// feathers.
+MeshBuilder TunicSkirt(const Figure& figure);
+/// The front of a track jacket, over a long-sleeved top: a zip in the trim's colour from its stand collar to its hem,
+/// with a stripe down either side.
+MeshBuilder TrackJacketFront(const Figure& figure);
 /// A sash round the waist in the top's colour, a shade deeper, tied in a bow at the back.
 MeshBuilder Sash(const Figure& figure);
 /// A standing collar up the neck, in the top's colour, narrowing to stay within the head.
