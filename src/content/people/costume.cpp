@@ -516,7 +516,8 @@ struct Flare {
     int points;
     float shade;
 };
-MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color) {
+/// A stiff one stays level with the hips; a soft one follows the thighs as a skirt does.
+MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color, bool stiff) {
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k, hips = j.hip - 0.02f * k;
@@ -557,7 +558,10 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
         skirt.Append(Skin(inside, in).Smooth(kCrease).Paint(shade.Shaded(0.88f)));
         lowest = std::min(lowest, layer.hem);
     }
-    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
+    if (stiff)
+        skirt.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
+    else
+        skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
     return skirt;
 }
 }  // namespace
@@ -569,12 +573,12 @@ MeshBuilder Tutu(const Figure& figure) {
                   {{hip - 0.1f * k, 1.9f, 0.004f, 9, 0.9f},
                    {hip - 0.075f * k, 2.3f, 0.008f, 10, 0.96f},
                    {hip - 0.05f * k, 2.65f, 0.012f, 11, 1}},
-                  figure.outfit.bottomColor);
+                  figure.outfit.bottomColor, true);
 }
 
 MeshBuilder TunicSkirt(const Figure& figure) {
     const float k = figure.scale, hip = figure.joints.hip;
-    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 9, 1}}, figure.outfit.trimColor);
+    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 9, 1}}, figure.outfit.trimColor, false);
 }
 
 MeshBuilder TrackJacketFront(const Figure& figure) {
