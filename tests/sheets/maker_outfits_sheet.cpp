@@ -136,10 +136,10 @@ const bool kWhole = [] {
     return true;
 }();
 
-/// Each outfit's heads, close: both faces from the front, the side and the back, with room over them for a hood's
-/// ears.
-constexpr float kCloseZoom = 3, kCloseAbove = 0.1f;
-constexpr Vec2 kCloseCell{0.5f, 0.9f};
+/// Each outfit's heads, close: both faces from the front, the side and the back, head and shoulders, with room over
+/// them for a hood's ears and room between them for a dog's.
+constexpr float kCloseZoom = 3, kCloseAbove = 0.05f;
+constexpr Vec2 kCloseCell{0.62f, 0.68f};
 const bool kClose = [] {
     const std::vector<Fitted> fittings = Fittings();
     for (std::size_t outfit = 0; outfit * 2 < fittings.size(); ++outfit) {

@@ -22,15 +22,16 @@ constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider =
 constexpr float kSkullMiddle = -0.016f;
 
 /// The veil's rows, and its faces across each, round the back of the head from one side to the other.
-constexpr int kVeilRows = 8, kVeilAcross = 8;
-/// In face space: the top of its first row, over the crown; how far its hem falls below the lowest thing it holds;
-/// the upright axis that its rows go round; how near that axis it comes at least, and how far it stands clear of
-/// what it holds.
-constexpr float kVeilTop = 0.245f, kVeilBelow = 0.05f, kVeilAxis = -0.025f, kVeilLeast = 0.06f, kVeilClear = 0.014f;
-/// Degrees either side of the back that its first row and its hem reach round.
-constexpr float kVeilSpreadTop = 125, kVeilSpreadHem = 85;
-/// How much lower its top edge comes at either end than at the middle.
-constexpr float kVeilArc = 0.06f;
+constexpr int kVeilRows = 7, kVeilAcross = 10;
+/// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
+/// that axis it comes at least, and how far it stands clear of what it holds.
+constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.05f, kVeilClear = 0.012f;
+/// Degrees either side of the back that its first row, over the crown, and its hem reach round.
+constexpr float kVeilSpreadTop = 100, kVeilSpreadHem = 80;
+/// How deep its folds are at the hem, in face space; they begin a little below the crown.
+constexpr float kVeilFolds = 0.018f;
+/// Tulle lets a little of what is behind it show.
+constexpr float kVeilSheer = 0.78f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -54,17 +55,15 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
 
 MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     // Rows from over the crown down the back, each an arc round an upright axis a little behind the face's origin;
-    // each point stands clear of whatever it holds near it, so that the veil lies softly over the hair and the
-    // shoulders, and the rows spread further round lower down.
-    const float top = kVeilTop;
-    float lowest = top;
-    for (const Vec3& at : holds) lowest = std::min(lowest, at.y);
-    const float hem = lowest - kVeilBelow;
+    // each point lies on or stands clear of whatever it holds near it, so that the veil sits on the hair and falls
+    // softly over it and the shoulders, and the rows spread further round lower down.
+    float top = kVeilHem;
+    for (const Vec3& at : holds)
+        if (std::abs(at.x) < 0.03f && at.z > kVeilAxis - 0.06f && at.z < kVeilAxis + 0.03f) top = std::max(top, at.y);
     const auto height = [&](int row) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
-        return Lerp(top, hem, std::pow(t, 1.35f));
+        return Lerp(top, kVeilHem, std::pow(t, 1.25f));
     };
-    // Forward over the crown at the top, back behind the ears below it: its front edge curves.
     const auto spread = [&](int row) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         return Radians(Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t)));
@@ -75,7 +74,8 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
         for (int row = 0; row < kVeilRows; ++row) {
             const float gap = (height(std::max(row - 1, 0)) - height(std::min(row + 1, kVeilRows - 1))) / 2;
-            if (std::abs(at.y - height(row)) > gap) continue;
+            // The first row sits on what lies just under it.
+            if (row == 0 ? at.y > top + 0.01f || at.y < top - 0.03f : std::abs(at.y - height(row)) > gap) continue;
             for (int column = 0; column <= kVeilAcross; ++column) {
                 const float a = Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross);
                 if (std::abs(a - angle) < spread(row) * 2.5f / kVeilAcross)
@@ -83,7 +83,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             }
         }
     }
-    // Eased round and down, never nearer than what it holds.
+    // Eased round and down, never nearer than what it holds, and never narrower below than above.
     std::vector<std::vector<float>> reach = least;
     for (int pass = 0; pass < 2; ++pass) {
         const std::vector<std::vector<float>> before = reach;
@@ -99,19 +99,22 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 reach[row][column] = std::max(least[row][column], sum / weight);
             }
     }
+    for (int row = 1; row < kVeilRows; ++row)
+        for (int column = 0; column <= kVeilAcross; ++column)
+            reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
     MeshBuilder veil;
     for (int row = 0; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column) {
-            const float across = static_cast<float>(column) / kVeilAcross;
+            const float t = static_cast<float>(row) / (kVeilRows - 1),
+                        across = static_cast<float>(column) / kVeilAcross;
             const float angle = Lerp(-spread(row), spread(row), across);
-            // The hem falls in soft folds and is longest at the middle of the back.
+            // Soft folds that deepen toward the hem, which is longest at the middle of the back.
+            const float fold = kVeilFolds * std::sqrt(t) * (column % 2 == 0 ? 1.0f : -0.4f);
             float y = height(row);
-            // The top edge arcs over the head, lower at the sides.
-            if (row == 0) y -= kVeilArc * (2 * across - 1) * (2 * across - 1);
-            if (row + 1 == kVeilRows) y += 0.012f * std::cos(angle * 7) + 0.06f * (2 * across - 1) * (2 * across - 1);
-            const float radius = reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1));
+            const float radius = reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
-            veil.AddVertex({at, Normalized(Vec3{at.x, 0.3f, at.z - kVeilAxis})});
+            veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
         }
     for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
@@ -119,7 +122,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             veil.AddTriangle(a, c, b);
             veil.AddTriangle(b, c, d);
         }
-    return veil.Smooth().Paint(color);
+    return veil.Smooth().Paint(Color{color.r, color.g, color.b, kVeilSheer});
 }
 
 TexturePtr SmockPrints() {

@@ -17,9 +17,10 @@ namespace kiramo::MakerOutfitPieces {
 /// touch.
 MeshBuilder SmockHat(People::Build build, const Color& color);
 
-/// A bridal veil in the face space of the girl's face 0, painted `color`: from over the crown it falls softly over the
-/// back of the head, the hair and the shoulders, clear of each of `holds`, points in the same space of every hair and
-/// shoulder that it may lie over, to below the lowest of them. It is seen from both sides.
+/// A bridal veil in the face space of the girl's face 0, painted `color` and a little sheer: it sits on the top of
+/// the hair and falls in soft folds over the back of the head, the hair and the shoulders to the shoulder blades,
+/// clear of each of `holds`, points in the same space of every hair and shoulder that it may lie over. It is seen from
+/// both sides, and its material must let it show through.
 MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds);
 
 /// The smock's prints, one band of the texture each, from the bottom up: plain, gingham and polka dots, in a soft

@@ -17,6 +17,7 @@
 #include "content/people/body.h"
 #include "content/people/costume.h"
 #include "content/people/face.h"
+#include "content/people/fitted_hood.h"
 #include "content/people/hair.h"
 #include "content/people/head.h"
 #include "content/people/motions.h"
@@ -67,7 +68,8 @@ constexpr float kPlush = 0.014f;
 /// How far a veil stands off the shoulders and back, over the gown's neck and sash.
 constexpr float kUnderTheVeil = 0.02f;
 
-constexpr Color kNurseryYellow = Color::Hex(0xF6D23C);
+/// The smock's hat starts in this palette colour: the girl's may be recoloured, the boy's is drawn in it.
+constexpr int kSmockHatCode = 35;
 /// A swan's feathers, a shade cooler than the white they lie on.
 constexpr Color kFeathers = Color::Hex(0xD3DCEB);
 constexpr Color kSnow = Color::Hex(0xF6F7FA), kNavy = Color::Hex(0x34406E), kNurseryShoes = Color::Hex(0xEDEBE6);
@@ -84,7 +86,7 @@ struct Dyeing {
     float loose = 0;
 };
 
-enum class Pieces { None, Smock, Dog, Cat, Feathers, Tutu, Gown };
+enum class Pieces { None, Smock, Dog, Cat, Feathers, Tutu, Gown, TrackJacket };
 enum class Extra { None, BoyHat, GirlHat, Veil };
 
 /// One outfit: its two bodies, and what they are made of.
@@ -130,6 +132,7 @@ void SwanBoy(Outfit& outfit) {
     outfit.shoeColor = Color::Hex(0xF2EEEE);
 }
 void SwanGirl(Outfit& outfit) {
+    outfit.sleeves = Outfit::Sleeves::Short;
     outfit.bottom = Outfit::Bottom::KneeShorts;  // Under the tutu.
     outfit.details = 0;
     outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
@@ -224,7 +227,7 @@ const std::vector<MakerBody>& Models() {
          .number = 3,
          .startsFrom = "casual, girl",
          .alter = Smock,
-         .paints = {{"Smock", 15}, {"Hat", 35}},
+         .paints = {{"Smock", 15}, {"Hat", kSmockHatCode}},
          .dyes = {{Top, 0}},
          .pieces = Pieces::Smock,
          .extra = Extra::GirlHat},
@@ -256,7 +259,8 @@ const std::vector<MakerBody>& Models() {
          .number = -1,
          .startsFrom = "gym tracksuit",
          .paints = {{"Jersey", 63}},
-         .dyes = {{Top, 0}, {Bottom, 0}}},
+         .dyes = {{Top, 0}, {Bottom, 0}},
+         .pieces = Pieces::TrackJacket},
     };
     return models;
 }
@@ -279,7 +283,10 @@ std::vector<MaterialPtr> MaterialsOf(const MakerBody& model) {
         const Paint& paint = model.paints[i];
         Material initial{.color = MakerPalette::ColorOf(paint.code), .shading = Material::Shading::Figure};
         if (model.printed && i == 0) initial.texture = MakerOutfitPieces::SmockPrints();
-        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") initial.twoSided = true;
+        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") {
+            initial.twoSided = true;
+            initial.blend = Material::Blend::Transparent;
+        }
         // A plush hood is seen inside through its opening.
         if ((model.pieces == Pieces::Dog || model.pieces == Pieces::Cat) && i == 0) initial.twoSided = true;
         materials.push_back(Materials::Named(fmt::format("CharaMake/{}/{}", name, paint.part), initial));
@@ -304,10 +311,10 @@ Vec3 HeadBoneOf(const MakerBody& model) {
     return wanted / 2.0f;
 }
 
-/// Every head, with every hair, that the maker may put on the body, of `genders`, as points in the body's space, a few
-/// to each centimetre; the points of each gender's face moved by `shift` of them.
+/// Every head, with every hair unless `facesOnly`, that the maker may put on the body, of `genders`, as points in the
+/// body's space, a few to each centimetre; the points of each gender's face moved by `shift` of them.
 std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> genders,
-                          const std::function<Vec3(int gender, int face)>& shift) {
+                          const std::function<Vec3(int gender, int face)>& shift, bool facesOnly = false) {
     std::vector<Vec3> points;
     std::set<std::array<int, 3>> taken;
     const auto take = [&](const Vec3& at) {
@@ -330,6 +337,7 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
             const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
             const MeshPtr head = People::BuildFaceMesh(build, face, kWhite, kWhite);
             for (const Vertex& vertex : head->vertices) take(ApplyToPoint(toBody, vertex.position));
+            if (facesOnly) continue;
             for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
                 const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
                                     glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
@@ -341,12 +349,40 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
     return points;
 }
 
-/// What a plush suit's hood holds: the heads of either gender.
-const std::vector<Vec3>& HeadsInTheHood(const MakerBody& model) {
-    static std::map<std::string_view, std::vector<Vec3>> held;
-    std::vector<Vec3>& points = held[model.path];
-    if (points.empty()) points = HeadsOn(model, {kBoy, kGirl}, [](int, int) { return Vec3{0}; });
+/// What a plush suit's hood for `gender` is made round: that gender's faces, without their hair.
+const std::vector<Vec3>& HeadsInTheHood(const MakerBody& model, int gender) {
+    static std::map<std::pair<std::string_view, int>, std::vector<Vec3>> held;
+    std::vector<Vec3>& points = held[{model.path, gender}];
+    if (points.empty())
+        points = HeadsOn(
+            model, {gender}, [](int, int) { return Vec3{0}; }, true);
     return points;
+}
+
+/// Where the maker puts the faces of `gender` on the body's head bone.
+std::vector<Vec3> FacesOn(const MakerBody& model, int gender) {
+    std::vector<Vec3> faces;
+    for (int face = 0; face < People::FaceCount(gender == kBoy ? Build::Boy : Build::Girl); ++face)
+        if (const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
+            fit.position)
+            faces.push_back(*fit.position);
+    return faces;
+}
+
+/// The hood for `gender`: where, on the average, the maker puts that gender's faces on the body, against where the
+/// body's own face sits, and at what size.
+People::Costume::HoodFit HoodFitOf(const MakerBody& model, int gender, const People::Figure& figure) {
+    Vec3 offset{0};
+    float scale = 0;
+    int faces = 0;
+    for (int face = 0; face < People::FaceCount(gender == kBoy ? Build::Boy : Build::Girl); ++face) {
+        const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
+        if (!fit.position) continue;
+        offset += HeadBoneOf(model) + *fit.position - Vec3{0, figure.FaceHeight(), figure.joints.face.z};
+        scale += fit.scale.x / figure.joints.headScale;
+        ++faces;
+    }
+    return {offset / static_cast<float>(faces), scale / static_cast<float>(faces)};
 }
 
 People::Outfit OutfitOf(const MakerBody& model) {
@@ -397,19 +433,24 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(const MakerBody& mode
         case Pieces::Dog:
         case Pieces::Cat:
             return [&model](const People::Figure& f) {
+                // The hoods last, the boy's then the girl's: the suit shows one of them at a time.
                 const Animal animal = model.pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
-                return PlushHood(f, animal, HeadsInTheHood(model))
-                    .Append(PlushTail(f, animal, kPlush))
-                    .Append(PlushBelly(f, kPlush));
+                MeshBuilder pieces = PlushTail(f, animal, kPlush).Append(PlushBelly(f, kPlush));
+                for (const int gender : {kBoy, kGirl})
+                    pieces.Append(PlushHood(f, animal, HeadsInTheHood(model, gender), HoodFitOf(model, gender, f)));
+                return pieces;
             };
         case Pieces::Feathers:
-            return [](const People::Figure& f) { return ShoulderCollar(f, {.reach = 0.075f, .points = 9}); };
+            return [](const People::Figure& f) {
+                return TunicSkirt(f).Append(ShoulderCollar(f, {.reach = 0.09f, .points = 9}));
+            };
         case Pieces::Tutu:
             return [](const People::Figure& f) {
                 return Tutu(f).Append(ShoulderCollar(f, {.reach = 0.075f, .points = 9}));
             };
         case Pieces::Gown:
             return [](const People::Figure& f) { return GownSkirt(f).Append(HighNeck(f)).Append(Sash(f)); };
+        case Pieces::TrackJacket: return [](const People::Figure& f) { return TrackJacketFront(f); };
     }
     return {};
 }
@@ -435,7 +476,7 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
     MaterialPtr material;
     switch (model.extra) {
         case Extra::BoyHat:
-            mesh = MakerOutfitPieces::SmockHat(Build::Boy, kNurseryYellow);
+            mesh = MakerOutfitPieces::SmockHat(Build::Boy, MakerPalette::ColorOf(kSmockHatCode));
             place = *Fitting::ClothOptionOn(model.gender, 0, NameOf(model.path)).headAccessory;
             material = Materials::Named("People", {.shading = Material::Shading::Figure});
             break;
@@ -458,6 +499,49 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
     extra.transform.SetLocalScale(scale);
     extra.Add<Model>(mesh.Build(), material);
     return extra;
+}
+
+/// Has a plush suit show the hood that fits whoever wears it, and tuck in whatever of their hair it cannot hold.
+void FitHoods(SceneObject& body, const MakerBody& model) {
+    using People::Costume::HoodShell;
+    if (model.pieces != Pieces::Dog && model.pieces != Pieces::Cat) return;
+    const People::Figure figure(BuildOf(model), OutfitOf(model), {});
+    using People::Costume::Animal;
+    const Animal animal = model.pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
+    SkinnedModel& suit = *body.FindChild("Mesh")->Get<SkinnedModel>();
+    const MeshPtr both = suit.GetMesh();
+    // The two hoods' vertices, from the end of the mesh back.
+    std::array<std::uint32_t, 2> counts{};
+    for (const int gender : {kBoy, kGirl})
+        counts.at(gender) = static_cast<std::uint32_t>(
+            People::Costume::PlushHood(figure, animal, HeadsInTheHood(model, gender), HoodFitOf(model, gender, figure))
+                .Build()
+                ->vertices.size());
+    const auto total = static_cast<std::uint32_t>(both->vertices.size());
+    if (total < counts[0] + counts[1]) throw std::logic_error("a plush suit's mesh lacks its hoods");
+    const std::array<std::uint32_t, 2> firsts{total - counts[1] - counts[0], total - counts[1]};
+    static std::map<std::pair<std::string_view, int>, std::shared_ptr<const HoodShell>> shells;
+    const Vec3 headBone = HeadBoneOf(model);
+    People::FittedHood& hood = body.Add<People::FittedHood>();
+    hood.headBone = body.Get<Skeleton>()->Find(Bone::Head);
+    hood.suit = suit;
+    for (const int gender : {kBoy, kGirl}) {
+        std::shared_ptr<const HoodShell>& shell = shells[{model.path, gender}];
+        if (!shell) {
+            HoodShell inHead =
+                People::Costume::ShellOfHood(figure, HeadsInTheHood(model, gender), HoodFitOf(model, gender, figure));
+            for (Vec3& point : inHead.points) point -= headBone;
+            inHead.middle -= headBone;
+            inHead.brow -= headBone;
+            shell = std::make_shared<const HoodShell>(std::move(inHead));
+        }
+        const int other = 1 - gender;
+        hood.fits.push_back({.faces = FacesOn(model, gender),
+                             .suit = People::LeavingOut(*both, firsts.at(other), counts.at(other)),
+                             .shell = shell});
+    }
+    // Until a head is worn, the boy's.
+    suit.SetMesh(hood.fits.front().suit);
 }
 
 void AddColorInfo(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials,
@@ -496,6 +580,7 @@ void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
     look.pieces = PiecesOf(model);
     People::FurnishMadeBody(body, look);
     FitHead(body, model);
+    FitHoods(body, model);
     const Ref<SceneObject> extra = AddExtra(body, model, materials);
     body.Add<AnimationPlayer>(People::HumanMotions());
     AddColorInfo(body, model, materials, extra);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "content/kits/solids.h"
 
@@ -79,21 +80,24 @@ Outward AwayFromTheAxis(const Figure& figure) {
 
 // In the hood's space: the face space of the build's own face (see head.h), scaled by its head.
 
-/// The middle that the shell is made round, between a boy's head and a girl's, which sits higher in his suit.
-constexpr Vec3 kHoodMiddle{0, 0.085f, -0.025f};
-/// The least the shell reaches from its middle each way: full and round even over short hair.
-constexpr Vec3 kHoodLeast{0.14f, 0.17f, 0.16f};
+/// The middle that the shell is made round.
+constexpr Vec3 kHoodMiddle{0, 0.065f, -0.015f};
+/// The least the shell reaches from its middle each way: snug over a short crop.
+constexpr Vec3 kHoodLeast{0.118f, 0.135f, 0.13f};
 constexpr float kHoodThickness = 0.012f;
-/// How far the shell stands clear of what it holds.
-constexpr float kHoodClearance = 0.02f;
-/// The opening's edge: at the top over the fringe of the higher face, at the bottom under the lower chin, and at the
-/// sides back by the ears, so that the face shows in profile.
-constexpr Vec3 kOpeningTop{0, 0.285f, 0.145f}, kOpeningSide{0.155f, 0.07f, -0.012f}, kOpeningBottom{0, -0.125f, 0.06f};
+/// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
+/// stands out further is tucked in while it is worn (HoodedHair).
+constexpr float kHoodClearance = 0.026f;
+/// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides back by the ears,
+/// so that the face shows in profile.
+constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, -0.025f}, kOpeningBottom{0, -0.1f, 0.07f};
 constexpr int kHoodRound = 14;
+/// How far down over the suit's neckline the hood comes, in metres for a boy.
+constexpr float kHoodOverTheNeckline = 0.012f;
 /// The shell's rings, by how far each lies round from the opening's edge (0) to the back (1), where a point ends it.
 constexpr float kHoodRings[] = {0, 0.12f, 0.3f, 0.55f, 0.8f};
 /// How far round from a point of the shell what it holds makes it stand out, in radians.
-constexpr float kHoodReach = 0.4f;
+constexpr float kHoodReach = 0.34f;
 /// The suit's neck inside the hood, in the wearer's skin, which shows under a chin that sits higher than the boy's.
 constexpr float kNeckBottom = -0.13f, kNeckTop = 0.03f, kNeckRadius = 0.042f, kNeckForward = -0.011f;
 
@@ -118,10 +122,8 @@ Vec3 EdgeAt(float round) {
 Vec3 OpeningEdge(float round) {
     return Normalized(EdgeAt(round) - kHoodMiddle);
 }
-/// Whether a point of what the hood holds shows out of its opening: looking out of it from the middle, or hanging
-/// down in front below it, as the locks beside a face do.
+/// Whether a point of what the hood holds looks out of its opening, seen from the middle.
 bool OutOfTheOpening(const Vec3& at) {
-    if (at.z > kOpeningSide.z + 0.04f && at.y < kOpeningSide.y) return true;
     const Vec3 unit = Normalized(at - kHoodMiddle);
     if (unit.z <= 0) return false;
     // Seen from the middle on a plane in front, the edge is a loop round the opening.
@@ -142,40 +144,41 @@ float LeastReach(const Vec3& unit) {
     return 1 / glm::length(unit / kHoodLeast);
 }
 
-/// The hood's shell round what it holds, in the hood's space, rolled in at the opening's edge. Returns
-/// too how far it reaches from its middle at each point of its outside, ring by ring from the edge.
-struct ShellColors {
-    Color rim, outside;
-};
-MeshBuilder Shell(const std::vector<Vec3>& holds, const ShellColors& colors, std::vector<std::vector<float>>& reach) {
+/// The direction from the middle of each point of the shell's outside, ring by ring from the edge.
+std::vector<std::vector<Vec3>> ShellDirections() {
     const Vec3 back{0, 0, -1};
-    const std::size_t rings = std::size(kHoodRings);
-    std::vector<std::vector<Vec3>> directions(rings);
-    for (std::size_t r = 0; r < rings; ++r)
+    std::vector<std::vector<Vec3>> directions(std::size(kHoodRings));
+    for (std::size_t r = 0; r < directions.size(); ++r)
         for (int i = 0; i < kHoodRound; ++i)
             directions[r].push_back(
                 Normalized(RoundToward(OpeningEdge(2 * kPi * i / kHoodRound), back, kHoodRings[r])));
-    // Each point stands clear of all that it holds near it, then the shell is eased round between.
+    return directions;
+}
+
+/// How far the shell reaches from its middle at each point of its outside, ring by ring from the edge: clear of each
+/// of the heads `holds` near it, then eased round between.
+std::vector<std::vector<float>> ShellReach(const std::vector<Vec3>& holds) {
+    const std::vector<std::vector<Vec3>> directions = ShellDirections();
+    const std::size_t rings = directions.size();
     std::vector<std::vector<float>> least(rings, std::vector<float>(kHoodRound));
     for (std::size_t r = 0; r < rings; ++r)
         for (std::size_t i = 0; i < kHoodRound; ++i) least[r][i] = LeastReach(directions[r][i]);
-    // The edge lies where it is drawn, so that the opening frames the face, unless something held lies just beyond
-    // it; behind it the shell swells.
+    // The edge lies where it is drawn, so that the opening frames the face, unless a head lies just beyond it.
     for (std::size_t i = 0; i < kHoodRound; ++i)
         least[0][i] = glm::length(EdgeAt(2 * kPi * i / kHoodRound) - kHoodMiddle);
     const float nearby = std::cos(kHoodReach), nearEdge = std::cos(kHoodReach * 0.6f);
     for (const Vec3& at : holds) {
         if (OutOfTheOpening(at)) continue;
         const Vec3 offset = at - kHoodMiddle;
-        const float distance = glm::length(offset) + kHoodClearance + kHoodThickness;
+        const float distance = glm::length(offset) + kHoodClearance;
         const Vec3 unit = offset / glm::length(offset);
         for (std::size_t r = 0; r < rings; ++r)
             for (std::size_t i = 0; i < kHoodRound; ++i)
                 if (glm::dot(unit, directions[r][i]) > (r == 0 ? nearEdge : nearby))
                     least[r][i] = std::max(least[r][i], distance);
     }
-    reach = least;
-    for (int pass = 0; pass < 3; ++pass) {
+    std::vector<std::vector<float>> reach = least;
+    for (int pass = 0; pass < 2; ++pass) {
         const std::vector<std::vector<float>> before = reach;
         for (std::size_t r = 0; r < rings; ++r)
             for (std::size_t i = 0; i < kHoodRound; ++i) {
@@ -189,10 +192,17 @@ MeshBuilder Shell(const std::vector<Vec3>& holds, const ShellColors& colors, std
                 reach[r][i] = r == 0 ? least[r][i] : std::max(least[r][i], sum / weight);
             }
     }
+    return reach;
+}
+
+/// The hood's shell, in the hood's space, rolled in at the opening's edge: the rim, then the outside. Its inside is
+/// its outside's far side.
+MeshBuilder Shell(const std::vector<std::vector<float>>& reach, const Color& rimColor, const Color& outsideColor) {
+    const Vec3 back{0, 0, -1};
+    const std::vector<std::vector<Vec3>> directions = ShellDirections();
+    const std::size_t rings = directions.size();
     float pole = LeastReach(back);
     for (std::size_t i = 0; i < kHoodRound; ++i) pole = std::max(pole, reach[rings - 1][i]);
-
-    // The rim, rolled in round the opening, then the outside to the back. The inside is the outside's far side.
     std::vector<std::vector<Vec3>> points;
     std::vector<Vec3>& rim = points.emplace_back();
     for (std::size_t i = 0; i < kHoodRound; ++i) {
@@ -210,42 +220,41 @@ MeshBuilder Shell(const std::vector<Vec3>& holds, const ShellColors& colors, std
         return points[1][i] + points[0][i] - 2.0f * kHoodMiddle - (points[2][i] - points[1][i]);
     };
     const Outward out = [&](int, int, const Vec3& at) { return at - kHoodMiddle; };
-    MeshBuilder shell = Skin({points[0], points[1]}, rolled).Smooth(kCrease).Paint(colors.rim);
-    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kCrease).Paint(colors.outside));
+    MeshBuilder shell = Skin({points[0], points[1]}, rolled).Smooth(kCrease).Paint(rimColor);
+    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kCrease).Paint(outsideColor));
     return shell;
 }
 
 /// The outside of the shell toward `unit` from its middle, from the reach of its nearest point.
 Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
-    const Vec3 back{0, 0, -1};
+    const std::vector<std::vector<Vec3>> directions = ShellDirections();
     float best = -2, distance = LeastReach(unit);
-    for (std::size_t r = 0; r < std::size(kHoodRings); ++r)
-        for (std::size_t i = 0; i < kHoodRound; ++i) {
-            const Vec3 direction = Normalized(RoundToward(OpeningEdge(2 * kPi * i / kHoodRound), back, kHoodRings[r]));
-            if (glm::dot(direction, unit) > best) {
-                best = glm::dot(direction, unit);
+    for (std::size_t r = 0; r < directions.size(); ++r)
+        for (std::size_t i = 0; i < kHoodRound; ++i)
+            if (glm::dot(directions[r][i], unit) > best) {
+                best = glm::dot(directions[r][i], unit);
                 distance = reach[r][i];
             }
-        }
     return kHoodMiddle + unit * distance;
 }
 
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
-    // A long soft flap that hangs from high on the side of the hood, lying along it, broadest near its rounded tip,
-    // which swings out a little.
-    constexpr int kAlong = 4;
-    const Vec3 root = Normalized(Vec3{side * 0.55f, 0.8f, -0.05f}), tip = Normalized(Vec3{side, -0.3f, -0.02f});
+    // A long soft ear that hangs from high on the side of the hood, rounded and a little cupped, broadest near its
+    // tip, which swings out from the hood.
+    constexpr int kAlong = 4, kAround = 4;
+    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.12f}), tip = Normalized(Vec3{side, -0.2f, -0.1f});
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
-        const Vec3 unit = Normalized(RoundToward(root, tip, t));
-        const Vec3 next = Normalized(RoundToward(root, tip, t + 0.05f));
-        const Vec3 at = OnShell(unit, reach) + unit * (0.03f * t * t - 0.008f);
-        Vec3 along = OnShell(next, reach) + next * 0.01f - at;
+        const Vec3 unit = Normalized(RoundToward(root, tip, t * 1.05f));
+        const Vec3 next = Normalized(RoundToward(root, tip, t * 1.05f + 0.05f));
+        const Vec3 at = OnShell(unit, reach) + unit * (0.006f + 0.035f * t * t);
+        Vec3 along = OnShell(next, reach) + next * (0.006f + 0.035f * (t + 0.05f) * (t + 0.05f)) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        const float width = step == kAlong ? 0.02f : 0.035f + 0.03f * std::sin(kPi * 0.85f * t);
-        rings.push_back(Solids::Ring(at, Vec2{width, 0.022f}, 4, glm::quat_cast(glm::mat3(across, along, unit))));
+        const float width = step == kAlong ? 0.018f : 0.03f + 0.024f * std::sin(kPi * 0.8f * t);
+        const float thick = step == kAlong ? 0.01f : 0.016f;
+        rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
 }
@@ -263,7 +272,7 @@ void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside
 MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur, const Color& inside) {
     // A pointed ear on the top of the hood, with its paler inside facing forward, its foot sunk into the shell.
     const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
-    const Vec3 apex = foot + Vec3{side * 0.03f, 0.13f, -0.01f};
+    const Vec3 apex = foot + Vec3{side * 0.03f, 0.12f, -0.01f};
     const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
                frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
     const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
@@ -287,64 +296,44 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Capped, kCrease);
 }
 
-/// A dog's black nose and button eyes over the opening, as a plush hood wears its animal's face.
-MeshBuilder DogFace(const std::vector<std::vector<float>>& reach) {
+/// A dog's face over the opening, as a plush hood wears its animal's: a short muzzle in the paler colour standing
+/// out over the brow, its black nose at the tip, and round button eyes above.
+MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
     constexpr Color kBead = Color::Hex(0x2A2326);
     MeshBuilder face;
-    const Vec3 nose = OnShell(Normalized(Vec3{0, 0.75f, 0.66f}), reach);
-    face.Append(Solids::Sphere(1, 4, 2).Scale({0.03f, 0.021f, 0.022f}).Move(nose).Paint(kBead));
-    // The eyes are small enough to be drawn in few faces.
+    const Vec3 brow = OnShell(Normalized(kOpeningTop + Vec3{0, 0.012f, 0} - kHoodMiddle), reach);
+    const Vec3 snout = brow + Vec3{0, 0.004f, 0.012f};
+    face.Append(Solids::Sphere(1, 6, 3).Scale({0.05f, 0.028f, 0.036f}).Move(snout).Paint(muzzle));
+    face.Append(
+        Solids::Sphere(1, 5, 3).Scale({0.02f, 0.014f, 0.014f}).Move(snout + Vec3{0, 0.012f, 0.03f}).Paint(kBead));
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 eye = OnShell(Normalized(Vec3{0.3f * side, 1, 0.5f}), reach);
-        face.Append(Solids::Sphere(1, 3, 2).Scale(Vec3{0.014f}).Move(eye).Paint(kBead));
+        const Vec3 eye = OnShell(Normalized(Vec3{0.42f * side, 1.25f, 0.5f}), reach);
+        face.Append(Solids::Sphere(1, 5, 3).Scale(Vec3{0.013f}).Move(eye).Paint(kBead));
     }
     return face;
 }
 
-/// Rows of the drape down the back, from its top to its hem.
-constexpr int kDrapeRows = 5, kDrapeAcross = 4;
-
-/// The back of a plush hood, falling from under it down the back over whatever of `holds` lies behind the body
-/// below the shoulders, clear of it; on the trunk's bones.
-MeshBuilder HoodDrape(const Figure& figure, const std::vector<Vec3>& holds) {
-    const float k = figure.scale, neck = NeckBase(figure), clear = kHoodClearance * k;
-    float lowest = neck - 0.1f * k;
-    for (const Vec3& at : holds)
-        if (at.y < neck && at.z < TrunkAt(figure, at.y).forward) lowest = std::min(lowest, at.y);
-    const float top = neck + 0.03f * k, bottom = lowest - 0.07f * k;
-    const int round = 4 * kDrapeAcross + 2;
-    std::vector<std::vector<Vec3>> rows;
-    for (int row = 0; row < kDrapeRows; ++row) {
-        const float y = Lerp(top, bottom, static_cast<float>(row) / (kDrapeRows - 1));
-        const Section section = TrunkAt(figure, y);
-        // As far off the back as it takes to cover, with room to spare, what lies behind the body near this height.
-        const auto covers = [&](float out, const Vec3& at) {
-            const float n = section.squareness;
-            return std::pow(std::abs(at.x) / (section.halfWidth + out), n) +
-                       std::pow(std::max(0.0f, section.forward - at.z) / (section.back + out), n) <=
-                   1;
-        };
-        float out = 0.012f * k;
-        for (const Vec3& at : holds) {
-            if (std::abs(at.y - y) > 0.06f * k || at.y > neck || at.z > section.forward) continue;
-            while (!covers(out - clear, at)) out += 0.004f * k;
-        }
-        std::vector<Vec3> ring = RoundTrunk(figure, y, out, round);
-        std::vector<Vec3>& points = rows.emplace_back();
-        for (int i = -kDrapeAcross; i <= kDrapeAcross; ++i) {
-            Vec3 point = ring[static_cast<std::size_t>((i + round) % round)];
-            // The hem is rounded, longest at the middle of the back.
-            if (row == kDrapeRows - 1) {
-                const float across = static_cast<float>(i) / kDrapeAcross;
-                point.y += 0.06f * k * across * across;
-            }
-            points.push_back(point);
-        }
-    }
-    MeshBuilder drape = Skin(rows, AwayFromTheAxis(figure), true).Smooth(70);
-    drape.Paint(figure.outfit.topColor);
-    drape.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
-    return drape;
+/// The hood's shell round `heads`, points in the body's space, in the hood's space: the figure's own face space
+/// scaled by its head.
+struct HoodFrame {
+    Vec3 face;
+    float scale;
+    Vec3 ToHood(const Vec3& inBody) const { return (inBody - face) / scale; }
+    Vec3 ToBody(const Vec3& inHood) const { return inHood * scale + face; }
+};
+HoodFrame FrameOf(const Figure& figure, const HoodFit& fit) {
+    return {Vec3{0, figure.FaceHeight(), figure.joints.face.z} + fit.offset, figure.joints.headScale * fit.scale};
+}
+std::vector<std::vector<float>> ReachRound(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit) {
+    const HoodFrame frame = FrameOf(figure, fit);
+    const float neck = NeckBase(figure);
+    std::vector<Vec3> held;
+    for (const Vec3& at : heads)
+        if (at.y > neck) held.push_back(frame.ToHood(at));
+    // It comes down all round to the suit's neckline, whatever the height of the head in it.
+    for (const Vec3& at : RoundTrunk(figure, neck - kHoodOverTheNeckline * figure.scale, 0, 16))
+        held.push_back(frame.ToHood(at));
+    return ShellReach(held);
 }
 
 // --- The gown -----------------------------------------------------------------------------------------------------
@@ -412,35 +401,39 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
     return built;
 }
 
-MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& holds) {
+MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& heads, const HoodFit& fit) {
     const Color& fur = figure.outfit.topColor;
     const Color& lining = figure.outfit.trimColor;
-    const float scale = figure.joints.headScale, k = figure.scale, neck = NeckBase(figure);
-    const Vec3 face{0, figure.FaceHeight(), figure.joints.face.z};
-    // What it holds above the shoulders, in its own space, and the shoulders that it rests on all round; the drape
-    // holds what falls below.
-    std::vector<Vec3> held;
-    for (const Vec3& at : holds)
-        if (at.y > neck) held.push_back((at - face) / scale);
-    for (const Vec3& at : RoundTrunk(figure, neck - 0.035f * k, 0, 16)) held.push_back((at - face) / scale);
-    std::vector<std::vector<float>> reach;
+    const HoodFrame frame = FrameOf(figure, fit);
+    const std::vector<std::vector<float>> reach = ReachRound(figure, heads, fit);
     // The rolled edge round the opening is the trim's.
-    MeshBuilder hood = Shell(held, {lining, fur}, reach);
+    MeshBuilder hood = Shell(reach, lining, fur);
     for (const float side : {-1.0f, 1.0f})
         hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.62f))
                                           : CatEar(side, reach, fur, lining));
-    if (animal == Animal::Dog) hood.Append(DogFace(reach));
+    if (animal == Animal::Dog) hood.Append(DogFace(reach, lining));
     hood.Append(SuitNeck().Paint(figure.skin));
-    hood.Scale(Vec3{scale}).Move(face);
+    hood.Scale(Vec3{frame.scale}).Move(frame.face);
     hood.Bind([&](const Vec3& at) {
-        const float head = Ease(-0.125f, -0.07f, (at.y - face.y) / scale);
+        const float head = Ease(-0.1f, -0.045f, frame.ToHood(at).y);
         Shares shares = TrunkShares(figure, at);
         for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - head;
         shares.push_back({BoneIndex(Bone::Head), head});
         return shares;
     });
-    hood.Append(HoodDrape(figure, holds));
     return hood;
+}
+
+HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit) {
+    const HoodFrame frame = FrameOf(figure, fit);
+    const MeshPtr shell =
+        Shell(ReachRound(figure, heads, fit), kWhite, kWhite).Scale(Vec3{frame.scale}).Move(frame.face).Build();
+    HoodShell built{.points = {},
+                    .triangles = shell->indices,
+                    .middle = frame.ToBody(kHoodMiddle),
+                    .brow = frame.ToBody(kOpeningTop)};
+    for (const Vertex& vertex : shell->vertices) built.points.push_back(vertex.position);
+    return built;
 }
 
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
@@ -513,48 +506,98 @@ MeshBuilder GownSkirt(const Figure& figure) {
     return skirt;
 }
 
-MeshBuilder Tutu(const Figure& figure) {
+namespace {
+/// One layer of a tutu or a tunic's skirt from the waist: it lies over the hips, then stands out to `hem`, `width`
+/// times as wide as the hips, where its edge is cut into `points` feathers.
+struct Flare {
+    float hem;
+    float width;
+    float lift;  ///< Metres, for a boy, that it stands off what is under it.
+    int points;
+    float shade;
+};
+/// A stiff one stays level with the hips; a soft one follows the thighs as a skirt does.
+MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color, bool stiff) {
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k, hips = j.hip - 0.02f * k;
     const Section atWaist = TrunkAt(figure, waist);
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
-    const auto ring = [&](float y, float halfWidth, float depth, bool scalloped) {
-        const Section section{y, halfWidth, depth, depth, atWaist.forward, 2.2f};
-        std::vector<Vec3> points;
-        for (int i = 0; i < kGownRound; ++i) {
-            Vec3 point = tube.PointAt(section, 2 * kPi * i / kGownRound);
-            if (scalloped && i % 2 == 1) point.y += 0.018f * k;
-            points.push_back(point);
-        }
-        return points;
-    };
     const Outward out = [&](int, int, const Vec3& at) { return Vec3{at.x, 0, at.z - atWaist.forward}; };
     const Outward in = [&](int, int, const Vec3& at) { return Vec3{-at.x, 0, atWaist.forward - at.z}; };
-    MeshBuilder tutu;
-    // Two layers of soft net, the outer one shorter and fuller, each falling to a scalloped hem.
-    struct Layer {
-        float hem, hemWidth, lift, shade;
-    };
-    for (const Layer& layer :
-         {Layer{j.knee + 0.02f * k, 1.7f, 0.006f, 0.92f}, Layer{j.knee + 0.1f * k, 1.8f, 0.012f, 1}}) {
-        const float lift = layer.lift * k;
-        std::vector<std::vector<Vec3>> rings{
-            ring(waist, atWaist.halfWidth + lift, (atWaist.front + atWaist.back) / 2 + lift, false),
-            ring(hips, s.hips * 1.14f + lift, s.hipDepth * 1.2f + lift, false),
-            ring(layer.hem, s.hips * layer.hemWidth, s.hipDepth * layer.hemWidth * 1.1f, true),
+    MeshBuilder skirt;
+    float lowest = waist;
+    for (const Flare& layer : layers) {
+        const int round = layer.points * 2;
+        const auto ring = [&](float y, float halfWidth, float depth, bool feathered) {
+            const Section section{y, halfWidth, depth, depth, atWaist.forward, 2.2f};
+            std::vector<Vec3> points;
+            for (int i = 0; i < round; ++i) {
+                Vec3 point = tube.PointAt(section, 2 * kPi * i / round);
+                // Every other point of the edge is a notch between two feathers, a little way in.
+                if (feathered && i % 2 == 1)
+                    point = Vec3{Lerp(0.0f, point.x, 0.9f), point.y + 0.012f * k, Lerp(atWaist.forward, point.z, 0.9f)};
+                points.push_back(point);
+            }
+            return points;
         };
-        const Color color = figure.outfit.bottomColor.Shaded(layer.shade);
-        tutu.Append(Skin(rings, out).Smooth(70).Paint(color));
-        std::vector<std::vector<Vec3>> inside{rings[1], rings[2]};
+        const float lift = layer.lift * k;
+        // Only the first layer comes up to the waist: the rest start where they stand out, under the top.
+        std::vector<std::vector<Vec3>> rings;
+        if (&layer == &layers.front())
+            rings.push_back(ring(waist, atWaist.halfWidth + lift, (atWaist.front + atWaist.back) / 2 + lift, false));
+        rings.push_back(ring(hips, s.hips * 1.08f + lift, s.hipDepth * 1.12f + lift, false));
+        rings.push_back(ring(layer.hem, s.hips * layer.width, s.hipDepth * layer.width * 1.05f, true));
+        const Color shade = color.Shaded(layer.shade);
+        skirt.Append(Skin(rings, out).Smooth(kCrease).Paint(shade));
+        std::vector<std::vector<Vec3>> inside{rings[rings.size() - 2], rings.back()};
         for (std::vector<Vec3>& row : inside)
             for (Vec3& point : row)
-                point = Vec3{point.x * 0.985f, point.y, atWaist.forward + (point.z - atWaist.forward) * 0.985f};
-        tutu.Append(Skin(inside, in).Smooth(70).Paint(color.Shaded(0.85f)));
+                point =
+                    Vec3{point.x * 0.985f, point.y + 0.002f, atWaist.forward + (point.z - atWaist.forward) * 0.985f};
+        skirt.Append(Skin(inside, in).Smooth(kCrease).Paint(shade.Shaded(0.88f)));
+        lowest = std::min(lowest, layer.hem);
     }
-    const float hem = j.knee + 0.02f * k;
-    tutu.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, hem); });
-    return tutu;
+    if (stiff)
+        skirt.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
+    else
+        skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
+    return skirt;
+}
+}  // namespace
+
+MeshBuilder Tutu(const Figure& figure) {
+    // Three stiff layers of net that stand out from the hips, each shorter and wider than the one under it.
+    const float k = figure.scale, hip = figure.joints.hip;
+    return Flared(figure,
+                  {{hip - 0.1f * k, 1.9f, 0.004f, 9, 0.9f},
+                   {hip - 0.075f * k, 2.3f, 0.008f, 10, 0.96f},
+                   {hip - 0.05f * k, 2.65f, 0.012f, 11, 1}},
+                  figure.outfit.bottomColor, true);
+}
+
+MeshBuilder TunicSkirt(const Figure& figure) {
+    const float k = figure.scale, hip = figure.joints.hip;
+    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 9, 1}}, figure.outfit.trimColor, false);
+}
+
+MeshBuilder TrackJacketFront(const Figure& figure) {
+    const float k = figure.scale, neck = NeckBase(figure), hem = figure.TopHem() + 0.01f * k;
+    MeshBuilder front;
+    // The zip, then its pull just under the collar, and two stripes down the front either side of it.
+    for (const auto& [from, to, lift, color] : {std::tuple{-0.004f, 0.004f, 0.006f, figure.outfit.trimColor},
+                                                std::tuple{-0.1f, -0.088f, 0.005f, figure.outfit.trimColor},
+                                                std::tuple{0.088f, 0.1f, 0.005f, figure.outfit.trimColor}}) {
+        const auto place = [&](float u, float v) {
+            return OnTrunk(figure, Lerp(from, to, u) * k, Lerp(neck - 0.02f * k, hem, v), lift * k);
+        };
+        front.Append(Sheet(place, 1, 6, kForward, color));
+    }
+    front.Append(Solids::Cuboid({0.012f * k, 0.02f * k, 0.004f * k})
+                     .Move(OnTrunk(figure, 0, neck - 0.045f * k, 0.009f * k))
+                     .Paint(figure.outfit.trimColor.Shaded(0.8f)));
+    front.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
+    return front.Append(HighNeck(figure));
 }
 
 MeshBuilder Sash(const Figure& figure) {

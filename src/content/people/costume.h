@@ -24,14 +24,30 @@ struct Collar {
 MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar);
 
 enum class Animal { Dog, Cat };
-/// The hood of a plush suit, on the head bone, with its back falling as a drape down the back on the trunk: a full,
-/// round shell with the face looking out of an opening in front, rolled in at its edge in the trim's colour, and the
-/// animal's ears, in the top's colour; a dog's hood has floppy ears and its nose over the opening. `holds` are
-/// points, in the body's space, of every head and hair that may be worn in it: the shell and the drape are made round
-/// them, clear of all but what looks out of the opening or hangs down in front from it. The opening reaches back by
-/// the ears, so that a face shows in profile, and from over the highest fringe to under the lowest chin. Its inside
-/// is its outside's far side, so the top's material must draw both sides.
-MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& holds);
+/// The hood of a plush suit, on the head bone: a snug, round shell with the face looking out of an opening in front,
+/// rolled in at its edge in the trim's colour, resting on the shoulders, and the animal's ears in the top's colour; a
+/// dog's hood wears its muzzle, nose and eyes over the brow. `heads` are points, in the body's space, of every face
+/// that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair stands out
+/// further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face shows in
+/// profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's material
+/// must draw both sides.
+///
+/// A hood is fitted to one wearer's head: `fit` moves it from where the figure's own face sits to where the wearer's
+/// sits on the suit, and scales it as the wearer's head is scaled.
+struct HoodFit {
+    Vec3 offset{0};
+    float scale = 1;
+};
+MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec3>& heads, const HoodFit& fit = {});
+/// The shell of the hood that PlushHood makes for the same figure and heads, in the body's space at rest: triangles
+/// round a middle from which each point of it lies in a direction of its own, and the top of its opening.
+struct HoodShell {
+    std::vector<Vec3> points;
+    std::vector<std::uint32_t> triangles;
+    Vec3 middle;
+    Vec3 brow;
+};
+HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit = {});
 /// The animal's tail, from the seat: a dog's cocked up over its back, a cat's long and curled up at the tip.
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift);
 /// The paler front of a plush suit, from the waist to the chest, in the trim colour.
@@ -40,9 +56,15 @@ MeshBuilder PlushBelly(const Figure& figure, float lift);
 /// A gown's skirt in the top's colour, from the waist to the floor: it widens to a bell and moves a little with the
 /// thighs, so that the feet stay under it as the body walks.
 MeshBuilder GownSkirt(const Figure& figure);
-/// A romantic tutu of two layers of net, in the bottom's colour, falling from the waist to the knees and fuller
-/// than a skirt, over the shorts.
+/// A classical tutu of three stiff layers of net, in the bottom's colour, standing out from the hips and cut into
+/// feathers at their edges, over the shorts.
 MeshBuilder Tutu(const Figure& figure);
+/// The skirt of a ballet tunic, in the trim's colour, from the waist to the tops of the thighs, its hem cut into
+/// feathers.
+MeshBuilder TunicSkirt(const Figure& figure);
+/// The front of a track jacket, over a long-sleeved top: a zip in the trim's colour from its stand collar to its hem,
+/// with a stripe down either side.
+MeshBuilder TrackJacketFront(const Figure& figure);
 /// A sash round the waist in the top's colour, a shade deeper, tied in a bow at the back.
 MeshBuilder Sash(const Figure& figure);
 /// A standing collar up the neck, in the top's colour, narrowing to stay within the head.

@@ -238,9 +238,20 @@ constexpr std::string_view kSuits[] = {"CharaMakeBoy/costume_dog(Make", "CharaMa
 /// A hair's breadth, by which a ray starts off the middle, so that it runs along no edge of the mesh.
 const Vec3 kOffTheMiddle{3e-4f, 2e-4f, 1e-4f};
 
+/// A made head on a suit, placed as the maker places it for `face`, with hair that sways, as the maker's does.
+SceneObject& PutOnHead(SceneObject& body, int gender, int face, int hair) {
+    const Build build = gender == 0 ? Build::Boy : Build::Girl;
+    const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, 4, body.name, {});
+    SceneObject& head = People::BuildHead(BoneOf(body, Bone::Head).Object(),
+                                          {.build = build, .face = face, .hair = hair, .playable = true});
+    head.transform.SetLocalPosition(*fit.position);
+    head.transform.SetLocalScale(fit.scale);
+    return head;
+}
+
 TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
     // Straight ahead of the eyes of every face, the boy's and the girl's, as the maker stands the suit and as the town
-    // does, nothing of the suit is in the way; straight behind, the hood is.
+    // does, nothing of the suit is in the way; straight behind, the hood fitted to that face is.
     for (const std::string_view path : kSuits) {
         for (const bool forPlay : {false, true})
             for (const int gender : {0, 1})
@@ -249,6 +260,8 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
                     SCOPED_TRACE(fmt::format("{}, gender {}, face {}", name, gender, face));
                     SceneObject& body = Templates::Spawn(name);
                     if (!forPlay && gender == 1) body.transform.SetLocalScale(Vec3{0.87f});
+                    PutOnHead(body, gender, face, 0);
+                    RunFrames(1);
                     const PosedMesh suit(body);
                     const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, 4, body.name, {});
                     const Mat4 faceToWorld =
@@ -272,10 +285,10 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
 }
 
 TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
-    // Whatever hair the maker puts on whichever face, nothing of it shows through the hood: from every point of it,
-    // the hood lies behind, above whatever is higher than the eyes and behind the fringe, and to the side whatever is
-    // well behind the ears.
-    // What hangs from the opening in front of the face and the neck may show.
+    // Whatever hair the maker puts on whichever face, nothing of it shows through the hood: from every point of it
+    // that is drawn, the hood lies behind, above whatever is higher than the eyes and behind the fringe, and to the
+    // side whatever is well behind the ears. What hangs from the opening in front of the face and the neck may show,
+    // and the fringe does.
     for (const std::string_view path : kSuits)
         for (const int gender : {0, 1}) {
             const Build build = gender == 0 ? Build::Boy : Build::Girl;
@@ -284,20 +297,21 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     SCOPED_TRACE(fmt::format("{}, gender {}, face {}, hair {}", path, gender, face, hair));
                     SceneObject& body = Templates::Spawn(std::string(path));
                     if (gender == 1) body.transform.SetLocalScale(Vec3{0.87f});
-                    const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, 4, body.name, {});
-                    SceneObject& head = People::BuildHead(BoneOf(body, Bone::Head).Object(),
-                                                          {.build = build, .face = face, .hair = hair});
-                    head.transform.SetLocalPosition(*fit.position);
-                    head.transform.SetLocalScale(fit.scale);
+                    SceneObject& head = PutOnHead(body, gender, face, hair);
+                    RunFrames(1);
                     const SceneObject& grown = *head.FindChild("hair");
                     const Mat4 hairToFace =
                         glm::inverse(head.transform.LocalToWorld()) * grown.transform.LocalToWorld();
                     const Mesh& mesh = *grown.Get<Model>()->GetMesh();
+                    std::vector<bool> drawn(mesh.vertices.size());
+                    for (const std::uint32_t corner : mesh.indices) drawn[corner] = true;
                     const PosedMesh suit(body);
-                    int shows = 0;
-                    for (std::size_t i = 0; i < mesh.vertices.size(); i += 5) {
+                    int shows = 0, fringe = 0;
+                    for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+                        if (!drawn[i]) continue;
                         const Vec3 inFace = ApplyToPoint(hairToFace, mesh.vertices[i].position);
                         const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + kOffTheMiddle;
+                        if (inFace.z > 0.06f && inFace.y > 0.05f && !suit.Hits(at, kForward)) ++fringe;
                         std::vector<Vec3> ways{-kForward};
                         if (inFace.y > 0.05f && inFace.z < 0.09f) ways.push_back(kUp);
                         if (inFace.z < -0.05f) ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
@@ -310,8 +324,36 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                             }
                     }
                     EXPECT_EQ(shows, 0);
+                    EXPECT_GT(fringe, 0) << "no fringe shows in the opening";
+                    Destroy(&body);
+                    RunFrames(1);
                 }
         }
+}
+
+TEST_F(MakerOutfitsTest, HairTuckedIntoAHoodIsWholeAgainOnceItLeavesIt) {
+    // A ponytail is tucked into the hood and comes out again: when the head moves to another body, and when the suit
+    // is hidden with the head still on it, as the maker hides the body that is taken off.
+    SceneObject& suit = Templates::Spawn(std::string(kSuits[0]));
+    SceneObject& blazer = Templates::Spawn("CharaMakeBoy/Boku(Make");
+    SceneObject& head = PutOnHead(suit, 1, 0, 2);
+    const SkinnedModel& hair = *head.FindChild("hair")->Get<SkinnedModel>();
+    const MeshPtr whole = hair.GetMesh();
+    RunFrames(1);
+    ASSERT_NE(hair.GetMesh(), whole);
+    EXPECT_LT(hair.GetMesh()->indices.size(), whole->indices.size() * 3 / 4) << "the ponytail is not tucked in";
+    EXPECT_EQ(hair.GetMesh()->vertices.size(), whole->vertices.size()) << "the sway's bones move what is left";
+
+    head.SetParent(&BoneOf(blazer, Bone::Head).Object(), Keep::LocalPose);
+    RunFrames(1);
+    EXPECT_EQ(hair.GetMesh(), whole);
+
+    head.SetParent(&BoneOf(suit, Bone::Head).Object(), Keep::LocalPose);
+    RunFrames(1);
+    EXPECT_NE(hair.GetMesh(), whole);
+    suit.SetActive(false);
+    EXPECT_EQ(hair.GetMesh(), whole);
+    EXPECT_TRUE(TakeFaults().empty());
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "content/people/fitted_hood.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "charamake/yuremono/yure_manager.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::People {
+
+namespace {
+/// How near the shell a point of hair may come and still be drawn: room for the hair's sway and for the shell's
+/// flat faces between its corners. Metres.
+constexpr float kSwayRoom = 0.004f;
+/// How far a tucked hair may be moved on the head before it is tucked again.
+constexpr float kMovedFurther = 1e-4f;
+/// How far below the shell's middle the eyes lie, near enough: what lies higher and looks out of the opening behind
+/// its top shows from above unless the hood is over it.
+constexpr float kOverTheEyes = 0.02f;
+
+/// How far from `from`, along `unit`, the first of the shell's triangles lies; beyond `most`, `most`.
+float ShellAlong(const Costume::HoodShell& shell, const Vec3& from, const Vec3& unit, float most) {
+    float nearest = most;
+    const std::vector<Vec3>& points = shell.points;
+    const std::vector<std::uint32_t>& corners = shell.triangles;
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const Vec3 a = points[corners[t]], ab = points[corners[t + 1]] - a, ac = points[corners[t + 2]] - a;
+        const Vec3 across = glm::cross(unit, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 offset = from - a;
+        const float u = glm::dot(offset, across) / det;
+        if (u < 0 || u > 1) continue;
+        const Vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(unit, up) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float along = glm::dot(ac, up) / det;
+        if (along > 0) nearest = std::min(nearest, along);
+    }
+    return nearest;
+}
+
+bool NearlyEqual(const Mat4& a, const Mat4& b) {
+    for (int column = 0; column < 4; ++column)
+        if (glm::length(a[column] - b[column]) > kMovedFurther) return false;
+    return true;
+}
+
+/// Whether a point of hair, in the shell's space, would show through the hood or round its edge.
+bool ShowsThrough(const Costume::HoodShell& shell, const Vec3& at) {
+    const Vec3 offset = at - shell.middle;
+    const float distance = glm::length(offset);
+    if (distance < 1e-6f) return false;
+    const Vec3 unit = offset / distance;
+    constexpr float kFar = 10;
+    if (ShellAlong(shell, shell.middle, unit, kFar) < distance + kSwayRoom) return true;
+    // Within it, or looking out of its opening: what stands out beside the hood or over its edge shows from behind or
+    // above it.
+    const Vec3 aside = at + Vec3{offset.x < 0 ? -kSwayRoom : kSwayRoom, 0, 0};
+    if (ShellAlong(shell, aside, -kForward, kFar) >= kFar) return true;
+    const bool overTheEyes = at.y > shell.middle.y - kOverTheEyes, behindTheBrow = at.z < shell.brow.z;
+    return overTheEyes && behindTheBrow && ShellAlong(shell, at, kUp, kFar) >= kFar;
+}
+
+/// Which of a mesh's vertices are joined by its triangles, as the first of each set.
+class Pieces {
+public:
+    explicit Pieces(std::size_t vertices) : first_(vertices) {
+        for (std::size_t i = 0; i < vertices; ++i) first_[i] = static_cast<std::uint32_t>(i);
+    }
+    std::uint32_t Of(std::uint32_t vertex) {
+        while (first_[vertex] != vertex) vertex = first_[vertex] = first_[first_[vertex]];
+        return vertex;
+    }
+    void Join(std::uint32_t a, std::uint32_t b) {
+        a = Of(a);
+        b = Of(b);
+        if (a != b) first_[std::max(a, b)] = std::min(a, b);
+    }
+
+private:
+    std::vector<std::uint32_t> first_;
+};
+
+/// `mesh` with only the triangles that `keep`, section by section.
+MeshPtr Keeping(const Mesh& mesh, const std::function<bool(std::uint32_t triangle)>& keep) {
+    Mesh kept = mesh;
+    kept.indices.clear();
+    kept.sections.clear();
+    for (int section = 0; section < mesh.SectionCount(); ++section) {
+        const Mesh::IndexRange range = mesh.Section(section);
+        const auto first = static_cast<std::uint32_t>(kept.indices.size());
+        for (std::uint32_t t = range.first; t + 2 < range.first + range.count; t += 3)
+            if (keep(t))
+                kept.indices.insert(kept.indices.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
+        if (!mesh.sections.empty())
+            kept.sections.push_back({first, static_cast<std::uint32_t>(kept.indices.size()) - first});
+    }
+    return std::make_shared<const Mesh>(std::move(kept));
+}
+}  // namespace
+
+MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
+    const auto out = [&](std::uint32_t corner) { return corner >= first && corner < first + count; };
+    return Keeping(mesh, [&](std::uint32_t t) {
+        return !out(mesh.indices[t]) && !out(mesh.indices[t + 1]) && !out(mesh.indices[t + 2]);
+    });
+}
+
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell) {
+    std::vector<bool> hidden(hair.vertices.size());
+    for (std::size_t i = 0; i < hair.vertices.size(); ++i)
+        hidden[i] = ShowsThrough(shell, ApplyToPoint(toHead, hair.vertices[i].position));
+    const auto shown = [&](std::uint32_t t) {
+        return !hidden[hair.indices[t]] && !hidden[hair.indices[t + 1]] && !hidden[hair.indices[t + 2]];
+    };
+    // A lock keeps what is left of it from its root, which its first vertex is, to where it goes into the hood: what
+    // shows of it beyond would float.
+    Pieces locks(hair.vertices.size()), left(hair.vertices.size());
+    for (std::uint32_t t = 0; t + 2 < hair.indices.size(); t += 3)
+        for (const std::uint32_t corner : {1, 2}) {
+            locks.Join(hair.indices[t], hair.indices[t + corner]);
+            if (shown(t)) left.Join(hair.indices[t], hair.indices[t + corner]);
+        }
+    return Keeping(hair, [&](std::uint32_t t) {
+        const std::uint32_t corner = hair.indices[t];
+        return shown(t) && left.Of(corner) == left.Of(locks.Of(corner));
+    });
+}
+
+const FittedHood::Fit* FittedHood::Worn() const {
+    if (!headBone) return nullptr;
+    const Ref<SceneObject> face = headBone->Object().FindChild("face");
+    if (!face) return nullptr;
+    const Vec3 at = face->transform.LocalPosition();
+    const Fit* nearest = nullptr;
+    float best = 1e9f;
+    for (const Fit& fit : fits)
+        for (const Vec3& place : fit.faces)
+            if (glm::distance(place, at) < best) {
+                best = glm::distance(place, at);
+                nearest = &fit;
+            }
+    return nearest;
+}
+
+std::vector<Ref<Model>> FittedHood::HairInTheHood() const {
+    std::vector<Ref<Model>> hair;
+    if (!headBone) return hair;
+    const Ref<SceneObject> face = headBone->Object().FindChild("face");
+    if (!face) return hair;
+    for (const Ref<SceneObject>& child : face->Children())
+        if (child->Get<Yuremono::YureManager>())
+            if (const Ref<Model> model = child->Get<Model>()) hair.push_back(model);
+    return hair;
+}
+
+void FittedHood::OnLateFrame() {
+    const Fit* fit = Worn();
+    if (!fit) {
+        UntuckAll();
+        return;
+    }
+    if (suit && suit->GetMesh() != fit->suit) suit->SetMesh(fit->suit);
+    if (tuckedInto_ != fit->shell.get()) UntuckAll();
+    tuckedInto_ = fit->shell.get();
+    const std::vector<Ref<Model>> worn = HairInTheHood();
+    // What has left the hood, or been moved on the head, or given another mesh, is given back all of itself.
+    const Mat4 toHead = glm::inverse(headBone->LocalToWorld());
+    for (Tucked& tucked : tucked_) {
+        const bool stays = tucked.model && std::ranges::find(worn, tucked.model) != worn.end() &&
+                           tucked.model->GetMesh() == tucked.tucked &&
+                           NearlyEqual(toHead * tucked.model->GetTransform().LocalToWorld(), tucked.placed);
+        if (!stays) Untuck(tucked);
+    }
+    std::erase_if(tucked_, [](const Tucked& tucked) { return !tucked.tucked; });
+    for (const Ref<Model>& model : worn) {
+        if (std::ranges::any_of(tucked_, [&](const Tucked& tucked) { return tucked.model == model; })) continue;
+        const Mat4 placed = toHead * model->GetTransform().LocalToWorld();
+        Tucked& tucked = tucked_.emplace_back(model, model->GetMesh(), MeshPtr{}, placed);
+        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell);
+        model->SetMesh(tucked.tucked);
+    }
+}
+
+void FittedHood::Untuck(Tucked& tucked) {
+    if (tucked.model && tucked.model->GetMesh() == tucked.tucked) tucked.model->SetMesh(tucked.whole);
+    tucked.tucked.reset();
+}
+
+void FittedHood::UntuckAll() {
+    for (Tucked& tucked : tucked_) Untuck(tucked);
+    tucked_.clear();
+    tuckedInto_ = nullptr;
+}
+
+void FittedHood::OnDisable() {
+    UntuckAll();
+}
+
+void FittedHood::OnDestroy() {
+    UntuckAll();
+}
+
+}  // namespace kiramo::People

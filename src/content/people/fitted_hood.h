@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/people/costume.h"
+#include "platform/render/model.h"
+#include "platform/scene/component.h"
+
+namespace kiramo::People {
+
+/// On a plush suit, whose mesh holds a hood fitted to each build's head: shows the hood fitted to the head that is
+/// worn, and draws whatever hair is worn in it without the parts that would show through it (a ponytail, buns, long
+/// hair down the back), as hair tucked into a hood is; what shows out of its opening stays. A hair is given back all
+/// of itself once it leaves the hood, or the suit is hidden or destroyed.
+///
+/// The head is the head bone's child "face"; its hair is the face's children that sway (Yuremono::YureManager).
+class FittedHood : public Component {
+public:
+    /// One of the hoods, and whom it fits.
+    struct Fit {
+        std::vector<Vec3> faces;  ///< Where the faces that it fits stand on the head bone.
+        MeshPtr suit;             ///< The suit's mesh with this hood alone.
+        /// The hood's shell in the head bone's space, as it stands at rest.
+        std::shared_ptr<const Costume::HoodShell> shell;
+    };
+
+    Ref<Transform> headBone;
+    Ref<Model> suit;
+    std::vector<Fit> fits;
+
+    void OnLateFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Tucked {
+        Ref<Model> model;
+        MeshPtr whole;   ///< The hair's own mesh.
+        MeshPtr tucked;  ///< What it draws in the hood.
+        Mat4 placed;     ///< Its mesh's space in the head bone's, when it was tucked.
+    };
+
+    /// The fit of the face worn, or none without one.
+    const Fit* Worn() const;
+    std::vector<Ref<Model>> HairInTheHood() const;
+    void Untuck(Tucked& tucked);
+    void UntuckAll();
+
+    std::vector<Tucked> tucked_;
+    const Costume::HoodShell* tuckedInto_ = nullptr;
+};
+
+/// `hair`, a mesh placed in the head bone's space by `toHead`, without the triangles that have a corner beyond
+/// `shell`, or nearer it than a sway's breadth: seen from the shell's middle, where the shell lies in front of it.
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell);
+/// `mesh` without the triangles that have a corner among the `count` vertices from `first`.
+MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count);
+
+}  // namespace kiramo::People
