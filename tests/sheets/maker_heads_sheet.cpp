@@ -23,8 +23,9 @@ constexpr float kZoom = 4;
 constexpr float kFaceHeight = 0.42f;
 constexpr float kCellHeight = 0.76f, kFocusHeight = kFaceHeight - 0.1f;
 constexpr Vec2 kCell = Vec2{0.32f, kCellHeight} * kZoom;
-/// Room over the heads for the straw hat's crown.
+/// Room over the heads for the straw hat's crown, and beside them for its brim.
 constexpr float kHatRoom = 0.06f;
+constexpr Vec2 kHatCell = Vec2{0.46f, kCellHeight} * kZoom;
 constexpr std::string_view kBaseBodies[] = {"Boku(Make(Clone)", "mirekaItokoBody(Make(Clone)"};
 /// The eye colours of the maker's ten buttons: hue in degrees, saturation and value.
 constexpr Vec3 kEyeColors[] = {{162, 1, 1}, {200, 1, 1}, {270, 1, 1}, {0, 1, 1}, {82, 1, 1},
@@ -135,10 +136,11 @@ std::vector<FaceOfEither> AllFaces() {
 }
 
 /// A page with one row for each of `count` pieces and a column for each face: `wear` puts piece `i` on a head. `raise`
-/// lifts the view, in metres of the head, for pieces that stand high over it.
+/// lifts the view, in metres of the head, for pieces that stand high over it, and `cell` is wide enough for the
+/// widest.
 bool AddPiecePage(std::string name, int count, const std::function<std::string(int)>& caption,
                   const std::function<void(Head&, int gender, int face, int piece)>& wear, float turn, bool hair,
-                  float raise = 0) {
+                  float raise = 0, Vec2 cell = kCell) {
     const int faces = static_cast<int>(AllFaces().size());
     std::vector<std::string> captions;
     for (int piece = 0; piece < count; ++piece)
@@ -155,7 +157,7 @@ bool AddPiecePage(std::string name, int count, const std::function<std::string(i
             return head.stand;
         },
         .columns = faces,
-        .cellSize = kCell,
+        .cellSize = cell,
         .focusHeight = (kFocusHeight + raise) * kZoom,
         .turn = turn,
     });
@@ -181,15 +183,14 @@ const bool kPiecePages = [] {
     struct View {
         const char* suffix;
         float turn;
-        bool hairOnGlasses;  ///< From the side, the arms show better without.
     };
-    for (const View view :
-         {View{"", 0, true}, View{"-side", 90, false}, View{"-three-quarter", 35, true},
-          View{"-three-quarter-left", -35, true}, View{"-side-left", -90, true}, View{"-back", 180, true}}) {
+    // With the hair, under which the arms run behind the temples.
+    for (const View view : {View{"", 0}, View{"-side", 90}, View{"-three-quarter", 35},
+                            View{"-three-quarter-left", -35}, View{"-side-left", -90}, View{"-back", 180}}) {
         AddPiecePage(fmt::format("maker-glasses{}", view.suffix), kGlassesCount, glassesCaption, WearGlasses, view.turn,
-                     view.hairOnGlasses);
+                     true);
         AddPiecePage(fmt::format("maker-accessories{}", view.suffix), static_cast<int>(kAccessoryPaths.size()),
-                     AccessoryCaption, WearAccessory, view.turn, true, kHatRoom);
+                     AccessoryCaption, WearAccessory, view.turn, true, kHatRoom, kHatCell);
     }
     return true;
 }();
@@ -219,40 +220,36 @@ const bool kAccessoriesOnHair = AddSheetPage({
         return head.stand;
     },
     .columns = static_cast<int>(std::size(kSampleHair)),
-    .cellSize = kCell,
-    .focusHeight = kFocusHeight * kZoom,
+    .cellSize = kHatCell,
+    .focusHeight = (kFocusHeight + kHatRoom) * kZoom,
 });
 
 // --- Eye colours -------------------------------------------------------------------------------------------------
 
 /// Close up, as near as a camera comes in a talk. The pupils of one gender share a material in the game; here each
-/// face has a copy, so that a page can show every colour at once.
+/// face has a copy, so that a page can show every colour at once. The ten colours of the maker's buttons, and no
+/// more: the eyes as made are those of the ninth, which they start in.
 constexpr float kEyeZoom = 12, kEyeFaceHeight = 0.065f;
-/// A row of six for each gender's first colours and one for the rest, "as made" first.
-constexpr int kEyeColumns = 6, kEyeCellsPerGender = 2 * kEyeColumns;
+/// A row of five for each gender's deeper colours and one for their bright ones, each bright one under its deeper.
+constexpr int kEyeColumns = 5, kEyeCellsPerGender = static_cast<int>(std::size(kEyeColors));
 const bool kEyeColorPage = AddSheetPage({
     .name = "maker-eye-colors",
     .captions =
         [] {
             std::vector<std::string> captions;
             for (const int gender : {kGirl, kBoy})
-                for (int preset = 0; preset < kEyeCellsPerGender; ++preset)
-                    captions.push_back(preset > 10   ? ""
-                                       : preset == 0 ? fmt::format("{} as made", Name(gender))
-                                                     : fmt::format("{} colour {}", Name(gender), preset));
+                for (int preset = 1; preset <= kEyeCellsPerGender; ++preset)
+                    captions.push_back(fmt::format("{} colour {}", Name(gender), preset));
             return captions;
         }(),
     .build = [](int index) -> SceneObject& {
         const int gender = index < kEyeCellsPerGender ? kGirl : kBoy, preset = index % kEyeCellsPerGender;
-        if (preset > 10) return SceneObject::Create("Nothing");
         Head head = Stand(gender, 0, 0, kEyeZoom, kEyeFaceHeight);
         head.stand.FindChild("Body/Stand mesh")->Get<Model>()->SetEnabled(false);
         Model& pupils = *head.face.FindChild("pupil")->Get<Model>();
         MaterialPtr own = Materials::Make(*pupils.GetMaterial());
-        if (preset > 0) {
-            const Vec3 hsv = kEyeColors[preset - 1];
-            own->recolor = Material::Recolor{hsv.x, hsv.y, hsv.z};
-        }
+        const Vec3 hsv = kEyeColors[preset];
+        own->recolor = Material::Recolor{hsv.x, hsv.y, hsv.z};
         pupils.SetMaterial(own);
         Wear(head.face, HairPath(gender, 0), Fitting::HairOn(gender, 0, 0)).Get<Model>()->SetEnabled(false);
         return head.stand;

@@ -6,6 +6,7 @@
 #include "content/charamake/piece_kit.h"
 #include "content/charamake/pieces.h"
 #include "content/kits/solids.h"
+#include "content/people/face.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -23,25 +24,26 @@ constexpr Vec3 kForwardAxis{0, 0, 1}, kOutward{1, 0, 0};
 struct Outline {
     Vec2 half;             ///< Half its width and height.
     float squareness = 2;  ///< 2 is an ellipse; more is squarer.
-    float catEye = 0;      ///< How far its outer top corner sweeps up, as a share of its height.
     float topWider = 0;    ///< How much wider it is over the top than under it, as a share.
-    float innerDrop = 0;   ///< How far its inner lower part hangs down, as a share of its height: a teardrop.
     int corners = 0;       ///< Cut to this many straight sides instead, when not 0.
+    /// Or drawn smoothly through these points instead, as shares of `half`, from straight out round over the top.
+    std::vector<Vec2> through;
 };
+
+/// A cat's eye: its top rising from the nose to the outer corner, which sweeps up and out to a soft point, and its
+/// bottom round.
+const std::vector<Vec2> kCatEye{{1.0f, 0.25f},  {1.18f, 1.2f},   {0.35f, 0.95f}, {-0.45f, 0.75f},
+                                {-1.0f, 0.15f}, {-0.75f, -0.7f}, {0.05f, -1.0f}, {0.75f, -0.75f}};
 
 /// What sets one pair of glasses apart.
 struct Frame {
     Outline lens;
     Vec2 middle{0.043f, 0.036f};  ///< Of the +x lens, in face space.
-    float front = 0.12f;          ///< How far forward the middle of the lenses is.
     Vec2 rim{0.0012f, 0.0016f};   ///< Half the rim's breadth across the lens' edge, and half its depth.
     /// The rim runs only over the top, from and to these heights as shares of the lens' half height: a half rim.
     std::optional<float> rimFrom;
     float brow = 0;       ///< How much thicker the rim is over the top, as a share of its breadth.
     float arm = 0.0013f;  ///< Half the arms' height.
-    /// How far out the arms run past the ears. The rows that carry a frame to other faces widen some more than
-    /// the faces, and those frames may lie closer on the face they are modelled on.
-    float armOut = 0.106f;
     int frameCode;
     int lensCode = 0;  ///< 0 for clear lenses, which are not recoloured.
     float lensAlpha = 0.12f;
@@ -51,21 +53,79 @@ struct Frame {
 /// they follow the face round to the temples and the far one never stands out past the cheek seen from aside.
 constexpr float kWrap = 0.2f, kBow = 8;
 constexpr float kTilt = 0.14f;  ///< How far back their lower edges lie for each metre down.
-/// The arms run back from the hinges over the ears at this height, and turn down behind them to their ends; from the
-/// temples on they lie close along the side of the head, under the hair, so that no part of them stands out of it.
-/// They stand a little further off toward their ends, where the larger faces are fuller behind the ears, but still
-/// under the locks over the cap.
-constexpr float kArmHeight = 0.045f, kHingeZ = 0.094f, kArmEndZ = -0.045f, kArmEndDrop = 0.014f, kArmClearance = 0.006f,
-                kArmEndClearance = 0.013f;
+/// The least room between a lens and the face behind it, on the face that the frame comes nearest.
+constexpr float kLensClearance = 0.006f;
+/// The arms run back from the hinges at this height, and turn down behind the ears to their ends.
+constexpr float kArmHeight = 0.045f, kArmEndZ = -0.045f, kArmEndDrop = 0.012f;
+/// How far behind the rim's outer edge the hinge is.
+constexpr float kEndPiece = 0.011f;
+/// Before the hairline an arm lies this far off the skin of the narrowest face it is worn on; behind it, its outer
+/// edge keeps this far off the skull of the widest, within the hair, which stands further off everywhere.
+constexpr float kArmOverSkin = 0.0008f, kArmUnderHair = 0.0055f;
+/// From where to where along the side of the head an arm goes in under the hair.
+constexpr float kSkinEndsZ = 0.055f, kHairBeginsZ = 0.025f;
+constexpr int kOutlinePoints = 16;
 
-/// The point of an arm at height `y` and depth `z`, `clearance` beside the +x side of the head.
-Vec3 BesideTheHead(float y, float z, float clearance = kArmClearance) {
-    return OutFrom({0, y, z}, {1, 0, 0}, clearance);
+/// A face that wears the frames, and how the row of the frames carries them there from the face they are modelled on.
+struct Wearer {
+    People::Build build;
+    int face;
+    Mat4 carry;
+};
+
+std::vector<Wearer> WearersOf(int number) {
+    std::vector<Wearer> wearers;
+    const Mat4 unbaked = glm::inverse(Fitting::GlassesOn(kGirl, 0, number).Matrix());
+    for (const int gender : {0, kGirl}) {
+        const People::Build build = gender == kGirl ? People::Build::Girl : People::Build::Boy;
+        for (int face = 0; face < People::FaceCount(build); ++face)
+            wearers.push_back({build, face, Fitting::GlassesOn(gender, face, number).Matrix() * unbaked});
+    }
+    return wearers;
 }
-constexpr int kOutlinePoints = 12;
+
+/// How far a point, as modelled, stands off the skulls of the faces that wear it: the least and the most.
+Vec2 OffTheSkulls(const std::vector<Wearer>& wearers, const Vec3& modelled) {
+    Vec2 reach{1, -1};
+    for (const Wearer& wearer : wearers) {
+        const float off = People::OffSkull(wearer.build, wearer.face, ApplyToPoint(wearer.carry, modelled));
+        reach = {std::min(reach.x, off), std::max(reach.y, off)};
+    }
+    return reach;
+}
+
+/// The point of the +x arm at height `y` and depth `z`: just off the skin before the hairline, on every face, and
+/// under the hair behind it, on every face, even where that sinks it into the skull of a narrower one.
+Vec3 ArmPoint(const std::vector<Wearer>& wearers, float radius, float y, float z) {
+    const auto at = [&](float out) { return OutFrom({0, y, z}, kOutward, out); };
+    const auto solve = [&](auto reached, float wanted) {
+        float low = -0.04f, high = 0.05f;
+        for (int step = 0; step < 24; ++step) {
+            const float middle = (low + high) / 2;
+            (reached(OffTheSkulls(wearers, at(middle))) < wanted ? low : high) = middle;
+        }
+        return high;
+    };
+    const float overSkin = solve([](const Vec2& reach) { return reach.x; }, radius + kArmOverSkin);
+    const float underHair =
+        std::min(overSkin, solve([](const Vec2& reach) { return reach.y; }, kArmUnderHair - radius));
+    const float hidden = std::clamp(Fraction(kSkinEndsZ, kHairBeginsZ, z), 0.0f, 1.0f);
+    return at(Lerp(overSkin, underHair, hidden));
+}
 
 std::vector<Vec2> LensOutline(const Outline& o) {
     std::vector<Vec2> points;
+    if (!o.through.empty()) {
+        // Two points for each span between those it is drawn through, on the curve that runs smoothly through them.
+        const std::size_t count = o.through.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 before = o.through[(i + count - 1) % count], from = o.through[i],
+                       to = o.through[(i + 1) % count], after = o.through[(i + 2) % count];
+            points.push_back(from * o.half);
+            points.push_back(((from + to) * 0.5625f - (before + after) * 0.0625f) * o.half);
+        }
+        return points;
+    }
     const int count = o.corners > 0 ? o.corners : kOutlinePoints;
     for (int i = 0; i < count; ++i) {
         // From straight out (+x) round over the top.
@@ -77,22 +137,42 @@ std::vector<Vec2> LensOutline(const Outline& o) {
         if (o.corners > 0)
             p = {o.half.x * c / std::max(std::abs(c), std::abs(s) * 0.8f) * 0.8f,
                  o.half.y * s / std::max(std::abs(c) * 0.8f, std::abs(s)) * 0.8f};
-        const float up = p.y / o.half.y, out = p.x / o.half.x;
-        p.x *= 1 + o.topWider * up;
-        if (out > 0 && up > 0) p.y += o.catEye * o.half.y * out * up * 2;
-        if (out < 0.3f && up < 0) p.y -= o.innerDrop * o.half.y * (0.3f - out) / 1.3f * -up;
+        p.x *= 1 + o.topWider * p.y / o.half.y;
         points.push_back(p);
     }
     return points;
 }
 
-/// A point of the +x lens' plane: `at` from its middle.
-Vec3 OnLens(const Frame& frame, const Vec2& at) {
+/// A point of the +x lens' plane: `at` from its middle, with the lenses' middles `front` forward.
+Vec3 OnLens(const Frame& frame, float front, const Vec2& at) {
     return {frame.middle.x + at.x, frame.middle.y + at.y,
-            frame.front - kWrap * at.x - kBow * std::pow(std::max(at.x, 0.0f), 2.0f) + kTilt * at.y};
+            front - kWrap * at.x - kBow * std::pow(std::max(at.x, 0.0f), 2.0f) + kTilt * at.y};
 }
 
-MeshBuilder Rim(const Frame& frame, const std::vector<Vec2>& outline) {
+/// How far forward the middles of the lenses are, so that on the face they come nearest they keep kLensClearance
+/// from it, and lie no further off the others than their rows carry them.
+float LensFront(const Frame& frame, const std::vector<Vec2>& outline, const std::vector<Wearer>& wearers) {
+    float front = 0.12f;
+    for (int pass = 0; pass < 3; ++pass) {
+        float nearest = 1;
+        for (const Vec2& at : outline)
+            for (const float side : {1.0f, -1.0f}) {
+                Vec3 point = OnLens(frame, front, at);
+                point.x *= side;
+                for (const Wearer& wearer : wearers) {
+                    const Vec3 worn = ApplyToPoint(wearer.carry, point);
+                    const People::FaceSpaceShift shift = People::FaceShiftOf(wearer.build, wearer.face);
+                    const Vec3 onHead = (worn - shift.offset) / shift.scale;
+                    const People::HeadShape head = People::FaceHeadShape(wearer.build, wearer.face);
+                    nearest = std::min(nearest, (onHead.z - head.FrontZ(onHead.x, onHead.y)) * shift.scale.z);
+                }
+            }
+        front += kLensClearance - nearest;
+    }
+    return front;
+}
+
+MeshBuilder Rim(const Frame& frame, float front, const std::vector<Vec2>& outline) {
     const int count = static_cast<int>(outline.size());
     const auto kept = [&](int i) {
         return !frame.rimFrom || outline[static_cast<std::size_t>(i % count)].y >= *frame.rimFrom * frame.lens.half.y;
@@ -106,15 +186,15 @@ MeshBuilder Rim(const Frame& frame, const std::vector<Vec2>& outline) {
     for (int i = first; i < first + count && kept(i); ++i) {
         const Vec2 at = outline[static_cast<std::size_t>(i % count)];
         const float up = std::max(at.y / frame.lens.half.y, 0.0f);
-        path.push_back(OnLens(frame, at));
+        path.push_back(OnLens(frame, front, at));
         radii.push_back({frame.rim.x * (1 + frame.brow * up * up), frame.rim.y});
     }
     return Tube(path, radii, {.sides = 3, .up = kForwardAxis, .closed = !frame.rimFrom});
 }
 
-MeshBuilder Lens(const Frame& frame, const std::vector<Vec2>& outline) {
+MeshBuilder Lens(const Frame& frame, float front, const std::vector<Vec2>& outline) {
     MeshBuilder lens = Solids::Polygon(outline).Scale({1, 1, -1});
-    lens.Edit([&](Vertex& vertex) { vertex.position = OnLens(frame, Vec2(vertex.position)); });
+    lens.Edit([&](Vertex& vertex) { vertex.position = OnLens(frame, front, Vec2(vertex.position)); });
     const float alpha = frame.lensAlpha;
     return lens.Smooth().Paint([alpha](const Vec3& at) {
         // A glint across the upper part, as drawn glasses have.
@@ -123,29 +203,29 @@ MeshBuilder Lens(const Frame& frame, const std::vector<Vec2>& outline) {
     });
 }
 
-MeshBuilder FrameOf(const Frame& frame) {
+MeshBuilder FrameOf(const Frame& frame, int number) {
+    const std::vector<Wearer> wearers = WearersOf(number);
     const std::vector<Vec2> outline = LensOutline(frame.lens);
-    MeshBuilder metal = Rim(frame, outline);
+    const float front = LensFront(frame, outline, wearers);
+    MeshBuilder metal = Rim(frame, front, outline);
     const Section wire{.up = kForwardAxis};
     const float topY = frame.lens.half.y * 0.45f;
     // The bridge: from the inner edge of the rim, over the nose, to the middle.
-    const Vec3 inner = OnLens(frame, {-frame.lens.half.x * (1 - frame.lens.topWider * 0.45f), topY});
+    const Vec3 inner = OnLens(frame, front, {-frame.lens.half.x * (1 - frame.lens.topWider * 0.45f), topY});
     metal.Append(
         Tube({inner, {inner.x * 0.45f, inner.y + 0.003f, inner.z + 0.002f}, {0, inner.y + 0.004f, inner.z + 0.003f}},
              Vec2{frame.rim.x, frame.rim.y}, wire));
-    // The end piece, from the outer edge of the rim back to the hinge, and the arm back over the ear, turning down
-    // behind it.
-    const Vec3 outer = OnLens(frame, {frame.lens.half.x * (1 + frame.lens.topWider * 0.45f), topY});
-    const float armOut = frame.armOut;
-    const Vec3 hinge{armOut - 0.003f, kArmHeight + 0.001f, kHingeZ};
-    const Section arm{.up = kOutward};
-    metal.Append(Tube({outer, {outer.x + 0.007f, outer.y + 0.0005f, outer.z - 0.005f}, hinge},
-                      Vec2{frame.arm, frame.rim.y * 1.2f}, arm));
-    metal.Append(Tube({hinge, BesideTheHead(kArmHeight, 0.035f), BesideTheHead(kArmHeight - 0.002f, -0.01f),
-                       BesideTheHead(kArmHeight - kArmEndDrop, kArmEndZ, kArmEndClearance)},
-                      Vec2{frame.arm, 0.0009f}, arm));
+    // The end piece, from the outer edge of the rim back to the hinge by the temple, and the arm back along the side
+    // of the head, in under the hair, over the ear and down behind it.
+    const Vec3 outer = OnLens(frame, front, {frame.lens.half.x * (1 + frame.lens.topWider * 0.45f), topY});
+    const float radius = frame.rim.y * 1.2f;
+    const auto arm = [&](float drop, float z) { return ArmPoint(wearers, radius, kArmHeight - drop, z); };
+    const Vec3 hinge = arm(-0.001f, outer.z - kEndPiece);
+    metal.Append(Tube({outer, hinge, arm(-0.0005f, (hinge.z + kSkinEndsZ) / 2), arm(0, kSkinEndsZ),
+                       arm(0.001f, kHairBeginsZ), arm(0.003f, -0.008f), arm(kArmEndDrop, kArmEndZ)},
+                      Vec2{frame.arm, frame.rim.y * 1.2f}, {.up = kOutward}));
     metal.Mirror();
-    MeshBuilder lenses = Lens(frame, outline).Mirror().SetSection(kLensSection);
+    MeshBuilder lenses = Lens(frame, front, outline).Mirror().SetSection(kLensSection);
     return metal.Paint(kWhite).Append(lenses);
 }
 
@@ -154,11 +234,10 @@ const Frame& FrameNumbered(int number) {
     // are as near the eyes on all of them as those rows allow.
     static const Frame frames[] = {
         // 1: round wire frames, in antique gold.
-        {.lens = {.half = {0.026f, 0.025f}},
-         .middle = {0.041f, 0.0405f},
-         .rim = {0.0013f, 0.0016f},
+        {.lens = {.half = {0.0285f, 0.0275f}},
+         .middle = {0.0425f, 0.0405f},
+         .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
-         .armOut = 0.1f,
          .frameCode = 83},
         // 2: square frames, thick and black.
         {.lens = {.half = {0.027f, 0.026f}, .squareness = 5},
@@ -174,19 +253,25 @@ const Frame& FrameNumbered(int number) {
          .brow = 1.8f,
          .arm = 0.0018f,
          .frameCode = 2},
-        // 4: cat's eyes, in red.
-        {.lens = {.half = {0.027f, 0.024f}, .squareness = 2.6f, .catEye = 0.45f, .topWider = 0.1f},
-         .middle = {0.042f, 0.0295f},
+        // 4: cat's eyes, in red: flat along the bottom, and swept up to a point at the outer top corners.
+        {.lens = {.half = {0.026f, 0.02f}, .through = kCatEye},
+         .middle = {0.041f, 0.0295f},
          .rim = {0.0028f, 0.0022f},
+         .brow = 0.5f,
          .arm = 0.002f,
          .frameCode = 13},
-        // 5: thin ovals, in silver.
-        {.lens = {.half = {0.027f, 0.02f}}, .middle = {0.042f, 0.0389f}, .rim = {0.0012f, 0.0015f}, .frameCode = 3},
-        // 6: rounded and wider over the top, in brown.
-        {.lens = {.half = {0.0265f, 0.023f}, .squareness = 3, .topWider = 0.1f},
+        // 5: thin ovals, in gunmetal.
+        {.lens = {.half = {0.027f, 0.02f}},
          .middle = {0.042f, 0.0389f},
-         .rim = {0.003f, 0.0024f},
-         .arm = 0.0022f,
+         .rim = {0.0015f, 0.0017f},
+         .arm = 0.0014f,
+         .frameCode = 2},
+        // 6: bold frames, rounded and wider over the top, in maroon.
+        {.lens = {.half = {0.027f, 0.0235f}, .squareness = 3, .topWider = 0.08f},
+         .middle = {0.042f, 0.0389f},
+         .rim = {0.006f, 0.0034f},
+         .brow = 0.35f,
+         .arm = 0.0032f,
          .frameCode = 82},
         // 7: soft squares in navy, with lenses of pale blue.
         {.lens = {.half = {0.027f, 0.022f}, .squareness = 3.6f},
@@ -196,17 +281,17 @@ const Frame& FrameNumbered(int number) {
          .frameCode = 62,
          .lensCode = 65,
          .lensAlpha = 0.3f},
-        // 8: eight-sided wire frames, in rose gold.
+        // 8: eight-sided wire frames, in bronze.
         {.lens = {.half = {0.0265f, 0.025f}, .corners = 8},
          .middle = {0.042f, 0.0389f},
-         .rim = {0.0013f, 0.0016f},
-         .frameCode = 77},
-        // 9: big round frames in pink, with rose lenses.
-        {.lens = {.half = {0.027f, 0.027f}, .squareness = 2.2f},
-         .middle = {0.041f, 0.0405f},
+         .rim = {0.0015f, 0.0017f},
+         .arm = 0.0014f,
+         .frameCode = 22},
+        // 9: big round frames in pink, with rose lenses: wider and taller than the round wire ones by a third.
+        {.lens = {.half = {0.0345f, 0.034f}},
+         .middle = {0.0435f, 0.0385f},
          .rim = {0.0028f, 0.0022f},
          .arm = 0.0022f,
-         .armOut = 0.1f,
          .frameCode = 76,
          .lensCode = 15,
          .lensAlpha = 0.35f},
@@ -217,7 +302,7 @@ const Frame& FrameNumbered(int number) {
 
 void FurnishGlasses(SceneObject& glasses, int number) {
     const Frame& frame = FrameNumbered(number);
-    MeshBuilder mesh = FrameOf(frame);
+    MeshBuilder mesh = FrameOf(frame, number);
     Bake(mesh, Fitting::GlassesOn(kGirl, 0, number));
     std::vector<Paint> paints{{frame.frameCode}};
     std::vector<MaterialPtr> fixed;

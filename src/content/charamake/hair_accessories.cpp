@@ -181,7 +181,7 @@ void FrilledRibbon(SceneObject& piece) {
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
     // Turned a little toward the front, where it is seen.
-    bow.Scale(Vec3{1.6f}).Turn({0, -20, 0}).Apply(PinnedAt(90, 50, 0.016f, -35));
+    bow.Scale(Vec3{1.6f}).Turn({0, -15, 0}).Apply(PinnedAt(76, 52, 0.016f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -309,7 +309,7 @@ void MorningGlory(SceneObject& piece) {
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({0, 35, 0}).Apply(PinnedAt(-78, 52, 0.018f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({0, 15, 0}).Apply(PinnedAt(-50, 38, 0.02f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -318,71 +318,73 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A long white feather tucked in above the ear on a red bead, standing up past the top of the head and leaning a
-/// little back, its vane turned toward the front: seen from the front or aside it shows beside the crown as a plume.
+/// A long blue feather tucked into the hair above the ear on a red bead, rising along the side of the head and up past
+/// the crown, leaning a little back, its vane turned toward the front: seen from the front or aside it shows beside
+/// the crown as a plume. The vane is full along its quill and thins to its edges, so that edge-on it is a slim
+/// spindle and not a sheet.
 void Feather(SceneObject& piece) {
-    constexpr float kLength = 0.15f, kWidth = 0.042f;
+    constexpr float kLength = 0.16f, kWidth = 0.034f, kThickness = 0.003f;
     constexpr float kCurl = 1.6f;  ///< How far back it bends, for the square of its length.
-    std::vector<Vec2> outline;
-    constexpr int kSide = 7;
-    for (int i = 0; i <= kSide; ++i) {
-        const float t = static_cast<float>(i) / kSide;
-        // Narrow at the quill, broadest past the middle, and round at the tip, a little wider on one side.
+    constexpr int kRings = 9;
+    std::vector<Vec3> quill;
+    std::vector<Vec2> radii;
+    for (int i = 0; i <= kRings; ++i) {
+        const float t = static_cast<float>(i) / kRings;
+        const float y = kLength * t;
+        // Narrow at the quill's foot, broadest past the middle, and round at the tip.
         const float across = kWidth * 0.5f * std::pow(std::max(std::sin(kPi * std::min(t * 1.05f, 1.0f)), 0.0f), 0.7f);
-        outline.push_back({across * 1.1f, kLength * t});
+        quill.push_back({0, y - 0.006f, -kCurl * y * y});
+        radii.push_back(
+            {std::max(across, 0.0012f), std::max(kThickness * 0.5f * std::sqrt(across / kWidth * 2), 0.0012f)});
     }
-    for (int i = kSide - 1; i > 0; --i)
-        outline.push_back({-outline[static_cast<std::size_t>(i)].x * 0.8f, outline[static_cast<std::size_t>(i)].y});
-    MeshBuilder vane = Sheet(outline, -4.0f);
+    MeshBuilder vane = Tube(quill, radii, {.sides = 6, .up = {0, 0, 1}});
     vane.Paint([](const Vec3& at) {
-        // Barbs: bands slanting away from the quill, and a darker tip.
-        const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.9f;
-        const float tip = at.y > kLength * 0.75f ? 0.85f : 1.0f;
-        const float tone = barbs * tip;
+        // Barbs: bands slanting away from the quill, paler at the foot and deeper toward the tip, and the quill's line.
+        const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.88f;
+        const float depth = 1.0f - 0.35f * std::clamp(at.y / kLength, 0.0f, 1.0f);
+        const float quillLine = std::abs(at.x) < 0.0012f ? 1.15f : 1.0f;
+        const float tone = std::min(barbs * depth * quillLine, 1.0f);
         return Color{tone, tone, tone, 1};
     });
-    // Curving back a little toward its tip.
-    vane.Edit([](Vertex& v) { v.position.z -= kCurl * v.position.y * v.position.y; });
-    vane.Smooth(50);
-    MeshBuilder quill = Tube({{0, -0.008f, 0.0f},
-                              {0, 0.045f, -kCurl * 0.045f * 0.045f},
-                              {0, 0.09f, -kCurl * 0.09f * 0.09f},
-                              {0, kLength, -kCurl * kLength * kLength}},
-                             Vec2{0.0012f, 0.0012f});
-    quill.Paint(Color{0.9f, 0.9f, 0.9f, 1});
     MeshBuilder bead =
         Solids::Sphere(0.0055f, 8, 5).Move({0, -0.005f, 0.001f}).Paint(Fading(0.8f, 0.0055f)).SetSection(1);
-    MeshBuilder feather = vane.Append(quill).Append(bead);
-    // Its vane turned about the quill toward the front, then leaning back and out a little from upright.
-    feather.Turn({0, -50, 0}).Turn({12, 0, -22}).Move({0, 0, 0.002f});
-    feather.Apply(PinnedAt(84, 46, 0.014f, 0));
+    MeshBuilder feather = vane.Append(bead);
+    // Its vane turned about the quill toward the front, then leaning back a little and in along the head.
+    feather.Turn({0, -40, 0}).Turn({10, 0, -14});
+    feather.Apply(PinnedAt(74, 40, 0.02f, 0));
     Bake(feather, Fitting::AccessoryOn(kGirl, 0, piece.name));
-    Furnish(piece, feather, {{5, Material::Blend::Opaque, true}, {13}});
+    Furnish(piece, feather, {{80, Material::Blend::Opaque, true}, {13}});
 }
 
 // --- The cat's ears -----------------------------------------------------------------------------------------------
 
 /// A headband over the crown from ear to ear, with a cat's ears standing up on it.
 void CatEars(SceneObject& piece) {
-    // Further off over the crown than at its ends over the ears: the rows that carry it to the boy and to her face 1
-    // lower it there.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.027f, kEndClearance = 0.014f;
+    // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
+    // there. It lies on the hair as far down as over the ears, where its ends go in under the hair.
+    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.028f, kEndClearance = 0.02f, kTuckedClearance = 0.016f;
+    constexpr float kBandReach = 58;  ///< Degrees from the top to each end.
+    constexpr int kBandPoints = 10;
     /// The ears are thick at the root and thinner to the tip, so that edge-on they are wedges and not sheets.
-    constexpr float kEarDepth = 0.014f, kEarHeight = 0.05f, kTipThinning = 0.7f;
+    constexpr float kEarDepth = 0.022f, kEarHeight = 0.05f, kTipThinning = 0.55f;
     const auto tapered = [&](MeshBuilder& part) {
         part.Edit(
             [&](Vertex& v) { v.position.z *= 1 - kTipThinning * std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f); });
     };
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
-    for (int i = 0; i <= 10; ++i) {
-        // Over the head in the band's plane, from above one ear to above the other.
-        const float t = Radians(-76 + 152 * static_cast<float>(i) / 10);
-        band.push_back(OutFrom(middle, {std::sin(t), std::cos(t), 0},
-                               kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t)));
+    for (int i = 0; i <= kBandPoints; ++i) {
+        // Over the head in the band's plane, from one end to the other; the last step at each end goes in.
+        const float share = static_cast<float>(i) / kBandPoints;
+        const float t = Radians(kBandReach * (2 * share - 1));
+        const bool end = i == 0 || i == kBandPoints;
+        const float clearance =
+            end ? kTuckedClearance : kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t);
+        const float reach = end ? t * 1.06f : t;
+        band.push_back(OutFrom(middle, {std::sin(reach), std::cos(reach), 0}, clearance));
     }
-    // Broad across the head and thin off it, as a headband is, so that it lies on the hair and does not stand off it.
-    MeshBuilder outer = Tube(band, Vec2{0.0018f, 0.0045f}, {.sides = 4, .up = {0, 0, 1}});
+    // Broad across the head and thin off it, as a headband is, so that it lies on the hair as a band and not a rod.
+    MeshBuilder outer = Tube(band, Vec2{0.0022f, 0.0075f}, {.sides = 4, .up = {0, 0, 1}});
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
@@ -394,7 +396,7 @@ void CatEars(SceneObject& piece) {
         pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
         tapered(ear);
         tapered(pink);
-        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance - 0.002f);
+        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance - 0.004f);
         const auto place = [&](MeshBuilder& part) {
             part.Scale(Vec3{1.25f});
             if (side < 0) part.Scale({-1, 1, 1});

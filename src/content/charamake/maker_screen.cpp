@@ -97,8 +97,8 @@ constexpr const char* kGirlHair[] = {
     "Long straight", "Bob",           "Ponytail",    "Twin tails",   "Pixie",        "Side ponytail",
     "Hime cut",      "Twin buns",     "Top knot",    "Twin plaits",  "Flicked ends", "Shoulder layers",
     "Side swept",    "High ponytail", "Low bunches", "Single plait", "Half up",      "Short bunches"};
-constexpr const char* kGlasses[] = {"None", "Round",     "Square", "Half rims", "Cat eye",
-                                    "Bold", "Thin wire", "Oval",   "Sporty",    "Big round"};
+constexpr const char* kGlasses[] = {"None", "Round", "Square", "Half rims", "Cat eye",
+                                    "Oval", "Bold",  "Sporty", "Thin wire", "Big round"};
 constexpr const char* kAccessories[] = {"None",      "Straw hat",     "Blue frill", "Cat clip",
                                         "Blue rose", "Morning glory", "Feather",    "Cat ears"};
 

@@ -472,6 +472,11 @@ HeadShape FaceHeadShape(Build build, int face) {
     return head;
 }
 
+float OffSkull(Build build, int face, const Vec3& point) {
+    const FaceSpaceShift shift = FaceShiftOf(build, face);
+    return FaceHeadShape(build, face).Clearance((point - shift.offset) / shift.scale) * shift.scale.x;
+}
+
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair) {
     constexpr int kSkullSides = 14;
     const FaceStyle& style = FaceStyleOf(build, face);

@@ -56,6 +56,8 @@ const FaceStyle& FaceStyleOf(Build build, int face);
 FaceSpaceShift FaceShiftOf(Build build, int face);
 /// The build's head with the jaw of the face, before the shift.
 HeadShape FaceHeadShape(Build build, int face);
+/// How far a point of the face's own space lies outside that face's skull (see HeadShape::Clearance).
+float OffSkull(Build build, int face, const Vec3& point);
 
 /// The skin, eyes' whites, lids, lashes, brows, nose and mouth, with the blend shapes that head.h names.
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair);

@@ -175,18 +175,30 @@ bool HeadShape::Contains(const Vec3& point) const {
     return RingMeasure(point) < 1;
 }
 
-Vec3 HeadShape::PushedOut(const Vec3& point, float clearance) const {
-    const Vec3 away = point - kSkullMiddle;
-    const float distance = glm::length(away);
-    if (distance < 1e-6f) return point;
-    const Vec3 direction = away / distance;
+float HeadShape::SurfaceDistance(const Vec3& direction) const {
     // Halve the way to the surface along the line from the middle.
     float inside = 0, outside = 0.4f;
     for (int step = 0; step < 28; ++step) {
         const float middle = (inside + outside) / 2;
         (Contains(kSkullMiddle + direction * middle) ? inside : outside) = middle;
     }
-    return distance < outside + clearance ? kSkullMiddle + direction * (outside + clearance) : point;
+    return outside;
+}
+
+Vec3 HeadShape::PushedOut(const Vec3& point, float clearance) const {
+    const Vec3 away = point - kSkullMiddle;
+    const float distance = glm::length(away);
+    if (distance < 1e-6f) return point;
+    const Vec3 direction = away / distance;
+    const float surface = SurfaceDistance(direction);
+    return distance < surface + clearance ? kSkullMiddle + direction * (surface + clearance) : point;
+}
+
+float HeadShape::Clearance(const Vec3& point) const {
+    const Vec3 away = point - kSkullMiddle;
+    const float distance = glm::length(away);
+    if (distance < 1e-6f) return -SurfaceDistance(kUp);
+    return distance - SurfaceDistance(away / distance);
 }
 
 MeshBuilder HeadShape::BuildMesh(int sides) const {

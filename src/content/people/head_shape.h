@@ -44,6 +44,9 @@ public:
     bool Contains(const Vec3& point) const;
     /// The point, moved straight out from the middle of the skull until it is `clearance` metres outside the surface.
     Vec3 PushedOut(const Vec3& point, float clearance) const;
+    /// How far the point lies outside the surface, along the line from the middle of the skull; below 0, how deep
+    /// within it.
+    float Clearance(const Vec3& point) const;
     /// Narrows the rings below `fromY` by `factor` at the chin, tapering to none at `fromY`.
     void NarrowJaw(float fromY, float factor);
 
@@ -53,6 +56,8 @@ public:
 private:
     /// How far a point lies within its height's ring: below 1 inside, above 1 outside.
     float RingMeasure(const Vec3& point) const;
+    /// How far the surface lies from the middle of the skull, the way `direction` (of length 1) goes.
+    float SurfaceDistance(const Vec3& direction) const;
 
     std::vector<Ring> rings_;
 };

@@ -33,9 +33,16 @@ protected:
     }
 };
 
-constexpr int kGlassesBudget = 300, kAccessoryBudget = 400, kHeadBudget = 1250;
-/// In face space, behind the backs of the ears.
-constexpr float kBehindTheEars = -0.016f;
+constexpr int kGlassesBudget = 340, kAccessoryBudget = 400, kHeadBudget = 1250;
+/// In face space, behind the backs of the ears; and in front of the hairline at the temples, and behind it.
+constexpr float kBehindTheEars = -0.016f, kBeforeTheHairline = 0.06f, kUnderTheHairline = 0.0f;
+/// Hair lies this far off the skull at the least, at its hairline: a piece nearer the skull is under it.
+constexpr float kHairInside = 0.0065f;
+/// The most that glasses may stand off the temples, where the rows carry a frame to a face wider than the one it
+/// fits best.
+constexpr float kOffTheTemples = 0.025f;
+/// Behind the lenses by more than this is the end pieces and arms, and no longer the rims.
+constexpr float kRimDepth = 0.008f;
 /// How far the fullest styles stand over the skull, over the crown and the upper sides.
 constexpr float kFullestHair = 0.045f;
 
@@ -82,19 +89,8 @@ std::vector<Vec3> OnFace(const SceneObject& piece, const Fitting::Pose& row, std
     return points;
 }
 
-/// How far a point of a face's own space lies outside that face's skull, along the line from the skull's middle.
 float OffSkull(const Worn& worn, const Vec3& onFace) {
-    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
-    const People::FaceSpaceShift shift = People::FaceShiftOf(BuildOf(worn.gender), worn.face);
-    const People::HeadShape head = People::FaceHeadShape(BuildOf(worn.gender), worn.face);
-    const Vec3 point = (onFace - shift.offset) / shift.scale;
-    const Vec3 way = glm::normalize(point - kSkullMiddle);
-    float inside = 0, outside = 0.4f;
-    for (int step = 0; step < 24; ++step) {
-        const float middle = (inside + outside) / 2;
-        (head.Contains(kSkullMiddle + way * middle) ? inside : outside) = middle;
-    }
-    return (glm::length(point - kSkullMiddle) - outside) * shift.scale.x;
+    return People::OffSkull(BuildOf(worn.gender), worn.face, onFace);
 }
 
 TEST_F(MakerHeadsTest, FacesAreTheStudentsWithoutHairAndEachGenderSharesItsPupils) {
@@ -204,16 +200,25 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRunBackOverTheEars) {
                 const Vec3 onFace0 = (at - shift.offset) / shift.scale;
                 ASSERT_GT(onFace0.z - head.FrontZ(onFace0.x, onFace0.y), 0.004f) << "a lens touches the face";
             }
-            // The frame is nowhere in the head, and its arms reach back past the ears, a hand's breadth off at most.
-            float nearestAtEar = 1, farthestBack = 1;
+            // Behind the lenses the frame keeps close beside the head, and never stands out past the cheek: in front of
+            // the hairline on the skin, and behind it under the hair, back past the ears.
+            float lensBack = 1, farthestBack = 1;
+            for (const Vec3& at : OnFace(glasses, row, MakerPieces::kLensSection)) lensBack = std::min(lensBack, at.z);
             for (const Vec3& at : OnFace(glasses, row, 0)) {
+                const Vec3 onHead = (at - shift.offset) / shift.scale;
                 const float off = OffSkull(worn, at);
-                ASSERT_GT(off, 0) << "the frame goes into the head at " << at.x << ", " << at.y << ", " << at.z;
-                if (std::abs(at.z) < 0.02f) nearestAtEar = std::min(nearestAtEar, off);
-                farthestBack = std::min(farthestBack, at.z);
+                farthestBack = std::min(farthestBack, onHead.z);
+                const auto where = [&] { return testing::Message() << " at " << at.x << ", " << at.y << ", " << at.z; };
+                if (onHead.z > kBeforeTheHairline) {
+                    ASSERT_GT(off, 0) << "the frame goes into the face" << where();
+                    if (at.z < lensBack - kRimDepth) {
+                        EXPECT_LT(off, kOffTheTemples) << "it stands out past the cheek" << where();
+                    }
+                } else if (onHead.z < kUnderTheHairline) {
+                    EXPECT_LT(off, kHairInside * shift.scale.x) << "it runs over the hair" << where();
+                }
             }
-            EXPECT_LT(farthestBack, kBehindTheEars * shift.scale.z + shift.offset.z);
-            EXPECT_LT(nearestAtEar, 0.02f);
+            EXPECT_LT(farthestBack, kBehindTheEars);
         }
 }
 
