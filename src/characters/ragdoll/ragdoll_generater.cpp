@@ -32,8 +32,10 @@ namespace kiramo {
 namespace {
 constexpr std::string_view kPlayerTag = "Player";
 /// How fast a knock-down throws the top of a body, in metres a second for each newton second of the blow, and how
-/// much upward besides, against the push along the ground.
-constexpr float kThrowPerImpulse = 0.3f, kThrowLift = 0.25f;
+/// much upward besides, against the push along the ground. However hard the blow, the top goes no faster than
+/// kThrowMaxSpeed: a water jet's push is a thousand times a punch's, and it knocks a person over, a few metres off,
+/// not across the town and onto a roof.
+constexpr float kThrowPerImpulse = 0.3f, kThrowLift = 0.25f, kThrowMaxSpeed = 6;
 /// The top of a standing body, in metres, against which the parts' heights are measured.
 constexpr float kStandingHeight = 1.5f;
 /// The town's frame slots on which dead bodies are looked at.
@@ -236,7 +238,8 @@ void RagdollGenerater::AddExplosionForceRigidbodies(float Impact, const Vec3& Po
         if (Radius > 0 && glm::length(away) > Radius) continue;
         away = LengthSquared(away) > 0 ? glm::normalize(away) : -GetTransform().Forward();
         const float height = std::clamp((at.y - feet.y) / kStandingHeight, 0.0f, 1.0f);
-        part->ApplyForce((away + kUp * kThrowLift) * (Impact * kThrowPerImpulse * height), Push::VelocityChange);
+        const float speed = std::min(Impact * kThrowPerImpulse, kThrowMaxSpeed) * height;
+        part->ApplyForce((away + kUp * kThrowLift) * speed, Push::VelocityChange);
     }
 }
 
