@@ -53,6 +53,15 @@ protected:
         play.Tap("Fire");
         play.Wait(0.6f);
     }
+    /// Stands the player before a body lying with its hips at `lying`, facing it, and lifts it with "Action".
+    void Lift(const Vec3& lying) {
+        const Vec3 toBody = Normalized(Flat(lying) - Flat(Player().transform.Position()));
+        play.Place(Flat(lying) - toBody * 0.8f, glm::degrees(std::atan2(toBody.x, toBody.z)));
+        play.Stick({0, 0.3f}, 0.1f);
+        play.Wait(0.3f);
+        play.Tap("Action");
+        play.Wait(0.5f);
+    }
     /// Until the body has lain still long enough to be frozen.
     void WaitUntilSettled(RagdollGenerater& ragdoll) {
         for (int i = 0; i < 20 && !ragdoll.isRagDollDestroy; ++i) play.Wait(0.5f);
@@ -97,13 +106,7 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
 
     // The player stands before the body, and "Action" lifts it onto her shoulder.
     Carry& carry = *Player().Get<Carry>();
-    const Vec3 toBody = Normalized(Vec3{lying.x, 0, lying.z} -
-                                   Vec3{Player().transform.Position().x, 0, Player().transform.Position().z});
-    play.Place(Vec3{lying.x, 0, lying.z} - toBody * 0.8f, glm::degrees(std::atan2(toBody.x, toBody.z)));
-    play.Stick({0, 0.3f}, 0.1f);
-    play.Wait(0.3f);
-    play.Tap("Action");
-    play.Wait(0.5f);
+    Lift(lying);
     ASSERT_TRUE(carry.IsActive()) << "Action over a body lying before the player carries it";
     EXPECT_TRUE(victim.IsWithin(Player()));
     Shot("ragdoll-4-carried");
@@ -132,6 +135,38 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_FALSE(ragdoll.isRagDoll);
     EXPECT_FALSE(victim.Get<Ragdoll>()->IsLimp());
     EXPECT_TRUE(victim.Get<CharacterAI>()->IsEnabled());
+}
+
+TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
+    SceneObject& victim = Character(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    Carry& carry = *Player().Get<Carry>();
+    victim.Get<Health>()->Kill();
+    WaitUntilSettled(ragdoll);
+    // A thin wall that a step ahead would pass through, and a thick one that it would end inside.
+    for (const float thickness : {0.2f, 1.5f}) {
+        SCOPED_TRACE(thickness);
+        Lift(ragdoll.Hip_T->Position());
+        ASSERT_TRUE(carry.IsActive());
+        const Transform& carrier = Player().transform;
+        const Vec3 ahead = Normalized(Flat(carrier.Forward()));
+        constexpr float kToWall = 0.5f;
+        SceneObject& wall =
+            SceneObject::Create("Wall", carrier.Position() + ahead * (kToWall + thickness / 2) + Vec3{0, 1.5f, 0});
+        wall.transform.SetRotation(Facing(ahead));
+        wall.Add<Collider>(BoxShape{{4, 3, thickness}});
+        const Vec3 from = carrier.Position();
+        play.Tap("Action");
+        play.Wait(2);
+        ASSERT_FALSE(carry.IsActive());
+        const Vec3 hips = ragdoll.Hip_T->Position();
+        EXPECT_LT(glm::dot(hips - from, ahead), kToWall) << "not in or beyond the wall";
+        EXPECT_LT(glm::distance(Flat(hips), Flat(from)), 2) << "beside the carrier";
+        EXPECT_GT(hips.y, from.y - 0.05f);
+        EXPECT_LT(hips.y, from.y + 0.5f) << "lying on the ground, not hanging in the air";
+        Destroy(wall);
+        play.Wait(0.5f);
+    }
 }
 
 TEST_F(RagdollPlay, ARespawnGetsAFrozenBodyUpAlive) {

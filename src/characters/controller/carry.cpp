@@ -1,5 +1,7 @@
 #include "characters/controller/carry.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "characters/character_status.h"
@@ -10,6 +12,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/foot_placement.h"
+#include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
@@ -25,7 +28,44 @@ void SwitchColliders(SceneObject& body, bool on) {
     for (const Ref<Collider>& collider : body.GetAllInChildren<Collider>(Search::IncludeInactive))
         collider->SetEnabled(on);
 }
+
+/// The room a body put down takes: a column from a little above the carrier's feet to above its head, as wide as a
+/// body folded over a shoulder.
+constexpr float kDropRadius = 0.3f, kDropBottom = 0.45f, kDropTop = 1.6f;
+/// Kept between the put-down body and what stops it.
+constexpr float kDropMargin = 0.05f;
+/// The ways tried after straight ahead, in degrees round from it: the nearest first.
+constexpr float kDropTurns[] = {45, -45, 90, -90, 135, -135, 180};
+
+/// How far the body can go from the carrier along `way` before it meets something, up to `reach`.
+float Room(const Transform& carrier, const Vec3& way, float reach) {
+    const Vec3 feet = carrier.Position(), up = carrier.Up();
+    const Physics::Capsule column{feet + up * (kDropBottom + kDropRadius), feet + up * (kDropTop - kDropRadius),
+                                  kDropRadius};
+    // The carrier's own hit boxes (a fist, say) are no wall.
+    for (const CastHit& hit : Physics::CastCapsuleAll(column, way, reach + kDropMargin))
+        if (hit.collider && !hit.collider->Object().IsWithin(carrier.Object()))
+            return std::max(hit.distance - kDropMargin, 0.0f);
+    return reach;
+}
 }  // namespace
+
+Vec3 Carry::DropPoint() const {
+    const Transform& carrier = GetTransform();
+    const Vec3 up = carrier.Up();
+    float best = -1;
+    Vec3 bestWay = carrier.Forward();
+    for (int i = -1; i < static_cast<int>(std::size(kDropTurns)); ++i) {
+        const Vec3 way = i < 0 ? carrier.Forward() : AroundAxis(up, kDropTurns[i]) * carrier.Forward();
+        const float room = Room(carrier, way, kDropReach);
+        if (room >= kDropReach) return carrier.Position() + way * kDropReach + up * kDropHeight;
+        if (room > best) {
+            best = room;
+            bestWay = way;
+        }
+    }
+    return carrier.Position() + bestWay * best + up * kDropHeight;
+}
 
 void Carry::OnWake() {
     if (m_CarryLayer < 0) m_CarryLayer = GameLayers::kRagdoll;
@@ -130,9 +170,9 @@ void Carry::Stopped() {
         const Ref<CharacterMover> carriedMover = carried.Get<CharacterMover>();
         if (carriedMover) carriedMover->TryStopGenericAnime();
         if (const Ref<AnimationPlayer> animator = carried.Get<AnimationPlayer>()) animator->SetEnabled(false);
-        // A step ahead of the carrier and a little up, to fall from there.
-        const Transform& carrier = GetTransform();
-        carried.transform.SetPosition(carrier.Position() + carrier.Forward() + carrier.Up());
+        // A step ahead of the carrier and a little up, to fall from there; the body's colliders are still off, so
+        // only the world is in the way.
+        carried.transform.SetPosition(DropPoint());
         carried.transform.SetLocalRotation(Quat{1, 0, 0, 0});
         SwitchColliders(carried, true);
         if (carriedMover) carriedMover->Capsule().SetEnabled(false);

@@ -12,7 +12,8 @@ class RagdollGenerater;
 /// Carrying a body over the shoulder: "Action" by one who lies limp in front of the standing player (the one the
 /// town's probe found, `RagdollChara` of the player's status) lifts it onto the right shoulder, a still passenger
 /// draped there ("CarryShoulderDown") while the carrier's arm holds it ("CarryShoulder"); "Action" again puts it down,
-/// a step ahead, to fall limp once more.
+/// a step ahead, to fall limp once more. Where a wall or anything else stands a step ahead, it is put down the
+/// nearest way round that has room, or as far as there is room.
 class Carry : public CharacterAbility {
 public:
     Carry() {
@@ -39,6 +40,8 @@ public:
     /// On the shoulder bone: of a body on the second skeleton layout, and of any other.
     static constexpr Vec3 kAltRigPosition{0, -0.2f, 0}, kAltRigEuler{0, 108, -102};
     static constexpr Vec3 kPosition{-0.16f, 0, 0}, kEuler{0, 180, 0};
+    /// A body is put down this far ahead of the carrier and this high above its feet, to fall from there.
+    static constexpr float kDropReach = 1, kDropHeight = 1;
 
     bool CanStart() override;
     bool CanStop() override { return true; }
@@ -51,6 +54,9 @@ public:
     void CarryObjStopInvoke();
     /// Plays the draped pose on the carried body again.
     void AnimeON();
+    /// Where a body is put down: a step ahead and a step up when there is room for it there, else the first way
+    /// round the carrier that has room, or the way with the most.
+    Vec3 DropPoint() const;
 
     void OnWake() override;
 
