@@ -10,6 +10,7 @@
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
 #include "characters/controller/die.h"
+#include "characters/controller/sit.h"
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -167,6 +168,58 @@ TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
         Destroy(wall);
         play.Wait(0.5f);
     }
+}
+
+TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
+    // Two boys eating at their desks in class 1-1: one knocked down, one knocked out, by a punch's blow.
+    constexpr int kDown = 9, kOut = 16;
+    play.SetClock(12, 40);
+    play.Wait(20);
+    const auto knock = [&](int id, float damage) {
+        SceneObject& body = Character(id);
+        ASSERT_TRUE(body.Get<Sit>()->IsActive()) << id << " sits at lunch";
+        play.Face(id);
+        play.Wait(0.5f);
+        body.Get<Health>()->Damage(damage, body.transform.Position() + Vec3{0, 1, 0},
+                                   Player().transform.Forward() * 8.0f, 0, Player());
+        play.Wait(0.3f);
+        EXPECT_TRUE(body.Get<RagdollGenerater>()->isRagDoll) << id << " falls";
+        EXPECT_FALSE(body.Get<Sit>()->IsActive()) << id << " is out of the seat";
+    };
+    const auto upAndAbout = [&](int id) {
+        SCOPED_TRACE(id);
+        SceneObject& body = Character(id);
+        const CharacterAI& brain = *body.Get<CharacterAI>();
+        EXPECT_GT(body.Get<Health>()->CurrentHealth(), 0);
+        EXPECT_FALSE(body.Get<RagdollGenerater>()->isRagDoll);
+        EXPECT_FALSE(body.Get<Ragdoll>()->IsLimp());
+        EXPECT_TRUE(body.Get<AnimationPlayer>()->IsEnabled());
+        EXPECT_TRUE(body.Get<CharacterMover>()->IsEnabled());
+        EXPECT_TRUE(brain.IsEnabled());
+        EXPECT_TRUE(brain.Mesh && brain.Mesh->IsActive()) << "seen";
+        EXPECT_TRUE(brain.Root && brain.Root->IsActive());
+    };
+
+    knock(kDown, 34);
+    const Vec3 desk = Character(kDown).transform.Position();
+    play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
+    Shot("ragdoll-9-up-at-the-desk");
+    upAndAbout(kDown);
+    knock(kOut, 300);
+    play.Wait(8);
+    EXPECT_TRUE(Character(kOut).Get<RagdollGenerater>()->isRagDoll) << "out, he lies until the morning";
+
+    play.SetClock(13, 20);
+    play.Wait(30);
+    EXPECT_GT(glm::distance(Character(kDown).transform.Position(), desk), 3) << "off to the next lesson";
+
+    ++SystemManager::Instance->day;
+    play.SetClock(8, 20);
+    play.Wait(30);
+    play.Face(kOut);
+    play.Wait(1);
+    Shot("ragdoll-10-back-in-class");
+    upAndAbout(kOut);
 }
 
 TEST_F(RagdollPlay, ARespawnGetsAFrozenBodyUpAlive) {
