@@ -144,16 +144,17 @@ TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
     Carry& carry = *Player().Get<Carry>();
     victim.Get<Health>()->Kill();
     WaitUntilSettled(ragdoll);
-    // A thin wall that a step ahead would pass through, and a thick one that it would end inside.
-    for (const float thickness : {0.2f, 1.5f}) {
-        SCOPED_TRACE(thickness);
+    // A thin wall that a step ahead would pass through, a thick one that it would end inside, and one that the carrier
+    // stands right against.
+    constexpr struct { float toWall, thickness; } kWalls[] = {{0.5f, 0.2f}, {0.5f, 1.5f}, {0.27f, 0.3f}};
+    for (const auto& [toWall, thickness] : kWalls) {
+        SCOPED_TRACE(testing::Message() << toWall << " m to a wall " << thickness << " m thick");
         Lift(ragdoll.Hip_T->Position());
         ASSERT_TRUE(carry.IsActive());
         const Transform& carrier = Player().transform;
         const Vec3 ahead = Normalized(Flat(carrier.Forward()));
-        constexpr float kToWall = 0.5f;
         SceneObject& wall =
-            SceneObject::Create("Wall", carrier.Position() + ahead * (kToWall + thickness / 2) + Vec3{0, 1.5f, 0});
+            SceneObject::Create("Wall", carrier.Position() + ahead * (toWall + thickness / 2) + Vec3{0, 1.5f, 0});
         wall.transform.SetRotation(Facing(ahead));
         wall.Add<Collider>(BoxShape{{4, 3, thickness}});
         const Vec3 from = carrier.Position();
@@ -161,7 +162,7 @@ TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
         play.Wait(2);
         ASSERT_FALSE(carry.IsActive());
         const Vec3 hips = ragdoll.Hip_T->Position();
-        EXPECT_LT(glm::dot(hips - from, ahead), kToWall) << "not in or beyond the wall";
+        EXPECT_LT(glm::dot(hips - from, ahead), toWall) << "not in or beyond the wall";
         EXPECT_LT(glm::distance(Flat(hips), Flat(from)), 2) << "beside the carrier";
         EXPECT_GT(hips.y, from.y - 0.05f);
         EXPECT_LT(hips.y, from.y + 0.5f) << "lying on the ground, not hanging in the air";

@@ -29,11 +29,12 @@ void SwitchColliders(SceneObject& body, bool on) {
         collider->SetEnabled(on);
 }
 
-/// The room a body put down takes: a column from a little above the carrier's feet to above its head, as wide as a
-/// body folded over a shoulder.
-constexpr float kDropRadius = 0.3f, kDropBottom = 0.45f, kDropTop = 1.6f;
-/// Kept between the put-down body and what stops it.
-constexpr float kDropMargin = 0.05f;
+/// The column swept out from the carrier to find room for a body put down: from a little above the carrier's feet to
+/// above its head, and thinner than anyone's capsule, so that it does not start inside a wall the carrier stands
+/// against (a sweep does not see what it starts in).
+constexpr float kDropRadius = 0.2f, kDropBottom = 0.45f, kDropTop = 1.6f;
+/// Kept besides between the column and what stops it, so that a body folded over a shoulder has room.
+constexpr float kDropMargin = 0.15f;
 /// The ways tried after straight ahead, in degrees round from it: the nearest first.
 constexpr float kDropTurns[] = {45, -45, 90, -90, 135, -135, 180};
 
