@@ -3,17 +3,21 @@
 #include <cmath>
 
 #include "characters/character_status.h"
+#include "characters/controller/damage_visualization.h"
 #include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -23,6 +27,7 @@ void CharacterHealth::OnWake() {
     SceneObject& body = Object();
     if (!m_AudioSource) m_AudioSource = body.Get<SoundSource>();
     if (!m_RigidCC) m_RigidCC = body.Get<CharacterMover>();
+    if (!m_Ragdollg) m_Ragdollg = body.Get<RagdollGenerater>();
 }
 
 CharacterStatus* CharacterHealth::Status() {
@@ -64,13 +69,34 @@ void CharacterHealth::Damage(float amount, const Vec3& position, const Vec3& for
         if (const Ref<Sit> sit = Object().Get<Sit>(); sit && sit->IsActive()) m_RigidCC->TryStopAbility(*sit, true);
     amount = Charmed(amount);
     if (CurrentHealth() - amount > 0 && !m_DamageSound.empty()) SoundPlay();
-    Health::Damage(amount, position, force, radius, attacker, std::move(hit));
+    if (!m_Ragdollg) m_Ragdollg = Object().Get<RagdollGenerater>();
+    if (m_Ragdollg && m_Ragdollg->isRagDoll) {
+        // Lying limp, it takes nothing more; the animation must not take the bones back meanwhile.
+        if (const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>(); animator && animator->IsEnabled())
+            animator->SetEnabled(false);
+    } else {
+        Health::Damage(amount, position, force, radius, attacker, std::move(hit));
+    }
     // A body with a brain reacts through it (CharacterAI::OnDamage, which joins with the brain's reactions); one
     // without says what hurt.
     if (Object().Get<CharacterAI>()) return;
     if (CurrentHealth() > 0)
         if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>())
             speech->OnDamage(attacker, 0, ChatEvent::DamageType::None);
+}
+
+void CharacterHealth::PushBody(const Vec3& position, const Vec3& force, float radius) {
+    const Ref<PhysicsBody> body = Object().Get<PhysicsBody>();
+    const bool thrown = m_Ragdollg && LengthSquared(force) > kKnockDownForceSquared;
+    if (!thrown || !body || body->IsKinematic()) {
+        Health::PushBody(position, force, radius);
+        return;
+    }
+    if (const Ref<DamageVisualization> reaction = Object().Get<DamageVisualization>();
+        reaction && reaction->IsActive() && m_RigidCC)
+        m_RigidCC->TryStopAbility(*reaction, true);
+    m_Ragdollg->RagdollON(kKnockDownSeconds);
+    m_Ragdollg->AddExplosionForceRigidbodies(glm::length(force), position, radius);
 }
 
 void CharacterHealth::Heal(float amount) {

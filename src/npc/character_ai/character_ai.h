@@ -48,7 +48,6 @@ class PathAgentBridge;
 class PathFollower;
 class PhysicsBody;
 class Polyline;
-class Ragdoll;
 class RagdollGenerater;
 class Sit;
 class SitObject;
@@ -480,7 +479,6 @@ public:
     Ref<RagdollGenerater> m_RagdollGenerater;
     Ref<BoneScriptAnimation> m_BoneScriptAnimation;
     Ref<Sleep> m_Sleep;
-    Ref<Ragdoll> m_Ragdoll;  ///< The body's own, looked up once: whether it lies limp is asked every step.
     Ref<CharacterHealth> m_Health;
     Ref<Transform> m_Transform;
     Ref<PathAgent> m_NavMeshAgent;
