@@ -62,7 +62,7 @@ protected:
 
 private:
     /// True when the blow is friendly fire that is switched off: the complaint has been said instead.
-    bool Complained(const Ref<SceneObject>& attacker);
+    bool Complained(const Ref<SceneObject>& attacker, float amount);
     float Charmed(float amount);
     /// The record, once there is one.
     CharacterStatus* Status();

@@ -15,6 +15,7 @@
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
+#include "world/props/effect_props.h"
 
 namespace kiramo {
 
@@ -71,6 +72,12 @@ void CharacterRespawner::SpawnLocal(const Vec3& position, const Quat& rotation) 
         brain->ResetAI();
         brain->VisibleMesh(true);
         if (body.tag == "Player") brain->NavMeshOFF();
+    }
+    // An effect that was riding on the body leaves it.
+    if (const Ref<ParticleRemoverOnActiveFalse> effect =
+            body.GetInChildren<ParticleRemoverOnActiveFalse>(Search::IncludeInactive)) {
+        effect->Object().SetParent({});
+        effect->Object().SetActive(false);
     }
     if (const Ref<Sit> sit = body.Get<Sit>()) {
         sit->m_SitObject = nullptr;

@@ -52,7 +52,9 @@ bool CharacterAI::IsRagdoll() const {
 
 void CharacterAI::ResetAI() {
     isSleepDiss = false;
+    AttackerReset();
     ChangeMoveMode(MoveModeOriginal);
+    DuckingOFF();
     RunawayStartFlag = false;
     RunawayEndFlag = false;
     StopSit();
