@@ -76,22 +76,29 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
     Health& health = *victim.Get<Health>();
     ASSERT_TRUE(Player().Get<MeleeAbility>());
+    // Along the pavement, away from her door: hit, she runs for home, and the player can catch her up.
+    victim.Get<CharacterMover>()->SetPosition(victim.transform.Position() + Vec3{-12, 0, 0});
+    play.Wait(0.5f);
 
     Punch();
     Shot("ragdoll-1-knocked-down");
     EXPECT_TRUE(ragdoll.isRagDoll) << "a punch knocks down";
     EXPECT_LT(health.CurrentHealth(), health.maxHealth);
     EXPECT_GT(health.CurrentHealth(), 0);
-    play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
+    // She gets up when the knock-down is over; a moment later she runs off, as a victim does.
+    play.Wait(CharacterHealth::kKnockDownSeconds + 0.6f);
     Shot("ragdoll-2-up-again");
     EXPECT_FALSE(ragdoll.isRagDoll) << "and the knocked-down get up";
     EXPECT_TRUE(victim.Get<AnimationPlayer>()->IsEnabled());
     EXPECT_TRUE(victim.Get<CharacterMover>()->IsEnabled());
     EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "standing on the ground, not in it";
+    play.Wait(1);
+    EXPECT_EQ(victim.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway) << "and then she runs";
 
     const int kills = SaveGameManager::Instance->KillCnt;
+    // Each time she is up again, and before she is away, another punch.
     for (int i = 0; i < 4 && health.CurrentHealth() > 0; ++i) {
-        if (ragdoll.isRagDoll) play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
+        if (ragdoll.isRagDoll) play.Wait(CharacterHealth::kKnockDownSeconds + 0.3f);
         Punch();
     }
     ASSERT_LE(health.CurrentHealth(), 0) << "a few punches knock out";
@@ -179,14 +186,14 @@ TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
     const auto knock = [&](int id, float damage) {
         SceneObject& body = Character(id);
         ASSERT_TRUE(body.Get<Sit>()->IsActive()) << id << " sits at lunch";
-        play.Face(id);
-        play.Wait(0.5f);
         body.Get<Health>()->Damage(damage, body.transform.Position() + Vec3{0, 1, 0},
                                    Player().transform.Forward() * 8.0f, 0, Player());
-        play.Wait(0.3f);
+        play.Wait(0.1f);
         EXPECT_TRUE(body.Get<RagdollGenerater>()->isRagDoll) << id << " falls";
         EXPECT_FALSE(body.Get<Sit>()->IsActive()) << id << " is out of the seat";
     };
+    play.Face(kDown);
+    play.Wait(0.5f);
     const auto upAndAbout = [&](int id) {
         SCOPED_TRACE(id);
         SceneObject& body = Character(id);
@@ -201,13 +208,18 @@ TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
         EXPECT_TRUE(brain.Root && brain.Root->IsActive());
     };
 
-    knock(kDown, 34);
+    // Both at once: a moment after a blow the whole class hears of it, and the others run.
     const Vec3 desk = Character(kDown).transform.Position();
-    play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
-    Shot("ragdoll-9-up-at-the-desk");
-    upAndAbout(kDown);
+    knock(kDown, 34);
     knock(kOut, 300);
-    play.Wait(8);
+    play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
+    // Up again, he has run from the classroom: the player catches up with him.
+    EXPECT_EQ(Character(kDown).Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
+    play.Face(kDown);
+    play.Wait(1);
+    Shot("ragdoll-9-up-and-away");
+    upAndAbout(kDown);
+    play.Wait(8 - CharacterHealth::kKnockDownSeconds - 3.5f);
     EXPECT_TRUE(Character(kOut).Get<RagdollGenerater>()->isRagDoll) << "out, he lies until the morning";
 
     play.SetClock(13, 20);
@@ -231,7 +243,7 @@ TEST_F(RagdollPlay, ARespawnGetsAFrozenBodyUpAlive) {
     ASSERT_TRUE(ragdoll.isRagDollDestroy);
     ASSERT_FALSE(victim.Get<Die>()->IsActive()) << "the settled body's die ability has stopped";
 
-    const Vec3 spot = victim.transform.Position() + Vec3{2, 0, 0};
+    const Vec3 spot = victim.transform.Position() + Vec3{-12, 0, 0};
     victim.Get<CharacterRespawner>()->SpawnLocal(spot, Quat{1, 0, 0, 0});
     play.Wait(0.5f);
     EXPECT_FALSE(ragdoll.isRagDoll);
