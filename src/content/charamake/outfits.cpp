@@ -505,7 +505,9 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
 void FitHoods(SceneObject& body, const MakerBody& model) {
     using People::Costume::HoodShell;
     if (model.pieces != Pieces::Dog && model.pieces != Pieces::Cat) return;
-    const People::Figure figure(BuildOf(model), OutfitOf(model), {});
+    // The figure keeps a reference to the outfit, which must outlive it.
+    const People::Outfit outfit = OutfitOf(model);
+    const People::Figure figure(BuildOf(model), outfit, {});
     using People::Costume::Animal;
     const Animal animal = model.pieces == Pieces::Dog ? Animal::Dog : Animal::Cat;
     SkinnedModel& suit = *body.FindChild("Mesh")->Get<SkinnedModel>();
