@@ -54,6 +54,8 @@ const Color kMothBody = Color::Hex(0xB08A66), kMothFuzz = Color::Hex(0xE8D6B8), 
 /// beat sweeps them down from there.
 constexpr float kHinge = 0.012f, kThoraxTop = 0.012f;
 constexpr float kWingsRaised = 75, kWingsSweep = 85;
+/// The moth is modelled at a big moth's size and shown larger still, so that it reads from across the store.
+constexpr float kMothScale = 1.6f;
 
 /// One side's pair of wings, lying flat, painted with an eye spot on the forewing and a darker edge.
 MeshBuilder MothWings(float side) {
@@ -292,6 +294,7 @@ const Color kUfoLamps[] = {Color::Hex(0xFF7A9C), Color::Hex(0xFFE066), Color::He
 
 SceneObject& BuildMoth(std::string name) {
     SceneObject& moth = SceneObject::Create(std::move(name));
+    moth.transform.SetLocalScale(Vec3{kMothScale});
     moth.Add<Model>(MothBody().Build(), CreatureMaterial());
     SceneObject& wing = MothWingObject(moth);
     SceneObject& leg = MothLegObject(moth);
@@ -302,6 +305,7 @@ SceneObject& BuildMoth(std::string name) {
     body.SetUsesGravity(false);
     Health& health = moth.Add<Health>();
     health.maxHealth = 10;
+    health.Refill();
     GaAI_Conveni& flight = moth.Add<GaAI_Conveni>();
     flight.WingObj = wing;
     flight.LegObj = leg;
@@ -327,7 +331,9 @@ SceneObject& BuildAnglerfish(std::string name) {
     PhysicsBody& body = fish.Add<PhysicsBody>();
     body.mass = 2;
     body.SetFrozen(Freeze::All);
-    fish.Add<Health>().maxHealth = 30;
+    Health& health = fish.Add<Health>();
+    health.maxHealth = 30;
+    health.Refill();
     fish.Add<BlobShadow>().size = Vec2{0.3f};
     fish.SetLayerWithChildren(GameLayers::kEnemy);
     fish.tag = "Enemy";
@@ -368,7 +374,9 @@ SceneObject& BuildUfo(std::string name) {
     body.mass = 500;
     body.SetFrozen(Freeze::All);
     body.SetUsesGravity(false);
-    ufo.Add<Health>().maxHealth = 1200;
+    Health& health = ufo.Add<Health>();
+    health.maxHealth = 1200;
+    health.Refill();
 
     // The turret under the belly, which the UFO's own Turret turns and fires; a second, smaller one on the dome.
     const auto turret = [&](const char* part, const Vec3& at) -> SceneObject& {

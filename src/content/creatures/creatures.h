@@ -10,7 +10,7 @@ class SceneObject;
 /// the component that flies or moves it.
 namespace kiramo::Creatures {
 
-/// A soft brown moth, a hand's width across the wings, with feathery feelers and eye spots on its wings. Its
+/// A soft brown moth, nearly 40 cm across the wings, with feathery feelers and eye spots on its wings. Its
 /// wings are the child "Wing" and its six legs the child "Leg", each with one blend shape: the wings' beat (0 raised
 /// high, 100 swept down; 70 lies nearly flat, as it rests), and the legs drawn in under it (100) or spread to grip
 /// (0). It is an enemy that a punch brings down, and flies by its GaAI_Conveni; the swarm's points guide it.

@@ -15,6 +15,11 @@ void GaAI_Conveni::OnWake() {
     TimeOri = static_cast<float>(Random().Int(0, 10));
 }
 
+void GaAI_Conveni::OnFirstFrame() {
+    // Parts given after it woke are looked up now.
+    FindParts();
+}
+
 void GaAI_Conveni::FindParts() {
     if (!m_SkinnedMeshRendererWing && WingObj) m_SkinnedMeshRendererWing = WingObj->Get<Model>();
     if (!m_SkinnedMeshRendererLeg && LegObj) m_SkinnedMeshRendererLeg = LegObj->Get<Model>();

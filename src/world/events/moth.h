@@ -52,6 +52,7 @@ public:
     void Damage(float amount, const Vec3& position, const Vec3& force, Ref<SceneObject> attacker);
 
     void OnWake() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
 
 private:

@@ -84,7 +84,10 @@ SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, Sc
     body.SetLayerWithChildren(GameLayers::kEnemy);
     body.tag = "Enemy";
     FurnishTownsBody(body, kGrownUpWalk);
-    if (const Ref<CharacterHealth> hp = body.Get<CharacterHealth>()) hp->maxHealth = health;
+    if (const Ref<CharacterHealth> hp = body.Get<CharacterHealth>()) {
+        hp->maxHealth = health;
+        hp->Refill();
+    }
     CharacterStatus& status = body.Add<CharacterStatus>();
     status.Name = name;
     status.Sex = 0;
