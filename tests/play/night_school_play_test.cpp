@@ -98,7 +98,8 @@ TEST_F(NightSchool, EachPartClearedEarnsItsTrophyAndMidnightPutsItAllBackForTheN
     ComeOut();
     HoneoManager& manager = Manager();
     Down(manager.m_EnemyHealth);
-    play.Wait(1.5f);
+    play.Wait(5);
+    for (const Ref<Health>& health : manager.m_EnemyHealth) EXPECT_LE(health->CurrentHealth(), 0) << "they stay down";
     EXPECT_TRUE(Earned(Trophy::ID::Event_Gaikotu));
     EXPECT_FALSE(Earned(Trophy::ID::Event_Zou)) << "the statues still stand";
     EXPECT_TRUE(manager.IsEnabled()) << "it goes on watching the statues";

@@ -5,6 +5,7 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
+#include "characters/controller/character_respawner.h"
 #include "content/creatures/night_figures.h"
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
@@ -79,7 +80,8 @@ void Pose(SceneObject& figure, const char* pose) {
 }
 
 /// A night figure made a character of the town's: it walks, fights, sits and gets up again as the people do, with a
-/// brain that fights back, speech that stays quiet, and a visibility switch. It has no ID and no timetable.
+/// brain that fights back, speech that stays quiet, and a visibility switch. It has no ID and no timetable, and does
+/// not get up again by itself.
 SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, SceneObject& parent, const Spot& at) {
     body.SetLayerWithChildren(GameLayers::kEnemy);
     body.tag = "Enemy";
@@ -88,6 +90,8 @@ SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, Sc
         hp->maxHealth = health;
         hp->Refill();
     }
+    // Downed, it stays down until the night school is put away.
+    if (const Ref<CharacterRespawner> respawner = body.Get<CharacterRespawner>()) respawner->timedRespawn = false;
     CharacterStatus& status = body.Add<CharacterStatus>();
     status.Name = name;
     status.Sex = 0;
