@@ -42,13 +42,15 @@ BoneColors FinishOf(SkeletonFinish finish) {
 }
 const Color kSocket = Color::Hex(0x2B2540);
 
-/// A bone's shaft from one joint to the next, round and thin, with a rounded knob at each end.
-MeshBuilder Shaft(const Vec3& from, const Vec3& to, float radius, const Color& color, const Color& knobs) {
+/// A bone's shaft from one joint to the next, round and thin; a long bone has a rounded knob at each end.
+MeshBuilder Shaft(const Vec3& from, const Vec3& to, float radius, const Color& color, const Color& knobs,
+                  bool knobbed = true) {
     const Vec3 way = to - from;
     const float length = glm::length(way);
-    MeshBuilder shaft = Solids::Cylinder(radius, length, 6).Paint(color);
+    MeshBuilder shaft = Solids::Cylinder(radius, length, knobbed ? 6 : 4).Paint(color);
     shaft.Apply(Compose(from, RotationBetween(kUp, way / length)));
-    for (const Vec3& end : {from, to}) shaft.Append(Solids::Sphere(radius * 1.7f, 6, 4).Move(end).Paint(knobs));
+    if (knobbed)
+        for (const Vec3& end : {from, to}) shaft.Append(Solids::Sphere(radius * 1.7f, 5, 3).Move(end).Paint(knobs));
     return shaft;
 }
 
@@ -108,7 +110,7 @@ MeshBuilder Hand(const Figure& figure, float side, const BoneColors& finish) {
     hand.Apply(Compose(wrist + axis * 0.03f * k, RotationBetween(kUp, -axis)));
     for (const float spread : {-0.016f, 0.0f, 0.016f}) {
         const Vec3 from = wrist + axis * 0.05f * k + Vec3{0, 0, spread * k};
-        hand.Append(Shaft(from, from + axis * 0.045f * k, 0.0045f * k, finish.bone, finish.shade));
+        hand.Append(Shaft(from, from + axis * 0.045f * k, 0.0045f * k, finish.bone, finish.shade, false));
     }
     return hand.Bind(BoneIndex(side < 0 ? Bone::LeftHand : Bone::RightHand));
 }
@@ -124,10 +126,10 @@ MeshBuilder SkeletonMesh(const Figure& figure, const Skeleton& rig, const BoneCo
         mesh.Append(
             Shaft(at(column[i]), at(column[i + 1]), 0.014f * k, finish.bone, finish.shade).Bind(BoneIndex(column[i])));
 
-    // Four ribs, smaller toward the waist, and the breastbone down their front.
+    // Three ribs, smaller toward the waist, and the breastbone down their front.
     const Vec3 chest = at(Bone::Chest);
-    for (int rib = 0; rib < 4; ++rib) {
-        const float drop = 0.045f * static_cast<float>(rib) * k;
+    for (int rib = 0; rib < 3; ++rib) {
+        const float drop = 0.06f * static_cast<float>(rib) * k;
         const float width = (0.12f - 0.012f * static_cast<float>(rib)) * k;
         mesh.Append(Rib(chest + Vec3{0, 0.1f * k - drop, 0.015f * k}, {width, 0.085f * k}, 0.009f * k, finish.bone)
                         .Bind(BoneIndex(Bone::Chest)));
@@ -140,8 +142,8 @@ MeshBuilder SkeletonMesh(const Figure& figure, const Skeleton& rig, const BoneCo
     // Collar bones out to the shoulders.
     const Vec3 collar = chest + Vec3{0, 0.16f, 0.03f} * k;
     for (const float side : {-1.0f, 1.0f})
-        mesh.Append(
-            Shaft(collar, figure.Shoulder(side), 0.008f * k, finish.bone, finish.shade).Bind(BoneIndex(Bone::Chest)));
+        mesh.Append(Shaft(collar, figure.Shoulder(side), 0.008f * k, finish.bone, finish.shade, false)
+                        .Bind(BoneIndex(Bone::Chest)));
 
     // The pelvis: a wide rounded bowl with a blade to each side.
     const Vec3 hips = at(Bone::Hips);
@@ -192,13 +194,13 @@ MeshBuilder StatueHead(const Vec3& head, StatueKind kind, float k) {
     }
     if (kind == StatueKind::Plaster) {
         // Curls over the crown and round the back.
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 2; ++row)
             for (int curl = 0; curl < 9; ++curl) {
                 const float a = (static_cast<float>(curl) / 9.0f) * 2 * 3.14159265f;
-                const float lift = 0.05f + 0.025f * static_cast<float>(row);
-                const float reach = 0.08f - 0.022f * static_cast<float>(row);
+                const float lift = 0.05f + 0.035f * static_cast<float>(row);
+                const float reach = 0.08f - 0.03f * static_cast<float>(row);
                 if (row == 0 && std::cos(a) > 0.55f) continue;  // The forehead stays clear.
-                mesh.Append(Solids::Sphere(0.024f * k, 6, 4)
+                mesh.Append(Solids::Sphere(0.028f * k, 6, 3)
                                 .Move(middle + Vec3{std::sin(a) * reach, lift, std::cos(a) * reach} * k));
             }
     } else {
