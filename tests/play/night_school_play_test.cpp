@@ -7,6 +7,7 @@
 
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "content/town/school/school_plan.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "platform/character/health.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// A point in the ground floor's corridor, inside the school building.
 const Vec3 kInSchool{60, 0.1f, 99};
+/// Before the store room's first door, in the corridor.
+const Vec3 kStoreRoomDoor{126.3f, 0.1f, 99};
 /// Out on the school's front yard.
 const Vec3 kOutside{71.5f, 0.1f, 80};
 
@@ -83,6 +86,10 @@ TEST_F(NightSchool, SkeletonsSitOnTheClassroomSeatsAndTheStatuesWakeOnceThePlaye
     EXPECT_EQ(manager.m_ZouHealth.size(), 2u);
     EXPECT_FALSE(manager.DoorSyodouFuusa->IsActive()) << "the store room is unsealed";
     EXPECT_TRUE(manager.BronzeDoor->Get<Collider>()->IsEnabled());
+    // In through its door, toward the bronze statue.
+    play.Place(kStoreRoomDoor, 180);
+    play.Stick({0, 1}, 2.5f);
+    EXPECT_LT(SystemManager::Instance->Mz, SchoolPlan::kRoomsNorth - 0.5f) << "in the store room";
     EXPECT_FALSE(manager.HoneoObj->IsActive()) << "the science room's skeleton waits as its still figure";
     EXPECT_TRUE(manager.HoneoFreezeObj->IsActive());
     EXPECT_TRUE(manager.HoneoFreezeObj->Get<EnemyReplaceTrigger>()->ON);

@@ -127,7 +127,7 @@ SceneObject& HomePoint(SceneObject& parent, const char* name, const Spot& at) {
 void BuildNightSchoolScenery(Town& town) {
     const Spot skeleton{{48.7f, kFloors[1], kRoomsNorth - 1.1f}, -90};
     const Spot plaster{{48.2f, kFloors[2] + kPlinthHeight, kRoomMiddle}, -90};
-    const Spot bronze{{134, kFloors[0] + kPlinthHeight, kRoomMiddle}, 0};
+    const Spot bronze{{139.5f, kFloors[0] + kPlinthHeight, kRoomMiddle}, -90};
     town.spots.Add(kSkeletonHome, skeleton);
     town.spots.Add(kPlasterHome, plaster);
     town.spots.Add(kBronzeHome, bronze);

@@ -70,8 +70,8 @@ Spots BuildShop(Site& site) {
     spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
     // The moths of the swarm: where the store's own moth waits, the points over the aisles that they fly to, at a
-    // height that a punch reaches, and three walls' points, just off the paint, that they rest on: the east wall by
-    // the till, the glass front west of the door, and the front east of it.
+    // height that a punch reaches, and three walls' points, just off the paint and facing out from it, that they rest
+    // on: the east wall by the till, the glass front west of the door, and the front east of it.
     spots.Add("Moth", {{-12.5f, 1.5f, -21}, 0});
     const Vec3 flights[] = {{-16, 1.4f, -18}, {-12.5f, 1.7f, -24}, {-9.5f, 1.5f, -19},
                             {-16, 1.6f, -29}, {-11, 1.3f, -29},    {-7, 1.8f, -27}};
