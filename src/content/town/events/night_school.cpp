@@ -47,6 +47,8 @@ constexpr int kSkeletonSeats[] = {6, 11};
 constexpr const char* kClassrooms[] = {"Classroom 1-1", "Classroom 1-2", "Classroom 2-1",
                                        "Classroom 2-2", "Classroom 3-1", "Classroom 3-2"};
 
+/// Across the trigger round a still figure, in metres.
+constexpr float kTouchReach = 1.5f;
 /// How hardy each is: a skeleton falls to a few blows, a statue takes a good many.
 constexpr float kSkeletonHealth = 60, kStatueHealth = 150;
 constexpr int kFigureAge = 100;
@@ -108,10 +110,11 @@ SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, Sc
     return body;
 }
 
-/// A still figure of a character, with the trigger about it that the player's touch sets off.
+/// A still figure of a character, with the trigger about it that the player's touch sets off: wide enough to reach
+/// past its plinth, so that walking up to the plinth is touching it.
 SceneObject& MakeStillFigure(SceneObject& figure, const char* pose, const Spot& at, SceneObject& parent) {
     Pose(figure, pose);
-    figure.Add<Collider>(BoxShape{{0.7f, 1.8f, 0.7f}}, Vec3{0, 0.9f, 0}).SetTrigger(true);
+    figure.Add<Collider>(BoxShape{{kTouchReach, 1.8f, kTouchReach}}, Vec3{0, 0.9f, 0}).SetTrigger(true);
     figure.Add<EnemyReplaceTrigger>();
     Zone(figure);
     figure.transform.SetPose(at.position, FromEuler(0, at.yaw, 0));
