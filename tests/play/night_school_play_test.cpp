@@ -99,6 +99,12 @@ TEST_F(NightSchool, SkeletonsSitOnTheClassroomSeatsAndTheStatuesWakeOnceThePlaye
     play.Wait(0.5f);
     EXPECT_FALSE(manager.HoneoFreezeObj->IsActive());
     EXPECT_TRUE(manager.HoneoObj->IsActive());
+    // Walking up to the plaster statue on its plinth wakes it too.
+    const Vec3 plinth = manager.TyoukokuFreezeObj->transform.Position();
+    play.Place({plinth.x - 1.5f, plinth.y - 0.2f, plinth.z}, 90);
+    play.Stick({0, 1}, 1.5f);
+    EXPECT_FALSE(manager.TyoukokuFreezeObj->IsActive());
+    EXPECT_TRUE(manager.TyoukokuObj->IsActive());
 }
 
 TEST_F(NightSchool, EachPartClearedEarnsItsTrophyAndMidnightPutsItAllBackForTheNextNight) {
