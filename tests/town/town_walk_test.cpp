@@ -233,6 +233,11 @@ TEST(TownWalk, IntoEveryInteriorFromItsDoor) {
         SCOPED_TRACE(room);
         ++rooms;
         walk.StartAt(door);
+        // The store room is sealed but for the night school, when its bronze statue comes alive.
+        if (room == "School/Store room") {
+            EXPECT_NE(walk.WalkTo(room + "/Centre"), "");
+            continue;
+        }
         EXPECT_EQ(walk.WalkTo(room + "/Centre"), "");
     }
     EXPECT_GE(rooms, 20);

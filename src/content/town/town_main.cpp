@@ -11,6 +11,7 @@
 #include "content/town/days/days.h"
 #include "content/town/desk_objects.h"
 #include "content/town/effects.h"
+#include "content/town/events/events.h"
 #include "content/town/hermit.h"
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
@@ -135,6 +136,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);
+    // The night school's skeletons and statues, and the moths that come to the convenience store.
+    TownParts::BuildNightSchool(hub, town, town.Get<TownSpots>()->spots);
+    TownParts::BuildMothSwarm(hub, town, town.Get<TownSpots>()->spots, roster);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }
@@ -159,6 +163,7 @@ SceneObject& BuildTownScenery() {
     Streets::BuildStreetLife(town);
     TownParts::BuildWarpPoints(town);
     TownParts::BuildDoors(town);
+    TownParts::BuildNightSchoolScenery(town);
     TownParts::BuildAreaTriggers(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);

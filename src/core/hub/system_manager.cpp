@@ -39,6 +39,8 @@
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "world/events/honeo_manager.h"
+#include "world/events/moth_swarm.h"
 #include "world/props/dev_aids.h"
 #include "world/sushi/susiya.h"
 
@@ -349,7 +351,9 @@ void SystemManager::AItime_UpdateFlagON() {
 
 void SystemManager::EventShowCheck() {
     if (Clock::TimeScale() < 1) return;
-    constexpr int kLessonSlot = 11, kSushiSlot = 7;
+    constexpr int kMothSlot = 4, kNightSchoolSlot = 5, kLessonSlot = 11, kSushiSlot = 7;
+    if (*FrameCnt == kMothSlot && GaAI_GotoPoints::Instance) GaAI_GotoPoints::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kNightSchoolSlot && HoneoManager::Instance) HoneoManager::Instance->CharacterBeginCheck();
     if (*FrameCnt == kSushiSlot && SusiyaManager::Instance)
         SusiyaManager::Instance->CheckHours(GameTime, AreaVisibility::Flags().Visible_SusiyaNaka);
     if (*FrameCnt == kLessonSlot) LessonNotices();

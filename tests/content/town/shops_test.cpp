@@ -129,19 +129,23 @@ TEST_F(ShopsInTown, EveryoneCanWalkFromTheDoorsToWhereTheyStandAndSit) {
     }
 }
 
-TEST_F(ShopsInTown, TheMothsSettleOnTheStoresWallsInsideItsBox) {
-    for (const char* name : {"PosTen", "PosKabe1", "PosKabe2", "PosKabe3"}) {
+TEST_F(ShopsInTown, TheMothsFlyAndSettleOnTheStoresWallsInsideItsBox) {
+    int walls = 0;
+    for (const std::string& name : AllSpots().Names("Convenience store/Moth")) {
         SCOPED_TRACE(name);
-        const Spot spot = AllSpots().At(fmt::format("Convenience store/{}", name));
+        const Spot spot = AllSpots().At(name);
         const Vec2 at{spot.position.x, spot.position.z};
         EXPECT_TRUE(at.x > TownPlan::kConvenienceStore.min.x && at.x < TownPlan::kConvenienceStore.max.x &&
                     at.y > TownPlan::kConvenienceStore.min.y && at.y < TownPlan::kConvenienceStore.max.y);
+        if (name.find("Moth wall") == std::string::npos) continue;
+        ++walls;
         // Facing out from a wall that is right behind it.
         const std::optional<CastHit> wall =
             Physics::CastRay({spot.position + spot.Forward() * 0.3f, -spot.Forward()}, 0.6f);
         ASSERT_TRUE(wall);
         EXPECT_GT(glm::dot(wall->normal, spot.Forward()), 0.9f);
     }
+    EXPECT_EQ(walls, 9) << "three walls, three points each";
 }
 
 TEST_F(ShopsInTown, SteamRisesOverTheOdenFromAnObjectOfItsOwn) {

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "content/kits/roads/street_furniture.h"
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
@@ -67,12 +69,23 @@ Spots BuildShop(Site& site) {
     outside.position.y = kApronTop;
     spots.Add("Door", outside);
     spots.Add("Door inside", door.At("Inside"));
-    // Where the moths settle after dark: on the lit front, and on the walls. The game lets them fly only east of
-    // x -18.4, so none is on the west wall.
-    spots.Add("PosTen", {{-13, kFloor + 2.3f, outer.max.y + 0.05f}, 0});
-    spots.Add("PosKabe1", {{outer.max.x + 0.05f, 2.1f, -18}, 90});
-    spots.Add("PosKabe2", {{outer.max.x + 0.05f, 2.4f, -27}, 90});
-    spots.Add("PosKabe3", {{-16.5f, 2.5f, outer.max.y + 0.05f}, 0});
+    // The moths of the swarm: where the store's own moth waits, the points over the aisles that they fly to, at a
+    // height that a punch reaches, and three walls' points, just off the paint and facing out from it, that they rest
+    // on: the east wall by the till, the glass front west of the door, and the front east of it.
+    spots.Add("Moth", {{-12.5f, 1.5f, -21}, 0});
+    const Vec3 flights[] = {{-16, 1.4f, -18}, {-12.5f, 1.7f, -24}, {-9.5f, 1.5f, -19},
+                            {-16, 1.6f, -29}, {-11, 1.3f, -29},    {-7, 1.8f, -27}};
+    for (std::size_t n = 0; n < std::size(flights); ++n)
+        spots.Add(fmt::format("Moth flight {}", n + 1), {flights[n], 0});
+    const float east = kWalls.max.x - 0.13f, front = kWalls.max.y - 0.13f;
+    for (int n = 0; n < 3; ++n) {
+        const float rise = 0.2f * static_cast<float>(n);
+        spots.Add(fmt::format("Moth wall 1/{}", n + 1),
+                  {{east, 1.4f + rise, -26.5f - 1.1f * static_cast<float>(n)}, 90});
+        spots.Add(fmt::format("Moth wall 2/{}", n + 1), {{-18 + 1.6f * static_cast<float>(n), 1.5f + rise, front}, 0});
+        spots.Add(fmt::format("Moth wall 3/{}", n + 1),
+                  {{-6.6f + 0.4f * static_cast<float>(n), 1.3f + rise * 2, front}, 0});
+    }
     return spots;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace kiramo {
+class SceneObject;
+class Spots;
+class StudentManager;
+class SystemManager;
+struct Town;
+}  // namespace kiramo
+
+/// The town's scheduled events: their managers, the characters they bring in and the points and fittings they use.
+/// Each is built after the seats, doors and roster it binds, and its characters live under the hub's enemies.
+namespace kiramo::TownParts {
+
+/// The still things of the night school that belong with the scenery: the art room's plinth for the plaster statue
+/// and the store room's for the bronze one, and the lock on the store room's second door.
+void BuildNightSchoolScenery(Town& town);
+
+/// `HoneoManager`: the science room's skeleton, which the night school copies onto two seats of every classroom,
+/// the art room's plaster statue and the bronze statue in the store room, the still figures that stand in for the
+/// first two until the player touches them, their homes, and the store room's seal and scripted door. Built after
+/// the seats and the doors under `town`.
+void BuildNightSchool(SystemManager& hub, SceneObject& town, const Spots& spots);
+
+/// `GaAI_GotoPoints`: the convenience store's moth, in the swarm's parent that the store's area shows, the points
+/// over the aisles that the moths fly to and those on the walls that they rest on, the clerk at the till and the
+/// store's skin that takes blows. Built after the roster.
+void BuildMothSwarm(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster);
+
+}  // namespace kiramo::TownParts

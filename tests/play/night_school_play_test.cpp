@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "content/town/school/school_plan.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "platform/character/health.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene_object.h"
+#include "play/playthrough.h"
+#include "support/fixtures.h"
+#include "world/events/honeo_manager.h"
+
+// The night school as the town plays it: the notice at 19:00, the skeletons seated in the classrooms and the statues
+// awake once the player is inside, a trophy for each part cleared, and all of it put back after midnight.
+namespace kiramo {
+namespace {
+
+/// A point in the ground floor's corridor, inside the school building.
+const Vec3 kInSchool{60, 0.1f, 99};
+/// Before the store room's first door, in the corridor.
+const Vec3 kStoreRoomDoor{126.3f, 0.1f, 99};
+/// Out on the school's front yard.
+const Vec3 kOutside{71.5f, 0.1f, 80};
+
+HoneoManager& Manager() {
+    return *HoneoManager::Instance;
+}
+
+bool Earned(Trophy::ID trophy) {
+    return TrophyManager::Instance()->MissionCheck(trophy);
+}
+
+void Down(const std::vector<Ref<Health>>& healths) {
+    for (const Ref<Health>& health : healths)
+        if (health) health->Kill();
+}
+
+bool HasNotice(const Playthrough& play) {
+    for (const std::string& text : play.Texts())
+        if (text.find("19:00-0:00") != std::string::npos) return true;
+    return false;
+}
+
+class NightSchool : public testing::Test {
+protected:
+    void SetUp() override {
+        play.NewGame();
+        play.Wait(0.5f);
+    }
+    /// From 19:01 with the player inside the school, until every skeleton sits.
+    void ComeOut() {
+        play.SetClock(19, 1);
+        play.Place(kInSchool, 0);
+        play.Wait(3);
+    }
+    Playthrough play;
+};
+
+TEST_F(NightSchool, SkeletonsSitOnTheClassroomSeatsAndTheStatuesWakeOnceThePlayerIsInside) {
+    play.SetClock(19, 1);
+    play.Place(kOutside, 0);
+    play.Wait(1);
+    EXPECT_TRUE(HasNotice(play)) << "the notice goes out wherever the player is";
+    EXPECT_FALSE(Manager().Showed) << "nothing comes out until the player is in the building";
+
+    play.Place(kInSchool, 0);
+    play.Wait(3);
+    HoneoManager& manager = Manager();
+    ASSERT_TRUE(manager.Showed);
+    ASSERT_EQ(manager.HoneoS.size(), manager.ObjPoint.size());
+    ASSERT_FALSE(manager.ObjPoint.empty());
+    for (std::size_t i = 0; i < manager.HoneoS.size(); ++i) {
+        const Ref<Sit> sit = manager.HoneoS[i]->Get<Sit>();
+        ASSERT_TRUE(sit && sit->IsActive()) << "skeleton " << i << " sits";
+        EXPECT_EQ(sit->m_SitObject.Get(), manager.ObjPoint[i]->Object().Get<SitObject>().Get())
+            << "on its own seat point";
+    }
+    EXPECT_EQ(manager.m_EnemyHealth.size(), manager.ObjPoint.size() + 1) << "the science room's own, then the copies";
+    EXPECT_EQ(manager.m_ZouHealth.size(), 2u);
+    EXPECT_FALSE(manager.DoorSyodouFuusa->IsActive()) << "the store room is unsealed";
+    EXPECT_TRUE(manager.BronzeDoor->Get<Collider>()->IsEnabled());
+    // In through its door, toward the bronze statue.
+    play.Place(kStoreRoomDoor, 180);
+    play.Stick({0, 1}, 2.5f);
+    EXPECT_LT(SystemManager::Instance->Mz, SchoolPlan::kRoomsNorth - 0.5f) << "in the store room";
+    EXPECT_FALSE(manager.HoneoObj->IsActive()) << "the science room's skeleton waits as its still figure";
+    EXPECT_TRUE(manager.HoneoFreezeObj->IsActive());
+    EXPECT_TRUE(manager.HoneoFreezeObj->Get<EnemyReplaceTrigger>()->ON);
+
+    // A touch of the still figure brings the skeleton itself.
+    play.Place(manager.HoneoFreezeObj->transform.Position() + Vec3{-0.45f, 0.1f, 0}, 90);
+    play.Wait(0.5f);
+    EXPECT_FALSE(manager.HoneoFreezeObj->IsActive());
+    EXPECT_TRUE(manager.HoneoObj->IsActive());
+    // Walking up to the plaster statue on its plinth wakes it too.
+    const Vec3 plinth = manager.TyoukokuFreezeObj->transform.Position();
+    play.Place({plinth.x - 1.5f, plinth.y - 0.2f, plinth.z}, 90);
+    play.Stick({0, 1}, 1.5f);
+    EXPECT_FALSE(manager.TyoukokuFreezeObj->IsActive());
+    EXPECT_TRUE(manager.TyoukokuObj->IsActive());
+}
+
+TEST_F(NightSchool, EachPartClearedEarnsItsTrophyAndMidnightPutsItAllBackForTheNextNight) {
+    ComeOut();
+    HoneoManager& manager = Manager();
+    Down(manager.m_EnemyHealth);
+    play.Wait(5);
+    for (const Ref<Health>& health : manager.m_EnemyHealth) EXPECT_LE(health->CurrentHealth(), 0) << "they stay down";
+    EXPECT_TRUE(Earned(Trophy::ID::Event_Gaikotu));
+    EXPECT_FALSE(Earned(Trophy::ID::Event_Zou)) << "the statues still stand";
+    EXPECT_TRUE(manager.IsEnabled()) << "it goes on watching the statues";
+    Down(manager.m_ZouHealth);
+    play.Wait(1.5f);
+    EXPECT_TRUE(Earned(Trophy::ID::Event_Zou));
+    EXPECT_FALSE(manager.IsEnabled());
+
+    // Past midnight, wherever the player is.
+    play.Place(kOutside, 0);
+    play.SetClock(23, 59);
+    play.Wait(6);
+    ASSERT_LT(SystemManager::Instance->GameTime, 68400.0f);
+    EXPECT_FALSE(manager.Showed);
+    EXPECT_TRUE(manager.HoneoS.empty());
+    EXPECT_TRUE(manager.m_EnemyHealth.empty());
+    EXPECT_TRUE(manager.DoorSyodouFuusa->IsActive()) << "sealed again";
+    EXPECT_FALSE(manager.BronzeDoor->Get<Collider>()->IsEnabled());
+    EXPECT_TRUE(manager.HoneoFreezeObj->IsActive());
+    EXPECT_FALSE(manager.HoneoObj->IsActive());
+
+    // The next night it comes out again, standing, and without a second notice.
+    play.SetClock(19, 2);
+    play.Place(kInSchool, 0);
+    play.Wait(3);
+    EXPECT_TRUE(manager.Showed);
+    EXPECT_EQ(manager.HoneoS.size(), manager.ObjPoint.size());
+    for (const Ref<Health>& health : manager.m_EnemyHealth) EXPECT_GT(health->CurrentHealth(), 0);
+    for (const Ref<Health>& health : manager.m_ZouHealth) EXPECT_GT(health->CurrentHealth(), 0);
+    EXPECT_FALSE(HasNotice(play));
+}
+
+TEST_F(NightSchool, TheHideHealsTheStatuesAndTheScienceRoomsSkeletonEvenWithoutCopies) {
+    HoneoManager& manager = Manager();
+    manager.ObjPoint.clear();  // A night school with no seats: only the science room's skeleton is tracked.
+    ComeOut();
+    ASSERT_EQ(manager.m_EnemyHealth.size(), 1u);
+    const std::vector<Ref<Health>> statues = manager.m_ZouHealth;
+    const Ref<Health> skeleton = manager.m_EnemyHealth[0];
+    Down(statues);
+    skeleton->Kill();
+    play.Wait(1);
+    manager.CharacterHide();
+    play.Wait(0.5f);
+    EXPECT_EQ(skeleton->CurrentHealth(), skeleton->maxHealth);
+    for (const Ref<Health>& statue : statues) EXPECT_EQ(statue->CurrentHealth(), statue->maxHealth);
+    EXPECT_THAT(statues[0]->Object().transform.Position(), IsNear(manager.TyoukokuPoint->Position(), 0.05f));
+    EXPECT_THAT(statues[1]->Object().transform.Position(), IsNear(manager.BronzePoint->Position(), 0.05f));
+}
+
+}  // namespace
+}  // namespace kiramo
