@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "characters/ragdoll/ragdoll_generater.h"
+#include "characters/student_manager/student_manager.h"
+#include "content/content.h"
+#include "content/town/town.h"
+#include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/app/engine.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
+#include "platform/character/health.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "play/temporary_folder.h"
+
+// A brawl in the town: fifteen of its people gathered before the camera on the sports ground in the morning, one of
+// them knocked down every few tenths of a second, so that bodies fall limp, tumble, get up and run while the word of
+// the fight spreads, timed on whatever OpenGL the machine has (the software driver where there is no GPU):
+//
+//     build/kiramo-brawl-bench [WIDTHxHEIGHT] [PICTURE.png]
+//
+// The budget is 30 frames a second at 1024x576 for a brawl of fifteen.
+
+namespace kiramo {
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr int kBrawlers = 15;
+constexpr float kClassesInSeconds = 10;
+constexpr float kEyeHeight = 1.55f, kLookDown = 12;
+/// Where the brawl is: the open ground south of the school, out of the morning's crowd at the gate.
+constexpr Vec3 kCentre{80, 0, 30};
+constexpr float kRingRadius = 4;
+constexpr float kBlowEvery = 0.3f;
+/// A blow that knocks down without knocking out: a punch's push, and little damage.
+constexpr float kBlowDamage = 4, kBlowForce = 9;
+constexpr int kSettleFrames = 15, kMeasuredFrames = 300;
+}  // namespace
+}  // namespace kiramo
+
+int main(int argc, char** argv) {
+    using namespace kiramo;
+    int width = 1024, height = 576;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        fmt::print(stderr, "The size is WIDTHxHEIGHT, as 1024x576.\n");
+        return 1;
+    }
+    TemporaryFolder folder;
+    Engine engine(
+        {.output = EngineSettings::Output::Offscreen, .width = width, .height = height, .dataFolder = folder.Path()});
+    Scenes::Register("Brawl", BuildTownMain);
+    StartServices();
+    Scenes::Load(0);
+    const auto step = [&engine](bool draw) {
+        engine.RunFrame(1.0 / 30);
+        if (draw) (void)engine.Capture();
+    };
+    for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) step(false);
+
+    // The brawlers: the people with brains nearest the player, brought into a ring before the camera.
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    if (!hub || !hub->m_Character) {
+        fmt::print(stderr, "The town has no player.\n");
+        return 1;
+    }
+    const Vec3 player = hub->m_Character->transform.Position();
+    std::vector<Ref<CharacterAI>> brains;
+    for (const Ref<CharacterAI>& brain : FindAll<CharacterAI>())
+        if (brain->Object().IsActive() && brain->Object().Get<RagdollGenerater>() && !brain->isPlayerChara &&
+            brain->Object().Get<CharacterMover>())
+            brains.push_back(brain);
+    std::ranges::sort(brains, {}, [&](const Ref<CharacterAI>& brain) {
+        return glm::distance(brain->GetTransform().Position(), player);
+    });
+    if (std::ssize(brains) > kBrawlers) brains.resize(kBrawlers);
+    for (int i = 0; i < std::ssize(brains); ++i) {
+        const float angle = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(brains.size());
+        brains[static_cast<std::size_t>(i)]->Object().Get<CharacterMover>()->SetPosition(
+            kCentre + Vec3{std::sin(angle), 0, std::cos(angle)} * kRingRadius);
+    }
+    if (const Ref<CharacterMover> mover = hub->m_Character->Get<CharacterMover>())
+        mover->SetPosition(kCentre + Vec3{0, 0, -kRingRadius - 4});
+    Ref<SceneObject> eye = Camera::Main()->Object();
+    eye->Get<FollowCamera>()->SetEnabled(false);
+    eye->transform.SetPose(kCentre + Vec3{0, kEyeHeight + 1, -kRingRadius - 5}, FromEuler(kLookDown, 0, 0));
+
+    int next = 0;
+    float sinceBlow = 0;
+    const auto brawl = [&] {
+        sinceBlow += 1.0f / 30;
+        if (sinceBlow < kBlowEvery || brains.empty()) return;
+        sinceBlow = 0;
+        CharacterAI& victim = *brains[static_cast<std::size_t>(next)];
+        CharacterAI& attacker = *brains[static_cast<std::size_t>((next + 1) % brains.size())];
+        next = (next + 1) % static_cast<int>(brains.size());
+        const Ref<Health> health = victim.Object().Get<Health>();
+        if (!health || health->CurrentHealth() <= kBlowDamage) return;
+        const Vec3 at = victim.GetTransform().Position();
+        const Vec3 away = glm::normalize(at - attacker.GetTransform().Position() + Vec3{0.01f, 0, 0});
+        health->Damage(kBlowDamage, at + Vec3{0, 1.2f, 0}, away * kBlowForce, 0, attacker.Object());
+    };
+    for (int i = 0; i < kSettleFrames; ++i) brawl(), step(true);
+    std::vector<double> frames;
+    int lyingMost = 0;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        brawl();
+        const auto start = Clock::now();
+        step(true);
+        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        int lying = 0;
+        for (const Ref<CharacterAI>& brain : brains)
+            if (brain && brain->Object().Get<RagdollGenerater>()->isRagDoll) ++lying;
+        lyingMost = std::max(lyingMost, lying);
+    }
+    if (argc > 2 && !engine.Capture().SavePng(argv[2])) fmt::print(stderr, "{} could not be written.\n", argv[2]);
+    double total = 0;
+    for (const double ms : frames) total += ms;
+    std::ranges::sort(frames);
+    const Graphics::Stats stats = Graphics::FrameStats();
+    fmt::print(
+        "A brawl of {} at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second), the slowest tenth from "
+        "{:.1f} ms; up to {} lying at once; {} triangles, {} draw calls in the last frame.\n",
+        brains.size(), width, height, total / static_cast<double>(frames.size()),
+        1000 * static_cast<double>(frames.size()) / total, frames[frames.size() * 9 / 10], lyingMost, stats.triangles,
+        stats.drawCalls);
+    return 0;
+}
