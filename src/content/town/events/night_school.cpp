@@ -13,6 +13,7 @@
 #include "content/people/motions.h"
 #include "content/people/speech.h"
 #include "content/town/events/events.h"
+#include "content/town/ragdolls.h"
 #include "content/town/roster.h"
 #include "content/town/roster_objects.h"
 #include "content/town/school/school_plan.h"
@@ -88,6 +89,8 @@ SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, Sc
     body.SetLayerWithChildren(GameLayers::kEnemy);
     body.tag = "Enemy";
     FurnishTownsBody(body, kGrownUpWalk);
+    // Knocked down or out, it falls limp as the town's people do.
+    GiveRagdoll(body);
     if (const Ref<CharacterHealth> hp = body.Get<CharacterHealth>()) {
         hp->maxHealth = health;
         hp->Refill();
