@@ -26,6 +26,7 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "content/town/trophy_places.h"
+#include "content/town/weapons.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -132,6 +133,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);
+    // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
+    TownParts::BuildWeapons(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }
