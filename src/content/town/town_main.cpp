@@ -134,7 +134,7 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
-    TownParts::BuildWeapons(town, town.Get<TownSpots>()->spots, roster);
+    TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

@@ -11,6 +11,9 @@
 #include "content/kits/spots.h"
 #include "content/props/items/item_catalogue.h"
 #include "content/props/weapons.h"
+#include "content/screens/kit/containers.h"
+#include "content/screens/kit/pieces.h"
+#include "content/screens/kit/skins.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
 #include "conversation/shops/shopping.h"
@@ -20,7 +23,9 @@
 #include "conversation/weapons/town_melee_weapon.h"
 #include "conversation/weapons/weapon_manager.h"
 #include "conversation/weapons/weapon_pickup.h"
+#include "conversation/weapons/weapon_readout.h"
 #include "core/game_layers.h"
+#include "core/hub/system_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/abilities/aim_ability.h"
 #include "platform/character/abilities/melee_ability.h"
@@ -38,6 +43,8 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/table.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "world/actions/warp_trigger.h"
 
 namespace kiramo::TownParts {
@@ -169,6 +176,9 @@ void AddWeaponToHand(SceneObject& hand, const WeaponRow& row) {
 // Lying about the town.
 
 constexpr float kReach = 0.6f, kDrawMetres = 40;
+/// Over the touch controls, as the hub's own HUD is.
+constexpr int kOverTouchControls = 5;
+constexpr float kReadoutWidth = 240, kReadoutHeight = 40;
 
 /// A soft light ring round a pickup on the ground, that catches the eye from some steps off.
 MeshBuilder GlowRing() {
@@ -337,7 +347,28 @@ void ArmWithWeapons(SceneObject& body) {
             AddWeaponToHand(hand->Object(), row);
 }
 
-void BuildWeapons(SceneObject& town, const Spots& spots, const StudentManager& roster) {
+namespace {
+/// The count of rounds over the middle of the bottom edge, where the car's speed shows while driving.
+void AddReadout(SystemManager& hub) {
+    using namespace Widgets;
+    SceneObject& canvas = MakeCanvas(SceneObject::Create("CanvasWeapon"), kOverTouchControls);
+    SceneObject& holder = canvas.AddChild("RightHandWeapon");
+    SceneObject& strip = AddPicture(holder, "WeaponRounds", Skins::Pill(), Theme::kPaper.WithAlpha(0.9f),
+                                    {kReadoutWidth, kReadoutHeight})
+                             .Object();
+    Of(strip).Dock(Anchor::kBottom, {0, 12});
+    Label& text = AddCaption(strip, "", Theme::kHeadingText, Theme::kInk, Insets::Sides(14, 4));
+    text.style.align = Anchor::kCenter;
+    WeaponReadout& readout = holder.Add<WeaponReadout>();
+    readout.strip = strip;
+    readout.text = text;
+    strip.SetActive(false);
+    hub.TPCCanvas_RightHandWeapon = holder;
+}
+}  // namespace
+
+void BuildWeapons(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster) {
+    AddReadout(hub);
     const std::vector<WeaponRow> table = WeaponTable();
     SceneObject& holder = town.AddChild("WeaponManager");
     WeaponManager& catalogue = holder.Add<WeaponManager>();

@@ -4,6 +4,7 @@ namespace kiramo {
 class SceneObject;
 class Spots;
 class StudentManager;
+class SystemManager;
 }  // namespace kiramo
 
 /// The town's weapons: their catalogue and looks, the weapons in every playable body's right hand, the pickups lying
@@ -15,7 +16,8 @@ namespace kiramo::TownParts {
 /// weapon of the catalogue, each switched on only while it is the one held. Keeps a melee ability it already has.
 void ArmWithWeapons(SceneObject& body);
 
-/// After the shop counters and the pickups.
-void BuildWeapons(SceneObject& town, const Spots& spots, const StudentManager& roster);
+/// After the shop counters and the pickups. The HUD's count of the rounds in hand becomes the hub's right-hand weapon
+/// display, which the touch control sets show on foot.
+void BuildWeapons(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster);
 
 }  // namespace kiramo::TownParts
