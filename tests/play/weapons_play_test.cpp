@@ -125,6 +125,8 @@ TEST_F(WeaponsInTown, ALoadedGameGivesBackExactlyTheRoundsThatWereSaved) {
     const Ref<MaterialManager> tint = MaterialManager::Instance;
     ASSERT_TRUE(tint);
     EXPECT_FALSE(tint->Weapons.empty()) << "the guns in her hand were tinted as they came back";
+    play.Tap("NextWeapon");
+    EXPECT_THAT(play.Texts(), Contains("Pistol  12 / 7")) << "loaded from the saved rounds, and the rest in reserve";
 }
 
 }  // namespace
