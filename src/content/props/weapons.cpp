@@ -1,6 +1,9 @@
 #include "content/props/weapons.h"
 
 #include "content/kits/solids.h"
+#include "platform/character/weapons/explosion.h"
+#include "platform/render/model.h"
+#include "platform/scene/scene_object.h"
 
 namespace kiramo::Props {
 
@@ -131,6 +134,18 @@ MeshBuilder RoundsBoxMesh(const Color& box) {
             Solids::Cylinder(0.014f, 0.06f, 8).Move({-0.09f + 0.045f * static_cast<float>(i), 0.09f, 0}).Paint(kBrass));
     mesh.Append(Solids::Cuboid({0.1f, 0.04f, 0.004f}).Move({0, 0.05f, 0.081f}).Paint(kEdge));  // The label.
     return mesh;
+}
+
+void MakeBlast(SceneObject& blast, float lingerSeconds) {
+    MeshBuilder puff = Solids::Sphere(0.9f, 14, 10).Paint(kWhite);
+    for (const Vec3& lump : {Vec3{0.6f, 0.3f, 0}, Vec3{-0.55f, 0.2f, 0.3f}, Vec3{0, 0.5f, -0.5f}})
+        puff.Append(Solids::Sphere(0.55f, 12, 8).Move(lump).Paint(Color::Hex(0xFFF1C9)));
+    blast.Add<Model>(puff.Build(), Materials::Make({.color = kWhite, .shading = Material::Shading::Unlit}));
+    Explosion& explosion = blast.Add<Explosion>();
+    explosion.radius = 3.5f;
+    explosion.damage = 70;
+    explosion.force = 7;
+    explosion.lingerSeconds = lingerSeconds;
 }
 
 MaterialPtr WeaponMaterial(WeaponModel model) {

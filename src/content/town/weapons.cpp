@@ -107,17 +107,7 @@ constexpr std::string_view kRocketPath = "Town/Rocket", kBlastPath = "Town/Rocke
 
 Ref<SceneObject> BlastTemplate() {
     if (!Templates::Find(kBlastPath))
-        Templates::Register(std::string(kBlastPath), [](SceneObject& blast) {
-            MeshBuilder puff = Solids::Sphere(0.9f, 14, 10).Paint(kWhite);
-            for (const Vec3& lump : {Vec3{0.6f, 0.3f, 0}, Vec3{-0.55f, 0.2f, 0.3f}, Vec3{0, 0.5f, -0.5f}})
-                puff.Append(Solids::Sphere(0.55f, 12, 8).Move(lump).Paint(Color::Hex(0xFFF1C9)));
-            blast.Add<Model>(puff.Build(), Materials::Make({.color = kWhite, .shading = Material::Shading::Unlit}));
-            Explosion& explosion = blast.Add<Explosion>();
-            explosion.radius = 3.5f;
-            explosion.damage = 70;
-            explosion.force = 7;
-            explosion.lingerSeconds = 0.5f;
-        });
+        Templates::Register(std::string(kBlastPath), [](SceneObject& blast) { Props::MakeBlast(blast, 0.5f); });
     return Templates::Find(kBlastPath);
 }
 

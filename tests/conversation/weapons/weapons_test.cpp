@@ -38,13 +38,12 @@
 namespace kiramo {
 namespace {
 
-const ItemKind kPistol{.name = "Pistol",
-                       .category = ItemKind::Category::Weapon,
-                       .ammunition = "PistolBullet",
-                       .magazineSize = 12,
-                       .capacity = 1};
+/// A weapon that one body carries one of, firing `rounds` from a magazine of `magazine`.
+ItemKind Weapon(std::string name, std::string rounds = "", int magazine = 0) {
+    return {std::move(name), ItemKind::Category::Weapon, std::move(rounds), magazine, 1};
+}
+const ItemKind kPistol = Weapon("Pistol", "PistolBullet", 12), kKatana = Weapon("Katana");
 const ItemKind kPistolBullet{.name = "PistolBullet"};
-const ItemKind kKatana{.name = "Katana", .category = ItemKind::Category::Weapon, .capacity = 1};
 
 /// The town as far as its weapons go: the hub with its HUD, the slot, the roster with a hidden weapon-shop clerk, the
 /// effects, the catalogue, and the girl as the player (character number 1) standing on a floor with an inventory,
