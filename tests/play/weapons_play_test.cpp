@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "charamake/change_cloth_trigger.h"
 #include "content/town/town.h"
 #include "conversation/weapons/material_manager.h"
 #include "conversation/weapons/weapon_pickup.h"
@@ -105,6 +106,26 @@ TEST_F(WeaponsInTown, TheBoatsGreenRingLeadsToTheWeaponShopWhoseClerkSellsRounds
     EXPECT_EQ(hub().Money(), money - 500);
     EXPECT_EQ(PistolRounds(), before + 30);
     EXPECT_EQ(slot->HasPistol[hub().GetPlayerNum()], before + 30);
+}
+
+TEST_F(WeaponsInTown, AChangeOfClothesKeepsTheGunAndTheRoundsLeftInIt) {
+    WalkToThePistol();
+    ASSERT_TRUE(inventory().Has("Pistol"));
+    Shoot(5);
+    ASSERT_EQ(PistolRounds(), 19);
+    const SceneObject* before = hub().m_Character.Get();
+    Ref<ChangeClothTrigger> booth;
+    for (const Ref<ChangeClothTrigger>& spot : FindAll<ChangeClothTrigger>())
+        if (spot->Object().name == "Changing booth Gym kit") booth = spot;
+    ASSERT_TRUE(booth);
+    const Vec3 centre = booth->GetTransform().Position();
+    play.Place(Vec3{centre.x, centre.y - 1.1f, centre.z + 2.6f}, 180);
+    play.Wait(0.3f);
+    play.Stick({0, 1}, 1.6f);
+    play.Wait(2);  // The weapons come over a second after the change.
+    ASSERT_NE(hub().m_Character.Get(), before) << "in her gym kit";
+    ASSERT_TRUE(inventory().Has("Pistol"));
+    EXPECT_EQ(PistolRounds(), 19) << "not the rounds she had when she took the pistol";
 }
 
 TEST_F(WeaponsInTown, ALoadedGameGivesBackExactlyTheRoundsThatWereSaved) {
