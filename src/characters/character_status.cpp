@@ -69,11 +69,19 @@ void CharacterStatus::AddLike(int id, int like) {
     table[id] = static_cast<std::int16_t>(std::clamp(old + like, kLikeMin, kLikeMax));
     QueueForSave(*this);
     // A change of how someone likes the player is a change of the player's popularity.
-    if (const Ref<SystemManager> hub = SystemManager::Instance;
-        hub && hub->m_CharacterStatus && hub->m_CharacterStatus->ID == id)
-        hub->PopCalcBegin();
-    // Ending a grudge when the player is liked again comes with the brain's reactions.
     const bool alive = !m_Health || m_Health->CurrentHealth() > 0;
+    if (const Ref<SystemManager> hub = SystemManager::Instance;
+        hub && hub->m_CharacterStatus && hub->m_CharacterStatus->ID == id) {
+        hub->PopCalcBegin();
+        // Liked again, the player is forgiven: a fight with the player ends.
+        const Ref<CharacterAI> brain = Object().Get<CharacterAI>();
+        const Ref<SceneObject> attacker = brain ? brain->GetAttacker() : Ref<SceneObject>{};
+        const Ref<CharacterStatus> attackers = attacker ? attacker->Get<CharacterStatus>() : Ref<CharacterStatus>{};
+        if (brain && brain->isAttacker() && old < 0 && alive && table[id] >= 0 && attackers && attackers->ID == id) {
+            brain->ChangeMoveMode(CharacterAI::MoveMode::Idle);
+            brain->AttackerReset();
+        }
+    }
     if (m_IsRendered && m_IsRendered->_isRendered && alive)
         ShowMark(like > 0 ? m_ParticleArrowUp : m_ParticleArrowDown,
                  like > 0 ? ParticleManager::Ptype::ArrowUp : ParticleManager::Ptype::ArrowDown);

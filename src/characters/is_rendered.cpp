@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "characters/bone_script_animation.h"
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
@@ -16,7 +19,6 @@
 #include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/path_agent_bridge.h"
-#include "platform/character/ragdoll.h"
 #include "platform/motion/head_aim.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/collider.h"
@@ -111,8 +113,8 @@ void IsRendered::AnimatorStopAfterStart() {
 }
 
 bool IsRendered::IsLimp() const {
-    const Ref<Ragdoll> ragdoll = m_Character ? m_Character->Get<Ragdoll>() : Ref<Ragdoll>{};
-    return ragdoll && ragdoll->IsLimp();
+    const Ref<RagdollGenerater> ragdoll = m_Character ? m_Character->Get<RagdollGenerater>() : Ref<RagdollGenerater>{};
+    return ragdoll && ragdoll->isRagDoll;
 }
 
 void IsRendered::OnHidden() {
@@ -151,7 +153,14 @@ void IsRendered::Show() {
     _isRendered = true;
     if (isCar) return;
     const bool dead = m_Health && m_Health->CurrentHealth() <= 0;
-    // A dead body coming on screen is put back into its ragdoll once the ragdoll builder is on the body.
+    // A dead body coming on screen is put back into its ragdoll, unless it lies there already with its animation off.
+    if (dead && m_Character)
+        if (const Ref<RagdollGenerater> ragdoll = m_Character->Get<RagdollGenerater>();
+            ragdoll && !(ragdoll->isRagDoll && m_Animator && !m_Animator->IsEnabled())) {
+            Log::Info(fmt::format("{} Ragdoll Replay m_RagdollGenerater.isRagDoll={} m_Animator.enabled={}",
+                                  m_Character->name, ragdoll->isRagDoll, m_Animator && m_Animator->IsEnabled()));
+            ragdoll->RagdollON(0);
+        }
     if (IsLimp() || dead) return;
     if (AnimatorStop) Restore();
 }

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/controller/carry.h"
+#include "characters/controller/die.h"
 #include "characters/controller/generic_action.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "characters/ragdoll/ragdoll_generater.h"
+#include "characters/ragdoll/ragdoll_manager.h"
 #include "characters/student_manager/student_manager.h"
 #include "charamake/chara_make_manager.h"
 #include "charamake/chara_make_tpc_manager.h"
@@ -16,6 +20,7 @@
 #include "core/save/save_game_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
+#include "platform/character/abilities/melee_ability.h"
 #include "platform/character/abilities/ride.h"
 #include "platform/character/abilities/swim_ability.h"
 #include "platform/character/character_events.h"
@@ -24,6 +29,7 @@
 #include "platform/character/inventory.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/character/respawner.h"
+#include "platform/character/weapons/melee_weapon.h"
 #include "platform/motion/head_aim.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/physics_body.h"
@@ -119,6 +125,27 @@ void CopyAbilities(SceneObject& from, SceneObject& to, bool altRig) {
     sleep.inputName = "Action";
 }
 
+/// The fists, the carry and the way of falling come over too; the new body falls in its own template.
+void CopyFighting(SceneObject& from, SceneObject& to, bool altRig, int sex) {
+    if (const Ref<MeleeAbility> old = from.Get<MeleeAbility>(); old && old->weapon && !to.Get<MeleeAbility>())
+        if (const Ref<Transform> hand = BoneOf(to, Bone::RightHand)) {
+            const SceneObject& fist = old->weapon->Object();
+            SceneObject& copy = Clone(fist, hand->Object());
+            copy.transform.SetLocalPose(fist.transform.LocalPosition(), fist.transform.LocalRotation());
+            to.Add<MeleeAbility>().weapon = copy.Get<MeleeWeapon>();
+        }
+    if (const Ref<Carry> old = from.Get<Carry>()) {
+        Carry& carry = Ensure<Carry>(to);
+        carry.m_TextIndicator = old->m_TextIndicator;
+        carry.indicatorName = old->indicatorName;
+    }
+    if (const Ref<Die> old = from.Get<Die>())
+        if (const Ref<Die> die = to.Get<Die>()) die->ragdollDeath = old->ragdollDeath;
+    if (!from.Get<RagdollGenerater>()) return;
+    RagdollGenerater& ragdoll = Ensure<RagdollGenerater>(to);
+    if (const Ref<RagdollManager> manager = RagdollManager::Instance) ragdoll.RagdollSet(manager->For(sex, altRig));
+}
+
 /// A swap refills health and shield to the old body's maximum.
 void CopyHealth(SceneObject& from, SceneObject& to) {
     const Ref<Health> old = from.Get<Health>();
@@ -168,6 +195,8 @@ void CharaMakeDummy::ChangeStart(SceneObject& new_Character) {
     const bool altRig = SystemManager::isAltRigModel(new_Character);
 
     CopyAbilities(old, new_Character, altRig);
+    const Ref<CharacterStatus> oldStatus = old.Get<CharacterStatus>();
+    CopyFighting(old, new_Character, altRig, oldStatus ? oldStatus->Sex : 0);
     if (const Ref<CharacterStatus> status = new_Character.Get<CharacterStatus>(); status && status->lookatIK) {
         status->lookatIK->headWeight = 0;
         status->lookatIK->eyesWeight = 0;

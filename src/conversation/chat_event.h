@@ -64,6 +64,8 @@ public:
     static constexpr float kHurtEyesSeconds = 30;
     /// A hit lowers the mood by this much.
     static constexpr int kHurtMood = 10;
+    /// Those within this distance of a character knocked out hear who did it.
+    static constexpr float kDeathAlertRadius = 15;
     /// Said by one who likes the player but has no greeting of its own.
     static constexpr std::string_view kDefaultAisatu = "おはよう。";
 

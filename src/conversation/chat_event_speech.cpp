@@ -156,7 +156,7 @@ void ChatEvent::OnDamage(Ref<SceneObject> Attacker, float amount, DamageType dty
     if (m_CharacterStatus) m_CharacterStatus->SetShapeEyeSmall(kHurtEyesSeconds);
 }
 
-void ChatEvent::OnDie(Ref<SceneObject> /*attacker*/) {
+void ChatEvent::OnDie(Ref<SceneObject> attacker) {
     isDied = true;
     Chat(Find(Table::Die, AnyOf(*str_Die)), kHearing, kChatSeconds);
     if (m_CharacterStatus) {
@@ -168,7 +168,10 @@ void ChatEvent::OnDie(Ref<SceneObject> /*attacker*/) {
     // An officer's report of its loss to the police comes with the police.
     if (m_CharacterAI && !m_CharacterAI->isPlayerChara && m_CharacterAI->WakeupON)
         if (const Ref<StudentManager> roster = StudentManager::Instance) roster->AddWakeUpObj(m_CharacterAI);
-    // Recording the attacker and alerting those near by come with the brain's reactions.
+    if (m_CharacterAI) {
+        m_CharacterAI->AttackerAdd(attacker);
+        m_CharacterAI->AlertCol(kDeathAlertRadius, "Player");
+    }
 }
 
 }  // namespace kiramo

@@ -189,6 +189,7 @@ void TalkManager::Hello() {
     SceneObject& player = m_CharacterStatus->Object();
     SceneObject& partner = *g_chara;
     if (const Ref<CharacterAI> brain = partner.Get<CharacterAI>()) {
+        brain->AttackerReset();
         if (brain->DefendHuman) brain->ChangeMoveMode(MoveMode::Defend);
         if (brain->m_Inventory) brain->m_Inventory->Unequip();
         if (const Ref<CharacterMover> mover = partner.Get<CharacterMover>())

@@ -3,18 +3,23 @@
 #include <cmath>
 
 #include "characters/character_status.h"
+#include "characters/controller/damage_visualization.h"
 #include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
+#include "world/props/environment_props.h"
 
 namespace kiramo {
 
@@ -23,6 +28,7 @@ void CharacterHealth::OnWake() {
     SceneObject& body = Object();
     if (!m_AudioSource) m_AudioSource = body.Get<SoundSource>();
     if (!m_RigidCC) m_RigidCC = body.Get<CharacterMover>();
+    if (!m_Ragdollg) m_Ragdollg = body.Get<RagdollGenerater>();
 }
 
 CharacterStatus* CharacterHealth::Status() {
@@ -31,7 +37,7 @@ CharacterStatus* CharacterHealth::Status() {
     return m_CharacterStatus ? m_CharacterStatus.Get() : nullptr;
 }
 
-bool CharacterHealth::Complained(const Ref<SceneObject>& attacker) {
+bool CharacterHealth::Complained(const Ref<SceneObject>& attacker, float amount) {
     const Ref<SaveGameManager> save = SaveGameManager::Instance;
     if (!attacker || !save || save->FriendlyFire) return false;
     if (Object().tag != "Character 1" || attacker->tag != "Player") return false;
@@ -41,7 +47,8 @@ bool CharacterHealth::Complained(const Ref<SceneObject>& attacker) {
         const Ref<Localize> texts = Localize::Instance();
         speech->Chat(texts ? texts->FindDamage(key) : key, kComplaintDistance);
     }
-    // The brain's reaction to the blow (CharacterAI::OnDamage) joins with the brain's reactions.
+    if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>(); brain && CurrentHealth() - amount > 0)
+        brain->OnDamage(attacker);
     return true;
 }
 
@@ -58,19 +65,41 @@ float CharacterHealth::Charmed(float amount) {
 
 void CharacterHealth::Damage(float amount, const Vec3& position, const Vec3& force, float radius,
                              Ref<SceneObject> attacker, Ref<Collider> hit) {
-    if (Complained(attacker)) return;
+    if (Complained(attacker, amount)) return;
     // A blow stands a seated person up.
     if (Status() && m_RigidCC)
         if (const Ref<Sit> sit = Object().Get<Sit>(); sit && sit->IsActive()) m_RigidCC->TryStopAbility(*sit, true);
     amount = Charmed(amount);
     if (CurrentHealth() - amount > 0 && !m_DamageSound.empty()) SoundPlay();
-    Health::Damage(amount, position, force, radius, attacker, std::move(hit));
-    // A body with a brain reacts through it (CharacterAI::OnDamage, which joins with the brain's reactions); one
-    // without says what hurt.
-    if (Object().Get<CharacterAI>()) return;
+    // A character with music of its own for a fight brings it on with each blow.
+    if (const Ref<ChangeBgmOnDamage> music = Object().Get<ChangeBgmOnDamage>()) music->Play();
+    if (!m_Ragdollg) m_Ragdollg = Object().Get<RagdollGenerater>();
+    if (m_Ragdollg && m_Ragdollg->isRagDoll) {
+        // Lying limp, it takes nothing more; the animation must not take the bones back meanwhile.
+        if (const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>(); animator && animator->IsEnabled())
+            animator->SetEnabled(false);
+    } else {
+        Health::Damage(amount, position, force, radius, attacker, std::move(hit));
+    }
+    // A body with a brain reacts through it; one without says what hurt.
+    if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) return brain->OnDamage(attacker);
     if (CurrentHealth() > 0)
         if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>())
             speech->OnDamage(attacker, 0, ChatEvent::DamageType::None);
+}
+
+void CharacterHealth::PushBody(const Vec3& position, const Vec3& force, float radius) {
+    const Ref<PhysicsBody> body = Object().Get<PhysicsBody>();
+    const bool thrown = m_Ragdollg && LengthSquared(force) > kKnockDownForceSquared;
+    if (!thrown || !body || body->IsKinematic()) {
+        Health::PushBody(position, force, radius);
+        return;
+    }
+    if (const Ref<DamageVisualization> reaction = Object().Get<DamageVisualization>();
+        reaction && reaction->IsActive() && m_RigidCC)
+        m_RigidCC->TryStopAbility(*reaction, true);
+    m_Ragdollg->RagdollON(kKnockDownSeconds);
+    m_Ragdollg->AddExplosionForceRigidbodies(glm::length(force), position, radius);
 }
 
 void CharacterHealth::Heal(float amount) {

@@ -9,6 +9,7 @@ namespace kiramo {
 
 class CharacterMover;
 class CharacterStatus;
+class RagdollGenerater;
 class SoundSource;
 
 /// The health of a person in the town. Over the controller's own, a blow from the player on a classmate while
@@ -17,7 +18,7 @@ class SoundSource;
 /// charm, and the player hears it. The maxima are mirrored into the status record, which is then saved.
 ///
 /// Invincibility (`invincible`, which `CharacterStatus::SetMuteki` sets) costs a blow nothing, but it still pushes and
-/// is still told of.
+/// is still told of. A body lying as a ragdoll takes no blows; one hit hard enough falls as one and gets up again.
 class CharacterHealth : public Health {
 public:
     /// Cries; one is chosen at random for each blow that the body survives. On the body's SoundSource when it has
@@ -26,6 +27,7 @@ public:
     Ref<SoundSource> m_AudioSource;
     Ref<CharacterMover> m_RigidCC;
     Ref<CharacterStatus> m_CharacterStatus;
+    Ref<RagdollGenerater> m_Ragdollg;
 
     /// The complaint of a classmate whom the player strikes while friendly fire is off, by its sex, as keys of the
     /// damage-line table.
@@ -37,6 +39,9 @@ public:
     static constexpr int kBarrierSecondsPerPoint = 200;
     /// What a blow on the barrier still does.
     static constexpr float kBarrierBlow = 0.1f;
+    /// A blow whose force, squared, is more than this knocks a body with a ragdoll down, for kKnockDownSeconds.
+    static constexpr float kKnockDownForceSquared = 60;
+    static constexpr float kKnockDownSeconds = 3;
 
     void Damage(float amount, const Vec3& position, const Vec3& force, float radius = 0, Ref<SceneObject> attacker = {},
                 Ref<Collider> hit = {}) override;
@@ -51,9 +56,13 @@ public:
 
     void OnWake() override;
 
+protected:
+    /// A hard enough blow throws a body that has a ragdoll to the ground.
+    void PushBody(const Vec3& position, const Vec3& force, float radius) override;
+
 private:
     /// True when the blow is friendly fire that is switched off: the complaint has been said instead.
-    bool Complained(const Ref<SceneObject>& attacker);
+    bool Complained(const Ref<SceneObject>& attacker, float amount);
     float Charmed(float amount);
     /// The record, once there is one.
     CharacterStatus* Status();

@@ -4,6 +4,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/student_manager/student_manager.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
@@ -70,6 +71,7 @@ void StudentManager::WakeCharacter(CharacterAI& brain) {
         if (brain.Mesh) brain.Mesh->SetActive(true);
         if (brain.Root) brain.Root->SetActive(true);
         body.SetActive(true);
+        if (const Ref<RagdollGenerater> ragdoll = body.Get<RagdollGenerater>()) ragdoll->ResetRootPosition();
     }
     if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) mover->StopAllAbilities();
     // Up again, it greets as it did before it fell or went to bed.

@@ -86,6 +86,12 @@ const SingleState kSingleStates[] = {
     {Base, "liedown_06", "bed_01"},
     {UpperBody, "liedown_06", "bed_01"},
     {Base, M::kGetUp, "getup_A2"},
+    // Getting up after a knock-down is played whole, as the ragdoll asks for it on both layers.
+    {UpperBody, M::kGetUp, "getup_A2"},
+    // Carried over a shoulder, on both layers, and the carrier's arm round the legs.
+    {Base, "CarryShoulderDown", "CarryShoulderDown"},
+    {UpperBody, "CarryShoulderDown", "CarryShoulderDown"},
+    {UpperBody, "CarryShoulder", "CarryShoulder"},
     {Base, M::kGetUpFaceDown, "GetUpFaceDown"},
     {Base, M::kTakeHandedItem, "Get01"},
     // The shrine's prayer, played whole on both layers and held at its end until the body is let go.

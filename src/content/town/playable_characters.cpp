@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/character_status.h"
+#include "characters/controller/carry.h"
 #include "characters/controller/generic_action.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
@@ -13,6 +14,7 @@
 #include "content/people/playable.h"
 #include "content/people/speech.h"
 #include "content/screens/hud/hub_hud.h"
+#include "content/town/ragdolls.h"
 #include "content/town/roster_objects.h"
 #include "content/town/seating.h"
 #include "content/town/town.h"
@@ -26,6 +28,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/follow_camera.h"
+#include "platform/character/respawner.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
@@ -179,10 +182,14 @@ void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
         action->m_TextIndicator = hints.FindChild(kGenericActionHint);
     if (const Ref<Sit> sit = body.Get<Sit>()) sit->m_TextIndicator = hints.FindChild(kSitHint);
     if (const Ref<Sleep> sleep = body.Get<Sleep>()) sleep->m_TextIndicator = hints.FindChild(kSleepHint);
+    if (const Ref<Carry> carry = body.Get<Carry>()) carry->m_TextIndicator = hints.FindChild(kCarryHint);
 }
 }  // namespace
 
 void SettleInTown(SceneObject& body, const Identity& who) {
+    ArmPlayable(body);
+    // A knocked-out player comes back by the respawn offer, not by itself.
+    if (const Ref<Respawner> respawner = body.Get<Respawner>()) respawner->timedRespawn = false;
     body.SetLayerWithChildren(GameLayers::kPlayer);
     body.tag = "Character 1";
     body.Get<CharacterPlayerInput>()->SetEnabled(false);

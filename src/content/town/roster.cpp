@@ -19,6 +19,7 @@
 #include "characters/is_rendered.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/people/speech.h"
+#include "content/town/ragdolls.h"
 #include "content/town/roster_objects.h"
 #include "content/town/roster_table.h"
 #include "content/town/seating.h"
@@ -204,7 +205,9 @@ void FurnishTownsBody(SceneObject& body, float walk) {
     body.Add<SwimAbility>();
     body.Add<FallAbility>();
     body.Add<CharacterHealth>();
-    body.Add<CharacterRespawner>();
+    // The knocked-out get up again in the morning, by the roster's wake-up, not where they lie.
+    body.Add<CharacterRespawner>().timedRespawn = false;
+    GiveRagdoll(body);
     body.Add<PathAgent>().speed = walk;
     body.Add<PathAgentBridge>();
 }

@@ -15,6 +15,7 @@
 #include "content/town/homes/homes.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/outfit_bodies.h"
+#include "content/town/ragdolls.h"
 #include "content/town/roster.h"
 #include "content/town/roster_objects.h"
 #include "content/town/school/school.h"
@@ -112,6 +113,8 @@ SystemManager& BuildTownAndHub() {
     // The offer to get up again after a knock-out, and the unlock of a locked character.
     BuildRespawnOffer(SceneObject::Create("CanvasPlayVideoAd"));
     BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
+    // The shapes everyone falls in, before anyone who may fall.
+    TownParts::BuildRagdollManager();
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.

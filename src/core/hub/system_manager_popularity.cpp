@@ -80,10 +80,7 @@ void SystemManager::BattleCntAdd(Ref<SceneObject> obj, bool add) {
     } else {
         const auto gone = std::ranges::remove_if(list, [](const Ref<SceneObject>& fighter) {
             if (IsDown(fighter)) return true;
-            if (const Ref<CharacterAI> brain = fighter->Get<CharacterAI>();
-                brain && brain->isMoveMode != CharacterAI::MoveMode::Chase &&
-                brain->isMoveMode != CharacterAI::MoveMode::Attack)
-                return true;
+            if (const Ref<CharacterAI> brain = fighter->Get<CharacterAI>(); brain && !brain->isAttacker()) return true;
             return fighter->transform.Position().y < kFallenOutHeight;
         });
         list.erase(gone.begin(), gone.end());

@@ -8,6 +8,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
 #include "core/hub/shown.h"
@@ -95,6 +96,8 @@ void SystemManager::ChangeSelectCharacter(int ci) {
     // Its sphere, by which the town's triggers know it, is on again.
     for (const Ref<Collider>& collider : m_Character->GetAll<Collider>())
         if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);
+    if (const Ref<RagdollGenerater> ragdoll = m_Character->Get<RagdollGenerater>())
+        ragdoll->IsNAN_and_IsInfinityReset();
     FogOFF();
     for (bool SystemManager::*notice :
          {&SystemManager::Notice_Jugyou_Taiiku_Marathon, &SystemManager::Notice_Jugyou_Taiiku_Ballet,

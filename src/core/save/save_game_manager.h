@@ -58,6 +58,8 @@ public:
     bool SkipAI = false;            ///< Set as the town starts; not saved.
     float CameraSpeedX = 0.14f;
     float CameraSpeedY = 0.1f;
+    /// How many the player has knocked out in this run; not saved.
+    int KillCnt = 0;
 
     // What each playable character holds, by its number in the hub's ChangeCharacter.
     WeaponCounts HasAssaultRifle{}, HasPistol{}, HasKatana{}, HasShotGun{}, HasSniperRifle{}, HasRocketLauncher{};

@@ -254,9 +254,10 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             break;
         }
         case ActionMode::SetTargetPlayer:
-            if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->m_Character)
+            if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->m_Character) {
                 Agent_Target = hub->m_Character->transform;
-            // To wire: AttackerAdd(the controlled character), with the reactions.
+                AttackerAdd(hub->m_Character);
+            }
             Once(Reset);
             CheckComplite();
             break;

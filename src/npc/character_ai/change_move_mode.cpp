@@ -5,7 +5,7 @@
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
 
-// Entering a move mode. The reactions (the battle music, the attackers) add their own calls here as they come.
+// Entering a move mode.
 namespace kiramo {
 namespace {
 
@@ -65,6 +65,7 @@ void CharacterAI::EnterAttack() {
     StopSit();
     GuardedStopAbilities();
     if (const Ref<SceneObject>& attacker = (*m_Attacker)[0]) Agent_Target = TransformOf(attacker);
+    BattleBGMCheck();
     CheckMoodParticle();
     isActionMode = ActionMode::None;
     Patrol = false;
@@ -117,6 +118,7 @@ void CharacterAI::EnterPathMotion() {
 }
 
 void CharacterAI::EnterReturn() {
+    AttackerReset();
     nextMoveMode = MoveMode::PathMotion;
     if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
     if (DefendHuman && DefendCharacter) Agent_Target = TransformOf(DefendCharacter);

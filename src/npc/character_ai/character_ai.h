@@ -48,7 +48,6 @@ class PathAgentBridge;
 class PathFollower;
 class PhysicsBody;
 class Polyline;
-class Ragdoll;
 class RagdollGenerater;
 class Sit;
 class SitObject;
@@ -480,7 +479,6 @@ public:
     Ref<RagdollGenerater> m_RagdollGenerater;
     Ref<BoneScriptAnimation> m_BoneScriptAnimation;
     Ref<Sleep> m_Sleep;
-    Ref<Ragdoll> m_Ragdoll;  ///< The body's own, looked up once: whether it lies limp is asked every step.
     Ref<CharacterHealth> m_Health;
     Ref<Transform> m_Transform;
     Ref<PathAgent> m_NavMeshAgent;
@@ -967,6 +965,72 @@ private:
     void ServeOrder();
     /// The fight for the charge, for a guard that goes back to it after a fight.
     void DefendFight();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Reactions to violence.
+    //
+    // A character that is hit remembers who did it (newest first, four at most), and then fights back or runs away:
+    // it fights when it is armed and aggressive, in a bad mood or vengeful, and otherwise runs home for the night or
+    // to a runaway point and crouches there. A hit from someone it likes barely registers while it is healthy. A
+    // moment after the hit it tells the brains around it, which join the fight or flee by the same rules.
+public:
+    /// Squared reach of a fighter: with fists or a blade, with a gun, with a sniper's rifle.
+    static constexpr float kMeleeReach = 1.8f, kGunReach = 500, kSniperReach = 3000;
+    /// A fighter with more than one weapon puts a blade away beyond this squared distance, and a gun within this one.
+    static constexpr float kBladeSwitchDistance = 20, kGunSwitchDistance = 2;
+    /// A hit from someone liked is shrugged off above this health.
+    static constexpr float kShrugOffHealth = 85;
+    /// Seconds before a hurt character fights or flees: standing, or lying knocked down.
+    static constexpr float kReactSeconds = 1, kReactSecondsDown = 4;
+    static constexpr float kAlertSeconds = 0.2f, kAlertRadius = 25;
+    /// A bystander liked the attacker more than this: it takes the attacker on, but does not start the fight itself.
+    static constexpr int kAlertLikeLimit = 10;
+    static constexpr float kRunawaySpeed = 3;
+
+    /// The body took a blow from `Attacker` (its health already lowered): remembers it, fights or flees, and alerts
+    /// the characters around.
+    void OnDamage(Ref<SceneObject> Attacker);
+    /// Aggressive, in a bad mood or vengeful, and armed.
+    bool RevengeCheck();
+    /// Puts `attacker` at the front of the attackers, unless it is this body.
+    void AttackerAdd(Ref<SceneObject> attacker);
+    /// Drops the attackers that are down, moving the rest up; a sniper then takes aim at the player.
+    void AttackerCheck();
+    /// The newest attacker, or none.
+    Ref<SceneObject> GetAttacker() const;
+    /// Makes `gobj` the newest attacker and heads for it.
+    void SetAttacker0(Ref<SceneObject> gobj);
+    /// Forgets every attacker and leaves the player's fight.
+    void AttackerReset();
+    /// Chasing or attacking.
+    bool isAttacker() const;
+    /// Becomes an attacker, a moment after the blow.
+    void AttackerStart();
+    /// Starts running away.
+    void RunawayStart();
+    /// One step of a fight, in move mode Attack.
+    void Attack();
+    /// One step of running away, in move mode Runaway.
+    void Runaway();
+    void AlertColInvoke();
+    /// Tells the brains within `radius` on layer `LayerName` who attacked this one.
+    void AlertCol(float radius, const std::string& LayerName);
+    /// `Sender` was attacked by `Attacker`: this brain joins the fight or runs away.
+    void AlertReceive(Ref<SceneObject> Attacker, Ref<SceneObject> Sender);
+    /// Joins the player's fight when the player is its target.
+    void BattleBGMCheck();
+    /// Stands up from crouching.
+    void DuckingOFF();
+
+private:
+    /// The number of a layer by its name: "Player", "Enemy", "Ignore Raycast", else the default layer.
+    static int LayerNamed(const std::string& name);
+    /// Readies the weapon to fight with and says whether it shoots and how much ammunition it has.
+    int ChooseWeapon(float squaredDistance);
+    /// Fights with the primary item, or the fists; true when a blow or a shot went out.
+    bool UseWeapon();
+    /// Where a runner goes: home for the night, or the nearer of the two runaway points.
+    void RunawayDestination();
 
     // ---------------------------------------------------------------------------------------------------------------
     // Words in passing.

@@ -25,6 +25,8 @@ namespace {
 /// Seconds with less than kStuckMovement of level movement after which a body counts as stuck: on a route, and on
 /// the way to a single target.
 constexpr float kRouteStuckSeconds = 3, kTargetStuckSeconds = 2;
+/// A chaser looks to its weapons after this long on the move.
+constexpr float kChaseAttackSeconds = 2;
 constexpr float kStuckMovement = 1;  ///< |dx| + |dz|, metres.
 /// An agent whose next position is this far above or below the body has lost it.
 constexpr float kAgentLostHeight = 1.5f;
@@ -142,7 +144,15 @@ void CharacterAI::AllMove() {
 
     if (isMoveMode == MoveMode::Chase) {
         AttackOnMovingCnt += Clock::Delta();
-        // Over 2 s the weapons are examined and an armed chaser attacks: that joins with the reactions.
+        // A chaser that has been on the move a while looks to its weapons, and an armed one strikes out.
+        if (AttackOnMovingCnt > kChaseAttackSeconds) {
+            HasWeaponCheck();
+            if (HasWeapon) {
+                AttackOnMovingCnt = 0;
+                waitcnt = AttackWait + 1;
+                Attack();
+            }
+        }
     }
     bool onMesh = true;
     if ((!AgentEnabled() || !AgentHasPath() || AgentPathPending()) && !Patrol) {
@@ -196,9 +206,12 @@ void CharacterAI::StuckTest() {
         if (isMoveMode != MoveMode::Defend && isMoveMode != MoveMode::Attack) return;
         if (!ControllerEnabled() && AgentHasPath() && m_NavMeshAgent && !m_NavMeshAgent->movesBody)
             SetAgentMovesBody(true);
-        // A stuck guard or attacker re-examines its attackers, and one with an attacker and a weapon attacks: that
-        // joins with the reactions. Without a way, an armed guard sets out for its charge afresh.
-        if (!AgentHasPath() && isMoveMode == MoveMode::Defend && DefendHuman && DefendCharacter && HasWeapon)
+        // A stuck guard or attacker re-examines its attackers, and one with an attacker and a weapon attacks.
+        // Without a way, an armed guard sets out for its charge afresh.
+        AttackerCheck();
+        if (GetAttacker() && HasWeapon)
+            ChangeMoveMode(MoveMode::Attack);
+        else if (!AgentHasPath() && isMoveMode == MoveMode::Defend && DefendHuman && DefendCharacter && HasWeapon)
             NavMeshStart(DefendCharacter->transform);
         return;
     }
@@ -257,7 +270,11 @@ void CharacterAI::SamePositionCheck() {
         return;
     }
     if (!Patrol || PatrolEnd || isPatrolMode == PatrolMode::NavMesh) {
-        // A stuck defender or attacker re-examines its attackers: that joins with the reactions.
+        // A stuck defender or attacker re-examines its attackers.
+        if (isPurposeMode == PurposeMode::Defender || isPurposeMode == PurposeMode::Attacker) {
+            AttackerCheck();
+            if (GetAttacker()) ChangeMoveMode(MoveMode::Attack);
+        }
         return;
     }
     if (!PatrolPoint) return;

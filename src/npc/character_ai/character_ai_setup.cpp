@@ -9,6 +9,7 @@
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
 #include "characters/is_rendered.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -20,7 +21,6 @@
 #include "platform/character/character_player_input.h"
 #include "platform/character/inventory.h"
 #include "platform/character/path_agent_bridge.h"
-#include "platform/character/ragdoll.h"
 #include "platform/motion/head_aim.h"
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
@@ -77,7 +77,7 @@ void CharacterAI::FindReferences() {
     m_PlayerInput = body.Get<CharacterPlayerInput>();
     m_Sit = body.Get<Sit>();
     m_Sleep = body.Get<Sleep>();
-    m_Ragdoll = body.Get<Ragdoll>();
+    m_RagdollGenerater = body.Get<RagdollGenerater>();
     m_BoneScriptAnimation = body.GetInChildren<BoneScriptAnimation>(Search::IncludeInactive);
 }
 

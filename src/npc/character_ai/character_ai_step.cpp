@@ -82,7 +82,7 @@ void CharacterAI::OnPhysicsStep() {
         return;
     }
     if (isMoveMode == MoveMode::Defend || isPurposeMode == PurposeMode::Defender) Defend();
-    // Attacking (Attack) has a handler of its own, which comes with the reactions.
+    if (isMoveMode == MoveMode::Attack) Attack();
     if (isMoveMode == MoveMode::Chase || isMoveMode == MoveMode::Goto || isMoveMode == MoveMode::Defend ||
         isMoveMode == MoveMode::Return || isMoveMode == MoveMode::Runaway)
         AllMove();
@@ -175,6 +175,7 @@ bool CharacterAI::HeadForPoint(const Ref<Transform>& point) {
 
 bool CharacterAI::ModeHandlers() {
     switch (isMoveMode) {
+        case MoveMode::Runaway: Runaway(); break;
         case MoveMode::Goumon_Kousoku:
             if (m_RigidbodyCC && m_RigidbodyCC->TryStartGeneric("Goumon_Kousoku")) {
                 GetTransform().SetLocalPose(kGoumonPosition, FromEuler({0, kGoumonYaw, 0}));
@@ -209,7 +210,6 @@ bool CharacterAI::ModeHandlers() {
         }
         case MoveMode::GotoSeatAuto: SitSeatAuto(false); break;
         case MoveMode::SitClubSeat: return SitClubSeat();
-        // Runaway has a handler of its own, which joins with the reactions.
         default: break;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/is_rendered.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -137,7 +138,8 @@ void CharacterAI::CharaView(bool cVisible) {
     if (cVisible && m_Health && m_Health->CurrentHealth() <= 0) return;
     if (m_Animator) m_Animator->SetEnabled(cVisible);
     if (m_chatEvent) m_chatEvent->SetEnabled(cVisible);
-    // The ragdoll builder is switched with it once it is on the body.
+    // Out of view a dead body's ragdoll is left as it lies: its culling stops too.
+    if (m_RagdollGenerater) m_RagdollGenerater->SetEnabled(cVisible);
     if (m_Rigidbody && UseGravity) m_Rigidbody->SetKinematic(!cVisible);
 
     if (!cVisible) {

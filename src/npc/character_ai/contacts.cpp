@@ -25,7 +25,7 @@
 namespace kiramo {
 
 namespace {
-using enum CharacterAI::MoveMode;
+using MoveMode = CharacterAI::MoveMode;
 using Purpose = CharacterAI::PurposeMode;
 
 constexpr std::string_view kPlayerTag = "Player";
@@ -71,8 +71,8 @@ void CharacterAI::OnTriggerEnter(const Collider& col) {
     TriggerEnterSmall(col);
     if (m_Sit && col.Object().Layer() == GameLayers::kSit) m_Sit->SetEnabled(true);
     if (SitDisableColFlag && m_CapsuleCollider && m_CapsuleCollider->IsEnabled()) ActiveCol(false);
-    if (col.Object().tag == kWalkStopTag && isMoveMode != Chase && isMoveMode != Attack && isMoveMode != Runaway &&
-        isMoveMode != Pannic)
+    if (col.Object().tag == kWalkStopTag && isMoveMode != MoveMode::Chase && isMoveMode != MoveMode::Attack &&
+        isMoveMode != MoveMode::Runaway && isMoveMode != MoveMode::Pannic)
         WalkStop = true;
 }
 
@@ -95,8 +95,8 @@ void CharacterAI::TriggerEnterSmall(const Collider& col) {
     if (kind == tagID::Player) CheckMoodParticle();
 
     if (!IsFighter(isPurposeMode)) {
-        if (isMoveMode != MoveMode::Defend && isMoveMode != Attack) return;
-    } else if (isMoveMode == Return && kind == tagID::Point && Agent_Target &&
+        if (isMoveMode != MoveMode::Defend && isMoveMode != MoveMode::Attack) return;
+    } else if (isMoveMode == MoveMode::Return && kind == tagID::Point && Agent_Target &&
                other.transform.Position() == Agent_Target->Position()) {
         NavReturned = true;
     }
@@ -105,8 +105,8 @@ void CharacterAI::TriggerEnterSmall(const Collider& col) {
     const bool startsFight =
         enemy ? kind == tagID::Player || kind == tagID::Character1 || kind == tagID::Character2 : kind == tagID::Enemy;
     if (!startsFight) return;
-    // The attacker list (AttackerAdd) joins with the reactions; the fight itself starts here.
-    ChangeMoveMode(Attack);
+    AttackerAdd(other);
+    ChangeMoveMode(MoveMode::Attack);
     AttackTime = 0;
     Agent_Target = other.transform;
     NavMeshSwitch(true, true);
@@ -128,12 +128,12 @@ void CharacterAI::ChaseTriggerEnter(const Collider& col) {
     const bool onScreen = IsBodyRendered();
     if (IsFighter(isPurposeMode) || isPurposeMode == Purpose::Catcher) {
         if (Object().tag != kEnemyTag) {
-            if (kind != tagID::Enemy || isMoveMode == Attack || isMoveMode == MoveMode::Defend) return;
+            if (kind != tagID::Enemy || isMoveMode == MoveMode::Attack || isMoveMode == MoveMode::Defend) return;
         } else {
             if (kind != tagID::Player && kind != tagID::Character1) return;
             if (SystemManager::Instance) SystemManager::Instance->BattleCntAdd(Object(), true);
             Agent_Target = other.transform;
-            ChangeMoveMode(Attack);
+            ChangeMoveMode(MoveMode::Attack);
             Patrol = false;
         }
         if (onScreen) {
@@ -165,9 +165,10 @@ void CharacterAI::TriggerExitSmall(const Collider& col) {
 
     if (col.IsTrigger() || !IsEnabled()) return;
     const tagID kind = GetTagID(other.tag);
-    if (kind == tagID::None || kind == tagID::Point || !IsFighter(isPurposeMode) || isMoveMode != Attack) return;
+    if (kind == tagID::None || kind == tagID::Point || !IsFighter(isPurposeMode) || isMoveMode != MoveMode::Attack)
+        return;
     const Ref<SceneObject>& first = (*m_Attacker)[0];
-    if (first && first.Get() == &other && HealthOf(other) > 0) nextMoveMode = Chase;
+    if (first && first.Get() == &other && HealthOf(other) > 0) nextMoveMode = MoveMode::Chase;
 }
 
 void CharacterAI::TriggerExitMiddle(const Collider& col) {
@@ -187,7 +188,7 @@ void CharacterAI::TriggerExit(const Collider& col) {
     if (col.IsTrigger() || !IsEnabled() || kind == tagID::None || kind == tagID::Point) return;
     const bool alive = !m_Health || m_Health->CurrentHealth() > 0;
     if (alive && kind == tagID::Player && m_PathFollower) {
-        if (isPurposeMode == Purpose::Defender && isMoveMode != PathMotion) ChangeMoveMode(Return);
+        if (isPurposeMode == Purpose::Defender && isMoveMode != MoveMode::PathMotion) ChangeMoveMode(MoveMode::Return);
     } else if (kind == tagID::Character1) {
         return;  // Speech stays on.
     }

@@ -180,7 +180,7 @@ void CharacterAI::SleepBeside(SceneObject& charge, float sqrDistance) {
 
 void CharacterAI::DefendFight() {
     if (!DefendReturned || !m_Health || m_Health->CurrentHealth() <= 0) return;
-    // Fallen attackers are cleared out of the list by the reactions' own check.
+    AttackerCheck();
     const Ref<SceneObject> attacker = (*m_Attacker)[0];
     if (!attacker || HealthOf(attacker) <= 0) return;
     GuardLog("Defend: get away from my friend");
@@ -312,7 +312,7 @@ void CharacterAI::ConfusionStartInvoke(bool isAION) {
     Say(kBabble[static_cast<std::size_t>(Random().Int(0, std::ssize(kBabble)))], kConfusionLineDistance);
     if (isAION && (isMoveMode == MoveMode::Chase || isMoveMode == MoveMode::Attack)) {
         ChangeMoveMode(MoveMode::Idle);
-        // Forgetting the attackers (AttackerReset) comes with the reactions.
+        AttackerReset();
     }
 }
 

@@ -1,10 +1,10 @@
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
 #include "platform/character/character_mover.h"
-#include "platform/character/ragdoll.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/surface.h"
@@ -47,12 +47,14 @@ void CharacterAI::GuardedStopAbilities() {
 }
 
 bool CharacterAI::IsRagdoll() const {
-    return m_Ragdoll && m_Ragdoll->IsLimp();
+    return m_RagdollGenerater && m_RagdollGenerater->isRagDoll;
 }
 
 void CharacterAI::ResetAI() {
     isSleepDiss = false;
+    AttackerReset();
     ChangeMoveMode(MoveModeOriginal);
+    DuckingOFF();
     RunawayStartFlag = false;
     RunawayEndFlag = false;
     StopSit();

@@ -29,14 +29,15 @@ constexpr float kCleverEnough = 20;
 /// 08:40, when lessons begin; 15:00, when they end; 12:30, lunch.
 constexpr float kLessonsBegin = 31200, kLessonsEnd = 54000, kLunchTime = 45000;
 
-int LayerNamed(const std::string& name) {
+}  // namespace
+
+int CharacterAI::LayerNamed(const std::string& name) {
     constexpr std::pair<std::string_view, int> kLayers[] = {
         {"Player", GameLayers::kPlayer}, {"Enemy", GameLayers::kEnemy}, {"Ignore Raycast", kIgnoreRaycastLayer}};
     for (const auto& [layer, number] : kLayers)
         if (layer == name) return number;
     return kDefaultLayer;
 }
-}  // namespace
 
 int CharacterAI::ZatudanKindFor(int kind, int sex) {
     if (sex != 0) return kind;

@@ -62,8 +62,9 @@ public:
     void OnFrame() override;
 
 protected:
-    /// The push of a blow, on the body if it is free to move.
-    void PushBody(const Vec3& position, const Vec3& force, float radius);
+    /// The push of a blow, on the body if it is free to move: after the blow has cost what it costs, before it is
+    /// told of. A game may throw the body instead.
+    virtual void PushBody(const Vec3& position, const Vec3& force, float radius);
     /// Raises "OnDeathDetails" and starts the count to switching the body off.
     void Die(const Vec3& position, const Vec3& force, Ref<SceneObject> attacker);
 

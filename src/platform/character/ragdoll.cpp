@@ -15,7 +15,7 @@ namespace kiramo {
 namespace {
 /// A part: the bone, the bone it hangs from, the bone its solid reaches to (none for a ball), its radius in metres of
 /// the standard body, and how it may turn.
-struct Part {
+struct PartPlan {
     Bone bone;
     std::optional<Bone> parent;
     std::optional<Bone> reachesTo;
@@ -27,7 +27,7 @@ constexpr SwingTwistJoint::Limits kLoose{.lowTwist = -30, .highTwist = 30, .swin
 constexpr SwingTwistJoint::Limits kSpine{.lowTwist = -15, .highTwist = 15, .swing = 30, .crossSwing = 20};
 constexpr SwingTwistJoint::Limits kHinge{.lowTwist = -5, .highTwist = 110, .swing = 5, .crossSwing = 5};
 
-const Part kParts[] = {
+const PartPlan kParts[] = {
     {Bone::Hips, std::nullopt, std::nullopt, 0.13f, {}},
     {Bone::Spine, Bone::Hips, Bone::Neck, 0.12f, kSpine},
     {Bone::Head, Bone::Spine, std::nullopt, 0.11f, kSpine},
@@ -52,6 +52,34 @@ Collider& AddLimb(SceneObject& bone, const Vec3& to, float radius) {
 }
 }  // namespace
 
+const RagdollShape::Part* RagdollShape::Find(Bone bone) const {
+    for (const Part& part : parts)
+        if (part.bone == bone) return &part;
+    return nullptr;
+}
+
+namespace {
+/// A box about the bone's origin, or from it to a point in its own space: as long as the reach, a little wider than
+/// deep.
+Collider& AddBlock(SceneObject& bone, std::optional<Vec3> to, float radius) {
+    constexpr float kWidth = 2.8f, kDepth = 2;
+    Vec3 size{kWidth * radius, kDepth * radius, kDepth * radius};
+    Vec3 center{};
+    if (to) {
+        const Vec3 along = glm::abs(*to);
+        const float length = glm::length(*to) + radius;
+        if (along.y >= along.x && along.y >= along.z)
+            size.y = length;
+        else if (along.x >= along.z)
+            size = {length, kDepth * radius, kWidth * radius};
+        else
+            size.z = length;
+        center = *to / 2.0f;
+    }
+    return bone.Add<Collider>(BoxShape{size}, center);
+}
+}  // namespace
+
 void Ragdoll::Build() {
     const Ref<Skeleton> skeleton = Object().Get<Skeleton>();
     if (!skeleton) return;
@@ -59,7 +87,9 @@ void Ragdoll::Build() {
     std::vector<Ref<PhysicsBody>> bodies(kBoneCount);
     float volume = 0;
     std::vector<std::pair<Ref<PhysicsBody>, float>> weighed;
-    for (const Part& part : kParts) {
+    for (const PartPlan& part : kParts) {
+        const RagdollShape::Part* given = shape ? shape->Find(part.bone) : nullptr;
+        if (shape && !given) continue;
         const Ref<Transform> bone = skeleton->Find(part.bone);
         if (!bone) continue;
         SceneObject& object = bone->Object();
@@ -69,24 +99,34 @@ void Ragdoll::Build() {
             parts_->push_back(made);
             continue;
         }
-        const float radius = part.radius * size;
-        float length = 0;
-        if (part.reachesTo && skeleton->Find(*part.reachesTo)) {
-            const Vec3 to = bone->PointToLocal(skeleton->Find(*part.reachesTo)->Position());
-            AddLimb(object, to, radius);
-            length = glm::length(to);
-        } else {
+        const float radius = (given ? given->radius : part.radius) * size;
+        const RagdollShape::Solid solid = given            ? given->solid
+                                          : part.reachesTo ? RagdollShape::Solid::Capsule
+                                                           : RagdollShape::Solid::Ball;
+        std::optional<Vec3> to;
+        if (part.reachesTo && skeleton->Find(*part.reachesTo))
+            to = bone->PointToLocal(skeleton->Find(*part.reachesTo)->Position());
+        const float length = to ? glm::length(*to) : 0;
+        if (solid == RagdollShape::Solid::Box)
+            AddBlock(object, to, radius);
+        else if (solid == RagdollShape::Solid::Capsule && to)
+            AddLimb(object, *to, radius);
+        else
             object.Add<Collider>(SphereShape{radius}, part.bone == Bone::Head ? Vec3{0, radius, 0} : Vec3{});
-        }
         PhysicsBody& body = object.Add<PhysicsBody>();
         body.angularDrag = 0.5f;
         bodies[static_cast<int>(part.bone)] = body;
-        const float partVolume = radius * radius * (length + radius);
-        weighed.emplace_back(body, partVolume);
-        volume += partVolume;
+        if (given) {
+            body.mass = given->mass;
+            body.maxDepenetrationSpeed = given->maxDepenetrationSpeed;
+        } else {
+            const float partVolume = radius * radius * (length + radius);
+            weighed.emplace_back(body, partVolume);
+            volume += partVolume;
+        }
         if (part.parent && bodies[static_cast<int>(*part.parent)]) {
             SwingTwistJoint& joint = object.Add<SwingTwistJoint>();
-            joint.limits = part.limits;
+            joint.limits = given ? given->limits : part.limits;
             joint.Connect(bodies[static_cast<int>(*part.parent)]);
         }
         parts_->push_back(body);
@@ -94,9 +134,33 @@ void Ragdoll::Build() {
     for (auto& [body, partVolume] : weighed) body->mass = volume > 0 ? mass * partVolume / volume : body->mass;
 }
 
+void Ragdoll::SwitchParts(bool on, bool keepSolids) {
+    for (const Ref<PhysicsBody>& part : *parts_) {
+        if (!part) continue;
+        SceneObject& bone = part->Object();
+        for (const Ref<Collider>& collider : bone.GetAll<Collider>()) collider->SetEnabled(on || keepSolids);
+        for (const Ref<SwingTwistJoint>& joint : bone.GetAll<SwingTwistJoint>()) joint->SetEnabled(on);
+        part->SetVelocity({});
+        part->SetAngularVelocity({});
+        part->SetKinematic(!on);
+        part->SetEnabled(on || keepSolids);
+    }
+}
+
 void Ragdoll::SetLimp(bool limp) {
+    if (limp && limp_ && frozen_) {
+        // Loose again from a frozen pose: it falls on from there, and still gets up into the pose it first fell from.
+        frozen_ = false;
+        SwitchParts(true);
+        lastPositions_->clear();
+        for (const Ref<PhysicsBody>& part : *parts_)
+            lastPositions_->push_back(part ? part->GetTransform().Position() : Vec3{});
+        if (const Ref<AnimationPlayer> player = Object().Get<AnimationPlayer>()) player->SetEnabled(false);
+        return;
+    }
     if (limp_ == limp) return;
     limp_ = limp;
+    frozen_ = false;
     if (limp && parts_->empty()) Build();
     if (const Ref<AnimationPlayer> player = Object().Get<AnimationPlayer>()) player->SetEnabled(!limp);
     lastPositions_->clear();
@@ -110,23 +174,37 @@ void Ragdoll::SetLimp(bool limp) {
             poses_->push_back({bone.transform.LocalPosition(), bone.transform.LocalRotation()});
         else if (i < poses_->size())
             bone.transform.SetLocalPose((*poses_)[i].first, (*poses_)[i].second);
-        for (const Ref<Collider>& collider : bone.GetAll<Collider>()) collider->SetEnabled(limp);
-        for (const Ref<SwingTwistJoint>& joint : bone.GetAll<SwingTwistJoint>()) joint->SetEnabled(limp);
-        part->SetEnabled(limp);
-        if (limp) part->SetVelocity({});
         lastPositions_->push_back(bone.transform.Position());
     }
+    SwitchParts(limp);
+}
+
+void Ragdoll::Freeze() {
+    if (!limp_ || frozen_) return;
+    frozen_ = true;
+    movement_ = 0;
+    // Still solid where it lies, so that it can be found, stepped over and picked up.
+    SwitchParts(false, true);
+}
+
+Ref<PhysicsBody> Ragdoll::Part(Bone bone) const {
+    const Ref<Skeleton> skeleton = Object().Get<Skeleton>();
+    const Ref<Transform> transform = skeleton ? skeleton->Find(bone) : Ref<Transform>{};
+    if (!transform) return {};
+    for (const Ref<PhysicsBody>& part : *parts_)
+        if (part && &part->Object() == &transform->Object()) return part;
+    return {};
 }
 
 void Ragdoll::Push(const Vec3& force, const Vec3& point) {
-    if (!limp_ || parts_->empty()) return;
+    if (!limp_ || frozen_ || parts_->empty()) return;
     const Vec3 share = force / static_cast<float>(parts_->size());
     for (const Ref<PhysicsBody>& part : *parts_)
         if (part) part->ApplyForceAt(share, point, Push::Impulse);
 }
 
 void Ragdoll::OnPhysicsStep() {
-    if (!limp_) return;
+    if (!limp_ || frozen_) return;
     movement_ = 0;
     for (std::size_t i = 0; i < parts_->size() && i < lastPositions_->size(); ++i) {
         if (!(*parts_)[i]) continue;

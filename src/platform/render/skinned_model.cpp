@@ -52,7 +52,9 @@ Box SkinnedModel::Bounds() const {
     }
     Box bounds;
     const std::vector<Mat4> matrices = BoneMatrices();
-    for (std::size_t bone = 0; bone < matrices.size(); ++bone) bounds.Add(boneBoxes_[bone].Transformed(matrices[bone]));
+    // A rig may have bones that carry none of the mesh: those have no box.
+    for (std::size_t bone = 0; bone < boneBoxes_.size(); ++bone)
+        bounds.Add(boneBoxes_[bone].Transformed(matrices[bone]));
     return bounds;
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "characters/controller/character_health.h"
 #include "characters/controller/generic_action.h"
 #include "characters/controller/generic_anime.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
@@ -84,11 +86,20 @@ TEST_F(ActionTriggers, AMachinesPushIsATinyBlowBlamedOnItsAttackerAndNothingWith
         play.Wait(0.2f);
         EXPECT_NEAR(health.CurrentHealth(), attacker ? 100 - impulse.DamageAmount : 100, 1e-4f);
         if (attacker) {
-            EXPECT_GT(glm::distance(Boy().transform.Position(), at), 1) << "pushed away";
             EXPECT_NEAR(impulse.apos.x, (at.x + machine.transform.Position().x) / 2, 0.5f) << "between the two";
         }
         Destroy(push);
         play.Wait(0.1f);
+        if (!attacker) continue;
+        // A push that hard throws him over; he lies where he landed and gets up there.
+        const RagdollGenerater& ragdoll = *Boy().Get<RagdollGenerater>();
+        EXPECT_TRUE(ragdoll.isRagDoll) << "knocked down";
+        play.Wait(CharacterHealth::kKnockDownSeconds + 1);
+        EXPECT_FALSE(ragdoll.isRagDoll) << "and up again";
+        const Vec3 up = Boy().transform.Position();
+        EXPECT_GT(glm::distance(up, at), 1) << "pushed away";
+        EXPECT_LT(glm::distance(up, at), 6) << "a few metres, not across the town";
+        EXPECT_NEAR(up.y, at.y, 0.3f) << "on the ground";
     }
 }
 

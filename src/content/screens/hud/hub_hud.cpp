@@ -110,6 +110,7 @@ void AddAbilityHints(SceneObject& canvas, SystemManager& hub) {
     hint(kGenericActionHint, "GenericActionText", "", 0);
     hint(kSitHint, "SitText", "Action: Sit down", 1);
     hint(kSleepHint, "SleepText", "Action: Lie down", 2);
+    hint(kCarryHint, "CarryText", "Action: Carry", 3);
 }
 
 /// A question with up to six answers; each answer stores its number for whoever asked.

@@ -1,0 +1,89 @@
+#include "content/town/ragdolls.h"
+
+#include <memory>
+#include <string>
+
+#include "characters/controller/carry.h"
+#include "characters/controller/die.h"
+#include "characters/ragdoll/ragdoll_generater.h"
+#include "characters/ragdoll/ragdoll_manager.h"
+#include "platform/animation/skeleton.h"
+#include "platform/character/abilities/melee_ability.h"
+#include "platform/character/ragdoll.h"
+#include "platform/character/weapons/melee_weapon.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+using Solid = RagdollShape::Solid;
+using Limits = SwingTwistJoint::Limits;
+
+constexpr Limits kLoose{.lowTwist = -30, .highTwist = 30, .swing = 60, .crossSwing = 60};
+constexpr Limits kSpine{.lowTwist = -15, .highTwist = 15, .swing = 30, .crossSwing = 20};
+constexpr Limits kHinge{.lowTwist = -5, .highTwist = 110, .swing = 5, .crossSwing = 5};
+
+/// A body's parts, sized in the standard body's metres and weighed in kilograms; `build` widens (above 1) or slims
+/// the limbs and weighs them to match.
+std::shared_ptr<RagdollShape> Shape(float build) {
+    auto shape = std::make_shared<RagdollShape>();
+    const auto part = [&](Bone bone, Solid solid, float radius, float mass, const Limits& limits) {
+        shape->parts.push_back(
+            {.bone = bone, .solid = solid, .radius = radius * build, .mass = mass * build * build, .limits = limits});
+    };
+    part(Bone::Head, Solid::Ball, 0.11f, 3, kSpine);
+    part(Bone::Spine, Solid::Box, 0.085f, 4, kSpine);
+    part(Bone::Hips, Solid::Box, 0.095f, 3, {});
+    part(Bone::LeftUpperArm, Solid::Capsule, 0.045f, 1.2f, kLoose);
+    part(Bone::LeftLowerArm, Solid::Capsule, 0.04f, 0.8f, kHinge);
+    part(Bone::RightUpperArm, Solid::Capsule, 0.045f, 1.2f, kLoose);
+    part(Bone::RightLowerArm, Solid::Capsule, 0.04f, 0.8f, kHinge);
+    part(Bone::LeftUpperLeg, Solid::Capsule, 0.065f, 3, kLoose);
+    part(Bone::LeftLowerLeg, Solid::Capsule, 0.05f, 2, kHinge);
+    part(Bone::RightUpperLeg, Solid::Capsule, 0.065f, 3, kLoose);
+    part(Bone::RightLowerLeg, Solid::Capsule, 0.05f, 2, kHinge);
+    return shape;
+}
+
+constexpr float kGirlBuild = 0.93f, kBoyBuild = 1;
+
+Ref<SceneObject> Template(SceneObject& parent, std::string name, float build) {
+    SceneObject& body = parent.AddChild(std::move(name));
+    body.Add<RagdollTemplate>().shape = Shape(build);
+    return body;
+}
+
+/// The punch: a hit box in the right hand, thrown by "Fire". A blow hard enough to knock a person down.
+constexpr float kFistRadius = 0.1f, kPunchDamage = 34, kPunchForce = 8;
+}  // namespace
+
+void BuildRagdollManager() {
+    SceneObject& object = SceneObject::Create("RagdollManager");
+    RagdollManager& manager = object.Add<RagdollManager>();
+    manager.RagdollGirl = Template(object, "RagdollGirl", kGirlBuild);
+    manager.RagdollBoy = Template(object, "RagdollBoy", kBoyBuild);
+    manager.RagdollGirlAltRig = Template(object, "RagdollGirlAltRig", kGirlBuild);
+    manager.RagdollBoyAltRig = Template(object, "RagdollBoyAltRig", kBoyBuild);
+}
+
+void GiveRagdoll(SceneObject& body) {
+    if (!body.Get<RagdollGenerater>()) body.Add<RagdollGenerater>();
+    if (const Ref<Die> die = body.Get<Die>()) die->ragdollDeath = true;
+}
+
+void ArmPlayable(SceneObject& body) {
+    GiveRagdoll(body);
+    if (!body.Get<Carry>()) body.Add<Carry>();
+    const Ref<Skeleton> skeleton = body.Get<Skeleton>();
+    const Ref<Transform> hand = skeleton ? skeleton->Find(Bone::RightHand) : Ref<Transform>{};
+    if (!hand || body.Get<MeleeAbility>()) return;
+    SceneObject& fist = hand->Object().AddChild("Fist");
+    fist.Add<Collider>(SphereShape{kFistRadius});
+    MeleeWeapon& punch = fist.Add<MeleeWeapon>();
+    punch.damage = kPunchDamage;
+    punch.impactForce = kPunchForce;
+    body.Add<MeleeAbility>().weapon = punch;
+}
+
+}  // namespace kiramo::TownParts

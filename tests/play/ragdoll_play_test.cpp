@@ -1,0 +1,273 @@
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "characters/controller/carry.h"
+#include "characters/controller/character_health.h"
+#include "characters/controller/character_respawner.h"
+#include "characters/controller/die.h"
+#include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
+#include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
+#include "platform/character/abilities/melee_ability.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/health.h"
+#include "platform/character/ragdoll.h"
+#include "platform/scene/find.h"
+#include "play/playthrough.h"
+
+// Knocking people down and out in the town by the player's punches, carrying them off over the shoulder and putting
+// them down, and both them and the player coming back. With KIRAMO_SHOTS set to a folder, each step is also written
+// there as a picture to look at.
+namespace kiramo {
+namespace {
+
+/// A townswoman who stands still by the girl's home as the town opens.
+constexpr int kVictim = 131;
+
+class RagdollPlay : public testing::Test {
+protected:
+    RagdollPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) { play.NewGame(); }
+
+    SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
+    static SceneObject& Character(int id) {
+        for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
+            if (status->ID == id && status->Object().IsActive()) return status->Object();
+        throw std::runtime_error("no character " + std::to_string(id));
+    }
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
+    }
+    /// Punches once, and lets the blow land.
+    void Punch() {
+        play.Face(kVictim);
+        // A step nearer: a fist reaches less than the metre that facing leaves.
+        play.Stick({0, 0.5f}, 0.3f);
+        play.Wait(0.2f);
+        play.Tap("Fire");
+        play.Wait(0.6f);
+    }
+    /// Stands the player before a body lying with its hips at `lying`, facing it, and lifts it with "Action".
+    void Lift(const Vec3& lying) {
+        const Vec3 toBody = Normalized(Flat(lying) - Flat(Player().transform.Position()));
+        play.Place(Flat(lying) - toBody * 0.8f, glm::degrees(std::atan2(toBody.x, toBody.z)));
+        play.Stick({0, 0.3f}, 0.1f);
+        play.Wait(0.3f);
+        play.Tap("Action");
+        play.Wait(0.5f);
+    }
+    /// Until the body has lain still long enough to be frozen.
+    void WaitUntilSettled(RagdollGenerater& ragdoll) {
+        for (int i = 0; i < 20 && !ragdoll.isRagDollDestroy; ++i) play.Wait(0.5f);
+    }
+
+    Playthrough play;
+};
+
+TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesBackInTheMorning) {
+    SceneObject& victim = Character(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    Health& health = *victim.Get<Health>();
+    ASSERT_TRUE(Player().Get<MeleeAbility>());
+    // Along the pavement, away from her door: hit, she runs for home, and the player can catch her up.
+    victim.Get<CharacterMover>()->SetPosition(victim.transform.Position() + Vec3{-12, 0, 0});
+    play.Wait(0.5f);
+
+    Punch();
+    Shot("ragdoll-1-knocked-down");
+    EXPECT_TRUE(ragdoll.isRagDoll) << "a punch knocks down";
+    EXPECT_LT(health.CurrentHealth(), health.maxHealth);
+    EXPECT_GT(health.CurrentHealth(), 0);
+    // She gets up when the knock-down is over; a moment later she runs off, as a victim does.
+    play.Wait(CharacterHealth::kKnockDownSeconds + 0.6f);
+    Shot("ragdoll-2-up-again");
+    EXPECT_FALSE(ragdoll.isRagDoll) << "and the knocked-down get up";
+    EXPECT_TRUE(victim.Get<AnimationPlayer>()->IsEnabled());
+    EXPECT_TRUE(victim.Get<CharacterMover>()->IsEnabled());
+    EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "standing on the ground, not in it";
+    play.Wait(1);
+    EXPECT_EQ(victim.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway) << "and then she runs";
+
+    const int kills = SaveGameManager::Instance->KillCnt;
+    // Each time she is up again, and before she is away, another punch.
+    for (int i = 0; i < 4 && health.CurrentHealth() > 0; ++i) {
+        if (ragdoll.isRagDoll) play.Wait(CharacterHealth::kKnockDownSeconds + 0.3f);
+        Punch();
+    }
+    ASSERT_LE(health.CurrentHealth(), 0) << "a few punches knock out";
+    EXPECT_TRUE(ragdoll.isRagDoll);
+    EXPECT_EQ(SaveGameManager::Instance->KillCnt, kills + 1);
+    WaitUntilSettled(ragdoll);
+    Shot("ragdoll-3-knocked-out");
+    EXPECT_TRUE(ragdoll.isRagDollDestroy) << "a body that lies still is frozen";
+    ASSERT_TRUE(ragdoll.Hip_T);
+    const Vec3 lying = ragdoll.Hip_T->Position();
+    EXPECT_GT(lying.y, 0) << "not sunk into the ground";
+    EXPECT_LT(lying.y, 0.5f) << "and lying on it";
+
+    // The player stands before the body, and "Action" lifts it onto her shoulder.
+    Carry& carry = *Player().Get<Carry>();
+    Lift(lying);
+    ASSERT_TRUE(carry.IsActive()) << "Action over a body lying before the player carries it";
+    EXPECT_TRUE(victim.IsWithin(Player()));
+    Shot("ragdoll-4-carried");
+    play.Stick({0, 1}, 2);
+    play.Wait(0.3f);
+    Shot("ragdoll-5-carried-away");
+    const Vec3 carrier = Player().transform.Position();
+    EXPECT_GT(glm::distance(carrier, lying), 1.5f) << "the body goes along";
+
+    play.Tap("Action");
+    play.Wait(2);
+    Shot("ragdoll-6-put-down");
+    EXPECT_FALSE(carry.IsActive());
+    EXPECT_FALSE(victim.IsWithin(Player()));
+    EXPECT_TRUE(ragdoll.isRagDoll) << "put down, it falls limp again";
+    EXPECT_LT(
+        glm::distance(Vec3{ragdoll.Hip_T->Position().x, 0, ragdoll.Hip_T->Position().z}, Vec3{carrier.x, 0, carrier.z}),
+        2.5f);
+    EXPECT_GT(ragdoll.Hip_T->Position().y, -0.05f);
+
+    // Up again the next morning, by the roster's wake-up.
+    ++SystemManager::Instance->day;
+    play.SetClock(7, 10);
+    play.Wait(3);
+    EXPECT_GT(health.CurrentHealth(), 0);
+    EXPECT_FALSE(ragdoll.isRagDoll);
+    EXPECT_FALSE(victim.Get<Ragdoll>()->IsLimp());
+    EXPECT_TRUE(victim.Get<CharacterAI>()->IsEnabled());
+}
+
+TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
+    SceneObject& victim = Character(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    Carry& carry = *Player().Get<Carry>();
+    victim.Get<Health>()->Kill();
+    WaitUntilSettled(ragdoll);
+    // A thin wall that a step ahead would pass through, a thick one that it would end inside, and one that the carrier
+    // stands right against.
+    constexpr struct { float toWall, thickness; } kWalls[] = {{0.5f, 0.2f}, {0.5f, 1.5f}, {0.27f, 0.3f}};
+    for (const auto& [toWall, thickness] : kWalls) {
+        SCOPED_TRACE(testing::Message() << toWall << " m to a wall " << thickness << " m thick");
+        Lift(ragdoll.Hip_T->Position());
+        ASSERT_TRUE(carry.IsActive());
+        const Transform& carrier = Player().transform;
+        const Vec3 ahead = Normalized(Flat(carrier.Forward()));
+        SceneObject& wall =
+            SceneObject::Create("Wall", carrier.Position() + ahead * (toWall + thickness / 2) + Vec3{0, 1.5f, 0});
+        wall.transform.SetRotation(Facing(ahead));
+        wall.Add<Collider>(BoxShape{{4, 3, thickness}});
+        const Vec3 from = carrier.Position();
+        play.Tap("Action");
+        play.Wait(2);
+        ASSERT_FALSE(carry.IsActive());
+        const Vec3 hips = ragdoll.Hip_T->Position();
+        EXPECT_LT(glm::dot(hips - from, ahead), toWall) << "not in or beyond the wall";
+        EXPECT_LT(glm::distance(Flat(hips), Flat(from)), 2) << "beside the carrier";
+        EXPECT_GT(hips.y, from.y - 0.05f);
+        EXPECT_LT(hips.y, from.y + 0.5f) << "lying on the ground, not hanging in the air";
+        Destroy(wall);
+        play.Wait(0.5f);
+    }
+}
+
+TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
+    // Two boys eating at their desks in class 1-1: one knocked down, one knocked out, by a punch's blow.
+    constexpr int kDown = 9, kOut = 16;
+    play.SetClock(12, 40);
+    play.Wait(20);
+    const auto knock = [&](int id, float damage) {
+        SceneObject& body = Character(id);
+        ASSERT_TRUE(body.Get<Sit>()->IsActive()) << id << " sits at lunch";
+        body.Get<Health>()->Damage(damage, body.transform.Position() + Vec3{0, 1, 0},
+                                   Player().transform.Forward() * 8.0f, 0, Player());
+        play.Wait(0.1f);
+        EXPECT_TRUE(body.Get<RagdollGenerater>()->isRagDoll) << id << " falls";
+        EXPECT_FALSE(body.Get<Sit>()->IsActive()) << id << " is out of the seat";
+    };
+    play.Face(kDown);
+    play.Wait(0.5f);
+    const auto upAndAbout = [&](int id) {
+        SCOPED_TRACE(id);
+        SceneObject& body = Character(id);
+        const CharacterAI& brain = *body.Get<CharacterAI>();
+        EXPECT_GT(body.Get<Health>()->CurrentHealth(), 0);
+        EXPECT_FALSE(body.Get<RagdollGenerater>()->isRagDoll);
+        EXPECT_FALSE(body.Get<Ragdoll>()->IsLimp());
+        EXPECT_TRUE(body.Get<AnimationPlayer>()->IsEnabled());
+        EXPECT_TRUE(body.Get<CharacterMover>()->IsEnabled());
+        EXPECT_TRUE(brain.IsEnabled());
+        EXPECT_TRUE(brain.Mesh && brain.Mesh->IsActive()) << "seen";
+        EXPECT_TRUE(brain.Root && brain.Root->IsActive());
+    };
+
+    // Both at once: a moment after a blow the whole class hears of it, and the others run.
+    const Vec3 desk = Character(kDown).transform.Position();
+    knock(kDown, 34);
+    knock(kOut, 300);
+    play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
+    // Up again, he has run from the classroom: the player catches up with him.
+    EXPECT_EQ(Character(kDown).Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
+    play.Face(kDown);
+    play.Wait(1);
+    Shot("ragdoll-9-up-and-away");
+    upAndAbout(kDown);
+    play.Wait(8 - CharacterHealth::kKnockDownSeconds - 3.5f);
+    EXPECT_TRUE(Character(kOut).Get<RagdollGenerater>()->isRagDoll) << "out, he lies until the morning";
+
+    play.SetClock(13, 20);
+    play.Wait(30);
+    EXPECT_GT(glm::distance(Character(kDown).transform.Position(), desk), 3) << "off to the next lesson";
+
+    ++SystemManager::Instance->day;
+    play.SetClock(8, 20);
+    play.Wait(30);
+    play.Face(kOut);
+    play.Wait(1);
+    Shot("ragdoll-10-back-in-class");
+    upAndAbout(kOut);
+}
+
+TEST_F(RagdollPlay, ARespawnGetsAFrozenBodyUpAlive) {
+    SceneObject& victim = Character(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    victim.Get<Health>()->Kill();
+    WaitUntilSettled(ragdoll);
+    ASSERT_TRUE(ragdoll.isRagDollDestroy);
+    ASSERT_FALSE(victim.Get<Die>()->IsActive()) << "the settled body's die ability has stopped";
+
+    const Vec3 spot = victim.transform.Position() + Vec3{-12, 0, 0};
+    victim.Get<CharacterRespawner>()->SpawnLocal(spot, Quat{1, 0, 0, 0});
+    play.Wait(0.5f);
+    EXPECT_FALSE(ragdoll.isRagDoll);
+    EXPECT_FALSE(victim.Get<Ragdoll>()->IsLimp());
+    EXPECT_TRUE(victim.Get<AnimationPlayer>()->IsEnabled());
+    EXPECT_TRUE(victim.Get<CharacterMover>()->IsEnabled());
+    EXPECT_EQ(victim.Get<Health>()->CurrentHealth(), victim.Get<Health>()->maxHealth);
+    EXPECT_LT(glm::distance(victim.transform.Position(), spot), 0.3f) << "where it was respawned, not where it lay";
+}
+
+TEST_F(RagdollPlay, AKnockedOutPlayerIsOfferedToGetUpAndGetsUp) {
+    Health& health = *Player().Get<Health>();
+    health.Kill();
+    play.Wait(Die::kVideoAdDelay + 0.5f);
+    Shot("ragdoll-7-player-knocked-out");
+    EXPECT_TRUE(Player().Get<RagdollGenerater>()->isRagDoll);
+    play.Tap("GetUp");
+    play.Wait(1.5f);
+    Shot("ragdoll-8-player-up");
+    EXPECT_EQ(health.CurrentHealth(), health.maxHealth);
+    EXPECT_FALSE(Player().Get<RagdollGenerater>()->isRagDoll);
+    EXPECT_TRUE(Player().Get<AnimationPlayer>()->IsEnabled());
+    EXPECT_TRUE(Player().Get<CharacterMover>()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace kiramo
