@@ -231,9 +231,11 @@ Vec3 PlaceBy(const Spots& spots, const Lying& lying) {
     return spot.position + right * lying.right + forward * lying.ahead;
 }
 
+/// The slabs of the pavement before the homes, a little over the kerb, where the girl walks.
+constexpr float kPavementTop = Roads::kKerbHeight + 0.03f;
 /// Where a new game starts the girl, on the pavement east of her garden gate and facing west: the pistol lies a few
 /// steps ahead of her.
-constexpr Vec3 kFirstPistol{137.6f, Roads::kKerbHeight, -72.0f};
+constexpr Vec3 kFirstPistol{137.6f, kPavementTop, -72.0f};
 
 const struct {
     Lying at;
@@ -256,7 +258,7 @@ const struct {
 };
 
 /// The test weapons: one of each, in a row on the pavement beyond the first pistol, hidden until they are called.
-constexpr Vec3 kTestRowStart{133.5f, Roads::kKerbHeight, -70.4f};
+constexpr Vec3 kTestRowStart{133.5f, kPavementTop, -72.8f};
 constexpr float kTestRowStep = 1.4f;
 constexpr int kTestRounds = 99;
 
