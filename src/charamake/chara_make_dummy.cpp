@@ -26,6 +26,7 @@
 #include "platform/character/character_events.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/health.h"
+#include "platform/character/inventory.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/character/respawner.h"
 #include "platform/character/weapons/melee_weapon.h"
@@ -308,7 +309,12 @@ bool CharaMakeDummy::MoveHead(SceneObject& new_Character) {
 }
 
 void CharaMakeDummy::WeaponLoadAndDestroy() {
-    if (const Ref<SaveGameManager> save = SaveGameManager::Instance) save->WeaponReflectAfter(kWeaponsAfter);
+    if (const Ref<SaveGameManager> save = SaveGameManager::Instance) {
+        // The record is brought up to what the old body carries now, so that the new one is given the rounds that
+        // are left, not those there were at the last pickup or purchase.
+        if (const Ref<Inventory> inventory = Object().Get<Inventory>()) save->CheckHasWeapon(*inventory, CharaNum);
+        save->WeaponReflectAfter(kWeaponsAfter);
+    }
     Destroy(Ref<SceneObject>(Object()));
 }
 

@@ -509,7 +509,7 @@ TEST_F(ShopsAndItems, RoundsAreOfferedAndSoldOnlyForAGunInTheBag) {
     EXPECT_FALSE(list.UpdateSentakusiCanvas({rounds})) << "nothing to load them into";
     EXPECT_FALSE(hub().isWaitingSentaku);
 
-    Inventory& bag = player().Add<Inventory>();
+    Inventory& bag = *player().Get<Inventory>();
     bag.Add({.name = "PistolBullet"}, 0, false);
     bag.Add(
         {.name = "Pistol", .category = ItemKind::Category::Weapon, .ammunition = "PistolBullet", .magazineSize = 12}, 1,

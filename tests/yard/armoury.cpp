@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "content/kits/solids.h"
+#include "content/props/weapons.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/pieces.h"
 #include "content/screens/kit/touch_controls.h"
@@ -200,16 +201,8 @@ Ref<SceneObject> BlastTemplate() {
     constexpr std::string_view kPath = "Yard/Blast";
     if (!Templates::Find(kPath))
         Templates::Register(std::string(kPath), [](SceneObject& blast) {
-            MeshBuilder puff = Solids::Sphere(0.9f, 14, 10).Paint(kWhite);
-            for (const Vec3& lump : {Vec3{0.6f, 0.3f, 0}, Vec3{-0.55f, 0.2f, 0.3f}, Vec3{0, 0.5f, -0.5f}})
-                puff.Append(Solids::Sphere(0.55f, 12, 8).Move(lump).Paint(Color::Hex(0xFFF1C9)));
-            blast.Add<Model>(puff.Build(), Materials::Make({.color = kWhite, .shading = Material::Shading::Unlit}));
+            Props::MakeBlast(blast, 0.7f);
             blast.Add<Burst>().seconds = 0.6f;
-            Explosion& explosion = blast.Add<Explosion>();
-            explosion.radius = 3.5f;
-            explosion.damage = 70;
-            explosion.force = 7;
-            explosion.lingerSeconds = 0.7f;
         });
     return Templates::Find(kPath);
 }

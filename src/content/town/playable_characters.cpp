@@ -19,6 +19,7 @@
 #include "content/town/seating.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "content/town/weapons.h"
 #include "core/camera/camera_look_at_target_freeze.h"
 #include "core/camera/camera_rotate.h"
 #include "core/game_layers.h"
@@ -210,6 +211,7 @@ void SettleInTown(SceneObject& body, const Identity& who) {
     // body has it switched off.
     body.Add<CharacterAI>().SetEnabled(false);
     AddVisibilitySwitch(body);
+    ArmWithWeapons(body);
 }
 
 void NameOwnSeats(const SceneObject& town) {

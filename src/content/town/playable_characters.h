@@ -15,7 +15,8 @@ struct Identity {
 
 /// Makes a playable body (People::MakePlayable) one of the town's, standing still until it is played: on the
 /// player's layer, tagged "Character 1" with its input off, with its status record, the tracker of whoever touches
-/// it and the trigger it hears them by, its speech settings, a brain switched off and the visibility switch. The
+/// it and the trigger it hears them by, its speech settings, a brain switched off, the visibility switch, and an
+/// inventory with the town's weapons in the right hand (ArmWithWeapons). The
 /// town's playable characters have these, and so has every body that can be swapped in for one of them.
 void SettleInTown(SceneObject& body, const Identity& who);
 

@@ -7,10 +7,10 @@
 #include "characters/controller/die.h"
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/ragdoll/ragdoll_manager.h"
+#include "conversation/weapons/town_melee_weapon.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/abilities/melee_ability.h"
 #include "platform/character/ragdoll.h"
-#include "platform/character/weapons/melee_weapon.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 
@@ -80,7 +80,7 @@ void ArmPlayable(SceneObject& body) {
     if (!hand || body.Get<MeleeAbility>()) return;
     SceneObject& fist = hand->Object().AddChild("Fist");
     fist.Add<Collider>(SphereShape{kFistRadius});
-    MeleeWeapon& punch = fist.Add<MeleeWeapon>();
+    TownMeleeWeapon& punch = fist.Add<TownMeleeWeapon>();
     punch.damage = kPunchDamage;
     punch.impactForce = kPunchForce;
     body.Add<MeleeAbility>().weapon = punch;

@@ -28,6 +28,7 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "content/town/trophy_places.h"
+#include "content/town/weapons.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -139,6 +140,8 @@ SystemManager& BuildTownAndHub() {
     // The night school's skeletons and statues, and the moths that come to the convenience store.
     TownParts::BuildNightSchool(hub, town, town.Get<TownSpots>()->spots);
     TownParts::BuildMothSwarm(hub, town, town.Get<TownSpots>()->spots, roster);
+    // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
+    TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

@@ -9,6 +9,8 @@
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
 #include "conversation/items/pickups.h"
+#include "conversation/weapons/material_manager.h"
+#include "conversation/weapons/weapon_manager.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/load_game_manager.h"
 #include "core/hub/system_manager.h"
@@ -44,24 +46,32 @@ constexpr int kStudentsPerClass = 16;
 constexpr float kWeaponHintSeconds = 1;
 constexpr int kClasses = 6;
 
-/// A weapon as the slot knows it: the part of the item kind's name that tells it, its key, and where it is recorded.
+/// A weapon as the slot knows it: the part of the item kind's name that tells it, its key, where it is recorded, and
+/// its kind and rounds in the weapon catalogue.
 struct WeaponKind {
     const char* namePart;
     const char* key;
     SaveGameManager::WeaponCounts SaveGameManager::*has;
     SaveGameManager::WeaponSeen SaveGameManager::*equip;
     bool countsOne;  ///< A blade is held or not; it has no rounds.
+    ItemKind WeaponManager::*weapon;
+    ItemKind WeaponManager::*rounds;  ///< Null for a blade.
 };
 
 /// In the order in which a load hands them back.
 constexpr WeaponKind kWeaponKinds[] = {
-    {"Pistol", "HasPistol", &SaveGameManager::HasPistol, &SaveGameManager::EquipPistol, false},
-    {"AssaultRifle", "HasAssaultRifle", &SaveGameManager::HasAssaultRifle, &SaveGameManager::EquipAssaultRifle, false},
-    {"Shotgun", "HasShotGun", &SaveGameManager::HasShotGun, &SaveGameManager::EquipShotGun, false},
-    {"SniperRifle", "HasSniperRifle", &SaveGameManager::HasSniperRifle, &SaveGameManager::EquipSniperRifle, false},
+    {"Pistol", "HasPistol", &SaveGameManager::HasPistol, &SaveGameManager::EquipPistol, false, &WeaponManager::Pistol,
+     &WeaponManager::PistolBullet},
+    {"AssaultRifle", "HasAssaultRifle", &SaveGameManager::HasAssaultRifle, &SaveGameManager::EquipAssaultRifle, false,
+     &WeaponManager::AssaultRifle, &WeaponManager::AssaultRifleBullet},
+    {"Shotgun", "HasShotGun", &SaveGameManager::HasShotGun, &SaveGameManager::EquipShotGun, false,
+     &WeaponManager::Shotgun, &WeaponManager::ShotgunBullet},
+    {"SniperRifle", "HasSniperRifle", &SaveGameManager::HasSniperRifle, &SaveGameManager::EquipSniperRifle, false,
+     &WeaponManager::SniperRifle, &WeaponManager::SniperRifleBullet},
     {"RocketLauncher", "HasRocketLauncher", &SaveGameManager::HasRocketLauncher, &SaveGameManager::EquipRocketLauncher,
-     false},
-    {"Katana", "HasKatana", &SaveGameManager::HasKatana, &SaveGameManager::EquipKatana, true},
+     false, &WeaponManager::RocketLauncher, &WeaponManager::RocketLauncherBullet},
+    {"Katana", "HasKatana", &SaveGameManager::HasKatana, &SaveGameManager::EquipKatana, true, &WeaponManager::Katana,
+     nullptr},
 };
 
 /// The characters with IDs from 100 up whose records a slot may hold.
@@ -109,6 +119,32 @@ std::string FindWord(std::string_view key) {
 
 bool IsWeaponCharacter(int CharaNum) {
     return CharaNum >= 0 && CharaNum < SaveGameManager::kWeaponCharacters;
+}
+
+/// Hands a saved weapon back with `count` rounds loaded and in reserve together. A body that already carries some
+/// is only made up to the count: a weapon given back twice, as after a load and again a second later, must not bring
+/// its rounds twice, and what the body carries beyond the record is not taken away. A gun new to the body takes its
+/// rounds first, so that it comes loaded.
+void GiveWeapon(Inventory& inventory, const ItemKind& weapon, const ItemKind* rounds, int count) {
+    if (weapon.name.empty()) return;
+    const bool withRounds = rounds && !rounds->name.empty();
+    if (!inventory.Has(weapon.name)) {
+        if (withRounds) inventory.Add(*rounds, count - inventory.Count(rounds->name), false);
+        inventory.Add(weapon, 1, false);
+    }
+    if (!withRounds) return;
+    const int held = inventory.Reserve(weapon.name) + inventory.Loaded(weapon.name);
+    if (held < count) inventory.Add(*rounds, count - held, false);
+}
+
+/// Every gun in the hands of the player, lying about and placed, in its own colours or pink.
+void ApplyWeaponColours(bool own) {
+    const Ref<MaterialManager> materials = MaterialManager::Instance;
+    if (!materials) return;
+    if (own)
+        materials->ResetWeaponColor();
+    else
+        materials->SetWeaponPink();
 }
 
 Ref<CharacterStatus> StatusOf(const Ref<SceneObject>& character) {
@@ -496,7 +532,17 @@ void SaveGameManager::WeaponReflect(int CharaNum) {
     Log::Info(fmt::format("WeaponReflect HasRocketLauncher[{}]{} name={}", CharaNum, HasRocketLauncher[CharaNum],
                           character ? character->name : ""));
     if (!character) return;
-    if (const Ref<Inventory> inventory = character->Get<Inventory>()) CheckHasWeapon(*inventory, CharaNum);
+    const Ref<Inventory> inventory = character->Get<Inventory>();
+    if (!inventory) return;
+    if (const Ref<WeaponManager> catalogue = WeaponManager::Instance)
+        for (const WeaponKind& kind : kWeaponKinds) {
+            const int count = (this->*kind.has)[CharaNum];
+            if (count < 0) continue;
+            GiveWeapon(*inventory, (*catalogue).*kind.weapon, kind.rounds ? &((*catalogue).*kind.rounds) : nullptr,
+                       count);
+        }
+    CheckHasWeapon(*inventory, CharaNum);
+    ApplyWeaponColours(WeaponColorChange);
 }
 
 void SaveGameManager::WeaponReflectAfter(float /*f*/) {

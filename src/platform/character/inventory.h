@@ -22,7 +22,7 @@ struct ItemKind {
 
     std::string name;
     Category category = Category::Consumable;
-    /// For a gun: the consumable it fires, and how many rounds of it the gun holds loaded. "" fires nothing.
+    /// For a gun: the consumable it fires, and how many rounds of it the gun holds loaded. "" needs nothing to fire.
     std::string ammunition;
     int magazineSize = 0;
     /// The most of it that one body carries.

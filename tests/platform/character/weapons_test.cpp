@@ -154,6 +154,17 @@ TEST_F(Weapons, AShotStrikesTheFirstThingOnItsWayAndAnEmptyGunDoesNotFire) {
     EXPECT_FLOAT_EQ(target->CurrentHealth(), 75);
 }
 
+TEST_F(Weapons, AGunWhoseKindNamesNoAmmunitionNeverRunsDry) {
+    gun->kind = "Slingshot";
+    inventory->Add({.name = "Slingshot", .category = ItemKind::Category::Weapon, .capacity = 1}, 1, true);
+    RunFrames(1);
+    for (int shot = 0; shot < 3; ++shot) {
+        EXPECT_TRUE(gun->Fire(target->GetTransform().Position() + Vec3{0, 1.2f, 0})) << shot;
+        RunSeconds(1);
+    }
+    EXPECT_FLOAT_EQ(target->CurrentHealth(), 25);
+}
+
 TEST_F(Weapons, WithoutSurfaceEffectsAHitShowsItsSparkButNoDecal) {
     SceneObject& spark = SceneObject::Create("spark");
     SceneObject& decal = SceneObject::Create("decal");

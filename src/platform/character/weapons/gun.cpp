@@ -27,7 +27,11 @@ Vec3 Gun::MuzzlePosition() const {
 }
 
 bool Gun::UsesAmmunition() const {
-    return !kind.empty() && HolderInventory();
+    if (kind.empty()) return false;
+    const Ref<Inventory> inventory = HolderInventory();
+    if (!inventory) return false;
+    const Inventory::Entry* entry = inventory->Find(kind);
+    return !entry || !entry->kind.ammunition.empty();
 }
 
 int Gun::Loaded() const {

@@ -13,8 +13,9 @@ namespace kiramo {
 class Health;
 
 /// A gun in the hand. Each shot takes a round from the magazine of its kind in the holder's Inventory (a gun with
-/// no kind, or a holder without an inventory, never runs dry), casts a ray from the muzzle toward the aim, and deals
-/// `damage` to the Health of what it strikes first, through Health::Damage, pushing it along the shot.
+/// no kind, a kind that names no ammunition, such as a slingshot's, or a holder without an inventory, never runs dry),
+/// casts a ray from the muzzle toward the aim, and deals `damage` to the Health of what it strikes first, through
+/// Health::Damage, pushing it along the shot.
 ///
 /// Effects come from templates, each taken from the pool where it belongs and returned `effectSeconds` later: a
 /// spark and the impact sound at every hit; a shell and smoke at the muzzle and a decal and dust at the hit only

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace kiramo {
+class SceneObject;
+class Spots;
+class StudentManager;
+class SystemManager;
+}  // namespace kiramo
+
+/// The town's weapons: their catalogue and looks, the weapons in every playable body's right hand, the pickups lying
+/// about the town (a pistol a few steps from where a new game starts), the hidden set of test weapons, and the
+/// weapon shop at the harbour, reached from the small boat's green ring, whose clerk sells rounds.
+namespace kiramo::TownParts {
+
+/// An inventory, the abilities to pick up, aim, shoot, reload, change weapon and zoom, and in the right hand every
+/// weapon of the catalogue, each switched on only while it is the one held. Keeps a melee ability it already has.
+void ArmWithWeapons(SceneObject& body);
+
+/// After the shop counters and the pickups. The HUD's count of the rounds in hand becomes the hub's right-hand weapon
+/// display, which the touch control sets show on foot.
+void BuildWeapons(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster);
+
+}  // namespace kiramo::TownParts
