@@ -180,8 +180,8 @@ void FrilledRibbon(SceneObject& piece) {
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    // Turned a little toward the front, where it is seen.
-    bow.Scale(Vec3{1.6f}).Turn({0, -15, 0}).Apply(PinnedAt(76, 52, 0.016f, -35));
+    // Turned a little toward the front, where it is seen, and standing out of the fuller styles rather than in them.
+    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(70, 54, 0.023f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -265,8 +265,8 @@ void BlueRose(SceneObject& piece) {
     }
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
-    // Turned a little toward the front, so that it shows there too.
-    flower.Scale(Vec3{1.8f}).Turn({0, -30, 0}).Apply(PinnedAt(75, 50, 0.017f, 0));
+    // Forward of the side and turned a little toward the front, so that it shows there too, and out of the hair.
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(64, 42, 0.025f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -276,7 +276,7 @@ void BlueRose(SceneObject& piece) {
 /// A morning glory on the other side: a trumpet of five soft lobes with a white throat and a star down its middle,
 /// and a heart-shaped leaf.
 void MorningGlory(SceneObject& piece) {
-    constexpr int kSides = 15;
+    constexpr int kSides = 20;
     const struct {
         float radius, height;
     } profile[] = {{0.0035f, 0.0f}, {0.005f, 0.014f}, {0.011f, 0.024f}, {0.02f, 0.03f}, {0.026f, 0.032f}};
@@ -285,7 +285,8 @@ void MorningGlory(SceneObject& piece) {
         std::vector<Vec3> ring;
         for (int i = 0; i < kSides; ++i) {
             const float angle = 2 * kPi * static_cast<float>(i) / kSides;
-            const float lobe = radius > 0.015f ? 1 + 0.09f * std::cos(5 * angle) : 1;
+            // Five soft lobes round the open mouth, so that it reads as round and not as a pentagon.
+            const float lobe = radius > 0.015f ? 1 + 0.05f * std::cos(5 * angle) : 1;
             ring.push_back({radius * lobe * std::sin(angle), radius * lobe * std::cos(angle), height});
         }
         rings.push_back(std::move(ring));
@@ -300,8 +301,10 @@ void MorningGlory(SceneObject& piece) {
         return Color{tone, tone, tone, 1};
     });
     trumpet.Append(throat);
-    MeshBuilder green = Leaf(0.03f, 0.024f);
-    green.Turn({-10, 0, 200}).Move({0.006f, -0.006f, 0.001f});
+    // The leaf springs from under the flower, lifted off the hair with it, so that it shows joined to it and does not
+    // sink into the fuller styles as a loose scrap.
+    MeshBuilder green = Leaf(0.036f, 0.026f);
+    green.Turn({-6, 0, 200}).Move({0.004f, -0.004f, 0.006f});
     // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
     // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
