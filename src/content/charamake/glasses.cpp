@@ -275,12 +275,14 @@ const Frame& FrameNumbered(int number) {
          .rim = {0.0032f, 0.0024f},
          .arm = 0.0024f,
          .frameCode = 1},
-        // 3: a half rim: a bold line of dark grey along the brows, and nothing under the lenses.
+        // 3: a half rim: a line of dark grey over the tops of the lenses and down their sides, and nothing under them.
+        // It is no bolder over the top than down the sides, so that under the brows it reads as the frame and not as a
+        // second pair of brows.
         {.lens = {.half = {0.027f, 0.026f}, .squareness = 3.2f},
          .middle = {0.042f, 0.034f},
-         .rim = {0.0018f, 0.0024f},
-         .rimFrom = -0.15f,
-         .brow = 1.8f,
+         .rim = {0.0016f, 0.0022f},
+         .rimFrom = -0.45f,
+         .brow = 0.3f,
          .arm = 0.0018f,
          .frameCode = 2},
         // 4: cat's eyes, in red: flat along the bottom, and swept up to a point at the outer top corners.
