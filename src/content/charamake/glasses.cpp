@@ -51,7 +51,7 @@ struct Frame {
 
 /// How far back the lenses turn for each metre out from their middles, and more so toward their outer edges, so that
 /// they follow the face round to the temples and the far one never stands out past the cheek seen from aside.
-constexpr float kWrap = 0.2f, kBow = 8;
+constexpr float kWrap = 0.2f, kBow = 13;
 constexpr float kTilt = 0.14f;  ///< How far back their lower edges lie for each metre down.
 /// The least room between a lens and the face behind it, on the face that the frame comes nearest.
 constexpr float kLensClearance = 0.006f;
