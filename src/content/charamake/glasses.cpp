@@ -11,8 +11,8 @@
 #include "platform/scene/scene_object.h"
 
 // Nine frames, each modelled on the girl's face 0 in face space: the lenses before the eyes, the bridge over the top
-// of the nose, and the arms back over the ears. The eyes' middles are at x ±0.043 and y 0.031 to 0.039, and the face
-// is 0.11 forward there.
+// of the nose, and the arms back to rest on the ears. The eyes' middles are at x ±0.043 and y 0.031 to 0.039, and the
+// face is 0.11 forward there.
 
 namespace kiramo::MakerPieces {
 
@@ -51,12 +51,13 @@ struct Frame {
 
 /// How far back the lenses turn for each metre out from their middles, and more so toward their outer edges, so that
 /// they follow the face round to the temples and the far one never stands out past the cheek seen from aside.
-constexpr float kWrap = 0.2f, kBow = 8;
+constexpr float kWrap = 0.2f, kBow = 13;
 constexpr float kTilt = 0.14f;  ///< How far back their lower edges lie for each metre down.
 /// The least room between a lens and the face behind it, on the face that the frame comes nearest.
 constexpr float kLensClearance = 0.006f;
-/// The arms run back from the hinges at this height, and turn down behind the ears to their ends.
-constexpr float kArmHeight = 0.045f, kArmEndZ = -0.045f, kArmEndDrop = 0.012f;
+/// The arms run back from the hinges at this height to rest on the ears, sunk into them by this share of their
+/// height, and turn down behind them to their ends.
+constexpr float kArmHeight = 0.045f, kArmOnEar = 0.5f;
 /// How far behind the rim's outer edge the hinge is.
 constexpr float kEndPiece = 0.011f;
 /// Before the hairline an arm lies this far off the skin of the narrowest face it is worn on; behind it, its outer
@@ -111,6 +112,25 @@ Vec3 ArmPoint(const std::vector<Wearer>& wearers, float radius, float y, float z
         std::min(overSkin, solve([](const Vec2& reach) { return reach.y; }, kArmUnderHair - radius));
     const float hidden = std::clamp(Fraction(kSkinEndsZ, kHairBeginsZ, z), 0.0f, 1.0f);
     return at(Lerp(overSkin, underHair, hidden));
+}
+
+/// Where the arms rest on the ears, as modelled. The rows carry the frames to ears higher and lower than one another,
+/// so they rest a little below the middle height of them: on a lower ear they lie a little over it, and on a higher one
+/// they pass behind its top, hidden by it, which is much less seen than a gap.
+struct Rest {
+    float y, z;
+};
+Rest EarRest(const std::vector<Wearer>& wearers) {
+    std::vector<float> tops;
+    float depth = 0;
+    for (const Wearer& wearer : wearers) {
+        const Vec3 ear = ApplyToPoint(glm::inverse(wearer.carry), People::EarTopOf(wearer.build, wearer.face));
+        tops.push_back(ear.y);
+        depth += ear.z;
+    }
+    const std::size_t lowerQuarter = tops.size() / 4;
+    std::nth_element(tops.begin(), tops.begin() + static_cast<std::ptrdiff_t>(lowerQuarter), tops.end());
+    return {tops[lowerQuarter], depth / static_cast<float>(wearers.size())};
 }
 
 std::vector<Vec2> LensOutline(const Outline& o) {
@@ -219,11 +239,21 @@ MeshBuilder FrameOf(const Frame& frame, int number) {
     // of the head, in under the hair, over the ear and down behind it.
     const Vec3 outer = OnLens(frame, front, {frame.lens.half.x * (1 + frame.lens.topWider * 0.45f), topY});
     const float radius = frame.rim.y * 1.2f;
-    const auto arm = [&](float drop, float z) { return ArmPoint(wearers, radius, kArmHeight - drop, z); };
-    const Vec3 hinge = arm(-0.001f, outer.z - kEndPiece);
-    metal.Append(Tube({outer, hinge, arm(-0.0005f, (hinge.z + kSkinEndsZ) / 2), arm(0, kSkinEndsZ),
-                       arm(0.001f, kHairBeginsZ), arm(0.003f, -0.008f), arm(kArmEndDrop, kArmEndZ)},
-                      Vec2{frame.arm, frame.rim.y * 1.2f}, {.up = kOutward}));
+    const Rest rest = EarRest(wearers);
+    const float hingeZ = outer.z - kEndPiece, restY = rest.y + frame.arm * kArmOnEar;
+    // From the hinge the arm falls evenly to where it rests on the ear.
+    const auto arm = [&](float z) {
+        const float y = Lerp(kArmHeight + 0.001f, restY, std::clamp(Fraction(hingeZ, rest.z, z), 0.0f, 1.0f));
+        return ArmPoint(wearers, radius, y, z);
+    };
+    // Behind the ear it bends down and in, and ends inside the head, so that no end shows behind the ear or through
+    // the hair.
+    const auto behind = [&](float down, float back, float in) {
+        return ArmPoint(wearers, radius, restY - down, rest.z - back) - kOutward * in;
+    };
+    metal.Append(Tube({outer, arm(hingeZ), arm((hingeZ + kSkinEndsZ) / 2), arm(kSkinEndsZ), arm(kHairBeginsZ),
+                       arm(rest.z), behind(0.006f, 0.012f, 0.001f), behind(0.016f, 0.026f, 0.006f)},
+                      Vec2{frame.arm, radius}, {.up = kOutward}));
     metal.Mirror();
     MeshBuilder lenses = Lens(frame, front, outline).Mirror().SetSection(kLensSection);
     return metal.Paint(kWhite).Append(lenses);
@@ -245,12 +275,14 @@ const Frame& FrameNumbered(int number) {
          .rim = {0.0032f, 0.0024f},
          .arm = 0.0024f,
          .frameCode = 1},
-        // 3: a half rim: a bold line of dark grey along the brows, and nothing under the lenses.
+        // 3: a half rim: a line of dark grey over the tops of the lenses and down their sides, and nothing under them.
+        // It is no bolder over the top than down the sides, so that under the brows it reads as the frame and not as a
+        // second pair of brows.
         {.lens = {.half = {0.027f, 0.026f}, .squareness = 3.2f},
          .middle = {0.042f, 0.034f},
-         .rim = {0.0018f, 0.0024f},
-         .rimFrom = -0.15f,
-         .brow = 1.8f,
+         .rim = {0.0016f, 0.0022f},
+         .rimFrom = -0.45f,
+         .brow = 0.3f,
          .arm = 0.0018f,
          .frameCode = 2},
         // 4: cat's eyes, in red: flat along the bottom, and swept up to a point at the outer top corners.

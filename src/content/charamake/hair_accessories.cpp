@@ -180,8 +180,8 @@ void FrilledRibbon(SceneObject& piece) {
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    // Turned a little toward the front, where it is seen.
-    bow.Scale(Vec3{1.6f}).Turn({0, -15, 0}).Apply(PinnedAt(76, 52, 0.016f, -35));
+    // Turned a little toward the front, where it is seen, and standing out of the fuller styles rather than in them.
+    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(70, 54, 0.023f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -265,8 +265,8 @@ void BlueRose(SceneObject& piece) {
     }
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
-    // Turned a little toward the front, so that it shows there too.
-    flower.Scale(Vec3{1.8f}).Turn({0, -30, 0}).Apply(PinnedAt(75, 50, 0.017f, 0));
+    // Forward of the side and turned a little toward the front, so that it shows there too, and out of the hair.
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(64, 42, 0.025f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -276,7 +276,7 @@ void BlueRose(SceneObject& piece) {
 /// A morning glory on the other side: a trumpet of five soft lobes with a white throat and a star down its middle,
 /// and a heart-shaped leaf.
 void MorningGlory(SceneObject& piece) {
-    constexpr int kSides = 15;
+    constexpr int kSides = 20;
     const struct {
         float radius, height;
     } profile[] = {{0.0035f, 0.0f}, {0.005f, 0.014f}, {0.011f, 0.024f}, {0.02f, 0.03f}, {0.026f, 0.032f}};
@@ -285,7 +285,8 @@ void MorningGlory(SceneObject& piece) {
         std::vector<Vec3> ring;
         for (int i = 0; i < kSides; ++i) {
             const float angle = 2 * kPi * static_cast<float>(i) / kSides;
-            const float lobe = radius > 0.015f ? 1 + 0.09f * std::cos(5 * angle) : 1;
+            // Five soft lobes round the open mouth, so that it reads as round and not as a pentagon.
+            const float lobe = radius > 0.015f ? 1 + 0.05f * std::cos(5 * angle) : 1;
             ring.push_back({radius * lobe * std::sin(angle), radius * lobe * std::cos(angle), height});
         }
         rings.push_back(std::move(ring));
@@ -300,8 +301,10 @@ void MorningGlory(SceneObject& piece) {
         return Color{tone, tone, tone, 1};
     });
     trumpet.Append(throat);
-    MeshBuilder green = Leaf(0.03f, 0.024f);
-    green.Turn({-10, 0, 200}).Move({0.006f, -0.006f, 0.001f});
+    // The leaf springs from under the flower, lifted off the hair with it, so that it shows joined to it and does not
+    // sink into the fuller styles as a loose scrap.
+    MeshBuilder green = Leaf(0.036f, 0.026f);
+    green.Turn({-6, 0, 200}).Move({0.004f, -0.004f, 0.006f});
     // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
     // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
@@ -325,14 +328,19 @@ void MorningGlory(SceneObject& piece) {
 void Feather(SceneObject& piece) {
     constexpr float kLength = 0.16f, kWidth = 0.034f, kThickness = 0.003f;
     constexpr float kCurl = 1.6f;  ///< How far back it bends, for the square of its length.
-    constexpr int kRings = 9;
+    /// The bare quill below the vane, as a share of the length; and the ring where the vane is split, as feathers'
+    /// vanes part, so that its outline reads as a feather's and not as a smooth blade.
+    constexpr int kRings = 12, kSplit = 8;
+    constexpr float kBareQuill = 0.14f, kSplitDepth = 0.5f;
     std::vector<Vec3> quill;
     std::vector<Vec2> radii;
     for (int i = 0; i <= kRings; ++i) {
         const float t = static_cast<float>(i) / kRings;
         const float y = kLength * t;
         // Narrow at the quill's foot, broadest past the middle, and round at the tip.
-        const float across = kWidth * 0.5f * std::pow(std::max(std::sin(kPi * std::min(t * 1.05f, 1.0f)), 0.0f), 0.7f);
+        const float vane = std::max(t - kBareQuill, 0.0f) / (1 - kBareQuill);
+        float across = kWidth * 0.5f * std::pow(std::max(std::sin(kPi * std::min(vane * 1.05f, 1.0f)), 0.0f), 0.7f);
+        if (i == kSplit) across *= kSplitDepth;
         quill.push_back({0, y - 0.006f, -kCurl * y * y});
         radii.push_back(
             {std::max(across, 0.0012f), std::max(kThickness * 0.5f * std::sqrt(across / kWidth * 2), 0.0012f)});
@@ -366,10 +374,13 @@ void CatEars(SceneObject& piece) {
     constexpr float kBandReach = 58;  ///< Degrees from the top to each end.
     constexpr int kBandPoints = 10;
     /// The ears are thick at the root and thinner to the tip, so that edge-on they are wedges and not sheets.
-    constexpr float kEarDepth = 0.022f, kEarHeight = 0.05f, kTipThinning = 0.55f;
+    /// Seen aside they rise to a point, their backs sloping forward to the tip, as a cat's ear does.
+    constexpr float kEarDepth = 0.022f, kEarHeight = 0.05f, kTipThinning = 0.85f;
     const auto tapered = [&](MeshBuilder& part) {
-        part.Edit(
-            [&](Vertex& v) { v.position.z *= 1 - kTipThinning * std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f); });
+        part.Edit([&](Vertex& v) {
+            const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);
+            v.position.z = kEarDepth / 2 - (kEarDepth / 2 - v.position.z) * (1 - kTipThinning * up);
+        });
     };
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
@@ -384,7 +395,7 @@ void CatEars(SceneObject& piece) {
         band.push_back(OutFrom(middle, {std::sin(reach), std::cos(reach), 0}, clearance));
     }
     // Broad across the head and thin off it, as a headband is, so that it lies on the hair as a band and not a rod.
-    MeshBuilder outer = Tube(band, Vec2{0.0022f, 0.0075f}, {.sides = 4, .up = {0, 0, 1}});
+    MeshBuilder outer = Tube(band, Vec2{0.0026f, 0.0055f}, {.sides = 4, .up = {0, 0, 1}});
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
@@ -396,7 +407,8 @@ void CatEars(SceneObject& piece) {
         pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
         tapered(ear);
         tapered(pink);
-        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance - 0.004f);
+        // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it.
+        const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance);
         const auto place = [&](MeshBuilder& part) {
             part.Scale(Vec3{1.25f});
             if (side < 0) part.Scale({-1, 1, 1});

@@ -427,13 +427,59 @@ MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin
     return nose.Append(under).Smooth(60);
 }
 
-MeshBuilder Ears(const HeadShape& head, const Color& skin) {
-    // Close to the head, as drawn ears are: they stand out no further than the hair's cap lies off the skull, so that
-    // they never show through the hair above them as pale patches.
-    constexpr float kEarHeight = 0.018f, kEarDepth = 0.0048f, kEarSunk = 0.0032f;
+/// Where the +x ear sits on a head: a flattened shell from the height of the eyes down to the nose, just behind the
+/// middle of the side, leaning back a little and its back edge turned out from the head as an ear's is.
+struct EarPlace {
+    Vec3 middle;
+    Vec3 degrees;
+};
+constexpr Vec3 kEarRadii{0.0042f, 0.021f, 0.0125f};
+/// How far the ear's middle stands off the skin: with its back edge turned out, it stands no further off than the
+/// hair's cap lies at the hairline, so that hair over it is not pushed out of shape, yet it shows where the hair is
+/// cut short above it.
+constexpr float kEarOffSkin = 0.0012f, kEarHeight = 0.019f;
+
+EarPlace EarOn(const HeadShape& head) {
     const HeadShape::Ring ring = head.At(kEarHeight);
-    MeshBuilder ear = Solids::Sphere(1, 5, 3).Scale({kEarDepth, 0.023f, 0.015f}).Turn({0, 0, -8});
-    ear.Move({ring.halfWidth - kEarSunk, kEarHeight, (ring.front + ring.back) / 2 - 0.006f}).Paint(skin);
+    return {{ring.halfWidth + kEarOffSkin, kEarHeight, (ring.front + ring.back) / 2 - 0.007f}, {-8, -9, 0}};
+}
+
+MeshBuilder Ears(const HeadShape& head, const Color& skin) {
+    // A shell: its rim stands off the head all round, and its face dips from the rim to a hollow a shade darker; behind
+    // the rim it closes on a point within the head.
+    constexpr int kRim = 8;
+    constexpr float kHollow = 0.55f;
+    const EarPlace place = EarOn(head);
+    MeshBuilder ear;
+    std::vector<Vec3> points;
+    const auto add = [&](const Vec3& at) {
+        points.push_back(at);
+        return ear.AddVertex({.position = at});
+    };
+    std::vector<int> rim;
+    for (int i = 0; i < kRim; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kRim;
+        rim.push_back(add({kEarRadii.x, kEarRadii.y * std::cos(angle), kEarRadii.z * std::sin(angle)}));
+    }
+    const int hollow = add({kEarRadii.x * kHollow, -0.002f, 0.0015f});
+    const int root = add({-kEarRadii.x, 0, 0});
+    // Each face turned away from the middle of the shell, wound as the skull's are.
+    const auto face = [&](int a, int b, int c, const Vec3& inside) {
+        const Vec3 pa = points[static_cast<std::size_t>(a)], pb = points[static_cast<std::size_t>(b)],
+                   pc = points[static_cast<std::size_t>(c)];
+        if (glm::dot(glm::cross(pb - pa, pc - pa), (pa + pb + pc) / 3.0f - inside) >= 0)
+            ear.AddTriangle(a, b, c);
+        else
+            ear.AddTriangle(a, c, b);
+    };
+    for (int i = 0; i < kRim; ++i) {
+        const int a = rim[static_cast<std::size_t>(i)], b = rim[static_cast<std::size_t>((i + 1) % kRim)];
+        face(a, b, hollow, {-1, 0, 0});
+        face(a, b, root, {0, 0, 0});
+    }
+    ear.Paint(
+        [&](const Vec3& at) { return at.x > 0 && at.x < kEarRadii.x * 0.9f ? skin.Shaded(0.8f).WithAlpha(1) : skin; });
+    ear.Smooth(70).Turn(place.degrees).Move(place.middle);
     return ear.Mirror();
 }
 
@@ -558,6 +604,11 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
     drawing.LayOn(head, mesh);
     Shift(mesh, FaceShiftOf(build, face));
     return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+Vec3 EarTopOf(Build build, int face) {
+    const EarPlace place = EarOn(FaceHeadShape(build, face));
+    return FaceShiftOf(build, face)(place.middle + FromEuler(place.degrees) * Vec3{0, kEarRadii.y, 0});
 }
 
 EyeRegion EyeRegionOf(Build build, int face) {

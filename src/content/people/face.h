@@ -59,6 +59,9 @@ HeadShape FaceHeadShape(Build build, int face);
 /// How far a point of the face's own space lies outside that face's skull (see HeadShape::Clearance).
 float OffSkull(Build build, int face, const Vec3& point);
 
+/// The top of the +x ear, in the face's own space, where the arms of glasses rest.
+Vec3 EarTopOf(Build build, int face);
+
 /// The skin, eyes' whites, lids, lashes, brows, nose and mouth, with the blend shapes that head.h names.
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair);
 /// The irises with their pupils and highlights, coloured `iris`, with EyeSmall, EyeBig, EyeSlim and EyeFat. Every

@@ -339,9 +339,10 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     }
     MeshBuilder piece = Tube(head, spine, widths, tail.plaited);
     // The band that ties it, darker than the hair: a short sleeve that hugs the tail where it comes out of the hair,
-    // just proud of it all round, so that from any side it lies on the hair and never stands off it.
+    // just proud of it all round, so that from any side it lies on the hair and never stands off it. It sits close to
+    // the head, where the tail is gathered, and not out where the tail turns down, where it would show as a bar.
     constexpr int kBandSides = 7;
-    constexpr float kBandAt = 0.8f, kBandLength = 0.011f, kBandProud = 1.12f;
+    constexpr float kBandAt = 0.4f, kBandLength = 0.011f, kBandProud = 1.12f;
     const Vec3 along = Normalized(spine[1] - spine[0]);
     const float segment = glm::distance(spine[0], spine[1]);
     const Vec3 side = Normalized(glm::cross(along, std::abs(along.y) > 0.9f ? Vec3{1, 0, 0} : kUp)),

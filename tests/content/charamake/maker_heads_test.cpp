@@ -41,6 +41,9 @@ constexpr float kHairInside = 0.0065f;
 /// The most that glasses may stand off the temples, where the rows carry a frame to a face wider than the one it
 /// fits best.
 constexpr float kOffTheTemples = 0.025f;
+/// Within this much of the top of the ear along the head, an arm lies on the ear: no further over it than this, and
+/// hidden behind it no lower than the middle of the ear.
+constexpr float kOverTheEar = 0.012f, kOnTheEar = 0.006f, kEarHalfHeight = 0.02f;
 /// Behind the lenses by more than this is the end pieces and arms, and no longer the rims.
 constexpr float kRimDepth = 0.008f;
 /// How far the fullest styles stand over the skull, over the crown and the upper sides.
@@ -175,7 +178,7 @@ TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyes) {
         }
 }
 
-TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRunBackOverTheEars) {
+TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
     for (int number = 1; number <= kGlassesCount; ++number)
         for (const Worn& worn : AllFaces()) {
             SCOPED_TRACE(testing::Message()
@@ -219,6 +222,14 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRunBackOverTheEars) {
                 }
             }
             EXPECT_LT(farthestBack, kBehindTheEars);
+            // Over the ear the arm lies on it, or behind its top, and never in the air above it. The rows carry the
+            // frames to ears higher and lower than one another, so this holds only to a few millimetres.
+            const Vec3 ear = People::EarTopOf(BuildOf(worn.gender), worn.face);
+            float lowest = 1;
+            for (const Vec3& at : OnFace(glasses, row, 0))
+                if (at.x > 0 && std::abs(at.z - ear.z) < kOverTheEar) lowest = std::min(lowest, at.y - ear.y);
+            EXPECT_GT(lowest, -kEarHalfHeight) << "it passes under the ear";
+            EXPECT_LT(lowest, kOnTheEar) << "it stands over the ear";
         }
 }
 
