@@ -96,6 +96,8 @@ constexpr int kHoodRound = 14;
 constexpr float kHoodOverTheNeckline = 0.012f;
 /// The shell's rings, by how far each lies round from the opening's edge (0) to the back (1), where a point ends it.
 constexpr float kHoodRings[] = {0, 0.12f, 0.3f, 0.55f, 0.8f};
+/// How far out, for its first two rings behind the edge, the shell comes at least: a part of the edge's reach.
+constexpr float kHoodSwell[] = {0.96f, 0.88f};
 /// How far round from a point of the shell what it holds makes it stand out, in radians.
 constexpr float kHoodReach = 0.34f;
 /// The suit's neck inside the hood, in the wearer's skin, which shows under a chin that sits higher than the boy's.
@@ -166,6 +168,11 @@ std::vector<std::vector<float>> ShellReach(const std::vector<Vec3>& holds) {
     // The edge lies where it is drawn, so that the opening frames the face, unless a head lies just beyond it.
     for (std::size_t i = 0; i < kHoodRound; ++i)
         least[0][i] = glm::length(EdgeAt(2 * kPi * i / kHoodRound) - kHoodMiddle);
+    // Just behind the edge the shell swells out to meet it, so that where the edge stands well out from the head, over
+    // the fringe, the hood rounds over to it rather than the rim standing off it as a lip.
+    for (std::size_t r = 1; r < std::min<std::size_t>(rings, 3); ++r)
+        for (std::size_t i = 0; i < kHoodRound; ++i)
+            least[r][i] = std::max(least[r][i], least[0][i] * kHoodSwell[r - 1]);
     const float nearby = std::cos(kHoodReach), nearEdge = std::cos(kHoodReach * 0.6f);
     for (const Vec3& at : holds) {
         if (OutOfTheOpening(at)) continue;
@@ -239,21 +246,22 @@ Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
 }
 
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
-    // A long soft ear that hangs from high on the side of the hood, rounded and a little cupped, broadest near its
-    // tip, which swings out from the hood.
+    // A long soft ear that hangs from high on the side of the hood down past the cheek, rounded, plump and broadest
+    // near its tip, which falls a little clear of the hood.
     constexpr int kAlong = 4, kAround = 4;
-    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.12f}), tip = Normalized(Vec3{side, -0.2f, -0.1f});
+    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.1f}), tip = Normalized(Vec3{side, -0.32f, -0.04f});
+    const auto lift = [](float t) { return 0.008f + 0.024f * t * t; };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
         const Vec3 unit = Normalized(RoundToward(root, tip, t * 1.05f));
         const Vec3 next = Normalized(RoundToward(root, tip, t * 1.05f + 0.05f));
-        const Vec3 at = OnShell(unit, reach) + unit * (0.006f + 0.035f * t * t);
-        Vec3 along = OnShell(next, reach) + next * (0.006f + 0.035f * (t + 0.05f) * (t + 0.05f)) - at;
+        const Vec3 at = OnShell(unit, reach) + unit * lift(t);
+        Vec3 along = OnShell(next, reach) + next * lift(t + 0.05f) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        const float width = step == kAlong ? 0.018f : 0.03f + 0.024f * std::sin(kPi * 0.8f * t);
-        const float thick = step == kAlong ? 0.01f : 0.016f;
+        const float width = step == kAlong ? 0.02f : 0.028f + 0.026f * std::sin(kPi * 0.8f * t);
+        const float thick = step == kAlong ? 0.012f : 0.02f + 0.004f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
@@ -283,9 +291,15 @@ MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, con
     AddFacing(ear, {frontOut, backOut, apex}, within, fur);
     AddFacing(ear, {backOut, backIn, apex}, within, fur);
     AddFacing(ear, {backIn, frontIn, apex}, within, fur);
-    const Vec3 middle = (frontIn + frontOut + apex) / 3.0f;
-    const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.72f) + Vec3{0, 0, 0.004f}; };
-    AddFacing(ear, {inset(frontIn), inset(frontOut), inset(apex)}, within, inside);
+    // The lining covers the upper part of the front only, clear of the plush the foot is sunk in, lying just off the
+    // ear's face.
+    const Vec3 liningIn = Lerp(frontIn, apex, 0.3f), liningOut = Lerp(frontOut, apex, 0.3f),
+               liningTip = Lerp(Lerp(frontIn, frontOut, 0.5f), apex, 0.9f);
+    const Vec3 middle = (liningIn + liningOut + liningTip) / 3.0f;
+    Vec3 facing = Normalized(glm::cross(frontOut - frontIn, apex - frontIn));
+    if (glm::dot(facing, middle - within) < 0) facing = -facing;
+    const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.8f) + facing * 0.002f; };
+    AddFacing(ear, {inset(liningIn), inset(liningOut), inset(liningTip)}, within, inside);
     return ear;
 }
 
@@ -296,19 +310,26 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Capped, kCrease);
 }
 
-/// A dog's face over the opening, as a plush hood wears its animal's: a short muzzle in the paler colour standing
-/// out over the brow, its black nose at the tip, and round button eyes above.
+/// A dog's face at the top of the opening, as a plush hood wears its animal's over its wearer's: a low pad of muzzle
+/// in the paler colour facing forward just under the rim's top, over the fringe, its black nose at the pad's top, and
+/// round button eyes on pale patches on the rim either side, a little higher. All of it lies in front of the rim and
+/// below its top, so none of it stands up over the crown or shows from behind.
 MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
     constexpr Color kBead = Color::Hex(0x2A2326);
-    MeshBuilder face;
-    const Vec3 brow = OnShell(Normalized(kOpeningTop + Vec3{0, 0.012f, 0} - kHoodMiddle), reach);
-    const Vec3 snout = brow + Vec3{0, 0.004f, 0.012f};
-    face.Append(Solids::Sphere(1, 6, 3).Scale({0.05f, 0.028f, 0.036f}).Move(snout).Paint(muzzle));
-    face.Append(
-        Solids::Sphere(1, 5, 3).Scale({0.02f, 0.014f, 0.014f}).Move(snout + Vec3{0, 0.012f, 0.03f}).Paint(kBead));
+    // Facing forward and a little up, as the front of the rim does.
+    const Quat facing = RotationBetween(Vec3{0, 0, 1}, Normalized(Vec3{0, 0.25f, 1}));
+    // The pad a little dome, the rest flat buttons.
+    const auto piece = [&](const Vec3& at, const Vec3& size, const Color& color, int rows = 2) {
+        return Solids::Sphere(1, 6, rows).Scale(size).Apply(Compose(at, facing)).Paint(color);
+    };
+    const Vec3 top = OnShell(OpeningEdge(0), reach);
+    MeshBuilder face = piece(top + Vec3{0, -0.034f, 0.006f}, {0.04f, 0.024f, 0.014f}, muzzle, 3);
+    face.Append(piece(top + Vec3{0, -0.022f, 0.018f}, {0.016f, 0.011f, 0.01f}, kBead));
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 eye = OnShell(Normalized(Vec3{0.42f * side, 1.25f, 0.5f}), reach);
-        face.Append(Solids::Sphere(1, 5, 3).Scale(Vec3{0.013f}).Move(eye).Paint(kBead));
+        const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
+        // Each on a pale felt patch, so that it shows over dark hair.
+        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.016f, 0.016f, 0.006f}, muzzle));
+        face.Append(piece(rim + Vec3{0, -0.014f, 0.006f}, Vec3{0.009f, 0.009f, 0.006f}, kBead));
     }
     return face;
 }

@@ -26,11 +26,11 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar);
 enum class Animal { Dog, Cat };
 /// The hood of a plush suit, on the head bone: a snug, round shell with the face looking out of an opening in front,
 /// rolled in at its edge in the trim's colour, resting on the shoulders, and the animal's ears in the top's colour; a
-/// dog's hood wears its muzzle, nose and eyes over the brow. `heads` are points, in the body's space, of every face
-/// that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair stands out
-/// further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face shows in
-/// profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's material
-/// must draw both sides.
+/// dog's hood wears its muzzle, nose and eyes on its front, over the brow. `heads` are points, in the body's space, of
+/// every face that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair
+/// stands out further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face
+/// shows in profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's
+/// material must draw both sides.
 ///
 /// A hood is fitted to one wearer's head: `fit` moves it from where the figure's own face sits to where the wearer's
 /// sits on the suit, and scales it as the wearer's head is scaled.
