@@ -461,23 +461,34 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
     const float k = figure.scale, seat = j.hip - 0.04f * k;
     const float back = TrunkAt(figure, seat).back + lift * k;
-    // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle).
-    const std::vector<Vec2> dog{
-        {0, back - 0.01f}, {0.04f, back + 0.05f}, {0.1f, back + 0.085f}, {0.16f, back + 0.095f}};
-    const std::vector<Vec2> cat{{0, back - 0.01f},      {-0.07f, back + 0.05f}, {-0.05f, back + 0.11f},
-                                {0.04f, back + 0.125f}, {0.13f, back + 0.1f},   {0.17f, back + 0.06f}};
-    const std::vector<Vec2>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.028f : 0.022f) * k,
-                tip = (animal == Animal::Dog ? 0.012f : 0.015f) * k;
+    // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle, distance
+    // to the right). Each swings out to one side, so that it shows from behind against the suit.
+    const std::vector<Vec3> dog{{0, back - 0.01f, 0},
+                                {0.04f, back + 0.05f, 0.01f},
+                                {0.1f, back + 0.085f, 0.03f},
+                                {0.16f, back + 0.095f, 0.05f}};
+    const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
+                                {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
+                                {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};
+    const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
+    const float thick = (animal == Animal::Dog ? 0.03f : 0.028f) * k,
+                thin = (animal == Animal::Dog ? 0.016f : 0.02f) * k;
+    const auto place = [&](const Vec3& point) { return Vec3{point.z * k, seat + point.x * k, -point.y}; };
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const Vec3 at{0, seat + line[i].x * k, -line[i].y};
-        const Vec2 before = line[i == 0 ? 0 : i - 1], after = line[std::min(i + 1, line.size() - 1)];
-        const Vec3 along = Normalized(Vec3{0, (after.x - before.x) * k, -(after.y - before.y)});
+        const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
-        rings.push_back(Solids::Ring(at, Vec2{Lerp(thick, tip, t)}, 6, RotationBetween(kUp, along)));
+        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t)}, animal == Animal::Dog ? 6 : 8,
+                                     RotationBetween(kUp, Normalized(after - before))));
     }
-    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Capped, kCrease).Paint(figure.outfit.topColor);
+    // Its last length, the tip, in the paler colour of the suit's front, rounding off to a point. The root is in the
+    // seat, where nothing shows.
+    const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
+    const auto tip = rings.end() - 2;
+    MeshBuilder tail =
+        Solids::Loft({rings.begin(), tip + 1}, Solids::Ends::Open, kCrease).Paint(figure.outfit.topColor);
+    const std::vector<Vec3> point(rings.back().size(), end + Normalized(end - last) * thin);
+    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(figure.outfit.trimColor));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }
