@@ -511,11 +511,16 @@ MeshBuilder GownSkirt(const Figure& figure) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k;
     const float forward = TrunkAt(figure, waist).forward;
-    const auto ring = [&](float y, float halfWidth, float front, float back) {
+    // Below the hips it falls in soft folds, deepening toward the hem: every other point of a ring stands out.
+    const auto ring = [&](float y, float halfWidth, float front, float back, float folds = 0) {
         const Section section{y, halfWidth, front, back, forward, 2.2f};
         const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
         std::vector<Vec3> points;
-        for (int i = 0; i < kGownRound; ++i) points.push_back(tube.PointAt(section, 2 * kPi * i / kGownRound));
+        for (int i = 0; i < kGownRound; ++i) {
+            const Vec3 point = tube.PointAt(section, 2 * kPi * i / kGownRound);
+            const float out = 1 + folds * (i % 2 == 0 ? 1.0f : -0.6f);
+            points.push_back(Vec3{point.x * out, point.y, forward + (point.z - forward) * out});
+        }
         return points;
     };
     const Section atWaist = TrunkAt(figure, waist);
@@ -523,8 +528,8 @@ MeshBuilder GownSkirt(const Figure& figure) {
     std::vector<std::vector<Vec3>> rings{
         ring(waist, atWaist.halfWidth + 0.008f * k, atWaist.front + 0.008f * k, atWaist.back + 0.008f * k),
         ring(hips, s.hips * 1.15f + 0.015f * k, s.hipDepth * 1.2f + 0.012f * k, s.hipDepth * 1.25f + 0.015f * k),
-        ring(j.knee, 0.22f * k, 0.22f * k, 0.24f * k),
-        ring(hem, 0.285f * k, 0.285f * k, 0.32f * k),
+        ring(j.knee, 0.22f * k, 0.22f * k, 0.24f * k, 0.035f),
+        ring(hem, 0.285f * k, 0.285f * k, 0.32f * k, 0.06f),
     };
     const Outward out = [&](int, int, const Vec3& at) { return Vec3{at.x, 0, at.z - forward}; };
     MeshBuilder skirt = Skin(rings, out).Smooth(70).Paint(figure.outfit.topColor);
