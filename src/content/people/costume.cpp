@@ -408,8 +408,8 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
     for (int i = 0; i < round; ++i) {
         rings[0].push_back(ringAt(i, top, 0.005f));
         rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
-        // Every other point of a feathered edge is a notch, a little way up.
-        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.6f) : bottom, 0.011f));
+        // Every other point of a feathered edge is a shallow notch, a little way up.
+        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.8f) : bottom, 0.011f));
     }
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
@@ -544,7 +544,7 @@ MeshBuilder GownSkirt(const Figure& figure) {
 }
 
 namespace {
-/// One layer of a tutu or a tunic's skirt from the waist: it lies over the hips, then stands out to `hem`, `width`
+/// One layer of a tunic's skirt from the waist: it lies over the hips, then stands out to `hem`, `width`
 /// times as wide as the hips, where its edge is cut into `points` feathers.
 struct Flare {
     float hem;
@@ -553,8 +553,8 @@ struct Flare {
     int points;
     float shade;
 };
-/// A stiff one stays level with the hips; a soft one follows the thighs as a skirt does.
-MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color, bool stiff) {
+/// It follows the thighs as a skirt does.
+MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color) {
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k, hips = j.hip - 0.02f * k;
@@ -595,45 +595,99 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
         skirt.Append(Skin(inside, in).Smooth(kCrease).Paint(shade.Shaded(0.88f)));
         lowest = std::min(lowest, layer.hem);
     }
-    if (stiff)
-        skirt.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
-    else
-        skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
+    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
     return skirt;
 }
 }  // namespace
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Three stiff layers of net that stand out from the hips, each shorter and wider than the one under it.
-    const float k = figure.scale, hip = figure.joints.hip;
-    return Flared(figure,
-                  {{hip - 0.1f * k, 1.9f, 0.004f, 9, 0.9f},
-                   {hip - 0.075f * k, 2.3f, 0.008f, 10, 0.96f},
-                   {hip - 0.05f * k, 2.65f, 0.012f, 11, 1}},
-                  figure.outfit.bottomColor, true);
+    // Layers of net that stand out level from the hips, each a plate with body: a top that falls gently from the
+    // hips to a rounded, softly scalloped edge, and an underside back in to the hips. The lower ones reach a little
+    // less far, so that the layers show at the edge.
+    const Proportions& j = figure.joints;
+    const BodyShape& s = figure.shape;
+    const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
+    const float forward = TrunkAt(figure, hips).forward;
+    const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
+    const Color& color = figure.outfit.bottomColor;
+    struct Layer {
+        float at, width, shade;
+    };
+    constexpr int kScallops = 8, kRound = kScallops * 2;
+    MeshBuilder tutu;
+    for (const Layer& layer : {Layer{-0.085f, 2.35f, 0.9f}, Layer{-0.06f, 2.55f, 0.95f}, Layer{-0.035f, 2.7f, 1}}) {
+        const float y = hip + layer.at * k;
+        // A ring at height `y`, `reach` times as far out as the hips; on the edge every other point is a little in.
+        const auto ring = [&](float height, float reach, bool scalloped) {
+            const Section section{
+                height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
+            std::vector<Vec3> points;
+            for (int i = 0; i < kRound; ++i) {
+                Vec3 point = tube.PointAt(section, 2 * kPi * i / kRound);
+                if (scalloped && i % 2 == 1)
+                    point = Vec3{point.x * 0.97f, point.y, forward + (point.z - forward) * 0.97f};
+                points.push_back(point);
+            }
+            return points;
+        };
+        const std::vector<std::vector<Vec3>> rings{
+            ring(y + 0.028f * k, 1.1f, false),
+            ring(y + 0.006f * k, layer.width, true),
+            ring(y - 0.008f * k, layer.width * 0.98f, true),
+            ring(y - 0.024f * k, 1.04f, false),
+        };
+        // The top faces up, the edge out and the underside down.
+        const Outward out = [&](int r, int, const Vec3& at) {
+            if (r == 1) return Vec3{at.x, 0, at.z - forward};
+            return r < 1 ? kUp : -kUp;
+        };
+        tutu.Append(Skin(rings, out).Smooth(kCrease).Paint(color.Shaded(layer.shade)));
+    }
+    // It stays level with the hips as the legs step.
+    tutu.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
+    return tutu;
 }
 
 MeshBuilder TunicSkirt(const Figure& figure) {
     const float k = figure.scale, hip = figure.joints.hip;
-    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 9, 1}}, figure.outfit.trimColor, false);
+    // Feathers in the trim's colour, under a shorter layer of them in the top's.
+    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 11, 1}}, figure.outfit.trimColor)
+        .Append(Flared(figure, {{hip - 0.075f * k, 1.25f, 0.022f, 10, 1}}, figure.outfit.topColor));
 }
 
 MeshBuilder TrackJacketFront(const Figure& figure) {
+    const Proportions& j = figure.joints;
+    const BodyShape& s = figure.shape;
     const float k = figure.scale, neck = NeckBase(figure), hem = figure.TopHem() + 0.01f * k;
     MeshBuilder front;
-    // The zip, then its pull just under the collar, and two stripes down the front either side of it.
-    for (const auto& [from, to, lift, color] : {std::tuple{-0.004f, 0.004f, 0.006f, figure.outfit.trimColor},
-                                                std::tuple{-0.1f, -0.088f, 0.005f, figure.outfit.trimColor},
-                                                std::tuple{0.088f, 0.1f, 0.005f, figure.outfit.trimColor}}) {
-        const auto place = [&](float u, float v) {
-            return OnTrunk(figure, Lerp(from, to, u) * k, Lerp(neck - 0.02f * k, hem, v), lift * k);
-        };
-        front.Append(Sheet(place, 1, 6, kForward, color));
-    }
+    // The zip, then its pull just under the collar.
+    const auto zip = [&](float u, float v) {
+        return OnTrunk(figure, Lerp(-0.004f, 0.004f, u) * k, Lerp(neck - 0.02f * k, hem, v), 0.006f * k);
+    };
+    front.Append(Sheet(zip, 1, 6, kForward, figure.outfit.trimColor));
     front.Append(Solids::Cuboid({0.012f * k, 0.02f * k, 0.004f * k})
                      .Move(OnTrunk(figure, 0, neck - 0.045f * k, 0.009f * k))
                      .Paint(figure.outfit.trimColor.Shaded(0.8f)));
     front.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
+    // A stripe down the outside of each sleeve, as down each leg, from the shoulder to above the cuff.
+    const float reach = j.upperArm + j.lowerArm;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 axis = figure.ArmAxis(side);
+        Vec3 out = Normalized(Vec3{-axis.y, axis.x, 0});
+        if (out.x * side < 0) out = -out;
+        const auto place = [&](float u, float v) {
+            const float along = Lerp(0.02f * k, reach - 0.05f * k, v);
+            const float radius = along < j.upperArm
+                                     ? Lerp(s.upperArm, s.elbow * 1.06f, along / j.upperArm)
+                                     : Lerp(s.elbow * 1.1f, s.wrist * 0.8f, (along - j.upperArm) / j.lowerArm);
+            return figure.Shoulder(side) + axis * along + out * (radius + 0.004f * k) +
+                   kForward * (Lerp(-0.009f, 0.009f, u) * k);
+        };
+        MeshBuilder stripe = Sheet(place, 1, 8, out, figure.outfit.trimColor);
+        stripe.Bind(
+            [&](const Vec3& at) { return ArmShares(figure, side, glm::dot(at - figure.Shoulder(side), axis)); });
+        front.Append(stripe);
+    }
     return front.Append(HighNeck(figure));
 }
 

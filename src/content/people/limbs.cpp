@@ -20,6 +20,17 @@ Section Round(float at, float radius, float forward = 0) {
 }
 }  // namespace
 
+Shares ArmShares(const Figure& figure, float side, float along) {
+    const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
+    const float fromShoulder = Ease(-0.045f * k, 0.02f * k, along),
+                elbow = Ease(upper - 0.035f * k, upper + 0.035f * k, along);
+    const float wrist = Ease(reach - 0.025f * k, reach + 0.01f * k, along);
+    return {{BoneIndex(Sided(side, Bone::LeftShoulder, Bone::RightShoulder)), 1 - fromShoulder},
+            {BoneIndex(Sided(side, Bone::LeftUpperArm, Bone::RightUpperArm)), fromShoulder * (1 - elbow)},
+            {BoneIndex(Sided(side, Bone::LeftLowerArm, Bone::RightLowerArm)), fromShoulder * elbow * (1 - wrist)},
+            {BoneIndex(Sided(side, Bone::LeftHand, Bone::RightHand)), fromShoulder * elbow * wrist}};
+}
+
 MeshBuilder BuildArm(const Figure& figure, float side) {
     const Outfit& outfit = figure.outfit;
     const BodyShape& s = figure.shape;
@@ -52,16 +63,7 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
                     .bands = bands,
                     .sides = 8};
     MeshBuilder arm = tube.Build();
-    arm.Bind([&](const Vec3& at) -> Shares {
-        const float t = tube.Along(at);
-        const float fromShoulder = Ease(-0.045f * k, 0.02f * k, t),
-                    elbow = Ease(upper - 0.035f * k, upper + 0.035f * k, t);
-        const float wrist = Ease(reach - 0.025f * k, reach + 0.01f * k, t);
-        return {{BoneIndex(Sided(side, Bone::LeftShoulder, Bone::RightShoulder)), 1 - fromShoulder},
-                {BoneIndex(Sided(side, Bone::LeftUpperArm, Bone::RightUpperArm)), fromShoulder * (1 - elbow)},
-                {BoneIndex(Sided(side, Bone::LeftLowerArm, Bone::RightLowerArm)), fromShoulder * elbow * (1 - wrist)},
-                {BoneIndex(Sided(side, Bone::LeftHand, Bone::RightHand)), fromShoulder * elbow * wrist}};
-    });
+    arm.Bind([&](const Vec3& at) { return ArmShares(figure, side, tube.Along(at)); });
     return arm;
 }
 
