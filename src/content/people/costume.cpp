@@ -657,7 +657,6 @@ MeshBuilder TunicSkirt(const Figure& figure) {
 
 MeshBuilder TrackJacketFront(const Figure& figure) {
     const Proportions& j = figure.joints;
-    const BodyShape& s = figure.shape;
     const float k = figure.scale, neck = NeckBase(figure), hem = figure.TopHem() + 0.01f * k;
     MeshBuilder front;
     // The zip, then its pull just under the collar.
@@ -671,15 +670,14 @@ MeshBuilder TrackJacketFront(const Figure& figure) {
     front.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
     // A stripe down the outside of each sleeve, as down each leg, from the shoulder to above the cuff.
     const float reach = j.upperArm + j.lowerArm;
+    const std::vector<Section> arm = ArmSections(figure);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 axis = figure.ArmAxis(side);
         Vec3 out = Normalized(Vec3{-axis.y, axis.x, 0});
         if (out.x * side < 0) out = -out;
         const auto place = [&](float u, float v) {
             const float along = Lerp(0.02f * k, reach - 0.05f * k, v);
-            const float radius = along < j.upperArm
-                                     ? Lerp(s.upperArm, s.elbow * 1.06f, along / j.upperArm)
-                                     : Lerp(s.elbow * 1.1f, s.wrist * 0.8f, (along - j.upperArm) / j.lowerArm);
+            const float radius = SectionAt(arm, along).halfWidth;
             return figure.Shoulder(side) + axis * along + out * (radius + 0.004f * k) +
                    kForward * (Lerp(-0.009f, 0.009f, u) * k);
         };

@@ -20,6 +20,23 @@ Section Round(float at, float radius, float forward = 0) {
 }
 }  // namespace
 
+std::vector<Section> ArmSections(const Figure& figure) {
+    const BodyShape& s = figure.shape;
+    const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
+    const float ball = s.upperArm;
+    // The top of the arm is a dome that tucks into the trunk, so that the sleeve rounds over the shoulder rather than
+    // standing out of it at a corner.
+    return {
+        Round(-ball * 0.55f, ball * 0.45f),
+        Round(-ball * 0.25f, ball * 0.9f),
+        Round(0.02f * k, ball),
+        Round(upper - 0.02f * k, s.elbow * 1.06f),
+        Round(upper + 0.02f * k, s.elbow),
+        Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
+        Round(reach + 0.018f * k, s.wrist * 0.75f),
+    };
+}
+
 Shares ArmShares(const Figure& figure, float side, float along) {
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
     const float fromShoulder = Ease(-0.045f * k, 0.02f * k, along),
@@ -33,20 +50,8 @@ Shares ArmShares(const Figure& figure, float side, float along) {
 
 MeshBuilder BuildArm(const Figure& figure, float side) {
     const Outfit& outfit = figure.outfit;
-    const BodyShape& s = figure.shape;
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
-    const float ball = s.upperArm;
-    // The top of the arm is a dome that tucks into the trunk, so that the sleeve rounds over the shoulder rather than
-    // standing out of it at a corner.
-    std::vector<Section> sections{
-        Round(-ball * 0.55f, ball * 0.45f),
-        Round(-ball * 0.25f, ball * 0.9f),
-        Round(0.02f * k, ball),
-        Round(upper - 0.02f * k, s.elbow * 1.06f),
-        Round(upper + 0.02f * k, s.elbow),
-        Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
-        Round(reach + 0.018f * k, s.wrist * 0.75f),
-    };
+    std::vector<Section> sections = ArmSections(figure);
     const bool longSleeves = outfit.sleeves == Outfit::Sleeves::Long;
     const float sleeveEnd = longSleeves ? reach - 0.02f * k : upper * 0.5f;
     const Color sleeve = outfit.top == Outfit::Top::Apron ? outfit.shirtColor : outfit.topColor;
