@@ -278,28 +278,33 @@ void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside
 }
 
 MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur, const Color& inside) {
-    // A pointed ear on the top of the hood, with its paler inside facing forward, its foot sunk into the shell.
+    // A pointed ear on the top of the hood, its front cupped, with its paler inside facing forward, its foot sunk into
+    // the shell.
     const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
     const Vec3 apex = foot + Vec3{side * 0.03f, 0.12f, -0.01f};
     const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
                frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
+    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.014f};
     const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
                backIn = foot + Vec3{side * -0.045f, 0.02f, -0.045f};
     const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
     MeshBuilder ear;
-    AddFacing(ear, {frontIn, frontOut, apex}, within, fur);
+    AddFacing(ear, {frontIn, cup, apex}, within, fur);
+    AddFacing(ear, {cup, frontOut, apex}, within, fur);
     AddFacing(ear, {frontOut, backOut, apex}, within, fur);
     AddFacing(ear, {backOut, backIn, apex}, within, fur);
     AddFacing(ear, {backIn, frontIn, apex}, within, fur);
-    // The lining covers the upper part of the front only, clear of the plush the foot is sunk in, lying just off the
-    // ear's face.
-    const Vec3 liningIn = Lerp(frontIn, apex, 0.3f), liningOut = Lerp(frontOut, apex, 0.3f),
-               liningTip = Lerp(Lerp(frontIn, frontOut, 0.5f), apex, 0.9f);
-    const Vec3 middle = (liningIn + liningOut + liningTip) / 3.0f;
-    Vec3 facing = Normalized(glm::cross(frontOut - frontIn, apex - frontIn));
-    if (glm::dot(facing, middle - within) < 0) facing = -facing;
-    const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.8f) + facing * 0.002f; };
-    AddFacing(ear, {inset(liningIn), inset(liningOut), inset(liningTip)}, within, inside);
+    // The lining covers the upper part of each half of the front only, clear of the plush the foot is sunk in, lying
+    // just off the ear's face.
+    const Vec3 tip = Lerp(cup, apex, 0.9f);
+    for (const auto& [edge, inner] : {std::pair{frontIn, cup}, std::pair{frontOut, cup}}) {
+        const Vec3 from = Lerp(edge, apex, 0.3f), to = Lerp(inner, apex, 0.3f);
+        const Vec3 middle = (from + to + tip) / 3.0f;
+        Vec3 facing = Normalized(glm::cross(inner - edge, apex - edge));
+        if (glm::dot(facing, middle - within) < 0) facing = -facing;
+        const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.85f) + facing * 0.002f; };
+        AddFacing(ear, {inset(from), inset(to), inset(tip)}, within, inside);
+    }
     return ear;
 }
 
