@@ -25,9 +25,13 @@ constexpr float kSkullMiddle = -0.016f;
 constexpr int kVeilRows = 7, kVeilAcross = 10;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
-constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.05f, kVeilClear = 0.012f;
-/// Degrees either side of the back that its first row, over the crown, and its hem reach round.
-constexpr float kVeilSpreadTop = 100, kVeilSpreadHem = 80;
+constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.012f;
+/// Degrees either side of the back that its first row, over the crown, and its hem reach round: the front edge lies
+/// behind the ears, so that it never crosses the face.
+constexpr float kVeilSpreadTop = 78, kVeilSpreadHem = 84;
+/// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
+/// crown as the head rounds rather than standing flat over it; less of it in each row below.
+constexpr float kVeilCrownDrop = 0.075f;
 /// How deep its folds are at the hem, in face space; they begin a little below the crown.
 constexpr float kVeilFolds = 0.018f;
 /// Tulle lets a little of what is behind it show.
@@ -60,9 +64,10 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     float top = kVeilHem;
     for (const Vec3& at : holds)
         if (std::abs(at.x) < 0.03f && at.z > kVeilAxis - 0.06f && at.z < kVeilAxis + 0.03f) top = std::max(top, at.y);
-    const auto height = [&](int row) {
+    const auto height = [&](int row, int column) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
-        return Lerp(top, kVeilHem, std::pow(t, 1.25f));
+        const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
+        return Lerp(top, kVeilHem, std::pow(t, 1.25f)) - kVeilCrownDrop * (1 - t) * side * side;
     };
     const auto spread = [&](int row) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
@@ -72,16 +77,17 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     for (const Vec3& at : holds) {
         const Vec2 across{at.x, at.z - kVeilAxis};
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
-        for (int row = 0; row < kVeilRows; ++row) {
-            const float gap = (height(std::max(row - 1, 0)) - height(std::min(row + 1, kVeilRows - 1))) / 2;
-            // The first row sits on what lies just under it.
-            if (row == 0 ? at.y > top + 0.01f || at.y < top - 0.03f : std::abs(at.y - height(row)) > gap) continue;
+        for (int row = 0; row < kVeilRows; ++row)
             for (int column = 0; column <= kVeilAcross; ++column) {
+                const float y = height(row, column);
+                const float gap =
+                    (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2;
+                // The first row sits on what lies just under it.
+                if (row == 0 ? at.y > y + 0.01f || at.y < y - 0.03f : std::abs(at.y - y) > gap) continue;
                 const float a = Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross);
                 if (std::abs(a - angle) < spread(row) * 2.5f / kVeilAcross)
                     least[row][column] = std::max(least[row][column], radius + kVeilClear);
             }
-        }
     }
     // Eased round and down, never nearer than what it holds, and never narrower below than above.
     std::vector<std::vector<float>> reach = least;
@@ -110,7 +116,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             const float angle = Lerp(-spread(row), spread(row), across);
             // Soft folds that deepen toward the hem, which is longest at the middle of the back.
             const float fold = kVeilFolds * std::sqrt(t) * (column % 2 == 0 ? 1.0f : -0.4f);
-            float y = height(row);
+            float y = height(row, column);
             if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1));
             const float radius = reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};

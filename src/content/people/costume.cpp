@@ -96,6 +96,8 @@ constexpr int kHoodRound = 14;
 constexpr float kHoodOverTheNeckline = 0.012f;
 /// The shell's rings, by how far each lies round from the opening's edge (0) to the back (1), where a point ends it.
 constexpr float kHoodRings[] = {0, 0.12f, 0.3f, 0.55f, 0.8f};
+/// How far out, for its first two rings behind the edge, the shell comes at least: a part of the edge's reach.
+constexpr float kHoodSwell[] = {0.96f, 0.88f};
 /// How far round from a point of the shell what it holds makes it stand out, in radians.
 constexpr float kHoodReach = 0.34f;
 /// The suit's neck inside the hood, in the wearer's skin, which shows under a chin that sits higher than the boy's.
@@ -166,6 +168,11 @@ std::vector<std::vector<float>> ShellReach(const std::vector<Vec3>& holds) {
     // The edge lies where it is drawn, so that the opening frames the face, unless a head lies just beyond it.
     for (std::size_t i = 0; i < kHoodRound; ++i)
         least[0][i] = glm::length(EdgeAt(2 * kPi * i / kHoodRound) - kHoodMiddle);
+    // Just behind the edge the shell swells out to meet it, so that where the edge stands well out from the head, over
+    // the fringe, the hood rounds over to it rather than the rim standing off it as a lip.
+    for (std::size_t r = 1; r < std::min<std::size_t>(rings, 3); ++r)
+        for (std::size_t i = 0; i < kHoodRound; ++i)
+            least[r][i] = std::max(least[r][i], least[0][i] * kHoodSwell[r - 1]);
     const float nearby = std::cos(kHoodReach), nearEdge = std::cos(kHoodReach * 0.6f);
     for (const Vec3& at : holds) {
         if (OutOfTheOpening(at)) continue;
@@ -239,21 +246,22 @@ Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
 }
 
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
-    // A long soft ear that hangs from high on the side of the hood, rounded and a little cupped, broadest near its
-    // tip, which swings out from the hood.
+    // A long soft ear that hangs from high on the side of the hood down past the cheek, rounded, plump and broadest
+    // near its tip, which falls a little clear of the hood.
     constexpr int kAlong = 4, kAround = 4;
-    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.12f}), tip = Normalized(Vec3{side, -0.2f, -0.1f});
+    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.1f}), tip = Normalized(Vec3{side, -0.32f, -0.04f});
+    const auto lift = [](float t) { return 0.008f + 0.024f * t * t; };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
         const Vec3 unit = Normalized(RoundToward(root, tip, t * 1.05f));
         const Vec3 next = Normalized(RoundToward(root, tip, t * 1.05f + 0.05f));
-        const Vec3 at = OnShell(unit, reach) + unit * (0.006f + 0.035f * t * t);
-        Vec3 along = OnShell(next, reach) + next * (0.006f + 0.035f * (t + 0.05f) * (t + 0.05f)) - at;
+        const Vec3 at = OnShell(unit, reach) + unit * lift(t);
+        Vec3 along = OnShell(next, reach) + next * lift(t + 0.05f) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        const float width = step == kAlong ? 0.018f : 0.03f + 0.024f * std::sin(kPi * 0.8f * t);
-        const float thick = step == kAlong ? 0.01f : 0.016f;
+        const float width = step == kAlong ? 0.02f : 0.028f + 0.026f * std::sin(kPi * 0.8f * t);
+        const float thick = step == kAlong ? 0.012f : 0.02f + 0.004f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
@@ -270,22 +278,33 @@ void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside
 }
 
 MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur, const Color& inside) {
-    // A pointed ear on the top of the hood, with its paler inside facing forward, its foot sunk into the shell.
+    // A pointed ear on the top of the hood, its front cupped, with its paler inside facing forward, its foot sunk into
+    // the shell.
     const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
     const Vec3 apex = foot + Vec3{side * 0.03f, 0.12f, -0.01f};
     const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
                frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
+    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.014f};
     const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
                backIn = foot + Vec3{side * -0.045f, 0.02f, -0.045f};
     const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
     MeshBuilder ear;
-    AddFacing(ear, {frontIn, frontOut, apex}, within, fur);
+    AddFacing(ear, {frontIn, cup, apex}, within, fur);
+    AddFacing(ear, {cup, frontOut, apex}, within, fur);
     AddFacing(ear, {frontOut, backOut, apex}, within, fur);
     AddFacing(ear, {backOut, backIn, apex}, within, fur);
     AddFacing(ear, {backIn, frontIn, apex}, within, fur);
-    const Vec3 middle = (frontIn + frontOut + apex) / 3.0f;
-    const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.72f) + Vec3{0, 0, 0.004f}; };
-    AddFacing(ear, {inset(frontIn), inset(frontOut), inset(apex)}, within, inside);
+    // The lining covers the upper part of each half of the front only, clear of the plush the foot is sunk in, lying
+    // just off the ear's face.
+    const Vec3 tip = Lerp(cup, apex, 0.9f);
+    for (const auto& [edge, inner] : {std::pair{frontIn, cup}, std::pair{frontOut, cup}}) {
+        const Vec3 from = Lerp(edge, apex, 0.3f), to = Lerp(inner, apex, 0.3f);
+        const Vec3 middle = (from + to + tip) / 3.0f;
+        Vec3 facing = Normalized(glm::cross(inner - edge, apex - edge));
+        if (glm::dot(facing, middle - within) < 0) facing = -facing;
+        const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.85f) + facing * 0.002f; };
+        AddFacing(ear, {inset(from), inset(to), inset(tip)}, within, inside);
+    }
     return ear;
 }
 
@@ -296,19 +315,26 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Capped, kCrease);
 }
 
-/// A dog's face over the opening, as a plush hood wears its animal's: a short muzzle in the paler colour standing
-/// out over the brow, its black nose at the tip, and round button eyes above.
+/// A dog's face at the top of the opening, as a plush hood wears its animal's over its wearer's: a low pad of muzzle
+/// in the paler colour facing forward just under the rim's top, over the fringe, its black nose at the pad's top, and
+/// round button eyes on pale patches on the rim either side, a little higher. All of it lies in front of the rim and
+/// below its top, so none of it stands up over the crown or shows from behind.
 MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
     constexpr Color kBead = Color::Hex(0x2A2326);
-    MeshBuilder face;
-    const Vec3 brow = OnShell(Normalized(kOpeningTop + Vec3{0, 0.012f, 0} - kHoodMiddle), reach);
-    const Vec3 snout = brow + Vec3{0, 0.004f, 0.012f};
-    face.Append(Solids::Sphere(1, 6, 3).Scale({0.05f, 0.028f, 0.036f}).Move(snout).Paint(muzzle));
-    face.Append(
-        Solids::Sphere(1, 5, 3).Scale({0.02f, 0.014f, 0.014f}).Move(snout + Vec3{0, 0.012f, 0.03f}).Paint(kBead));
+    // Facing forward and a little up, as the front of the rim does.
+    const Quat facing = RotationBetween(Vec3{0, 0, 1}, Normalized(Vec3{0, 0.25f, 1}));
+    // The pad a little dome, the rest flat buttons.
+    const auto piece = [&](const Vec3& at, const Vec3& size, const Color& color, int rows = 2) {
+        return Solids::Sphere(1, 6, rows).Scale(size).Apply(Compose(at, facing)).Paint(color);
+    };
+    const Vec3 top = OnShell(OpeningEdge(0), reach);
+    MeshBuilder face = piece(top + Vec3{0, -0.034f, 0.006f}, {0.04f, 0.024f, 0.014f}, muzzle, 3);
+    face.Append(piece(top + Vec3{0, -0.022f, 0.018f}, {0.016f, 0.011f, 0.01f}, kBead));
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 eye = OnShell(Normalized(Vec3{0.42f * side, 1.25f, 0.5f}), reach);
-        face.Append(Solids::Sphere(1, 5, 3).Scale(Vec3{0.013f}).Move(eye).Paint(kBead));
+        const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
+        // Each on a pale felt patch, so that it shows over dark hair.
+        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.016f, 0.016f, 0.006f}, muzzle));
+        face.Append(piece(rim + Vec3{0, -0.014f, 0.006f}, Vec3{0.009f, 0.009f, 0.006f}, kBead));
     }
     return face;
 }
@@ -387,8 +413,8 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
     for (int i = 0; i < round; ++i) {
         rings[0].push_back(ringAt(i, top, 0.005f));
         rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
-        // Every other point of a feathered edge is a notch, a little way up.
-        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.6f) : bottom, 0.011f));
+        // Every other point of a feathered edge is a shallow notch, a little way up.
+        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.8f) : bottom, 0.011f));
     }
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
@@ -440,23 +466,34 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
     const float k = figure.scale, seat = j.hip - 0.04f * k;
     const float back = TrunkAt(figure, seat).back + lift * k;
-    // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle).
-    const std::vector<Vec2> dog{
-        {0, back - 0.01f}, {0.04f, back + 0.05f}, {0.1f, back + 0.085f}, {0.16f, back + 0.095f}};
-    const std::vector<Vec2> cat{{0, back - 0.01f},      {-0.07f, back + 0.05f}, {-0.05f, back + 0.11f},
-                                {0.04f, back + 0.125f}, {0.13f, back + 0.1f},   {0.17f, back + 0.06f}};
-    const std::vector<Vec2>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.028f : 0.022f) * k,
-                tip = (animal == Animal::Dog ? 0.012f : 0.015f) * k;
+    // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle, distance
+    // to the right). Each swings out to one side, so that it shows from behind against the suit.
+    const std::vector<Vec3> dog{{0, back - 0.01f, 0},
+                                {0.04f, back + 0.05f, 0.01f},
+                                {0.1f, back + 0.085f, 0.03f},
+                                {0.16f, back + 0.095f, 0.05f}};
+    const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
+                                {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
+                                {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};
+    const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
+    const float thick = (animal == Animal::Dog ? 0.03f : 0.028f) * k,
+                thin = (animal == Animal::Dog ? 0.016f : 0.02f) * k;
+    const auto place = [&](const Vec3& point) { return Vec3{point.z * k, seat + point.x * k, -point.y}; };
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const Vec3 at{0, seat + line[i].x * k, -line[i].y};
-        const Vec2 before = line[i == 0 ? 0 : i - 1], after = line[std::min(i + 1, line.size() - 1)];
-        const Vec3 along = Normalized(Vec3{0, (after.x - before.x) * k, -(after.y - before.y)});
+        const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
-        rings.push_back(Solids::Ring(at, Vec2{Lerp(thick, tip, t)}, 6, RotationBetween(kUp, along)));
+        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t)}, animal == Animal::Dog ? 6 : 8,
+                                     RotationBetween(kUp, Normalized(after - before))));
     }
-    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Capped, kCrease).Paint(figure.outfit.topColor);
+    // Its last length, the tip, in the paler colour of the suit's front, rounding off to a point. The root is in the
+    // seat, where nothing shows.
+    const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
+    const auto tip = rings.end() - 2;
+    MeshBuilder tail =
+        Solids::Loft({rings.begin(), tip + 1}, Solids::Ends::Open, kCrease).Paint(figure.outfit.topColor);
+    const std::vector<Vec3> point(rings.back().size(), end + Normalized(end - last) * thin);
+    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(figure.outfit.trimColor));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }
@@ -479,11 +516,16 @@ MeshBuilder GownSkirt(const Figure& figure) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k;
     const float forward = TrunkAt(figure, waist).forward;
-    const auto ring = [&](float y, float halfWidth, float front, float back) {
+    // Below the hips it falls in soft folds, deepening toward the hem: every other point of a ring stands out.
+    const auto ring = [&](float y, float halfWidth, float front, float back, float folds = 0) {
         const Section section{y, halfWidth, front, back, forward, 2.2f};
         const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
         std::vector<Vec3> points;
-        for (int i = 0; i < kGownRound; ++i) points.push_back(tube.PointAt(section, 2 * kPi * i / kGownRound));
+        for (int i = 0; i < kGownRound; ++i) {
+            const Vec3 point = tube.PointAt(section, 2 * kPi * i / kGownRound);
+            const float out = 1 + folds * (i % 2 == 0 ? 1.0f : -0.6f);
+            points.push_back(Vec3{point.x * out, point.y, forward + (point.z - forward) * out});
+        }
         return points;
     };
     const Section atWaist = TrunkAt(figure, waist);
@@ -491,8 +533,8 @@ MeshBuilder GownSkirt(const Figure& figure) {
     std::vector<std::vector<Vec3>> rings{
         ring(waist, atWaist.halfWidth + 0.008f * k, atWaist.front + 0.008f * k, atWaist.back + 0.008f * k),
         ring(hips, s.hips * 1.15f + 0.015f * k, s.hipDepth * 1.2f + 0.012f * k, s.hipDepth * 1.25f + 0.015f * k),
-        ring(j.knee, 0.22f * k, 0.22f * k, 0.24f * k),
-        ring(hem, 0.285f * k, 0.285f * k, 0.32f * k),
+        ring(j.knee, 0.22f * k, 0.22f * k, 0.24f * k, 0.035f),
+        ring(hem, 0.285f * k, 0.285f * k, 0.32f * k, 0.06f),
     };
     const Outward out = [&](int, int, const Vec3& at) { return Vec3{at.x, 0, at.z - forward}; };
     MeshBuilder skirt = Skin(rings, out).Smooth(70).Paint(figure.outfit.topColor);
@@ -507,7 +549,7 @@ MeshBuilder GownSkirt(const Figure& figure) {
 }
 
 namespace {
-/// One layer of a tutu or a tunic's skirt from the waist: it lies over the hips, then stands out to `hem`, `width`
+/// One layer of a tunic's skirt from the waist: it lies over the hips, then stands out to `hem`, `width`
 /// times as wide as the hips, where its edge is cut into `points` feathers.
 struct Flare {
     float hem;
@@ -516,8 +558,8 @@ struct Flare {
     int points;
     float shade;
 };
-/// A stiff one stays level with the hips; a soft one follows the thighs as a skirt does.
-MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color, bool stiff) {
+/// It follows the thighs as a skirt does.
+MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const Color& color) {
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k, hips = j.hip - 0.02f * k;
@@ -558,45 +600,97 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
         skirt.Append(Skin(inside, in).Smooth(kCrease).Paint(shade.Shaded(0.88f)));
         lowest = std::min(lowest, layer.hem);
     }
-    if (stiff)
-        skirt.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
-    else
-        skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
+    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, waist, lowest); });
     return skirt;
 }
 }  // namespace
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Three stiff layers of net that stand out from the hips, each shorter and wider than the one under it.
-    const float k = figure.scale, hip = figure.joints.hip;
-    return Flared(figure,
-                  {{hip - 0.1f * k, 1.9f, 0.004f, 9, 0.9f},
-                   {hip - 0.075f * k, 2.3f, 0.008f, 10, 0.96f},
-                   {hip - 0.05f * k, 2.65f, 0.012f, 11, 1}},
-                  figure.outfit.bottomColor, true);
+    // Layers of net that stand out level from the hips, each a plate with body: a top that falls gently from the
+    // hips to a rounded, softly scalloped edge, and an underside back in to the hips. The lower ones reach a little
+    // less far, so that the layers show at the edge.
+    const Proportions& j = figure.joints;
+    const BodyShape& s = figure.shape;
+    const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
+    const float forward = TrunkAt(figure, hips).forward;
+    const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
+    const Color& color = figure.outfit.bottomColor;
+    struct Layer {
+        float at, width, shade;
+    };
+    constexpr int kScallops = 8, kRound = kScallops * 2;
+    MeshBuilder tutu;
+    for (const Layer& layer : {Layer{-0.085f, 2.35f, 0.9f}, Layer{-0.06f, 2.55f, 0.95f}, Layer{-0.035f, 2.7f, 1}}) {
+        const float y = hip + layer.at * k;
+        // A ring at height `y`, `reach` times as far out as the hips; on the edge every other point is a little in.
+        const auto ring = [&](float height, float reach, bool scalloped) {
+            const Section section{
+                height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
+            std::vector<Vec3> points;
+            for (int i = 0; i < kRound; ++i) {
+                Vec3 point = tube.PointAt(section, 2 * kPi * i / kRound);
+                if (scalloped && i % 2 == 1)
+                    point = Vec3{point.x * 0.97f, point.y, forward + (point.z - forward) * 0.97f};
+                points.push_back(point);
+            }
+            return points;
+        };
+        const std::vector<std::vector<Vec3>> rings{
+            ring(y + 0.028f * k, 1.1f, false),
+            ring(y + 0.006f * k, layer.width, true),
+            ring(y - 0.008f * k, layer.width * 0.98f, true),
+            ring(y - 0.024f * k, 1.04f, false),
+        };
+        // The top faces up, the edge out and the underside down.
+        const Outward out = [&](int r, int, const Vec3& at) {
+            if (r == 1) return Vec3{at.x, 0, at.z - forward};
+            return r < 1 ? kUp : -kUp;
+        };
+        tutu.Append(Skin(rings, out).Smooth(kCrease).Paint(color.Shaded(layer.shade)));
+    }
+    // It stays level with the hips as the legs step.
+    tutu.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
+    return tutu;
 }
 
 MeshBuilder TunicSkirt(const Figure& figure) {
     const float k = figure.scale, hip = figure.joints.hip;
-    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 9, 1}}, figure.outfit.trimColor, false);
+    // Feathers in the trim's colour, under a shorter layer of them in the top's.
+    return Flared(figure, {{hip - 0.13f * k, 1.3f, 0.014f, 11, 1}}, figure.outfit.trimColor)
+        .Append(Flared(figure, {{hip - 0.075f * k, 1.25f, 0.022f, 10, 1}}, figure.outfit.topColor));
 }
 
 MeshBuilder TrackJacketFront(const Figure& figure) {
+    const Proportions& j = figure.joints;
     const float k = figure.scale, neck = NeckBase(figure), hem = figure.TopHem() + 0.01f * k;
     MeshBuilder front;
-    // The zip, then its pull just under the collar, and two stripes down the front either side of it.
-    for (const auto& [from, to, lift, color] : {std::tuple{-0.004f, 0.004f, 0.006f, figure.outfit.trimColor},
-                                                std::tuple{-0.1f, -0.088f, 0.005f, figure.outfit.trimColor},
-                                                std::tuple{0.088f, 0.1f, 0.005f, figure.outfit.trimColor}}) {
-        const auto place = [&](float u, float v) {
-            return OnTrunk(figure, Lerp(from, to, u) * k, Lerp(neck - 0.02f * k, hem, v), lift * k);
-        };
-        front.Append(Sheet(place, 1, 6, kForward, color));
-    }
+    // The zip, then its pull just under the collar.
+    const auto zip = [&](float u, float v) {
+        return OnTrunk(figure, Lerp(-0.004f, 0.004f, u) * k, Lerp(neck - 0.02f * k, hem, v), 0.006f * k);
+    };
+    front.Append(Sheet(zip, 1, 6, kForward, figure.outfit.trimColor));
     front.Append(Solids::Cuboid({0.012f * k, 0.02f * k, 0.004f * k})
                      .Move(OnTrunk(figure, 0, neck - 0.045f * k, 0.009f * k))
                      .Paint(figure.outfit.trimColor.Shaded(0.8f)));
     front.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
+    // A stripe down the outside of each sleeve, as down each leg, from the shoulder to above the cuff.
+    const float reach = j.upperArm + j.lowerArm;
+    const std::vector<Section> arm = ArmSections(figure);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 axis = figure.ArmAxis(side);
+        Vec3 out = Normalized(Vec3{-axis.y, axis.x, 0});
+        if (out.x * side < 0) out = -out;
+        const auto place = [&](float u, float v) {
+            const float along = Lerp(0.02f * k, reach - 0.05f * k, v);
+            const float radius = SectionAt(arm, along).halfWidth;
+            return figure.Shoulder(side) + axis * along + out * (radius + 0.004f * k) +
+                   kForward * (Lerp(-0.009f, 0.009f, u) * k);
+        };
+        MeshBuilder stripe = Sheet(place, 1, 8, out, figure.outfit.trimColor);
+        stripe.Bind(
+            [&](const Vec3& at) { return ArmShares(figure, side, glm::dot(at - figure.Shoulder(side), axis)); });
+        front.Append(stripe);
+    }
     return front.Append(HighNeck(figure));
 }
 

@@ -26,11 +26,11 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar);
 enum class Animal { Dog, Cat };
 /// The hood of a plush suit, on the head bone: a snug, round shell with the face looking out of an opening in front,
 /// rolled in at its edge in the trim's colour, resting on the shoulders, and the animal's ears in the top's colour; a
-/// dog's hood wears its muzzle, nose and eyes over the brow. `heads` are points, in the body's space, of every face
-/// that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair stands out
-/// further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face shows in
-/// profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's material
-/// must draw both sides.
+/// dog's hood wears its muzzle, nose and eyes on its front, over the brow. `heads` are points, in the body's space, of
+/// every face that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair
+/// stands out further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face
+/// shows in profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's
+/// material must draw both sides.
 ///
 /// A hood is fitted to one wearer's head: `fit` moves it from where the figure's own face sits to where the wearer's
 /// sits on the suit, and scales it as the wearer's head is scaled.
@@ -48,22 +48,23 @@ struct HoodShell {
     Vec3 brow;
 };
 HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit = {});
-/// The animal's tail, from the seat: a dog's cocked up over its back, a cat's long and curled up at the tip.
+/// The animal's tail, from the seat, swinging out to one side, its tip in the trim's colour: a dog's cocked up over
+/// its back, a cat's long and curled up at the tip.
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift);
 /// The paler front of a plush suit, from the waist to the chest, in the trim colour.
 MeshBuilder PlushBelly(const Figure& figure, float lift);
 
-/// A gown's skirt in the top's colour, from the waist to the floor: it widens to a bell and moves a little with the
-/// thighs, so that the feet stay under it as the body walks.
+/// A gown's skirt in the top's colour, from the waist to the floor: it widens to a bell in soft folds and moves a
+/// little with the thighs, so that the feet stay under it as the body walks.
 MeshBuilder GownSkirt(const Figure& figure);
-/// A classical tutu of three stiff layers of net, in the bottom's colour, standing out from the hips and cut into
-/// feathers at their edges, over the shorts.
+/// A classical tutu of three stiff layers of net, in the bottom's colour, standing out level from the hips over the
+/// shorts, each with body and a rounded, softly scalloped edge.
 MeshBuilder Tutu(const Figure& figure);
-/// The skirt of a ballet tunic, in the trim's colour, from the waist to the tops of the thighs, its hem cut into
-/// feathers.
+/// The skirt of a ballet tunic from the waist to the tops of the thighs, its hem cut into feathers: in the trim's
+/// colour, under a shorter layer in the top's.
 MeshBuilder TunicSkirt(const Figure& figure);
 /// The front of a track jacket, over a long-sleeved top: a zip in the trim's colour from its stand collar to its hem,
-/// with a stripe down either side.
+/// and a stripe down the outside of each sleeve.
 MeshBuilder TrackJacketFront(const Figure& figure);
 /// A sash round the waist in the top's colour, a shade deeper, tied in a bow at the back.
 MeshBuilder Sash(const Figure& figure);

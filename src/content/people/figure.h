@@ -130,6 +130,10 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem,
 /// A leg's rings, measured down from the hip joint, and how it follows the bones.
 std::vector<Section> LegSections(const Figure& figure);
 Shares LegShares(const Figure& figure, float side, float belowHip);
+/// An arm's rings, measured from the shoulder toward the wrist, as the body is shaped, and how it follows the bones,
+/// `along` metres from the shoulder.
+std::vector<Section> ArmSections(const Figure& figure);
+Shares ArmShares(const Figure& figure, float side, float along);
 /// The height of the trunk's ring at the base of the neck.
 float NeckBase(const Figure& figure);
 

@@ -20,14 +20,13 @@ Section Round(float at, float radius, float forward = 0) {
 }
 }  // namespace
 
-MeshBuilder BuildArm(const Figure& figure, float side) {
-    const Outfit& outfit = figure.outfit;
+std::vector<Section> ArmSections(const Figure& figure) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
     const float ball = s.upperArm;
     // The top of the arm is a dome that tucks into the trunk, so that the sleeve rounds over the shoulder rather than
     // standing out of it at a corner.
-    std::vector<Section> sections{
+    return {
         Round(-ball * 0.55f, ball * 0.45f),
         Round(-ball * 0.25f, ball * 0.9f),
         Round(0.02f * k, ball),
@@ -36,6 +35,23 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
         Round(upper + figure.joints.lowerArm * 0.35f, s.elbow * 1.1f),
         Round(reach + 0.018f * k, s.wrist * 0.75f),
     };
+}
+
+Shares ArmShares(const Figure& figure, float side, float along) {
+    const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
+    const float fromShoulder = Ease(-0.045f * k, 0.02f * k, along),
+                elbow = Ease(upper - 0.035f * k, upper + 0.035f * k, along);
+    const float wrist = Ease(reach - 0.025f * k, reach + 0.01f * k, along);
+    return {{BoneIndex(Sided(side, Bone::LeftShoulder, Bone::RightShoulder)), 1 - fromShoulder},
+            {BoneIndex(Sided(side, Bone::LeftUpperArm, Bone::RightUpperArm)), fromShoulder * (1 - elbow)},
+            {BoneIndex(Sided(side, Bone::LeftLowerArm, Bone::RightLowerArm)), fromShoulder * elbow * (1 - wrist)},
+            {BoneIndex(Sided(side, Bone::LeftHand, Bone::RightHand)), fromShoulder * elbow * wrist}};
+}
+
+MeshBuilder BuildArm(const Figure& figure, float side) {
+    const Outfit& outfit = figure.outfit;
+    const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
+    std::vector<Section> sections = ArmSections(figure);
     const bool longSleeves = outfit.sleeves == Outfit::Sleeves::Long;
     const float sleeveEnd = longSleeves ? reach - 0.02f * k : upper * 0.5f;
     const Color sleeve = outfit.top == Outfit::Top::Apron ? outfit.shirtColor : outfit.topColor;
@@ -52,16 +68,7 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
                     .bands = bands,
                     .sides = 8};
     MeshBuilder arm = tube.Build();
-    arm.Bind([&](const Vec3& at) -> Shares {
-        const float t = tube.Along(at);
-        const float fromShoulder = Ease(-0.045f * k, 0.02f * k, t),
-                    elbow = Ease(upper - 0.035f * k, upper + 0.035f * k, t);
-        const float wrist = Ease(reach - 0.025f * k, reach + 0.01f * k, t);
-        return {{BoneIndex(Sided(side, Bone::LeftShoulder, Bone::RightShoulder)), 1 - fromShoulder},
-                {BoneIndex(Sided(side, Bone::LeftUpperArm, Bone::RightUpperArm)), fromShoulder * (1 - elbow)},
-                {BoneIndex(Sided(side, Bone::LeftLowerArm, Bone::RightLowerArm)), fromShoulder * elbow * (1 - wrist)},
-                {BoneIndex(Sided(side, Bone::LeftHand, Bone::RightHand)), fromShoulder * elbow * wrist}};
-    });
+    arm.Bind([&](const Vec3& at) { return ArmShares(figure, side, tube.Along(at)); });
     return arm;
 }
 
