@@ -87,7 +87,7 @@ constexpr Vec3 kHoodLeast{0.118f, 0.135f, 0.13f};
 constexpr float kHoodThickness = 0.012f;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
-constexpr float kHoodClearance = 0.026f;
+constexpr float kHoodClearance = 0.03f;
 /// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides back by the ears,
 /// so that the face shows in profile.
 constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, -0.025f}, kOpeningBottom{0, -0.1f, 0.07f};
