@@ -33,8 +33,8 @@ TEST_F(CostumeTest, NothingOfTheDogsFaceStandsOverTheCrownOfItsHood) {
             SCOPED_TRACE(fmt::format("build {}, {} points held", static_cast<int>(build), heads.size()));
             const Costume::HoodShell shell = Costume::ShellOfHood(figure, heads);
             std::vector<Vec3> hood;
-            for (const Vertex& vertex : Costume::PlushHood(figure, Costume::Animal::Dog, heads).Build()->vertices)
-                hood.push_back(vertex.position);
+            const MeshPtr mesh = Costume::PlushHood(figure, Costume::Animal::Dog, heads).Build();
+            for (const Vertex& vertex : mesh->vertices) hood.push_back(vertex.position);
             EXPECT_LE(Highest(hood), Highest(shell.points) + 1e-4f);
             // What lies higher than the opening's top is the shell, or lies close on it, as the ears' roots do.
             const float brim = shell.brow.y;
