@@ -1025,6 +1025,10 @@ public:
 private:
     /// The number of a layer by its name: "Player", "Enemy", "Ignore Raycast", else the default layer.
     static int LayerNamed(const std::string& name);
+    /// Health of the object or its body; a character without health counts as alive.
+    static float HealthOf(const SceneObject& object);
+    /// The speech line of `key` in the player's language, or the key itself.
+    static std::string FindChat(std::string_view key);
     /// Readies the weapon to fight with and says whether it shoots and how much ammunition it has.
     int ChooseWeapon(float squaredDistance);
     /// Fights with the primary item, or the fists; true when a blow or a shot went out.

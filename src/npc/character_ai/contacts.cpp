@@ -45,18 +45,17 @@ Ref<CharacterAI> CharacterBrainOf(const SceneObject& object) {
     return object.Get<CharacterAI>();
 }
 
-/// Health of the object or its body; a contact without health counts as alive.
-float HealthOf(const SceneObject& object) {
-    const Ref<Health> health = object.Get<Health>();
-    return health ? health->CurrentHealth() : 1;
-}
-
 /// The object a collider belongs to as a character: the owner of its body, or the collider's own object.
 SceneObject& CharacterOf(const Collider& col) {
     const Ref<PhysicsBody> body = col.Body();
     return body ? body->Object() : col.Object();
 }
 }  // namespace
+
+float CharacterAI::HealthOf(const SceneObject& object) {
+    const Ref<Health> health = object.Get<Health>();
+    return health ? health->CurrentHealth() : 1;
+}
 
 CharacterAI::tagID CharacterAI::GetTagID(std::string_view tag) {
     if (tag == kPlayerTag) return tagID::Player;

@@ -25,18 +25,8 @@ namespace kiramo {
 
 namespace {
 
-std::string FindChat(std::string_view key) {
-    const Ref<Localize> texts = Localize::Instance();
-    return texts ? texts->FindChat(key) : std::string(key);
-}
-
 float SqrDistance(const SceneObject& a, const SceneObject& b) {
     return LengthSquared(a.transform.Position() - b.transform.Position());
-}
-
-float HealthOf(const Ref<SceneObject>& body) {
-    const Ref<Health> health = body ? body->Get<Health>() : Ref<Health>{};
-    return health ? health->CurrentHealth() : 0;
 }
 
 /// What a friend says on growing fond of the player: it is fun together, whatever the pair.
@@ -55,6 +45,11 @@ DeskObjManager::Type OrderedDish(int drawn) {
 }
 
 }  // namespace
+
+std::string CharacterAI::FindChat(std::string_view key) {
+    const Ref<Localize> texts = Localize::Instance();
+    return texts ? texts->FindChat(key) : std::string(key);
+}
 
 // Guarding.
 
@@ -182,7 +177,7 @@ void CharacterAI::DefendFight() {
     if (!DefendReturned || !m_Health || m_Health->CurrentHealth() <= 0) return;
     AttackerCheck();
     const Ref<SceneObject> attacker = (*m_Attacker)[0];
-    if (!attacker || HealthOf(attacker) <= 0) return;
+    if (!attacker || HealthOf(*attacker) <= 0) return;
     GuardLog("Defend: get away from my friend");
     ChangeMoveMode(SqrDistance(Object(), *attacker) > kStrikeDistance ? MoveMode::Chase : MoveMode::Attack);
     Agent_Target = attacker->transform;

@@ -47,16 +47,6 @@ constexpr float kAlertRise = 1.8f;
 constexpr float kDuckingEndSeconds = 1;
 constexpr float kUsedWeaponWait = 0.5f;
 
-float HealthOf(const SceneObject& body) {
-    const Ref<Health> health = body.Get<Health>();
-    return health ? health->CurrentHealth() : 1;
-}
-
-std::string Chat(std::string_view key) {
-    const Ref<Localize> texts = Localize::Instance();
-    return texts ? texts->FindChat(key) : std::string(key);
-}
-
 float SquaredDistance(const Vec3& a, const Vec3& b) {
     const Vec3 apart = a - b;
     return glm::dot(apart, apart);
@@ -305,8 +295,8 @@ void CharacterAI::Runaway() {
         isActionMode = ActionMode::None;
         RunawayDestination();
         if (m_chatEvent && m_CharacterStatus) {
-            m_chatEvent->Chat(Chat("Heeelp!!"), kShoutDistance);
-            m_chatEvent->str_Aisatu = Chat(m_CharacterStatus->Sex == 0 ? "Nooooo!!" : "What's!?");
+            m_chatEvent->Chat(FindChat("Heeelp!!"), kShoutDistance);
+            m_chatEvent->str_Aisatu = FindChat(m_CharacterStatus->Sex == 0 ? "Nooooo!!" : "What's!?");
             Speed = kRunawaySpeed;
         }
         if (m_RigidbodyCC) m_RigidbodyCC->TryStartGenericAnime("Ducking", "Ducking", false, true, false);
@@ -373,9 +363,9 @@ void CharacterAI::AlertReceive(Ref<SceneObject> Attacker, Ref<SceneObject> Sende
             ChangeMoveMode(MoveMode::Attack);
         }
         if (m_chatEvent) {
-            m_chatEvent->Chat(Chat("Cut it out!"), kShoutDistance);
+            m_chatEvent->Chat(FindChat("Cut it out!"), kShoutDistance);
             const bool girl = m_CharacterStatus && m_CharacterStatus->Sex != 0;
-            m_chatEvent->str_Aisatu = Chat(girl ? "How dare you!" : "Oh, you wanna go!?");
+            m_chatEvent->str_Aisatu = FindChat(girl ? "How dare you!" : "Oh, you wanna go!?");
             Speed = 1;
             if (m_NavMeshAgent) m_NavMeshAgent->speed = kRunawaySpeed;
         }
@@ -384,7 +374,7 @@ void CharacterAI::AlertReceive(Ref<SceneObject> Attacker, Ref<SceneObject> Sende
     if (!m_NavMeshAgent || isMoveMode == MoveMode::Runaway) return;
     if (m_chatEvent) {
         m_chatEvent->Chat("！？", kSurpriseDistance);
-        m_chatEvent->str_Aisatu = Chat("！？");
+        m_chatEvent->str_Aisatu = FindChat("！？");
     }
     if (Attacker->name != body.name) AttackerAdd(Attacker);
     ChangeMoveMode(MoveMode::Runaway);

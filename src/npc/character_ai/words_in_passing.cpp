@@ -7,9 +7,7 @@
 namespace kiramo {
 
 void CharacterAI::Say(std::string_view key, float distance) {
-    if (!m_chatEvent) return;
-    const Ref<Localize> texts = Localize::Instance();
-    m_chatEvent->Chat(texts ? texts->FindChat(key) : std::string(key), distance);
+    if (m_chatEvent) m_chatEvent->Chat(FindChat(key), distance);
 }
 
 void CharacterAI::SetGreeting(std::string_view line) {
