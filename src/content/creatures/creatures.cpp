@@ -290,6 +290,17 @@ void BuildFishBody(SceneObject& fish) {
 const Color kUfoHull = Color::Hex(0xC9D1DC), kUfoRim = Color::Hex(0x8E99AA), kUfoDome = Color::Hex(0x9FE3F0),
             kUfoBelly = Color::Hex(0x6E7A8C);
 const Color kUfoLamps[] = {Color::Hex(0xFF7A9C), Color::Hex(0xFFE066), Color::Hex(0x7CF2B0), Color::Hex(0x8FB8FF)};
+
+/// A creature's body, held still until its own code lets it go, and its health, full at `maxHealth`.
+void AddHeldBodyAndHealth(SceneObject& creature, float mass, float maxHealth, bool floats) {
+    PhysicsBody& body = creature.Add<PhysicsBody>();
+    body.mass = mass;
+    body.SetFrozen(Freeze::All);
+    if (floats) body.SetUsesGravity(false);
+    Health& health = creature.Add<Health>();
+    health.maxHealth = maxHealth;
+    health.Refill();
+}
 }  // namespace
 
 SceneObject& BuildMoth(std::string name) {
@@ -299,13 +310,7 @@ SceneObject& BuildMoth(std::string name) {
     SceneObject& wing = MothWingObject(moth);
     SceneObject& leg = MothLegObject(moth);
     moth.Add<Collider>(SphereShape{0.07f});
-    PhysicsBody& body = moth.Add<PhysicsBody>();
-    body.mass = 0.05f;
-    body.SetFrozen(Freeze::All);
-    body.SetUsesGravity(false);
-    Health& health = moth.Add<Health>();
-    health.maxHealth = 10;
-    health.Refill();
+    AddHeldBodyAndHealth(moth, 0.05f, 10, true);
     GaAI_Conveni& flight = moth.Add<GaAI_Conveni>();
     flight.WingObj = wing;
     flight.LegObj = leg;
@@ -328,12 +333,7 @@ SceneObject& BuildAnglerfish(std::string name) {
     perch.SetTrigger(true);
     perch.SetEnabled(false);
     brain.m_CapsuleCollider = perch;
-    PhysicsBody& body = fish.Add<PhysicsBody>();
-    body.mass = 2;
-    body.SetFrozen(Freeze::All);
-    Health& health = fish.Add<Health>();
-    health.maxHealth = 30;
-    health.Refill();
+    AddHeldBodyAndHealth(fish, 2, 30, false);
     fish.Add<BlobShadow>().size = Vec2{0.3f};
     fish.SetLayerWithChildren(GameLayers::kEnemy);
     fish.tag = "Enemy";
@@ -370,13 +370,7 @@ SceneObject& BuildUfo(std::string name) {
     ufo.Add<Model>(hull.Build(), std::vector<MaterialPtr>{CreatureMaterial(), GlowMaterial()});
     ufo.Add<Collider>(CapsuleShape{.radius = 0.6f, .height = 6, .axis = CapsuleShape::Axis::X});
     ufo.Add<Collider>(CapsuleShape{.radius = 0.6f, .height = 6, .axis = CapsuleShape::Axis::Z});
-    PhysicsBody& body = ufo.Add<PhysicsBody>();
-    body.mass = 500;
-    body.SetFrozen(Freeze::All);
-    body.SetUsesGravity(false);
-    Health& health = ufo.Add<Health>();
-    health.maxHealth = 1200;
-    health.Refill();
+    AddHeldBodyAndHealth(ufo, 500, 1200, true);
 
     // The turret under the belly, which the UFO's own Turret turns and fires; a second, smaller one on the dome.
     const auto turret = [&](const char* part, const Vec3& at) -> SceneObject& {

@@ -133,6 +133,18 @@ protected:
         swarm->PosTen = {object.AddChild("Aisle", {0, 1.5f, 3}).transform};
         for (auto* wall : {&swarm->PosKabe1, &swarm->PosKabe2, &swarm->PosKabe3}) *wall = {wallPoint(object)};
     }
+    /// A new moth, landing on the first wall point from where it hovers, left until it has settled.
+    GaAI_Conveni& LandAMoth() {
+        SceneObject& moth = Creatures::BuildMoth("Ga");
+        moth.transform.SetPosition({0, 1.5f, 0});
+        RunFrames(1);
+        GaAI_Conveni& flight = *moth.Get<GaAI_Conveni>();
+        flight.TimeOri = 0;
+        flight.isMoveMode = Mode::Landing;
+        flight.GotoPos = swarm->PosKabe1[0];
+        RunSeconds(2);
+        return flight;
+    }
     /// A wall point just ahead of the moth, tipped back by `pitch`.
     Ref<Transform> wallPoint(SceneObject& object) {
         return object.AddChild("Wall", {0, 1.5f, 0.1f}, FromEuler(wallPitch, 0, 0)).transform;
@@ -142,16 +154,9 @@ protected:
 };
 
 TEST_F(Moths, AMothLandsWithTheWallPointsPitchFoldsItsLegsOutAndRestsItsWings) {
-    SceneObject& moth = Creatures::BuildMoth("Ga");
-    moth.transform.SetPosition({0, 1.5f, 0});
-    RunFrames(1);
-    GaAI_Conveni& flight = *moth.Get<GaAI_Conveni>();
-    flight.TimeOri = 0;
-    flight.isMoveMode = Mode::Landing;
-    flight.GotoPos = swarm->PosKabe1[0];
-    RunSeconds(2);
+    GaAI_Conveni& flight = LandAMoth();
     EXPECT_EQ(flight.isMoveMode, Mode::Stop);
-    EXPECT_NEAR(Pitch(moth.transform), -85, 0.5f);
+    EXPECT_NEAR(Pitch(flight.GetTransform()), -85, 0.5f);
     EXPECT_EQ(flight.m_SkinnedMeshRendererWing->ShapeWeight(0), GaAI_Conveni::kRestingWings);
     EXPECT_EQ(flight.m_SkinnedMeshRendererLeg->ShapeWeight(0), 0);
 }
@@ -161,20 +166,13 @@ TEST_F(Moths, OnAWallPointWithoutAPitchAMothRestsAtAnyAngle) {
     swarm->PosKabe1 = {wallPoint(swarm->Object())};
     std::set<int> pitches;
     for (int moth = 0; moth < 6; ++moth) {
-        SceneObject& body = Creatures::BuildMoth("Ga");
-        body.transform.SetPosition({0, 1.5f, 0});
-        RunFrames(1);
-        GaAI_Conveni& flight = *body.Get<GaAI_Conveni>();
-        flight.TimeOri = 0;
-        flight.isMoveMode = Mode::Landing;
-        flight.GotoPos = swarm->PosKabe1[0];
-        RunSeconds(2);
+        GaAI_Conveni& flight = LandAMoth();
         ASSERT_EQ(flight.isMoveMode, Mode::Stop);
-        const float pitch = Pitch(body.transform);
+        const float pitch = Pitch(flight.GetTransform());
         EXPECT_GE(pitch, -0.5f);
         EXPECT_LT(pitch, 179.5f);
         pitches.insert(static_cast<int>(pitch));
-        Destroy(body);
+        Destroy(&flight.Object());
     }
     EXPECT_GT(pitches.size(), 1u) << "drawn afresh for each";
 }
