@@ -7,16 +7,19 @@
 
 #include <fmt/format.h>
 
+#include "characters/character_status.h"
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/content.h"
 #include "content/town/town.h"
+#include "content/town/weapons.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/app/engine.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
+#include "platform/character/inventory.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/find.h"
@@ -24,9 +27,11 @@
 #include "platform/scene/scenes.h"
 #include "play/temporary_folder.h"
 
-// A brawl in the town: fifteen of its people gathered before the camera on the sports ground in the morning, one of
-// them knocked down every few tenths of a second, so that bodies fall limp, tumble, get up and run while the word of
-// the fight spreads, timed on whatever OpenGL the machine has (the software driver where there is no GPU):
+// A brawl in the town: fifteen of its people gathered before the camera on the sports ground in the morning, all of
+// them hot-headed and with a slingshot about them, one of them knocked down every few tenths of a second, so that
+// bodies fall limp, tumble, get up and go for whoever hit them while the word of the fight spreads, timed on whatever
+// OpenGL the machine has (the software driver where there is no GPU). It tells how many of the fifteen were in sight
+// on an average frame, for a brawl that runs off out of the picture draws little:
 //
 //     build/kiramo-brawl-bench [WIDTHxHEIGHT] [PICTURE.png]
 //
@@ -83,6 +88,14 @@ int main(int argc, char** argv) {
         return glm::distance(brain->GetTransform().Position(), player);
     });
     if (std::ssize(brains) > kBrawlers) brains.resize(kBrawlers);
+    for (const Ref<CharacterAI>& brain : brains) {
+        SceneObject& body = brain->Object();
+        if (const Ref<CharacterStatus> status = body.Get<CharacterStatus>())
+            status->isPersonality = CharacterStatus::Personality::Kougeki;
+        if (const Ref<Inventory> carried = body.Get<Inventory>(); !carried || !carried->Has("SlingShot"))
+            TownParts::ArmWith(body, "SlingShot");
+        brain->m_Inventory = body.Get<Inventory>();
+    }
     for (int i = 0; i < std::ssize(brains); ++i) {
         const float angle = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(brains.size());
         brains[static_cast<std::size_t>(i)]->Object().Get<CharacterMover>()->SetPosition(
@@ -111,15 +124,21 @@ int main(int argc, char** argv) {
     };
     for (int i = 0; i < kSettleFrames; ++i) brawl(), step(true);
     std::vector<double> frames;
-    int lyingMost = 0;
+    int lyingMost = 0, inSight = 0;
+    const Camera& view = *Camera::Main();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         brawl();
         const auto start = Clock::now();
         step(true);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         int lying = 0;
-        for (const Ref<CharacterAI>& brain : brains)
+        for (const Ref<CharacterAI>& brain : brains) {
             if (brain && brain->Object().Get<RagdollGenerater>()->isRagDoll) ++lying;
+            const Vec3 seen = view.WorldToScreen(brain->GetTransform().Position() + Vec3{0, 1, 0});
+            if (seen.z > 0 && seen.x >= 0 && seen.x < static_cast<float>(width) && seen.y >= 0 &&
+                seen.y < static_cast<float>(height))
+                ++inSight;
+        }
         lyingMost = std::max(lyingMost, lying);
     }
     if (argc > 2 && !engine.Capture().SavePng(argv[2])) fmt::print(stderr, "{} could not be written.\n", argv[2]);
@@ -129,9 +148,10 @@ int main(int argc, char** argv) {
     const Graphics::Stats stats = Graphics::FrameStats();
     fmt::print(
         "A brawl of {} at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second), the slowest tenth from "
-        "{:.1f} ms; up to {} lying at once; {} triangles, {} draw calls in the last frame.\n",
+        "{:.1f} ms; {:.1f} of them in sight and up to {} lying at once; {} triangles, {} draw calls in the last "
+        "frame.\n",
         brains.size(), width, height, total / static_cast<double>(frames.size()),
-        1000 * static_cast<double>(frames.size()) / total, frames[frames.size() * 9 / 10], lyingMost, stats.triangles,
-        stats.drawCalls);
+        1000 * static_cast<double>(frames.size()) / total, frames[frames.size() * 9 / 10],
+        static_cast<double>(inSight) / kMeasuredFrames, lyingMost, stats.triangles, stats.drawCalls);
     return 0;
 }

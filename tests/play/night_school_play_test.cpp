@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "content/town/school/school_plan.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/health.h"
+#include "platform/character/inventory.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
@@ -105,6 +108,39 @@ TEST_F(NightSchool, SkeletonsSitOnTheClassroomSeatsAndTheStatuesWakeOnceThePlaye
     play.Stick({0, 1}, 1.5f);
     EXPECT_FALSE(manager.TyoukokuFreezeObj->IsActive());
     EXPECT_TRUE(manager.TyoukokuObj->IsActive());
+}
+
+TEST_F(NightSchool, TheScienceRoomsSkeletonWokenComesForThePlayerWithItsBlade) {
+    ComeOut();
+    HoneoManager& manager = Manager();
+    ASSERT_FALSE(manager.HoneoS.empty());
+    const Inventory& seated = *manager.HoneoS.front()->Get<Inventory>();
+    EXPECT_TRUE(seated.Has("Katana")) << "each keeps a blade about it";
+    EXPECT_EQ(seated.Primary(), nullptr) << "but sits without it in hand";
+
+    // A touch of its still figure wakes it, at the player's elbow.
+    play.Place(manager.HoneoFreezeObj->transform.Position() + Vec3{-0.45f, 0.1f, 0}, 90);
+    play.Wait(0.2f);
+    SceneObject& skeleton = *manager.HoneoObj;
+    ASSERT_TRUE(skeleton.IsActive());
+    const Health& mine = *SystemManager::Instance->m_Character->Get<Health>();
+    for (int i = 0; i < 40 && mine.CurrentHealth() >= mine.maxHealth; ++i) play.Wait(0.25f);
+    const CharacterAI::MoveMode mode = skeleton.Get<CharacterAI>()->isMoveMode;
+    EXPECT_TRUE(mode == CharacterAI::MoveMode::Attack || mode == CharacterAI::MoveMode::Chase);
+    const Inventory& carried = *skeleton.Get<Inventory>();
+    ASSERT_NE(carried.Primary(), nullptr) << "it takes out its blade";
+    EXPECT_EQ(carried.Primary()->name, "Katana");
+    EXPECT_LT(mine.CurrentHealth(), mine.maxHealth) << "and its blows land";
+
+    // Struck, it fights on rather than running away.
+    const Vec3 at = skeleton.transform.Position();
+    const Vec3 me = SystemManager::Instance->m_Character->transform.Position();
+    play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
+    play.Tap("Fire");
+    play.Wait(0.6f);
+    ASSERT_LT(skeleton.Get<Health>()->CurrentHealth(), skeleton.Get<Health>()->maxHealth) << "the punch landed";
+    play.Wait(5);
+    EXPECT_NE(skeleton.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
 }
 
 TEST_F(NightSchool, EachPartClearedEarnsItsTrophyAndMidnightPutsItAllBackForTheNextNight) {

@@ -41,6 +41,13 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
+/// The school bag among the pickups that stay taken in a saved game.
+Ref<SceneObject> Bag() {
+    for (const Ref<SceneObject>& item : PickupItemActiveManager::Instance->Items)
+        if (item->Get<Kaban>()) return item;
+    return {};
+}
+
 template <class T>
 Ref<T> Named(std::string_view part) {
     for (const Ref<T>& found : FindAll<T>(Search::IncludeInactive))
@@ -374,7 +381,7 @@ TEST_F(ShopsAndItems, TakenPickupsAndCarriedItemsComeBackWithTheSavedGame) {
     EXPECT_EQ(hub().Money(), money + 500) << "a found thing is free";
 
     // The bag goes onto the right shoulder, and a second is not taken.
-    const Ref<SceneObject> bag = found->Items.back();
+    const Ref<SceneObject> bag = Bag();
     ASSERT_TRUE(bag->Get<Kaban>());
     play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
     play.Wait(0.3f);
@@ -546,7 +553,7 @@ namespace kiramo {
 namespace {
 
 TEST_F(ShopsAndItems, ABagTakenUpIsPutDownByThePutButtonAndCanBeTakenAgain) {
-    const Ref<SceneObject> bag = PickupItemActiveManager::Instance->Items.back();
+    const Ref<SceneObject> bag = Bag();
     ASSERT_TRUE(bag->Get<Kaban>());
     EXPECT_THAT(play.Controls(), Not(Contains("Put")));
     play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
@@ -570,7 +577,7 @@ TEST_F(ShopsAndItems, ABagTakenUpIsPutDownByThePutButtonAndCanBeTakenAgain) {
 }
 
 TEST_F(ShopsAndItems, ABagCarriedToTheOwnDeskIsPutDownThereOnSittingAndCanBeTakenAgain) {
-    const Ref<SceneObject> bag = PickupItemActiveManager::Instance->Items.back();
+    const Ref<SceneObject> bag = Bag();
     play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
     play.Wait(0.3f);
     ASSERT_TRUE(bag->GetInParents<CharacterStatus>()) << "carried";

@@ -128,7 +128,7 @@ TEST_F(WeaponsInTown, AChangeOfClothesKeepsTheGunAndTheRoundsLeftInIt) {
     EXPECT_EQ(PistolRounds(), 19) << "not the rounds she had when she took the pistol";
 }
 
-TEST_F(WeaponsInTown, ALoadedGameGivesBackExactlyTheRoundsThatWereSaved) {
+TEST_F(WeaponsInTown, ALoadedGameGivesBackExactlyTheRoundsThatWereSavedAndNotThePistolTaken) {
     WalkToThePistol();
     ASSERT_TRUE(inventory().Has("Pistol"));
     Shoot(5);
@@ -143,6 +143,9 @@ TEST_F(WeaponsInTown, ALoadedGameGivesBackExactlyTheRoundsThatWereSaved) {
     ASSERT_TRUE(inventory().Has("Pistol"));
     EXPECT_EQ(PistolRounds(), saved);
     EXPECT_EQ(inventory().PrimaryName(), "") << "given back, not taken in hand";
+    const Ref<WeaponPickup> pistol = FindFirst<WeaponPickup>(Search::IncludeInactive);
+    ASSERT_TRUE(pistol);
+    EXPECT_FALSE(pistol->Object().IsActiveSelf()) << "the pistol taken stays taken, and its rounds with it";
     const Ref<MaterialManager> tint = MaterialManager::Instance;
     ASSERT_TRUE(tint);
     EXPECT_FALSE(tint->Weapons.empty()) << "the guns in her hand were tinted as they came back";

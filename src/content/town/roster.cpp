@@ -23,6 +23,7 @@
 #include "content/town/roster_objects.h"
 #include "content/town/roster_table.h"
 #include "content/town/seating.h"
+#include "content/town/weapons.h"
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -156,6 +157,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     if (entry.group == Group::Clerk)
         if (const Ref<ChatEvent> speech = body.Get<ChatEvent>()) speech->ShopMember = true;
     AddVisibilitySwitch(body);
+    if (!entry.carries.empty()) ArmWith(body, entry.carries);
 
     const Spot start = StartSpot(entry, spots);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));

@@ -76,6 +76,7 @@ RosterEntry ReadRow(const TableRow& row) {
                                                 CharacterStatus::Club::Book,   CharacterStatus::Club::StudentCouncil};
     entry.club =
         kClubs[row.Choice("club", {"None", "BaseBall", "Rikujo", "Basket", "Swim", "Ride", "Book", "StudentCouncil"})];
+    entry.carries = row.Text("carries");
     entry.home = row.Text("home");
     if (entry.home.empty()) row.Fail("home", "everyone wakes somewhere");
     return entry;
@@ -90,7 +91,7 @@ std::vector<RosterEntry> ReadRoster(const std::string& file, std::string_view te
     const std::vector<TableRow> rows =
         ParseTable(file, text, {"id",   "group", "slot",        "name",       "build",  "outfit",      "face",
                                 "hair", "skin",  "hair colour", "eye colour", "height", "personality", "revenge",
-                                "arm",  "leg",   "brains",      "club",       "home",   "place"});
+                                "arm",  "leg",   "brains",      "club",       "home",   "place",       "carries"});
     std::vector<RosterEntry> roster;
     std::set<int> ids;
     std::set<std::string> names, posts;

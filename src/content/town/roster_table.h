@@ -24,8 +24,9 @@ struct RosterEntry {
     bool revenge = false;
     float arm = 1, leg = 1, brains = 1;
     CharacterStatus::Club club = CharacterStatus::Club::None;
-    std::string home;   ///< The spot where the character wakes.
-    std::string place;  ///< A student's seat in class, or where a clerk or officer stands at work; may be empty.
+    std::string carries;  ///< The inventory kind of a weapon kept about them, or none.
+    std::string home;     ///< The spot where the character wakes.
+    std::string place;    ///< A student's seat in class, or where a clerk or officer stands at work; may be empty.
 
     /// For a student, 0 to 5.
     int ClassIndex() const { return (id - 1) / 16; }

@@ -1,8 +1,12 @@
 #include "content/town/weapons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "characters/student_manager/student_manager.h"
 #include "content/kits/palette.h"
@@ -16,6 +20,7 @@
 #include "content/screens/kit/skins.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
+#include "conversation/items/pickups.h"
 #include "conversation/shops/shopping.h"
 #include "conversation/talk_manager.h"
 #include "conversation/weapons/material_manager.h"
@@ -197,13 +202,14 @@ SceneObject& AddWeaponPickup(SceneObject& parent, const WeaponRow& weapon, const
     return shown;
 }
 
-void AddRoundsPickup(SceneObject& parent, const WeaponRow& rounds, int amount, const Vec3& at, float yaw) {
+SceneObject& AddRoundsPickup(SceneObject& parent, const WeaponRow& rounds, int amount, const Vec3& at, float yaw) {
     WeaponPickup& pickup = AddPickupBase(parent, rounds.kind.name + " box", at, yaw);
     pickup.entries.push_back({rounds.kind, amount, false});
     pickup.Object()
         .AddChild("Box")
         .Add<Model>(Props::RoundsBoxMesh(Color::Hex(0x5FAF7A)).Build(), Props::PaintedWeaponMaterial())
         .SetDrawDistance(kDrawMetres);
+    return pickup.Object();
 }
 
 const WeaponRow* Row(const std::vector<WeaponRow>& table, std::string_view kind) {
@@ -265,14 +271,22 @@ constexpr int kTestRounds = 99;
 void AddWeaponsLying(SceneObject& town, const Spots& spots, const std::vector<WeaponRow>& table,
                      MaterialManager& materials, WeaponManager& catalogue) {
     SceneObject& lying = town.AddChild("WeaponPickups");
+    // What has been taken stays taken in a saved game, with the town's other pickups: after theirs, so that the
+    // flags saved before these were listed still fall on their own.
+    const Ref<SceneObject> others = town.FindChild("Pickups");
+    const Ref<PickupItemActiveManager> taken = others ? others->Get<PickupItemActiveManager>() : nullptr;
+    const auto remember = [&](SceneObject& pickup) {
+        if (taken) taken->Items.push_back(pickup);
+    };
     for (const auto& weapon : kWeaponsLying) {
         const WeaponRow& row = *Row(table, weapon.kind);
         const SceneObject& shown =
             AddWeaponPickup(lying, row, RoundsOf(table, row), weapon.rounds, PlaceBy(spots, weapon.at), 30);
         if (IsGun(row)) materials.PickupWeapons.push_back(shown);
+        remember(*shown.Parent());
     }
     for (const auto& rounds : kRoundsLying)
-        AddRoundsPickup(lying, *Row(table, rounds.kind), rounds.amount, PlaceBy(spots, rounds.at), -20);
+        remember(AddRoundsPickup(lying, *Row(table, rounds.kind), rounds.amount, PlaceBy(spots, rounds.at), -20));
 
     SceneObject& test = town.AddChild("WeaponTest");
     float x = kTestRowStart.x;
@@ -322,21 +336,43 @@ void AddWeaponShop(SceneObject& town, const Spots& spots, const StudentManager& 
 }
 }  // namespace
 
-void ArmWithWeapons(SceneObject& body) {
+namespace {
+/// The right hand, with the inventory and the abilities to fight, aim, shoot, reload and change weapon; none for a
+/// body without a skeleton.
+Ref<Transform> ReadyToHold(SceneObject& body) {
     const Ref<Skeleton> skeleton = body.Get<Skeleton>();
     const Ref<Transform> hand = skeleton ? skeleton->Find(Bone::RightHand) : Ref<Transform>{};
-    if (!hand) return;
+    if (!hand) return {};
     if (!body.Get<Inventory>()) body.Add<Inventory>();
-    if (!body.Get<PickUpAbility>()) body.Add<PickUpAbility>();
     if (!body.Get<MeleeAbility>()) body.Add<MeleeAbility>();
     if (!body.Get<AimAbility>()) body.Add<AimAbility>();
     if (!body.Get<ShootAbility>()) body.Add<ShootAbility>();
     if (!body.Get<ReloadAbility>()) body.Add<ReloadAbility>();
     if (!body.Get<NextWeaponAbility>()) body.Add<NextWeaponAbility>();
+    return hand;
+}
+}  // namespace
+
+void ArmWithWeapons(SceneObject& body) {
+    const Ref<Transform> hand = ReadyToHold(body);
+    if (!hand) return;
+    if (!body.Get<PickUpAbility>()) body.Add<PickUpAbility>();
     if (!body.Get<ZoomAbility>()) body.Add<ZoomAbility>();
     for (const WeaponRow& row : WeaponTable())
         if (row.kind.IsWeapon() && !hand->Object().FindChild(ObjectName(row.model)))
             AddWeaponToHand(hand->Object(), row);
+}
+
+void ArmWith(SceneObject& body, std::string_view weapon) {
+    const std::vector<WeaponRow> table = WeaponTable();
+    const auto row = std::ranges::find_if(table, [&](const WeaponRow& r) { return r.kind.name == weapon; });
+    if (row == table.end() || !row->kind.IsWeapon())
+        throw std::invalid_argument(fmt::format("\"{}\" is no weapon of the town's", weapon));
+    const Ref<Transform> hand = ReadyToHold(body);
+    if (!hand) return;
+    if (!hand->Object().FindChild(ObjectName(row->model))) AddWeaponToHand(hand->Object(), *row);
+    // Carried, not held: it comes out when there is a fight.
+    body.Get<Inventory>()->Add(row->kind, 1, false);
 }
 
 namespace {

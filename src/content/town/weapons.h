@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kiramo {
 class SceneObject;
 class Spots;
@@ -15,6 +17,9 @@ namespace kiramo::TownParts {
 /// An inventory, the abilities to pick up, aim, shoot, reload, change weapon and zoom, and in the right hand every
 /// weapon of the catalogue, each switched on only while it is the one held. Keeps a melee ability it already has.
 void ArmWithWeapons(SceneObject& body);
+/// One weapon of the catalogue, by its inventory kind, carried in the inventory but not held, with what it takes to
+/// fight with it; the rest as ArmWithWeapons. Throws for a kind that is no weapon of the catalogue.
+void ArmWith(SceneObject& body, std::string_view weapon);
 
 /// After the shop counters and the pickups. The HUD's count of the rounds in hand becomes the hub's right-hand weapon
 /// display, which the touch control sets show on foot.

@@ -2,6 +2,7 @@
 #include "characters/controller/sit.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/foot_placement.h"
+#include "platform/character/inventory.h"
 #include "platform/motion/path_follower.h"
 #include "platform/navigation/path_agent.h"
 
@@ -23,6 +24,10 @@ void CharacterAI::ChangeMoveMode(MoveMode movemode) {
     KeepBack(movemode == MoveMode::Defend);
     if (movemode == MoveMode::Defend)
         isDefendCharaDrive = isDefendCharaSit = isDefendCharaSleep = isDefendCharaOrder = false;
+    const auto fighting = [](MoveMode mode) { return mode == MoveMode::Attack || mode == MoveMode::Chase; };
+    // A fight that is over puts away what was taken out for it; the player's own weapon is the player's business.
+    if (fighting(isMoveMode) && !fighting(movemode) && !isPlayerChara && m_Inventory && m_Inventory->Primary())
+        m_Inventory->Unequip();
     isMoveMode = movemode;
     RunawayStartFlag = false;
     GotoCnt = 0;

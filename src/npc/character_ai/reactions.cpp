@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/sit.h"
@@ -183,7 +185,10 @@ int CharacterAI::ChooseWeapon(float squaredDistance) {
     const auto readPrimary = [&] {
         const ItemKind* primary = inventory.Primary();
         const Ref<Weapon> held = inventory.EquippedWeapon();
-        ShootableWeaponFlag = primary && Shoots(primary->name, held ? std::string_view(held->Object().name) : "");
+        // The weapon's own text is its object's name and its kind's: "SlingShot" shoots, though its model is named
+        // so as not to be taken for a shotgun.
+        const std::string text = held ? fmt::format("{} {}", held->Object().name, primary ? primary->name : "") : "";
+        ShootableWeaponFlag = primary && Shoots(primary->name, text);
         return ShootableWeaponFlag ? inventory.Loaded(primary->name) + inventory.Reserve(primary->name) : 0;
     };
     int ammunition = readPrimary();

@@ -52,7 +52,7 @@ TEST(RosterTable, HoldsTheStudentsInClassOrderWithNamesOfTheirOwnFromTheNameList
 TEST(RosterTable, ABadRowIsNamedByFileLineAndField) {
     const std::string heading =
         "id\tgroup\tslot\tname\tbuild\toutfit\tface\thair\tskin\thair colour\teye colour\theight\tpersonality\trevenge"
-        "\tarm\tleg\tbrains\tclub\thome\tplace\n";
+        "\tarm\tleg\tbrains\tclub\thome\tplace\tcarries\n";
     const std::string good =
         "1\tStudent\t\tAoi\tGirl\tx\t0\t1\t#FFFFFF\t#000000\t#000000\t1\tFutu\tno\t1\t1\t1\tNone\tH\tS\n";
     const struct {

@@ -19,6 +19,7 @@
 #include "content/town/school/school_plan.h"
 #include "content/town/seating.h"
 #include "content/town/town.h"
+#include "content/town/weapons.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -83,12 +84,14 @@ void Pose(SceneObject& figure, const char* pose) {
 }
 
 /// A night figure made a character of the town's: it walks, fights, sits and gets up again as the people do, with a
-/// brain that fights back, speech that stays quiet, and a visibility switch. It has no ID and no timetable, and does
-/// not get up again by itself.
+/// hot-headed brain that fights back with its blade, speech that stays quiet, and a visibility switch. It has no ID and
+/// no timetable, and does not get up again by itself.
 SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, SceneObject& parent, const Spot& at) {
+    FurnishTownsBody(body, kGrownUpWalk);
+    // A blade kept about it, which it takes out against whoever strikes it.
+    ArmWith(body, "Katana");
     body.SetLayerWithChildren(GameLayers::kEnemy);
     body.tag = "Enemy";
-    FurnishTownsBody(body, kGrownUpWalk);
     // Knocked down or out, it falls limp as the town's people do.
     GiveRagdoll(body);
     if (const Ref<CharacterHealth> hp = body.Get<CharacterHealth>()) {
@@ -102,6 +105,7 @@ SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, Sc
     status.Sex = 0;
     status.Age = kFigureAge;
     status.Stature = People::StandingHeight(People::Build::Man) * 100;
+    status.isPersonality = CharacterStatus::Personality::Kougeki;
     CharacterAI& brain = body.Add<CharacterAI>();
     brain.isPurposeMode = CharacterAI::PurposeMode::Attacker;
     brain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
