@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,9 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     ASSERT_LE(health.CurrentHealth(), 0) << "a few punches knock out";
     EXPECT_TRUE(ragdoll.isRagDoll);
     EXPECT_EQ(SaveGameManager::Instance->KillCnt, kills + 1);
+    const std::vector<std::string> shown = play.Texts();
+    EXPECT_NE(std::ranges::find(shown, "Knocked out"), shown.end()) << "the HUD counts the knocked out under a word";
+    EXPECT_NE(std::ranges::find(shown, std::to_string(kills + 1)), shown.end());
     WaitUntilSettled(ragdoll);
     Shot("ragdoll-3-knocked-out");
     EXPECT_TRUE(ragdoll.isRagDollDestroy) << "a body that lies still is frozen";

@@ -239,9 +239,11 @@ void BuildInfo() {
     info.Text_Friend = count("Text_Friend", "Friends");
     info.Text_Pop = count("Text_Pop", "Popularity");
     info.Text_Lover = count("Text_Lover", "Sweethearts");
-    info.Text_Dead = AddLabel(column, "Text_Dead", "", Theme::kHudText, kWhite);
-    SceneObject& dead = AddBox(column, "ImageDead", {1, 1});
-    info.ImageDead = dead;
+    // The people the player has knocked out: the row's word is its marker, shown from the first.
+    SceneObject& knockedOut = AddRow(column, "Text_Dead row");
+    info.ImageDead = AddLabel(knockedOut, "ImageDead", "Knocked out", Theme::kHudText, kWhite).Object();
+    info.ImageDead->SetActive(false);
+    info.Text_Dead = AddLabel(knockedOut, "Text_Dead", "", Theme::kHudText, kWhite);
     info.FPS = AddLabel(column, "FPS", "", Theme::kSmallText, kWhite).Object();
     info.FPS->SetActive(false);
     // A dark pill with a clock under the row of round buttons along the top, clear of them: the town's own notice,
