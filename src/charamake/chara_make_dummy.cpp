@@ -206,6 +206,9 @@ void CharaMakeDummy::ChangeStart(SceneObject& new_Character) {
     Switch(old.Get<Respawner>(), false);
     Ensure<EnemyHitTrigger>(new_Character);
     Switch(new_Character.Get<Respawner>(), false);
+    // The new body comes back where the character started, not where it was built.
+    if (const Ref<Respawner> from = old.Get<Respawner>(), to = new_Character.Get<Respawner>(); from && to)
+        to->SetStart(from->StartPosition(), from->StartRotation());
     CopyHealth(old, new_Character);
 
     const Ref<CharacterStatus> newStatus = new_Character.Get<CharacterStatus>();

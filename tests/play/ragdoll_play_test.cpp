@@ -259,8 +259,12 @@ TEST_F(RagdollPlay, ARespawnGetsAFrozenBodyUpAlive) {
     EXPECT_LT(glm::distance(victim.transform.Position(), spot), 0.3f) << "where it was respawned, not where it lay";
 }
 
-TEST_F(RagdollPlay, AKnockedOutPlayerIsOfferedToGetUpAndGetsUp) {
+TEST_F(RagdollPlay, AKnockedOutPlayerIsOfferedToGetUpAndGetsUpWhereTheDayBegan) {
     Health& health = *Player().Get<Health>();
+    // Along the pavement first: she gets up where she set off from, not where she fell.
+    const Vec3 start = Player().transform.Position();
+    play.Stick({0, 1}, 1.5f);
+    ASSERT_GT(glm::distance(Player().transform.Position(), start), 3.0f);
     health.Kill();
     play.Wait(Die::kVideoAdDelay + 0.5f);
     Shot("ragdoll-7-player-knocked-out");
@@ -272,6 +276,7 @@ TEST_F(RagdollPlay, AKnockedOutPlayerIsOfferedToGetUpAndGetsUp) {
     EXPECT_FALSE(Player().Get<RagdollGenerater>()->isRagDoll);
     EXPECT_TRUE(Player().Get<AnimationPlayer>()->IsEnabled());
     EXPECT_TRUE(Player().Get<CharacterMover>()->IsEnabled());
+    EXPECT_LT(glm::distance(Player().transform.Position(), start), 0.5f);
 }
 
 }  // namespace
