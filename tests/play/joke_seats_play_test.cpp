@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -35,6 +36,10 @@ struct JokeSeatCase {
     Vec3 boneAt;    ///< ...near here, in the seat's space, for the boy or the girl...
     float within;   ///< ...by this many metres.
 };
+
+void PrintTo(const JokeSeatCase& joke, std::ostream* out) {
+    *out << joke.seat;
+}
 
 const JokeSeatCase kCases[] = {
     // Astride the saddle (0.6 m up), the hips just over it.
@@ -177,18 +182,33 @@ TEST(JokeSeatsPictures, EveryPlayableBodyOnEverySeat) {
             play.Wait(0.5f);
             play.Tap("Action");
             play.Wait(3.5f);
+            // From where she came, then round her one way and the other; then the camera back behind.
             const std::string name = std::string(folder) + "/" + bodies[body] + "-" + joke.seat;
             play.Look({0, -60});
             play.Wait(0.3f);
-            play.Shot(name + "-side.png");
-            play.Look({240, 0});
-            play.Wait(0.3f);
-            play.Shot(name + "-front.png");
-            play.Look({240, 0});
-            play.Wait(0.3f);
-            play.Shot(name + "-back.png");
-            play.Stick({1, 0}, 0.15f);
-            play.Wait(1);
+            play.Shot(name + "-approach.png");
+            for (const char* view : {"-a.png", "-b.png", "-c.png"}) {
+                play.Look({160, 0});
+                play.Wait(0.3f);
+                play.Shot(name + view);
+            }
+            play.Look({-480, 0});
+            for (const char* view : {"-d.png", "-e.png"}) {
+                play.Look({-160, 0});
+                play.Wait(0.3f);
+                play.Shot(name + view);
+            }
+            play.Look({320, 0});
+            const Ref<Sit> sit = SystemManager::Instance->m_Character->Get<Sit>();
+            // Pushing forward keeps one seated: the way that gets her up depends on where the camera ended.
+            for (const Vec2& away : {Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}})
+                if (sit->IsActive()) {
+                    play.Stick(away, 0.2f);
+                    play.Wait(0.5f);
+                }
+            ASSERT_FALSE(sit->IsActive()) << "up again";
+            play.Look({-480, 60});
+            play.Wait(0.5f);
         }
     }
 }

@@ -25,12 +25,14 @@ const Color kRed = Color::Hex(0xB8343F), kGold = Color::Hex(0xE0B450), kCream = 
 const Color kInk = Color::Hex(0x2A2A33);
 
 /// Who sits on the joke seats, by the size class that picks a seat point: how big each is against the standard
-/// body that the poses are made for, and whether it is small enough for the photo board's low hole.
+/// body that the poses are made for, whether it is small enough for the photo board's low hole, and how much further
+/// back from the board it stands (the cat, whose ears would not go through the hole, looks out through it).
 struct Sitter {
     Ref<Transform> SitObject::*point;
     const char* name;
     float size;
     bool small;
+    float furtherBack = 0;
 };
 
 std::vector<Sitter> Sitters() {
@@ -41,7 +43,7 @@ std::vector<Sitter> Sitters() {
     return {{&SitObject::PositionMiddle1, "Boy", size(People::Build::Boy), false},
             {&SitObject::PositionMiddle2, "Girl", size(People::Build::Girl), false},
             {&SitObject::PositionSmall1, "Child", child, true},
-            {&SitObject::PositionCatButler, "Cat", child * People::kCatButlerScale, true}};
+            {&SitObject::PositionCatButler, "Cat", child * People::kCatButlerScale, true, 0.09f}};
 }
 
 // The rocking horse: its saddle low enough for a student's feet to reach the floor either side, and a handle
@@ -128,7 +130,7 @@ constexpr float kBoardHalfWidth = 0.65f, kBoardBottom = 0.08f, kBoardTop = 1.95f
 struct Hole {
     float x, y, radius;
 };
-constexpr Hole kBigHole{-0.18f, 1.42f, 0.16f}, kSmallHole{0.3f, 1.03f, 0.13f};
+constexpr Hole kBigHole{-0.18f, 1.42f, 0.16f}, kSmallHole{0.3f, 1.05f, 0.14f};
 /// How far behind the board a standing body's origin is, for the standard body.
 constexpr float kBehindBoard = 0.2f;
 
@@ -160,19 +162,21 @@ MeshBuilder CutOutBoard() {
     MeshBuilder board;
     for (const auto* strip : {&west, &middle, &east}) board.Append(Solids::Extrude(*strip, kBoardThick).Paint(sky));
     // The painted side faces +z: the hero's cape and suit under the big hole, the sidekick's under the small one.
-    const float front = kBoardThick / 2 + 0.004f;
-    const auto paint = [&](const Vec2& size, const Vec2& at, const Color& color) {
-        board.Append(Solids::Cuboid({size.x, size.y, 0.006f}).Paint(color).Move({at.x, at.y, front}));
+    // Each layer of paint stands a little proud of the one under it.
+    const float front = kBoardThick / 2 + 0.003f;
+    constexpr float kCoat = 0.005f;
+    const auto paint = [&](const Vec2& size, const Vec2& at, int coat, const Color& color) {
+        board.Append(Solids::Cuboid({size.x, size.y, 0.006f}).Paint(color).Move({at.x, at.y, front + coat * kCoat}));
     };
-    paint({0.56f, 0.8f}, {kBigHole.x, 0.95f}, Color::Hex(0x8A2030));          // Cape.
-    paint({0.36f, 0.52f}, {kBigHole.x, 1.02f}, kRed);                         // Suit.
-    paint({0.36f, 0.05f}, {kBigHole.x, 0.8f}, kGold);                         // Belt.
-    paint({0.12f, 0.4f}, {kBigHole.x - 0.09f, 0.56f}, Color::Hex(0x3A5FB0));  // Legs.
-    paint({0.12f, 0.4f}, {kBigHole.x + 0.09f, 0.56f}, Color::Hex(0x3A5FB0));
-    paint({0.14f, 0.14f}, {kBigHole.x, 1.1f}, kGold);                    // Badge.
-    paint({0.26f, 0.32f}, {kSmallHole.x, 0.74f}, Color::Hex(0xFFC93C));  // Sidekick.
-    paint({0.08f, 0.2f}, {kSmallHole.x - 0.06f, 0.48f}, Color::Hex(0x3FAF7A));
-    paint({0.08f, 0.2f}, {kSmallHole.x + 0.06f, 0.48f}, Color::Hex(0x3FAF7A));
+    paint({0.56f, 0.8f}, {kBigHole.x, 0.95f}, 0, Color::Hex(0x8A2030));          // Cape.
+    paint({0.36f, 0.52f}, {kBigHole.x, 1.02f}, 1, kRed);                         // Suit.
+    paint({0.36f, 0.05f}, {kBigHole.x, 0.8f}, 2, kGold);                         // Belt.
+    paint({0.12f, 0.4f}, {kBigHole.x - 0.09f, 0.56f}, 1, Color::Hex(0x3A5FB0));  // Legs.
+    paint({0.12f, 0.4f}, {kBigHole.x + 0.09f, 0.56f}, 1, Color::Hex(0x3A5FB0));
+    paint({0.14f, 0.14f}, {kBigHole.x, 1.1f}, 2, kGold);                    // Badge.
+    paint({0.26f, 0.32f}, {kSmallHole.x, 0.74f}, 0, Color::Hex(0xFFC93C));  // Sidekick.
+    paint({0.08f, 0.2f}, {kSmallHole.x - 0.06f, 0.48f}, 0, Color::Hex(0x3FAF7A));
+    paint({0.08f, 0.2f}, {kSmallHole.x + 0.06f, 0.48f}, 0, Color::Hex(0x3FAF7A));
     // A gold rim round each hole, in short pieces.
     for (const Hole& hole : {kBigHole, kSmallHole}) {
         constexpr int kPieces = 16;
@@ -181,7 +185,7 @@ MeshBuilder CutOutBoard() {
             const float r = hole.radius + 0.02f;
             board.Append(Solids::Cuboid({0.04f, 2 * r * 3.1416f / kPieces + 0.01f, 0.008f})
                              .Turn({0, 0, angle * 57.2958f})
-                             .Move({hole.x + r * std::cos(angle), hole.y + r * std::sin(angle), front})
+                             .Move({hole.x + r * std::cos(angle), hole.y + r * std::sin(angle), front + 3 * kCoat})
                              .Paint(kGold));
         }
     }
@@ -264,7 +268,7 @@ const JokeSeat kJokeSeats[] = {
      0,
      &SitObject::HaritukePose,
      [](const Sitter& s) {
-         return Vec3{s.small ? kSmallHole.x : kBigHole.x, 0, -kBehindBoard * s.size};
+         return Vec3{s.small ? kSmallHole.x : kBigHole.x, 0, -kBehindBoard * s.size - s.furtherBack};
      },
      {kBoardHalfWidth + 0.45f, 0, -0.1f}},
     {"GoumonDenkiIsu",
