@@ -64,7 +64,7 @@ MeshBuilder RockingHorse() {
             const float z0 = -kHalfLength + 2 * kHalfLength * static_cast<float>(piece) / kPieces;
             const float z1 = -kHalfLength + 2 * kHalfLength * static_cast<float>(piece + 1) / kPieces;
             const float y0 = rise(z0), y1 = rise(z1);
-            const float pitch = -std::atan2(y1 - y0, z1 - z0) * 57.2958f;
+            const float pitch = -Degrees(std::atan2(y1 - y0, z1 - z0));
             horse.Append(Solids::Cuboid({0.05f, kThick, std::hypot(z1 - z0, y1 - y0) + 0.01f})
                              .Turn({pitch, 0, 0})
                              .Move({x, (y0 + y1) / 2, (z0 + z1) / 2})
@@ -134,12 +134,12 @@ constexpr Hole kBigHole{-0.18f, 1.42f, 0.16f}, kSmallHole{0.3f, 1.05f, 0.14f};
 /// How far behind the board a standing body's origin is, for the standard body.
 constexpr float kBehindBoard = 0.2f;
 
-/// Half a round hole's rim, from its bottom round by the side `side` (-1 left, 1 right) to its top.
+/// Half a round hole's rim, round by the side `side` (-1 left, 1 right): from its bottom up to its top, or down again.
 void AddRim(std::vector<Vec2>& outline, const Hole& hole, float side, bool upward) {
     constexpr int kSteps = 10;
     for (int step = 0; step <= kSteps; ++step) {
         const float t = static_cast<float>(upward ? step : kSteps - step) / kSteps;
-        const float angle = -1.5708f + t * 3.14159f;
+        const float angle = (t - 0.5f) * kPi;
         outline.push_back({hole.x + side * hole.radius * std::cos(angle), hole.y + hole.radius * std::sin(angle)});
     }
 }
@@ -181,10 +181,10 @@ MeshBuilder CutOutBoard() {
     for (const Hole& hole : {kBigHole, kSmallHole}) {
         constexpr int kPieces = 16;
         for (int piece = 0; piece < kPieces; ++piece) {
-            const float angle = static_cast<float>(piece) * 6.2832f / kPieces;
+            const float angle = static_cast<float>(piece) * 2 * kPi / kPieces;
             const float r = hole.radius + 0.02f;
-            board.Append(Solids::Cuboid({0.04f, 2 * r * 3.1416f / kPieces + 0.01f, 0.008f})
-                             .Turn({0, 0, angle * 57.2958f})
+            board.Append(Solids::Cuboid({0.04f, 2 * kPi * r / kPieces + 0.01f, 0.008f})
+                             .Turn({0, 0, Degrees(angle)})
                              .Move({hole.x + r * std::cos(angle), hole.y + r * std::sin(angle), front + 3 * kCoat})
                              .Paint(kGold));
         }
@@ -283,9 +283,6 @@ const JokeSeat kJokeSeats[] = {
      {0, 0, 0.85f}},
 };
 
-SceneObject& AddPoint(SceneObject& seat, const std::string& name, const Vec3& at) {
-    return seat.AddChild(name, at);
-}
 }  // namespace
 
 Spots AddJokeSeats(SceneObject& office, float floor) {
@@ -307,10 +304,10 @@ Spots AddJokeSeats(SceneObject& office, float floor) {
         sit.TrophySitCheck = true;
         const std::vector<Sitter> sitters = Sitters();
         for (const Sitter& sitter : sitters)
-            sit.*sitter.point = AddPoint(seat, std::string("Position ") + sitter.name, joke.origin(sitter)).transform;
+            sit.*sitter.point = seat.AddChild(std::string("Position ") + sitter.name, joke.origin(sitter)).transform;
         // Anyone else sits as the boy does.
-        sit.SitPosition = AddPoint(seat, "SitPosition", joke.origin(sitters.front())).transform;
-        sit.StandPosition = AddPoint(seat, "StandPosition", joke.getUp).transform;
+        sit.SitPosition = seat.AddChild("SitPosition", joke.origin(sitters.front())).transform;
+        sit.StandPosition = seat.AddChild("StandPosition", joke.getUp).transform;
         spots.Add(joke.name, {foot + kUp * joke.spotHeight, joke.at.yaw});
     }
     return spots;
