@@ -73,6 +73,9 @@ public:
     bool SitEventInstantON = false;  ///< ...at once.
     /// The seat's event, raised with 0: what a ride or a cafe table does for whoever sits down.
     Signal<int> m_Event;
+    /// Where a sitter stands on getting up, if set: beside a seat that one sits in or on, such as a rocking horse,
+    /// rather than in it.
+    Ref<Transform> StandPosition;
 
     /// Whether any of the places is free; never for a seat without places.
     bool CanSit() const;

@@ -374,6 +374,9 @@ void Sit::Stopped() {
         if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) brain->WillDestroyObjReset();
     }
     if (m_SitObject) RestoreFromSeat(*m_SitObject);
+    // Off a seat that one sits inside, the body steps out beside it.
+    if (m_SitObject && m_SitObject->StandPosition && !Object().Parent())
+        Mover().SetPosition(m_SitObject->StandPosition->Position());
     m_SitEventObject = nullptr;
     Sitting = -1;
     target_ = nullptr;

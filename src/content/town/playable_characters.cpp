@@ -110,6 +110,11 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     // swaying.
     look.head.playable = who.entry == kBoy.entry || who.entry == kGirl.entry;
     SceneObject& body = People::BuildPlayableBody(look, who.name);
+    // Her size class picks her place on a seat made for several sizes; the made pair take theirs over from these.
+    if (const Ref<Sit> sit = body.Get<Sit>())
+        sit->CharacterHeightType = who.build == People::Build::Girl    ? CharacterHeightTypeID::Middle2
+                                   : who.build == People::Build::Child ? CharacterHeightTypeID::Small1
+                                                                       : CharacterHeightTypeID::Middle1;
     const Spot start = who.entry == kGirl.entry ? kGirlStart : StartBefore(spots, who.home);
     return Settle(body, {who.id, who.sex, who.age, People::StandingHeight(who.build) * 100}, start);
 }
@@ -117,6 +122,7 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
 /// Mugi waits on the girl's garden path, facing the street.
 SceneObject& AddCatButler(const Spots& spots) {
     SceneObject& body = People::BuildPlayableCatButler(kCatButler.name);
+    if (const Ref<Sit> sit = body.Get<Sit>()) sit->CharacterHeightType = CharacterHeightTypeID::CatButler;
     Spot start = StartBefore(spots, kCatButler.home);
     start.position -= start.Forward() * kButlerUpThePath;
     Identity who = kCatButler.identity;

@@ -8,6 +8,7 @@
 #include "content/props/school.h"
 #include "content/props/shops.h"
 #include "content/props/trees.h"
+#include "content/town/leisure/joke_seats.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
@@ -100,33 +101,6 @@ MeshBuilder Trophy(float height, const Color& metal) {
     return cup;
 }
 
-/// A joke seat of the office, named as the game looks for it, its seat spot `seatHeight` up.
-Spots AddJokeSeat(SceneObject& parent, const std::string& name, const Spot& at, MeshBuilder mesh, const Box& solid,
-                  float seatHeight) {
-    SceneObject& seat = parent.AddChild(name, at.position, FromEuler(0, at.yaw, 0));
-    seat.Add<Model>(mesh.Build(), FurnitureMaterial());
-    SceneObject& body = seat.AddChild("Collider", solid.Center());
-    body.Add<Collider>(BoxShape{solid.Size()});
-    Spots spots;
-    spots.Add(name, {at.position + kUp * seatHeight, at.yaw});
-    return spots;
-}
-
-MeshBuilder RockingHorse() {
-    MeshBuilder horse;
-    for (const float x : {-0.22f, 0.22f})
-        horse.Append(Solids::Cuboid({0.05f, 0.08f, 1.3f}).Paint(Palette::kWoodDark).Move({x, 0.04f, 0}));
-    for (const float x : {-0.2f, 0.2f})
-        for (const float z : {-0.35f, 0.35f})
-            horse.Append(Solids::Cuboid({0.06f, 0.4f, 0.06f}).Paint(Palette::kWoodLight).Move({x, 0.28f, z}));
-    horse.Append(Solids::BevelledCuboid({0.36f, 0.3f, 0.9f}, 0.08f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.6f, 0}));
-    horse.Append(
-        Solids::BevelledCuboid({0.22f, 0.45f, 0.22f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 0.9f, 0.42f}));
-    horse.Append(Solids::BevelledCuboid({0.2f, 0.2f, 0.34f}, 0.06f).Paint(Color::Hex(0xF2EBDD)).Move({0, 1.12f, 0.6f}));
-    horse.Append(Solids::Cuboid({0.06f, 0.3f, 0.3f}).Paint(kRed).Move({0, 1.12f, 0.38f}));  // Its mane.
-    horse.Append(Solids::Cuboid({0.38f, 0.04f, 0.36f}).Paint(kRed).Move({0, 0.77f, 0}));    // Its saddle.
-    return horse;
-}
 MeshBuilder Beanbag(const Color& cover = Color::Hex(0xF29E4C)) {
     return Solids::Sphere(0.55f, 12, 8).Scale({1, 0.6f, 1}).Move({0, 0.3f, 0}).Paint(cover);
 }
@@ -197,41 +171,6 @@ MeshBuilder ToyCrown() {
     crown.Append(Solids::Sphere(0.02f, 8, 6).Paint(Color::Hex(0x4A8FE0)).Move({0.125f, 0.05f, 0}));
     return crown;
 }
-MeshBuilder CutOutBoard() {
-    // A painted hero in a cape, with a round hole where one puts one's face for a photo.
-    MeshBuilder board = Solids::Cuboid({1.1f, 1.9f, 0.05f}).Paint(Color::Hex(0x7FB8E8)).Move({0, 0.95f + 0.1f, 0});
-    board.Append(Solids::Cuboid({0.7f, 0.8f, 0.02f}).Paint(kRed).Move({0, 0.9f, 0.035f}));
-    board.Append(
-        Solids::Cylinder(0.14f, 0.02f, 14).Turn({90, 0, 0}).Paint(Color::Hex(0x2A2A33)).Move({0, 1.55f, 0.05f}));
-    board.Append(Solids::Cuboid({0.6f, 0.06f, 0.4f}).Paint(Palette::kWoodDark).Move({0, 0.03f, -0.1f}));
-    board.Append(
-        Solids::Cuboid({0.05f, 1.0f, 0.05f}).Turn({-20, 0, 0}).Paint(Palette::kWoodDark).Move({0, 0.5f, -0.22f}));
-    return board;
-}
-MeshBuilder MassageChair() {
-    const Color padding = Color::Hex(0x6A4A3A);
-    MeshBuilder chair = Solids::BevelledCuboid({0.8f, 0.44f, 0.75f}, 0.06f).Paint(padding).Move({0, 0.22f, 0});
-    chair.Append(
-        Solids::BevelledCuboid({0.8f, 0.9f, 0.25f}, 0.08f).Paint(padding).Turn({-12, 0, 0}).Move({0, 0.85f, -0.33f}));
-    for (const float x : {-0.36f, 0.36f})
-        chair.Append(Solids::BevelledCuboid({0.12f, 0.3f, 0.7f}, 0.04f).Paint(Color::Hex(0x8A6A5A)).Move({x, 0.6f, 0}));
-    chair.Append(Solids::BevelledCuboid({0.6f, 0.3f, 0.35f}, 0.05f).Paint(padding).Move({0, 0.15f, 0.52f}));
-    return chair;
-}
-
-Spots AddJokeSeats(SceneObject& office) {
-    Spots spots;
-    spots.Merge(AddJokeSeat(office, "GoumonSankakuMokuba", {{-24.3f, kUpperFloor, 174.4f}, 180}, RockingHorse(),
-                            {{-0.25f, 0, -0.65f}, {0.25f, 0.8f, 0.65f}}, 0.79f));
-    spots.Merge(AddJokeSeat(office, "GoumonKousoku", {{-12.91f, kUpperFloor, 171.2f}, 135.4f}, Beanbag(),
-                            {{-0.5f, 0, -0.5f}, {0.5f, 0.35f, 0.5f}}, 0.35f));
-    spots.Merge(AddJokeSeat(office, "GoumonHarituke", {{-26, kUpperFloor, 175.6f}, 180}, CutOutBoard(),
-                            {{-0.55f, 0, -0.3f}, {0.55f, 2.0f, 0.05f}}, 0));
-    spots.Merge(AddJokeSeat(office, "GoumonDenkiIsu", {{-30, kUpperFloor, 175.8f}, 180}, MassageChair(),
-                            {{-0.4f, 0, -0.45f}, {0.4f, 0.44f, 0.7f}}, 0.44f));
-    return spots;
-}
-
 /// A string of little cloth flags in the gang's colours from `from` to `to`, sagging `sag` in the middle, fixed
 /// at both ends: to a wall, a fascia or the ceiling.
 void AddBunting(Site& site, const Vec3& from, const Vec3& to, float sag) {
@@ -750,7 +689,7 @@ Spots Furnish(SceneObject& furniture) {
                               Spot{{-43.75f, kGroundFloor, 175.2f}, 20}, Spot{{-5.3f, kGroundFloor, 164.1f}, 5}})
         Props::AddCrate(furniture, crate);
     Props::AddBarrel(furniture, {{-6.2f, kGroundFloor, 164.1f}, 0});
-    spots.Merge(AddJokeSeats(furniture));
+    spots.Merge(AddJokeSeats(furniture, kUpperFloor));
     return spots;
 }
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/kits/spots.h"
+
+namespace kiramo {
+class SceneObject;
+}
+
+namespace kiramo::Leisure {
+
+/// The four joke seats of the gang's office, named as the game looks for them: the rocking horse
+/// "GoumonSankakuMokuba", the beanbag that swallows one "GoumonKousoku", the photo cut-out board "GoumonHarituke"
+/// and the massage chair "GoumonDenkiIsu". Each is a seat taken with "Action", in a pose of its own, that counts
+/// toward its trophy; its seat points put the boy, the girl, the child and the cat where the prop wants them, and
+/// getting up leaves one standing clear of it. Their spots are on the props, under the names of the seats. `floor`
+/// is the height of the office's floor.
+Spots AddJokeSeats(SceneObject& office, float floor);
+
+}  // namespace kiramo::Leisure
