@@ -130,7 +130,12 @@ void IsRendered::OnHidden() {
 
     // The agent alone carries the body while no one sees it.
     m_NavMeshAgent->movesBody = m_NavMeshAgent->turnsBody = false;
-    if (m_NavMeshAgentBridge) m_NavMeshAgentBridge->SetEnabled(false);
+    if (m_NavMeshAgentBridge && m_NavMeshAgentBridge->IsEnabled()) {
+        m_NavMeshAgentBridge->SetEnabled(false);
+        // A bridge that had already handed the body to the agent gives it back to the controller as it goes off,
+        // as happens to a body that got up out of sight.
+        if (m_RigidbodyCC) m_RigidbodyCC->SetEnabled(false);
+    }
     m_NavMeshAgent->SetNextPosition(m_Character->transform.Position());
     m_NavMeshAgent->movesBody = m_NavMeshAgent->turnsBody = true;
     SpdBU = m_NavMeshAgent->speed;

@@ -167,6 +167,8 @@ void CharacterAI_Time::HandOver(int j) {
     e.Run_______________________ = true;
 
     CharacterAI& ai = *m_CharaAI;
+    // A task that guards nobody ends the following, or the one followed would still count this one beside it.
+    if (ai.DefendHuman && !e.DefendHuman) ai.DefendEnd();
     ai.AItitle = e.title;
     ai.isPurposeMode = e.Purpose;
     ai.ChangeMoveMode(e.MoveMode);

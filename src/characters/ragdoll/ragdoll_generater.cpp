@@ -9,6 +9,7 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/damage_visualization.h"
+#include "characters/is_rendered.h"
 #include "characters/ragdoll/ragdoll_manager.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -181,6 +182,8 @@ void RagdollGenerater::RagdollON(float OffTimer) {
     Switch(m_CharacterIK, false);
     if (body.tag != kPlayerTag) Switch(body.Get<CharacterMover>(), false);
     Switch(m_CharacterAI, false);
+    // The hands let go of what the task had put in them: up again, the body runs off or takes up another task.
+    if (m_CharacterAI) m_CharacterAI->WillDestroyObjReset();
 }
 
 void RagdollGenerater::RagdollOFF() {
@@ -215,6 +218,10 @@ void RagdollGenerater::RagdollOFF() {
     RagdollCount = 0;
     if (m_DamageVisualization && m_DamageVisualization->IsActive() && mover)
         mover->TryStopAbility(*m_DamageVisualization, true);
+    // Up again where nobody sees it, the body rests as it would had it left the screen standing: lying, it was
+    // kept awake.
+    if (m_CharacterStatus)
+        if (const Ref<IsRendered> seen = m_CharacterStatus->m_IsRendered; seen && !seen->_isRendered) seen->OnHidden();
 }
 
 void RagdollGenerater::RagdollFreeze() {

@@ -142,14 +142,7 @@ void CharacterAI::EnterAction() {
 }
 
 void CharacterAI::EnterRunaway() {
-    if (DefendHuman) {
-        if (DefendCharacter)
-            if (const Ref<CharacterStatus> guarded = DefendCharacter->Get<CharacterStatus>())
-                guarded->RemoveDefenderChara(Object());
-        DefendCharacter = nullptr;
-        DefendHuman = false;
-        if (PurposeModeOriginal != PurposeMode::None) isPurposeMode = PurposeModeOriginal;
-    }
+    if (DefendHuman) DefendEnd();
     CheckMoodParticle();
     GuardedStopAbilities();
     nextMoveMode = MoveMode::None;

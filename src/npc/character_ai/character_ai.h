@@ -929,6 +929,8 @@ public:
 
     /// Guards and follows `gobj`: purpose Defender (the old purpose kept to go back to), move mode Defend.
     void DefendStart(SceneObject& gobj);
+    /// Stops following: the charge no longer counts this one among its guards, and the old purpose comes back.
+    void DefendEnd();
     /// One step of guarding, in the physics step: back to following, a seat or bed beside the charge, and the fight
     /// for it.
     void Defend();

@@ -73,6 +73,15 @@ void CharacterAI::DefendStart(SceneObject& gobj) {
     StopSit();
 }
 
+void CharacterAI::DefendEnd() {
+    if (DefendCharacter)
+        if (const Ref<CharacterStatus> guarded = DefendCharacter->Get<CharacterStatus>())
+            guarded->RemoveDefenderChara(Object());
+    DefendCharacter = nullptr;
+    DefendHuman = false;
+    if (PurposeModeOriginal != PurposeMode::None) isPurposeMode = PurposeModeOriginal;
+}
+
 void CharacterAI::Defend() {
     if (!DefendHuman) return;
     const bool holdingOn = isMoveMode == MoveMode::Attack && waitcnt > 0 && AttackTime < kDefendAttackGivesWay;
