@@ -92,6 +92,13 @@ void ChangeClothTrigger::OnTriggerEnter(const Collider& other) {
                     entry = played;
                     break;
                 }
+    // Those fighting the player go on fighting the new body.
+    if (i < hub->BattleObj.size())
+        for (const Ref<SceneObject>& fighter : hub->BattleObj[i].List)
+            if (const Ref<CharacterAI> brain = fighter ? fighter->Get<CharacterAI>() : Ref<CharacterAI>{}) {
+                brain->AttackerReset();
+                brain->SetAttacker0(played);
+            }
     if (Restore && status && status->Headtrm)
         if (const Ref<SceneObject> face = status->Headtrm->Object().FindChild("face"))
             face->transform.SetLocalPosition(hub->m_CharacterFacePos[i]);

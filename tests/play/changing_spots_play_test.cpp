@@ -112,6 +112,26 @@ TEST_F(ChangingSpotsPlay, TheGymBoothPutsTheGirlInHerGymKitAndBackAndAllSheHadGo
     EXPECT_TRUE(SpotNamed("Changing booth Gym kit")) << "once out, the booth would change her again";
 }
 
+TEST_F(ChangingSpotsPlay, WhoeverIsFightingHerGoesOnFightingHerInHerGymKit) {
+    SceneObject& angry = *StudentManager::Instance->StudentOfID(20);
+    CharacterAI& brain = *angry.Get<CharacterAI>();
+    const Ref<ChangeClothTrigger> booth = SpotNamed("Changing booth Gym kit");
+    ASSERT_TRUE(booth);
+    play.Place(booth->GetTransform().Position() + Vec3{0, -1.1f, 4}, 180);
+    StandAside(angry, booth->GetTransform().Position() + Vec3{3, -1.1f, 6});
+    // Set on her, as one she has hit and who hits back.
+    brain.AttackerAdd(SystemManager::Instance->m_Character);
+    brain.ChangeMoveMode(CharacterAI::MoveMode::Attack);
+    const auto number = static_cast<std::size_t>(SystemManager::Instance->m_CharaNum);
+    ASSERT_THAT(SystemManager::Instance->BattleObj[number].List, testing::Contains(Ref<SceneObject>(angry)));
+    const Ref<SceneObject> before = SystemManager::Instance->m_Character;
+
+    WalkInto(play, *booth);
+    ASSERT_NE(SystemManager::Instance->m_Character, before) << "changed into her kit";
+    EXPECT_EQ(brain.GetAttacker().Get(), &Player()) << "the fight goes on with the body she is in now";
+    EXPECT_EQ(brain.Agent_Target.Get(), &Player().transform);
+}
+
 TEST_F(ChangingSpotsPlay, ThePoolHutPutsHerInASwimsuit) {
     const Ref<ChangeClothTrigger> hut = SpotNamed("Changing hut Girls");
     ASSERT_TRUE(hut);

@@ -11,6 +11,7 @@
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/character/abilities/aim_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
 #include "platform/character/inventory.h"
@@ -98,6 +99,12 @@ TEST_F(FightsPlay, AHotHeadedNeighbourHitTakesOutHisSlingshotAndShootsBackUntilT
     const float health = mine.CurrentHealth();
     play.Wait(3);
     EXPECT_GE(mine.CurrentHealth(), health) << "nobody shoots any more";
+
+    // Knocked out, he forgets whom he was aiming at.
+    ASSERT_TRUE(him.Get<AimAbility>()->target);
+    him.Get<Health>()->Kill();
+    play.Wait(0.2f);
+    EXPECT_FALSE(him.Get<AimAbility>()->target);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "platform/character/abilities/aim_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/foot_placement.h"
 #include "platform/character/health.h"
@@ -65,6 +66,11 @@ void Die::OnDeath(const Vec3& force, const Vec3& position, Ref<SceneObject> atta
     if (SystemManager::Instance) SystemManager::Instance->BattleCntAdd(Object(), false);
     if (!m_ChatEvent) m_ChatEvent = body.Get<ChatEvent>();
     if (m_ChatEvent) m_ChatEvent->OnDie(attacker);
+    // Whatever it was aiming at is forgotten: got up again, it does not turn to it.
+    if (const Ref<AimAbility> aim = body.Get<AimAbility>()) {
+        aim->target = {};
+        if (aim->IsActive()) Mover().TryStopAbility(*aim, true);
+    }
     if (const Ref<FootPlacement> feet = body.Get<FootPlacement>()) feet->SetEnabled(false);
     Consequences(attacker);
 }

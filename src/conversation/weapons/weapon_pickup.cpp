@@ -30,16 +30,21 @@ void Refuse() {
 
 bool WeaponPickup::TryTake(SceneObject& taker) {
     const Ref<Inventory> inventory = taker.Get<Inventory>();
-    if (!inventory || !ItemPickup::TryTake(taker)) return false;
+    if (!inventory) return false;
+    // A taker who may not pick up is refused, and nothing more.
+    if (const Ref<PickUpAbility> ability = taker.Get<PickUpAbility>(); !ability || !ability->IsEnabled())
+        return ItemPickup::TryTake(taker);
+    // A used-up pickup gives nothing, but the weapon record and the shop are seen to all the same.
+    const bool took = ItemPickup::TryTake(taker);
     const Ref<SystemManager> hub = SystemManager::Instance;
     if (const Ref<SaveGameManager> save = SaveGameManager::Instance; save && hub)
         save->CheckHasWeapon(*inventory, hub->GetPlayerNum(taker));
-    if (taker.tag != "Player") return true;
+    if (taker.tag != "Player") return took;
     if (const Ref<StudentManager> roster = StudentManager::Instance; roster && !roster->isVisibleWeaponShop()) {
         roster->WeaponShopCheck();
         if (hub) hub->ShowEventNotice(std::string(kShopNotice));
     }
-    return true;
+    return took;
 }
 
 void WeaponPickup::OnTriggerEnter(const Collider& other) {

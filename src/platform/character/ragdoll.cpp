@@ -205,13 +205,15 @@ void Ragdoll::Push(const Vec3& force, const Vec3& point) {
 
 void Ragdoll::OnPhysicsStep() {
     if (!limp_ || frozen_) return;
-    movement_ = 0;
+    float squares = 0;
     for (std::size_t i = 0; i < parts_->size() && i < lastPositions_->size(); ++i) {
         if (!(*parts_)[i]) continue;
         const Vec3 now = (*parts_)[i]->GetTransform().Position();
-        movement_ += glm::distance(now, (*lastPositions_)[i]);
+        const Vec3 step = now - (*lastPositions_)[i];
+        squares += glm::dot(step, step);
         (*lastPositions_)[i] = now;
     }
+    movement_ = std::sqrt(squares);
 }
 
 }  // namespace kiramo

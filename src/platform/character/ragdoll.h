@@ -56,7 +56,8 @@ public:
     bool IsFrozen() const { return frozen_; }
     /// An impulse at a point, shared among the parts.
     void Push(const Vec3& force, const Vec3& point);
-    /// How far the parts moved in the last physics step, in metres, together: near 0 once it has settled.
+    /// How far the parts moved in the last physics step, in metres, together (the root of the sum of each part's
+    /// squared step): near 0 once it has settled.
     float Movement() const { return movement_; }
     /// The part on that bone; empty until the parts are made, or for a bone that has none.
     Ref<PhysicsBody> Part(Bone bone) const;

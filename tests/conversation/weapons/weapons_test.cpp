@@ -148,6 +148,19 @@ TEST_F(TownWeapons, RoundsBeforeAnyGunPointToTheShopButKeepItShut) {
     EXPECT_FALSE(slot->CheckWeaponShop());
 }
 
+TEST_F(TownWeapons, AUsedUpPickupLeftInSightGivesNothingMoreButStillPointsToTheShop) {
+    WeaponPickup& rounds = AddPickup({0, 0, 2}, {{kPistolBullet, 10, false}});
+    rounds.hideWhenDepleted = false;
+    WalkTo({0, 0, 2});
+    ASSERT_TRUE(rounds.IsDepleted());
+    hub->EventNoticeTxt.clear();
+    if (hub->m_EventNoticeText) hub->m_EventNoticeText->text.clear();
+    WalkTo({0, 0, 6});
+    WalkTo({0, 0, 2});
+    EXPECT_EQ(inventory->Count("PistolBullet"), 10) << "nothing more is given";
+    EXPECT_THAT(Notices(), testing::HasSubstr(std::string(WeaponPickup::kShopNotice)));
+}
+
 TEST_F(TownWeapons, APlayerWhoMayNotTakeIsToldSoAndAFriendIsNot) {
     girl.Get<PickUpAbility>()->SetEnabled(false);
     WeaponPickup& pistol = AddPickup({0, 0, 2}, {{kPistol, 1, true}});
