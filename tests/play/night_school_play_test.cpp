@@ -8,6 +8,7 @@
 
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "content/town/school/school_plan.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -141,6 +142,21 @@ TEST_F(NightSchool, TheScienceRoomsSkeletonWokenComesForThePlayerWithItsBlade) {
     ASSERT_LT(skeleton.Get<Health>()->CurrentHealth(), skeleton.Get<Health>()->maxHealth) << "the punch landed";
     play.Wait(5);
     EXPECT_NE(skeleton.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
+
+    // Punch by punch, each time it is up, the player beats it and is still on her feet.
+    const Health& its = *skeleton.Get<Health>();
+    const RagdollGenerater& lying = *skeleton.Get<RagdollGenerater>();
+    for (int blow = 0; blow < 12 && its.CurrentHealth() > 0 && mine.CurrentHealth() > 0; ++blow) {
+        while (lying.isRagDoll && its.CurrentHealth() > 0) play.Wait(0.25f);
+        const Vec3 there = skeleton.transform.Position(),
+                   here = SystemManager::Instance->m_Character->transform.Position();
+        play.Place(here, glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
+        if (glm::distance(there, here) > 0.9f) play.Stick({0, 0.6f}, 0.2f);
+        play.Tap("Fire");
+        play.Wait(0.5f);
+    }
+    EXPECT_LE(its.CurrentHealth(), 0) << "beaten";
+    EXPECT_GT(mine.CurrentHealth(), 0);
 }
 
 TEST_F(NightSchool, EachPartClearedEarnsItsTrophyAndMidnightPutsItAllBackForTheNextNight) {
