@@ -196,6 +196,24 @@ std::vector<float> RingSteps(int rings, bool blunt, float length) {
     return steps;
 }
 
+/// A lock longer than this falls from the crown down the back.
+constexpr float kLongLock = 0.3f;
+
+/// Beyond this many degrees round from the front, a lock falls down the middle of the back, well behind the ears.
+constexpr float kDownTheBack = 125;
+
+/// Puts the second ring of a long lock down the middle of the back over the round of the back of the head, halfway to
+/// where the lock leaves the head, where it would otherwise run on to below the ears: in profile the hair then
+/// follows the head round before it falls, rather than running in one straight slab from the crown. Those nearer the
+/// ears keep the straighter run, which covers the nape behind them.
+void FollowTheBackOfTheHead(std::vector<float>& steps, const Fan& fan, float around) {
+    const float length = fan.rootY - fan.tipY;
+    if (length <= kLongLock || steps.size() < 3 || fan.rootY <= kWidestHeight) return;
+    if (std::abs(std::remainder(around, 360.0f)) < kDownTheBack) return;
+    const float leaves = (fan.rootY - kWidestHeight) / length;
+    if (leaves < steps[2]) steps[1] = leaves / 2;
+}
+
 /// A piece of hair lofted along a spine, and the point of the spine from which it hangs clear of the head: none for
 /// one that lies on the head or is tucked in under it.
 struct Piece {
@@ -222,7 +240,8 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
-    const std::vector<float> steps = RingSteps(rings, fan.blunt, fan.rootY - fan.tipY);
+    std::vector<float> steps = RingSteps(rings, fan.blunt, fan.rootY - fan.tipY);
+    FollowTheBackOfTheHead(steps, fan, around);
     for (std::size_t ring = 0; ring < steps.size(); ++ring) {
         const float s = steps[ring];
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
