@@ -95,32 +95,34 @@ MeshBuilder Leaf(float length, float width) {
 /// further than a hat brim does.
 void StrawHat(SceneObject& piece) {
     constexpr float kOpening = 0.14f, kBandTop = 0.036f, kCrownWall = 0.143f;
-    // From under the brim at the opening, out to its edge, round it, back over the top and up over the crown.
+    // Enough sides round that neither the crown nor the brim's edge shows its facets in outline or in the light, and
+    // few enough rings up the profile to pay for them.
+    constexpr int kSides = 18;
+    constexpr float kCrease = 65;
+    // From under the brim at the opening, out to its edge, round it, back over the top and up over the crown, which
+    // rounds over onto a gently domed top.
     MeshBuilder straw = Solids::Lathe({{kOpening, 0.006f},
-                                       {0.182f, -0.004f},
-                                       {0.191f, -0.0035f},
+                                       {0.186f, -0.0035f},
                                        {0.193f, 0.001f},
-                                       {0.186f, 0.005f},
+                                       {0.185f, 0.0052f},
                                        {kOpening + 0.013f, 0.014f},
                                        {kCrownWall, kBandTop},
-                                       {0.144f, 0.085f},
-                                       {0.132f, 0.124f},
-                                       {0.108f, 0.147f},
-                                       {0.06f, 0.158f},
-                                       {0, 0.161f}},
-                                      14, 40);
-    // Woven rings, lighter and darker in turn, and a little darker toward the edge of the brim.
+                                       {0.142f, 0.094f},
+                                       {0.129f, 0.134f},
+                                       {0.086f, 0.155f},
+                                       {0, 0.162f}},
+                                      kSides, kCrease);
+    // Pale straw, a little darker toward the edge of the brim and under it, so that its rim reads against the hair.
     straw.Paint([](const Vec3& at) {
         const float radius = std::hypot(at.x, at.z);
-        const float weave = std::fmod(at.y * 160 + radius * 140, 2.0f) < 1 ? 1.0f : 0.9f;
-        const float tone = weave * (radius > kCrownWall + 0.008f ? 1.0f - (radius - kCrownWall) * 1.4f : 1.0f);
+        const float tone = radius > kCrownWall + 0.008f ? 1.0f - (radius - kCrownWall) * 1.4f : 1.0f;
         return Color{tone, tone, tone, 1};
     });
-    MeshBuilder band = Solids::Lathe({{kOpening + 0.0155f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, 14);
+    MeshBuilder band = Solids::Lathe({{kOpening + 0.0155f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, kSides);
     // A bow at the side of the band.
     MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
     bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
-    bow.Append(Solids::Sphere(0.005f, 6, 4).Move({0, 0.016f, 0}));
+    bow.Append(Solids::Sphere(0.005f, 5, 3).Move({0, 0.016f, 0}));
     bow.Turn({0, 90, 0}).Move({kOpening + 0.014f, 0.006f, 0}).Turn({0, -20, 0});
     band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
     MeshBuilder hat = straw.Append(band);
@@ -188,10 +190,11 @@ void FrilledRibbon(SceneObject& piece) {
 
 // --- The cat clip -------------------------------------------------------------------------------------------------
 
-/// A hair clip with a cat's face, at the side of the fringe.
+/// A hair clip with a cat's face, at the side of the fringe, turned halfway between the front and the side so that
+/// its face reads from either.
 void CatClip(SceneObject& piece) {
     constexpr int kRound = 14;
-    constexpr float kRadius = 0.017f;
+    constexpr float kRadius = 0.02f;
     std::vector<Vec2> head;
     for (int i = 0; i < kRound; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRound;
@@ -200,33 +203,35 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
     }
-    // Thick enough to stand proud of the fuller styles and the larger face, whose hair it would otherwise sink into.
-    constexpr float kDepth = 0.011f, kFaceZ = kDepth + 0.0002f;
+    // Thick enough to stand proud of the fuller styles and the larger face, whose hair it would otherwise sink into,
+    // and to show a rim of its own seen from the side.
+    constexpr float kDepth = 0.013f, kFaceZ = kDepth + 0.0002f;
     MeshBuilder cat = Solids::Extrude(head, kDepth).Move({0, 0, kDepth / 2});
     cat.Paint(kWhite);
-    // The face, drawn a little in front: eyes, nose and cheeks.
+    // The face, drawn a little in front: eyes, nose and cheeks, large and dark enough to read from across a room.
     MeshBuilder face;
     for (const float side : {1.0f, -1.0f}) {
-        face.Append(Solids::Polygon({{0, 0.0022f}, {0.0016f, 0}, {0, -0.0022f}, {-0.0016f, 0}})
+        face.Append(Solids::Polygon({{0, 0.0036f}, {0.0024f, 0}, {0, -0.0036f}, {-0.0024f, 0}})
                         .Scale({1, 1, -1})
-                        .Move({side * 0.0045f, 0.001f, kFaceZ})
+                        .Move({side * 0.0058f, 0.0016f, kFaceZ})
                         .Paint(Color::Hex(0x2A2026)));
-        face.Append(Solids::Polygon({{0, 0.0014f}, {0.0018f, 0}, {0, -0.0014f}, {-0.0018f, 0}})
+        face.Append(Solids::Polygon({{0, 0.0018f}, {0.0026f, 0}, {0, -0.0018f}, {-0.0026f, 0}})
                         .Scale({1, 1, -1})
-                        .Move({side * 0.0075f, -0.0035f, kFaceZ})
-                        .Paint(Color::Hex(0xFFB6C1)));
+                        .Move({side * 0.0105f, -0.0052f, kFaceZ})
+                        .Paint(Color::Hex(0xFF9AAE)));
     }
-    face.Append(Solids::Polygon({{-0.0014f, 0.0008f}, {0.0014f, 0.0008f}, {0, -0.0008f}})
+    face.Append(Solids::Polygon({{-0.002f, 0.0011f}, {0.002f, 0.0011f}, {0, -0.0011f}})
                     .Scale({1, 1, -1})
-                    .Move({0, -0.0018f, kFaceZ})
-                    .Paint(Color::Hex(0xE07088)));
+                    .Move({0, -0.0026f, kFaceZ})
+                    .Paint(Color::Hex(0xC8506A)));
     cat.Append(face);
     // The clip behind, along the hair.
-    MeshBuilder clip = Solids::BevelledCuboid({0.038f, 0.005f, 0.002f}, 0.0008f).Move({-0.009f, -0.002f, 0.0f});
+    MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
-    // Turned a little toward the front, where it is seen.
-    ornament.Turn({0, 25, 0}).Apply(PinnedAt(-60, 35, 0.036f, 12));
+    // Where it is pinned the head faces well round to the side and up: the face is turned toward the front and
+    // tipped down toward level, so that it is seen from the front and the side at about the same slant.
+    ornament.Turn({18, 0, 0}).Turn({0, 31, 0}).Apply(PinnedAt(-60, 35, 0.036f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
@@ -276,7 +281,7 @@ void BlueRose(SceneObject& piece) {
 /// A morning glory on the other side: a trumpet of five soft lobes with a white throat and a star down its middle,
 /// and a heart-shaped leaf.
 void MorningGlory(SceneObject& piece) {
-    constexpr int kSides = 20;
+    constexpr int kSides = 18;
     const struct {
         float radius, height;
     } profile[] = {{0.0035f, 0.0f}, {0.005f, 0.014f}, {0.011f, 0.024f}, {0.02f, 0.03f}, {0.026f, 0.032f}};

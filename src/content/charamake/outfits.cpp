@@ -584,7 +584,8 @@ void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
     FitHead(body, model);
     FitHoods(body, model);
     const Ref<SceneObject> extra = AddExtra(body, model, materials);
-    body.Add<AnimationPlayer>(People::HumanMotions());
+    body.Add<AnimationPlayer>(
+        People::HumanMotions(model.pieces == Pieces::Tutu ? People::Stance::ArmsOverATutu : People::Stance::ArmsDown));
     AddColorInfo(body, model, materials, extra);
     if (!forPlay) {
         if (model.pieces == Pieces::Smock && model.gender == kGirl) EnlargeForTheMaker(body);

@@ -47,6 +47,20 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
     return true;
 }
 
+/// How far behind the front of the hood's brim the fringe is tucked, so that none of it shows in front of the brim
+/// in profile, and how far back it may be pushed at most, which keeps it off the forehead beneath. Metres.
+constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.012f;
+/// How near in height the parts of the brim lie that a point of the fringe is measured against.
+constexpr float kBrimBand = 0.012f;
+
+/// How far forward the hood's brim reaches at a height, seen from the side: the foremost of its shell near it.
+float BrimFrontAt(const Costume::HoodShell& shell, float y) {
+    float front = -1e9f;
+    for (const Vec3& point : shell.points)
+        if (std::abs(point.y - y) < kBrimBand) front = std::max(front, point.z);
+    return front;
+}
+
 /// Whether a point of hair, in the shell's space, would show through the hood or round its edge.
 bool ShowsThrough(const Costume::HoodShell& shell, const Vec3& at) {
     const Vec3 offset = at - shell.middle;
@@ -123,10 +137,24 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
             locks.Join(hair.indices[t], hair.indices[t + corner]);
             if (shown(t)) left.Join(hair.indices[t], hair.indices[t + corner]);
         }
-    return Keeping(hair, [&](std::uint32_t t) {
+    const MeshPtr kept = Keeping(hair, [&](std::uint32_t t) {
         const std::uint32_t corner = hair.indices[t];
         return shown(t) && left.Of(corner) == left.Of(locks.Of(corner));
     });
+    // The fringe over the brow goes in under the brim, as it would be pushed back by it: what of it lies in the
+    // opening between the eyes and the brim's top, and further forward than the brim at its height, is drawn just
+    // behind the brim's front.
+    const Mat4 fromHead = glm::inverse(toHead);
+    Mesh tucked = *kept;
+    for (Vertex& vertex : tucked.vertices) {
+        Vec3 at = ApplyToPoint(toHead, vertex.position);
+        if (at.y < shell.middle.y - kOverTheEyes || at.y > shell.brow.y || at.z < shell.middle.z) continue;
+        const float brim = BrimFrontAt(shell, at.y) - kUnderTheBrim;
+        if (at.z <= brim) continue;
+        at.z = std::max(brim, at.z - kMostPushedBack);
+        vertex.position = ApplyToPoint(fromHead, at);
+    }
+    return std::make_shared<const Mesh>(std::move(tucked));
 }
 
 const FittedHood::Fit* FittedHood::Worn() const {

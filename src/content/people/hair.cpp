@@ -33,6 +33,12 @@ constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// chest and shoulders of any build, with a plane clear of the back behind it.
 constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.115f;
 constexpr Vec2 kBodyRadii{0.175f, 0.11f};
+/// Down the back, hair lies round it as it lies round the head: the middle of it stands this much further out than
+/// its sides, rather than all of it falling in one flat board. Below the shoulders it leans out this much for each
+/// metre that it falls.
+constexpr float kBackRound = 0.025f, kBackLean = 0.16f;
+/// How far below the shoulders the shoulder blades reach, past which hair leans out half as much.
+constexpr float kBladesBelow = 0.1f;
 /// How far below the shoulders hair takes to bend clear of them; and the part of the chest before which a lock may
 /// hang in front.
 constexpr float kShoulderBend = 0.04f, kChestHalfWidth = 0.085f, kChestFront = 0.05f;
@@ -52,6 +58,8 @@ float Bump(float t) {
 constexpr float kCrownVolume = 0.011f;
 /// Degrees between the roots either side of a parting, beyond the locks' own spacing.
 constexpr float kPartingGap = 5;
+/// How much darker hair hanging down the back is at its sides than down its middle.
+constexpr float kRoundShade = 0.16f;
 /// How a swept lock's turn gathers toward its tip: 1 is evenly, more is later.
 constexpr float kSweepCurve = 1.7f;
 /// How high the band of shine lies between the eyes and the crown, and how broad it is.
@@ -74,7 +82,13 @@ Color Tone(const HeadShape& head, const Vec3& at, bool under = false) {
     const float shineY = Lerp(kWidestHeight, head.Crown(), kShineHeight);
     const float shine = under ? 0 : std::exp(-std::pow((at.y - shineY) / kShineBreadth, 2.0f)) * kShine;
     const float depth = Fraction(0.05f, -0.25f, at.y) * kTowardEnds;
-    const float value = std::clamp((kBaseTone + shine - depth) * (under ? kUnderside : 1.0f), 0.0f, 1.0f);
+    // Hair hanging behind the head darkens toward its sides as it turns away round the back: seen from behind, the
+    // fall of it is round, not flat.
+    const float round = at.y < kWidestHeight && at.z < 0
+                            ? kRoundShade * std::clamp(std::abs(at.x) / kBodyRadii.x, 0.0f, 1.0f) *
+                                  std::clamp(Fraction(kWidestHeight, kShoulderHeight, at.y), 0.0f, 1.0f)
+                            : 0;
+    const float value = std::clamp((kBaseTone + shine - depth - round) * (under ? kUnderside : 1.0f), 0.0f, 1.0f);
     return {value, value, value, 1};
 }
 
@@ -90,8 +104,14 @@ Vec3 ClearOfBody(Vec3 point, bool behind) {
     // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
     // chest stays in front.
     const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
-    if ((behind && point.z < 0) || overShoulder)
-        point.z = std::min(point.z, Lerp(point.z, kBackPlane - below * 0.12f, reach));
+    if ((behind && point.z < 0) || overShoulder) {
+        const float across = std::min(1.0f, std::abs(point.x) / kBodyRadii.x);
+        const float round = kBackRound * (1 - across * across);
+        // It leans out over the shoulder blades, and below them falls straight down the back.
+        const float lean =
+            kBackLean * std::min(below, kBladesBelow) + kBackLean * 0.5f * std::max(0.0f, below - kBladesBelow);
+        point.z = std::min(point.z, Lerp(point.z, kBackPlane - round - lean, reach));
+    }
     const Vec2 across{point.x / kBodyRadii.x, point.z / kBodyRadii.y};
     const float measure = glm::length(across);
     if (measure < 1 && !overShoulder && point.z > 0 && std::abs(across.x) < 1) {
@@ -176,6 +196,24 @@ std::vector<float> RingSteps(int rings, bool blunt, float length) {
     return steps;
 }
 
+/// A lock longer than this falls from the crown down the back.
+constexpr float kLongLock = 0.3f;
+
+/// Beyond this many degrees round from the front, a lock falls down the middle of the back, well behind the ears.
+constexpr float kDownTheBack = 125;
+
+/// Puts the second ring of a long lock down the middle of the back over the round of the back of the head, halfway to
+/// where the lock leaves the head, where it would otherwise run on to below the ears: in profile the hair then
+/// follows the head round before it falls, rather than running in one straight slab from the crown. Those nearer the
+/// ears keep the straighter run, which covers the nape behind them.
+void FollowTheBackOfTheHead(std::vector<float>& steps, const Fan& fan, float around) {
+    const float length = fan.rootY - fan.tipY;
+    if (length <= kLongLock || steps.size() < 3 || fan.rootY <= kWidestHeight) return;
+    if (std::abs(std::remainder(around, 360.0f)) < kDownTheBack) return;
+    const float leaves = (fan.rootY - kWidestHeight) / length;
+    if (leaves < steps[2]) steps[1] = leaves / 2;
+}
+
 /// A piece of hair lofted along a spine, and the point of the spine from which it hangs clear of the head: none for
 /// one that lies on the head or is tucked in under it.
 struct Piece {
@@ -202,7 +240,8 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
-    const std::vector<float> steps = RingSteps(rings, fan.blunt, fan.rootY - fan.tipY);
+    std::vector<float> steps = RingSteps(rings, fan.blunt, fan.rootY - fan.tipY);
+    FollowTheBackOfTheHead(steps, fan, around);
     for (std::size_t ring = 0; ring < steps.size(); ++ring) {
         const float s = steps[ring];
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;

@@ -63,6 +63,10 @@ std::vector<Fan> Sides(int count, float from, float to, float tipY, float flick 
     left.to = -to;
     return {right, left};
 }
+/// Below this, hair down the back is long, and its locks are cut thicker: seen from the side, a long fall of hair has
+/// body, and is no thin panel. They are a little broader too, as they lie round the back further out than the head.
+constexpr float kLongBack = -0.15f, kBackThickness = 0.009f, kLongBackThickness = 0.012f, kLongBackBreadth = 1.1f;
+
 /// Locks round the back, from one side to the other.
 Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck = 0, float width = 0.045f) {
     return {.count = count,
@@ -70,8 +74,8 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .to = 180 + spread,
             .rootY = 0.15f,
             .tipY = tipY,
-            .width = width,
-            .thickness = 0.009f,
+            .width = tipY < kLongBack ? width * kLongBackBreadth : width,
+            .thickness = tipY < kLongBack ? kLongBackThickness : kBackThickness,
             .lift = 0.003f,
             .flare = 0.05f,
             .flick = flick,

@@ -231,11 +231,17 @@ constexpr std::pair<AnimationLayer, std::string_view> kClearedAtEnd[] = {
     {UpperBody, "talk_surprise02"}, {UpperBody, "Pickup Item_Pickup"},
 };
 
-void AddStates(AnimationSet& set) {
+/// The clip of standing still, for a stance.
+std::string_view IdleOf(Stance stance) {
+    return stance == Stance::ArmsOverATutu ? "IdleInATutu" : "Idle";
+}
+
+void AddStates(AnimationSet& set, Stance stance) {
     // Movement comes first, for the base layer starts in its first state.
     for (const Blend& blend : kBlends) {
         std::vector<AnimationSet::BlendPoint> points;
-        for (const auto& [at, clip, speed] : blend.points) points.push_back({at, Motion(clip), speed});
+        for (const auto& [at, clip, speed] : blend.points)
+            points.push_back({at, Motion(clip == "Idle" ? IdleOf(stance) : clip), speed});
         set.AddBlend(Base, std::string(blend.state), blend.parameter, std::move(points));
     }
     for (const SingleState& single : kSingleStates)
@@ -274,20 +280,20 @@ std::vector<std::string> MotionNames() {
     return names;
 }
 
-AnimationSetPtr HumanMotions() {
+AnimationSetPtr HumanMotions(Stance stance) {
     struct Shared {
-        AnimationSetPtr set;
+        std::map<Stance, AnimationSetPtr> sets;
     };
-    Shared& shared = Service<Shared>();
-    if (!shared.set) {
+    AnimationSetPtr& shared = Service<Shared>().sets[stance];
+    if (!shared) {
         const auto set = std::make_shared<AnimationSet>();
         for (const std::string_view parameter : {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight})
             set->AddParameter(std::string(parameter));
-        AddStates(*set);
+        AddStates(*set, stance);
         AddTransitions(*set);
-        shared.set = set;
+        shared = set;
     }
-    return shared.set;
+    return shared;
 }
 
 }  // namespace kiramo::People

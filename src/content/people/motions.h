@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ ClipPtr Motion(std::string_view name);
 /// The names of all of them.
 std::vector<std::string> MotionNames();
 
+/// How a body stands still. Most let their arms hang at their sides, just clear of the hips; a tutu stands out from
+/// the hips further than any arm hangs, so its wearer holds hers low and out over its edge.
+enum class Stance : std::uint8_t { ArmsDown, ArmsOverATutu };
+
 /// The one set that every human build plays: every parameter and state that the character controller names (see
 /// platform/character/motion_states.h), on the layers it expects them on.
 ///
@@ -37,6 +42,8 @@ std::vector<std::string> MotionNames();
 /// brings a body back to its movement once a landing, a get-up, a pick-up, a kick or a singeing is over; it clears a
 /// punch, a throw, a reload and a flinch when they end, and goes from the jump to the fall once the body sinks, and
 /// from the fall to the landing on touching ground.
-AnimationSetPtr HumanMotions();
+///
+/// The stance says how the body stands still and turns on the spot; the rest is the same for all.
+AnimationSetPtr HumanMotions(Stance stance = Stance::ArmsDown);
 
 }  // namespace kiramo::People

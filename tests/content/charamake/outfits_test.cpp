@@ -26,6 +26,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "support/fixtures.h"
+#include "support/hands_clear.h"
 #include "support/ray_hits.h"
 #include "world/doors/enemy_hit_trigger.h"
 
@@ -212,6 +213,26 @@ TEST_F(MakerOutfitsTest, TheFacesLandWhereTheySitOnTheBuildsOwnBody) {
             EXPECT_LT(glm::length(off[0] + off[1]), 0.003f) << "the head bone stands half way";
             EXPECT_LT(half, 0.016f);
         }
+    }
+}
+
+TEST_F(MakerOutfitsTest, StandingStillTheHandsHangClearOfEveryOutfitTheTutuAndTheGownIncluded) {
+    // As the maker shows each body, idling: no part of a hand is in the thighs, a skirt, a smock, the plush, the
+    // gown or under the tutu, at any moment of the idle.
+    constexpr int kMoments = 8;
+    constexpr float kIdleSeconds = 4;
+    for (const Body& entry : Bodies()) {
+        if (entry.forPlay) continue;
+        SCOPED_TRACE(entry.path);
+        SceneObject& body = Templates::Spawn(entry.path);
+        int inside = 0;
+        for (int moment = 0; moment < kMoments; ++moment) {
+            RunSeconds(kIdleSeconds / kMoments);
+            for (const Vec3& at : HandPointsOverTheBody(body))
+                if (inside++ < 3) ADD_FAILURE() << "a hand is on or in the body at " << testing::PrintToString(at);
+        }
+        EXPECT_EQ(inside, 0);
+        Destroy(body);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "support/clip_pose.h"
 #include "support/fixtures.h"
+#include "support/hands_clear.h"
 #include "support/ray_hits.h"
 
 namespace kiramo::People {
@@ -236,6 +237,24 @@ TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {
                 EXPECT_EQ(inside, 0) << (side < 0 ? "left" : "right");
             }
         }
+    }
+}
+
+TEST_F(BodyTest, StandingStillTheHandsHangClearOfTheHipsAndThighsOfEveryBuildAndOutfit) {
+    // Through the whole of the idle, breathing and shifting its weight, no part of a hand is in the thighs, the
+    // trousers, a skirt or a jacket's hem.
+    constexpr int kMoments = 8;
+    const ClipPtr idle = Motion("Idle");
+    for (const Wearer& wearer : EveryWearer()) {
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        int inside = 0;
+        for (int moment = 0; moment < kMoments; ++moment) {
+            PoseFromClip(body, *idle, idle->Seconds() * static_cast<float>(moment) / kMoments);
+            for (const Vec3& at : HandPointsOverTheBody(body))
+                if (inside++ < 3) ADD_FAILURE() << "a hand is on or in the body at " << testing::PrintToString(at);
+        }
+        EXPECT_EQ(inside, 0);
     }
 }
 
