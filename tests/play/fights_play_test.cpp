@@ -17,6 +17,7 @@
 #include "platform/character/inventory.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
+#include "support/town_people.h"
 
 // A fight in the town by the player's own punches: a hot-headed neighbour who keeps a slingshot about him takes it out
 // and shoots back, and the player's apologies end it. With KIRAMO_SHOTS set to a folder, each step is also written
@@ -33,14 +34,6 @@ protected:
     FightsPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) { play.NewGame(); }
 
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
-    static SceneObject& Character(int id) {
-        for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
-            if (status->ID == id && status->Object().IsActive()) return status->Object();
-        throw std::runtime_error("no character " + std::to_string(id));
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
-    }
     static bool Contains(const std::vector<std::string>& names, const std::string& name) {
         return std::ranges::find(names, name) != names.end();
     }
@@ -53,7 +46,7 @@ protected:
 };
 
 TEST_F(FightsPlay, AHotHeadedNeighbourHitTakesOutHisSlingshotAndShootsBackUntilThePlayerApologises) {
-    SceneObject& him = Character(kNeighbour);
+    SceneObject& him = ActiveBodyOf(kNeighbour);
     Inventory& carried = *him.Get<Inventory>();
     ASSERT_TRUE(carried.Has("SlingShot")) << "he keeps one about him";
     EXPECT_EQ(carried.Primary(), nullptr) << "but does not go about with it in his hand";
@@ -66,13 +59,13 @@ TEST_F(FightsPlay, AHotHeadedNeighbourHitTakesOutHisSlingshotAndShootsBackUntilT
     play.Wait(0.2f);
     play.Tap("Fire");
     play.Wait(0.6f);
-    Shot("fight-1-hit");
+    ShotIfAsked(play, "fight-1-hit");
     ASSERT_LT(him.Get<Health>()->CurrentHealth(), him.Get<Health>()->maxHealth) << "the punch landed";
 
     // Up again, he goes for the player with it.
     const Health& mine = *Player().Get<Health>();
     for (int i = 0; i < 40 && mine.CurrentHealth() >= mine.maxHealth; ++i) play.Wait(0.25f);
-    Shot("fight-2-shot-at");
+    ShotIfAsked(play, "fight-2-shot-at");
     EXPECT_TRUE(Fighting(him)) << "he fights back rather than running";
     ASSERT_NE(carried.Primary(), nullptr);
     EXPECT_EQ(carried.Primary()->name, "SlingShot");
@@ -93,7 +86,7 @@ TEST_F(FightsPlay, AHotHeadedNeighbourHitTakesOutHisSlingshotAndShootsBackUntilT
         play.Wait(0.5f);
     }
     EXPECT_GE(apologies, 1);
-    Shot("fight-3-apologised");
+    ShotIfAsked(play, "fight-3-apologised");
     EXPECT_FALSE(Fighting(him)) << "apologies end the fight";
     EXPECT_EQ(carried.Primary(), nullptr) << "and the slingshot is put away";
     const float health = mine.CurrentHealth();

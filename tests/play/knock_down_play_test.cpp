@@ -29,6 +29,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
+#include "support/town_people.h"
 
 // Knocking people down and out by the player's punches while they sit, eat, wear their PE kit, follow the player or
 // lie where nobody sees them, and finding everyone whole and about again afterwards. With KIRAMO_SHOTS set to a
@@ -66,25 +67,17 @@ public:
     }
 
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
-    static SceneObject& Body(int id) {
-        for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
-            if (status->ID == id && status->Object().IsActive()) return status->Object();
-        throw std::runtime_error("no character " + std::to_string(id));
-    }
     static int ActiveBodies(int id) {
         int count = 0;
         for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
             count += status->ID == id && status->Object().IsActive();
         return count;
     }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
-    }
     int PlayerID() const { return SystemManager::Instance->m_CharacterStatus->ID; }
     /// Opens the talk menu before `id` by its button, and asks along with "Come with me".
     void AskAlong(int id) {
-        for (int tries = 0; tries < 5 && SystemManager::Instance->m_CharacterStatus->GiveChara.Get() != &Body(id);
-             ++tries) {
+        for (int tries = 0;
+             tries < 5 && SystemManager::Instance->m_CharacterStatus->GiveChara.Get() != &ActiveBodyOf(id); ++tries) {
             play.Face(id);
             play.Wait(0.4f);
         }
@@ -93,7 +86,7 @@ public:
     }
     /// A picture of the body from a few steps off, beside the player.
     void ShotOf(int id, const std::string& name) {
-        SceneObject& body = Body(id);
+        SceneObject& body = ActiveBodyOf(id);
         const Ref<RagdollGenerater> ragdoll = body.Get<RagdollGenerater>();
         // A body lying is where its hips are.
         const Vec3 at =
@@ -105,7 +98,7 @@ public:
         const Vec3 from = at + back * 3.2f;
         play.Place({from.x, Player().transform.Position().y, from.z}, YawOf(-back) + 18);
         play.Wait(0.3f);
-        Shot(name);
+        ShotIfAsked(play, name);
     }
     /// The first of class 1-1 for whom `pick` holds.
     static int FirstOfClass(const std::function<bool(SceneObject&)>& pick) {
@@ -118,7 +111,7 @@ public:
 
     /// Stands the player before the body, facing it, and punches once.
     void Punch(const Knocked& knocked) {
-        SceneObject& body = Body(knocked.id);
+        SceneObject& body = ActiveBodyOf(knocked.id);
         const Ref<Sit> sit = body.Get<Sit>();
         const bool seated = sit && sit->IsActive();
         const Transform& them = body.transform;
@@ -138,7 +131,7 @@ public:
     }
     /// Out: a body nearly spent takes the last punch.
     void PunchOut(const Knocked& knocked) {
-        Body(knocked.id).Get<Health>()->SetHealth(1);
+        ActiveBodyOf(knocked.id).Get<Health>()->SetHealth(1);
         Punch(knocked);
     }
     void Morning(int hours, int minutes) {
@@ -155,7 +148,7 @@ public:
         // Looked at: off screen, a body is let rest.
         play.Face(knocked.id);
         play.Wait(0.1f);
-        SceneObject& body = Body(knocked.id);
+        SceneObject& body = ActiveBodyOf(knocked.id);
         const CharacterAI& brain = *body.Get<CharacterAI>();
         const RagdollGenerater& ragdoll = *body.Get<RagdollGenerater>();
         EXPECT_GT(body.Get<Health>()->CurrentHealth(), 0);
@@ -222,7 +215,7 @@ const State kSeated{
                 return sit && sit->IsActive() && sit->isSat && sit->m_SitObject;
             });
             EXPECT_NE(id, 0) << "someone sits in class";
-            return Knocked{.id = id, .seat = KnockDownPlay::Body(id).Get<Sit>()->m_SitObject, .atADesk = true};
+            return Knocked{.id = id, .seat = ActiveBodyOf(id).Get<Sit>()->m_SitObject, .atADesk = true};
         },
 };
 
@@ -240,7 +233,7 @@ const State kEating{
                        brain.WillDestoryObj.front()->IsWithin(status->HandRtrm->Object());
             });
             EXPECT_NE(id, 0) << "someone eats at a desk with food in hand";
-            return Knocked{.id = id, .seat = KnockDownPlay::Body(id).Get<Sit>()->m_SitObject, .atADesk = true};
+            return Knocked{.id = id, .seat = ActiveBodyOf(id).Get<Sit>()->m_SitObject, .atADesk = true};
         },
 };
 
@@ -289,7 +282,7 @@ const State kFollowing{
     .name = "Following",
     .setUp =
         [](KnockDownPlay& t) {
-            SceneObject& her = KnockDownPlay::Body(kFriend);
+            SceneObject& her = ActiveBodyOf(kFriend);
             (*her.Get<CharacterStatus>()->Likability)[static_cast<std::size_t>(t.PlayerID())] = 12;
             t.AskAlong(kFriend);
             t.play.Stick({0, -1}, 2);
@@ -299,7 +292,7 @@ const State kFollowing{
         },
     .after =
         [](KnockDownPlay& t, const Knocked& k, bool out) {
-            SceneObject& her = KnockDownPlay::Body(k.id);
+            SceneObject& her = ActiveBodyOf(k.id);
             const CharacterAI& brain = *her.Get<CharacterAI>();
             t.play.Face(k.id);
             t.play.Wait(0.5f);
@@ -346,7 +339,7 @@ const State kOnABench{
             EXPECT_TRUE(bench);
             if (!bench) return knocked;
             const Transform& at = bench->Object().transform;
-            SceneObject& her = KnockDownPlay::Body(knocked.id);
+            SceneObject& her = ActiveBodyOf(knocked.id);
             her.Get<CharacterMover>()->SetPosition(at.Position() + at.Forward() * 1.5f + at.Right() * 1.0f);
             t.play.Place(at.Position() + at.Forward() * 0.8f - Vec3{0, Props::kSeatHeight, 0}, YawOf(-at.Forward()));
             t.play.Wait(1);
@@ -373,7 +366,7 @@ const State kOffScreen{
     .name = "OffScreen",
     .setUp =
         [](KnockDownPlay& t) {
-            SceneObject& her = KnockDownPlay::Body(kPasserBy);
+            SceneObject& her = ActiveBodyOf(kPasserBy);
             // Along the pavement, away from her door, and facing along it: a blow throws her down on it.
             her.Get<CharacterMover>()->SetPosition(her.transform.Position() + Vec3{-12, 0, 0});
             her.Get<CharacterMover>()->SetRotation(FromEuler(0, -90, 0));
@@ -382,7 +375,7 @@ const State kOffScreen{
         },
     .whileDown =
         [](KnockDownPlay& t, const Knocked& k, bool out) {
-            SceneObject& her = KnockDownPlay::Body(k.id);
+            SceneObject& her = ActiveBodyOf(k.id);
             const IsRendered& seen = *her.GetInChildren<IsRendered>();
             const Vec3 here = t.Player().transform.Position();
             // The player turns her back and walks off a few steps: the body lies unseen.
@@ -419,7 +412,7 @@ const State kOffScreen{
         [](KnockDownPlay& t, const Knocked& k, bool out) {
             t.ShotOf(k.id, std::string("knock-offscreen-") + (out ? "out" : "down") + "-seen-again");
             t.play.Wait(0.5f);
-            EXPECT_TRUE(KnockDownPlay::Body(k.id).GetInChildren<IsRendered>()->_isRendered);
+            EXPECT_TRUE(ActiveBodyOf(k.id).GetInChildren<IsRendered>()->_isRendered);
         },
 };
 
@@ -431,7 +424,7 @@ TEST_P(KnockDownPlay, LeavesNobodyFrozenLimpOrInvisible) {
     const auto [state, out] = GetParam();
     const Knocked knocked = state->setUp(*this);
     ASSERT_NE(knocked.id, 0);
-    SceneObject& body = Body(knocked.id);
+    SceneObject& body = ActiveBodyOf(knocked.id);
     const Ref<RagdollGenerater> ragdoll = body.Get<RagdollGenerater>();
     if (out)
         PunchOut(knocked);

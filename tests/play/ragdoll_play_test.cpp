@@ -24,6 +24,7 @@
 #include "platform/character/ragdoll.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
+#include "support/town_people.h"
 
 // Knocking people down and out in the town by the player's punches, carrying them off over the shoulder and putting
 // them down, and both them and the player coming back. With KIRAMO_SHOTS set to a folder, each step is also written
@@ -39,14 +40,6 @@ protected:
     RagdollPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) { play.NewGame(); }
 
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
-    static SceneObject& Character(int id) {
-        for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
-            if (status->ID == id && status->Object().IsActive()) return status->Object();
-        throw std::runtime_error("no character " + std::to_string(id));
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
-    }
     /// Punches once, and lets the blow land.
     void Punch() {
         play.Face(kVictim);
@@ -74,7 +67,7 @@ protected:
 };
 
 TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesBackInTheMorning) {
-    SceneObject& victim = Character(kVictim);
+    SceneObject& victim = ActiveBodyOf(kVictim);
     RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
     Health& health = *victim.Get<Health>();
     ASSERT_TRUE(Player().Get<MeleeAbility>());
@@ -83,13 +76,13 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     play.Wait(0.5f);
 
     Punch();
-    Shot("ragdoll-1-knocked-down");
+    ShotIfAsked(play, "ragdoll-1-knocked-down");
     EXPECT_TRUE(ragdoll.isRagDoll) << "a punch knocks down";
     EXPECT_LT(health.CurrentHealth(), health.maxHealth);
     EXPECT_GT(health.CurrentHealth(), 0);
     // She gets up when the knock-down is over; a moment later she runs off, as a victim does.
     play.Wait(CharacterHealth::kKnockDownSeconds + 0.6f);
-    Shot("ragdoll-2-up-again");
+    ShotIfAsked(play, "ragdoll-2-up-again");
     EXPECT_FALSE(ragdoll.isRagDoll) << "and the knocked-down get up";
     EXPECT_TRUE(victim.Get<AnimationPlayer>()->IsEnabled());
     EXPECT_TRUE(victim.Get<CharacterMover>()->IsEnabled());
@@ -110,7 +103,7 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_NE(std::ranges::find(shown, "Knocked out"), shown.end()) << "the HUD counts the knocked out under a word";
     EXPECT_NE(std::ranges::find(shown, std::to_string(kills + 1)), shown.end());
     WaitUntilSettled(ragdoll);
-    Shot("ragdoll-3-knocked-out");
+    ShotIfAsked(play, "ragdoll-3-knocked-out");
     EXPECT_TRUE(ragdoll.isRagDollDestroy) << "a body that lies still is frozen";
     ASSERT_TRUE(ragdoll.Hip_T);
     const Vec3 lying = ragdoll.Hip_T->Position();
@@ -122,16 +115,16 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     Lift(lying);
     ASSERT_TRUE(carry.IsActive()) << "Action over a body lying before the player carries it";
     EXPECT_TRUE(victim.IsWithin(Player()));
-    Shot("ragdoll-4-carried");
+    ShotIfAsked(play, "ragdoll-4-carried");
     play.Stick({0, 1}, 2);
     play.Wait(0.3f);
-    Shot("ragdoll-5-carried-away");
+    ShotIfAsked(play, "ragdoll-5-carried-away");
     const Vec3 carrier = Player().transform.Position();
     EXPECT_GT(glm::distance(carrier, lying), 1.5f) << "the body goes along";
 
     play.Tap("Action");
     play.Wait(2);
-    Shot("ragdoll-6-put-down");
+    ShotIfAsked(play, "ragdoll-6-put-down");
     EXPECT_FALSE(carry.IsActive());
     EXPECT_FALSE(victim.IsWithin(Player()));
     EXPECT_TRUE(ragdoll.isRagDoll) << "put down, it falls limp again";
@@ -151,7 +144,7 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
 }
 
 TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
-    SceneObject& victim = Character(kVictim);
+    SceneObject& victim = ActiveBodyOf(kVictim);
     RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
     Carry& carry = *Player().Get<Carry>();
     victim.Get<Health>()->Kill();
@@ -189,7 +182,7 @@ TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
     play.SetClock(12, 40);
     play.Wait(20);
     const auto knock = [&](int id, float damage) {
-        SceneObject& body = Character(id);
+        SceneObject& body = ActiveBodyOf(id);
         ASSERT_TRUE(body.Get<Sit>()->IsActive()) << id << " sits at lunch";
         body.Get<Health>()->Damage(damage, body.transform.Position() + Vec3{0, 1, 0},
                                    Player().transform.Forward() * 8.0f, 0, Player());
@@ -201,7 +194,7 @@ TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
     play.Wait(0.5f);
     const auto upAndAbout = [&](int id) {
         SCOPED_TRACE(id);
-        SceneObject& body = Character(id);
+        SceneObject& body = ActiveBodyOf(id);
         const CharacterAI& brain = *body.Get<CharacterAI>();
         EXPECT_GT(body.Get<Health>()->CurrentHealth(), 0);
         EXPECT_FALSE(body.Get<RagdollGenerater>()->isRagDoll);
@@ -214,34 +207,34 @@ TEST_F(RagdollPlay, PeopleKnockedDownOrOutAtTheirLunchDesksAreUpAndAboutAgain) {
     };
 
     // Both at once: a moment after a blow the whole class hears of it, and the others run.
-    const Vec3 desk = Character(kDown).transform.Position();
+    const Vec3 desk = ActiveBodyOf(kDown).transform.Position();
     knock(kDown, 34);
     knock(kOut, 300);
     play.Wait(CharacterHealth::kKnockDownSeconds + 2.5f);
     // Up again, he has run from the classroom: the player catches up with him.
-    EXPECT_EQ(Character(kDown).Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
+    EXPECT_EQ(ActiveBodyOf(kDown).Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
     play.Face(kDown);
     play.Wait(1);
-    Shot("ragdoll-9-up-and-away");
+    ShotIfAsked(play, "ragdoll-9-up-and-away");
     upAndAbout(kDown);
     play.Wait(8 - CharacterHealth::kKnockDownSeconds - 3.5f);
-    EXPECT_TRUE(Character(kOut).Get<RagdollGenerater>()->isRagDoll) << "out, he lies until the morning";
+    EXPECT_TRUE(ActiveBodyOf(kOut).Get<RagdollGenerater>()->isRagDoll) << "out, he lies until the morning";
 
     play.SetClock(13, 20);
     play.Wait(30);
-    EXPECT_GT(glm::distance(Character(kDown).transform.Position(), desk), 3) << "off to the next lesson";
+    EXPECT_GT(glm::distance(ActiveBodyOf(kDown).transform.Position(), desk), 3) << "off to the next lesson";
 
     ++SystemManager::Instance->day;
     play.SetClock(8, 20);
     play.Wait(30);
     play.Face(kOut);
     play.Wait(1);
-    Shot("ragdoll-10-back-in-class");
+    ShotIfAsked(play, "ragdoll-10-back-in-class");
     upAndAbout(kOut);
 }
 
 TEST_F(RagdollPlay, ARespawnGetsAFrozenBodyUpAlive) {
-    SceneObject& victim = Character(kVictim);
+    SceneObject& victim = ActiveBodyOf(kVictim);
     RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
     victim.Get<Health>()->Kill();
     WaitUntilSettled(ragdoll);
@@ -267,11 +260,11 @@ TEST_F(RagdollPlay, AKnockedOutPlayerIsOfferedToGetUpAndGetsUpWhereTheDayBegan) 
     ASSERT_GT(glm::distance(Player().transform.Position(), start), 3.0f);
     health.Kill();
     play.Wait(Die::kVideoAdDelay + 0.5f);
-    Shot("ragdoll-7-player-knocked-out");
+    ShotIfAsked(play, "ragdoll-7-player-knocked-out");
     EXPECT_TRUE(Player().Get<RagdollGenerater>()->isRagDoll);
     play.Tap("GetUp");
     play.Wait(1.5f);
-    Shot("ragdoll-8-player-up");
+    ShotIfAsked(play, "ragdoll-8-player-up");
     EXPECT_EQ(health.CurrentHealth(), health.maxHealth);
     EXPECT_FALSE(Player().Get<RagdollGenerater>()->isRagDoll);
     EXPECT_TRUE(Player().Get<AnimationPlayer>()->IsEnabled());

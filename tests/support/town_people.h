@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "characters/character_status.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "play/playthrough.h"
+
+namespace kiramo {
+
+/// The body in play of the character with that ID: a student changed for PE has the uniform's body put away. Throws
+/// when none is about.
+inline SceneObject& ActiveBodyOf(int id) {
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
+        if (status->ID == id && status->Object().IsActive()) return status->Object();
+    throw std::runtime_error("no character " + std::to_string(id));
+}
+
+/// With KIRAMO_SHOTS naming a folder, writes what is on screen there as `name`.png, to be looked at.
+inline void ShotIfAsked(Playthrough& play, const std::string& name) {
+    if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
+}
+
+}  // namespace kiramo
