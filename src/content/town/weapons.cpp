@@ -48,6 +48,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/table.h"
+#include "platform/system/per_run.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "world/actions/warp_trigger.h"
@@ -70,7 +71,7 @@ struct WeaponRow {
 constexpr const char* kModelNames[] = {"Pistol",         "ShotGun", "AssaultRifle", "SniperRifle",
                                        "RocketLauncher", "Katana",  "Slingshot"};
 
-std::vector<WeaponRow> WeaponTable() {
+std::vector<WeaponRow> ReadWeaponTable() {
     std::vector<WeaponRow> rows;
     for (const TableRow& row : LoadTable("Items/weapons.tsv", {"kind", "model", "ammunition", "magazine", "capacity",
                                                                "damage", "rate", "range", "reload", "aim"})) {
@@ -91,6 +92,14 @@ std::vector<WeaponRow> WeaponTable() {
         weapon.aim = row.Text("aim");
     }
     return rows;
+}
+
+/// The table as read once in a run: every armed body and the town's weapons share it.
+struct WeaponTableOfRun {
+    std::vector<WeaponRow> rows = ReadWeaponTable();
+};
+const std::vector<WeaponRow>& WeaponTable() {
+    return Service<WeaponTableOfRun>().rows;
 }
 
 const char* ObjectName(WeaponModel model) {
@@ -364,7 +373,7 @@ void ArmWithWeapons(SceneObject& body) {
 }
 
 void ArmWith(SceneObject& body, std::string_view weapon) {
-    const std::vector<WeaponRow> table = WeaponTable();
+    const std::vector<WeaponRow>& table = WeaponTable();
     const auto row = std::ranges::find_if(table, [&](const WeaponRow& r) { return r.kind.name == weapon; });
     if (row == table.end() || !row->kind.IsWeapon())
         throw std::invalid_argument(fmt::format("\"{}\" is no weapon of the town's", weapon));
@@ -397,7 +406,7 @@ void AddReadout(SystemManager& hub) {
 
 void BuildWeapons(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster) {
     AddReadout(hub);
-    const std::vector<WeaponRow> table = WeaponTable();
+    const std::vector<WeaponRow>& table = WeaponTable();
     SceneObject& holder = town.AddChild("WeaponManager");
     WeaponManager& catalogue = holder.Add<WeaponManager>();
     const auto kindOf = [&](std::string_view name) {
