@@ -124,12 +124,16 @@ int main(int argc, char** argv) {
     };
     for (int i = 0; i < kSettleFrames; ++i) brawl(), step(true);
     std::vector<double> frames;
+    double running = 0;
     int lyingMost = 0, inSight = 0;
     const Camera& view = *Camera::Main();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         brawl();
         const auto start = Clock::now();
-        step(true);
+        step(false);
+        const auto ran = Clock::now();
+        (void)engine.Capture();
+        running += std::chrono::duration<double, std::milli>(ran - start).count();
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         int lying = 0;
         for (const Ref<CharacterAI>& brain : brains) {
@@ -147,11 +151,13 @@ int main(int argc, char** argv) {
     std::ranges::sort(frames);
     const Graphics::Stats stats = Graphics::FrameStats();
     fmt::print(
-        "A brawl of {} at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second), the slowest tenth from "
-        "{:.1f} ms; {:.1f} of them in sight and up to {} lying at once; {} triangles, {} draw calls in the last "
-        "frame.\n",
+        "A brawl of {} at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second; {:.1f} ms of it the game and "
+        "{:.1f} drawing), the slowest tenth from {:.1f} ms; {:.1f} of them in sight and up to {} lying at once; {} triangles, {} draw calls and {} more "
+        "triangles in the shadow map in the last frame.\n",
         brains.size(), width, height, total / static_cast<double>(frames.size()),
-        1000 * static_cast<double>(frames.size()) / total, frames[frames.size() * 9 / 10],
-        static_cast<double>(inSight) / kMeasuredFrames, lyingMost, stats.triangles, stats.drawCalls);
+        1000 * static_cast<double>(frames.size()) / total, running / static_cast<double>(frames.size()),
+        (total - running) / static_cast<double>(frames.size()), frames[frames.size() * 9 / 10],
+        static_cast<double>(inSight) / kMeasuredFrames, lyingMost, stats.triangles, stats.drawCalls,
+        stats.shadowTriangles);
     return 0;
 }

@@ -53,6 +53,7 @@ Stats FrameStats() {
             stats.drawCalls += static_cast<int>(items->size());
             for (const DrawItem& item : *items) stats.triangles += static_cast<int>(item.range.count / 3);
         }
+        for (const DrawItem& item : list.casters) stats.shadowTriangles += static_cast<int>(item.range.count / 3);
     }
     return stats;
 }

@@ -26,10 +26,12 @@ bool SmoothEdges();
 struct Stats {
     int triangles = 0;
     int drawCalls = 0;
+    /// Drawn again into the sun's shadow map.
+    int shadowTriangles = 0;
 };
 
-/// What the cameras draw of the world as it is now, worked out afresh and without OpenGL. The sky, the overlay and
-/// the sun's shadow map are not counted.
+/// What the cameras draw of the world as it is now, worked out afresh and without OpenGL. The sky and the overlay
+/// are not counted.
 Stats FrameStats();
 
 }  // namespace kiramo::Graphics
