@@ -17,6 +17,11 @@ inline constexpr int kRagdoll = 9;
 inline constexpr int kSit = 11, kSleep = 12;
 /// The sensing rings round the town's characters, which meet only the characters' bodies.
 inline constexpr int kSensingRing = 13;
+/// What a character rides on and the triggers beside it that let the character get on: the segway, and seats that a
+/// body climbs into.
+inline constexpr int kVehicle = 14;
+/// Triggers on the roads that the traffic's obstacle sensors pass over: waypoints, areas and doors.
+inline constexpr int kAICollisionIgnored = 15;
 /// Props by how far they are seen: large 70 m, medium 25 m, small 15 m.
 inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
 /// The move points that characters and things head for.
