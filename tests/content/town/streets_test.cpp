@@ -1,5 +1,9 @@
 #include "content/town/streets/streets.h"
 
+#include <iostream>
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "content/town/homes/home_shell.h"
@@ -13,6 +17,8 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "support/fixtures.h"
+#include "vehicles/traffic/traffic_light.h"
+#include "vehicles/traffic/waypoint.h"
 
 namespace kiramo {
 namespace {
@@ -192,6 +198,74 @@ TEST(StreetsPlan, HousesAndFlatsKeepInsideTheHousingAreaAndOffEveryLotAndRoad) {
         EXPECT_TRUE(inside(row.area, TownPlan::kHousing)) << row.area.min.x << ", " << row.area.min.y;
         for (const TownPlan::Road& road : TownPlan::kRoads)
             EXPECT_FALSE(overlaps(row.area, road.Corridor())) << road.name;
+    }
+}
+
+TEST_F(TownStreets, TrafficCanDriveOnForEverOverAsphaltAndEveryJunctionWithLightsSwitchesItsLamps) {
+    const Ref<TRFX_AITrafficManager> network = FindFirst<TRFX_AITrafficManager>();
+    ASSERT_TRUE(network);
+    const std::vector<Ref<TRFX_Waypoint>>& waypoints = network->waypoints;
+    ASSERT_GT(waypoints.size(), 300u);
+    // Every waypoint leads on, and from any one a car can get to every other and back.
+    std::map<const TRFX_Waypoint*, int> index;
+    for (const Ref<TRFX_Waypoint>& waypoint : waypoints) index[&*waypoint] = static_cast<int>(index.size());
+    std::vector<std::vector<int>> ahead(waypoints.size()), behind(waypoints.size());
+    for (const Ref<TRFX_Waypoint>& waypoint : waypoints) {
+        EXPECT_FALSE(waypoint->NextWaypoints.empty()) << waypoint->Object().Path();
+        for (const Ref<TRFX_Waypoint>& next : waypoint->NextWaypoints) {
+            ahead[index.at(&*waypoint)].push_back(index.at(&*next));
+            behind[index.at(&*next)].push_back(index.at(&*waypoint));
+        }
+    }
+    const auto reached = [&](const std::vector<std::vector<int>>& links) {
+        std::vector<bool> seen(links.size());
+        std::vector<int> open{0};
+        seen[0] = true;
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            for (const int next : links[at])
+                if (!seen[next]) open.push_back(next), seen[next] = true;
+        }
+        std::set<std::string> missed;
+        for (size_t i = 0; i < seen.size(); ++i)
+            if (!seen[i]) missed.insert(waypoints[i]->Object().Parent()->name);
+        for (const std::string& m : missed) std::cerr << "MISSED " << m << "\n";
+        return std::ranges::count(seen, true);
+    };
+    EXPECT_EQ(reached(ahead), std::ssize(waypoints));
+    EXPECT_EQ(reached(behind), std::ssize(waypoints));
+
+    // A car on its way keeps its wheels on the asphalt, clear of kerbs and corners, and never jumps far.
+    constexpr float kHalfCar = 0.85f;
+    for (const Ref<TRFX_Waypoint>& waypoint : waypoints) {
+        const Vec3 at = waypoint->GetTransform().Position();
+        for (const Ref<TRFX_Waypoint>& next : waypoint->NextWaypoints) {
+            const Vec3 to = next->GetTransform().Position();
+            EXPECT_LT(glm::distance(at, to), 15) << waypoint->Object().Path();
+            const Vec3 side = glm::normalize(glm::cross(kUp, to - at)) * kHalfCar;
+            // A quarter of the way along and three quarters: the seams between the road's pieces lie at the ends.
+            const Vec3 early = glm::mix(at, to, 0.25f), late = glm::mix(at, to, 0.75f);
+            for (const Vec3& wheel : {early + side, early - side, late + side, late - side})
+                EXPECT_THAT(GroundAt(wheel.x, wheel.z),
+                            testing::Optional(testing::FloatNear(Streets::kRoadLevel, 0.01f)))
+                    << waypoint->Object().Path() << " toward " << next->Object().Path();
+        }
+    }
+
+    // Each arm of a junction with lights stops its lanes with a light of its own, whose lamps are on its post.
+    const std::vector<Ref<TRFX_TrafficLightGroup>> groups = FindAll<TRFX_TrafficLightGroup>();
+    EXPECT_EQ(groups.size(), 4u);
+    for (const Ref<TRFX_TrafficLightGroup>& group : groups) {
+        EXPECT_FALSE(group->trafficLightsGroup1.empty()) << group->Object().name;
+        EXPECT_FALSE(group->trafficLightsGroup2.empty()) << group->Object().name;
+        for (const auto* set : {&group->trafficLightsGroup1, &group->trafficLightsGroup2})
+            for (const Ref<TRFX_TrafficLight>& light : *set)
+                for (const auto* lamps : {&light->greenLights, &light->orangeLights, &light->redLights,
+                                          &light->greenLightsWalk, &light->redLightsWalk})
+                    EXPECT_THAT(*lamps, testing::Each(testing::Truly([](const Ref<SceneObject>& lamp) {
+                        return !!lamp;
+                    }))) << light->Object().Path();
     }
 }
 

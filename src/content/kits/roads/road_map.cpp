@@ -741,7 +741,8 @@ void RoadMap::BuildJunction(const Junction& junction, SceneObject& root) const {
         AddStretch(root, apron.Name() + " markings", paint, false);
         if (junction.options.lights) {
             const Spot post = ArmSide(junction.name, arm);
-            BuildTrafficLightPost(root, {post.position, post.yaw - 90}, half / 2 + kPoleIn + 0.62f);
+            BuildTrafficLightPost(root, {post.position, post.yaw - 90}, half / 2 + kPoleIn + 0.62f).name =
+                TrafficLightName(junction.name, arm);
         }
     }
 }
@@ -799,6 +800,14 @@ std::vector<Lane> RoadMap::Lanes() const {
     return lanes;
 }
 
+float RoadMap::Apron(std::string_view junction) const {
+    return JunctionNamed(junction).options.apron;
+}
+
+std::string TrafficLightName(std::string_view junction, Arm arm) {
+    return fmt::format("Traffic light {} {}", junction, ArmName(arm));
+}
+
 std::vector<SignalHead> RoadMap::SignalHeads() const {
     std::vector<SignalHead> heads;
     for (const Junction& junction : junctions_) {
@@ -814,7 +823,10 @@ std::vector<SignalHead> RoadMap::SignalHeads() const {
                               RightOf(start.yaw) * (half / 2);
             heads.push_back({fmt::format("{}/Light {}", junction.name, ArmName(arm)),
                              {post.position + FromEuler(0, postYaw, 0) * head.position, postYaw + head.yaw},
-                             {stop, start.yaw + 180}});
+                             {stop, start.yaw + 180},
+                             junction.name,
+                             arm,
+                             half});
         }
     }
     return heads;

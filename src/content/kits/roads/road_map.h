@@ -98,7 +98,14 @@ struct SignalHead {
     std::string name;  ///< "Station Cross/Light North"; its stop line is the spot "Station Cross/Stop North".
     Spot head;         ///< Facing the traffic that it stops.
     Spot stopLine;     ///< On the middle of the lanes that come in, facing the way they run.
+    std::string junction;
+    Arm arm = Arm::North;
+    float incomingWidth = 0;  ///< Metres across the lanes that come in.
 };
+
+/// The object name of the light post at a junction's arm. Its lamps are children, off at first: "Lamp green",
+/// "Lamp orange", "Lamp red" for the traffic, "Walk red" and "Walk green" for the people crossing.
+std::string TrafficLightName(std::string_view junction, Arm arm);
 
 class RoadMap;
 
@@ -205,6 +212,8 @@ public:
     /// "<bays>/01" (in the middle of each bay, facing along the kerb), "<bus stop>/Wait" and "<bus stop>/Bus".
     Spots GetSpots() const;
     std::vector<Lane> Lanes() const;
+    /// Metres of each arm of the junction that belong to it, from the square to the mouth.
+    float Apron(std::string_view junction) const;
     std::vector<SignalHead> SignalHeads() const;
 
 private:

@@ -276,6 +276,40 @@ Spot TrafficLightHead(float reach) {
     return {{0.2f, kSignalHeight - 0.3f, reach - kSignalHeadLength / 2}, 90};
 }
 
+namespace {
+constexpr float kWalkHeadHeight = 2.7f;
+constexpr Vec3 kWalkHeadSize{0.34f, 0.62f, 0.16f};
+/// The lit face of a lamp that is on: it takes the place of the dark lens below it, and glows by day too.
+MaterialPtr LitLamp(std::string_view name, Color color) {
+    return Materials::Named(name, {.color = color, .shading = Material::Shading::Unlit});
+}
+/// The figure on a people's lamp, facing +z: standing still, or striding.
+MeshBuilder WalkFigure(bool walking) {
+    MeshBuilder figure = Solids::Cylinder(0.028f, 0.006f, 10).Turn({90, 0, 0}).Move({0, 0.085f, 0});
+    figure.Append(Solids::Cuboid({0.06f, 0.085f, 0.006f}).Move({0, 0.02f, 0}));
+    const float spread = walking ? 20.0f : 0.0f;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Legs hang from the hips, arms from the shoulders; a walker's swing apart.
+        figure.Append(Solids::Cuboid({0.022f, 0.075f, 0.006f})
+                          .Move({0, -0.0375f, 0})
+                          .Turn({0, 0, side * spread})
+                          .Move({side * 0.016f, -0.022f, 0}));
+        figure.Append(Solids::Cuboid({0.016f, 0.07f, 0.006f})
+                          .Move({0, -0.035f, 0})
+                          .Turn({0, 0, -side * (spread + 8)})
+                          .Move({side * 0.036f, 0.06f, 0}));
+    }
+    return figure.Paint(kTrim);
+}
+SceneObject& AddLampFace(SceneObject& post, const char* name, const Vec3& at, const Quat& facing, MeshBuilder face,
+                         const MaterialPtr& look) {
+    SceneObject& lamp = post.AddChild(name, at, facing);
+    lamp.Add<Model>(face.Build(), look);
+    lamp.SetActive(false);
+    return lamp;
+}
+}  // namespace
+
 SceneObject& BuildTrafficLightPost(SceneObject& parent, const Spot& spot, float reach) {
     constexpr float kHeight = kSignalHeight, kRadius = 0.11f;
     MeshBuilder post = Pole(kRadius, kHeight);
@@ -292,7 +326,32 @@ SceneObject& BuildTrafficLightPost(SceneObject& parent, const Spot& spot, float 
         housing.Append(Solids::Cuboid({0.2f, 0.02f, 0.34f}).Paint(kHousing).Move({0.26f, 0.17f, along}));
     }
     post.Append(housing.Move(headAt));
+    // The people's signal, at eye height, looks across the road to those waiting on the far kerb: a stopping
+    // figure over a walking one.
+    const Vec3 walkAt{0, kWalkHeadHeight, kRadius + kWalkHeadSize.z / 2};
+    MeshBuilder walkHead = Solids::BevelledCuboid(kWalkHeadSize, 0.03f).Paint(kHousing);
+    for (const float up : {0.15f, -0.15f})
+        walkHead.Append(Solids::Cuboid({0.24f, 0.24f, 0.01f}).Paint(kLens).Move({0, up, kWalkHeadSize.z / 2}));
+    post.Append(walkHead.Move(walkAt));
     SceneObject& object = AddPost(parent, "Traffic light", spot, kHeight, kRadius, post);
+
+    // The lit lamps, off at first: green, amber and red from the pole outward, each just before its lens.
+    const Quat towardTraffic = FromEuler(0, 90, 0);
+    const struct {
+        const char* name;
+        Color color;
+    } lamps[] = {{"Lamp green", Color::Hex(0x38E0A0)},
+                 {"Lamp orange", Color::Hex(0xFFB526)},
+                 {"Lamp red", Color::Hex(0xFF4A3D)}};
+    for (int lamp = 0; lamp < 3; ++lamp)
+        AddLampFace(object, lamps[lamp].name, headAt + Vec3{0.18f, 0, (lamp - 1) * 0.4f}, towardTraffic,
+                    Solids::Cylinder(0.14f, 0.01f, 10).Turn({90, 0, 0}).Paint(kTrim),
+                    LitLamp(std::string("Traffic lamp ") + lamps[lamp].name, lamps[lamp].color));
+    const float face = kRadius + kWalkHeadSize.z + 0.006f;
+    AddLampFace(object, "Walk red", {0, kWalkHeadHeight + 0.15f, face}, {}, WalkFigure(false),
+                LitLamp("Walk lamp red", Color::Hex(0xFF4A3D)));
+    AddLampFace(object, "Walk green", {0, kWalkHeadHeight - 0.15f, face}, {}, WalkFigure(true),
+                LitLamp("Walk lamp green", Color::Hex(0x38E0A0)));
     return object;
 }
 

@@ -281,6 +281,7 @@ void BuildRoads(Town& town) {
         return true;
     });
     town.spots.Merge(map.GetSpots(), "Roads/");
+    BuildTraffic(town, map, roads);
 }
 
 }  // namespace kiramo::Streets

@@ -3,8 +3,9 @@
 #include "content/kits/roads/road_map.h"
 
 namespace kiramo {
+class SceneObject;
 struct Town;
-}
+}  // namespace kiramo
 
 /// The town's roads and what stands along them.
 namespace kiramo::Streets {
@@ -28,6 +29,9 @@ inline constexpr Roads::Profile kNorthRoad{.laneWidth = 3.5f, .leftPavement = 1.
 /// Lays the roads of the town plan with their junctions, crossings, lights, lamps and signs. Hands back the road
 /// kit's spots under "Roads/": lanes, crossings, lights, stop lines, lamps and bus stops.
 void BuildRoads(Town& town);
+/// The waypoints that traffic follows along every lane that runs between two junctions and across the junctions from
+/// lane to lane, and a light for each arm of a junction with lights, switching its post's lamps and its stop line.
+void BuildTraffic(Town& town, const Roads::RoadMap& map, const SceneObject& roads);
 /// Trees along the pavements, utility poles wired along the lanes of homes, drinks machines and bins at corners, and
 /// benches at the bus stops. Builds after the roads and the homes, keeping clear of their spots.
 void BuildStreetLife(Town& town);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kiramo {
+
+class Collider;
+
+/// A trigger in front of a traffic car that tells it to stop: for anything in its way, and for the stop line of a
+/// light that shows orange or red. At a junction it obeys the light that it met first and passes over the stop lines
+/// of the road across, until it has seen none of that first light's for a while.
+///
+/// It keeps no list of what is inside: entering or staying sets the flag, and leaving or a periodic refresh clears
+/// it.
+class TRFX_AICarObstacleSensor : public Component {
+public:
+    bool obstacleDetected = false;
+    float refreshDelay = 2;  ///< Seconds between clearings of the flag.
+    float elapsedTimeRefresh = 0;
+    int lastTrafficLightGroup = 0;  ///< 1 or 2: the set of lights obeyed at this crossing; 0 for none.
+    float memoryDuration = 4;       ///< Seconds without a sight of that set's stop lines before it is forgotten.
+    float elapsedTimeMemory = 0;
+
+    void OnFrame() override;
+    void OnTriggerEnter(const Collider& other) override { Sense(other); }
+    void OnTriggerStay(const Collider& other) override { Sense(other); }
+    void OnTriggerExit(const Collider& other) override;
+
+private:
+    void Sense(const Collider& other);
+};
+
+}  // namespace kiramo

@@ -1,0 +1,34 @@
+#include "vehicles/traffic/waypoint.h"
+
+#include "platform/math/random.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+
+namespace kiramo {
+
+void TRFX_WaypointTracker::OnFrame() {
+    if (!waypointTarget) return;
+    const Ref<SceneObject> car = Object().Parent();
+    if (!car) return;
+    const Vec3 offset = waypointTarget->GetTransform().Position() - car->transform.Position();
+    if (glm::dot(offset, offset) < maxNearDistance * maxNearDistance) Advance();
+    GetTransform().SetPosition(waypointTarget->GetTransform().Position());
+}
+
+void TRFX_WaypointTracker::Advance() {
+    TRFX_Waypoint& from = *waypointTarget;
+    // A dead end leaves the car steering at the waypoint that it has reached.
+    if (from.NextWaypoints.empty()) return;
+    const Ref<TRFX_Waypoint> target = Random().Pick(from.NextWaypoints);
+    if (!target) return;
+    waypointTarget = target;
+    nextWaypointTarget = target->NextWaypoints.empty() ? Ref<TRFX_Waypoint>{} : Random().Pick(target->NextWaypoints);
+    slowWaypoint = false;
+    if (!nextWaypointTarget) return;
+    const Vec3 at = from.GetTransform().Position();
+    const Vec3 toTarget = target->GetTransform().Position() - at;
+    const Vec3 toNext = nextWaypointTarget->GetTransform().Position() - at;
+    slowWaypoint = AngleBetween(toNext, toTarget) > maxFullspeedAngle;
+}
+
+}  // namespace kiramo
