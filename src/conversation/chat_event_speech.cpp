@@ -14,6 +14,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/text.h"
+#include "vehicles/police/police_manager.h"
 
 namespace kiramo {
 
@@ -165,7 +166,9 @@ void ChatEvent::OnDie(Ref<SceneObject> attacker) {
         else
             m_CharacterStatus->SetShapeEyeWhite(false);
     }
-    // An officer's report of its loss to the police comes with the police.
+    // A downed officer's loss is the police's call for reinforcements.
+    if (Object().name.find("Keikan") != std::string::npos)
+        if (const Ref<PoliceManager> police = PoliceManager::Instance) police->PoliceDie(attacker);
     if (m_CharacterAI && !m_CharacterAI->isPlayerChara && m_CharacterAI->WakeupON)
         if (const Ref<StudentManager> roster = StudentManager::Instance) roster->AddWakeUpObj(m_CharacterAI);
     if (m_CharacterAI) {

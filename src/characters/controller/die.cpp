@@ -18,6 +18,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
+#include "vehicles/police/police_manager.h"
 
 namespace kiramo {
 
@@ -95,7 +96,9 @@ void Die::Consequences(const Ref<SceneObject>& attacker) {
         const Ref<SystemManager>& hub = SystemManager::Instance;
         if (mStatus && hub && hub->m_CharacterStatus) mStatus->AddLike(hub->m_CharacterStatus->ID, kKilledLike);
     }
-    // An officer's death calls the police with the police.
+    // A downed officer brings the officers near the player down on the attacker.
+    if (attacker && Holds(body.name, "Keikan"))
+        if (const Ref<PoliceManager> police = PoliceManager::Instance) police->KeikanChase(true, attacker);
     if (byPlayer) CountKill();
 }
 

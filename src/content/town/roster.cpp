@@ -1,6 +1,7 @@
 #include "content/town/roster.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -212,6 +213,18 @@ void FurnishTownsBody(SceneObject& body, float walk) {
     GiveRagdoll(body);
     body.Add<PathAgent>().speed = walk;
     body.Add<PathAgentBridge>();
+}
+
+SceneObject& BuildRosterLookalike(int id, std::string name, const Spots& spots, SceneObject& parent) {
+    for (const RosterEntry& entry : LoadRoster()) {
+        if (entry.id != id) continue;
+        SceneObject& body = BuildBody(entry, spots, parent.AddChild(name + " HomePoints"), parent);
+        body.name = std::move(name);
+        if (const Ref<CharacterStatus> status = body.Get<CharacterStatus>()) status->ID = -1;
+        body.SetActive(false);
+        return body;
+    }
+    throw std::out_of_range(fmt::format("The roster has no character {}", id));
 }
 
 StudentManager& BuildRoster(SystemManager& hub, const Spots& spots) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "content/kits/spots.h"
 
 namespace kiramo {
@@ -24,6 +26,11 @@ void FurnishTownsBody(SceneObject& body, float walk);
 /// the police box and the other townspeople before their homes; each in the hub's group for its kind, and the roster
 /// `StudentManager` that knows them all.
 StudentManager& BuildRoster(SystemManager& hub, const Spots& spots);
+
+/// A further body of the roster's character `id`, named `name`, switched off under `parent` and belonging to no list of
+/// the roster and to no ID: what the police copy their reinforcements from. Throws std::out_of_range for an ID that
+/// the roster does not have.
+SceneObject& BuildRosterLookalike(int id, std::string name, const Spots& spots, SceneObject& parent);
 
 /// The members of the clubs that meet seated, the book club in the library and the student council in its room,
 /// each with a club chair of its own there (`ChairSelect`): the room's seats in turn, by ID. The seats are those that

@@ -8,6 +8,7 @@
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
 #include "content/town/action_places.h"
+#include "content/town/civic/civic.h"
 #include "content/town/days/days.h"
 #include "content/town/desk_objects.h"
 #include "content/town/effects.h"
@@ -142,6 +143,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildMothSwarm(hub, town, town.Get<TownSpots>()->spots, roster);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
+    // The police that answer trouble, with their reinforcements and the police box's report.
+    TownParts::BuildPoliceForce(roster, town.Get<TownSpots>()->spots);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

@@ -395,6 +395,8 @@ public:
     void HideSentakusi();
     void SetTalkCnt(float flt) { TalkCnt = flt; }
     void ShowCarSpeed(bool bl);
+    /// Takes away the officers that the police brought and that lie down far from the player.
+    void ResetAll();
 
     /// The name shown over a speaker: the name list's row for its ID, or its own name as the name table gives it.
     static std::string ChatShownName(int ID, const std::string& Name, bool NameChange);

@@ -27,6 +27,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/system/text.h"
 #include "platform/ui/label.h"
+#include "vehicles/police/police_manager.h"
 
 namespace kiramo {
 
@@ -272,6 +273,10 @@ void SystemManager::ShowCarSpeed(bool bl) {
     SetShown(m_CanvasCarSpeed, bl);
     if (m_CanvasCarSpeedText) m_CanvasCarSpeedText->text = "0";
     DriveModeNow = bl;
+}
+
+void SystemManager::ResetAll() {
+    if (const Ref<PoliceManager> police = PoliceManager::Instance) police->ClearPolice();
 }
 
 float SystemManager::GetDistancePlayer(const Vec3& pos) const {

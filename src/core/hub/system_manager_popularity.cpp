@@ -14,6 +14,7 @@
 #include "platform/character/health.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
+#include "vehicles/police/police_manager.h"
 
 namespace kiramo {
 
@@ -118,8 +119,8 @@ Ref<SceneObject> SystemManager::PopCalcCharacter(int position) const {
     if (!roster) return {};
     for (const FixedPosition& fixed : kFixedPositions)
         if (fixed.position == position) return At(fixed.clerk ? roster->Clerks : roster->MobOthers, fixed.index);
-    // The policewoman on duty comes with the police.
-    if (position == kPoliceWomanPosition) return {};
+    if (position == kPoliceWomanPosition)
+        return PoliceManager::Instance ? PoliceManager::Instance->PoliceWomanLive : Ref<SceneObject>{};
 
     int first = 0;
     for (const StudentManager::ClassList* klass : {&roster->Students1_1, &roster->Students1_2, &roster->Students2_1,

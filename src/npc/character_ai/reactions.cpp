@@ -28,6 +28,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
+#include "vehicles/police/police_manager.h"
 
 // How a character answers violence: the attackers it remembers, fighting back, running away, and the alert that
 // spreads to those around it.
@@ -37,6 +38,7 @@ namespace {
 constexpr std::string_view kEnemyTag = "Enemy";
 constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kOfficerMark = "Keikan";
+constexpr std::string_view kPoliceBoxMark = "Kouban";
 /// Home points that are no home to run to at night: the big building's hall and the flats.
 constexpr std::string_view kNoRunHome[] = {"N_BiruBigGenkan", "Apart"};
 /// A runaway point nearer than this, in squares, is no refuge: the other one is taken.
@@ -102,6 +104,9 @@ void CharacterAI::OnDamage(Ref<SceneObject> Attacker) {
             CallLater("RunawayStart", delay, [this] { RunawayStart(); });
         }
     }
+    // Hurting an officer, down or not, brings the officers near the player down on the attacker.
+    if (Object().name.find(kOfficerMark) != std::string::npos)
+        if (const Ref<PoliceManager> police = PoliceManager::Instance) police->KeikanChase(true, Attacker);
     CallLater("AlertColInvoke", kAlertSeconds, [this] { AlertColInvoke(); });
 }
 
@@ -313,7 +318,19 @@ void CharacterAI::Runaway() {
     if (!m_NavMeshAgent->IsEnabled()) NavMeshSwitch(true, true);
     if (!Agent_Target || SquaredDistance(Agent_Target->Position(), GetTransform().Position()) >= kArrivedSquared)
         return;
-    // The police box's report comes with the police.
+    // Fleeing the player into the police box reports the player: the officers come, or reinforcements.
+    const Ref<SceneObject> attacker = GetAttacker();
+    if (Agent_Target->Object().name.find(kPoliceBoxMark) != std::string::npos && attacker &&
+        attacker->tag == kPlayerTag)
+        if (const Ref<PoliceManager> police = PoliceManager::Instance) {
+            if (police->KeikanChase(false, attacker)) {
+                if (const Ref<SystemManager> hub = SystemManager::Instance)
+                    if (const Ref<Localize> texts = Localize::Instance())
+                        hub->MessageAdd(texts->FindKey(PoliceManager::kReportedMessage));
+            } else {
+                police->PoliceDie(attacker);
+            }
+        }
     isMoveMode = MoveMode::None;
     RunawayStartFlag = false;
     GotoCnt = 0;
