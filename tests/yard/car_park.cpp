@@ -50,6 +50,8 @@ SceneObject& AddSlab(SceneObject& parent, std::string name, const Box& box, cons
 void AddRunway(SceneObject& yard) {
     const float halfWidth = (kRunwayRight - kRunwayLeft) / 2, middle = (kRunwayRight + kRunwayLeft) / 2;
     AddSlab(yard, "Runway", {{kRunwayStart, -1, kRunwayLeft}, {kRunwayWall + 20, 0, kRunwayRight}}, Palette::kAsphalt);
+    AddSlab(yard, "Car park", {{kRunwayStart, -1.01f, kCarParkSouth}, {kCarParkEast, -0.01f, kCarParkNorth}},
+            Palette::kConcrete);
     MeshBuilder dashes;
     for (float x = kRunwayStart + 2; x < kRunwayWall - 4; x += 10)
         dashes.Append(Solids::Cuboid({4, 0.01f, 0.2f}).Move({x + 2 - kRunwayStart, 0.005f, 0}).Paint(kWhite));

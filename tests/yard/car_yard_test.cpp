@@ -60,9 +60,9 @@ TEST(CarYard, TheCompactCarPullsAwaySteersBrakesAndBacksUpByItsPedalsAndWheel) {
     EXPECT_FALSE(yard.Lit("BrakeLamp"));
 
     yard.HoldWheel(1);
-    yard.play.Wait(1.5f);
+    yard.play.Wait(1);
     yard.play.Release("Wheel");
-    EXPECT_GT(yard.Heading(), 110) << "the wheel to the right turns it from east toward south";
+    EXPECT_GT(TurnBetween(90, yard.Heading()), 30) << "the wheel to the right turns it from east toward south";
 
     yard.play.Release("GasPedal");
     yard.play.Press("BrakePedal");

@@ -33,21 +33,27 @@ struct Cart {
     float Heading() const { return YawOf(object.transform.Forward()); }
 };
 
-Cart MakeCart(const Vec3& at) {
+Cart MakeCart(const Vec3& at, bool onRayWheels = true) {
     SceneObject& cart = SceneObject::Create("Cart", at + Vec3{0, 0.22f, 0});
     PhysicsBody& body = cart.Add<PhysicsBody>();
     body.mass = 20;
     body.angularDrag = 3;
-    cart.Add<Collider>(BoxShape{{0.8f, 0.2f, 1.4f}}, Vec3{0, 0.15f, 0});
+    Collider& base = cart.Add<Collider>(BoxShape{{0.8f, 0.2f, 1.4f}}, Vec3{0, 0.15f, 0});
     std::vector<Ref<Transform>> models;
+    if (!onRayWheels) {
+        // It slides on a slippery base, on the lawn, so that nothing but its own pushes moves it.
+        cart.transform.SetPosition(at + Vec3{0, -0.05f, 0});
+        base.SetSurface({.friction = 0, .frictionRule = Surface::Rule::Least});
+    }
     for (const Vec3& corner :
          {Vec3{-0.5f, 0.05f, 0.6f}, Vec3{0.5f, 0.05f, 0.6f}, Vec3{-0.5f, 0.05f, -0.6f}, Vec3{0.5f, 0.05f, -0.6f}}) {
+        models.push_back(cart.AddChild("Wheel model", corner).transform);
+        if (!onRayWheels) continue;
         RaycastWheelSimple& wheel = cart.AddChild("Wheel", corner).Add<RaycastWheelSimple>();
         wheel.radius = 0.15f;
         wheel.maxSuspension = 0.25f;
         wheel.spring = 150;
         wheel.damper = 20;
-        models.push_back(cart.AddChild("Wheel model", corner).transform);
     }
     return {cart, body, models};
 }
@@ -57,7 +63,8 @@ struct Lawn {
     Playthrough play{{.registerContent = RegisterYard}};
 
     Lawn() {
-        for (const char* control : {"Wheel", "GasPedal", "BrakePedal"}) FindByName(control)->SetActive(true);
+        for (const char* control : {"Wheel", "GasPedal", "BrakePedal"})
+            FindByName(control, Search::IncludeInactive)->SetActive(true);
         // Beside the carts, so that she does not walk into them when W moves her too.
         play.Place(kLawn + Vec3{-6, 0, 0}, 0);
     }
@@ -80,12 +87,12 @@ TEST(SimpleCars, TheTorqueCarGoesByTheKeysAndShowsItsSteeringOnItsFrontWheels) {
     lawn.play.KeyDown("W");
     lawn.play.KeyDown("D");
     lawn.play.Wait(1.5f);
+    for (int front : {0, 1}) EXPECT_NEAR(ToEuler(cart.wheelModels[front]->LocalRotation()).y, 30, 0.5f);
+    EXPECT_NEAR(ToEuler(cart.wheelModels[2]->LocalRotation()).y, 0, 0.01f);
     lawn.play.KeyUp("D");
     lawn.play.KeyUp("W");
     EXPECT_GT(cart.Position().z - kLawn.z, 2);
     EXPECT_NEAR(cart.Heading(), 0, 3) << "it is pushed, not steered";
-    for (int front : {0, 1}) EXPECT_NEAR(ToEuler(cart.wheelModels[front]->LocalRotation()).y, 30, 0.5f);
-    EXPECT_NEAR(ToEuler(cart.wheelModels[2]->LocalRotation()).y, 0, 0.01f);
 }
 
 TEST(SimpleCars, TheTouchTorqueCarDrivesOnThePedalsAndBrakesFullyWithThePedalBack) {
@@ -105,7 +112,7 @@ TEST(SimpleCars, TheTouchTorqueCarDrivesOnThePedalsAndBrakesFullyWithThePedalBac
 
 TEST(SimpleCars, TheArcadeCarHoldsItsTopSpeedTurnsBackwardWhenReversingAndLightsItsBrakeLight) {
     Lawn lawn;
-    Cart cart = MakeCart(kLongLawn);
+    Cart cart = MakeCart(kLongLawn, false);
     PlayCar::PlayerCar* car = nullptr;
     Model* light = nullptr;
     {
@@ -113,7 +120,7 @@ TEST(SimpleCars, TheArcadeCarHoldsItsTopSpeedTurnsBackwardWhenReversingAndLights
         cart.object.Add<SoundSource>();
         car = &cart.object.Add<PlayCar::PlayerCar>();
         car->maxSpeed = 6;
-        car->turnSpeed = 0.004f;
+        car->turnSpeed = 0.02f;
         car->frontLeftWheel = car->LFWheelTransform = cart.wheelModels[0];
         car->frontRightWheel = car->RFWheelTransform = cart.wheelModels[1];
         car->rearLeftWheel = cart.wheelModels[2];
@@ -135,12 +142,15 @@ TEST(SimpleCars, TheArcadeCarHoldsItsTopSpeedTurnsBackwardWhenReversingAndLights
     lawn.play.Drag("Wheel", {160, 0});
     lawn.play.Wait(1);
     EXPECT_GT(cart.Heading(), 10) << "it turns right";
-    EXPECT_NEAR(ToEuler(cart.wheelModels[0]->LocalRotation()).y, 30, 1);
+    EXPECT_NEAR(ToEuler(cart.wheelModels[0]->LocalRotation()).y, 30, 1) << "the left front wheel steers";
     lawn.play.Release("Wheel");
     lawn.play.Release("GasPedal");
 
+    // At its top speed the engine gives nothing either way, and nothing slows the cart on its slippery base.
+    cart.body.SetVelocity({});
+    cart.body.SetAngularVelocity({});
     lawn.play.Press("BrakePedal");
-    lawn.play.Wait(3);
+    lawn.play.Wait(1);
     EXPECT_EQ(car->rev, -1) << "rolling backward";
     EXPECT_TRUE(light->IsEnabled());
     lawn.play.Press("Wheel");
@@ -170,7 +180,7 @@ TEST(SimpleCars, TheArcadeCarsEngineClimbsInPitchInStepsUpToTwice) {
     }
 }
 
-TEST(SimpleCars, TheAntiRollBarHoldsACarLevelerWithOneSideOnAPlank) {
+TEST(SimpleCars, TheAntiRollBarEvensOutTheSpringsOfAnAxleWithOneWheelOnAPlank) {
     Playthrough play{{.registerContent = RegisterYard}};
     CarController& car = *FindByName("CompactCar (White)")->Get<CarController>();
     AntiRoll* bar = nullptr;
@@ -181,18 +191,22 @@ TEST(SimpleCars, TheAntiRollBarHoldsACarLevelerWithOneSideOnAPlank) {
         bar->WheelR = car.wheels[1].wheel;
         bar->antiRoll = 0;
     }
-    // Under the left wheels, which face north while the car faces east.
-    SceneObject& plank = SceneObject::Create("Plank", YardPlaces::kCompactCar + Vec3{0, 0.06f, 0.75f});
-    plank.Add<Collider>(BoxShape{{5, 0.12f, 0.5f}});
+    // Under the front left wheel: the car faces east, so its left is north.
+    const Vec3 frontLeft = car.wheels[0].wheel->GetTransform().Position();
+    SceneObject& plank = SceneObject::Create("Plank", {frontLeft.x, 0.06f, frontLeft.z});
+    plank.Add<Collider>(BoxShape{{0.8f, 0.12f, 0.5f}});
     car.Body()->WakeUp();
     play.Wait(2);
-    const auto roll = [&] { return Degrees(std::asin(car.GetTransform().Right().y)); };
-    const float free = roll();
-    EXPECT_GT(std::abs(free), 1) << "the plank tips it";
+    const auto twist = [&] { return AntiRoll::Travel(*bar->WheelL) - AntiRoll::Travel(*bar->WheelR); };
+    const float free = twist();
+    const float freeLean = car.GetTransform().Right().y;
+    EXPECT_LT(free, -0.1f) << "the plank presses the left spring in further than the right";
     bar->antiRoll = 40000;
     car.Body()->WakeUp();
     play.Wait(2);
-    EXPECT_LT(std::abs(roll()), std::abs(free) * 0.7f);
+    EXPECT_LT(std::abs(twist()), std::abs(free) * 0.7f);
+    // Pressing the left side up and the right side down, the bar leans the body over with the plank.
+    EXPECT_LT(car.GetTransform().Right().y, freeLean - 0.005f);
 }
 
 TEST(SimpleCars, ARayWheelCountsNoGroundOfItsOwnCarAndHangsItsModelOut) {

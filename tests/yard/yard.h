@@ -24,7 +24,9 @@ inline const Vec3 kPony{-3, 0, -2}, kBell{3, 0, -2};
 /// Two cars by the lawn's east edge, facing east down a runway that runs from the lawn to a wall 1.2 km away.
 inline const Vec3 kCompactCar{18, 0, 12}, kSportsCar{18, 0, 18};
 inline constexpr float kRunwayStart = 30, kRunwayWall = 1230, kRunwayWallThickness = 0.3f;
-inline constexpr float kRunwayLeft = 6, kRunwayRight = 24;  ///< Its edges, north and south.
+inline constexpr float kRunwayLeft = 6, kRunwayRight = 24;  ///< Its edges, south and north.
+/// A wide square of concrete about the runway's start, to turn about on.
+inline constexpr float kCarParkEast = 150, kCarParkSouth = -60, kCarParkNorth = 80;
 }  // namespace YardPlaces
 
 /// The yard's student: a girl in the school blazer, with the abilities that the yard puts to use.
