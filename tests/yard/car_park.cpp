@@ -119,8 +119,12 @@ struct YardDriving : Component {
               Ref<Component>(layer.carCamera), Ref<Component>(layer.carLight)})
             control->Object().SetActive(car);
         for (const Ref<Component>& control :
-             {Ref<Component>(layer.moveStick), Ref<Component>(layer.jump), Ref<Component>(layer.crouch)})
+             {Ref<Component>(layer.moveStick), Ref<Component>(layer.jump), Ref<Component>(layer.crouch),
+              Ref<Component>(layer.fire), Ref<Component>(layer.zoom), Ref<Component>(layer.action),
+              Ref<Component>(layer.throwGrenade), Ref<Component>(layer.reload), Ref<Component>(layer.nextWeapon),
+              Ref<Component>(layer.weapon)})
             control->Object().SetActive(!car);
+        if (const Ref<SceneObject> kick = layer.root->FindDescendant("Kick")) kick->SetActive(!car);
     }
 };
 

@@ -27,7 +27,7 @@ namespace {
 constexpr Color kTyre = Color::Hex(0x3A3D46), kDark = Color::Hex(0x4A5060), kSeam = Color::Hex(0x6E7482),
                 kHeadLens = Color::Hex(0xFFF6D8), kTailLens = Color::Hex(0xC23A4E), kSeat = Color::Hex(0x5B6478),
                 kPlate = Color::Hex(0xFAFAF5), kHeadGlow = Color::Hex(0xFFF3C4), kTailGlow = Color::Hex(0xB0283C),
-                kBrakeGlow = Color::Hex(0xFF3048), kDust = Color::Hex(0xD9D1C3);
+                kBrakeGlow = Color::Hex(0xFF3048), kDust = Color::Hex(0xD9D1C3), kBumper = Color::Hex(0xA9B0BC);
 constexpr float kGravity = 9.81f;
 constexpr int kGlassSection = 1;
 
@@ -130,9 +130,8 @@ MeshBuilder BodyMesh(const CarDesign& d) {
             body.Append(Solids::Cuboid({0.01f, d.beltHeight - bottom - 0.02f, 0.012f})
                             .Move({side * w, (d.beltHeight + bottom) / 2, z})
                             .Paint(kSeam));
-            body.Append(Solids::BevelledCuboid({0.03f, 0.035f, 0.13f}, 0.01f)
-                            .Move({side * w, d.beltHeight - 0.1f, z - 0.14f})
-                            .Paint(d.trim));
+            body.Append(
+                Solids::Cuboid({0.03f, 0.035f, 0.13f}).Move({side * w, d.beltHeight - 0.1f, z - 0.14f}).Paint(d.trim));
         }
         const float mirrorZ = d.cabin.back().z - 0.16f;
         body.Append(Solids::BevelledCuboid({0.12f, 0.1f, 0.08f}, 0.025f)
@@ -155,7 +154,7 @@ MeshBuilder BodyMesh(const CarDesign& d) {
         // The roof panel, laid over the top of the glass where it is highest.
         float from = d.cabin.back().z, to = d.cabin.front().z;
         for (const CabinStation& s : d.cabin)
-            if (s.roof > cabin.highest - 0.04f) from = std::min(from, s.z), to = std::max(to, s.z);
+            if (s.roof > cabin.highest - 0.1f) from = std::min(from, s.z), to = std::max(to, s.z);
         body.Append(
             Solids::BevelledCuboid({2 * cabin.HalfWidthAt(cabin.highest) + 0.02f, 0.035f, to - from + 0.1f}, 0.015f)
                 .Move({0, cabin.highest + 0.002f, (from + to) / 2})
@@ -195,8 +194,8 @@ MeshBuilder InteriorMesh(const CarDesign& d) {
                       .Move({0, d.beltHeight - 0.06f, dashZ})
                       .Paint(kDark));
     std::vector<Vec2> rim;
-    for (int i = 0; i <= 6; ++i) {
-        const float a = static_cast<float>(i) / 6 * 2 * kPi;
+    for (int i = 0; i <= 5; ++i) {
+        const float a = static_cast<float>(i) / 5 * 2 * kPi;
         rim.push_back({0.16f + 0.022f * std::cos(a), 0.022f * std::sin(a)});
     }
     inside.Append(
@@ -207,14 +206,14 @@ MeshBuilder InteriorMesh(const CarDesign& d) {
 /// A tyre round a white wheel with five spokes, the wheel on the +x face: a right-hand wheel. Its axle is x.
 MeshBuilder WheelMesh(const CarDesign& d, bool left) {
     const float r = d.wheelRadius, w = d.wheelWidth;
-    MeshBuilder wheel = Solids::Cylinder(r, w, 18).Move({0, -w / 2, 0}).Turn({0, 0, -90}).Paint(kTyre);
-    wheel.Append(Solids::Cylinder(0.62f * r, 0.02f, 14).Turn({0, 0, -90}).Move({w / 2 - 0.01f, 0, 0}).Paint(d.trim));
+    MeshBuilder wheel = Solids::Cylinder(r, w, 16).Move({0, -w / 2, 0}).Turn({0, 0, -90}).Paint(kTyre);
+    wheel.Append(Solids::Cylinder(0.62f * r, 0.02f, 10).Turn({0, 0, -90}).Move({w / 2 - 0.01f, 0, 0}).Paint(d.trim));
     for (int spoke = 0; spoke < 5; ++spoke)
         wheel.Append(Solids::Cuboid({0.012f, 0.42f * r, 0.045f})
                          .Move({w / 2 + 0.014f, 0.32f * r, 0})
                          .Turn({72.0f * static_cast<float>(spoke), 0, 0})
                          .Paint(kSeam));
-    wheel.Append(Solids::Cylinder(0.14f * r, 0.03f, 8).Turn({0, 0, -90}).Move({w / 2, 0, 0}).Paint(kDark));
+    wheel.Append(Solids::Cylinder(0.14f * r, 0.03f, 6).Turn({0, 0, -90}).Move({w / 2, 0, 0}).Paint(kDark));
     if (left) wheel.Scale({-1, 1, 1});
     return wheel;
 }
@@ -222,8 +221,7 @@ MeshBuilder WheelMesh(const CarDesign& d, bool left) {
 /// Glowing covers over the lenses, one pair for each lamp.
 MeshBuilder Glow(const Vec3& size, float x, float y, float z, const Color& color) {
     MeshBuilder glow;
-    for (const float side : {-1.0f, 1.0f})
-        glow.Append(Solids::BevelledCuboid(size, std::min(size.y, size.x) * 0.3f).Move({side * x, y, z}).Paint(color));
+    for (const float side : {-1.0f, 1.0f}) glow.Append(Solids::Cuboid(size).Move({side * x, y, z}).Paint(color));
     return glow;
 }
 
@@ -362,18 +360,18 @@ CarDesign SportsCar(const Color& paint, std::string name) {
     CarDesign d = CompactCar(paint, std::move(name));
     // Lower and longer in the nose, with a short, sloping cabin.
     for (Station& s : d.body) {
-        s.top -= 0.1f;
+        s.top -= s.z > 0.5f ? 0.2f : 0.17f;
         s.halfWidth += 0.04f;
     }
-    d.beltHeight = 0.86f;
-    d.cabin = {{-1.7f, 0.88f}, {-1.3f, 1.18f}, {-0.8f, 1.3f}, {-0.2f, 1.3f}, {0.25f, 1.18f}, {0.9f, 0.88f}};
+    d.beltHeight = 0.79f;
+    d.cabin = {{-1.62f, 0.81f}, {-1.1f, 1.1f}, {-0.65f, 1.2f}, {-0.15f, 1.2f}, {0.3f, 1.08f}, {1.02f, 0.81f}};
     d.cabinHalfWidth = 0.76f;
     d.roofHalfWidth = 0.58f;
-    d.pillars = {-0.85f};
-    d.doorEdges = {0.8f, -0.8f};
-    d.headLampHeight = 0.64f;
-    d.tailLampHeight = 0.74f;
-    d.driverSeat = {0.36f, 0.54f, -0.35f};
+    d.pillars = {-0.75f};
+    d.doorEdges = {0.85f, -0.75f};
+    d.headLampHeight = 0.5f;
+    d.tailLampHeight = 0.64f;
+    d.driverSeat = {0.38f, 0.4f, -0.3f};
     d.track = 1.5f;
     d.wheelRadius = 0.32f;
     d.wheelWidth = 0.24f;
