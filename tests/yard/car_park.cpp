@@ -124,7 +124,9 @@ struct YardDriving : Component {
               Ref<Component>(layer.throwGrenade), Ref<Component>(layer.reload), Ref<Component>(layer.nextWeapon),
               Ref<Component>(layer.weapon)})
             control->Object().SetActive(!car);
-        if (const Ref<SceneObject> kick = layer.root->FindDescendant("Kick")) kick->SetActive(!car);
+        // The armoury's own controls: the kick, and the readout of health.
+        if (const Ref<SceneObject> armoury = FindByName("Armoury controls", Search::IncludeInactive))
+            armoury->SetActive(!car);
     }
 };
 

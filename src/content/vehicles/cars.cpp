@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
@@ -27,7 +28,8 @@ namespace {
 constexpr Color kTyre = Color::Hex(0x3A3D46), kDark = Color::Hex(0x4A5060), kSeam = Color::Hex(0x6E7482),
                 kHeadLens = Color::Hex(0xFFF6D8), kTailLens = Color::Hex(0xC23A4E), kSeat = Color::Hex(0x5B6478),
                 kPlate = Color::Hex(0xFAFAF5), kHeadGlow = Color::Hex(0xFFF3C4), kTailGlow = Color::Hex(0xB0283C),
-                kBrakeGlow = Color::Hex(0xFF3048), kDust = Color::Hex(0xD9D1C3), kBumper = Color::Hex(0xA9B0BC);
+                kBrakeGlow = Color::Hex(0xFF3048), kDust = Color::Hex(0xD9D1C3), kBumper = Color::Hex(0xA9B0BC),
+                kPlateFigures = Color::Hex(0x2F7A4F);
 constexpr float kGravity = 9.81f;
 constexpr int kGlassSection = 1;
 
@@ -161,17 +163,31 @@ MeshBuilder BodyMesh(const CarDesign& d) {
                 .Paint(d.paint));
     }
 
-    // Bumpers, grille and number plates, front and back.
+    // Bumpers and grille, a dark band between the tail lamps, and a little spoiler over the tailgate.
     const float bumperWidth = 2 * widest * 0.97f;
-    body.Append(
-        Solids::BevelledCuboid({bumperWidth, 0.16f, 0.16f}, 0.05f).Move({0, 0.42f, nose - 0.06f}).Paint(d.trim));
-    body.Append(
-        Solids::BevelledCuboid({bumperWidth, 0.16f, 0.16f}, 0.05f).Move({0, 0.42f, tail + 0.06f}).Paint(d.trim));
+    for (const float z : {nose - 0.01f, tail + 0.01f})
+        body.Append(Solids::BevelledCuboid({bumperWidth, 0.16f, 0.16f}, 0.05f).Move({0, 0.42f, z}).Paint(kBumper));
     body.Append(Solids::BevelledCuboid({0.56f, 0.11f, 0.05f}, 0.02f)
                     .Move({0, d.headLampHeight - 0.12f, nose - 0.02f})
                     .Paint(kDark));
-    body.Append(Solids::Cuboid({0.34f, 0.11f, 0.015f}).Move({0, 0.43f, nose + 0.025f}).Paint(kPlate));
-    body.Append(Solids::Cuboid({0.34f, 0.11f, 0.015f}).Move({0, 0.62f, tail - 0.005f}).Paint(kPlate));
+    body.Append(Solids::BevelledCuboid({2 * (widest - 0.22f), 0.1f, 0.03f}, 0.01f)
+                    .Move({0, d.tailLampHeight, tail + 0.005f})
+                    .Paint(kDark));
+    if (d.cabin.size() > 2) {
+        const CabinStation& top = d.cabin[2];
+        body.Append(Solids::BevelledCuboid({2 * cabin.HalfWidthAt(top.roof) - 0.04f, 0.04f, 0.22f}, 0.015f)
+                        .Turn({-8, 0, 0})
+                        .Move({0, top.roof + 0.03f, top.z - 0.06f})
+                        .Paint(d.paint));
+    }
+    // Number plates, white with green figures, on the front bumper and on the tailgate.
+    for (const auto& [height, z, out] : {std::tuple{0.43f, nose + 0.08f, 1.0f}, {0.6f, tail - 0.01f, -1.0f}}) {
+        body.Append(Solids::Cuboid({0.34f, 0.11f, 0.015f}).Move({0, height, z}).Paint(kPlate));
+        for (const float x : {-0.09f, 0.0f, 0.09f})
+            body.Append(Solids::Cuboid({0.06f, 0.05f, 0.004f})
+                            .Move({x, height - 0.01f, z + out * 0.009f})
+                            .Paint(kPlateFigures));
+    }
     return body;
 }
 
