@@ -31,10 +31,9 @@ struct WheelHit {
 /// middle is `suspensionDistance` below the mount. It rolls along the object's +z, turned by `steerAngle`.
 ///
 /// It pushes the nearest PhysicsBody on or above its object in every physics step, together with the body's other
-/// wheels, and needs no car around it:
-/// whatever sets its torques drives it, and a wheel nobody drives rolls freely. On a kinematic body it only looks for
-/// the ground, so that a parked car's wheels still stand on it; while the body sleeps it does nothing, unless a motor
-/// torque wakes it. Switched off, it neither holds the body up nor grips.
+/// wheels, and needs no car around it: whatever sets its torques drives it, and a wheel nobody drives rolls freely.
+/// On a kinematic body it only looks for the ground, so that a parked car's wheels still stand on it; while the body
+/// sleeps it does nothing, unless a motor torque wakes it. Switched off, it neither holds the body up nor grips.
 class CarWheel : public Component {
 public:
     /// After whatever sets the torques, in the same step.
