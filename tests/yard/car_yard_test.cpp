@@ -137,6 +137,22 @@ TEST(CarYard, AtTopSpeedTheCompactCarStopsAtTheWallDentedAndRepairComesOutAgain)
     EXPECT_FALSE(damage.IsDented());
 }
 
+TEST(CarYard, TheSportsCarAtFullSpeedDoesNotPassThroughTheWallEither) {
+    CarYard yard("Car_SportsCar1", kSportsCar);
+    yard.Body().SetPosition({kRunwayWall - 900, 0, kSportsCar.z});
+    yard.play.Press("GasPedal");
+    float fastest = 0, farthest = 0;
+    yard.RunUntil(
+        40, [&] { return farthest > kRunwayWall - 10 && yard.car->Speed() < 1; },
+        [&] {
+            fastest = std::max(fastest, yard.car->Speed());
+            farthest = std::max(farthest, yard.Body().Position().x);
+        });
+    yard.play.Release("GasPedal");
+    EXPECT_GT(fastest * 3.6f, 230);
+    EXPECT_LT(farthest + Vehicles::SportsCar().body.back().z, kRunwayWall + 0.1f);
+}
+
 TEST(CarYard, TheSportsCarPassesTwoHundredAndThirtyOnTheRunway) {
     CarYard yard("Car_SportsCar1", kSportsCar);
     yard.play.Press("GasPedal");
