@@ -25,23 +25,35 @@ std::vector<std::string> Captions() {
     return captions;
 }
 
-SceneObject& BuildCell(int cell) {
+SceneObject& BuildCell(int cell, bool lampsLit) {
     const View& view = kViews[cell % 4];
     SceneObject& holder = SceneObject::Create("Holder", {}, FromEuler(view.turn.x, 0, 0));
     SceneObject& car = holder.AddChild(Design(cell / 4).name, {}, FromEuler(0, view.turn.y, 0));
     Vehicles::BuildCar(car, Design(cell / 4));
     // It stands for its picture rather than rolling off the shelf.
     car.Get<PhysicsBody>()->SetKinematic(true);
+    if (lampsLit) {
+        car.FindDescendant("HeadLamp")->SetActive(true);
+        car.FindDescendant("BrakeLamp")->SetActive(cell % 2 == 1);
+    }
     return holder;
 }
 
 const bool kVehicles = AddSheetPage({.name = "vehicles",
                                      .captions = Captions(),
-                                     .build = BuildCell,
+                                     .build = [](int cell) -> SceneObject& { return BuildCell(cell, false); },
                                      .columns = 4,
                                      .cellSize = {4.4f, 2.4f},
                                      .focusHeight = 0.8f,
                                      .townLight = true});
+/// At night, with the head lamps on, and the brake lamps too on every other picture.
+const bool kVehiclesAtNight = AddSheetPage({.name = "vehicles-night",
+                                            .captions = Captions(),
+                                            .build = [](int cell) -> SceneObject& { return BuildCell(cell, true); },
+                                            .columns = 4,
+                                            .cellSize = {4.4f, 2.4f},
+                                            .focusHeight = 0.8f,
+                                            .night = true});
 }  // namespace
 
 }  // namespace kiramo

@@ -163,6 +163,17 @@ MeshBuilder BodyMesh(const CarDesign& d) {
                 .Paint(d.paint));
     }
 
+    // Dark wells inside the wheel arches, so that one does not see through them over the tyres.
+    for (const float z : {-d.wheelBase / 2, d.wheelBase / 2}) {
+        const float archTop =
+            std::min(Interpolated(d.body, z, &Station::bottom) + 0.02f, Interpolated(d.body, z, &Station::top) - 0.04f);
+        const float inside = d.track / 2 - d.wheelWidth / 2 - 0.04f;
+        for (const float side : {-1.0f, 1.0f})
+            body.Append(Solids::Cuboid({0.04f, archTop - 0.22f, 0.9f})
+                            .Move({side * inside, (archTop + 0.22f) / 2, z})
+                            .Paint(kDark));
+    }
+
     // Bumpers and grille, a dark band between the tail lamps, and a little spoiler over the tailgate.
     const float bumperWidth = 2 * widest * 0.97f;
     for (const float z : {nose - 0.01f, tail + 0.01f})
@@ -376,7 +387,7 @@ CarDesign SportsCar(const Color& paint, std::string name) {
     CarDesign d = CompactCar(paint, std::move(name));
     // Lower and longer in the nose, with a short, sloping cabin.
     for (Station& s : d.body) {
-        s.top -= s.z > 0.5f ? 0.2f : 0.17f;
+        s.top -= s.z > 0.5f ? 0.13f : 0.17f;
         s.halfWidth += 0.04f;
     }
     d.beltHeight = 0.79f;
