@@ -7,6 +7,7 @@
 #include "content/scenes/start_up.h"
 #include "content/screens/share_notice.h"
 #include "content/sounds/action_sounds.h"
+#include "content/sounds/car_sounds.h"
 #include "content/sounds/character_sounds.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/text_tables.h"
@@ -54,6 +55,7 @@ void StartServices() {
     RegisterMenuSounds();
     RegisterCharacterSounds();
     RegisterActionSounds();
+    RegisterCarSounds();
 
     for (const auto& [path, build] : kStartUpTemplates) {
         Templates::Register(path, build);

@@ -189,7 +189,7 @@ struct ActionHint : Component {
 };
 
 /// The touch controls as they are on foot, the rings rung, and a hint of what Action would do.
-void AddControls(CharacterMover& student, Label*& counter) {
+TouchLayer AddControls(CharacterMover& student, Label*& counter) {
     using namespace Widgets;
     const TouchLayer layer = BuildTouchLayer(SceneObject::Create("Controls"));
     SceneObject& canvas = *layer.root;
@@ -202,6 +202,7 @@ void AddControls(CharacterMover& student, Label*& counter) {
     hint.student = student;
     hint.label = AddLabel(canvas, "Hint", "", Theme::kHudText, kWhite);
     Of(*hint.label).Dock(Anchor::kBottom, {0, 40});
+    return layer;
 }
 
 void BuildYard() {
@@ -233,8 +234,9 @@ void BuildYard() {
     Input::SetAxisScale("Mouse X", 0.14f);
     Input::SetAxisScale("Mouse Y", 0.1f);
     Label* counter = nullptr;
-    AddControls(*student.Get<CharacterMover>(), counter);
+    const TouchLayer layer = AddControls(*student.Get<CharacterMover>(), counter);
     AddBell(yard, *counter);
+    AddCarPark(yard, student, cameraObject, layer);
     BuildArmoury(student);
 }
 }  // namespace

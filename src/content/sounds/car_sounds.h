@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kiramo {
+
+/// What cars sound like: the engine's hum, which the car raises in pitch as it goes faster, and the squeal of tyres.
+void RegisterCarSounds();
+
+/// The paths they are registered under.
+namespace CarSounds {
+inline constexpr const char* kEngine = "Sound_SE/car_engine";
+inline constexpr const char* kSkid = "Sound_SE/car_skid";
+}  // namespace CarSounds
+
+}  // namespace kiramo
