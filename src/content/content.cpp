@@ -9,6 +9,7 @@
 #include "content/sounds/action_sounds.h"
 #include "content/sounds/character_sounds.h"
 #include "content/sounds/menu_sounds.h"
+#include "content/sounds/vehicle_sounds.h"
 #include "content/text_tables.h"
 #include "content/town/outfit_bodies.h"
 #include "content/town/town.h"
@@ -54,6 +55,7 @@ void StartServices() {
     RegisterMenuSounds();
     RegisterCharacterSounds();
     RegisterActionSounds();
+    RegisterVehicleSounds();
 
     for (const auto& [path, build] : kStartUpTemplates) {
         Templates::Register(path, build);
