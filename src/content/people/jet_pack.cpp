@@ -30,7 +30,7 @@ constexpr float kNozzleOut = 0.045f, kFinOut = 0.09f;
 constexpr float kFinInner = kTankApart + kTankRadius - 0.005f, kFinThickness = 0.012f;
 /// Where the flames hang, under the open nozzles.
 constexpr float kFlameTop = kTankBottom - kNozzleLength - kNozzleOut;
-constexpr float kFlameLength = 0.3f;
+constexpr float kFlameLength = 0.38f;
 
 MaterialPtr PackLook() {
     return Materials::Named("JetPack/Pack", {.color = kWhite, .shading = Material::Shading::Figure});
@@ -86,8 +86,8 @@ MeshBuilder Flame() {
                              10)
             .Paint(color);
     };
-    MeshBuilder flame = tongue(0.03f, kFlameLength, kFlameEdge);
-    flame.Append(tongue(0.018f, kFlameLength * 0.6f, kFlameCore).Move({0, -0.005f, 0}));
+    MeshBuilder flame = tongue(0.036f, kFlameLength, kFlameEdge);
+    flame.Append(tongue(0.024f, kFlameLength * 0.6f, kFlameCore).Move({0, -0.005f, 0}));
     return flame;
 }
 }  // namespace
