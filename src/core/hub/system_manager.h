@@ -508,8 +508,8 @@ public:
     /// The hand-over itself: the one left goes back to being a townsperson, ChangeCharacter[ci] becomes the player's.
     /// It may be repeated for the same index.
     void CharaChange(int ci);
-    /// Ends driving, swimming, diving, sitting and the view from behind, and puts the controlled character and the
-    /// camera at the point, turned as it is.
+    /// Ends driving, a segway ride, swimming, diving, sitting and the view from behind, and puts the controlled
+    /// character and the camera at the point, turned as it is.
     void Warp(const Ref<Transform>& WarpPoint);
     /// The controlled character gets up again where it started, with the controls on foot.
     void RespawnPlayer();

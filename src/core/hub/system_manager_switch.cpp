@@ -40,6 +40,7 @@
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "vehicles/jet_pack/fly.h"
+#include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 
 namespace kiramo {
@@ -292,6 +293,7 @@ void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
     Tpad_ChangeButtonVisible_Buy(false);
     SceneObject& character = *m_Character;
     CharacterMover& mover = *character.Get<CharacterMover>();
+    StopIfActive(mover, mover.Ability<SegwayRide>());
     StopIfActive(mover, mover.Ability<SwimAbility>());
     StopIfActive(mover, mover.Ability<DiveAbility>());
 
