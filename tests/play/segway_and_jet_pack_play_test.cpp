@@ -1,12 +1,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/flow/jet_ad.h"
 #include "core/hub/system_manager.h"
+#include "platform/audio/sound.h"
+#include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
@@ -31,6 +34,11 @@ protected:
     Vec3 Where() const { return Player().transform.Position(); }
     SegwayController& Segway() const { return *FindFirst<SegwayController>(Search::IncludeInactive); }
     Fly& Flight() const { return *Player().Get<Fly>(); }
+    static bool Sounding(std::string_view name) {
+        for (const Ref<SoundSource>& source : FindAll<SoundSource>())
+            if (source->IsPlaying() && source->sound && source->sound->name == name) return true;
+        return false;
+    }
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
@@ -88,7 +96,11 @@ TEST_F(SegwayAndJetPackPlay, SheFliesWithTheJetPackClimbsWhileJumpIsHeldAndComes
     JetPackFire& fire = *Flight().m_JetPackFire;
     ASSERT_FALSE(fire.Object().IsActiveSelf());
     play.Tap("JetPack");
-    play.Wait(0.6f);
+    play.Wait(0.2f);
+    EXPECT_FALSE(Sounding("fireburst1"));  // Not before the pack is open.
+    play.Wait(0.25f);
+    EXPECT_TRUE(Sounding("fireburst1"));
+    play.Wait(0.15f);
     ASSERT_TRUE(Flight().IsActive());
     EXPECT_FLOAT_EQ(pack.GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(fire.Object().IsActive());
@@ -113,7 +125,9 @@ TEST_F(SegwayAndJetPackPlay, SheFliesWithTheJetPackClimbsWhileJumpIsHeldAndComes
     EXPECT_EQ(fire.state, JetPackFire::state_Weak);
 
     play.Tap("JetPack");
-    play.Wait(2);
+    play.Wait(0.1f);
+    EXPECT_TRUE(Sounding("fireboo1"));
+    play.Wait(1.9f);
     EXPECT_FALSE(Flight().IsActive());
     EXPECT_NEAR(Where().y, ground, 0.05f);
     EXPECT_EQ(fire.state, JetPackFire::state_OFF);
