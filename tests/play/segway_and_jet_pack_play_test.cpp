@@ -88,6 +88,31 @@ TEST_F(SegwayAndJetPackPlay, SheStepsOnTheSegwayRidesItAroundTheTrackAndStepsOff
     EXPECT_LT(glm::distance(segway.GetTransform().Position(), left), 0.5f);
 }
 
+TEST_F(SegwayAndJetPackPlay, AWarpFromTheMenuEndsTheRideAndLeavesTheSegwayBehind) {
+    SegwayController& segway = Segway();
+    play.Place(segway.GetTransform().Position() + Vec3{-1.1f, 0, -1.3f}, 40);
+    play.Stick({0, 0.5f}, 0.8f);
+    play.Tap("Action");
+    play.Wait(0.5f);
+    ASSERT_EQ(segway.RidingCharacter, Player());
+    const Vec3 parked = segway.GetTransform().Position();
+
+    play.Tap("Setting");
+    play.Wait(0.1f);
+    play.Tap("School gate");
+    play.Wait(1);
+    EXPECT_FALSE(segway.RidingCharacter);
+    EXPECT_FALSE(segway.IsEnabled());
+    EXPECT_FALSE(Player().Parent());
+    EXPECT_FALSE(Player().Get<SegwayRide>()->IsActive());
+    EXPECT_GT(glm::distance(Where(), parked), 50);
+    EXPECT_LT(glm::distance(segway.GetTransform().Position(), parked), 0.5f);
+    // On foot again at the gate: the stick walks her.
+    const Vec3 arrived = Where();
+    play.Stick({0, 1}, 1);
+    EXPECT_GT(glm::distance(Flat(Where()), Flat(arrived)), 1);
+}
+
 TEST_F(SegwayAndJetPackPlay, SheFliesWithTheJetPackClimbsWhileJumpIsHeldAndComesDown) {
     play.Place({110, 0.1f, 250}, 200);
     play.Wait(1);

@@ -21,7 +21,7 @@ namespace {
 constexpr float kWheelRadius = 0.2f, kWheelWidth = 0.09f, kWheelsApart = 0.56f;
 constexpr Vec3 kDeck{0.44f, 0.07f, 0.3f};
 constexpr float kDeckTop = 0.2f;
-constexpr float kStemForward = 0.13f, kStemTop = 1.0f, kStemLean = 0.04f, kBarWidth = 0.5f;
+constexpr float kStemForward = 0.14f, kStemTop = 1.12f, kStemLean = 0.08f, kBarWidth = 0.5f;
 constexpr Color kFrame = Color::Hex(0xF7F7FA), kTrim = Color::Hex(0x5EC8D8), kTyre = Color::Hex(0x3A3D48),
                 kHub = Color::Hex(0xC9CED8), kGrip = Color::Hex(0xE8566C), kMat = Color::Hex(0x4A4E5C);
 constexpr float kMass = 25;
