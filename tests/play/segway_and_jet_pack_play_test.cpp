@@ -18,6 +18,7 @@
 #include "vehicles/jet_pack/jet_pack_open_close.h"
 #include "vehicles/segway/segway_controller.h"
 #include "vehicles/segway/segway_ride.h"
+#include "vehicles/segway/segway_sentaku_start.h"
 
 // The segway on the sports ground and the jet pack on the played girl's back, played by the stick and the buttons.
 // With KIRAMO_SHOTS set to a folder, each step is also written there as a picture to look at.
@@ -111,6 +112,22 @@ TEST_F(SegwayAndJetPackPlay, AWarpFromTheMenuEndsTheRideAndLeavesTheSegwayBehind
     const Vec3 arrived = Where();
     play.Stick({0, 1}, 1);
     EXPECT_GT(glm::distance(Flat(Where()), Flat(arrived)), 1);
+}
+
+TEST_F(SegwayAndJetPackPlay, TheCourseHostTakesNoForAnAnswerAndGivesTheControlsBack) {
+    SegwaySentakuStart& host = Player().Add<SegwaySentakuStart>();
+    // As a question would: the controls are put away while it waits for the answer.
+    SystemManager::Instance->SousaCanvasActive(false);
+    play.Wait(0.1f);
+    ASSERT_THAT(play.Controls(), testing::Not(Contains("Jump")));
+    host.EventSentakuSet(2);
+    play.Wait(0.1f);
+    EXPECT_EQ(host.isEventSentaku, 2);
+    EXPECT_THAT(play.Controls(), testing::Not(Contains("Jump")));
+    host.EventSentakuSet(0);
+    play.Wait(0.1f);
+    EXPECT_EQ(host.isEventSentaku, -1);
+    EXPECT_THAT(play.Controls(), Contains("Jump"));
 }
 
 TEST_F(SegwayAndJetPackPlay, SheFliesWithTheJetPackClimbsWhileJumpIsHeldAndComesDown) {
