@@ -150,7 +150,7 @@ TouchButton& AddMoneyVideoButton(SceneObject& canvas) {
 /// The mark in the jet-pack button's corner while its next flight is to be unlocked; hidden at first.
 void AddJetPackMark(TouchButton& button) {
     SceneObject& mark = AddBox(button.Object(), "AdIcon", {20, 20});
-    Of(mark).Pin(Anchor::kTopLeft, {-2, 2});  // Clear of the key badge in the other corner.
+    Of(mark).Pin(Anchor::kTopLeft, {5, -4});  // On the rim, clear of the key badge in the other corner.
     AddPicture(mark, "Disc", Skins::Disc(), Theme::kAmber, {20, 20});
     AddIcon(mark, Icon::Lock, 12, kWhite);
     mark.SetActive(false);
