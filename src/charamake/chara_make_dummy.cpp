@@ -36,6 +36,8 @@
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
+#include "vehicles/jet_pack/fly.h"
+#include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 
 namespace kiramo {
@@ -123,6 +125,11 @@ void CopyAbilities(SceneObject& from, SceneObject& to, bool altRig) {
         sleep.stopType = old->stopType;
     }
     sleep.inputName = "Action";
+    if (const Ref<SegwayRide> segway = to.Get<SegwayRide>())
+        if (const Ref<SegwayRide> old = from.Get<SegwayRide>()) segway->m_TextIndicator = old->m_TextIndicator;
+    // The climbing hint is for the character, shown once whichever body it wears.
+    if (const Ref<Fly> fly = to.Get<Fly>())
+        if (const Ref<Fly> old = from.Get<Fly>()) fly->Flied = old->Flied;
 }
 
 /// The fists, the carry and the way of falling come over too; the new body falls in its own template.

@@ -10,6 +10,7 @@
 #include "content/sounds/car_sounds.h"
 #include "content/sounds/character_sounds.h"
 #include "content/sounds/menu_sounds.h"
+#include "content/sounds/vehicle_sounds.h"
 #include "content/text_tables.h"
 #include "content/town/outfit_bodies.h"
 #include "content/town/town.h"
@@ -56,6 +57,7 @@ void StartServices() {
     RegisterCharacterSounds();
     RegisterActionSounds();
     RegisterCarSounds();
+    RegisterVehicleSounds();
 
     for (const auto& [path, build] : kStartUpTemplates) {
         Templates::Register(path, build);

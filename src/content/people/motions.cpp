@@ -176,6 +176,11 @@ const SingleState kSingleStates[] = {
     {Base, "Caress_idle", "Caress_idle"},
     {UpperBody, "talk_kurukuru", "talk_kurukuru"},
     {UpperBody, "talk_surprise", "talk_surprise"},
+    // Standing on a segway and flying with the jet pack, on both layers, for as long as the ride or the flight lasts.
+    {Base, "Segway", "Segway"},
+    {UpperBody, "Segway", "Segway"},
+    {Base, "Fly_Fly Start", "Fly_Fly Start"},
+    {UpperBody, "Fly_Fly Start", "Fly_Fly Start"},
     {Additive, M::kFrontDamage, "FrontDamage"},
     {Additive, M::kBackDamage, "BackDamage"},
 };

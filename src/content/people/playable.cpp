@@ -22,6 +22,9 @@
 #include "platform/character/character_player_input.h"
 #include "platform/character/foot_placement.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/jet_pack/fly.h"
+#include "vehicles/jet_pack/jet_pack_gate.h"
+#include "vehicles/segway/segway_ride.h"
 
 namespace kiramo::People {
 
@@ -35,8 +38,11 @@ void AddAbilities(SceneObject& body) {
     // again, it ends.
     body.Add<GenericAction>().stopType = AbilityStop::ButtonToggle;
     body.Add<Ride>().indicatorName = "Ride";
+    body.Add<SegwayRide>();
     body.Add<Sit>();
     body.Add<Sleep>();
+    // Above the water and the feet, which cannot start while it flies; below what seats or carries the body.
+    body.Add<Fly>();
     body.Add<DiveAbility>();
     body.Add<SwimAbility>();
     body.Add<JumpAbility>();
@@ -53,6 +59,8 @@ SceneObject& MakePlayable(SceneObject& body) {
     AddAbilities(body);
     body.Add<CharacterHealth>();
     body.Add<CharacterRespawner>();
+    // After the player's input, whose presses it follows in the same frame.
+    body.Add<JetPackGate>();
     return body;
 }
 

@@ -11,6 +11,7 @@
 #include "content/kits/building/site.h"
 #include "content/kits/palette.h"
 #include "content/people/cat_butler.h"
+#include "content/people/jet_pack.h"
 #include "content/people/playable.h"
 #include "content/people/speech.h"
 #include "content/screens/hud/hub_hud.h"
@@ -35,6 +36,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 
 namespace kiramo::TownParts {
@@ -180,7 +182,7 @@ Ref<Transform> Bone(SceneObject& body, kiramo::Bone bone) {
     return skeleton ? skeleton->Find(bone) : Ref<Transform>{};
 }
 
-/// The HUD's hints of what the body could do where it stands: an action, a seat, a bed.
+/// The HUD's hints of what the body could do where it stands: an action, a seat, a bed, a body to carry, a segway.
 void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
     if (!hub.m_AbilityIndicatorTexts) return;
     const SceneObject& hints = *hub.m_AbilityIndicatorTexts;
@@ -189,6 +191,7 @@ void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
     if (const Ref<Sit> sit = body.Get<Sit>()) sit->m_TextIndicator = hints.FindChild(kSitHint);
     if (const Ref<Sleep> sleep = body.Get<Sleep>()) sleep->m_TextIndicator = hints.FindChild(kSleepHint);
     if (const Ref<Carry> carry = body.Get<Carry>()) carry->m_TextIndicator = hints.FindChild(kCarryHint);
+    if (const Ref<SegwayRide> segway = body.Get<SegwayRide>()) segway->m_TextIndicator = hints.FindChild(kSegwayHint);
 }
 }  // namespace
 
@@ -218,6 +221,7 @@ void SettleInTown(SceneObject& body, const Identity& who) {
     body.Add<CharacterAI>().SetEnabled(false);
     AddVisibilitySwitch(body);
     ArmWithWeapons(body);
+    People::WearJetPack(body);
 }
 
 void NameOwnSeats(const SceneObject& town) {

@@ -29,6 +29,7 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "content/town/trophy_places.h"
+#include "content/town/vehicles/personal_vehicles.h"
 #include "content/town/weapons.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
@@ -104,7 +105,9 @@ SystemManager& BuildTownAndHub() {
     // the library's books, the gym's dumbbells, the beds and the park's slide.
     TownParts::BuildActionTriggers(town, town.Get<TownSpots>()->spots);
     // The touch controls, for the Save button among them.
-    BuildTouchLayer(SceneObject::Create("Controls"));
+    const TouchLayer controls = BuildTouchLayer(SceneObject::Create("Controls"));
+    // The segway on the sports ground, and the count of the jet pack's flights, marked on its button.
+    TownParts::BuildPersonalVehicles(controls);
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
     BuildTownMenus(hub);
     // The frame-rate counter, by which the town also shortens its characters' sight when frames come slowly.

@@ -39,6 +39,7 @@
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "vehicles/jet_pack/fly.h"
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
 #include "world/props/dev_aids.h"
@@ -161,6 +162,7 @@ void SystemManager::OnFirstFrame() {
         m_CharacterInventory = m_Character->Get<Inventory>();
         m_CharacterAnimatorMonitor = m_Character->Get<AnimationPlayer>();
         m_CharacterStatus = m_Character->Get<CharacterStatus>();
+        m_Fly = m_Character->Get<Fly>();
     }
     if (m_CharacterStatus) m_CharacterStatus->Money = Money();
     FindTouchControls();
@@ -207,6 +209,7 @@ void SystemManager::OnFrame() {
     EventShowCheck();
     StepSwimCancel();
     PollButtons();
+    StepJetPack();
     StepSaisen();
     StepChoiceClose();
     StepAreaVisibility();
@@ -428,6 +431,14 @@ void SystemManager::PollButtons() {
         if (const Ref<SoundManager> sound = FindFirst<SoundManager>()) sound->PlaySe("se_button_enter");
         SaveGameManager::Instance->Save(true);
     }
+}
+
+void SystemManager::StepJetPack() {
+    if (!m_Fly || !m_Fly->IsActive()) return;
+    if (Input::Held("Jump"))
+        m_Fly->Jump();
+    else
+        m_Fly->JumpOFF();
 }
 
 void SystemManager::StepSaisen() {

@@ -32,6 +32,7 @@ class Inventory;
 class Transform;
 class DoorTable;
 class FollowCamera;
+class Fly;
 class HealthMonitor;
 class SkinnedModel;
 class Label;
@@ -489,6 +490,8 @@ public:
     Ref<CharacterMover> m_CharacterController;
     Ref<Inventory> m_CharacterInventory;
     Ref<AnimationPlayer> m_CharacterAnimatorMonitor;
+    /// Its jet pack's flight, taken at each switch: while it flies, "Jump" held makes it climb.
+    Ref<Fly> m_Fly;
     /// The main camera, which carries the follow camera and the look-at view; the follow camera's when empty.
     Ref<Camera> m_Camera;
     /// The parent of the HUD's ability hints, hidden at a switch.
@@ -507,8 +510,8 @@ public:
     /// The hand-over itself: the one left goes back to being a townsperson, ChangeCharacter[ci] becomes the player's.
     /// It may be repeated for the same index.
     void CharaChange(int ci);
-    /// Ends driving, swimming, diving, sitting and the view from behind, and puts the controlled character and the
-    /// camera at the point, turned as it is.
+    /// Ends driving, a segway ride, swimming, diving, sitting and the view from behind, and puts the controlled
+    /// character and the camera at the point, turned as it is.
     void Warp(const Ref<Transform>& WarpPoint);
     /// The controlled character gets up again where it started, with the controls on foot.
     void RespawnPlayer();
@@ -556,6 +559,8 @@ public:
     /// The prayer, on the base layer and the upper body; its end gives the barrier.
     static constexpr std::string_view kSaisenAnime = "jinja_omairi_otoko";
     /// Shows the hint while the offering is offered with money enough, and makes the offering on "Action".
+    /// While the controlled character flies, its climb follows the "Jump" button.
+    void StepJetPack();
     void StepSaisen();
 
     void OnWake() override;

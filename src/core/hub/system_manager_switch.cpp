@@ -39,6 +39,8 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/jet_pack/fly.h"
+#include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 
 namespace kiramo {
@@ -174,6 +176,7 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
     m_CharacterController = character.Get<CharacterMover>();
     m_CharacterInventory = character.Get<Inventory>();
     m_CharacterAnimatorMonitor = character.Get<AnimationPlayer>();
+    m_Fly = character.Get<Fly>();
     if (m_CameraController)
         m_CameraController->Follow(character, character.transform, BoneOf(character, Bone::Head),
                                    BoneOf(character, Bone::Chest));
@@ -290,6 +293,7 @@ void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
     Tpad_ChangeButtonVisible_Buy(false);
     SceneObject& character = *m_Character;
     CharacterMover& mover = *character.Get<CharacterMover>();
+    StopIfActive(mover, mover.Ability<SegwayRide>());
     StopIfActive(mover, mover.Ability<SwimAbility>());
     StopIfActive(mover, mover.Ability<DiveAbility>());
 

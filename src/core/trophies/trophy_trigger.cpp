@@ -9,6 +9,8 @@
 #include "platform/character/character_mover.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/jet_pack/fly.h"
+#include "vehicles/segway/segway_ride.h"
 
 namespace kiramo {
 
@@ -26,10 +28,12 @@ void TrophyTrigger::OnTriggerEnter(const Collider& other) {
     // The collider may be on a part of the body: the body is the object that carries the mover.
     const Ref<CharacterMover> mover = other.Object().GetInParents<CharacterMover>();
     const SceneObject& body = mover ? mover->Object() : other.Object();
-    const bool riding = mover && mover->IsAbilityActive<Ride>();
+    const bool riding = mover && (mover->IsAbilityActive<Ride>() || mover->IsAbilityActive<SegwayRide>());
     if (riding || hub->DriveModeNow) return;
 
     if (m_trophy == Trophy::ID::Jugyou_Taiiku_Marathon) {
+        // The marathon is run, not flown.
+        if (mover && mover->IsAbilityActive<Fly>()) return;
         if (hub->GameTime >= kMarathonFrom && (NameHas(body, "Jaji") || NameHas(body, "Gym")))
             trophies->MissionClear(m_trophy);
     } else if (m_trophy == Trophy::ID::Jugyou_Taiiku_Ballet) {

@@ -1,7 +1,10 @@
 #include "content/screens/hud/touch_layer.h"
 
 #include "content/screens/kit/containers.h"
+#include "content/screens/kit/icons.h"
+#include "content/screens/kit/pieces.h"
 #include "content/screens/kit/skins.h"
+#include "content/screens/kit/theme.h"
 #include "content/screens/kit/touch_controls.h"
 #include "platform/ui/widget.h"
 
@@ -59,7 +62,7 @@ const Placed kButtons[] = {
      {"JetPack", Icon::JetPack, "Jet", "J", Theme::kAmber, kSmallButton},
      Anchor::kBottomRight,
      {-110, 250},
-     false},
+     true},
     {&TouchLayer::throwGrenade,
      {"Throw", Icon::Throw, "Throw", "G", Theme::kCoral, kSmallButton},
      Anchor::kBottomRight,
@@ -144,6 +147,14 @@ TouchButton& AddMoneyVideoButton(SceneObject& canvas) {
     Of(AddIcon(object, Icon::Play, 20, kWhite)).Pin(Anchor::kRight, {-20, 0});
     return object.Add<TouchButton>("ADMoney");
 }
+/// The mark in the jet-pack button's corner while its next flight is to be unlocked; hidden at first.
+void AddJetPackMark(TouchButton& button) {
+    SceneObject& mark = AddBox(button.Object(), "AdIcon", {20, 20});
+    Of(mark).Pin(Anchor::kTopLeft, {5, -4});  // On the rim, clear of the key badge in the other corner.
+    AddPicture(mark, "Disc", Skins::Disc(), Theme::kAmber, {20, 20});
+    AddIcon(mark, Icon::Lock, 12, kWhite);
+    mark.SetActive(false);
+}
 const Vec2 kGasSpot{-132.67f, 118.1f}, kBrakeSpot{-252.8f, 68.7f};
 }  // namespace
 
@@ -168,6 +179,7 @@ TouchLayer BuildTouchLayer(SceneObject& parent) {
     }
 
     layer.moneyVideo = AddMoneyVideoButton(canvas);
+    AddJetPackMark(*layer.jetPack);
 
     SteeringWheel& wheel = AddSteeringWheel(canvas, "Wheel");
     wheel.Object().SetActive(false);
