@@ -199,6 +199,7 @@ void SystemManager::OnFrame() {
     // The crowd follows the player from area to area.
     constexpr int kCrowdSlot = 3;
     if (*FrameCnt == kCrowdSlot && MobPeopleManager::Instance) MobPeopleManager::Instance->Check();
+    StepDriving();
     if (*FrameCnt % 5 == 0 && *FrameCnt <= 25 && !isWaitingSentaku) TalkProbe();
     RagdollProbe();
     AdvanceClock(Clock::Delta());
@@ -209,6 +210,7 @@ void SystemManager::OnFrame() {
     EventShowCheck();
     StepSwimCancel();
     PollButtons();
+    PollCarButtons();
     StepJetPack();
     StepSaisen();
     StepChoiceClose();
