@@ -11,6 +11,7 @@
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo::TownParts {
 
@@ -118,6 +119,7 @@ void AddSea(SceneObject& root) {
     SceneObject& water = root.AddChild("Sea water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
     water.Add<Water>();
+    water.Add<CarWaterTrigger>();
 }
 
 /// North of the line the ground stands 7.8 m up, behind a wall of dressed stone.
