@@ -1,7 +1,10 @@
 #include "characters/is_rendered.h"
 #include "content/vehicles/cars.h"
 #include "conversation/chat_event.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/clip.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/motion_states.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/emitter.h"
@@ -20,6 +23,20 @@
 
 namespace kiramo {
 namespace {
+
+/// What a driver's body plays: standing, and each driving pose.
+std::shared_ptr<AnimationSet> DriverMotions() {
+    const auto set = std::make_shared<AnimationSet>();
+    for (const std::string_view parameter : {MotionStates::kForward, MotionStates::kHorizontal, MotionStates::kYaw,
+                                             MotionStates::kGrounded, MotionStates::kHeight})
+        set->AddParameter(std::string(parameter));
+    const auto still = std::make_shared<Clip>(1);
+    set->AddState(AnimationLayer::Base, std::string(MotionStates::kMovement), still);
+    for (const std::string_view state : {MotionStates::kFall, MotionStates::kLand, DriveVehicle::kDriveMovement})
+        set->AddState(AnimationLayer::Base, std::string(state), still);
+    set->AddState(AnimationLayer::UpperBody, std::string(DriveVehicle::kDriveMovement), still);
+    return set;
+}
 
 /// Cars as the town equips them, on a floor, with a stick figure that can drive them.
 class CarRulesTest : public EngineTest {
@@ -56,6 +73,7 @@ protected:
         SceneObject& body = skeleton.Object();
         body.tag = "Player";
         body.transform.SetPosition({5, 0, 0});
+        body.Add<AnimationPlayer>(DriverMotions());
         body.Add<CharacterMover>();
         body.Add<DriveVehicle>();
         RunFrames(2);
@@ -201,15 +219,19 @@ TEST_F(CarRulesTest, GettingBackIntoOnesOwnParkedCarThrowsNobodyOutButAComputerD
     ASSERT_TRUE(GetIn(player, car));
     EXPECT_TRUE(player.IsWithin(*car.FindChild("SitPosR")));
     EXPECT_TRUE(player.Get<DriveVehicle>()->IsActive());
+    // Not treated as a robbed driver: it was not put out, so its body still poses off screen.
+    EXPECT_TRUE(player.Get<AnimationPlayer>()->posesOffScreen);
     GetOut(player);
 
     SceneObject& other = Car("SedanCar1", {0, 0, 10});
     SceneObject& owner = SceneObject::Create("Owner");
     owner.tag = "Character 1";
+    owner.Add<AnimationPlayer>(DriverMotions());
     owner.SetParent(other.FindChild("SitPosR"), Keep::LocalPose);
     other.Get<CarAttack>()->SetAttacker(owner);
     ASSERT_TRUE(GetIn(player, other));
     EXPECT_FALSE(owner.IsWithin(other));
+    EXPECT_FALSE(owner.Get<AnimationPlayer>()->posesOffScreen);
     EXPECT_TRUE(player.IsWithin(other));
 }
 
