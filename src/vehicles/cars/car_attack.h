@@ -6,7 +6,7 @@
 
 #include "platform/audio/sound.h"
 #include "platform/physics/collider.h"
-#include "vehicles/cars/destructable_s.h"
+#include "characters/controller/destructable_s.h"
 
 namespace kiramo {
 

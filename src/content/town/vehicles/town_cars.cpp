@@ -149,7 +149,8 @@ SceneObject& AddCar(const ParkedCar& row, SceneObject& parent) {
     car.SetParent(parent, Keep::WorldPose);
     Vehicles::BuildCar(car, d);
 
-    IsRendered& seen = car.Add<IsRendered>();
+    // Told when the body's shell comes on screen and leaves it.
+    IsRendered& seen = car.FindChild("Body")->Add<IsRendered>();
     seen.isCar = true;
     VehicleTireEffects& effects = *car.Get<VehicleTireEffects>();
     effects.seatType = row.seat;
