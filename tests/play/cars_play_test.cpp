@@ -215,5 +215,24 @@ TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
     EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::Car230kmh));
 }
 
+TEST_F(CarsPlay, DrivingUpTheRampOntoTheSchoolRoofEarnsTheRoofTrophy) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    // At the foot of the ramp, facing up it to the west.
+    Tow(car, {236, 0.1f, 108}, -90);
+    play.Wait(0.5f);
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    play.Press("GasPedal");
+    for (int step = 0; step < 40 && !TrophyManager::Instance()->MissionCheck(Trophy::ID::CarSchoolRoof); ++step)
+        play.Wait(0.5f);
+    play.Release("GasPedal");
+    play.Press("BrakePedal");
+    play.Wait(1.5f);
+    play.Release("BrakePedal");
+    Shot("car on the roof");
+    EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::CarSchoolRoof));
+    EXPECT_GT(car.transform.Position().y, 11);
+}
+
 }  // namespace
 }  // namespace kiramo

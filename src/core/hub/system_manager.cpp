@@ -1,5 +1,6 @@
 // Waking, the first frame, the per-frame update, the clock and the music.
 #include "core/hub/system_manager.h"
+#include "vehicles/cars/car_manager.h"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "core/hub/door_table.h"
 #include "core/hub/shown.h"
 #include "core/save/save_game_manager.h"
+#include "platform/storage/save_store.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -223,6 +225,10 @@ void SystemManager::OnFrame() {
 
 void SystemManager::FirstUpdate() {
     Initialize = true;
+    // A machine short of memory does without the minivan patrol car.
+    bool memorySave = false;
+    SaveStore::LoadInto("MemorySave", memorySave);
+    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance) CarManager::Instance->DestroyMinibanObj(true);
     PopCalcBegin();
 }
 
