@@ -369,10 +369,10 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
         // Full soon after the tie and nearly so to its end, which rounds off: a tail of gathered hair, not a blade.
-        const float width = ring + 1 == steps.size() ? 0
-                            : ring == 0              ? tail.width * kTailRoot
-                                        : tail.width * (0.72f + 0.36f * Bump(std::pow(s, 0.7f))) *
-                                              (1 - 0.45f * std::pow(s, 4.0f));
+        const float width =
+            ring + 1 == steps.size() ? 0
+            : ring == 0              ? tail.width * kTailRoot
+                        : tail.width * (0.72f + 0.36f * Bump(std::pow(s, 0.7f))) * (1 - 0.45f * std::pow(s, 4.0f));
         // Clear of the head by the whole of its round; the root is gathered small into the tie, so that it does not
         // stand off the head in a flat-topped knob.
         const float radius = ring == 0 ? 0 : std::max(TailRadius(width), tail.width * 0.4f);
