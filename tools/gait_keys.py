@@ -197,7 +197,7 @@ GAITS = [
          lean=15, twist=9, nod=2.0, arm_down=66, arm_swing=54, elbow=72, elbow_swing=16, spread=2.5),
     Gait("CrouchWalk", speed=1.0, seconds=0.8, flat=0.5, roll=0.15, ahead=0.02, roll_degrees=30, lift=0.09,
          toes_up=8, hips=0.6, bob=0.01, bob_shape=walk_bob, straightest=0.97, breath=0.5, arm_lag=0.04, keys=24,
-         lean=28, twist=4, nod=1.0, arm_down=66, arm_swing=12, elbow=35, elbow_swing=15, spread=3.5),
+         lean=28, twist=4, nod=1.0, arm_down=62, arm_swing=12, elbow=52, elbow_swing=15, spread=3.5),
 ]
 
 if __name__ == "__main__":
