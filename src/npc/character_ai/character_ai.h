@@ -26,6 +26,8 @@
 
 namespace kiramo {
 
+class RideableObject;
+
 class AnimationPlayer;
 class BoneScriptAnimation;
 class CharacterAI_Time;
@@ -290,6 +292,8 @@ public:
     /// How many characters there can be, and so how many step slots.
     static constexpr int kMaxCharacter = 150;
     static constexpr int kAttackerSlots = 4;
+    /// The hub's frame slot on which a brain asks the riding club for a horse.
+    static constexpr int kHorseSearchSlot = 10;
     static constexpr int kColliderBuffer = 100;
 
     CharacterAI();
@@ -880,6 +884,9 @@ private:
     void ChangeBackAndSendUniformHome();
     void ChangeClothes(bool Reset);
     void FetchSchedule(bool afterSchool);
+    /// The riding club's horse search: on the hub's frame slot 10 only, a horse that nobody rides; none waits.
+    Ref<RideableObject> SearchFreeHorse() const;
+    void SearchHorse();
     void RideHorse();
     void CheckTrophy(bool Reset);
     bool PlayListedPose(ActionMode amode, bool Reset);

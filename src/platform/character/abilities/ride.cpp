@@ -1,6 +1,8 @@
 #include "platform/character/abilities/ride.h"
 
+#include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
 #include "platform/character/motion_states.h"
 #include "platform/character/rideable_object.h"
 #include "platform/physics/physics_body.h"
@@ -49,10 +51,12 @@ void Ride::GetOn() {
     mover.Stop();
     mover.SetCapsuleMode(CapsuleMode::Off);
     mover.Body().SetKinematic(true);
-    Object().SetParent(ridden_->SeatPoint().Object());
+    Object().SetParent(ridden_->SeatFor(riderSize).Object());
     GetTransform().SetLocalPose({}, {});
     mounted_ = true;
-    ridden_->Mounted();
+    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
+    if (input && input->IsEnabled()) ridden_->Mounted();
+    Raise(Object(), CharacterEvents::kOnMounted);
 }
 
 void Ride::Stopped() {
