@@ -103,8 +103,7 @@ void ControllerAdditions::RideStopped() {
         if (const Ref<AnimationPlayer> mount = ridden->Object().Get<AnimationPlayer>())
             mount->followsPhysicsSteps = false;
     if (IsPlayer()) Raise(Object(), CharacterEvents::kOnAllowGameplayInput, true);
-    if (const Ref<IsRendered> visibility = Object().GetInChildren<IsRendered>())
-        visibility->AnimatorStop = AnimeStopBU;
+    if (const Ref<IsRendered> visibility = Object().GetInChildren<IsRendered>()) visibility->AnimatorStop = AnimeStopBU;
 }
 
 void ControllerAdditions::SwimStarted() {

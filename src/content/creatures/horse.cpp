@@ -165,9 +165,9 @@ MeshBuilder Head(const Color& coat) {
     }
     head.Append(Solids::BevelledCuboid({0.12f, 0.03f, 0.1f}, 0.01f).Move({0, 0.12f, 0.06f}).Paint(kMane));
     // The bridle's noseband and cheek straps.
-    head.Append(Rounded({{muzzle * 0.75f, {0.088f, 0.082f}, kHeadSlant}, {muzzle * 0.7f, {0.09f, 0.085f}, kHeadSlant}},
-                        8)
-                    .Paint(kLeather));
+    head.Append(
+        Rounded({{muzzle * 0.75f, {0.088f, 0.082f}, kHeadSlant}, {muzzle * 0.7f, {0.09f, 0.085f}, kHeadSlant}}, 8)
+            .Paint(kLeather));
     return head;
 }
 
@@ -205,7 +205,7 @@ MeshBuilder Tail() {
                                 {{0, -0.4f, -0.14f}, {0.09f, 0.07f}, 10},
                                 {{0, -0.72f, -0.14f}, {0.06f, 0.05f}, 0},
                                 {{0, -0.82f, -0.13f}, {0.02f, 0.02f}, 0}},
-                           8);
+                               8);
     tail.Paint(kMane);
     return tail;
 }
@@ -315,11 +315,12 @@ AnimationSetPtr HorseMotions() {
         for (const std::string_view parameter : {MotionStates::kForward, MotionStates::kHorizontal, MotionStates::kYaw,
                                                  MotionStates::kGrounded, MotionStates::kHeight})
             motions->AddParameter(std::string(parameter));
-        const ClipPtr idle = IdleClip(), walk = GaitClip(kWalk), trot = GaitClip(kTrot),
-                      gallop = GaitClip(kGallop);
+        const ClipPtr idle = IdleClip(), walk = GaitClip(kWalk), trot = GaitClip(kTrot), gallop = GaitClip(kGallop);
         // The gaits' speeds in metres a second, at which the hooves keep to the ground.
         motions->AddBlend(AnimationLayer::Base, std::string(MotionStates::kMovement), MotionStates::kForward,
-                          {{.at = 0, .clip = idle}, {.at = 1.6f, .clip = walk}, {.at = 3.6f, .clip = trot},
+                          {{.at = 0, .clip = idle},
+                           {.at = 1.6f, .clip = walk},
+                           {.at = 3.6f, .clip = trot},
                            {.at = 6.5f, .clip = gallop}});
         const ClipPtr fall = FallClip();
         motions->AddState(AnimationLayer::Base, std::string(MotionStates::kFall), fall);
@@ -336,11 +337,11 @@ struct Rider {
     People::Build build;
     float scale = 1;
 };
-const Rider kRiders[] = {{CharacterHeightTypeID::Middle1, "PositionMiddle1", People::Build::Boy},
-                         {CharacterHeightTypeID::Middle2, "PositionMiddle2", People::Build::Girl},
-                         {CharacterHeightTypeID::Small1, "PositionSmall1", People::Build::Child},
-                         {CharacterHeightTypeID::CatButler, "PositionCatButler", People::Build::Child,
-                          People::kCatButlerScale}};
+const Rider kRiders[] = {
+    {CharacterHeightTypeID::Middle1, "PositionMiddle1", People::Build::Boy},
+    {CharacterHeightTypeID::Middle2, "PositionMiddle2", People::Build::Girl},
+    {CharacterHeightTypeID::Small1, "PositionSmall1", People::Build::Child},
+    {CharacterHeightTypeID::CatButler, "PositionCatButler", People::Build::Child, People::kCatButlerScale}};
 }  // namespace
 
 SceneObject& BuildHorse(std::string name, const Color& coat, const Color& socks) {

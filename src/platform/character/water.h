@@ -17,7 +17,7 @@ class Emitter;
 /// one swims in it. `entered` tells who came in, with its downward speed, whether or not it swims here.
 class Water : public Component {
 public:
-    Ref<Emitter> m_EntrySplash;                ///< Moved to where a body goes in, and played.
+    Ref<Emitter> m_EntrySplash;               ///< Moved to where a body goes in, and played.
     float m_EntrySplashVerticalVelocity = 2;  ///< Metres a second downward.
     bool DontSwim = false;
     /// What the view under water takes from this water once someone has gone in: the height above which the camera

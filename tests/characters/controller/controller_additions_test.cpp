@@ -1,3 +1,5 @@
+#include "characters/controller/controller_additions.h"
+
 #include <memory>
 #include <string>
 
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "characters/controller/car_ride.h"
-#include "characters/controller/controller_additions.h"
 #include "characters/controller/sit.h"
 #include "characters/controller/underwater_effect.h"
 #include "content/screens/hud/hub_hud.h"
@@ -49,9 +50,9 @@ AnimationSetPtr Motions() {
             motions->AddParameter(std::string(parameter));
         for (const AnimationLayer layer : {AnimationLayer::Base, AnimationLayer::UpperBody})
             motions->AddState(layer, std::string(CarRide::kDriveState), Still());
-        for (const std::string_view state : {MotionStates::kMovement, MotionStates::kRide, MotionStates::kSwim,
-                                             MotionStates::kDive, MotionStates::kJump, MotionStates::kFall,
-                                             MotionStates::kLand})
+        for (const std::string_view state :
+             {MotionStates::kMovement, MotionStates::kRide, MotionStates::kSwim, MotionStates::kDive,
+              MotionStates::kJump, MotionStates::kFall, MotionStates::kLand})
             motions->AddState(AnimationLayer::Base, std::string(state), Still());
         return motions;
     }();
@@ -186,9 +187,9 @@ TEST_F(RideAndSwim, ARiderSitsAtTheSeatForItsSize) {
         CharacterHeightTypeID height;
         const char* seat;
     };
-    for (const Case& c : {Case{CharacterHeightTypeID::Middle2, "PositionMiddle2"},
-                          Case{CharacterHeightTypeID::Middle1, "SitPosition"},
-                          Case{CharacterHeightTypeID::Small2, "SitPosition"}})
+    for (const Case& c :
+         {Case{CharacterHeightTypeID::Middle2, "PositionMiddle2"}, Case{CharacterHeightTypeID::Middle1, "SitPosition"},
+          Case{CharacterHeightTypeID::Small2, "SitPosition"}})
         EXPECT_EQ(&GetSitPosition(horse, c.height), at(c.seat)) << c.seat;
 
     // A missing small-child point takes the small one's; a mount without a sit position seats everyone on itself.

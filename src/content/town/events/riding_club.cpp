@@ -1,3 +1,5 @@
+#include "world/events/riding_club.h"
+
 #include <fmt/format.h>
 
 #include "content/creatures/horse.h"
@@ -5,7 +7,6 @@
 #include "content/town/events/events.h"
 #include "content/town/town.h"
 #include "platform/scene/scene_object.h"
-#include "world/events/riding_club.h"
 
 namespace kiramo::TownParts {
 
