@@ -66,15 +66,16 @@ MeshBuilder Rounded(const std::vector<Section>& sections, int sides = 10) {
 }
 
 MeshBuilder Barrel(const Color& coat) {
-    // Deeper at the chest than at the flank, with the rump rounding off behind.
-    MeshBuilder barrel = Rounded({{{0, kBarrelMiddle + 0.02f, -0.8f}, {0.05f, 0.06f}},
-                                  {{0, kBarrelMiddle + 0.04f, -0.74f}, {0.17f, 0.22f}},
-                                  {{0, kBarrelMiddle + 0.02f, -0.55f}, {0.22f, 0.28f}},
-                                  {{0, kBarrelMiddle, -0.1f}, kBarrelHalf},
-                                  {{0, kBarrelMiddle, 0.3f}, {0.21f, 0.29f}},
-                                  {{0, kBarrelMiddle + 0.03f, 0.6f}, {0.19f, 0.3f}},
-                                  {{0, kBarrelMiddle + 0.08f, 0.78f}, {0.12f, 0.2f}},
-                                  {{0, kBarrelMiddle + 0.12f, 0.84f}, {0.04f, 0.06f}}},
+    // Deeper at the chest than at the flank, with the rump rounding off behind: rings stood upright along its length.
+    constexpr float kUpright = 90;
+    MeshBuilder barrel = Rounded({{{0, kBarrelMiddle + 0.02f, -0.84f}, {0.05f, 0.06f}, kUpright},
+                                  {{0, kBarrelMiddle + 0.04f, -0.78f}, {0.17f, 0.22f}, kUpright},
+                                  {{0, kBarrelMiddle + 0.02f, -0.58f}, {0.22f, 0.28f}, kUpright},
+                                  {{0, kBarrelMiddle, -0.1f}, {kBarrelHalf.x, kBarrelHalf.y}, kUpright},
+                                  {{0, kBarrelMiddle, 0.3f}, {0.21f, 0.29f}, kUpright},
+                                  {{0, kBarrelMiddle + 0.03f, 0.6f}, {0.19f, 0.3f}, kUpright},
+                                  {{0, kBarrelMiddle + 0.08f, 0.78f}, {0.12f, 0.2f}, kUpright},
+                                  {{0, kBarrelMiddle + 0.12f, 0.84f}, {0.04f, 0.06f}, kUpright}},
                                  14);
     barrel.Paint(coat);
     return barrel;
