@@ -108,11 +108,9 @@ void CharacterAI::SearchHorse() {
     isActionMode = ActionMode::None;
     nextMoveMode = MoveMode::Goto;
     Patrol = true;
-    // Walked to as the route's first point.
-    if (!PatrolPoint || PatrolPoint->empty())
-        PatrolPoint = Record<std::vector<Ref<Transform>>>(std::vector<Ref<Transform>>{horse->GetTransform()});
-    else
-        (*PatrolPoint)[0] = horse->GetTransform();
+    // A route of its own to the horse: the running route is the timetable's, shared with everyone who runs it, and
+    // must not keep a horse in it for the next day.
+    PatrolPoint = Record<std::vector<Ref<Transform>>>(std::vector<Ref<Transform>>{horse->GetTransform()});
     CheckComplite();
 }
 

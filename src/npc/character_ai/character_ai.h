@@ -886,6 +886,8 @@ private:
     void FetchSchedule(bool afterSchool);
     /// The riding club's horse search: on the hub's frame slot 10 only, a horse that nobody rides; none waits.
     Ref<RideableObject> SearchFreeHorse() const;
+    /// Riding, up in the saddle: the mount carries the body.
+    bool InTheSaddle() const;
     void SearchHorse();
     void RideHorse();
     void CheckTrophy(bool Reset);

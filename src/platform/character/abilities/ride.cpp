@@ -43,7 +43,25 @@ void Ride::Started() {
     rideableEventObject = nullptr;
     ridden_->isRiding = true;
     const Transform& mount = ridden_->GetClosestMount(GetTransform().Position());
-    MoveToTarget(mount.Position(), mount.Rotation(), minimumWalkSpeed, [this] { GetOn(); });
+    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
+    if (input && input->IsEnabled()) {
+        MoveToTarget(mount.Position(), mount.Rotation(), minimumWalkSpeed, [this] { GetOn(); });
+        return;
+    }
+    // One that someone else steers has been brought to the mount by its own way already, and a crowd round a horse
+    // must not keep it from the saddle: it steps up from where it stands.
+    GetOn();
+}
+
+bool Ride::MoveStep() {
+    if (!mounted_) return true;
+    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
+    if (!(input && input->IsEnabled()) && ridden_)
+        if (const Ref<CharacterMover> mount = ridden_->Object().Get<CharacterMover>()) {
+            const Vec3 wish = Mover().Wish();
+            mount->Move(wish.x, wish.z);
+        }
+    return false;
 }
 
 void Ride::GetOn() {
