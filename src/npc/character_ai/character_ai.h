@@ -26,8 +26,6 @@
 
 namespace kiramo {
 
-class RideableObject;
-
 class AnimationPlayer;
 class BoneScriptAnimation;
 class CharacterAI_Time;
@@ -51,6 +49,7 @@ class PathFollower;
 class PhysicsBody;
 class Polyline;
 class RagdollGenerater;
+class RideableObject;
 class Sit;
 class SitObject;
 class Sleep;
