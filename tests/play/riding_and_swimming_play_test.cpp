@@ -97,12 +97,30 @@ TEST_F(RidingAndSwimmingPlay, SheGetsOnAHorseByActionRidesItByTheStickCannotJump
     Shot("ride_3_off");
 }
 
+TEST_F(RidingAndSwimmingPlay, AfterSchoolTheRidingClubGetsUpOnTheHorses) {
+    play.SetClock(15, 0);
+    const Spot& paddock = SpotAt("School grounds/Paddock/Gate");
+    play.Place(paddock.position + Vec3{-4, 0, -8}, 60);
+    play.Wait(90);
+    int riders = 0;
+    for (const Ref<Ride>& ride : FindAll<Ride>())
+        if (ride->IsActive() && ride->IsMounted() && ride->Object().tag != "Player") {
+            ++riders;
+            EXPECT_GT(ride->GetTransform().Position().y, 0.6f) << ride->Object().name << " is up in the saddle";
+            EXPECT_LT(glm::distance(ride->GetTransform().Position(), ride->Ridden()->GetTransform().Position()), 1.0f)
+                << ride->Object().name << " sits on the horse";
+        }
+    EXPECT_GE(riders, 1) << "the club's students ride";
+    EXPECT_FALSE(SystemManager::Instance->b_isRideHose) << "their riding leaves the player's jump alone";
+    Shot("ride_4_club");
+}
+
 TEST_F(RidingAndSwimmingPlay, SheSwimsAndDivesInThePoolAndTheSeaWithTheSwimControls) {
     struct Case {
         const char* water;
         Vec3 at;
     };
-    // Jumping in from the pool side between two lane ropes, and wading out into the sea.
+    // Jumping in from the pool side between two lane ropes, and put out in the sea where it is deep.
     for (const Case& c : {Case{"pool", {80, 2.6f, 127.8f}}, Case{"sea", {0, -1, -345}}}) {
         play.Place(c.at, 90);
         play.Wait(2);

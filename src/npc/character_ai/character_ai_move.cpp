@@ -67,6 +67,8 @@ bool CharacterAI::BodyFrozen() const {
 }
 void CharacterAI::SetAgentMovesBody(bool moves) {
     if (!m_NavMeshAgent) return;
+    // A rider's mount carries it: an agent that put it on the walk mesh would drag it out of the saddle.
+    if (InTheSaddle()) moves = false;
     m_NavMeshAgent->movesBody = moves;
     m_NavMeshAgent->turnsBody = moves;
 }
