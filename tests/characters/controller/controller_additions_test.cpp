@@ -1,5 +1,6 @@
 #include "characters/controller/controller_additions.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,11 @@
 #include "content/screens/hud/touch_layer.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "platform/animation/animation_player.h"
+#include "platform/audio/sound.h"
+#include "platform/audio/sound_source.h"
 #include "platform/character/abilities/dive_ability.h"
 #include "platform/character/abilities/jump_ability.h"
 #include "platform/character/abilities/ride.h"
@@ -29,6 +33,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
 #include "support/stick_figure.h"
@@ -67,6 +72,8 @@ protected:
         floor.Add<Collider>(BoxShape{{20, 1, 40}});
         Pool({10, 0, 0});
 
+        Sounds::Register("Sound_SE/Splash", [] { return Samples(kSampleRate); });
+        SceneObject::Create("SoundManager").Add<SoundManager>();
         SceneObject& camera = SceneObject::Create("Camera", {0, 1.6f, -3});
         camera.tag = "MainCamera";
         camera.Add<Camera>();
@@ -137,6 +144,11 @@ protected:
     }
 
     bool Shown(const Ref<SceneObject>& control) const { return control && control->IsActive(); }
+    static bool Splashing() {
+        return std::ranges::any_of(FindAll<SoundSource>(), [](const Ref<SoundSource>& source) {
+            return source->IsPlaying() && source->sound && source->sound->name == "Splash";
+        });
+    }
 
     Ref<FollowCamera> follow;
     Ref<Atmosphere> atmosphere;
@@ -261,6 +273,19 @@ TEST_F(RideAndSwim, ASwimsuitEarnsItsTrophyOnTheSchoolGroundsOutdoorsOnly) {
         Destroy(body);
         RunFrames(1);
     }
+}
+
+TEST_F(RideAndSwim, ABodyJumpingInSplashesWithinEarshotOfThePlayerOnly) {
+    Body("Player", "Player", {-5, 0, 0});
+    Pool({60, 0, 0});
+    RunFrames(2);
+    // Some 40 m from the player, then beside her.
+    Body("Far", "Character 1", {60, 1.5f, 0});
+    RunSeconds(1);
+    EXPECT_FALSE(Splashing());
+    Body("Near", "Character 1", {2, 1.5f, 0});
+    RunSeconds(1);
+    EXPECT_TRUE(Splashing());
 }
 
 TEST_F(RideAndSwim, TheViewUnderWaterTakesThePoolsFogAndGivesItBack) {
