@@ -53,17 +53,6 @@ void Ride::Started() {
     GetOn();
 }
 
-bool Ride::MoveStep() {
-    if (!mounted_) return true;
-    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
-    if (!(input && input->IsEnabled()) && ridden_)
-        if (const Ref<CharacterMover> mount = ridden_->Object().Get<CharacterMover>()) {
-            const Vec3 wish = Mover().Wish();
-            mount->Move(wish.x, wish.z);
-        }
-    return false;
-}
-
 void Ride::GetOn() {
     CharacterMover& mover = Mover();
     mover.Stop();

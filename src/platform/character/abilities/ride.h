@@ -10,8 +10,8 @@ class RideableObject;
 /// Gets on a RideableObject in reach when the player presses "Action", and off again at the next press: walks to the
 /// nearer mount, sits at the seat for its size as a passenger that the mount carries, raises "OnRideMounted" on
 /// itself and, if it is the player's body, hands the mount the player's controls. A rider that someone else steers
-/// (a brain that was handed a mount, and walked there) gets on from where it stands and takes no controls from the
-/// player: the way its own mover is asked to go is the mount's instead.
+/// (a brain that was handed a mount, and walked there) gets on from where it stands, takes no controls from the
+/// player, and sits the mount where it stands.
 class Ride : public CharacterAbility {
 public:
     Ride() {
@@ -38,8 +38,7 @@ public:
     bool AllowsMovement() const override { return false; }
     bool HoldsHeight() const override { return true; }
     bool AllowsItems() const override { return false; }
-    /// In the saddle of a rider that someone else steers, it hands the mount the way the rider is asked to go.
-    bool MoveStep() override;
+    bool MoveStep() override { return !mounted_; }
 
 protected:
     void Started() override;
