@@ -22,7 +22,7 @@ constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider =
 constexpr float kSkullMiddle = -0.016f;
 
 /// The veil's rows, and its faces across each, round the back of the head from one side to the other.
-constexpr int kVeilRows = 7, kVeilAcross = 10;
+constexpr int kVeilRows = 6, kVeilAcross = 12;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
 constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.012f;
@@ -32,8 +32,12 @@ constexpr float kVeilSpreadTop = 78, kVeilSpreadHem = 84;
 /// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
 /// crown as the head rounds rather than standing flat over it; less of it in each row below.
 constexpr float kVeilCrownDrop = 0.075f;
-/// How deep its folds are at the hem, in face space; they begin a little below the crown.
-constexpr float kVeilFolds = 0.018f;
+/// How deep its folds are at the hem, in face space; they begin a little below the crown. Each fold stands out, and
+/// between two the tulle falls back in a shallower trough, so that it hangs in soft pleats and not as a board.
+constexpr float kVeilFolds = 0.04f, kVeilTrough = 0.5f;
+/// How much further out from what it holds its hem falls than its top, in face space: it drops away from the back of
+/// the head and the hem floats a little off the back.
+constexpr float kVeilFall = 0.06f;
 /// Tulle lets a little of what is behind it show.
 constexpr float kVeilSheer = 0.78f;
 
@@ -114,11 +118,14 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
                         across = static_cast<float>(column) / kVeilAcross;
             const float angle = Lerp(-spread(row), spread(row), across);
-            // Soft folds that deepen toward the hem, which is longest at the middle of the back.
-            const float fold = kVeilFolds * std::sqrt(t) * (column % 2 == 0 ? 1.0f : -0.4f);
+            // Soft folds that deepen toward the hem, which is longest at the middle of the back and dips a little at
+            // each fold, as cloth hanging in pleats does.
+            const bool outward = column % 2 == 0;
+            const float fold = kVeilFolds * std::sqrt(t) * (outward ? 1.0f : -kVeilTrough);
             float y = height(row, column);
-            if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1));
-            const float radius = reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold;
+            if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1)) + (outward ? 0.012f : 0);
+            const float radius =
+                reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
         }

@@ -88,9 +88,10 @@ constexpr float kHoodThickness = 0.012f;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
 constexpr float kHoodClearance = 0.03f;
-/// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides back by the ears,
-/// so that the face shows in profile.
-constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, -0.025f}, kOpeningBottom{0, -0.1f, 0.07f};
+/// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides before the ears, far
+/// enough back that the eye, the nose and the mouth show in profile, and far enough forward that the sides of the hood
+/// cover the hair that lies down the sides of the head, which would otherwise show in the opening as a dark bar.
+constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, 0.02f}, kOpeningBottom{0, -0.1f, 0.07f};
 constexpr int kHoodRound = 14;
 /// How far down over the suit's neckline the hood comes, in metres for a boy.
 constexpr float kHoodOverTheNeckline = 0.012f;
@@ -316,25 +317,25 @@ MeshBuilder SuitNeck() {
 }
 
 /// A dog's face at the top of the opening, as a plush hood wears its animal's over its wearer's: a low pad of muzzle
-/// in the paler colour facing forward just under the rim's top, over the fringe, its black nose at the pad's top, and
-/// round button eyes on pale patches on the rim either side, a little higher. All of it lies in front of the rim and
-/// below its top, so none of it stands up over the crown or shows from behind.
+/// in the paler colour on the front of the rim just under its top, over the fringe, its black nose at the pad's top,
+/// and round button eyes on pale patches on the rim either side, a little higher. Each is a flat felt piece lying on
+/// the rim's face, barely proud of it, so that in profile none of it stands out of the hood's outline, and all of it
+/// lies below the rim's top, so that none of it shows from behind.
 MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
     constexpr Color kBead = Color::Hex(0x2A2326);
     // Facing forward and a little up, as the front of the rim does.
     const Quat facing = RotationBetween(Vec3{0, 0, 1}, Normalized(Vec3{0, 0.25f, 1}));
-    // The pad a little dome, the rest flat buttons.
     const auto piece = [&](const Vec3& at, const Vec3& size, const Color& color, int rows = 2) {
         return Solids::Sphere(1, 6, rows).Scale(size).Apply(Compose(at, facing)).Paint(color);
     };
     const Vec3 top = OnShell(OpeningEdge(0), reach);
-    MeshBuilder face = piece(top + Vec3{0, -0.034f, 0.006f}, {0.04f, 0.024f, 0.014f}, muzzle, 3);
-    face.Append(piece(top + Vec3{0, -0.022f, 0.018f}, {0.016f, 0.011f, 0.01f}, kBead));
+    MeshBuilder face = piece(top + Vec3{0, -0.03f, -0.004f}, {0.044f, 0.024f, 0.006f}, muzzle, 3);
+    face.Append(piece(top + Vec3{0, -0.019f, 0.001f}, {0.015f, 0.011f, 0.005f}, kBead));
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
         // Each on a pale felt patch, so that it shows over dark hair.
-        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.016f, 0.016f, 0.006f}, muzzle));
-        face.Append(piece(rim + Vec3{0, -0.014f, 0.006f}, Vec3{0.009f, 0.009f, 0.006f}, kBead));
+        face.Append(piece(rim + Vec3{0, -0.014f, -0.002f}, Vec3{0.017f, 0.017f, 0.004f}, muzzle));
+        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.01f, 0.01f, 0.004f}, kBead));
     }
     return face;
 }
@@ -606,47 +607,59 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }  // namespace
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Layers of net that stand out level from the hips, each a plate with body: a top that falls gently from the
-    // hips to a rounded, softly scalloped edge, and an underside back in to the hips. The lower ones reach a little
-    // less far, so that the layers show at the edge.
+    // Tiers of net that stand out from the hips, each with body: a top that falls gently from the hips to a rounded,
+    // ruffled edge, and an underside back in to the hips. The edge rises and dips, scallop by scallop, and each tier's
+    // ruffles fall between those of the tier above, so that from the side the tiers read as frills of net one over
+    // another, and not as one plate. The lower ones reach a little less far, so that each shows at the edge.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
     const float forward = TrunkAt(figure, hips).forward;
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
     const Color& color = figure.outfit.bottomColor;
-    struct Layer {
+    struct Tier {
         float at, width, shade;
     };
-    constexpr int kScallops = 8, kRound = kScallops * 2;
+    constexpr int kScallops = 9, kRound = kScallops * 2;
+    // How far a tier's edge falls below its root, and how far its ruffles rise and dip, in metres for a boy.
+    constexpr float kDroop = 0.022f, kRuffle = 0.007f;
     MeshBuilder tutu;
-    for (const Layer& layer : {Layer{-0.085f, 2.35f, 0.9f}, Layer{-0.06f, 2.55f, 0.95f}, Layer{-0.035f, 2.7f, 1}}) {
+    int tier = 0;
+    for (const Tier& layer : {Tier{-0.1f, 2.0f, 0.86f}, Tier{-0.072f, 2.14f, 0.93f}, Tier{-0.044f, 2.28f, 1}}) {
         const float y = hip + layer.at * k;
-        // A ring at height `y`, `reach` times as far out as the hips; on the edge every other point is a little in.
-        const auto ring = [&](float height, float reach, bool scalloped) {
+        // A ring at height `height`, `reach` times as far out as the hips; on the edge the scallops rise and dip.
+        const auto ring = [&](float height, float reach, float ruffle) {
             const Section section{
                 height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
             std::vector<Vec3> points;
             for (int i = 0; i < kRound; ++i) {
-                Vec3 point = tube.PointAt(section, 2 * kPi * i / kRound);
-                if (scalloped && i % 2 == 1)
-                    point = Vec3{point.x * 0.97f, point.y, forward + (point.z - forward) * 0.97f};
+                const float angle = 2 * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(tier % 2)) / kRound;
+                Vec3 point = tube.PointAt(section, angle);
+                const bool dip = i % 2 == 1;
+                const float in = dip ? 0.94f : 1.0f;
+                point = Vec3{point.x * in, point.y + (dip ? -ruffle : ruffle) * k, forward + (point.z - forward) * in};
                 points.push_back(point);
             }
             return points;
         };
+        const float edge = y - kDroop * k;
         const std::vector<std::vector<Vec3>> rings{
-            ring(y + 0.028f * k, 1.1f, false),
-            ring(y + 0.006f * k, layer.width, true),
-            ring(y - 0.008f * k, layer.width * 0.98f, true),
-            ring(y - 0.024f * k, 1.04f, false),
+            ring(y + 0.026f * k, 1.1f, 0),
+            ring(edge, layer.width, kRuffle),
+            ring(edge - 0.012f * k, layer.width * 0.97f, kRuffle),
+            ring(y - 0.03f * k, 1.04f, 0),
         };
         // The top faces up, the edge out and the underside down.
         const Outward out = [&](int r, int, const Vec3& at) {
             if (r == 1) return Vec3{at.x, 0, at.z - forward};
             return r < 1 ? kUp : -kUp;
         };
-        tutu.Append(Skin(rings, out).Smooth(kCrease).Paint(color.Shaded(layer.shade)));
+        tutu.Append(Skin(rings, out).Smooth(kCrease).Paint([&](const Vec3& at) {
+            // The net is paler toward its edge, where it is thinnest.
+            const float reach = glm::length(Vec2{at.x, at.z - forward}) / (s.hips * layer.width);
+            return color.Shaded(layer.shade * Lerp(0.9f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
+        }));
+        ++tier;
     }
     // It stays level with the hips as the legs step.
     tutu.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });

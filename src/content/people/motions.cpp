@@ -71,6 +71,8 @@ const SingleState kSingleStates[] = {
     {UpperBody, "gomon_kousoku_man", "gomon_kousoku_man"},
     {Base, "sit_drive_Passenger_seat", "Sit_Movement"},
     {UpperBody, "sit_drive_Passenger_seat", "Sit_Movement"},
+    {Base, "Drive.Movement", "Sit_Movement"},
+    {UpperBody, "Drive.Movement", "Sit_Movement"},
     {Base, "action_siso", "action_siso"},
     {UpperBody, "action_siso", "action_siso_hands"},
     {Base, "bed_02", "bed_01"},

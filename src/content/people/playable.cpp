@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "characters/controller/car_ride.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
+#include "characters/controller/controller_additions.h"
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_action.h"
@@ -38,6 +40,7 @@ void AddAbilities(SceneObject& body) {
     // Ahead of the seats, so that the press that sits one down does not also start what the seat offers; pressed
     // again, it ends.
     body.Add<GenericAction>().stopType = AbilityStop::ButtonToggle;
+    body.Add<CarRide>();
     body.Add<Ride>().indicatorName = "Ride";
     body.Add<SegwayRide>();
     body.Add<DriveVehicle>();
@@ -51,6 +54,7 @@ void AddAbilities(SceneObject& body) {
     body.Add<FallAbility>();
     body.Add<CrouchAbility>();
     body.Add<InteractAbility>().indicatorName = "Use";
+    body.Add<ControllerAdditions>();
 }
 }  // namespace
 

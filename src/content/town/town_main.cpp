@@ -147,6 +147,7 @@ SystemManager& BuildTownAndHub() {
     // The night school's skeletons and statues, and the moths that come to the convenience store.
     TownParts::BuildNightSchool(hub, town, town.Get<TownSpots>()->spots);
     TownParts::BuildMothSwarm(hub, town, town.Get<TownSpots>()->spots, roster);
+    TownParts::BuildRidingClub(town, town.Get<TownSpots>()->spots);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.

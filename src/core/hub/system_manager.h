@@ -93,6 +93,10 @@ public:
     static inline PerRun<int> FpsMinusDistance{0};
     /// The far clip aimed at outside the school.
     static inline PerRun<float> DisplayDistance{140};
+    /// The player's body is riding an animal: its jump is held off meanwhile.
+    bool b_isRideHose = false;
+    /// The swim and the dive control sets are shown; a swim or dive has just ended and the controls on foot are owed
+    /// once neither is on.
     static inline PerRun<bool> SwimModeNow{false};
     static inline PerRun<bool> DiveModeNow{false};
     static inline PerRun<bool> SwimModeCancel{false};

@@ -33,6 +33,7 @@
 #include "platform/motion/head_aim.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/navigation/path_obstacle.h"
+#include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
@@ -56,6 +57,8 @@ constexpr float kLookAtSpeed = 0.8f;
 constexpr float kLookAtHeight = 0.8f, kLookAtBack = -0.5f;
 /// The look of a character that is left keeps a little of its eyes' turn.
 constexpr float kLeftEyesWeight = 0.1f;
+/// How far below a flier left in the air the ground is looked for.
+constexpr float kLandingSearch = 200;
 /// How far up a switched-to character that is not in the scene may be switched off: its parent and three more.
 constexpr int kInactiveAncestorsLooked = 4;
 /// A child who is not played cannot be hurt; a played one can.
@@ -141,6 +144,17 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         brain->SetEnabled(ChangeCharaAION);
     }
 
+    // Nobody steers a jet pack or a segway for the one left behind, who stands still from now on: off the segway,
+    // and down on the ground below rather than in the air.
+    if (const Ref<CharacterMover> mover = character.Get<CharacterMover>()) {
+        StopIfActive(*mover, mover->Ability<SegwayRide>());
+        if (const Ref<Fly> flight = mover->Ability<Fly>(); flight && flight->IsActive()) {
+            mover->TryStopAbility(*flight, true);
+            const Vec3 at = character.transform.Position();
+            if (const auto ground = Physics::CastRay({at, -kUp}, kLandingSearch, {.layers = mover->groundLayers}))
+                mover->SetPosition(ground->point);
+        }
+    }
     Raise(character, CharacterEvents::kOnAllowGameplayInput, false);
     if (const Ref<RideableObject> mount = Ridden(character)) mount->PlayerInput(false);
     Switch(character.Get<CharacterPlayerInput>(), false);
