@@ -20,6 +20,11 @@
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/is_my_car.h"
 #include "vehicles/cars/vehicle_disabler.h"
+#include "vehicles/cars/vehicle_tire_effects.h"
+#include "platform/audio/sound_source.h"
+#include "platform/render/model.h"
+#include "content/kits/solids.h"
+#include "platform/render/material.h"
 
 namespace kiramo {
 namespace {
@@ -269,6 +274,45 @@ TEST_F(CarRulesTest, PatrolCarsAreResetPastTheDroppedMinivanSlot) {
     RunFrames(6);
     EXPECT_TRUE(TakeFaults().empty());
     EXPECT_EQ(last.Get<CarHealth>()->CurrentHealth(), 1000);
+}
+
+TEST_F(CarRulesTest, TheSirenLightsItsLampsOneAtATimeInTurnAndACarWithoutOneHonks) {
+    SceneObject& car = Car("PatoCar(Compact)1");
+    VehicleTireEffects& effects = *car.Get<VehicleTireEffects>();
+    std::vector<Ref<Model>> lamps;
+    for (int k = 0; k < 3; ++k) {
+        SceneObject& lamp = car.AddChild("SirenLamp");
+        lamps.push_back(lamp.Add<Model>(Solids::Cuboid({0.1f, 0.1f, 0.1f}).Build(), Materials::Named("Car/Lamp", {})));
+        lamp.SetActive(false);
+        effects.SirenLamp.push_back(lamp);
+    }
+    effects.SirenSound = car.AddChild("Siren").Add<SoundSource>();
+    effects.OnWake();
+    ASSERT_EQ(effects.SirenLength, 3);
+    // Driven: the controller runs, as the lamps do only then.
+    car.Get<CarController>()->SetEnabled(true);
+    effects.SireONOFF();
+    ASSERT_TRUE(effects.Siren);
+    std::vector<int> lit;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        int on = -1;
+        for (int k = 0; k < 3; ++k)
+            if (lamps[k]->IsEnabled()) on = on == -1 ? k : 99;
+        if (on != -1 && (lit.empty() || lit.back() != on)) lit.push_back(on);
+    }
+    // One lamp at a time, each for a little over SirenWait, round and round.
+    ASSERT_GE(lit.size(), 6u);
+    EXPECT_EQ(std::vector<int>(lit.begin(), lit.begin() + 6), (std::vector<int>{1, 2, 0, 1, 2, 0}));
+    EXPECT_LE(lit.size(), 8u);
+    effects.SirenOFF();
+    EXPECT_FALSE(effects.Siren);
+    for (const Ref<SceneObject>& lamp : effects.SirenLamp) EXPECT_FALSE(lamp->IsActiveSelf());
+
+    // Without a siren sound, the button only honks and nothing is switched.
+    effects.SirenSound = nullptr;
+    effects.SireONOFF();
+    EXPECT_FALSE(effects.Siren);
 }
 
 }  // namespace
