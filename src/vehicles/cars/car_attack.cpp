@@ -51,7 +51,8 @@ void CarAttack::OnFirstFrame() {
     if (!m_Originator) m_Originator = Object();
     m_VehicleController = Object().Get<CarController>();
     m_Rigidbody = Object().Get<PhysicsBody>();
-    m_Colliders = Object().GetAll<Collider>();
+    // The body's colliders hang below the car's own object.
+    m_Colliders = Object().GetAllInChildren<Collider>(Search::IncludeInactive);
     m_RidableObject = Object().Get<RideableObject>();
     if (m_RidableObject) m_RigidbodyCC = Object().Get<CharacterMover>();
 }
