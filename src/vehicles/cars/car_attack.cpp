@@ -95,6 +95,8 @@ bool CarAttack::IsSeen() const {
 
 void CarAttack::OnCollisionEnter(const Contact& contact) {
     SceneObject& other = contact.OtherObject();
+    // A parked car that is struck or rammed comes alive, to be pushed about.
+    if (m_VehicleController && (other.tag == "Attack" || other.tag == "Car")) m_VehicleController->SetEnabled(true);
     const SaveGameManager* save = SaveGameManager::Instance ? &*SaveGameManager::Instance : nullptr;
     if (save && !save->FriendlyFire && other.tag == "Character 1") return;
     if (!AlwaysON && !IsSeen()) return;

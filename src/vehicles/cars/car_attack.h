@@ -19,7 +19,8 @@ class RideableObject;
 
 /// A car as a weapon: whatever its body strikes hard enough on the layers it attacks takes the blow (the square of
 /// the impact speed), with an impact sound, a shout or an apology from the driver and a scream from the passenger.
-/// A parked car, or one that nobody steers, strikes nobody. A segway's rider that it hits is knocked off.
+/// A parked car, or one that nobody steers, strikes nobody. A segway's rider that it hits is knocked off. Struck by
+/// something tagged "Attack" or by another car, a parked car's controller comes back on.
 class CarAttack : public DestructableS {
 public:
     static constexpr std::array<std::string_view, 3> kPatrolLines = {"車を止めろ！ひくぞ！", "あきらめろ！はねるぞ！",

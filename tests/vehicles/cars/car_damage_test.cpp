@@ -276,6 +276,19 @@ TEST_F(CarRulesTest, PatrolCarsAreResetPastTheDroppedMinivanSlot) {
     EXPECT_EQ(last.Get<CarHealth>()->CurrentHealth(), 1000);
 }
 
+TEST_F(CarRulesTest, AParkedCarRammedByAnotherComesAliveAndHurtsNobody) {
+    SceneObject& parked = Car("SedanCar1", {0, 0, 0});
+    ASSERT_FALSE(parked.Get<CarController>()->IsEnabled());
+    // A loose car body rolling into its side.
+    SceneObject& other = SceneObject::Create("Runaway", {4, 0.8f, 0});
+    other.tag = "Car";
+    other.Add<Collider>(BoxShape{{1.6f, 1.2f, 3.6f}});
+    other.Add<PhysicsBody>().SetVelocity({-8, 0, 0});
+    RunSeconds(1);
+    EXPECT_TRUE(parked.Get<CarController>()->IsEnabled());
+    EXPECT_FALSE(parked.Get<CarAttack>()->ON);
+}
+
 TEST_F(CarRulesTest, TheSirenLightsItsLampsOneAtATimeInTurnAndACarWithoutOneHonks) {
     SceneObject& car = Car("PatoCar(Compact)1");
     VehicleTireEffects& effects = *car.Get<VehicleTireEffects>();
