@@ -24,6 +24,7 @@
 #include "platform/character/character_player_input.h"
 #include "platform/character/foot_placement.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/jet_pack/jet_pack_gate.h"
 #include "vehicles/segway/segway_ride.h"
@@ -42,6 +43,7 @@ void AddAbilities(SceneObject& body) {
     body.Add<CarRide>();
     body.Add<Ride>().indicatorName = "Ride";
     body.Add<SegwayRide>();
+    body.Add<DriveVehicle>();
     body.Add<Sit>();
     body.Add<Sleep>();
     // Above the water and the feet, which cannot start while it flies; below what seats or carries the body.

@@ -12,6 +12,7 @@
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo::TownParts {
 
@@ -123,6 +124,7 @@ void AddSea(SceneObject& root) {
     seaWater.FogHeight = kSeaLevel;
     seaWater.FogDistance = 9;
     water.Add<WaterEntry>();
+    water.Add<CarWaterTrigger>();
 }
 
 /// North of the line the ground stands 7.8 m up, behind a wall of dressed stone.

@@ -1,5 +1,6 @@
 // Waking, the first frame, the per-frame update, the clock and the music.
 #include "core/hub/system_manager.h"
+#include "vehicles/cars/car_manager.h"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "core/hub/door_table.h"
 #include "core/hub/shown.h"
 #include "core/save/save_game_manager.h"
+#include "platform/storage/save_store.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -199,6 +201,7 @@ void SystemManager::OnFrame() {
     // The crowd follows the player from area to area.
     constexpr int kCrowdSlot = 3;
     if (*FrameCnt == kCrowdSlot && MobPeopleManager::Instance) MobPeopleManager::Instance->Check();
+    StepDriving();
     if (*FrameCnt % 5 == 0 && *FrameCnt <= 25 && !isWaitingSentaku) TalkProbe();
     RagdollProbe();
     AdvanceClock(Clock::Delta());
@@ -209,6 +212,7 @@ void SystemManager::OnFrame() {
     EventShowCheck();
     StepSwimCancel();
     PollButtons();
+    PollCarButtons();
     StepJetPack();
     StepSaisen();
     StepChoiceClose();
@@ -221,6 +225,10 @@ void SystemManager::OnFrame() {
 
 void SystemManager::FirstUpdate() {
     Initialize = true;
+    // A machine short of memory does without the minivan patrol car.
+    bool memorySave = false;
+    SaveStore::LoadInto("MemorySave", memorySave);
+    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance) CarManager::Instance->DestroyMinibanObj(true);
     PopCalcBegin();
 }
 

@@ -26,7 +26,9 @@ class CharacterStatus;
 class AnimationPlayer;
 class Atmosphere;
 class Camera;
+class CarController;
 class CharacterMover;
+class DrivingCameraRig;
 class DoorOpen;
 class Inventory;
 class Transform;
@@ -318,6 +320,11 @@ public:
     bool isWaitingSentaku = false;
     bool DriveModeNow = false;
     int CarSpeedInt = 0;
+    /// The car being driven and its camera, set by the driving ability.
+    Ref<CarController> m_Vehicle;
+    Ref<DrivingCameraRig> m_VehicleCameracontroller;
+    bool isSportsCar = false;  ///< The car being driven is a sports car: 230 km/h in it earns a trophy.
+    bool TrophyCar230Clear = false;
     /// The shop counter the player stands at, whose list the "Buy" button opens; none away from every counter.
     Ref<ShoppingTrigger> m_ShoppingTrigger;
 
@@ -565,6 +572,10 @@ public:
     /// Shows the hint while the offering is offered with money enough, and makes the offering on "Action".
     /// While the controlled character flies, its climb follows the "Jump" button.
     void StepJetPack();
+    /// While driving: the speed, the 230 km/h trophy and the car's camera and light buttons.
+    void StepDriving();
+    /// The "Siren" and "WaterJet" buttons, on the car being driven.
+    void PollCarButtons();
     void StepSaisen();
 
     void OnWake() override;

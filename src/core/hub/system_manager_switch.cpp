@@ -41,6 +41,7 @@
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "vehicles/jet_pack/fly.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 
@@ -177,6 +178,11 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         Switch(bridge, false);
         Switch(character.Get<PathAgent>(), false);
     }
+    // Whoever is left at the wheel gets out.
+    if (const Ref<CharacterMover> mover = character.Get<CharacterMover>())
+        if (const Ref<DriveVehicle> drive = mover->Ability<DriveVehicle>(); drive && drive->IsActive())
+            mover->TryStopAbility(*drive, true);
+    m_Vehicle = nullptr;
     if (status && isChild(character)) status->SetMuteki(true);
     if (const Ref<IsRendered> visibility = character.GetInChildren<IsRendered>()) visibility->StartBecame();
 }
