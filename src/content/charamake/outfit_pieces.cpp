@@ -1,5 +1,6 @@
 #include "content/charamake/outfit_pieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kits/painter.h"
@@ -41,6 +42,8 @@ constexpr float kVeilFolds = 0.04f, kVeilTrough = 0.5f;
 constexpr float kVeilFall = 0.035f;
 /// Tulle lets a little of what is behind it show.
 constexpr float kVeilSheer = 0.78f;
+/// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
+constexpr float kVeilThinFrom = 0.55f, kVeilThinning = 0.75f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -137,7 +140,14 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             veil.AddTriangle(a, c, b);
             veil.AddTriangle(b, c, d);
         }
-    return veil.Smooth().Paint(Color{color.r, color.g, color.b, kVeilSheer});
+    // Toward its front edges the tulle thins to almost nothing, as a single layer of it does where it falls free: the
+    // hair beside the face goes in under it without a hard line.
+    veil.Smooth().Paint([&](const Vec3& at) {
+        const float round = std::abs(std::atan2(at.x, -(at.z - kVeilAxis))) / Radians(kVeilSpreadHem);
+        const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
+        return Color{color.r, color.g, color.b, kVeilSheer * (1 - kVeilThinning * thin)};
+    });
+    return veil;
 }
 
 TexturePtr SmockPrints() {
