@@ -365,7 +365,7 @@ void Feather(SceneObject& piece) {
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
     // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair.
     feather.Turn({0, 0, -62});
-    constexpr float kAround = 50, kRise = 36, kOut = 0.028f, kSkull = 0.1f;
+    constexpr float kAround = 50, kRise = 36, kOut = 0.036f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));
