@@ -54,11 +54,11 @@ constexpr int kChecks = 24, kSpots = 14;
 MeshBuilder SmockHat(People::Build build, const Color& color) {
     const HatFit& fit = build == People::Build::Boy ? kBoyHat : kGirlHat;
     const float r = fit.crownRadius, h = fit.crownHeight, brim = r + kBrimReach;
-    // From under the brim out to its edge, back over it to the crown, and up over a round dome to the top, which
-    // rises a little over the crown's shoulders so that it reads as a soft cap and not as a flat-topped box.
-    const std::vector<Vec2> profile{{r - 0.008f, -0.004f}, {brim, -0.016f},        {brim + 0.002f, -0.01f},
-                                    {r, 0.002f},           {r * 0.97f, h * 0.6f}, {r * 0.62f, h},
-                                    {0, h * 1.08f}};
+    // From under the brim out to its edge, back over it to the crown, and up over a round dome to the top: the crown's
+    // shoulders round over from its wall, so that it reads as a soft cap and not as a flat-topped box.
+    const std::vector<Vec2> profile{{r - 0.008f, -0.004f}, {brim, -0.016f},        {r, 0.002f},
+                                    {r * 0.98f, h * 0.45f}, {r * 0.86f, h * 0.8f}, {r * 0.55f, h},
+                                    {0, h * 1.06f}};
     MeshBuilder hat = Solids::Lathe(profile, 12, 50);
     // A band round the foot of the crown, a shade deeper.
     hat.Paint([&](const Vec3& at) { return at.y > 0.004f && at.y < 0.024f ? color.Shaded(0.85f) : color; });

@@ -412,12 +412,18 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
         const float over = (collar.lift + out + 0.014f * side * side) * k;
         return RoundTrunk(figure, y, over, round)[static_cast<std::size_t>(i)];
     };
+    // A feathered collar lies out over the shoulders, as a cape collar does, and sits lower round the back of the neck,
+    // so that seen aside it does not stand up behind the neck as a flat plate.
+    const bool feathered = collar.points > 0;
+    const float spread = feathered ? 2.2f : 1;
     std::vector<std::vector<Vec3>> rings(3);
     for (int i = 0; i < round; ++i) {
-        rings[0].push_back(ringAt(i, top, 0.005f));
-        rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
+        const float behind = std::max(std::cos(2 * kPi * static_cast<float>(i) / static_cast<float>(round)), 0.0f);
+        const float ringTop = feathered ? top - 0.012f * k * behind * behind : top;
+        rings[0].push_back(ringAt(i, ringTop, 0.005f));
+        rings[1].push_back(ringAt(i, Lerp(ringTop, bottom, 0.45f), 0.008f * spread));
         // Every other point of a feathered edge is a shallow notch, a little way up.
-        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.8f) : bottom, 0.011f));
+        rings[2].push_back(ringAt(i, feathered && i % 2 == 1 ? Lerp(ringTop, bottom, 0.8f) : bottom, 0.011f * spread));
     }
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
