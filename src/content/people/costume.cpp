@@ -248,10 +248,11 @@ Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
 
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
     // A long soft ear that hangs from high on the side of the hood down past the cheek, rounded, plump and broadest
-    // near its tip, which falls a little clear of the hood.
+    // near its tip, which falls clear of the hood: seen aside its lower end stands off the hood and its edge shows
+    // all round, so that it reads as a flap and not as a hollow in the hood.
     constexpr int kAlong = 4, kAround = 4;
-    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.1f}), tip = Normalized(Vec3{side, -0.32f, -0.04f});
-    const auto lift = [](float t) { return 0.008f + 0.024f * t * t; };
+    const Vec3 root = Normalized(Vec3{side * 0.6f, 0.8f, -0.1f}), tip = Normalized(Vec3{side, -0.5f, -0.06f});
+    const auto lift = [](float t) { return 0.01f + 0.04f * t * t; };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
@@ -261,8 +262,9 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
         Vec3 along = OnShell(next, reach) + next * lift(t + 0.05f) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        const float width = step == kAlong ? 0.02f : 0.028f + 0.026f * std::sin(kPi * 0.8f * t);
-        const float thick = step == kAlong ? 0.012f : 0.02f + 0.004f * t;
+        // Narrow where it hangs from, and broad and round at its lower end, as a spaniel's ear is.
+        const float width = step == kAlong ? 0.03f : 0.02f + 0.04f * std::pow(t, 0.7f);
+        const float thick = step == kAlong ? 0.012f : 0.018f + 0.006f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
@@ -410,12 +412,18 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
         const float over = (collar.lift + out + 0.014f * side * side) * k;
         return RoundTrunk(figure, y, over, round)[static_cast<std::size_t>(i)];
     };
+    // A feathered collar lies out over the shoulders, as a cape collar does, and sits lower round the back of the neck,
+    // so that seen aside it does not stand up behind the neck as a flat plate.
+    const bool feathered = collar.points > 0;
+    const float spread = feathered ? 2.2f : 1;
     std::vector<std::vector<Vec3>> rings(3);
     for (int i = 0; i < round; ++i) {
-        rings[0].push_back(ringAt(i, top, 0.005f));
-        rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
+        const float behind = std::max(std::cos(2 * kPi * static_cast<float>(i) / static_cast<float>(round)), 0.0f);
+        const float ringTop = feathered ? top - 0.012f * k * behind * behind : top;
+        rings[0].push_back(ringAt(i, ringTop, 0.005f));
+        rings[1].push_back(ringAt(i, Lerp(ringTop, bottom, 0.45f), 0.008f * spread));
         // Every other point of a feathered edge is a shallow notch, a little way up.
-        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.8f) : bottom, 0.011f));
+        rings[2].push_back(ringAt(i, feathered && i % 2 == 1 ? Lerp(ringTop, bottom, 0.8f) : bottom, 0.011f * spread));
     }
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
@@ -436,7 +444,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     // The rolled edge round the opening is the trim's.
     MeshBuilder hood = Shell(reach, lining, fur);
     for (const float side : {-1.0f, 1.0f})
-        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.62f))
+        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.8f))
                                           : CatEar(side, reach, fur, lining));
     if (animal == Animal::Dog) hood.Append(DogFace(reach, lining));
     hood.Append(SuitNeck().Paint(figure.skin));
@@ -465,36 +473,40 @@ HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, cons
 
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
-    const float k = figure.scale, seat = j.hip - 0.04f * k;
-    const float back = TrunkAt(figure, seat).back + lift * k;
-    // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle, distance
-    // to the right). Each swings out to one side, so that it shows from behind against the suit.
-    const std::vector<Vec3> dog{{0, back - 0.01f, 0},
-                                {0.04f, back + 0.05f, 0.01f},
-                                {0.1f, back + 0.085f, 0.03f},
-                                {0.16f, back + 0.095f, 0.05f}};
+    const float k = figure.scale;
+    // A dog's tail grows from the small of the back, above the seat, and a cat's from just above it.
+    const float root = animal == Animal::Dog ? Lerp(j.hip, j.spine, 0.6f) : j.hip - 0.04f * k;
+    const float back = TrunkAt(figure, root).back + lift * k;
+    // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
+    // right). The dog's rises out and back and curls up over itself, a little to one side so that it shows from
+    // behind against the suit; the cat's swings out to one side in a long S.
+    const std::vector<Vec3> dog{
+        {0, back - 0.012f, 0}, {0.06f, back + 0.06f, 0.02f}, {0.19f, back + 0.095f, 0.055f}, {0.245f, back + 0.05f, 0.07f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
                                 {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
                                 {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};
     const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.03f : 0.028f) * k,
-                thin = (animal == Animal::Dog ? 0.016f : 0.02f) * k;
-    const auto place = [&](const Vec3& point) { return Vec3{point.z * k, seat + point.x * k, -point.y}; };
+    const float thick = (animal == Animal::Dog ? 0.032f : 0.028f) * k,
+                thin = (animal == Animal::Dog ? 0.014f : 0.02f) * k;
+    const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
-        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t)}, animal == Animal::Dog ? 6 : 8,
+        // The dog's is fullest a little way out from its root, as a furry tail is.
+        const float swell = animal == Animal::Dog ? 1 + 0.25f * std::sin(kPi * std::min(t * 1.6f, 1.0f)) : 1;
+        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, animal == Animal::Dog ? 6 : 8,
                                      RotationBetween(kUp, Normalized(after - before))));
     }
-    // Its last length, the tip, in the paler colour of the suit's front, rounding off to a point. The root is in the
-    // seat, where nothing shows.
+    // The tip rounds off to a point. A cat's is in the paler colour of the suit's front; a dog's is all one colour.
+    // The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const auto tip = rings.end() - 2;
     MeshBuilder tail =
         Solids::Loft({rings.begin(), tip + 1}, Solids::Ends::Open, kCrease).Paint(figure.outfit.topColor);
     const std::vector<Vec3> point(rings.back().size(), end + Normalized(end - last) * thin);
-    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(figure.outfit.trimColor));
+    const Color& tipColor = animal == Animal::Dog ? figure.outfit.topColor : figure.outfit.trimColor;
+    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(tipColor));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }

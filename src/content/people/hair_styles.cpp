@@ -169,8 +169,10 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
                                 One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(BluntBangs(7, 62, 0.082f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.45f)),
-                                Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.062f)}))}},
+                   // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
+                   // so that the bob rounds off below and is not a block with a flat bottom.
+                   .fans = Join(One(BluntBangs(7, 62, 0.082f)), Sides(2, 72, 95, -0.065f, 0, 0.45f),
+                                One(Back(6, -0.06f, 85, 0, 0.35f, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f, 0, 0.3f),
                                 One(Back(6, -0.02f, 80, 0, 0.7f))),
