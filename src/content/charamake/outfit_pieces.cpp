@@ -56,9 +56,8 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
     const float r = fit.crownRadius, h = fit.crownHeight, brim = r + kBrimReach;
     // From under the brim out to its edge, back over it to the crown, and up over a round dome to the top: the crown's
     // shoulders round over from its wall, so that it reads as a soft cap and not as a flat-topped box.
-    const std::vector<Vec2> profile{{r - 0.008f, -0.004f}, {brim, -0.016f},        {r, 0.002f},
-                                    {r * 0.98f, h * 0.45f}, {r * 0.86f, h * 0.8f}, {r * 0.55f, h},
-                                    {0, h * 1.06f}};
+    const std::vector<Vec2> profile{{r - 0.008f, -0.004f}, {brim, -0.016f}, {r, 0.002f},   {r * 0.98f, h * 0.45f},
+                                    {r * 0.86f, h * 0.8f}, {r * 0.55f, h},  {0, h * 1.06f}};
     MeshBuilder hat = Solids::Lathe(profile, 12, 50);
     // A band round the foot of the crown, a shade deeper.
     hat.Paint([&](const Vec3& at) { return at.y > 0.004f && at.y < 0.024f ? color.Shaded(0.85f) : color; });

@@ -480,8 +480,10 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
     // right). The dog's rises out and back and curls up over itself, a little to one side so that it shows from
     // behind against the suit; the cat's swings out to one side in a long S.
-    const std::vector<Vec3> dog{
-        {0, back - 0.012f, 0}, {0.06f, back + 0.06f, 0.02f}, {0.19f, back + 0.095f, 0.055f}, {0.245f, back + 0.05f, 0.07f}};
+    const std::vector<Vec3> dog{{0, back - 0.012f, 0},
+                                {0.06f, back + 0.06f, 0.02f},
+                                {0.19f, back + 0.095f, 0.055f},
+                                {0.245f, back + 0.05f, 0.07f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
                                 {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
                                 {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};

@@ -18,10 +18,10 @@
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_engine_audio.h"
-#include "vehicles/cars/vehicle_tire_effects.h"
 #include "platform/vehicle/car_input.h"
 #include "platform/vehicle/car_mesh_damage.h"
 #include "platform/vehicle/car_tyre_effects.h"
+#include "vehicles/cars/vehicle_tire_effects.h"
 
 namespace kiramo::Vehicles {
 

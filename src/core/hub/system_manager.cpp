@@ -1,6 +1,5 @@
 // Waking, the first frame, the per-frame update, the clock and the music.
 #include "core/hub/system_manager.h"
-#include "vehicles/cars/car_manager.h"
 
 #include <cmath>
 
@@ -17,7 +16,6 @@
 #include "core/hub/door_table.h"
 #include "core/hub/shown.h"
 #include "core/save/save_game_manager.h"
-#include "platform/storage/save_store.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -38,9 +36,11 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
+#include "platform/storage/save_store.h"
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "vehicles/cars/car_manager.h"
 #include "vehicles/jet_pack/fly.h"
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
@@ -228,7 +228,8 @@ void SystemManager::FirstUpdate() {
     // A machine short of memory does without the minivan patrol car.
     bool memorySave = false;
     SaveStore::LoadInto("MemorySave", memorySave);
-    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance) CarManager::Instance->DestroyMinibanObj(true);
+    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance)
+        CarManager::Instance->DestroyMinibanObj(true);
     PopCalcBegin();
 }
 

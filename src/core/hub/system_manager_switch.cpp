@@ -40,8 +40,8 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
-#include "vehicles/jet_pack/fly.h"
 #include "vehicles/cars/drive_vehicle.h"
+#include "vehicles/jet_pack/fly.h"
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/controller/destructable_s.h"
 #include "platform/audio/sound.h"
 #include "platform/physics/collider.h"
-#include "characters/controller/destructable_s.h"
 
 namespace kiramo {
 
@@ -25,13 +25,18 @@ class CarAttack : public DestructableS {
 public:
     static constexpr std::array<std::string_view, 3> kPatrolLines = {"車を止めろ！ひくぞ！", "あきらめろ！はねるぞ！",
                                                                      "交通ルールを守りましょう！"};
-    static constexpr std::array<std::string_view, 8> kInsults = {
-        "何やってんだテメー！", "どこに目つけてんだー！", "ふざけんじゃねーぞ！", "ジャマだ！どけ！",
-        "オラオラァーッ！",     "前見て走れコノヤロー！", "チッ！",             "しばくぞゴルァ！"};
+    static constexpr std::array<std::string_view, 8> kInsults = {"何やってんだテメー！",
+                                                                 "どこに目つけてんだー！",
+                                                                 "ふざけんじゃねーぞ！",
+                                                                 "ジャマだ！どけ！",
+                                                                 "オラオラァーッ！",
+                                                                 "前見て走れコノヤロー！",
+                                                                 "チッ！",
+                                                                 "しばくぞゴルァ！"};
     static constexpr std::array<std::string_view, 9> kApologies = {
-        "おっと、ごめんね。",   "ごめん、わざとじゃないんだ。", "あはは、ぶつけちゃった。",
+        "おっと、ごめんね。",           "ごめん、わざとじゃないんだ。", "あはは、ぶつけちゃった。",
         "あーあ、ぶつけちゃったねえ！", "ごめん、気にしないで！",       "ごめん、忘れて！",
-        "平気平気、でしょ！？", "あはは、ごめんね。",           "ただのかすり傷だよ。"};
+        "平気平気、でしょ！？",         "あはは、ごめんね。",           "ただのかすり傷だよ。"};
     struct Scream {
         std::string_view line;
         float seconds;

@@ -23,8 +23,8 @@ public:
     Ref<SteeringAgent> m_Agent;
     Ref<IsRendered> m_IsRender;
 
-    void Damage(float amount, const Vec3& position, const Vec3& force, float radius = 0,
-                Ref<SceneObject> attacker = {}, Ref<Collider> hit = {}) override;
+    void Damage(float amount, const Vec3& position, const Vec3& force, float radius = 0, Ref<SceneObject> attacker = {},
+                Ref<Collider> hit = {}) override;
     void Heal(float amount) override;
     void HideCar();
     void HideAIPatoCar() { HideCar(); }

@@ -25,9 +25,9 @@ public:
     };
     static const std::vector<ParkingSpot> kParkingSpots;
 
-    std::vector<Ref<SceneObject>> PatrolCars;  ///< Slot 2 is the minivan, which a device short of memory drops.
-    std::vector<Ref<SceneObject>> Driver;      ///< The driver of each patrol car, by the same index.
-    std::vector<Ref<SceneObject>> MyCars;      ///< The player's; the repair menu's buttons count them.
+    std::vector<Ref<SceneObject>> PatrolCars;          ///< Slot 2 is the minivan, which a device short of memory drops.
+    std::vector<Ref<SceneObject>> Driver;              ///< The driver of each patrol car, by the same index.
+    std::vector<Ref<SceneObject>> MyCars;              ///< The player's; the repair menu's buttons count them.
     std::vector<Ref<SceneObject>> DriverPos, MobCars;  ///< Kept; nothing reads them.
     Ref<SceneObject> SpotLight;
     Vec3 SpotLightPos;

@@ -308,8 +308,8 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
 TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
     // Whatever hair the maker puts on whichever face, nothing of it shows through the hood: from every point of it
     // that is drawn, the hood lies behind, above whatever is higher than the eyes and behind the fringe, and to the
-    // side whatever is well behind the ears or beside the cheeks below the eyes. What hangs from the opening in front of the face and the neck may show,
-    // and the fringe does.
+    // side whatever is well behind the ears or beside the cheeks below the eyes. What hangs from the opening in front
+    // of the face and the neck may show, and the fringe does.
     for (const std::string_view path : kSuits)
         for (const int gender : {0, 1}) {
             const Build build = gender == 0 ? Build::Boy : Build::Girl;

@@ -1,13 +1,17 @@
 #include "characters/is_rendered.h"
+#include "content/kits/solids.h"
 #include "content/vehicles/cars.h"
 #include "conversation/chat_event.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/clip.h"
+#include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/motion_states.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/emitter.h"
+#include "platform/render/material.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_mesh_damage.h"
@@ -21,10 +25,6 @@
 #include "vehicles/cars/is_my_car.h"
 #include "vehicles/cars/vehicle_disabler.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
-#include "platform/audio/sound_source.h"
-#include "platform/render/model.h"
-#include "content/kits/solids.h"
-#include "platform/render/material.h"
 
 namespace kiramo {
 namespace {

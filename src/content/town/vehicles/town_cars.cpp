@@ -82,8 +82,8 @@ void AddSirenLamps(SceneObject& car, VehicleTireEffects& effects, float roof) {
     SceneObject& bar = car.AddChild("SirenBar", {0, roof, -0.2f});
     bar.Add<Model>(Solids::BevelledCuboid({0.9f, 0.06f, 0.22f}, 0.02f).Paint(Color::Hex(0x30323A)).Build(),
                    Materials::Named("Car/Body", {.shading = Material::Shading::Figure}));
-    const std::pair<float, Color> lamps[] = {{-0.3f, kSirenRed}, {-0.1f, kSirenRed}, {0.1f, kSirenBlue},
-                                              {0.3f, kSirenBlue}};
+    const std::pair<float, Color> lamps[] = {
+        {-0.3f, kSirenRed}, {-0.1f, kSirenRed}, {0.1f, kSirenBlue}, {0.3f, kSirenBlue}};
     for (int i = 0; i < std::ssize(lamps); ++i) {
         const auto& [x, color] = lamps[i];
         SceneObject& lamp = bar.AddChild("SirenLamp " + std::to_string(i), {x, 0.08f, 0});
@@ -144,7 +144,8 @@ Ref<Emitter> AddDamageEffect(SceneObject& car, std::string name, const Vec3& at,
 SceneObject& AddCar(const ParkedCar& row, SceneObject& parent) {
     const Vehicles::CarDesign& d = row.design;
     const CarManager::ParkingSpot* parking = CarManager::SpotFor(d.name);
-    const Spot spot = row.startSpot ? *row.startSpot : Spot{parking ? parking->position : Vec3{}, parking ? parking->yaw : 0};
+    const Spot spot =
+        row.startSpot ? *row.startSpot : Spot{parking ? parking->position : Vec3{}, parking ? parking->yaw : 0};
     SceneObject& car = SceneObject::Create(d.name, spot.position, FromEuler(0, spot.yaw, 0));
     car.SetParent(parent, Keep::WorldPose);
     Vehicles::BuildCar(car, d);
@@ -170,8 +171,8 @@ SceneObject& AddCar(const ParkedCar& row, SceneObject& parent) {
     health.BrokenFire = AddDamageEffect(car, "BrokenFire", bonnet + Vec3{0, 0.2f, 0}, kFire, 40);
 
     CarAttack& attack = car.Add<CarAttack>();
-    attack.m_AttackLayer = LayerSet::AllBut({GameLayers::kAICollisionIgnored, GameLayers::kSensingRing,
-                                             GameLayers::kAreas, GameLayers::kCameraSensor});
+    attack.m_AttackLayer = LayerSet::AllBut(
+        {GameLayers::kAICollisionIgnored, GameLayers::kSensingRing, GameLayers::kAreas, GameLayers::kCameraSensor});
     attack.m_DefaultImpactSound = Sounds::Find(CarSounds::kImpact);
 
     // The driver's seat for each size of body: the smaller sit higher and nearer the wheel.
