@@ -58,6 +58,18 @@ protected:
         play.Wait(0.5f);
     }
     float Speed(SceneObject& car) const { return car.Get<CarController>()->Speed(); }
+    /// The white compact, dented and hurt, with the player at its wheel before the repair shop's bay.
+    SceneObject& DentedCarBeforeTheRepairBay() {
+        SceneObject& car = CarNamed("CompactCar (White)");
+        Tow(car, {336, 0.05f, -37.5f}, 90);
+        play.Wait(0.5f);
+        GetIn(car);
+        EXPECT_TRUE(Drive().IsActive());
+        // A knock it took on the way, now that it is in view.
+        car.Get<CarMeshDamage>()->Dent(car.transform.Position() + Vec3{1.8f, 0.6f, 0}, {-1, 0, 0}, 0.1f);
+        car.Get<CarHealth>()->Damage(300, {}, {});
+        return car;
+    }
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
@@ -154,14 +166,8 @@ TEST_F(CarsPlay, RammingAParkedCarDentsItSmokesItAndBreaksItDown) {
 }
 
 TEST_F(CarsPlay, TheRepairShopMendsADentedCarForItsPrice) {
-    SceneObject& car = CarNamed("CompactCar (White)");
-    Tow(car, {336, 0.05f, -37.5f}, 90);
-    play.Wait(0.5f);
-    GetIn(car);
+    SceneObject& car = DentedCarBeforeTheRepairBay();
     ASSERT_TRUE(Drive().IsActive());
-    // A knock it took on the way, now that it is in view.
-    car.Get<CarMeshDamage>()->Dent(car.transform.Position() + Vec3{1.8f, 0.6f, 0}, {-1, 0, 0}, 0.1f);
-    car.Get<CarHealth>()->Damage(300, {}, {});
     ASSERT_LT(car.Get<CarHealth>()->CurrentHealth(), car.Get<CarHealth>()->maxHealth);
     const int money = Player().Get<CharacterStatus>()->Money;
     // Into the bay, until the bill comes.
@@ -179,13 +185,8 @@ TEST_F(CarsPlay, TheRepairShopMendsADentedCarForItsPrice) {
 }
 
 TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDents) {
-    SceneObject& car = CarNamed("CompactCar (White)");
-    Tow(car, {336, 0.05f, -37.5f}, 90);
-    play.Wait(0.5f);
-    GetIn(car);
+    SceneObject& car = DentedCarBeforeTheRepairBay();
     ASSERT_TRUE(Drive().IsActive());
-    car.Get<CarMeshDamage>()->Dent(car.transform.Position() + Vec3{1.8f, 0.6f, 0}, {-1, 0, 0}, 0.1f);
-    car.Get<CarHealth>()->Damage(300, {}, {});
     Player().Get<CharacterStatus>()->Money = 2999;
     play.Press("GasPedal");
     for (int step = 0; step < 40 && car.Get<CarHealth>()->CurrentHealth() < 1000; ++step) play.Wait(0.1f);
