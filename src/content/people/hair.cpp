@@ -19,9 +19,10 @@ constexpr float kHairlineClearance = 0.0065f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
 constexpr int kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 8;
-/// Where the cap's points lie round the head, in degrees from the front toward +x. One stands just behind the ear,
-/// where the hairline turns down toward the nape, so that the cap's edge comes down there at once and does not run
-/// in one long slant from over the ear to the nape, leaving the side of the skull bare below it.
+/// Where the cap's points lie round the head, in degrees from the front toward +x: evenly, half a step round from the
+/// front, so that one stands just behind each ear, where the hairline turns down toward the nape. The cap's edge
+/// comes down there at once, and does not run in one long slant from over the ear to the nape, leaving the side of
+/// the skull bare below it.
 constexpr float kCapAround[] = {15, 45, 75, 105, 135, 165, 195, 225, 255, 285, 315, 345};
 constexpr int kCapSides = static_cast<int>(std::size(kCapAround));
 /// How high each of the cap's rings stands, as a part of the way from the hairline to its last ring. They lie close
