@@ -28,6 +28,7 @@
 #include "play/playthrough.h"
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/cars/car_health.h"
+#include "vehicles/cars/car_manager.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
 
@@ -206,6 +207,26 @@ TEST_F(CarsPlay, AFriendRidesAlongBesideTheDriverScreamsInACrashAndGetsOutWithTh
     Shot("ride along out");
     play.Wait(3);
     EXPECT_EQ(brain.isMoveMode, CharacterAI::MoveMode::Defend) << "and follows on";
+}
+
+TEST_F(CarsPlay, AtTheWheelThroughTheNightTheLightsButtonComesAtEightAndTheLightsGoOutAtFour) {
+    play.SetClock(19, 58);
+    play.Wait(1);
+    GetIn(CarNamed("CompactCar (White)"));
+    ASSERT_TRUE(Drive().IsActive());
+    EXPECT_THAT(play.Controls(), Not(Contains("CarLight"))) << "before the night";
+    play.Wait(12);  // Past 20:00, and the midnight lights come on one by one.
+    EXPECT_THAT(play.Controls(), Contains("CarLight"));
+    play.Tap("CarLight");
+    SceneObject& spot = *CarManager::Instance->SpotLight;
+    EXPECT_TRUE(spot.IsActiveSelf());
+    Shot("car lights night");
+
+    play.SetClock(3, 58);
+    play.Wait(12);  // Past 04:00.
+    EXPECT_FALSE(spot.IsActiveSelf()) << "the headlight spot stays on into the morning";
+    EXPECT_THAT(play.Controls(), Not(Contains("CarLight")));
+    Shot("car lights morning");
 }
 
 TEST_F(CarsPlay, RammingAParkedCarDentsItSmokesItAndBreaksItDown) {
