@@ -1,10 +1,27 @@
 #include "vehicles/traffic/waypoint.h"
 
 #include "platform/math/random.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "vehicles/traffic/ai_car.h"
 
 namespace kiramo {
+
+namespace {
+/// Whether the collider belongs to a traffic car, which carries its driving on its topmost object.
+bool OfTrafficCar(const Collider& other) {
+    return static_cast<bool>(other.Object().Root().Get<TRFX_AICar>());
+}
+}  // namespace
+
+void TRFX_Waypoint::OnTriggerEnter(const Collider& other) {
+    if (OfTrafficCar(other)) aiCarDetected = true;
+}
+
+void TRFX_Waypoint::OnTriggerExit(const Collider& other) {
+    if (OfTrafficCar(other)) aiCarDetected = false;
+}
 
 void TRFX_WaypointTracker::OnFrame() {
     if (!waypointTarget) return;

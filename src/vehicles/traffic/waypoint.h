@@ -7,13 +7,19 @@
 
 namespace kiramo {
 
+class Collider;
 class SceneObject;
 
-/// A node of the town's road network: where a car may go from here.
+/// A node of the town's road network: where a car may go from here. Given a trigger, it notes while a traffic car is
+/// inside it.
 class TRFX_Waypoint : public Component {
 public:
     std::vector<Ref<TRFX_Waypoint>> NextWaypoints;  ///< At least one each, or a car that gets here stays on it.
     bool aiCarDetected = false;                     ///< A traffic car is inside; nothing reads it.
+
+    void OnTriggerEnter(const Collider& other) override;
+    void OnTriggerStay(const Collider& other) override { OnTriggerEnter(other); }
+    void OnTriggerExit(const Collider& other) override;
 };
 
 /// A child of a traffic car that runs ahead of it from waypoint to waypoint: the car steers at it. It notes when the
