@@ -122,6 +122,12 @@ public:
         std::vector<const Lane*> drivable;
         for (const Lane& lane : lanes)
             if (Drivable(lane)) drivable.push_back(&lane);
+        // A car cannot turn on the spot: the lanes that lead only back the way they came are left out, and so, in
+        // turn, are those that lead only into them, and those that only such a turn would lead onto.
+        while (std::erase_if(drivable, [&](const Lane* lane) {
+                   return !LeadsOn(*lane, drivable) || !LedOnto(*lane, drivable);
+               }) > 0) {
+        }
         for (const Lane* lane : drivable) LayLane(*lane);
         for (const Lane* lane : drivable) Join(*lane, drivable);
     }
@@ -156,6 +162,20 @@ private:
             laid.push_back(&Add(holder, fmt::format("{:03}", index), spot.position));
             link(*laid.back());
         }
+    }
+
+    /// Whether a way leaves the junction at the end of `lane` by another road.
+    static bool LeadsOn(const Lane& lane, const std::vector<const Lane*>& drivable) {
+        return std::ranges::any_of(drivable, [&](const Lane* other) {
+            return other->fromJunction == lane.intoJunction && RoadOf(other->name) != RoadOf(lane.name);
+        });
+    }
+
+    /// Whether a way comes into the junction at the start of `lane` by another road.
+    static bool LedOnto(const Lane& lane, const std::vector<const Lane*>& drivable) {
+        return std::ranges::any_of(drivable, [&](const Lane* other) {
+            return other->intoJunction == lane.fromJunction && RoadOf(other->name) != RoadOf(lane.name);
+        });
     }
 
     const Spot& SpotOf(const Lane& lane, int index) const {

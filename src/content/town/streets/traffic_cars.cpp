@@ -44,7 +44,7 @@ const TrafficCar kTrafficCars[] = {
 /// Town speeds. A traffic car steers less the faster it goes, and above about 23 km/h too little to notice a turn
 /// as hard: it would take a junction's corner wide and miss its waypoints. Below that, it slows for the corner once
 /// it steers into it.
-constexpr float kFullSpeed = 20, kSlowSpeed = 12;  // Kilometres an hour.
+constexpr float kFullSpeed = 20, kSlowSpeed = 9;  // Kilometres an hour.
 /// A waypoint counts as passed this near; a little more than the network's spacing round a bend.
 constexpr float kReach = 3;
 /// Cars start at least this far apart.
@@ -52,7 +52,7 @@ constexpr float kStartSpacing = 40;
 
 /// The sensor ahead of the bumper: narrower than the car, so that it does not see the lane beside, and standing above
 /// the road and its kerbs.
-constexpr Vec3 kSensorSize{1.3f, 1.0f, 3.2f};
+constexpr Vec3 kSensorSize{1.1f, 1.0f, 3.2f};
 constexpr float kSensorBottom = 0.45f;
 /// How far ahead of the car's middle the compact's bumper lies.
 constexpr float kNose = 1.85f;
