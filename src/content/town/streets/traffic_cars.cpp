@@ -41,6 +41,9 @@ const TrafficCar kTrafficCars[] = {
     {"Silver", Color::Hex(0xC4C8CE)}, {"Teal", Color::Hex(0x5AAAB0)},  {"Rose", Color::Hex(0xE8A4C0)},
 };
 
+/// How many drive about the town at once, one of each colour.
+constexpr std::size_t kTrafficCarCount = 12;
+
 /// Town speeds. A traffic car steers less the faster it goes, and above about 23 km/h too little to notice a turn
 /// as hard: it would take a junction's corner wide and miss its waypoints. Below that, it slows for the corner once
 /// it steers into it.
@@ -52,7 +55,7 @@ constexpr float kStartSpacing = 40;
 
 /// The sensor ahead of the bumper: narrower than the car, so that it does not see the lane beside, and standing above
 /// the road and its kerbs.
-constexpr Vec3 kSensorSize{1.1f, 1.0f, 3.2f};
+constexpr Vec3 kSensorSize{1.0f, 1.0f, 3.2f};
 constexpr float kSensorBottom = 0.45f;
 /// How far ahead of the car's middle the compact's bumper lies.
 constexpr float kNose = 1.85f;
@@ -153,7 +156,7 @@ void BuildTrafficCars(const SceneObject& town, SystemManager& hub) {
     LetSensorsPassOverTriggers();
     const Ref<SceneObject> group = hub.CarObjs;
     SceneObject& parent = group ? group->AddChild("Traffic cars") : SceneObject::Create("Traffic cars");
-    const std::vector<Ref<TRFX_Waypoint>> starts = StartingPlaces(network->waypoints, std::size(kTrafficCars));
+    const std::vector<Ref<TRFX_Waypoint>> starts = StartingPlaces(network->waypoints, kTrafficCarCount);
     for (std::size_t car = 0; car < starts.size(); ++car)
         MakeTrafficCar(*starts[car], static_cast<int>(car)).SetParent(parent);
 }
