@@ -1,5 +1,7 @@
 #include "vehicles/traffic/waypoint.h"
 
+#include <cstdint>
+
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
@@ -23,6 +25,13 @@ void TRFX_Waypoint::OnTriggerExit(const Collider& other) {
     if (OfTrafficCar(other)) aiCarDetected = false;
 }
 
+void TRFX_WaypointTracker::OnWake() {
+    // Seeded by where the tracker is in the scene: the same car takes the same turns in every run.
+    std::uint64_t seed = 14695981039346656037u;
+    for (const char c : Object().Path()) seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    choices_ = RandomSource(seed);
+}
+
 void TRFX_WaypointTracker::OnFrame() {
     if (!waypointTarget) return;
     const Ref<SceneObject> car = Object().Parent();
@@ -36,10 +45,10 @@ void TRFX_WaypointTracker::Advance() {
     TRFX_Waypoint& from = *waypointTarget;
     // A dead end leaves the car steering at the waypoint that it has reached.
     if (from.NextWaypoints.empty()) return;
-    const Ref<TRFX_Waypoint> target = Random().Pick(from.NextWaypoints);
+    const Ref<TRFX_Waypoint> target = choices_.Pick(from.NextWaypoints);
     if (!target) return;
     waypointTarget = target;
-    nextWaypointTarget = target->NextWaypoints.empty() ? Ref<TRFX_Waypoint>{} : Random().Pick(target->NextWaypoints);
+    nextWaypointTarget = target->NextWaypoints.empty() ? Ref<TRFX_Waypoint>{} : choices_.Pick(target->NextWaypoints);
     slowWaypoint = false;
     if (!nextWaypointTarget) return;
     const Vec3 at = from.GetTransform().Position();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/math/random.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -32,10 +33,15 @@ public:
     float maxFullspeedAngle = 15;  ///< Degrees: a turn sharper than this ahead is a bend.
     bool slowWaypoint = false;
 
+    void OnWake() override;
     void OnFrame() override;
 
 private:
     void Advance();
+
+    /// Its own draws of the ways ahead, so that the town's cars take their turns whatever else draws at random, and
+    /// the rest of the town draws as it would without them.
+    RandomSource choices_;
 };
 
 /// Holds the network. It makes nothing while the game runs: every traffic car is placed in the town.

@@ -13,6 +13,8 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -30,10 +32,14 @@ class TownStreets : public LoadedTown {
 protected:
     TownStreets() : spots(AllSpots()) {}
 
-    /// The height of the first solid a ray down from high above meets.
+    /// The height of the first solid a ray down from high above meets, passing through the cars that drive by.
     static std::optional<float> GroundAt(float x, float z) {
-        const auto hit = Physics::CastRay({{x, 30, z}, {0, -1, 0}}, 60);
-        return hit ? std::optional(hit->point.y) : std::nullopt;
+        for (const CastHit& hit : Physics::CastRayAll({{x, 30, z}, {0, -1, 0}}, 60)) {
+            const Ref<PhysicsBody> body = hit.collider->Body();
+            if (body && body->Object().tag == "Car") continue;
+            return hit.point.y;
+        }
+        return std::nullopt;
     }
 
     static Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }

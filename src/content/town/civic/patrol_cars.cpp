@@ -102,8 +102,11 @@ SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) 
     Vehicles::CarDesign design =
         Vehicles::CompactCar(Color::Hex(0xF7F7F4), fmt::format("PatoCar(AI) {}", index + 1));
     design.trim = Color::Hex(0x2C3038);
-    SceneObject& car = Vehicles::MakeCar(design);
-    car.SetParent(parent);
+    // Parked out of play until the police send it: switched off before it is built, so that nothing in it, the
+    // officer least of all, wakes before then.
+    SceneObject& car = parent.AddChild(design.name);
+    car.SetActive(false);
+    Vehicles::BuildCar(car, design);
 
     CarController& controller = *car.Get<CarController>();
     AICarDriver& driver = car.Add<AICarDriver>();
@@ -136,9 +139,6 @@ SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) 
     SceneObject& officer = BuildRosterLookalike(kPolicemanID, fmt::format("PatoCarDriver {}", index + 1), spots, car);
     officer.SetActive(true);
     officer.Add<ComputerDriver>().seat = car.FindChild("SitPosR")->transform;
-
-    // Parked out of play until the police send it.
-    car.SetActive(false);
     return car;
 }
 }  // namespace
