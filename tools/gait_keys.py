@@ -191,13 +191,13 @@ GAITS = [
          bears_while_rolling=True, smoothing=1 / 32),
     Gait("Jog", speed=3.0, seconds=0.70, flat=0.24, roll=0.10, ahead=0.03, roll_degrees=40, lift=0.16, toes_up=10,
          hips=0.80, bob=0.025, bob_shape=run_bob, straightest=0.95, breath=0.8, arm_lag=0.03, keys=24,
-         lean=9, twist=10, nod=1.5, arm_down=77, arm_swing=40, elbow=60, elbow_swing=25, spread=3.5),
+         lean=9, twist=10, nod=1.5, arm_down=73, arm_swing=40, elbow=60, elbow_swing=18, spread=3.5),
     Gait("Run", speed=5.5, seconds=0.58, flat=0.15, roll=0.09, ahead=0.05, roll_degrees=45, lift=0.30, toes_up=8,
          hips=0.79, bob=0.03, bob_shape=run_bob, straightest=0.95, breath=1.0, arm_lag=0.03, keys=24,
-         lean=15, twist=13, nod=2.0, arm_down=74, arm_swing=54, elbow=78, elbow_swing=25, spread=2.5),
+         lean=15, twist=9, nod=2.0, arm_down=66, arm_swing=54, elbow=72, elbow_swing=16, spread=2.5),
     Gait("CrouchWalk", speed=1.0, seconds=0.8, flat=0.5, roll=0.15, ahead=0.02, roll_degrees=30, lift=0.09,
          toes_up=8, hips=0.6, bob=0.01, bob_shape=walk_bob, straightest=0.97, breath=0.5, arm_lag=0.04, keys=24,
-         lean=28, twist=4, nod=1.0, arm_down=66, arm_swing=12, elbow=35, elbow_swing=15, spread=3.5),
+         lean=28, twist=4, nod=1.0, arm_down=62, arm_swing=12, elbow=52, elbow_swing=15, spread=3.5),
 ]
 
 if __name__ == "__main__":

@@ -36,6 +36,7 @@
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
@@ -127,6 +128,8 @@ void CopyAbilities(SceneObject& from, SceneObject& to, bool altRig) {
     sleep.inputName = "Action";
     if (const Ref<SegwayRide> segway = to.Get<SegwayRide>())
         if (const Ref<SegwayRide> old = from.Get<SegwayRide>()) segway->m_TextIndicator = old->m_TextIndicator;
+    if (const Ref<DriveVehicle> drive = to.Get<DriveVehicle>())
+        if (const Ref<DriveVehicle> old = from.Get<DriveVehicle>()) drive->m_TextIndicator = old->m_TextIndicator;
     // The climbing hint is for the character, shown once whichever body it wears.
     if (const Ref<Fly> fly = to.Get<Fly>())
         if (const Ref<Fly> old = from.Get<Fly>()) fly->Flied = old->Flied;

@@ -55,14 +55,20 @@ protected:
     Playthrough play;
 };
 
-TEST_F(PolicePlay, HurtingAnOfficerSetsTheOfficersOnDutyOnThePlayer) {
+TEST_F(PolicePlay, PunchingAnOfficerSetsTheOfficersOnDutyOnThePlayer) {
     GoToThePoliceBox();
     // She keeps a lookout before the box; he sits at his desk inside, near enough to hear.
     SceneObject& her = ActiveBodyOf(kPolicewoman);
     SceneObject& him = ActiveBodyOf(kPoliceman);
     ASSERT_LT(glm::distance(him.transform.Position(), Player().transform.Position()), 14);
-    her.Get<Health>()->Damage(10, her.transform.Position() + Vec3{0, 1, 0}, {}, 0, Player());
+    play.Face(kPolicewoman);
+    play.Stick({0, 0.5f}, 0.2f);
+    play.Tap("Fire");
     play.Wait(0.5f);
+    ShotIfAsked(play, "police-punched");
+    ASSERT_LT(her.Get<Health>()->CurrentHealth(), her.Get<Health>()->maxHealth) << "the punch landed";
+    EXPECT_THAT(Player().transform.Up(), testing::Truly([](const Vec3& up) { return up.y > 0.99f; }))
+        << "and the player stays on her feet";
     for (SceneObject* officer : {&her, &him}) {
         EXPECT_THAT(ModeOf(*officer), testing::AnyOf(MoveMode::Attack, MoveMode::Chase)) << officer->name;
         EXPECT_EQ(officer->Get<CharacterAI>()->GetAttacker().Get(), &Player()) << officer->name;

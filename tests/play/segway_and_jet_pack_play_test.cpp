@@ -181,6 +181,15 @@ TEST_F(SegwayAndJetPackPlay, SheFliesWithTheJetPackClimbsWhileJumpIsHeldAndComes
     play.Wait(0.6f);
     EXPECT_TRUE(Flight().IsActive());
     EXPECT_EQ(fire.state, JetPackFire::state_Weak);
+
+    // Up in the air, she hands over to the boy: she lands rather than hang there with nobody at the controls.
+    play.Hold("Jump", 1);
+    Fly& hers = Flight();
+    SceneObject& her = *SystemManager::Instance->m_Character;
+    SystemManager::Instance->CharaChange(0);
+    play.Wait(2.5f);
+    EXPECT_FALSE(hers.IsActive());
+    EXPECT_NEAR(her.transform.Position().y, ground, 0.1f);
 }
 
 TEST_F(SegwayAndJetPackPlay, TenMinutesAfterTheFirstFlightTheNextIsUnlockedByThePressAndStartsAtOnce) {

@@ -83,6 +83,67 @@ SceneObject& Mannequin() {
     return body;
 }
 
+/// A small pony for the riding clips: a round barrel as broad as the thighs straddle, with a saddle whose top is
+/// where the clips seat a rider and a handle across its front where they hold on, a neck and a head before it, a
+/// tail behind, and short legs down to the floor, so that from any side it reads as a mount and a rider on it.
+MeshPtr Mount() {
+    constexpr Color kCoat = Color::Hex(0xD9A066), kMane = Color::Hex(0x7A4A2A), kSaddle = Color::Hex(0xC8485A),
+                    kEye = Color::Hex(0x2B2233);
+    constexpr float kSaddleThickness = 0.04f, kBarrelHalfHeight = 0.19f, kBarrelAhead = 0.05f;
+    const float saddle = People::kSaddleTop - kSaddleThickness, middle = saddle - kBarrelHalfHeight + 0.02f;
+    MeshBuilder mount =
+        Solids::Sphere(1, 16, 10).Scale({0.18f, kBarrelHalfHeight, 0.5f}).Move({0, middle, kBarrelAhead}).Paint(kCoat);
+    // The neck rises ahead of the handle, and the head hangs forward from its top.
+    mount.Append(Solids::Sphere(1, 10, 6)
+                     .Scale({0.1f, 0.24f, 0.12f})
+                     .Turn({35, 0, 0})
+                     .Move({0, middle + 0.3f, kBarrelAhead + 0.5f})
+                     .Paint(kCoat));
+    mount.Append(Solids::Sphere(1, 10, 6)
+                     .Scale({0.085f, 0.09f, 0.19f})
+                     .Turn({25, 0, 0})
+                     .Move({0, middle + 0.5f, kBarrelAhead + 0.7f})
+                     .Paint(kCoat));
+    mount.Append(Solids::BevelledCuboid({0.04f, 0.4f, 0.06f}, 0.015f)
+                     .Turn({35, 0, 0})
+                     .Move({0, middle + 0.34f, kBarrelAhead + 0.43f})
+                     .Paint(kMane));
+    for (const float side : {-1.0f, 1.0f}) {
+        mount.Append(Solids::Sphere(1, 6, 4)
+                         .Scale({0.02f, 0.055f, 0.018f})
+                         .Turn({-10, 0, side * -15})
+                         .Move({side * 0.05f, middle + 0.6f, kBarrelAhead + 0.62f})
+                         .Paint(kCoat));
+        mount.Append(
+            Solids::Sphere(0.018f, 6, 4).Move({side * 0.07f, middle + 0.54f, kBarrelAhead + 0.72f}).Paint(kEye));
+    }
+    mount.Append(
+        Solids::Cylinder(0.04f, 0.35f).Turn({-150, 0, 0}).Move({0, middle + 0.05f, kBarrelAhead - 0.47f}).Paint(kMane));
+    for (const float x : {-0.1f, 0.1f})
+        for (const float z : {-0.32f, 0.36f})
+            mount.Append(Solids::Cylinder(0.045f, middle).Move({x, 0, kBarrelAhead + z}).Paint(kCoat));
+    // The saddle, with flaps down either side, and the handle on posts at its front.
+    mount.Append(Solids::BevelledCuboid({0.36f, kSaddleThickness, 0.42f}, 0.015f)
+                     .Move({0, saddle + kSaddleThickness / 2, 0})
+                     .Paint(kSaddle));
+    for (const float side : {-1.0f, 1.0f}) {
+        mount.Append(Solids::BevelledCuboid({0.02f, 0.18f, 0.3f}, 0.008f)
+                         .Turn({0, 0, side * 28})
+                         .Move({side * 0.17f, saddle - 0.07f, 0})
+                         .Paint(kSaddle));
+        mount.Append(Solids::Cylinder(0.014f, People::kSaddleGripAbove + 0.04f)
+                         .Move({side * 0.11f, saddle, People::kSaddleGripAhead})
+                         .Paint(kProp));
+    }
+    constexpr float kGripWidth = 0.24f;
+    mount.Append(Solids::Cylinder(0.018f, kGripWidth)
+                     .Move({0, -kGripWidth / 2, 0})
+                     .Turn({0, 0, 90})
+                     .Move({0, People::kSaddleTop + People::kSaddleGripAbove, People::kSaddleGripAhead})
+                     .Paint(kProp));
+    return mount.Build();
+}
+
 /// Something to sit on, lie on or ride, so that a pose can be judged against it.
 void AddProp(SceneObject& body, std::string_view clip) {
     const auto piece = [&](const Vec3& size, const Vec3& at) {
@@ -94,14 +155,7 @@ void AddProp(SceneObject& body, std::string_view clip) {
         piece({0.42f, 0.04f, kSeatDepth}, {0, People::kSeatTop - 0.02f, 0.06f});
         piece({0.42f, 0.45f, 0.04f}, {0, People::kSeatTop + 0.25f, 0.06f - kSeatDepth / 2});
     } else if (clip.starts_with("Ride")) {
-        constexpr float kBarrel = 0.2f, kLength = 1.2f;  // A mount's back.
-        SceneObject& back = body.AddChild("Prop", {0, People::kSaddleTop - kBarrel, -kLength / 2}, FromEuler(90, 0, 0));
-        back.Add<Model>(Solids::Cylinder(kBarrel, kLength, 16).Paint(kProp).Build());
-        constexpr float kGripWidth = 0.24f;
-        SceneObject& grip = body.AddChild(
-            "Prop", {kGripWidth / 2, People::kSaddleTop + People::kSaddleGripAbove, People::kSaddleGripAhead},
-            FromEuler(0, 0, 90));
-        grip.Add<Model>(Solids::Cylinder(0.018f, kGripWidth).Paint(kProp).Build());
+        body.AddChild("Prop").Add<Model>(Mount(), Materials::Make({.shading = Material::Shading::Figure}));
     }
 }
 

@@ -182,8 +182,9 @@ void FrilledRibbon(SceneObject& piece) {
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    // Turned a little toward the front, where it is seen, and standing out of the fuller styles rather than in them.
-    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(70, 54, 0.023f, -35));
+    // Turned a little toward the front, where it is seen, and pinned into the hair, inside its outline seen from a
+    // three-quarter view rather than on its edge, where it would seem to float.
+    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(42, 55, 0.02f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -231,14 +232,14 @@ void CatClip(SceneObject& piece) {
     MeshBuilder ornament = cat.Append(clip);
     // Where it is pinned the head faces well round to the side and up: the face is turned toward the front and
     // tipped down toward level, so that it is seen from the front and the side at about the same slant.
-    ornament.Turn({18, 0, 0}).Turn({0, 31, 0}).Apply(PinnedAt(-60, 35, 0.036f, 12));
+    ornament.Turn({18, 0, 0}).Turn({0, 31, 0}).Apply(PinnedAt(-40, 40, 0.03f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
 
 // --- The blue rose ------------------------------------------------------------------------------------------------
 
-/// A blue rose over the ear, with two leaves.
+/// A blue rose above the temple, at the side of the fringe, with two leaves.
 void BlueRose(SceneObject& piece) {
     MeshBuilder rose;
     struct Ring {
@@ -270,8 +271,8 @@ void BlueRose(SceneObject& piece) {
     }
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
-    // Forward of the side and turned a little toward the front, so that it shows there too, and out of the hair.
-    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(64, 42, 0.025f, 0));
+    // Forward of the side and turned a little toward the front, so that it shows there too, tucked into the hair.
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(42, 38, 0.02f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -317,7 +318,7 @@ void MorningGlory(SceneObject& piece) {
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({0, 15, 0}).Apply(PinnedAt(-50, 38, 0.02f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({0, 15, 0}).Apply(PinnedAt(-38, 42, 0.018f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -326,27 +327,25 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A long blue feather tucked into the hair above the ear on a red bead, rising along the side of the head and up past
-/// the crown, leaning a little back, its vane turned toward the front: seen from the front or aside it shows beside
-/// the crown as a plume. The vane is full along its quill and thins to its edges, so that edge-on it is a slim
-/// spindle and not a sheet.
+/// A blue feather on a clip above the ear, lying along the hair as it sweeps back and a little up over the side of the
+/// head, its vane flat on the hair: from the front it shows as a plume along the side of the head, and from aside
+/// as a feather laid on it. The vane is full along its quill and thins to its edges, and it is split once, as
+/// feathers' vanes part, so that its outline reads as a feather's and not as a smooth blade.
 void Feather(SceneObject& piece) {
-    constexpr float kLength = 0.16f, kWidth = 0.034f, kThickness = 0.003f;
-    constexpr float kCurl = 1.6f;  ///< How far back it bends, for the square of its length.
-    /// The bare quill below the vane, as a share of the length; and the ring where the vane is split, as feathers'
-    /// vanes part, so that its outline reads as a feather's and not as a smooth blade.
+    constexpr float kLength = 0.1f, kWidth = 0.028f, kThickness = 0.0026f;
     constexpr int kRings = 12, kSplit = 8;
-    constexpr float kBareQuill = 0.14f, kSplitDepth = 0.5f;
+    constexpr float kBareQuill = 0.12f, kSplitDepth = 0.5f;
+    /// How far off the hair its tip rises, as a feather clipped at its foot does.
+    constexpr float kTipLift = 0.005f;
     std::vector<Vec3> quill;
     std::vector<Vec2> radii;
     for (int i = 0; i <= kRings; ++i) {
         const float t = static_cast<float>(i) / kRings;
-        const float y = kLength * t;
         // Narrow at the quill's foot, broadest past the middle, and round at the tip.
         const float vane = std::max(t - kBareQuill, 0.0f) / (1 - kBareQuill);
         float across = kWidth * 0.5f * std::pow(std::max(std::sin(kPi * std::min(vane * 1.05f, 1.0f)), 0.0f), 0.7f);
         if (i == kSplit) across *= kSplitDepth;
-        quill.push_back({0, y - 0.006f, -kCurl * y * y});
+        quill.push_back({0, kLength * t, kTipLift * t * t});
         radii.push_back(
             {std::max(across, 0.0012f), std::max(kThickness * 0.5f * std::sqrt(across / kWidth * 2), 0.0012f)});
     }
@@ -359,14 +358,22 @@ void Feather(SceneObject& piece) {
         const float tone = std::min(barbs * depth * quillLine, 1.0f);
         return Color{tone, tone, tone, 1};
     });
-    MeshBuilder bead =
-        Solids::Sphere(0.0055f, 8, 5).Move({0, -0.005f, 0.001f}).Paint(Fading(0.8f, 0.0055f)).SetSection(1);
-    MeshBuilder feather = vane.Append(bead);
-    // Its vane turned about the quill toward the front, then leaning back a little and in along the head.
-    feather.Turn({0, -40, 0}).Turn({10, 0, -14});
-    feather.Apply(PinnedAt(74, 40, 0.02f, 0));
+    // The clip across the quill's foot, flat on the hair.
+    MeshBuilder clip = Solids::BevelledCuboid({0.014f, 0.0045f, 0.0022f}, 0.0008f).Move({0, 0.01f, 0.0012f});
+    clip.Paint(Fading(0.85f, 0.01f, {0, 0.01f, 0})).SetSection(1);
+    MeshBuilder feather = vane.Append(clip);
+    // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
+    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair.
+    feather.Turn({0, 0, -62});
+    constexpr float kAround = 50, kRise = 36, kOut = 0.036f, kSkull = 0.1f;
+    feather.Edit([&](Vertex& v) {
+        const float up = kRise + Degrees(v.position.y / kSkull);
+        const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));
+        v.position = OnHead(around, up, kOut + v.position.z);
+    });
+    feather.Smooth(70);
     Bake(feather, Fitting::AccessoryOn(kGirl, 0, piece.name));
-    Furnish(piece, feather, {{80, Material::Blend::Opaque, true}, {13}});
+    Furnish(piece, feather, {{80, Material::Blend::Opaque, true}, {4}});
 }
 
 // --- The cat's ears -----------------------------------------------------------------------------------------------

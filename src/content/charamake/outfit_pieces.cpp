@@ -1,5 +1,6 @@
 #include "content/charamake/outfit_pieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kits/painter.h"
@@ -22,20 +23,27 @@ constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider =
 constexpr float kSkullMiddle = -0.016f;
 
 /// The veil's rows, and its faces across each, round the back of the head from one side to the other.
-constexpr int kVeilRows = 7, kVeilAcross = 10;
+constexpr int kVeilRows = 6, kVeilAcross = 12;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
 constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.012f;
-/// Degrees either side of the back that its first row, over the crown, and its hem reach round: the front edge lies
-/// behind the ears, so that it never crosses the face.
-constexpr float kVeilSpreadTop = 78, kVeilSpreadHem = 84;
+/// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
+/// comes well round, so that it lies over the head as cloth does, and its front edge falls from there back behind
+/// the ears in a slant rather than as one upright line through the hair; it never crosses the face.
+constexpr float kVeilSpreadTop = 96, kVeilSpreadHem = 84;
 /// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
 /// crown as the head rounds rather than standing flat over it; less of it in each row below.
 constexpr float kVeilCrownDrop = 0.075f;
-/// How deep its folds are at the hem, in face space; they begin a little below the crown.
-constexpr float kVeilFolds = 0.018f;
+/// How deep its folds are at the hem, in face space; they begin a little below the crown. Each fold stands out, and
+/// between two the tulle falls back in a shallower trough, so that it hangs in soft pleats and not as a board.
+constexpr float kVeilFolds = 0.04f, kVeilTrough = 0.5f;
+/// How much further out from what it holds its hem falls than its top, in face space: it drops away from the back of
+/// the head and the hem floats a little off the back.
+constexpr float kVeilFall = 0.035f;
 /// Tulle lets a little of what is behind it show.
 constexpr float kVeilSheer = 0.78f;
+/// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
+constexpr float kVeilThinFrom = 0.55f, kVeilThinning = 0.75f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -46,11 +54,11 @@ constexpr int kChecks = 24, kSpots = 14;
 MeshBuilder SmockHat(People::Build build, const Color& color) {
     const HatFit& fit = build == People::Build::Boy ? kBoyHat : kGirlHat;
     const float r = fit.crownRadius, h = fit.crownHeight, brim = r + kBrimReach;
-    // From under the brim out to its edge, back over it to the crown, and up over the dome to the top.
-    const std::vector<Vec2> profile{
-        {r - 0.008f, -0.004f},  {brim, -0.016f}, {brim + 0.002f, -0.01f}, {r, 0.002f}, {r * 0.97f, h * 0.55f},
-        {r * 0.62f, h * 0.93f}, {0, h}};
-    MeshBuilder hat = Solids::Lathe(profile, 11, 50);
+    // From under the brim out to its edge, back over it to the crown, and up over a round dome to the top: the crown's
+    // shoulders round over from its wall, so that it reads as a soft cap and not as a flat-topped box.
+    const std::vector<Vec2> profile{{r - 0.008f, -0.004f}, {brim, -0.016f}, {r, 0.002f},   {r * 0.98f, h * 0.45f},
+                                    {r * 0.86f, h * 0.8f}, {r * 0.55f, h},  {0, h * 1.06f}};
+    MeshBuilder hat = Solids::Lathe(profile, 12, 50);
     // A band round the foot of the crown, a shade deeper.
     hat.Paint([&](const Vec3& at) { return at.y > 0.004f && at.y < 0.024f ? color.Shaded(0.85f) : color; });
     hat.Scale({kWider, 1, kLonger}).Turn({kTippedBack, 0, 0}).Move({0, fit.brimHeight, kSkullMiddle});
@@ -114,11 +122,14 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
                         across = static_cast<float>(column) / kVeilAcross;
             const float angle = Lerp(-spread(row), spread(row), across);
-            // Soft folds that deepen toward the hem, which is longest at the middle of the back.
-            const float fold = kVeilFolds * std::sqrt(t) * (column % 2 == 0 ? 1.0f : -0.4f);
+            // Soft folds that deepen toward the hem, which is longest at the middle of the back and dips a little at
+            // each fold, as cloth hanging in pleats does.
+            const bool outward = column % 2 == 0;
+            const float fold = kVeilFolds * std::sqrt(t) * (outward ? 1.0f : -kVeilTrough);
             float y = height(row, column);
-            if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1));
-            const float radius = reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold;
+            if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1)) + (outward ? 0.012f : 0);
+            const float radius =
+                reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
         }
@@ -128,7 +139,14 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             veil.AddTriangle(a, c, b);
             veil.AddTriangle(b, c, d);
         }
-    return veil.Smooth().Paint(Color{color.r, color.g, color.b, kVeilSheer});
+    // Toward its front edges the tulle thins to almost nothing, as a single layer of it does where it falls free: the
+    // hair beside the face goes in under it without a hard line.
+    veil.Smooth().Paint([&](const Vec3& at) {
+        const float round = std::abs(std::atan2(at.x, -(at.z - kVeilAxis))) / Radians(kVeilSpreadHem);
+        const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
+        return Color{color.r, color.g, color.b, kVeilSheer * (1 - kVeilThinning * thin)};
+    });
+    return veil;
 }
 
 TexturePtr SmockPrints() {

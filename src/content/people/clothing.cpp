@@ -12,8 +12,9 @@ namespace kiramo::People {
 namespace {
 /// How far out from the trunk each layer lies, for a boy: the shirt's V, then lapels and ties, then what lies on them.
 constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f;  // Metres.
-/// How much further a sailor collar's flap stands off the back, whose shoulder blades move under it.
-constexpr float kFlapLift = 0.005f;
+/// How much further a sailor collar's flap stands off the back than a lapel does off the front: just enough for the
+/// shoulder blades that move under it, so that in profile it lies on the back and does not stand off it.
+constexpr float kFlapLift = 0.003f;
 constexpr Color kBelt = Color::Hex(0x33261F);
 /// Across the middle of an apron, this far either side, it follows both thighs, so that its hem stays even.
 constexpr float kApronBetweenThighs = 0.1f;  // Metres, for a boy.

@@ -88,9 +88,10 @@ constexpr float kHoodThickness = 0.012f;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
 constexpr float kHoodClearance = 0.03f;
-/// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides back by the ears,
-/// so that the face shows in profile.
-constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, -0.025f}, kOpeningBottom{0, -0.1f, 0.07f};
+/// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides before the ears, far
+/// enough back that the eye, the nose and the mouth show in profile, and far enough forward that the sides of the hood
+/// cover the hair that lies down the sides of the head, which would otherwise show in the opening as a dark bar.
+constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, 0.02f}, kOpeningBottom{0, -0.1f, 0.07f};
 constexpr int kHoodRound = 14;
 /// How far down over the suit's neckline the hood comes, in metres for a boy.
 constexpr float kHoodOverTheNeckline = 0.012f;
@@ -247,10 +248,11 @@ Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
 
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
     // A long soft ear that hangs from high on the side of the hood down past the cheek, rounded, plump and broadest
-    // near its tip, which falls a little clear of the hood.
+    // near its tip, which falls clear of the hood: seen aside its lower end stands off the hood and its edge shows
+    // all round, so that it reads as a flap and not as a hollow in the hood.
     constexpr int kAlong = 4, kAround = 4;
-    const Vec3 root = Normalized(Vec3{side * 0.62f, 0.78f, -0.1f}), tip = Normalized(Vec3{side, -0.32f, -0.04f});
-    const auto lift = [](float t) { return 0.008f + 0.024f * t * t; };
+    const Vec3 root = Normalized(Vec3{side * 0.6f, 0.8f, -0.1f}), tip = Normalized(Vec3{side, -0.5f, -0.06f});
+    const auto lift = [](float t) { return 0.01f + 0.04f * t * t; };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
@@ -260,8 +262,9 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
         Vec3 along = OnShell(next, reach) + next * lift(t + 0.05f) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        const float width = step == kAlong ? 0.02f : 0.028f + 0.026f * std::sin(kPi * 0.8f * t);
-        const float thick = step == kAlong ? 0.012f : 0.02f + 0.004f * t;
+        // Narrow where it hangs from, and broad and round at its lower end, as a spaniel's ear is.
+        const float width = step == kAlong ? 0.03f : 0.02f + 0.04f * std::pow(t, 0.7f);
+        const float thick = step == kAlong ? 0.012f : 0.018f + 0.006f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
@@ -316,25 +319,25 @@ MeshBuilder SuitNeck() {
 }
 
 /// A dog's face at the top of the opening, as a plush hood wears its animal's over its wearer's: a low pad of muzzle
-/// in the paler colour facing forward just under the rim's top, over the fringe, its black nose at the pad's top, and
-/// round button eyes on pale patches on the rim either side, a little higher. All of it lies in front of the rim and
-/// below its top, so none of it stands up over the crown or shows from behind.
+/// in the paler colour on the front of the rim just under its top, over the fringe, its black nose at the pad's top,
+/// and round button eyes on pale patches on the rim either side, a little higher. Each is a flat felt piece lying on
+/// the rim's face, barely proud of it, so that in profile none of it stands out of the hood's outline, and all of it
+/// lies below the rim's top, so that none of it shows from behind.
 MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
     constexpr Color kBead = Color::Hex(0x2A2326);
     // Facing forward and a little up, as the front of the rim does.
     const Quat facing = RotationBetween(Vec3{0, 0, 1}, Normalized(Vec3{0, 0.25f, 1}));
-    // The pad a little dome, the rest flat buttons.
     const auto piece = [&](const Vec3& at, const Vec3& size, const Color& color, int rows = 2) {
         return Solids::Sphere(1, 6, rows).Scale(size).Apply(Compose(at, facing)).Paint(color);
     };
     const Vec3 top = OnShell(OpeningEdge(0), reach);
-    MeshBuilder face = piece(top + Vec3{0, -0.034f, 0.006f}, {0.04f, 0.024f, 0.014f}, muzzle, 3);
-    face.Append(piece(top + Vec3{0, -0.022f, 0.018f}, {0.016f, 0.011f, 0.01f}, kBead));
+    MeshBuilder face = piece(top + Vec3{0, -0.03f, -0.004f}, {0.044f, 0.024f, 0.006f}, muzzle, 3);
+    face.Append(piece(top + Vec3{0, -0.019f, 0.001f}, {0.015f, 0.011f, 0.005f}, kBead));
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
         // Each on a pale felt patch, so that it shows over dark hair.
-        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.016f, 0.016f, 0.006f}, muzzle));
-        face.Append(piece(rim + Vec3{0, -0.014f, 0.006f}, Vec3{0.009f, 0.009f, 0.006f}, kBead));
+        face.Append(piece(rim + Vec3{0, -0.014f, -0.002f}, Vec3{0.017f, 0.017f, 0.004f}, muzzle));
+        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.01f, 0.01f, 0.004f}, kBead));
     }
     return face;
 }
@@ -409,12 +412,18 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
         const float over = (collar.lift + out + 0.014f * side * side) * k;
         return RoundTrunk(figure, y, over, round)[static_cast<std::size_t>(i)];
     };
+    // A feathered collar lies out over the shoulders, as a cape collar does, and sits lower round the back of the neck,
+    // so that seen aside it does not stand up behind the neck as a flat plate.
+    const bool feathered = collar.points > 0;
+    const float spread = feathered ? 2.2f : 1;
     std::vector<std::vector<Vec3>> rings(3);
     for (int i = 0; i < round; ++i) {
-        rings[0].push_back(ringAt(i, top, 0.005f));
-        rings[1].push_back(ringAt(i, Lerp(top, bottom, 0.45f), 0.008f));
+        const float behind = std::max(std::cos(2 * kPi * static_cast<float>(i) / static_cast<float>(round)), 0.0f);
+        const float ringTop = feathered ? top - 0.012f * k * behind * behind : top;
+        rings[0].push_back(ringAt(i, ringTop, 0.005f));
+        rings[1].push_back(ringAt(i, Lerp(ringTop, bottom, 0.45f), 0.008f * spread));
         // Every other point of a feathered edge is a shallow notch, a little way up.
-        rings[2].push_back(ringAt(i, collar.points > 0 && i % 2 == 1 ? Lerp(top, bottom, 0.8f) : bottom, 0.011f));
+        rings[2].push_back(ringAt(i, feathered && i % 2 == 1 ? Lerp(ringTop, bottom, 0.8f) : bottom, 0.011f * spread));
     }
     const auto skip = [&](int, int side) {
         if (!collar.parted) return false;
@@ -435,7 +444,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     // The rolled edge round the opening is the trim's.
     MeshBuilder hood = Shell(reach, lining, fur);
     for (const float side : {-1.0f, 1.0f})
-        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.62f))
+        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.8f))
                                           : CatEar(side, reach, fur, lining));
     if (animal == Animal::Dog) hood.Append(DogFace(reach, lining));
     hood.Append(SuitNeck().Paint(figure.skin));
@@ -464,36 +473,42 @@ HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, cons
 
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
-    const float k = figure.scale, seat = j.hip - 0.04f * k;
-    const float back = TrunkAt(figure, seat).back + lift * k;
-    // Along the tail from its root in the seat, in (height above the root, distance behind the body's middle, distance
-    // to the right). Each swings out to one side, so that it shows from behind against the suit.
-    const std::vector<Vec3> dog{{0, back - 0.01f, 0},
-                                {0.04f, back + 0.05f, 0.01f},
-                                {0.1f, back + 0.085f, 0.03f},
-                                {0.16f, back + 0.095f, 0.05f}};
+    const float k = figure.scale;
+    // A dog's tail grows from the small of the back, above the seat, and a cat's from just above it.
+    const float root = animal == Animal::Dog ? Lerp(j.hip, j.spine, 0.6f) : j.hip - 0.04f * k;
+    const float back = TrunkAt(figure, root).back + lift * k;
+    // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
+    // right). The dog's rises out and back and curls up over itself, a little to one side so that it shows from
+    // behind against the suit; the cat's swings out to one side in a long S.
+    const std::vector<Vec3> dog{{0, back - 0.012f, 0},
+                                {0.06f, back + 0.06f, 0.02f},
+                                {0.19f, back + 0.095f, 0.055f},
+                                {0.245f, back + 0.05f, 0.07f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
                                 {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
                                 {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};
     const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.03f : 0.028f) * k,
-                thin = (animal == Animal::Dog ? 0.016f : 0.02f) * k;
-    const auto place = [&](const Vec3& point) { return Vec3{point.z * k, seat + point.x * k, -point.y}; };
+    const float thick = (animal == Animal::Dog ? 0.032f : 0.028f) * k,
+                thin = (animal == Animal::Dog ? 0.014f : 0.02f) * k;
+    const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
-        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t)}, animal == Animal::Dog ? 6 : 8,
+        // The dog's is fullest a little way out from its root, as a furry tail is.
+        const float swell = animal == Animal::Dog ? 1 + 0.25f * std::sin(kPi * std::min(t * 1.6f, 1.0f)) : 1;
+        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, animal == Animal::Dog ? 6 : 8,
                                      RotationBetween(kUp, Normalized(after - before))));
     }
-    // Its last length, the tip, in the paler colour of the suit's front, rounding off to a point. The root is in the
-    // seat, where nothing shows.
+    // The tip rounds off to a point. A cat's is in the paler colour of the suit's front; a dog's is all one colour.
+    // The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const auto tip = rings.end() - 2;
     MeshBuilder tail =
         Solids::Loft({rings.begin(), tip + 1}, Solids::Ends::Open, kCrease).Paint(figure.outfit.topColor);
     const std::vector<Vec3> point(rings.back().size(), end + Normalized(end - last) * thin);
-    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(figure.outfit.trimColor));
+    const Color& tipColor = animal == Animal::Dog ? figure.outfit.topColor : figure.outfit.trimColor;
+    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(tipColor));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }
@@ -606,47 +621,59 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }  // namespace
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Layers of net that stand out level from the hips, each a plate with body: a top that falls gently from the
-    // hips to a rounded, softly scalloped edge, and an underside back in to the hips. The lower ones reach a little
-    // less far, so that the layers show at the edge.
+    // Tiers of net that stand out from the hips, each with body: a top that falls gently from the hips to a rounded,
+    // ruffled edge, and an underside back in to the hips. The edge rises and dips, scallop by scallop, and each tier's
+    // ruffles fall between those of the tier above, so that from the side the tiers read as frills of net one over
+    // another, and not as one plate. The lower ones reach a little less far, so that each shows at the edge.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
     const float forward = TrunkAt(figure, hips).forward;
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
     const Color& color = figure.outfit.bottomColor;
-    struct Layer {
+    struct Tier {
         float at, width, shade;
     };
-    constexpr int kScallops = 8, kRound = kScallops * 2;
+    constexpr int kScallops = 9, kRound = kScallops * 2;
+    // How far a tier's edge falls below its root, and how far its ruffles rise and dip, in metres for a boy.
+    constexpr float kDroop = 0.022f, kRuffle = 0.007f;
     MeshBuilder tutu;
-    for (const Layer& layer : {Layer{-0.085f, 2.35f, 0.9f}, Layer{-0.06f, 2.55f, 0.95f}, Layer{-0.035f, 2.7f, 1}}) {
+    int tier = 0;
+    for (const Tier& layer : {Tier{-0.1f, 2.0f, 0.86f}, Tier{-0.072f, 2.14f, 0.93f}, Tier{-0.044f, 2.28f, 1}}) {
         const float y = hip + layer.at * k;
-        // A ring at height `y`, `reach` times as far out as the hips; on the edge every other point is a little in.
-        const auto ring = [&](float height, float reach, bool scalloped) {
+        // A ring at height `height`, `reach` times as far out as the hips; on the edge the scallops rise and dip.
+        const auto ring = [&](float height, float reach, float ruffle) {
             const Section section{
                 height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
             std::vector<Vec3> points;
             for (int i = 0; i < kRound; ++i) {
-                Vec3 point = tube.PointAt(section, 2 * kPi * i / kRound);
-                if (scalloped && i % 2 == 1)
-                    point = Vec3{point.x * 0.97f, point.y, forward + (point.z - forward) * 0.97f};
+                const float angle = 2 * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(tier % 2)) / kRound;
+                Vec3 point = tube.PointAt(section, angle);
+                const bool dip = i % 2 == 1;
+                const float in = dip ? 0.94f : 1.0f;
+                point = Vec3{point.x * in, point.y + (dip ? -ruffle : ruffle) * k, forward + (point.z - forward) * in};
                 points.push_back(point);
             }
             return points;
         };
+        const float edge = y - kDroop * k;
         const std::vector<std::vector<Vec3>> rings{
-            ring(y + 0.028f * k, 1.1f, false),
-            ring(y + 0.006f * k, layer.width, true),
-            ring(y - 0.008f * k, layer.width * 0.98f, true),
-            ring(y - 0.024f * k, 1.04f, false),
+            ring(y + 0.026f * k, 1.1f, 0),
+            ring(edge, layer.width, kRuffle),
+            ring(edge - 0.012f * k, layer.width * 0.97f, kRuffle),
+            ring(y - 0.03f * k, 1.04f, 0),
         };
         // The top faces up, the edge out and the underside down.
         const Outward out = [&](int r, int, const Vec3& at) {
             if (r == 1) return Vec3{at.x, 0, at.z - forward};
             return r < 1 ? kUp : -kUp;
         };
-        tutu.Append(Skin(rings, out).Smooth(kCrease).Paint(color.Shaded(layer.shade)));
+        tutu.Append(Skin(rings, out).Smooth(kCrease).Paint([&](const Vec3& at) {
+            // The net is paler toward its edge, where it is thinnest.
+            const float reach = glm::length(Vec2{at.x, at.z - forward}) / (s.hips * layer.width);
+            return color.Shaded(layer.shade * Lerp(0.9f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
+        }));
+        ++tier;
     }
     // It stays level with the hips as the legs step.
     tutu.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });

@@ -427,17 +427,18 @@ MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin
     return nose.Append(under).Smooth(60);
 }
 
-/// Where the +x ear sits on a head: a flattened shell from the height of the eyes down to the nose, just behind the
+/// Where the +x ear sits on a head: a shell from the height of the eyes down to below the nose, just behind the
 /// middle of the side, leaning back a little and its back edge turned out from the head as an ear's is.
 struct EarPlace {
     Vec3 middle;
     Vec3 degrees;
 };
-constexpr Vec3 kEarRadii{0.0042f, 0.021f, 0.0125f};
-/// How far the ear's middle stands off the skin: with its back edge turned out, it stands no further off than the
-/// hair's cap lies at the hairline, so that hair over it is not pushed out of shape, yet it shows where the hair is
-/// cut short above it.
-constexpr float kEarOffSkin = 0.0012f, kEarHeight = 0.019f;
+constexpr Vec3 kEarRadii{0.0045f, 0.024f, 0.014f};
+/// How far the ear's middle stands off the skin. Its top, which the hair's cap comes down over, stands no further
+/// off than the cap lies at the hairline, so that hair over it is not pushed out of shape; below the hairline its
+/// rim and lobe turn out further, so that where the hair is cut short above it the ear reads as an ear in profile
+/// and from in front, and not as a nub.
+constexpr float kEarOffSkin = 0.0012f, kEarHeight = 0.009f, kLobeOut = 0.0055f;
 
 EarPlace EarOn(const HeadShape& head) {
     const HeadShape::Ring ring = head.At(kEarHeight);
@@ -445,10 +446,10 @@ EarPlace EarOn(const HeadShape& head) {
 }
 
 MeshBuilder Ears(const HeadShape& head, const Color& skin) {
-    // A shell: its rim stands off the head all round, and its face dips from the rim to a hollow a shade darker; behind
-    // the rim it closes on a point within the head.
-    constexpr int kRim = 8;
-    constexpr float kHollow = 0.55f;
+    // A shell: its rim stands off the head all round, and its face dips from the rim to a hollow in shadow, with a
+    // fold across it; behind the rim it closes on a point within the head.
+    constexpr int kRim = 10;
+    constexpr float kHollow = 0.35f;
     const EarPlace place = EarOn(head);
     MeshBuilder ear;
     std::vector<Vec3> points;
@@ -459,9 +460,13 @@ MeshBuilder Ears(const HeadShape& head, const Color& skin) {
     std::vector<int> rim;
     for (int i = 0; i < kRim; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRim;
-        rim.push_back(add({kEarRadii.x, kEarRadii.y * std::cos(angle), kEarRadii.z * std::sin(angle)}));
+        const float up = std::cos(angle), back = -std::sin(angle);
+        // The lower half and the back edge turn out from the head.
+        const float low = std::clamp((0.5f - up) / 1.1f, 0.0f, 1.0f);
+        const float out = kLobeOut * low * low * (3 - 2 * low) * (0.6f + 0.4f * std::max(back, 0.0f));
+        rim.push_back(add({kEarRadii.x + out, kEarRadii.y * up, kEarRadii.z * std::sin(angle)}));
     }
-    const int hollow = add({kEarRadii.x * kHollow, -0.002f, 0.0015f});
+    const int hollow = add({kEarRadii.x * kHollow, -0.003f, 0.002f});
     const int root = add({-kEarRadii.x, 0, 0});
     // Each face turned away from the middle of the shell, wound as the skull's are.
     const auto face = [&](int a, int b, int c, const Vec3& inside) {
@@ -477,8 +482,12 @@ MeshBuilder Ears(const HeadShape& head, const Color& skin) {
         face(a, b, hollow, {-1, 0, 0});
         face(a, b, root, {0, 0, 0});
     }
-    ear.Paint(
-        [&](const Vec3& at) { return at.x > 0 && at.x < kEarRadii.x * 0.9f ? skin.Shaded(0.8f).WithAlpha(1) : skin; });
+    // The rim in the skin's colour, the hollow within it a step darker, as a drawn ear's inner line is.
+    const float rimAt = kEarRadii.x * 0.92f;
+    ear.Paint([&](const Vec3& at) {
+        const float within = glm::length(Vec2{at.y / kEarRadii.y, at.z / kEarRadii.z});
+        return at.x > 0 && at.x < rimAt && within < 0.8f ? skin.Shaded(0.74f).WithAlpha(1) : skin;
+    });
     ear.Smooth(70).Turn(place.degrees).Move(place.middle);
     return ear.Mirror();
 }

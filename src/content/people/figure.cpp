@@ -108,6 +108,9 @@ constexpr float kLeastRise = 0.004f;
 constexpr float kShortJacketDrop = 0.045f;  // Metres, for a boy.
 /// Shades the tubes smoothly over all but the sharpest bends.
 constexpr float kCreaseDegrees = 75;
+/// How much of the trunk below the hips goes with a thigh: behind, and in front, which this far forward of the middle
+/// is wholly in front, in metres for a boy.
+constexpr float kSeatFollows = 0.5f, kLapFollows = 0.9f, kFrontOfTheHips = 0.06f;
 
 Section Between(const Section& a, const Section& b, float at) {
     const float t = a.at == b.at ? 0 : (at - a.at) / (b.at - a.at);
@@ -298,8 +301,14 @@ Shares TrunkShares(const Figure& figure, const Vec3& at) {
     const float up2 = Ease(j.spine + 0.02f * k, j.chest + 0.02f * k, y);
     const float up3 = Ease(j.neck, j.neck + 0.045f * k, y);
     const float up4 = Ease(figure.FaceHeight() - 0.075f * j.headScale, figure.FaceHeight() - 0.04f * j.headScale, y);
-    // The seat follows the thighs a little, and the tops of the shoulders the arms.
-    const float leg = 0.5f * Ease(j.hip + 0.01f * k, j.hip - 0.09f * k, y) * Ease(0.01f, j.legApart, std::abs(at.x));
+    // The seat follows the thighs a little, and the tops of the shoulders the arms. In front, what lies below the hips
+    // (a jacket's hem, the top of the trousers) goes with a thigh that lifts much further, so that a knee raised in a
+    // stride carries the hem up with it rather than coming through it.
+    const float front = Ease(0.0f, kFrontOfTheHips * k, at.z);
+    const float leg = Lerp(
+        kSeatFollows * Ease(j.hip + 0.01f * k, j.hip - 0.09f * k, y) * Ease(0.01f, j.legApart, std::abs(at.x)),
+        kLapFollows * Ease(j.hip + 0.03f * k, j.hip - 0.05f * k, y) * Ease(0.0f, j.legApart * 0.6f, std::abs(at.x)),
+        front);
     const float arm = 0.45f * Ease(0.11f * k, 0.03f * k, glm::distance(at, figure.Shoulder(side))) *
                       Ease(figure.shape.shoulders * 0.5f, figure.shape.shoulders * 0.9f, std::abs(at.x));
     const float trunk = 1 - leg - arm;

@@ -52,6 +52,8 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
 constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.012f;
 /// How near in height the parts of the brim lie that a point of the fringe is measured against.
 constexpr float kBrimBand = 0.012f;
+/// How far to either side of the middle of the opening the cheeks begin, near enough. Metres.
+constexpr float kBesideTheFace = 0.05f;
 
 /// How far forward the hood's brim reaches at a height, seen from the side: the foremost of its shell near it.
 float BrimFrontAt(const Costume::HoodShell& shell, float y) {
@@ -74,7 +76,10 @@ bool ShowsThrough(const Costume::HoodShell& shell, const Vec3& at) {
     const Vec3 aside = at + Vec3{offset.x < 0 ? -kSwayRoom : kSwayRoom, 0, 0};
     if (ShellAlong(shell, aside, -kForward, kFar) >= kFar) return true;
     const bool overTheEyes = at.y > shell.middle.y - kOverTheEyes, behindTheBrow = at.z < shell.brow.z;
-    return overTheEyes && behindTheBrow && ShellAlong(shell, at, kUp, kFar) >= kFar;
+    if (overTheEyes && behindTheBrow && ShellAlong(shell, at, kUp, kFar) >= kFar) return true;
+    // Beside the cheeks and the jaw, hair further forward than the edge of the opening at its height would show in
+    // profile in front of the hood, as locks poking out past its edge: the edge holds it in.
+    return !overTheEyes && std::abs(offset.x) > kBesideTheFace && at.z > BrimFrontAt(shell, at.y) - kUnderTheBrim;
 }
 
 /// Which of a mesh's vertices are joined by its triangles, as the first of each set.

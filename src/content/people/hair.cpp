@@ -21,8 +21,9 @@ constexpr float kWidestHeight = 0.035f;
 constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
-/// How sharply the hairline comes down to its point at the nape: 1 is evenly from over the ears.
-constexpr float kNapeTaper = 1.6f;
+/// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
+/// them, so that short hair covers the back of the head down to the neck and no skin shows under it in profile.
+constexpr float kNapeTaper = 0.3f;
 /// However high the hairline, the cap keeps this much height.
 constexpr float kCapLeastDepth = 0.015f;
 /// Locks and tails shorter than these need fewer rings to bend.
@@ -272,7 +273,8 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             const float around = 360.0f * static_cast<float>(side) / kCapSides;
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
-            // It tapers to the middle of the nape, so that the back of the head is never a bare band from behind.
+            // Behind the ears it comes down soon to the nape, so that the back of the head is never bare from behind
+            // or in profile.
             const float low =
                 std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
                          head.Crown() - kCapTop - kCapLeastDepth);
@@ -314,7 +316,8 @@ float TailRadius(float width) {
 /// plait is wound of three strands that cross down it, each knot a shade apart from the next. Both are smooth.
 MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
                  bool plaited) {
-    constexpr int kSides = 5;
+    // A tail is round enough to read as gathered hair from any side; a plait's knots are shape enough with fewer.
+    const int sides = plaited ? 5 : 6;
     // Degrees of twist from the tie to the tip, the knots of a plait along it, how far it pinches in between them
     // and how darkly the strands' crossings are shaded.
     constexpr float kTwist = 70, kPlaitTwist = 180, kKnots = 4, kPinch = 0.1f, kCrossing = 0.8f;
@@ -330,8 +333,8 @@ MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const st
         float radius = TailRadius(widths[i]);
         if (plaited) radius *= 1 - kPinch * std::pow(std::cos(kPi * kKnots * s), 2.0f);
         std::vector<Vec3>& ring = rings.emplace_back();
-        for (int k = 0; k < kSides; ++k) {
-            const float angle = twist + 2 * kPi * static_cast<float>(k) / kSides;
+        for (int k = 0; k < sides; ++k) {
+            const float angle = twist + 2 * kPi * static_cast<float>(k) / static_cast<float>(sides);
             ring.push_back(spine[i] + (side * std::cos(angle) + other * std::sin(angle)) * radius);
         }
     }
@@ -365,9 +368,11 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
-        const float width = ring + 1 == steps.size() ? 0
-                            : ring == 0              ? tail.width * kTailRoot
-                                        : tail.width * (0.5f + 0.5f * Bump(s)) * (1 - 0.4f * std::pow(s, 3.0f));
+        // Full soon after the tie and nearly so to its end, which rounds off: a tail of gathered hair, not a blade.
+        const float width =
+            ring + 1 == steps.size() ? 0
+            : ring == 0              ? tail.width * kTailRoot
+                        : tail.width * (0.72f + 0.36f * Bump(std::pow(s, 0.7f))) * (1 - 0.45f * std::pow(s, 4.0f));
         // Clear of the head by the whole of its round; the root is gathered small into the tie, so that it does not
         // stand off the head in a flat-topped knob.
         const float radius = ring == 0 ? 0 : std::max(TailRadius(width), tail.width * 0.4f);
@@ -380,7 +385,7 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     // The band that ties it, darker than the hair: a short sleeve that hugs the tail where it comes out of the hair,
     // just proud of it all round, so that from any side it lies on the hair and never stands off it. It sits close to
     // the head, where the tail is gathered, and not out where the tail turns down, where it would show as a bar.
-    constexpr int kBandSides = 7;
+    constexpr int kBandSides = 6;
     constexpr float kBandAt = 0.4f, kBandLength = 0.011f, kBandProud = 1.12f;
     const Vec3 along = Normalized(spine[1] - spine[0]);
     const float segment = glm::distance(spine[0], spine[1]);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -104,8 +105,8 @@ std::vector<Fan> One(const Fan& fan) {
     return {fan};
 }
 
-constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.02f, .back = -0.052f};
-constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.052f};
+constexpr Hairline kBoyLine{.front = 0.125f, .side = 0.02f, .back = -0.066f};
+constexpr Hairline kGirlLine{.front = 0.125f, .side = 0.0f, .back = -0.066f};
 
 struct Row {
     Style style;
@@ -129,7 +130,7 @@ std::vector<Row> BoyRows() {
                    .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
                                 Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.06f, 80, 0.012f, 0.5f))),
                    .volume = 0.003f}},
-        {.style = {.hairline = {.front = 0.135f, .side = 0.03f, .back = -0.058f},
+        {.style = {.hairline = {.front = 0.135f, .side = 0.03f, .back = -0.066f},
                    .fans =
                        Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(7, 0.02f, 72, 0, 0.9f, 0.03f)))}},
         {.style = {.hairline = kBoyLine,
@@ -139,7 +140,7 @@ std::vector<Row> BoyRows() {
                    .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 70, 0.015f))),
                    .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}}},
-        {.style = {.hairline = {.front = 0.12f, .side = 0.02f, .back = -0.055f},
+        {.style = {.hairline = {.front = 0.12f, .side = 0.02f, .back = -0.066f},
                    .fans = Join(One(Fan{.count = 5,
                                         .from = -40,
                                         .to = 40,
@@ -168,8 +169,10 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
                                 One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(BluntBangs(7, 62, 0.082f)), Blunt(Sides(2, 72, 95, -0.065f, 0, 0.25f)),
-                                Blunt({Back(6, -0.06f, 85, 0, 0.35f, 0.062f)}))}},
+                   // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
+                   // so that the bob rounds off below and is not a block with a flat bottom.
+                   .fans = Join(One(BluntBangs(7, 62, 0.082f)), Sides(2, 72, 95, -0.065f, 0, 0.45f),
+                                One(Back(6, -0.06f, 85, 0, 0.35f, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f, 0, 0.3f),
                                 One(Back(6, -0.02f, 80, 0, 0.7f))),
@@ -283,12 +286,18 @@ std::vector<Row> WomanRows() {
     return all;
 }
 
+/// Where the hairline comes to at the middle of the child's nape.
+constexpr float kChildNape = -0.052f;
+
 /// The child's: short, a bob with a clip-straight fringe, bunches, spiky, a little ponytail.
 std::vector<Row> ChildRows() {
-    return {
+    std::vector<Row> rows{
         {.style = BoyRows()[0].style}, {.style = GirlRows()[1].style}, {.style = GirlRows()[17].style},
         {.style = BoyRows()[1].style}, {.style = GirlRows()[2].style},
     };
+    // The child's skull turns in under the back of the head sooner, so the nape is higher.
+    for (Row& row : rows) row.style.hairline.back = std::max(row.style.hairline.back, kChildNape);
+    return rows;
 }
 
 std::vector<Row> RowsOf(Build build) {

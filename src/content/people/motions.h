@@ -30,7 +30,8 @@ ClipPtr Motion(std::string_view name);
 std::vector<std::string> MotionNames();
 
 /// How a body stands still. Most let their arms hang at their sides, just clear of the hips; a tutu stands out from
-/// the hips further than any arm hangs, so its wearer holds hers low and out over its edge.
+/// the hips further than any arm hangs, so its wearer holds hers rounded and a little forward over its edge, as a
+/// dancer waits to begin.
 enum class Stance : std::uint8_t { ArmsDown, ArmsOverATutu };
 
 /// The one set that every human build plays: every parameter and state that the character controller names (see

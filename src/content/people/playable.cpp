@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "characters/controller/car_ride.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
+#include "characters/controller/controller_additions.h"
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_action.h"
@@ -22,6 +24,7 @@
 #include "platform/character/character_player_input.h"
 #include "platform/character/foot_placement.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/jet_pack/jet_pack_gate.h"
 #include "vehicles/segway/segway_ride.h"
@@ -37,8 +40,10 @@ void AddAbilities(SceneObject& body) {
     // Ahead of the seats, so that the press that sits one down does not also start what the seat offers; pressed
     // again, it ends.
     body.Add<GenericAction>().stopType = AbilityStop::ButtonToggle;
+    body.Add<CarRide>();
     body.Add<Ride>().indicatorName = "Ride";
     body.Add<SegwayRide>();
+    body.Add<DriveVehicle>();
     body.Add<Sit>();
     body.Add<Sleep>();
     // Above the water and the feet, which cannot start while it flies; below what seats or carries the body.
@@ -49,6 +54,7 @@ void AddAbilities(SceneObject& body) {
     body.Add<FallAbility>();
     body.Add<CrouchAbility>();
     body.Add<InteractAbility>().indicatorName = "Use";
+    body.Add<ControllerAdditions>();
 }
 }  // namespace
 

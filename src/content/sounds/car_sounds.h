@@ -9,6 +9,9 @@ void RegisterCarSounds();
 namespace CarSounds {
 inline constexpr const char* kEngine = "Sound_SE/car_engine";
 inline constexpr const char* kSkid = "Sound_SE/car_skid";
+inline constexpr const char* kSiren = "Sound_SE/car_siren";
+inline constexpr const char* kImpact = "Sound_SE/car_impact";
+inline constexpr const char* kHorn = "Sound_SE/car_horn1";
 }  // namespace CarSounds
 
 }  // namespace kiramo

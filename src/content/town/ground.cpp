@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "characters/controller/underwater_effect.h"
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
 #include "content/town/town.h"
@@ -11,6 +12,7 @@
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo::TownParts {
 
@@ -117,7 +119,12 @@ void AddSea(SceneObject& root) {
     const Box volume{{kBounds.min.x, kSeaFloor - 1, kBounds.min.y - 40}, {kBounds.max.x, kSeaLevel, north}};
     SceneObject& water = root.AddChild("Sea water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
-    water.Add<Water>();
+    Water& seaWater = water.Add<Water>();
+    // Thicker than the pool's.
+    seaWater.FogHeight = kSeaLevel;
+    seaWater.FogDistance = 9;
+    water.Add<WaterEntry>();
+    water.Add<CarWaterTrigger>();
 }
 
 /// North of the line the ground stands 7.8 m up, behind a wall of dressed stone.

@@ -36,6 +36,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "platform/vehicle/driving_camera_rig.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 
@@ -192,6 +194,7 @@ void ShowHintsOn(SceneObject& body, const SystemManager& hub) {
     if (const Ref<Sleep> sleep = body.Get<Sleep>()) sleep->m_TextIndicator = hints.FindChild(kSleepHint);
     if (const Ref<Carry> carry = body.Get<Carry>()) carry->m_TextIndicator = hints.FindChild(kCarryHint);
     if (const Ref<SegwayRide> segway = body.Get<SegwayRide>()) segway->m_TextIndicator = hints.FindChild(kSegwayHint);
+    if (const Ref<DriveVehicle> drive = body.Get<DriveVehicle>()) drive->m_TextIndicator = hints.FindChild(kCarHint);
 }
 }  // namespace
 
@@ -250,7 +253,11 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     hub.m_CharaNum = kGirl.entry;
 
     // The main camera, following her, with a trigger of its own for the areas that follow the camera.
+    // The driving camera's rig above it, which keeps to the car being driven and is off on foot.
+    SceneObject& rig = SceneObject::Create("VehicleCamera");
+    rig.Add<DrivingCameraRig>().SetEnabled(false);
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
+    cameraObject.SetParent(rig);
     cameraObject.tag = "MainCamera";
     cameraObject.SetLayer(GameLayers::kCameraSensor);
     cameraObject.Add<Camera>().farClip = *SystemManager::DisplayDistance;

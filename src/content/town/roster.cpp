@@ -11,6 +11,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
+#include "characters/controller/controller_additions.h"
 #include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/generic_anime.h"
@@ -31,6 +32,7 @@
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
 #include "platform/character/abilities/fall_ability.h"
+#include "platform/character/abilities/ride.h"
 #include "platform/character/abilities/swim_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/path_agent_bridge.h"
@@ -205,8 +207,11 @@ void FurnishTownsBody(SceneObject& body, float walk) {
     // Their brains seat them at desks and lay them in beds.
     body.Add<Sit>();
     body.Add<Sleep>();
+    // The riding club's brains put them on the paddock's horses.
+    body.Add<Ride>();
     body.Add<SwimAbility>();
     body.Add<FallAbility>();
+    body.Add<ControllerAdditions>();
     body.Add<CharacterHealth>();
     // The knocked-out get up again in the morning, by the roster's wake-up, not where they lie.
     body.Add<CharacterRespawner>().timedRespawn = false;

@@ -30,6 +30,7 @@
 #include "content/town/town_plan.h"
 #include "content/town/trophy_places.h"
 #include "content/town/vehicles/personal_vehicles.h"
+#include "content/town/vehicles/town_cars.h"
 #include "content/town/weapons.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
@@ -108,6 +109,8 @@ SystemManager& BuildTownAndHub() {
     const TouchLayer controls = BuildTouchLayer(SceneObject::Create("Controls"));
     // The segway on the sports ground, and the count of the jet pack's flights, marked on its button.
     TownParts::BuildPersonalVehicles(controls);
+    // The cars on their parking spots, the manager that parks them again, and the repair shop's bay.
+    TownParts::BuildTownCars(hub);
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
     BuildTownMenus(hub);
     // The frame-rate counter, by which the town also shortens its characters' sight when frames come slowly.
@@ -144,6 +147,7 @@ SystemManager& BuildTownAndHub() {
     // The night school's skeletons and statues, and the moths that come to the convenience store.
     TownParts::BuildNightSchool(hub, town, town.Get<TownSpots>()->spots);
     TownParts::BuildMothSwarm(hub, town, town.Get<TownSpots>()->spots, roster);
+    TownParts::BuildRidingClub(town, town.Get<TownSpots>()->spots);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.

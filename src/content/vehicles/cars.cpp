@@ -21,6 +21,7 @@
 #include "platform/vehicle/car_input.h"
 #include "platform/vehicle/car_mesh_damage.h"
 #include "platform/vehicle/car_tyre_effects.h"
+#include "vehicles/cars/vehicle_tire_effects.h"
 
 namespace kiramo::Vehicles {
 
@@ -419,6 +420,64 @@ CarDesign SportsCar(const Color& paint, std::string name) {
     return d;
 }
 
+namespace {
+/// The compact's body, drawn out (or in) along its length by `factor`, with its wheels kept in their arches.
+CarDesign Stretched(CarDesign d, float factor) {
+    for (Station& s : d.body) s.z *= factor;
+    for (CabinStation& s : d.cabin) s.z *= factor;
+    for (float& z : d.pillars) z *= factor;
+    for (float& z : d.doorEdges) z *= factor;
+    d.wheelBase *= factor;
+    d.driverSeat.z *= factor;
+    return d;
+}
+}  // namespace
+
+CarDesign Sedan(const Color& paint, std::string name) {
+    CarDesign d = Stretched(CompactCar(paint, std::move(name)), 1.28f);
+    // The roof ends over the back seat and a boot lid runs on to the tail.
+    d.cabin = {{-1.5f, 0.98f}, {-1.12f, 1.42f}, {-0.9f, 1.48f}, {0.2f, 1.48f}, {0.45f, 1.4f}, {1.15f, 0.98f}};
+    d.pillars = {-0.45f};
+    d.doorEdges = {0.98f, -0.45f, -1.4f};
+    d.driverSeat = {0.36f, 0.6f, -0.1f};
+    d.mass = 1300;
+    d.topSpeed = 45;
+    d.enginePower = 95000;
+    return d;
+}
+
+CarDesign KeiTruck(const Color& paint, std::string name) {
+    CarDesign d = Stretched(CompactCar(paint, std::move(name)), 0.95f);
+    // A flat front: the cab stands upright over the front wheels, the bed's floor at the belt line behind it.
+    for (Station& s : d.body) s.top = std::max(s.top, 0.9f);
+    d.body.back().top = 0.92f;
+    d.cabin = {{0.05f, 0.98f}, {0.1f, 1.74f}, {0.22f, 1.8f}, {1.38f, 1.8f}, {1.56f, 1.62f}, {1.68f, 0.98f}};
+    d.pillars = {};
+    d.doorEdges = {1.6f, 0.1f};
+    d.cabinHalfWidth = 0.76f;
+    d.roofHalfWidth = 0.68f;
+    d.driverSeat = {0.34f, 0.78f, 0.72f};
+    d.mass = 800;
+    d.topSpeed = 33;
+    d.enginePower = 45000;
+    return d;
+}
+
+CarDesign MiniVan(const Color& paint, std::string name) {
+    CarDesign d = Stretched(CompactCar(paint, std::move(name)), 1.16f);
+    d.cabin = {{-1.98f, 0.98f}, {-1.94f, 1.82f}, {-1.78f, 1.92f}, {0.35f, 1.92f}, {0.75f, 1.6f}, {1.12f, 0.98f}};
+    d.pillars = {-1.2f, -0.2f};
+    d.doorEdges = {0.92f, -0.2f, -1.3f};
+    d.cabinHalfWidth = 0.78f;
+    d.roofHalfWidth = 0.7f;
+    d.driverSeat = {0.38f, 0.74f, 0.05f};
+    d.mass = 1500;
+    d.topSpeed = 38;
+    d.enginePower = 90000;
+    d.centerOfMassHeight = 0.4f;
+    return d;
+}
+
 void BuildCar(SceneObject& car, const CarDesign& d) {
     car.tag = "Car";
     PhysicsBody& body = car.Add<PhysicsBody>();
@@ -447,7 +506,7 @@ void BuildCar(SceneObject& car, const CarDesign& d) {
     audio.source = engine;
     audio.SetEnabled(false);
 
-    CarTyreEffects& effects = car.Add<CarTyreEffects>();
+    VehicleTireEffects& effects = car.Add<VehicleTireEffects>();
     SoundSource& skid = car.AddChild("Tyres").Add<SoundSource>();
     skid.sound = Sounds::Find(CarSounds::kSkid);
     skid.spatial = true;

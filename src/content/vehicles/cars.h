@@ -77,6 +77,13 @@ CarDesign CompactCar(const Color& paint = Color::Hex(0xF7F7F4), std::string name
 /// The compact's body on the running gear of a sports car, low and fast: well past 230 km/h on a long straight.
 CarDesign SportsCar(const Color& paint = Color::Hex(0xE8566C), std::string name = "Car_SportsCar1");
 
+/// A four-door saloon with a boot: the school's and the gang's cars, and the police's patrol sedan.
+CarDesign Sedan(const Color& paint, std::string name);
+/// A small pick-up: a tall cab over the front wheels and a flat bed behind it.
+CarDesign KeiTruck(const Color& paint, std::string name);
+/// A tall, boxy people carrier; the ambulance and the fire engine are built on it.
+CarDesign MiniVan(const Color& paint, std::string name);
+
 /// Fills `car` with a drivable car: its body, wheels and lamps, a PhysicsBody, and the CarController with its
 /// CarInput (off until someone drives it), CarEngineAudio, CarTyreEffects, CarMeshDamage. The car and its colliders
 /// are tagged "Car"; the body's colliders lie two levels below `car`, under "Body", beside a trigger by the driver's

@@ -22,7 +22,8 @@ void TownMeleeWeapon::AttackStarting() {
             Transform& body = attacker.transform;
             const Vec3 lookAt{at.x, body.Position().y, at.z};
             const Vec3 toward = lookAt - body.Position();
-            if (LengthSquared(toward) > 1e-8f) body.SetRotation(RotationBetween(kForward, Normalized(toward)));
+            // Turned about the vertical only: the shortest turn onto a target right behind could be a somersault.
+            if (LengthSquared(toward) > 1e-8f) body.SetRotation(kiramo::Facing(toward));
             const float distance = LengthSquared(at - from);
             if (distance > kStepInFrom && distance < kStepInBelow) body.SetPosition((body.Position() + lookAt) / 2.0f);
             return;

@@ -36,9 +36,11 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
+#include "platform/storage/save_store.h"
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
+#include "vehicles/cars/car_manager.h"
 #include "vehicles/jet_pack/fly.h"
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
@@ -199,6 +201,7 @@ void SystemManager::OnFrame() {
     // The crowd follows the player from area to area.
     constexpr int kCrowdSlot = 3;
     if (*FrameCnt == kCrowdSlot && MobPeopleManager::Instance) MobPeopleManager::Instance->Check();
+    StepDriving();
     if (*FrameCnt % 5 == 0 && *FrameCnt <= 25 && !isWaitingSentaku) TalkProbe();
     RagdollProbe();
     AdvanceClock(Clock::Delta());
@@ -209,6 +212,7 @@ void SystemManager::OnFrame() {
     EventShowCheck();
     StepSwimCancel();
     PollButtons();
+    PollCarButtons();
     StepJetPack();
     StepSaisen();
     StepChoiceClose();
@@ -221,6 +225,11 @@ void SystemManager::OnFrame() {
 
 void SystemManager::FirstUpdate() {
     Initialize = true;
+    // A machine short of memory does without the minivan patrol car.
+    bool memorySave = false;
+    SaveStore::LoadInto("MemorySave", memorySave);
+    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance)
+        CarManager::Instance->DestroyMinibanObj(true);
     PopCalcBegin();
 }
 

@@ -26,7 +26,9 @@ class CharacterStatus;
 class AnimationPlayer;
 class Atmosphere;
 class Camera;
+class CarController;
 class CharacterMover;
+class DrivingCameraRig;
 class DoorOpen;
 class Inventory;
 class Transform;
@@ -91,6 +93,10 @@ public:
     static inline PerRun<int> FpsMinusDistance{0};
     /// The far clip aimed at outside the school.
     static inline PerRun<float> DisplayDistance{140};
+    /// The player's body is riding an animal: its jump is held off meanwhile.
+    bool b_isRideHose = false;
+    /// The swim and the dive control sets are shown; a swim or dive has just ended and the controls on foot are owed
+    /// once neither is on.
     static inline PerRun<bool> SwimModeNow{false};
     static inline PerRun<bool> DiveModeNow{false};
     static inline PerRun<bool> SwimModeCancel{false};
@@ -314,6 +320,11 @@ public:
     bool isWaitingSentaku = false;
     bool DriveModeNow = false;
     int CarSpeedInt = 0;
+    /// The car being driven and its camera, set by the driving ability.
+    Ref<CarController> m_Vehicle;
+    Ref<DrivingCameraRig> m_VehicleCameracontroller;
+    bool isSportsCar = false;  ///< The car being driven is a sports car: 230 km/h in it earns a trophy.
+    bool TrophyCar230Clear = false;
     /// The shop counter the player stands at, whose list the "Buy" button opens; none away from every counter.
     Ref<ShoppingTrigger> m_ShoppingTrigger;
 
@@ -561,6 +572,10 @@ public:
     /// Shows the hint while the offering is offered with money enough, and makes the offering on "Action".
     /// While the controlled character flies, its climb follows the "Jump" button.
     void StepJetPack();
+    /// While driving: the speed, the 230 km/h trophy and the car's camera and light buttons.
+    void StepDriving();
+    /// The "Siren" and "WaterJet" buttons, on the car being driven.
+    void PollCarButtons();
     void StepSaisen();
 
     void OnWake() override;

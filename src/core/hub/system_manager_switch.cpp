@@ -33,12 +33,14 @@
 #include "platform/motion/head_aim.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/navigation/path_obstacle.h"
+#include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
@@ -55,6 +57,8 @@ constexpr float kLookAtSpeed = 0.8f;
 constexpr float kLookAtHeight = 0.8f, kLookAtBack = -0.5f;
 /// The look of a character that is left keeps a little of its eyes' turn.
 constexpr float kLeftEyesWeight = 0.1f;
+/// How far below a flier left in the air the ground is looked for.
+constexpr float kLandingSearch = 200;
 /// How far up a switched-to character that is not in the scene may be switched off: its parent and three more.
 constexpr int kInactiveAncestorsLooked = 4;
 /// A child who is not played cannot be hurt; a played one can.
@@ -140,6 +144,17 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         brain->SetEnabled(ChangeCharaAION);
     }
 
+    // Nobody steers a jet pack or a segway for the one left behind, who stands still from now on: off the segway,
+    // and down on the ground below rather than in the air.
+    if (const Ref<CharacterMover> mover = character.Get<CharacterMover>()) {
+        StopIfActive(*mover, mover->Ability<SegwayRide>());
+        if (const Ref<Fly> flight = mover->Ability<Fly>(); flight && flight->IsActive()) {
+            mover->TryStopAbility(*flight, true);
+            const Vec3 at = character.transform.Position();
+            if (const auto ground = Physics::CastRay({at, -kUp}, kLandingSearch, {.layers = mover->groundLayers}))
+                mover->SetPosition(ground->point);
+        }
+    }
     Raise(character, CharacterEvents::kOnAllowGameplayInput, false);
     if (const Ref<RideableObject> mount = Ridden(character)) mount->PlayerInput(false);
     Switch(character.Get<CharacterPlayerInput>(), false);
@@ -163,6 +178,11 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         Switch(bridge, false);
         Switch(character.Get<PathAgent>(), false);
     }
+    // Whoever is left at the wheel gets out.
+    if (const Ref<CharacterMover> mover = character.Get<CharacterMover>())
+        if (const Ref<DriveVehicle> drive = mover->Ability<DriveVehicle>(); drive && drive->IsActive())
+            mover->TryStopAbility(*drive, true);
+    m_Vehicle = nullptr;
     if (status && isChild(character)) status->SetMuteki(true);
     if (const Ref<IsRendered> visibility = character.GetInChildren<IsRendered>()) visibility->StartBecame();
 }

@@ -236,6 +236,7 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             Once(Reset);
             CheckComplite();
             break;
+        case ActionMode::SearchHorse: SearchHorse(); break;
         case ActionMode::RideHorse: RideHorse(); break;
         case ActionMode::ReadBook:
             if (!m_SittingSeat) SitSeatAuto(true);
@@ -278,8 +279,7 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             CheckComplite();
             break;
         // Every other action does nothing and never completes: the character keeps it until its timetable moves on.
-        // The horse search (SearchHorse) and the monkfish wait (CheckAnkouClear) join with the riding club and the
-        // home-economics room.
+        // The monkfish wait (CheckAnkouClear) joins with the home-economics room.
         default: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/rideable_object.h"
 #include "platform/scene/scene_object.h"
+#include "world/events/riding_club.h"
 
 namespace kiramo {
 
@@ -89,13 +90,38 @@ void CharacterAI::FetchSchedule(bool afterSchool) {
     time.Next(false);
 }
 
+Ref<RideableObject> CharacterAI::SearchFreeHorse() const {
+    if (*SystemManager::FrameCnt != kHorseSearchSlot) return {};
+    const Ref<RidingClubManager> club = RidingClubManager::Instance;
+    return club ? club->SearchHorse() : Ref<RideableObject>{};
+}
+
+void CharacterAI::SearchHorse() {
+    const Ref<Ride> ride = m_RigidbodyCC ? m_RigidbodyCC->Ability<Ride>() : Ref<Ride>{};
+    if (!ride) return;
+    const Ref<RideableObject> horse = SearchFreeHorse();
+    if (!horse) return;
+    ride->SetRideableObject(*horse);
+    PatrolEnd = false;
+    MoveComplite = false;
+    isPatroled = -1;
+    isActionMode = ActionMode::None;
+    nextMoveMode = MoveMode::Goto;
+    Patrol = true;
+    // A route of its own to the horse: the running route is the timetable's, shared with everyone who runs it, and
+    // must not keep a horse in it for the next day.
+    PatrolPoint = Record<std::vector<Ref<Transform>>>(std::vector<Ref<Transform>>{horse->GetTransform()});
+    CheckComplite();
+}
+
 void CharacterAI::RideHorse() {
     const Ref<Ride> ride = m_RigidbodyCC ? m_RigidbodyCC->Ability<Ride>() : Ref<Ride>{};
     if (!ride) return;
-    const Ref<RideableObject> horse = ride->rideableEventObject;
-    // To wire with the riding club: without a horse, or with one ridden already, the club is asked on the hub's
-    // frame slot 10 for a free one (RidingClubManager.SearchHorse), which the ability takes; until then it waits.
-    if (!horse || horse->isRiding) return;
+    if (!ride->rideableEventObject || ride->rideableEventObject->isRiding) {
+        const Ref<RideableObject> horse = SearchFreeHorse();
+        if (!horse) return;
+        ride->SetRideableObject(*horse);
+    }
     CharaView(true);
     ride->SetEnabled(true);
     m_RigidbodyCC->TryStartAbility(*ride);

@@ -49,6 +49,7 @@ class PathFollower;
 class PhysicsBody;
 class Polyline;
 class RagdollGenerater;
+class RideableObject;
 class Sit;
 class SitObject;
 class Sleep;
@@ -290,6 +291,8 @@ public:
     /// How many characters there can be, and so how many step slots.
     static constexpr int kMaxCharacter = 150;
     static constexpr int kAttackerSlots = 4;
+    /// The hub's frame slot on which a brain asks the riding club for a horse.
+    static constexpr int kHorseSearchSlot = 10;
     static constexpr int kColliderBuffer = 100;
 
     CharacterAI();
@@ -880,6 +883,11 @@ private:
     void ChangeBackAndSendUniformHome();
     void ChangeClothes(bool Reset);
     void FetchSchedule(bool afterSchool);
+    /// The riding club's horse search: on the hub's frame slot 10 only, a horse that nobody rides; none waits.
+    Ref<RideableObject> SearchFreeHorse() const;
+    /// Riding, up in the saddle: the mount carries the body.
+    bool InTheSaddle() const;
+    void SearchHorse();
     void RideHorse();
     void CheckTrophy(bool Reset);
     bool PlayListedPose(ActionMode amode, bool Reset);

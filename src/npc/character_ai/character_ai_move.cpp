@@ -9,6 +9,7 @@
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
+#include "platform/character/abilities/ride.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/path_agent_bridge.h"
 #include "platform/motion/path_follower.h"
@@ -66,6 +67,8 @@ bool CharacterAI::BodyFrozen() const {
 }
 void CharacterAI::SetAgentMovesBody(bool moves) {
     if (!m_NavMeshAgent) return;
+    // A rider's mount carries it: an agent that put it on the walk mesh would drag it out of the saddle.
+    if (InTheSaddle()) moves = false;
     m_NavMeshAgent->movesBody = moves;
     m_NavMeshAgent->turnsBody = moves;
 }
@@ -319,11 +322,22 @@ void CharacterAI::NavMeshStart(Ref<Transform> trm) {
         m_NavMeshAgent->SetDestination(Agent_Target->Position());
 }
 
+bool CharacterAI::InTheSaddle() const {
+    const Ref<Ride> ride = m_RigidbodyCC ? m_RigidbodyCC->Ability<Ride>() : Ref<Ride>{};
+    return ride && ride->IsActive() && ride->IsMounted();
+}
+
 void CharacterAI::NavMeshSwitch(bool /*SW*/, bool /*AnimatorSW*/) {
     if (!m_NavMeshAgent) return;
     m_NavMeshAgent->SetEnabled(true);
     const Vec3 here = GetTransform().Position();
-    if (!BodyFrozen()) {
+    if (InTheSaddle()) {
+        // The mount carries the rider, and the rider's way is the mount's: its body stays as the ride holds it.
+        m_NavMeshAgent->SetNextPosition(here);
+        SetAgentMovesBody(false);
+        if (m_AgentBridge) m_AgentBridge->SetEnabled(true);
+        if (m_RigidbodyCC) m_RigidbodyCC->SetEnabled(true);
+    } else if (!BodyFrozen()) {
         m_NavMeshAgent->SetNextPosition(here);
         SetAgentMovesBody(!ControllerEnabled());
         if (m_AgentBridge) m_AgentBridge->SetEnabled(true);

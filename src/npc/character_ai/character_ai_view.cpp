@@ -153,8 +153,8 @@ void CharacterAI::CharaView(bool cVisible) {
         LoopControlBai = 1;
     }
 
-    // A seated body keeps its controller as the sit ability left it.
-    if (m_RigidbodyCC && !SitActive()) m_RigidbodyCC->SetEnabled(cVisible);
+    // A seated body keeps its controller as the sit ability left it, and a rider as the ride left it.
+    if (m_RigidbodyCC && !SitActive() && !InTheSaddle()) m_RigidbodyCC->SetEnabled(cVisible);
     if (!ColliderOFF_Freeze && m_CapsuleCollider) {
         m_CapsuleCollider->SetEnabled(cVisible);
         if (cVisible) m_CapsuleCollider->SetTrigger(false);
@@ -172,8 +172,8 @@ void CharacterAI::CharaView(bool cVisible) {
         }
         if (AgentHasPath()) SetAgentMovesBody(true);
     }
-    // A body walking on the walk mesh keeps walking while hidden, carried by its agent.
-    if (BodyFrozen() && AgentEnabled() && AgentHasPath()) {
+    // A body walking on the walk mesh keeps walking while hidden, carried by its agent; a rider goes on its mount.
+    if (BodyFrozen() && AgentEnabled() && AgentHasPath() && !InTheSaddle()) {
         SetAgentMovesBody(true);
         if (m_AgentBridge) m_AgentBridge->SetEnabled(false);
         if (m_RigidbodyCC) m_RigidbodyCC->SetEnabled(false);

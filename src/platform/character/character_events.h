@@ -22,5 +22,7 @@ inline constexpr Event<float, Vec3, Vec3, Ref<SceneObject>> kOnHealthDamageDetai
 inline constexpr Event<bool> kOnGrounded{"OnCharacterGrounded"};
 /// An ability on the body has started (true) or stopped (false).
 inline constexpr Event<Ref<CharacterAbility>, bool> kOnAbilityActive{"OnCharacterAbilityActive"};
+/// A rider has sat down in the saddle, parented to its mount's seat: raised on the rider.
+inline constexpr Event<> kOnMounted{"OnRideMounted"};
 
 }  // namespace kiramo::CharacterEvents

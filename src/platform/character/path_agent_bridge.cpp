@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/character/abilities/ride.h"
 #include "platform/character/character_mover.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/physics_body.h"
@@ -54,7 +55,10 @@ void PathAgentBridge::OnPhysicsStep() {
     const Ref<PathAgent> agent = Object().Get<PathAgent>();
     const Ref<CharacterMover> mover = Object().Get<CharacterMover>();
     if (!agent || !mover || !agent->IsRunning()) return;
-    const bool toAgent = agentAloneOffScreen && !IsOnScreen();
+    // A rider in the saddle goes where its mount takes it, seen or not.
+    const Ref<Ride> ride = mover->Ability<Ride>();
+    const bool riding = ride && ride->IsActive() && ride->IsMounted();
+    const bool toAgent = agentAloneOffScreen && !IsOnScreen() && !riding;
     if (toAgent != *handedOver_) HandOver(toAgent);
     if (toAgent) return;
     const Vec3 wish = agent->DesiredVelocity();

@@ -22,6 +22,12 @@ Transform& RideableObject::SeatPoint() const {
     return seat ? *seat : GetTransform();
 }
 
+Transform& RideableObject::SeatFor(int sizeClass) const {
+    if (!sitPosition) return SeatPoint();
+    if (sizeClass >= 0 && sizeClass < kSizeClasses && sizePoints[sizeClass]) return *sizePoints[sizeClass];
+    return *sitPosition;
+}
+
 void RideableObject::PlayerInput(bool allow) {
     Raise(Object(), CharacterEvents::kOnAllowGameplayInput, allow);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/character/character_mover.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/emitter.h"
 
 namespace kiramo {
 
@@ -28,7 +29,15 @@ bool Water::Contains(const Vec3& point) const {
 }
 
 void Water::OnTriggerEnter(const Collider& other) {
-    if (const Ref<CharacterMover> mover = MoverOf(other); mover && !other.IsTrigger()) mover->EnterWater(*this);
+    const Ref<CharacterMover> mover = MoverOf(other);
+    if (!mover || other.IsTrigger()) return;
+    const float downSpeed = -mover->Velocity().y;
+    if (m_EntrySplash && downSpeed > m_EntrySplashVerticalVelocity) {
+        m_EntrySplash->Object().transform.SetPosition(mover->GetTransform().Position());
+        m_EntrySplash->Play();
+    }
+    entered.Emit(mover, downSpeed);
+    if (!DontSwim) mover->EnterWater(*this);
 }
 
 void Water::OnTriggerExit(const Collider& other) {

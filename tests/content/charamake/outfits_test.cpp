@@ -308,8 +308,8 @@ TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
 TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
     // Whatever hair the maker puts on whichever face, nothing of it shows through the hood: from every point of it
     // that is drawn, the hood lies behind, above whatever is higher than the eyes and behind the fringe, and to the
-    // side whatever is well behind the ears. What hangs from the opening in front of the face and the neck may show,
-    // and the fringe does.
+    // side whatever is well behind the ears or beside the cheeks below the eyes. What hangs from the opening in front
+    // of the face and the neck may show, and the fringe does.
     for (const std::string_view path : kSuits)
         for (const int gender : {0, 1}) {
             const Build build = gender == 0 ? Build::Boy : Build::Girl;
@@ -336,6 +336,9 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                         std::vector<Vec3> ways{-kForward};
                         if (inFace.y > 0.05f && inFace.z < 0.09f) ways.push_back(kUp);
                         if (inFace.z < -0.05f) ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
+                        // Beside the cheeks and the jaw, in profile, no lock pokes out past the opening's edge.
+                        if (inFace.y < 0.02f && std::abs(inFace.x) > 0.06f)
+                            ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
                         for (const Vec3& way : ways)
                             if (!suit.Hits(at, way)) {
                                 if (shows++ < 3)

@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "f2b1dad2d5c88b3b");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "24b966abc6b0d47e");
     EXPECT_EQ(triangles, 48020);
 }
 

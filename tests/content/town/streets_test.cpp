@@ -30,7 +30,11 @@ using Navigation::FindPath;
 /// The town as the game loads it, walk mesh and all.
 class TownStreets : public LoadedTown {
 protected:
-    TownStreets() : spots(AllSpots()) {}
+    TownStreets() : spots(AllSpots()) {
+        // The parked cars stand over their spots and the roads: what is tested is the ground under them.
+        if (const Ref<SceneObject> cars = FindByName("CarObjs")) cars->SetActive(false);
+        RunFrames(1);
+    }
 
     /// The height of the first solid a ray down from high above meets, passing through the cars that drive by.
     static std::optional<float> GroundAt(float x, float z) {

@@ -213,6 +213,8 @@ TEST_F(TownWeapons, ASwingTurnsTowardTheFirstLiveTargetInReachAndStepsInFromTheE
             EXPECT_EQ(tracker->Enemy[0], Ref<SceneObject>(other)) << "dropped, and the next examined: it is near";
             EXPECT_THAT(facing, IsNear(Vec3{0, 0, -1}, 1e-3f));
         }
+        // Turning right round to face one behind her, she stays on her feet.
+        EXPECT_THAT(girl.transform.Up(), IsNear(kUp, 1e-3f));
         const float x = girl.transform.Position().x;
         EXPECT_NEAR(x, c.stepped ? std::sqrt(c.squared) / 2 : 0, 1e-3f);
         Destroy(Ref<SceneObject>(target));

@@ -112,6 +112,7 @@ void AddAbilityHints(SceneObject& canvas, SystemManager& hub) {
     hint(kSleepHint, "SleepText", "Action: Lie down", 2);
     hint(kCarryHint, "CarryText", "Action: Carry", 3);
     hint(kSegwayHint, "SegwayText", "Action: Ride the segway", 1);
+    hint(kCarHint, "CarText", "Action: Get in the car", 1);
 }
 
 /// A question with up to six answers; each answer stores its number for whoever asked.

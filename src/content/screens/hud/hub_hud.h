@@ -11,6 +11,7 @@ inline constexpr const char* kSitHint = "SitIndicator";
 inline constexpr const char* kSleepHint = "SleepIndicator";
 inline constexpr const char* kCarryHint = "CarryIndicator";
 inline constexpr const char* kSegwayHint = "SegwayIndicator";
+inline constexpr const char* kCarHint = "CarIndicator";
 
 /// The hub's own screens over the town, beside the touch controls: the clock and money along the top, the message box
 /// and the event notice below them, the car's speed, and the talk and choice panels, which the hub hides as the town

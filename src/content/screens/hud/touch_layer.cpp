@@ -173,6 +173,8 @@ TouchLayer BuildTouchLayer(SceneObject& parent) {
 
     for (const Placed& placed : kButtons) {
         TouchButton& button = AddHudButton(canvas, placed.look.button, placed.look);
+        // The swim controls' dive button stands in for crouching, which is what takes a swimmer under.
+        if (placed.field == &TouchLayer::dive) button.button = "Crouch";
         Of(button).Pin(placed.corner, placed.offset);
         button.Object().SetActive(placed.onFoot);
         layer.*placed.field = button;

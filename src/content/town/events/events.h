@@ -27,4 +27,8 @@ void BuildNightSchool(SystemManager& hub, SceneObject& town, const Spots& spots)
 /// store's skin that takes blows. Built after the roster.
 void BuildMothSwarm(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster);
 
+/// `RidingClubManager`: the riding club's four saddled horses, standing on the paddock's horse spots, which the club's
+/// students ride by their timetable and the player can ride.
+void BuildRidingClub(SceneObject& town, const Spots& spots);
+
 }  // namespace kiramo::TownParts

@@ -15,6 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo::Leisure {
 
@@ -227,6 +228,7 @@ void AddBasin(SceneObject& root) {
     SceneObject& water = basin.AddChild("Harbour water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
     water.Add<Water>();
+    water.Add<CarWaterTrigger>();
 }
 
 /// Shipping containers stacked two high by the warehouse: ribbed steel boxes in the shipping lines' colours.

@@ -17,6 +17,7 @@
 #include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo::Leisure {
 
@@ -175,6 +176,7 @@ void AddWater(SceneObject& root) {
     SceneObject& water = canal.AddChild("Canal water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
     water.Add<Water>();
+    water.Add<CarWaterTrigger>();
 }
 
 Spots AddWalkLife(SceneObject& props, SceneObject& trees, SceneObject& lamps) {

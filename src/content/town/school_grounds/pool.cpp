@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/controller/underwater_effect.h"
 #include "content/kits/building/room.h"
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
@@ -214,7 +215,11 @@ void Water(SceneObject& root) {
                      {kPoolBasin.max.x, kPoolLevel, kPoolBasin.max.y}};
     SceneObject& water = root.AddChild("Pool water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
-    water.Add<kiramo::Water>();
+    kiramo::Water& pool = water.Add<kiramo::Water>();
+    // Clear water: under it one sees most of the way across the basin.
+    pool.FogHeight = kPoolLevel;
+    pool.FogDistance = 14;
+    water.Add<WaterEntry>();
     // Townspeople who find themselves in the water do not swim but are lifted to the top, and so wade out.
     water.Add<SwimUnActive>();
     water.Add<PoolTransformUp>().py = kPoolLevel;

@@ -124,9 +124,12 @@ void AddRoofReward(SceneObject& parent) {
     const float x = (SchoolPlan::kWest + SchoolPlan::kEast) / 2, z = (SchoolPlan::kSouth + SchoolPlan::kNorth) / 2;
     SceneObject& coins = AddCoins(parent, "Roof money", {x, TownPlan::kRoofHeight, z}, kRoofRewardYen);
     coins.SetActive(false);
-    // The whole deck, from parapet to parapet and a car's height over it.
-    const Vec3 size{SchoolPlan::kEast - SchoolPlan::kWest, 3, SchoolPlan::kNorth - SchoolPlan::kSouth};
-    SceneObject& roof = parent.AddChild("Roof reward", {x, TownPlan::kRoofHeight + size.y / 2, z});
+    // The whole deck, from parapet to parapet and a car's height over it, with the car deck at the top of the ramp
+    // beside it, where a car comes up.
+    const float north = SchoolPlan::kCarDeck.max.y;
+    const Vec3 size{SchoolPlan::kEast - SchoolPlan::kWest, 3, north - SchoolPlan::kSouth};
+    SceneObject& roof =
+        parent.AddChild("Roof reward", {x, TownPlan::kRoofHeight + size.y / 2, (SchoolPlan::kSouth + north) / 2});
     roof.Add<Collider>(BoxShape{size}).SetTrigger(true);
     MoneyActiveTrigger& reward = roof.Add<MoneyActiveTrigger>();
     reward.MoneyObj = coins;

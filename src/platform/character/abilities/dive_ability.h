@@ -5,12 +5,15 @@
 namespace kiramo {
 
 /// Goes under from swimming when the player presses "Crouch", and swims about below the surface: the mover's vertical
-/// input takes it down or up, and left alone it drifts up. Back at the surface it stops, and swimming takes over.
+/// input takes it down or up, and left alone it drifts up. Back at the surface it stops, and swimming takes over. The
+/// depth it has come down counts on where the bottom stops it, so that in water too shallow to go under the height
+/// at which it floats, it lies along the bottom for as long as the way back up would take.
 class DiveAbility : public CharacterAbility {
 public:
     DiveAbility() {
         inputName = "Crouch";
         startType = AbilityStart::ButtonDown;
+        cameraState = "Dive";
     }
 
     float verticalSpeed = 1.6f;  ///< Metres a second, down or up, at full input.
@@ -32,6 +35,7 @@ protected:
 
 private:
     float plungeLeft_ = 0;
+    float depth_ = 0;  ///< Metres below the surface that the dive has taken it, bottom or not.
 };
 
 }  // namespace kiramo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/character/character_ability.h"
 
 namespace kiramo {
@@ -17,6 +19,11 @@ public:
     float jumpHeight = 0.9f;
     /// A press this soon after running off an edge still jumps.
     float lateSeconds = 0.1f;
+    /// Asked at each press and each start: while it answers true (someone is in a saddle), the jump cannot start
+    /// beside another running ability, asks for no state and gives no lift. Empty never holds off.
+    std::function<bool()> heldOff;
+
+    bool IsHeldOff() const { return heldOff && heldOff(); }
 
     bool CanStart() override;
     std::string_view StateFor(AnimationLayer layer) const override;

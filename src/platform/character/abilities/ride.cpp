@@ -1,6 +1,8 @@
 #include "platform/character/abilities/ride.h"
 
+#include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
 #include "platform/character/motion_states.h"
 #include "platform/character/rideable_object.h"
 #include "platform/physics/physics_body.h"
@@ -41,7 +43,14 @@ void Ride::Started() {
     rideableEventObject = nullptr;
     ridden_->isRiding = true;
     const Transform& mount = ridden_->GetClosestMount(GetTransform().Position());
-    MoveToTarget(mount.Position(), mount.Rotation(), minimumWalkSpeed, [this] { GetOn(); });
+    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
+    if (input && input->IsEnabled()) {
+        MoveToTarget(mount.Position(), mount.Rotation(), minimumWalkSpeed, [this] { GetOn(); });
+        return;
+    }
+    // One that someone else steers has been brought to the mount by its own way already, and a crowd round a horse
+    // must not keep it from the saddle: it steps up from where it stands.
+    GetOn();
 }
 
 void Ride::GetOn() {
@@ -49,10 +58,12 @@ void Ride::GetOn() {
     mover.Stop();
     mover.SetCapsuleMode(CapsuleMode::Off);
     mover.Body().SetKinematic(true);
-    Object().SetParent(ridden_->SeatPoint().Object());
+    Object().SetParent(ridden_->SeatFor(riderSize).Object());
     GetTransform().SetLocalPose({}, {});
     mounted_ = true;
-    ridden_->Mounted();
+    const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
+    if (input && input->IsEnabled()) ridden_->Mounted();
+    Raise(Object(), CharacterEvents::kOnMounted);
 }
 
 void Ride::Stopped() {

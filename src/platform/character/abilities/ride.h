@@ -8,7 +8,10 @@ namespace kiramo {
 class RideableObject;
 
 /// Gets on a RideableObject in reach when the player presses "Action", and off again at the next press: walks to the
-/// nearer mount, sits at the seat as a passenger that the mount carries, and hands the mount the player's controls.
+/// nearer mount, sits at the seat for its size as a passenger that the mount carries, raises "OnRideMounted" on
+/// itself and, if it is the player's body, hands the mount the player's controls. A rider that someone else steers
+/// (a brain that was handed a mount, and walked there) gets on from where it stands, takes no controls from the
+/// player, and sits the mount where it stands.
 class Ride : public CharacterAbility {
 public:
     Ride() {
@@ -23,6 +26,8 @@ public:
     CastFilter rideableFilter{.triggers = true};
     /// Given from outside, it is ridden without a search.
     Ref<RideableObject> rideableEventObject;
+    /// The size class whose seat the rider takes (RideableObject::SeatFor); -1 the usual seat.
+    int riderSize = -1;
 
     void SetRideableObject(RideableObject& rideable);
     Ref<RideableObject> Ridden() const { return ridden_; }

@@ -8,7 +8,10 @@ namespace kiramo {
 /// feet find ground shallow enough to stand on or the body leaves the water.
 class SwimAbility : public CharacterAbility {
 public:
-    SwimAbility() { startType = AbilityStart::Automatic; }
+    SwimAbility() {
+        startType = AbilityStart::Automatic;
+        cameraState = "Swim";
+    }
 
     // In the standard body's metres below the surface.
     float startDepth = 1.15f;  ///< Of the feet, at which it starts swimming.

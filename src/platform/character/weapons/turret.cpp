@@ -26,7 +26,8 @@ void Turret::OnFrame() {
     Transform& aim = Head();
     const Vec3 toward = AimPoint() - aim.Position();
     if (LengthSquared(toward) < 1e-6f) return;
-    const Quat wanted = RotationBetween(kForward, Normalized(toward));
+    // Kept upright: the shortest turn onto a target right behind could leave the head upside down.
+    const Quat wanted = Facing(toward);
     const float angle = AngleBetween(aim.Rotation(), wanted);
     const float step = degreesPerSecond * Clock::Delta();
     aim.SetRotation(angle <= step ? wanted : Slerp(aim.Rotation(), wanted, step / angle));

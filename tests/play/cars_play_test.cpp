@@ -1,0 +1,239 @@
+#include <cstdlib>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/emitter.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/car_mesh_damage.h"
+#include "platform/vehicle/driving_camera_rig.h"
+#include "play/playthrough.h"
+#include "vehicles/cars/car_attack.h"
+#include "vehicles/cars/car_health.h"
+#include "vehicles/cars/drive_vehicle.h"
+#include "vehicles/cars/vehicle_tire_effects.h"
+
+// The town's cars, got into by the Action button and driven with the wheel and pedals. With KIRAMO_SHOTS set to a
+// folder, each step is also written there as a picture to look at.
+namespace kiramo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class CarsPlay : public testing::Test {
+protected:
+    CarsPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) { play.NewGame(); }
+
+    SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
+    DriveVehicle& Drive() const { return *Player().Get<DriveVehicle>(); }
+    static SceneObject& CarNamed(std::string_view name) {
+        for (const Ref<CarController>& car : FindAll<CarController>(Search::IncludeInactive))
+            if (car->Object().name == name) return car->Object();
+        throw std::runtime_error("no car " + std::string(name));
+    }
+    /// Puts the car somewhere, parked, as a tow truck would.
+    static void Tow(SceneObject& car, const Vec3& to, float yaw) {
+        car.transform.SetPose(to, FromEuler(0, yaw, 0));
+        if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetVelocity({});
+    }
+    /// Walks up to the driver's door of `car` and gets in by the Action button.
+    void GetIn(SceneObject& car, bool drivable = true) {
+        const Transform& seat = car.FindChild("SitPosR")->transform;
+        play.Place(seat.Position() + car.transform.Right() * 1.3f, car.transform.Euler().y - 90);
+        play.Wait(0.5f);
+        if (drivable)
+            EXPECT_THAT(play.Texts(), Contains("Action: Get in the car"));
+        else
+            EXPECT_THAT(play.Texts(), Not(Contains("Action: Get in the car")));
+        play.Tap("Action");
+        play.Wait(0.5f);
+    }
+    float Speed(SceneObject& car) const { return car.Get<CarController>()->Speed(); }
+    /// The white compact, dented and hurt, with the player at its wheel before the repair shop's bay.
+    SceneObject& DentedCarBeforeTheRepairBay() {
+        SceneObject& car = CarNamed("CompactCar (White)");
+        Tow(car, {336, 0.05f, -37.5f}, 90);
+        play.Wait(0.5f);
+        GetIn(car);
+        EXPECT_TRUE(Drive().IsActive());
+        // A knock it took on the way, now that it is in view.
+        car.Get<CarMeshDamage>()->Dent(car.transform.Position() + Vec3{1.8f, 0.6f, 0}, {-1, 0, 0}, 0.1f);
+        car.Get<CarHealth>()->Damage(300, {}, {});
+        return car;
+    }
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
+    }
+
+    Playthrough play;
+};
+
+TEST_F(CarsPlay, SheGetsIntoTheWhiteCompactDrivesReversesAndGetsOutAndInAgain) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    EXPECT_TRUE(Player().IsWithin(*car.FindChild("SitPosR_Girl")));
+    EXPECT_THAT(play.Controls(), Contains("GasPedal"));
+    EXPECT_THAT(play.Controls(), Not(Contains("Jump")));
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, DriveVehicle::kDrivingFieldOfView);
+    Shot("car in");
+
+    // Round onto the road: the wheel over to the right on the gas, then the brake holds it back and backs it up.
+    const Vec3 parked = car.transform.Position();
+    play.Press("GasPedal");
+    play.Wait(1.5f);
+    EXPECT_GT(Speed(car), 3);
+    EXPECT_THAT(play.Texts(), Contains(std::to_string(SystemManager::Instance->CarSpeedInt)));
+    play.Release("GasPedal");
+    play.Press("BrakePedal");
+    play.Wait(3.5f);
+    EXPECT_LT(Speed(car), -1);
+    play.Release("BrakePedal");
+    play.Wait(1);
+    EXPECT_GT(glm::distance(car.transform.Position(), parked), 2);
+
+    // The camera goes round its views, the siren button honks on a car without one, and the lamp comes on.
+    DrivingCameraRig& rig = *SystemManager::Instance->m_VehicleCameracontroller;
+    const int view = rig.ViewIndex();
+    play.Tap("CarCameraChange");
+    EXPECT_NE(rig.ViewIndex(), view);
+    play.Tap("Siren");
+    EXPECT_FALSE(car.Get<VehicleTireEffects>()->Siren);
+    Shot("car view");
+
+    play.Tap("Action");
+    play.Wait(0.5f);
+    EXPECT_FALSE(Drive().IsActive());
+    EXPECT_FALSE(Player().IsWithin(car));
+    EXPECT_THAT(play.Controls(), Contains("Jump"));
+    EXPECT_TRUE(car.Get<PhysicsBody>()->IsKinematic());
+    // Beside the driver's door, on the ground.
+    const float beside = glm::dot(Player().transform.Position() - car.transform.Position(), car.transform.Right());
+    EXPECT_GT(beside, 1);
+    EXPECT_NEAR(Player().transform.Position().y, car.transform.Position().y, 0.4f);
+    Shot("car out");
+
+    play.Tap("Action");
+    play.Wait(0.5f);
+    EXPECT_TRUE(Drive().IsActive());
+    EXPECT_TRUE(Player().IsWithin(car));
+}
+
+TEST_F(CarsPlay, RammingAParkedCarDentsItSmokesItAndBreaksItDown) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    SceneObject& sedan = CarNamed("SedanCar1");
+    // Down the main road toward the sedan parked on it.
+    Tow(car, sedan.transform.Position() - Vec3{16, 0, 0}, 90);
+    play.Wait(0.5f);
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    CarHealth& health = *sedan.Get<CarHealth>();
+    bool smoked = false;
+    const Vec3 start = car.transform.Position();
+    for (int run = 0; run < 16 && health.CurrentHealth() > 0; ++run) {
+        // Back to the run-up each time, as the wheels spin on against the wreck once they meet it.
+        Tow(car, start, 90);
+        play.Wait(0.3f);
+        play.Press("GasPedal");
+        play.Wait(2.2f);
+        play.Release("GasPedal");
+        if (health.CurrentHealth() > 0 && health.CurrentHealth() < health.maxHealth / 3 && !smoked) {
+            smoked = health.DamagedSmoke->IsPlaying();
+            Shot("car smoking");
+        }
+    }
+    EXPECT_TRUE(smoked);
+    EXPECT_EQ(health.CurrentHealth(), 0);
+    EXPECT_TRUE(sedan.Get<CarController>()->BrokenFlag);
+    EXPECT_TRUE(sedan.Get<CarMeshDamage>()->IsDented());
+    EXPECT_TRUE(health.BrokenFire->IsPlaying());
+    Shot("car broken");
+    // Wrecked, the sedan cannot be driven; the compact that rammed it can.
+    play.Tap("Action");
+    play.Wait(0.5f);
+    EXPECT_FALSE(Drive().IsActive());
+    GetIn(sedan, false);
+    EXPECT_FALSE(Drive().IsActive());
+}
+
+TEST_F(CarsPlay, TheRepairShopMendsADentedCarForItsPrice) {
+    SceneObject& car = DentedCarBeforeTheRepairBay();
+    ASSERT_TRUE(Drive().IsActive());
+    ASSERT_LT(car.Get<CarHealth>()->CurrentHealth(), car.Get<CarHealth>()->maxHealth);
+    const int money = Player().Get<CharacterStatus>()->Money;
+    // Into the bay, until the bill comes.
+    play.Press("GasPedal");
+    for (int step = 0; step < 40 && Player().Get<CharacterStatus>()->Money == money; ++step) play.Wait(0.1f);
+    play.Release("GasPedal");
+    EXPECT_EQ(Player().Get<CharacterStatus>()->Money, money - 3000);
+    EXPECT_FALSE(car.Get<CarMeshDamage>()->IsDented());
+    EXPECT_EQ(car.Get<CarHealth>()->CurrentHealth(), car.Get<CarHealth>()->maxHealth);
+    EXPECT_THAT(play.Texts(), testing::Contains(testing::HasSubstr("Car repaired!")));
+    play.Press("BrakePedal");
+    play.Wait(0.8f);
+    play.Release("BrakePedal");
+    Shot("car repaired");
+}
+
+TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDents) {
+    SceneObject& car = DentedCarBeforeTheRepairBay();
+    ASSERT_TRUE(Drive().IsActive());
+    Player().Get<CharacterStatus>()->Money = 2999;
+    play.Press("GasPedal");
+    for (int step = 0; step < 40 && car.Get<CarHealth>()->CurrentHealth() < 1000; ++step) play.Wait(0.1f);
+    play.Release("GasPedal");
+    play.Wait(0.2f);
+    EXPECT_EQ(car.Get<CarHealth>()->CurrentHealth(), car.Get<CarHealth>()->maxHealth);
+    EXPECT_TRUE(car.Get<CarMeshDamage>()->IsDented());
+    EXPECT_EQ(Player().Get<CharacterStatus>()->Money, 2999);
+    EXPECT_THAT(play.Texts(), testing::Contains(testing::HasSubstr("You don't have enough money.")));
+}
+
+TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
+    SceneObject& car = CarNamed("Car_SportsCar1");
+    Tow(car, {244, 0.14f, -225}, 0);
+    play.Wait(0.5f);
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    EXPECT_TRUE(SystemManager::Instance->isSportsCar);
+    play.Press("GasPedal");
+    for (int second = 0; second < 25 && !SystemManager::Instance->TrophyCar230Clear; ++second) play.Wait(1);
+    Shot("car 230");
+    play.Release("GasPedal");
+    play.Press("BrakePedal");
+    play.Wait(4);
+    play.Release("BrakePedal");
+    EXPECT_TRUE(SystemManager::Instance->TrophyCar230Clear);
+    EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::Car230kmh));
+}
+
+TEST_F(CarsPlay, DrivingUpTheRampOntoTheSchoolRoofEarnsTheRoofTrophy) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    // At the foot of the ramp, facing up it to the west.
+    Tow(car, {236, 0.1f, 108}, -90);
+    play.Wait(0.5f);
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    play.Press("GasPedal");
+    for (int step = 0; step < 40 && !TrophyManager::Instance()->MissionCheck(Trophy::ID::CarSchoolRoof); ++step)
+        play.Wait(0.5f);
+    play.Release("GasPedal");
+    play.Press("BrakePedal");
+    play.Wait(1.5f);
+    play.Release("BrakePedal");
+    Shot("car on the roof");
+    EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::CarSchoolRoof));
+    EXPECT_GT(car.transform.Position().y, 11);
+}
+
+}  // namespace
+}  // namespace kiramo
