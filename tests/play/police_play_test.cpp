@@ -15,9 +15,9 @@
 #include "platform/character/health.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/find.h"
+#include "platform/vehicle/steering_agent.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
-#include "platform/vehicle/steering_agent.h"
 #include "vehicles/patrol/ai_car_driver.h"
 #include "vehicles/police/police_manager.h"
 
@@ -158,8 +158,8 @@ TEST_F(PolicePlay, AReinforcementSendsBothPatrolCarsOutFromTheCarPointsAfterTheA
     play.Wait(4);
     float farthest = 0;
     for (std::size_t i = 0; i < 2; ++i)
-        farthest = std::max(farthest, glm::distance(police.PatoCars[i]->transform.Position(),
-                                                    police.SpawnPointKoban[i]->Position()));
+        farthest = std::max(
+            farthest, glm::distance(police.PatoCars[i]->transform.Position(), police.SpawnPointKoban[i]->Position()));
     EXPECT_GT(farthest, 3);
     EXPECT_TRUE(police.PatoCars[0]->Get<SteeringAgent>()->IsEnabled());
 }

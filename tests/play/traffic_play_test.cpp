@@ -13,8 +13,8 @@
 namespace kiramo {
 namespace {
 
-/// Play seconds of the run: three quarters of an hour on the game's clock.
-constexpr float kPlaySeconds = 180;
+/// Play seconds of the run: two and a half hours on the game's clock.
+constexpr float kPlaySeconds = 600;
 /// A car that has not got this far from where it last stood, for this long, is stuck: a red light holds it for
 /// twelve seconds at most.
 constexpr float kMovedMetres = 3, kStuckSeconds = 60;
@@ -51,8 +51,7 @@ TEST(TrafficPlay, EveryTownCarKeepsGoingAlongTheLanes) {
     }
     for (const Watch& watch : cars) {
         EXPECT_LT(watch.longestStill, kStuckSeconds)
-            << watch.car->name << " stood still at " << fmt::format("{}", watch.stood.x) << ", "
-            << watch.stood.z;
+            << watch.car->name << " stood still at " << fmt::format("{}", watch.stood.x) << ", " << watch.stood.z;
         EXPECT_GT(watch.travelled, 200) << watch.car->name;
     }
 }

@@ -63,8 +63,7 @@ void AICarDriver::ApplyLocalPositionToVisuals(const CarWheel& col, Transform& vi
 }
 
 void AICarDriver::OnFirstFrame() {
-    for (const Ref<SceneObject>& lamp : SirenLamp)
-        sirenMeshRender.push_back(lamp ? lamp->Get<Model>() : Ref<Model>{});
+    for (const Ref<SceneObject>& lamp : SirenLamp) sirenMeshRender.push_back(lamp ? lamp->Get<Model>() : Ref<Model>{});
     SirenLength = static_cast<int>(SirenLamp.size());
 
     body_ = Object().Get<PhysicsBody>();
@@ -145,7 +144,8 @@ void AICarDriver::StepSiren() {
     SirenCnt = 0;
     SirenAnime = SirenAnime + 1 >= SirenLength ? 0 : SirenAnime + 1;
     for (int lamp = 0; lamp < static_cast<int>(sirenMeshRender.size()); ++lamp)
-        if (const Ref<Model>& shown = sirenMeshRender[static_cast<std::size_t>(lamp)]) shown->SetEnabled(lamp == SirenAnime);
+        if (const Ref<Model>& shown = sirenMeshRender[static_cast<std::size_t>(lamp)])
+            shown->SetEnabled(lamp == SirenAnime);
 }
 
 void AICarDriver::OnFrame() {
@@ -255,8 +255,8 @@ void AICarDriver::OnPhysicsStep() {
         speedCap = maxReverseSpeed;
         if (flipSteerOnReverse) steer = -steer;
     }
-    const bool mayDrive = currentSpeed < speedCap && agent_->target && (!limitSpeed || currentSpeed <= limitedSpeed) &&
-                          engineOn;
+    const bool mayDrive =
+        currentSpeed < speedCap && agent_->target && (!limitSpeed || currentSpeed <= limitedSpeed) && engineOn;
 
     for (const WheelInfo& info : wheels) {
         if (!info.wheelCol) continue;
@@ -275,7 +275,8 @@ void AICarDriver::OnPhysicsStep() {
             if (controlledByPlayer)
                 wheel.steerAngle = limit * inputAxis.x;
             else
-                wheel.steerAngle += TurnBetween(wheel.steerAngle, steer) * Clamp01(Clock::kPhysicsStep * steerResponsiveness);
+                wheel.steerAngle +=
+                    TurnBetween(wheel.steerAngle, steer) * Clamp01(Clock::kPhysicsStep * steerResponsiveness);
         }
         if (info.wheelTrans) ApplyLocalPositionToVisuals(wheel, *info.wheelTrans);
     }

@@ -29,7 +29,8 @@ void ComputerDriver::OnFirstFrame() {
     if (const Ref<PathAgent> agent = body.Get<PathAgent>()) agent->SetEnabled(false);
     if (const Ref<PhysicsBody> physics = body.Get<PhysicsBody>()) physics->SetKinematic(true);
     // Coming into view would switch the walking back on.
-    for (const Ref<IsRendered>& sight : body.GetAllInChildren<IsRendered>(Search::IncludeInactive)) sight->SetEnabled(false);
+    for (const Ref<IsRendered>& sight : body.GetAllInChildren<IsRendered>(Search::IncludeInactive))
+        sight->SetEnabled(false);
     for (const Ref<Collider>& collider : body.GetAllInChildren<Collider>()) collider->SetEnabled(false);
     if (const Ref<AnimationPlayer> animator = body.Get<AnimationPlayer>()) {
         animator->Play(AnimationLayer::Base, MotionStates::kSit, 0);

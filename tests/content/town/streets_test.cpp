@@ -56,7 +56,14 @@ TEST_F(TownStreets, ParkedCarsStandOnAsphaltOrPavingAboveTheGrass) {
     // The spots that the town's roads and the boy's home keep; the hospital's and the school's car parks are theirs.
     const Vec2 parked[] = {{30.35f, -80.39f},  {43.39f, -67.59f},   {288.2f, 4.3f},    {242.13f, 339.68f},
                            {315.61f, 339.85f}, {236.65f, -229.42f}, {-33.32f, 119.66f}};
+    const Ref<TRFX_AITrafficManager> network = FindFirst<TRFX_AITrafficManager>();
+    ASSERT_TRUE(network);
     for (const Vec2& car : parked) {
+        // Traffic keeps a car's width off it, even where it stands in a lane.
+        for (const Ref<TRFX_Waypoint>& waypoint : network->waypoints) {
+            const Vec3 at = waypoint->GetTransform().Position();
+            EXPECT_GT(glm::distance(Vec2{at.x, at.z}, car), 1.8f) << waypoint->Object().Path();
+        }
         // Where each wheel would stand, for a car some 1.7 m wide and 4 m long, whichever way it is turned.
         for (const Vec2& wheel :
              {Vec2{0, 0}, Vec2{0.8f, 0.8f}, Vec2{-0.8f, 0.8f}, Vec2{0.8f, -0.8f}, Vec2{-0.8f, -0.8f}})

@@ -33,12 +33,14 @@ protected:
         for (float z = 0; z < 40; z += 5) way.push_back({0, 0, z});
         for (int step = 0; step <= 6; ++step) {
             const float turned = Radians(90.0f * step / 6);
-            way.push_back({-kCornerRadius + kCornerRadius * std::cos(turned), 0, 40 + kCornerRadius * std::sin(turned)});
+            way.push_back(
+                {-kCornerRadius + kCornerRadius * std::cos(turned), 0, 40 + kCornerRadius * std::sin(turned)});
         }
         for (float x = -kCornerRadius - 5; x > -100; x -= 5) way.push_back({x, 0, kWestLaneZ});
         TRFX_Waypoint* previous = nullptr;
         for (const Vec3& at : way) {
-            TRFX_Waypoint& waypoint = SceneObject::Create(fmt::format("waypoint {}", waypoints.size()), at).Add<TRFX_Waypoint>();
+            TRFX_Waypoint& waypoint =
+                SceneObject::Create(fmt::format("waypoint {}", waypoints.size()), at).Add<TRFX_Waypoint>();
             if (previous) previous->NextWaypoints.emplace_back(waypoint);
             previous = &waypoint;
             waypoints.push_back(&waypoint);

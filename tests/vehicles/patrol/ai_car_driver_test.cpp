@@ -1,3 +1,5 @@
+#include "vehicles/patrol/ai_car_driver.h"
+
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -13,7 +15,6 @@
 #include "platform/vehicle/car_wheel.h"
 #include "platform/vehicle/steering_agent.h"
 #include "support/fixtures.h"
-#include "vehicles/patrol/ai_car_driver.h"
 
 // The patrol car's driver: how it turns, drives and brakes its wheels for the steering agent, and its lamps and pitch.
 namespace kiramo {
@@ -29,8 +30,8 @@ protected:
         agent = &object.Add<SteeringAgent>();
         engineSound = &object.Add<SoundSource>();
         driver = &object.Add<AICarDriver>();
-        for (const auto& [name, x, z] : {std::tuple{"FL", -0.7f, 1.2f}, {"FR", 0.7f, 1.2f}, {"RL", -0.7f, -1.2f},
-                                        {"RR", 0.7f, -1.2f}}) {
+        for (const auto& [name, x, z] :
+             {std::tuple{"FL", -0.7f, 1.2f}, {"FR", 0.7f, 1.2f}, {"RL", -0.7f, -1.2f}, {"RR", 0.7f, -1.2f}}) {
             CarWheel& wheel = object.AddChild(std::string("Wheel ") + name, {x, 0.5f, z}).Add<CarWheel>();
             const bool front = z > 0;
             driver->wheels.push_back({.wheelCol = wheel, .isAMotorWheel = front, .isASteeringWheel = front});

@@ -1,3 +1,5 @@
+#include "vehicles/traffic/ai_car.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -7,7 +9,6 @@
 #include "platform/scene/clock.h"
 #include "platform/vehicle/car_controller.h"
 #include "support/fixtures.h"
-#include "vehicles/traffic/ai_car.h"
 #include "vehicles/traffic/obstacle_sensor.h"
 #include "vehicles/traffic/waypoint.h"
 
@@ -58,9 +59,8 @@ TEST_F(TrafficCarStep, ItSteersLessTheFasterItGoesAndFullyBeyondTheLock) {
         float steering;
     };
     const Case cases[] = {
-        {0, 40, 1, 1},         {4, 40, 0.5f, 0.5f},       {6.4f, 40, 0.2f, 0.2f},
-        {9, 40, 0.2f, 0.2f},   {0, 12, 1, 0.4f},          {4, 12, 0.5f, 0.2f},
-        {0, -40, 1, -1},       {0, -12, 1, -0.4f},        {0, 0, 1, 0},
+        {0, 40, 1, 1},       {4, 40, 0.5f, 0.5f}, {6.4f, 40, 0.2f, 0.2f}, {9, 40, 0.2f, 0.2f}, {0, 12, 1, 0.4f},
+        {4, 12, 0.5f, 0.2f}, {0, -40, 1, -1},     {0, -12, 1, -0.4f},     {0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         Step(c.speed, c.degrees);

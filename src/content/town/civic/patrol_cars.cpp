@@ -92,15 +92,15 @@ void AddLightBar(SceneObject& car, AICarDriver& driver) {
 /// knocks, and gives the player the wheel only when somebody takes the car.
 void HandWheelsToDriver(CarController& controller, AICarDriver& driver) {
     for (const CarController::Wheel& wheel : controller.wheels) {
-        driver.wheels.push_back({.wheelCol = wheel.wheel, .isAMotorWheel = wheel.motor, .isASteeringWheel = wheel.steers});
+        driver.wheels.push_back(
+            {.wheelCol = wheel.wheel, .isAMotorWheel = wheel.motor, .isASteeringWheel = wheel.steers});
         if (wheel.motor) driver.wheelsForSpeedCalculation.push_back(wheel.wheel);
     }
     controller.wheels.clear();
 }
 
 SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) {
-    Vehicles::CarDesign design =
-        Vehicles::CompactCar(Color::Hex(0xF7F7F4), fmt::format("PatoCar(AI) {}", index + 1));
+    Vehicles::CarDesign design = Vehicles::CompactCar(Color::Hex(0xF7F7F4), fmt::format("PatoCar(AI) {}", index + 1));
     design.trim = Color::Hex(0x2C3038);
     // Parked out of play until the police send it: switched off before it is built, so that nothing in it, the
     // officer least of all, wakes before then.

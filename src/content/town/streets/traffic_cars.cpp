@@ -48,6 +48,9 @@ constexpr std::size_t kTrafficCarCount = 12;
 /// as hard: it would take a junction's corner wide and miss its waypoints. Below that, it slows for the corner once
 /// it steers into it.
 constexpr float kFullSpeed = 20, kSlowSpeed = 9;  // Kilometres an hour.
+/// Degrees of full lock: a town car steers at most a share of it that falls with speed, so it needs a full lock
+/// wider than a driven car's to take a junction's corner at the slow speed.
+constexpr float kFullLock = 40;
 /// A waypoint counts as passed this near; a little more than the network's spacing round a bend.
 constexpr float kReach = 3;
 /// Cars start at least this far apart.
@@ -69,8 +72,12 @@ constexpr const char* kWomanOutfits[] = {"casual, woman", "casual trousers, woma
 /// The obstacle sensors and the waypoints lie on the roads' layer, which passes over the town's other triggers: the
 /// areas, the people's sensing rings, the seats and the move points, the car doors, and one another.
 void LetSensorsPassOverTriggers() {
-    const int passed[] = {GameLayers::kAreas,    GameLayers::kSensingRing, GameLayers::kSit,
-                          GameLayers::kSleep,    GameLayers::kMovePoint,   GameLayers::kVehicle,
+    const int passed[] = {GameLayers::kAreas,
+                          GameLayers::kSensingRing,
+                          GameLayers::kSit,
+                          GameLayers::kSleep,
+                          GameLayers::kMovePoint,
+                          GameLayers::kVehicle,
                           GameLayers::kAICollisionIgnored};
     for (const int layer : passed) Physics::IgnoreLayers(GameLayers::kAICollisionIgnored, layer);
 }
@@ -123,19 +130,22 @@ SceneObject& MakeTrafficCar(const TRFX_Waypoint& start, int index) {
     const TRFX_Waypoint& ahead = *start.NextWaypoints.front();
     const Vec3 at = start.GetTransform().Position();
     const float yaw = YawOf(ahead.GetTransform().Position() - at);
-    Vehicles::CarDesign design = Vehicles::CompactCar(kind.paint, fmt::format("TownCar ({}) {}", kind.colour, index + 1));
+    Vehicles::CarDesign design =
+        Vehicles::CompactCar(kind.paint, fmt::format("TownCar ({}) {}", kind.colour, index + 1));
     SceneObject& car = Vehicles::MakeCar(design, at, yaw);
 
     CarController& controller = *car.Get<CarController>();
     // The traffic's own steering narrows with speed; the car's would narrow it again, toward the slow top speed
     // that the traffic sets in every bend.
+    controller.maxSteerAngle = kFullLock;
     controller.fastSteerAngle = controller.maxSteerAngle;
 
     TRFX_WaypointTracker& tracker = car.AddChild("WaypointTracker").Add<TRFX_WaypointTracker>();
     tracker.waypointTarget = start.NextWaypoints.front();
     tracker.maxNearDistance = kReach;
 
-    SceneObject& front = car.AddChild("ObstacleSensor", {0, kSensorBottom + kSensorSize.y / 2, kNose + kSensorSize.z / 2});
+    SceneObject& front =
+        car.AddChild("ObstacleSensor", {0, kSensorBottom + kSensorSize.y / 2, kNose + kSensorSize.z / 2});
     front.SetLayer(GameLayers::kAICollisionIgnored);
     front.Add<Collider>(BoxShape{kSensorSize}).SetTrigger(true);
     TRFX_AICarObstacleSensor& sensor = front.Add<TRFX_AICarObstacleSensor>();
