@@ -20,6 +20,7 @@
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/is_my_car.h"
+#include "vehicles/traffic/ai_car.h"
 
 namespace kiramo {
 
@@ -97,6 +98,7 @@ void CarHealth::BreakDown() {
         CallLater("HideCar", kHideSeconds, [this] { HideCar(); });
     }
     if (const Ref<SystemManager> hub = SystemManager::Instance) hub->BattleCntAdd(Object(), false);
+    Switch(Object().Get<TRFX_AICar>(), false);
     attack->SetEnabled(false);
     if (const Ref<PhysicsBody> body = Object().Get<PhysicsBody>()) body->SetKinematic(true);
     Switch(Object().Get<CarInput>(), false);
@@ -119,8 +121,12 @@ void CarHealth::ThrowOutDriver(SceneObject& driver) {
         const std::string_view key = "Oh!My car was broken!";
         chat->Chat(texts ? texts->FindChat(key) : std::string(key), kComplaintHearing);
     }
+    // A townsperson at a town car's wheel sat with its brain off.
     if (alive)
-        if (const Ref<CharacterAI> brain = driver.Get<CharacterAI>()) brain->RunawayStart();
+        if (const Ref<CharacterAI> brain = driver.Get<CharacterAI>()) {
+            brain->SetEnabled(true);
+            brain->RunawayStart();
+        }
 }
 
 void CarHealth::Heal(float amount) {
