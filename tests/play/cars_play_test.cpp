@@ -281,6 +281,9 @@ TEST_F(CarsPlay, SheTakesATownCarFromItsDriverWhoRunsOffAndLeftUnbrokenItDrivesO
     GetIn(car);
     ASSERT_TRUE(Drive().IsActive());
     EXPECT_FALSE(driver->IsWithin(car)) << "the driver is put out";
+    const Vec3 out = car.transform.PointToLocal(driver->transform.Position());
+    EXPECT_LT(out.x, -1.2f) << "on the ground beside the passenger's door";
+    EXPECT_NEAR(driver->transform.Up().y, 1, 1e-3f);
     EXPECT_TRUE(driver->Get<CharacterAI>()->IsEnabled());
     EXPECT_EQ(driver->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway) << "and runs off";
     EXPECT_FALSE(traffic.IsEnabled());
@@ -314,6 +317,7 @@ TEST_F(CarsPlay, AWreckedTownCarStopsForGoodAndItsDriverGetsOutAndRunsOff) {
     EXPECT_FALSE(car.Get<TRFX_AICar>()->IsEnabled());
     EXPECT_TRUE(car.Get<CarController>()->BrokenFlag);
     EXPECT_FALSE(driver->IsWithin(car));
+    EXPECT_GT(glm::length(Flat(driver->transform.Position() - car.transform.Position())), 1.2f) << "out of the car";
     EXPECT_TRUE(driver->Get<CharacterAI>()->IsEnabled()) << "she runs off, not stands frozen";
     const Vec3 wreck = car.transform.Position();
     play.Wait(10);

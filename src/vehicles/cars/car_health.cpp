@@ -18,6 +18,7 @@
 #include "platform/vehicle/car_tyre_effects.h"
 #include "platform/vehicle/steering_agent.h"
 #include "vehicles/cars/car_attack.h"
+#include "vehicles/cars/car_sit_point.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/is_my_car.h"
 #include "vehicles/traffic/ai_car.h"
@@ -106,8 +107,12 @@ void CarHealth::BreakDown() {
     Switch(Object().Get<CarTyreEffects>(), false);
 }
 
-void CarHealth::ThrowOutDriver(SceneObject& driver) {
-    driver.SetParent({});
+void CarHealth::ThrowOutDriver(SceneObject& driver) const {
+    // Out by the passenger's door, clear of the car and of whoever stands at the driver's.
+    if (const Ref<CarSitPoint> seats = Object().Get<CarSitPoint>())
+        seats->PutOut(driver);
+    else
+        driver.SetParent({});
     const Ref<Health> health = driver.Get<Health>();
     const bool alive = !health || health->CurrentHealth() > 0;
     if (alive) {

@@ -107,7 +107,11 @@ void DriveVehicle::ChangeIndicator(bool shown) {
 }
 
 void DriveVehicle::TakeFromDriver(SceneObject& driver) {
-    driver.SetParent({});
+    // Out by the passenger's door, clear of the car and of whoever stands at the driver's.
+    if (const Ref<CarSitPoint> seats = Car().Get<CarSitPoint>())
+        seats->PutOut(driver);
+    else
+        driver.SetParent({});
     Switch(driver.Get<AnimationPlayer>(), true);
     Switch(driver.Get<Collider>(), true);
     Switch(driver.Get<CharacterMover>(), true);
