@@ -10,6 +10,7 @@
 #include "characters/crowd/mob_people_manager.h"
 #include "conversation/items/item_list_manager.h"
 #include "conversation/shops/shopping.h"
+#include "core/camera/map_camera.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/game_layers.h"
@@ -419,10 +420,16 @@ void SystemManager::PollButtons() {
         SousaCanvasActive(false);
         if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
     }
-    // The radar shows the fights and the sweethearts as they are now; the radar's own map waits for the radar.
-    if (Input::Pressed("Radar") && IsAlive() && !isWaitingSentaku) {
+    // The radar shows the fights and the sweethearts as they are now, from high over a town without fog.
+    if (Input::Pressed("Radar") && IsAlive() && !isWaitingSentaku && MapCamera::Instance) {
         BattleCntAdd({}, true);
         PopCalcDelete();
+        Clock::SetTimeScale(0);
+        MapCamera::Instance->Show(true);
+        if (const Ref<Atmosphere> atmosphere = Atmosphere::Current()) {
+            FogBU = atmosphere->fog;
+            atmosphere->fog.on = false;
+        }
     }
     if (Input::Released("TimePlus")) {
         GameTime += 59;
