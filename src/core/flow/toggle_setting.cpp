@@ -87,7 +87,7 @@ void ToggleSetting::OnToggleNightFog() {
     const bool on = IsOn();
     if (SaveGameManager* save = Save()) save->MidnightFog = on;
     SystemManager* hub = Hub();
-    if (!hub || (on && !hub->isMidnightOn)) return;
+    if (!hub || (on && !(hub->isMidnightOn && hub->isMidnight()))) return;
     hub->NightFog(on);
     for (const Ref<SceneObject>& light : hub->Lights_Midnight)
         if (light) light->SetActive(on);

@@ -16,6 +16,8 @@
 namespace kiramo {
 
 namespace {
+constexpr const char* kMetres = "米";
+
 void SetToggle(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetOn(on);
 }
@@ -40,7 +42,7 @@ void SystemSettingManager::SetFarClip(float far) {
     *SystemManager::DisplayDistance = far;
     if (const Ref<Camera> camera = Camera::Main())
         if (camera->farClip > far || !SystemManager::Instance) camera->farClip = far;
-    if (farCliptext) farCliptext->text = fmt::format("{}米", far);
+    if (farCliptext) farCliptext->text = fmt::format("{}", far) + kMetres;
 }
 
 void SystemSettingManager::SetLookJoyStick(bool bl) {
