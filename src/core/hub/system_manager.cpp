@@ -17,6 +17,7 @@
 #include "core/hub/door_table.h"
 #include "core/hub/shown.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -37,7 +38,6 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/save_store.h"
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
@@ -227,9 +227,7 @@ void SystemManager::OnFrame() {
 void SystemManager::FirstUpdate() {
     Initialize = true;
     // A machine short of memory does without the minivan patrol car.
-    bool memorySave = false;
-    SaveStore::LoadInto("MemorySave", memorySave);
-    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance)
+    if ((SaveGameManager::isLowSpec() || SettingManager::MemorySaving()) && CarManager::Instance)
         CarManager::Instance->DestroyMinibanObj(true);
     PopCalcBegin();
 }

@@ -26,6 +26,13 @@ bool ShortOfMemory() {
 }
 }  // namespace
 
+bool SettingManager::MemorySaving() {
+    if (Instance) return Instance->MemorySave;
+    bool stored = false;
+    SaveStore::LoadInto(kMemorySaveKey, stored);
+    return stored;
+}
+
 bool SettingManager::IsVeryFirstGame() const {
     return (!a_Saved || a_Saved->empty()) && !Started;
 }

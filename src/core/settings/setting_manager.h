@@ -36,6 +36,9 @@ public:
     bool MemorySave = false;
     bool Initialize = false;  ///< The first scene with resolutions has set them up.
 
+    /// Whether memory is being saved: the holder's choice, which a machine short of memory makes unasked, or the
+    /// stored one where there is no holder.
+    static bool MemorySaving();
     /// No slot has been saved to and no game started: the title asks how the camera is to be turned.
     bool IsVeryFirstGame() const;
 
