@@ -69,6 +69,10 @@ TEST(SettingsPlay, TheMachinesSwitchesShowAtOnceAndMemorySavingIsKeptForTheNextR
     Playthrough play;
     play.NewGame();
     OpenSettings(play, "TabView");
+    ASSERT_TRUE(Sun::Current()->castsShadows);
+    play.Tap("Shadows");
+    EXPECT_FALSE(Sun::Current()->castsShadows);
+    EXPECT_TRUE(Hub().BlobShadow->IsActiveSelf()) << "the round shadow stays without the sun's";
     play.Tap("Shadows");
     EXPECT_TRUE(Sun::Current()->castsShadows);
     EXPECT_FALSE(Hub().BlobShadow->IsActiveSelf()) << "the round shadow makes way for the sun's";

@@ -20,6 +20,7 @@
 #include "core/save/save_game_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/settings/system_setting_manager.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -36,6 +37,8 @@ constexpr int kHelpOrder = 40;
 constexpr int kQuestionOrder = 50;
 constexpr int kInfoOrder = 4;
 constexpr float kCameraSpeedStep = 0.01f;
+/// The longest frame step that the slow-machine switch's off allows.
+constexpr float kShortFrameStep = 0.04f;
 
 ButtonSetting& HandlerOf(Button& button) {
     if (const Ref<ButtonSetting> handler = button.Object().Get<ButtonSetting>()) return *handler;
@@ -198,7 +201,8 @@ void BuildViewPage(SceneObject& page, SystemSettingManager& mirror, ButtonSettin
     mirror.LookJoyStickToggle = AddSettingToggle(switches, "LookJoyStick", "Look stick (else drag to look)", false,
                                                  &ToggleSetting::OnToggleViewJoyStickON);
     AddSettingToggle(switches, "HairPhysics", "Hair physics", true, &ToggleSetting::OnToggleHairPhysics);
-    AddSettingToggle(switches, "Shadows", "Sun shadows", false, &ToggleSetting::OnToggleShadow);
+    // The town's sun casts its shadows from the start.
+    AddSettingToggle(switches, "Shadows", "Sun shadows", true, &ToggleSetting::OnToggleShadow);
     AddSettingToggle(switches, "NightFog", "Night fog", true, &ToggleSetting::OnToggleNightFog);
     mirror.WeaponColorChangeToggle =
         AddSettingToggle(switches, "WeaponColor", "Guns in their own colours", true, &ToggleSetting::WeaponColorChange);
@@ -231,7 +235,8 @@ void BuildSystemPage(SceneObject& page, SystemSettingManager& mirror, Resolution
 
     SceneObject& switches = AddGrid(page, "SystemSwitches", {420, Theme::kTouchHeight + 2});
     AddSettingToggle(switches, "FPS30", "30 frames a second (else 60)", true, &ToggleSetting::OnToggleFPS30);
-    AddSettingToggle(switches, "Slow", "Keep the pace on a slow machine", false, &ToggleSetting::OnToggleSlow);
+    AddSettingToggle(switches, "Slow", "Keep the pace on a slow machine", Clock::MaxFrameStep() > kShortFrameStep,
+                     &ToggleSetting::OnToggleSlow);
     mirror.MemorySave = AddSettingToggle(switches, "MemorySave", "Save memory", false, &ToggleSetting::MemorySave);
     AddSettingToggle(switches, "FPSVisible", "Show the frame rate", false, &ToggleSetting::OnToggleFPS_Visible);
     // For finding faults: the played character's animation held still, and the sun round the sky in steps.
