@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -120,8 +121,9 @@ TEST(SettingsPlay, TheNightFogSwitchClearsTheNightAndLeavesTheDayClear) {
     EXPECT_TRUE(Atmosphere::Current()->fog.on);
 }
 
+// With KIRAMO_SHOTS set to a folder, the radar is also written there as a picture to look at.
 TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndControls) {
-    Playthrough play;
+    Playthrough play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr});
     play.NewGame();
     const Vec3 here = Hub().m_Character->transform.Position();
     std::vector<Ref<SceneObject>> fighters;
@@ -143,6 +145,7 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
     EXPECT_NEAR(radar.MarkEnemys[2]->transform.Position().y, here.y + MapCamera::kMarkHeight, 0.01f);
     EXPECT_TRUE(radar.MarkLovers.empty());
     EXPECT_FALSE(Camera::Main()->layers.Has(radar.MarkGreen->Layer())) << "the marks are the radar's alone";
+    if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/radar marks.png");
 
     play.Tap("CloseRadar");
     EXPECT_EQ(Clock::TimeScale(), 1);
