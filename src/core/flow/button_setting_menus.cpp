@@ -182,7 +182,9 @@ void ButtonSetting::CharaEnemyOFF() {
 
 void ButtonSetting::OnClick_CarOFF(int /*CharaNum*/) {
     PlayButtonSound();
-    SystemManager::Instance->CarOff(ButtonTextReplaceONOFF());
+    const bool on = ButtonTextReplaceONOFF();
+    SystemManager::Instance->CarOff(on);
+    if (SystemSettingManager::Instance) SystemSettingManager::Instance->CarON = on;
 }
 
 bool ButtonSetting::ButtonTextReplaceONOFF() {
