@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -5,8 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "characters/controller/sit.h"
+#include "characters/student_manager/student_manager.h"
+#include "content/vehicles/cars.h"
+#include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
+#include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/animation/skeleton.h"
+#include "platform/character/character_mover.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/emitter.h"
@@ -18,6 +28,7 @@
 #include "play/playthrough.h"
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/cars/car_health.h"
+#include "vehicles/cars/car_manager.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
 
@@ -128,6 +139,96 @@ TEST_F(CarsPlay, SheGetsIntoTheWhiteCompactDrivesReversesAndGetsOutAndInAgain) {
     EXPECT_TRUE(Player().IsWithin(car));
 }
 
+TEST_F(CarsPlay, AFriendRidesAlongBesideTheDriverScreamsInACrashAndGetsOutWithThePlayer) {
+    play.Wait(3);  // The first class comes into town.
+    SceneObject& car = CarNamed("CompactCar (White)");
+    const Transform& passengerSeat = car.FindChild("SitPosL")->transform;
+    SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
+    ASSERT_TRUE(girl.IsActive());
+    // She waits by the car's left side, and grows fond of the player at its right.
+    const Vec3 nearside = passengerSeat.Position() - car.transform.Right() * 1.6f;
+    girl.Get<CharacterMover>()->SetPosition(nearside);
+    play.Place(car.FindChild("SitPosR")->transform.Position() + car.transform.Right() * 1.3f, -90);
+    girl.Get<CharacterStatus>()->AddLike(SystemManager::Instance->m_CharacterStatus->ID, 80);
+    play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
+    CharacterAI& brain = *girl.Get<CharacterAI>();
+    ASSERT_EQ(brain.DefendCharacter.Get(), &Player());
+
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    play.Wait(2);
+    const Ref<Sit> herSit = girl.Get<Sit>();
+    ASSERT_TRUE(herSit->IsActive()) << "she does not get in";
+    EXPECT_TRUE(girl.IsWithin(car));
+    EXPECT_LT(glm::distance(girl.transform.Position(), passengerSeat.Position()), 0.1f) << "in the passenger's seat";
+    EXPECT_EQ(car.Get<CarAttack>()->Passenger_ChatEvent.Get(), girl.Get<ChatEvent>().Get());
+    EXPECT_FALSE(brain.isDefendCharaDrive);
+    Shot("ride along in");
+
+    // Off down the road with her, and into the back of a parked sedan.
+    SceneObject& sedan = CarNamed("SedanCar1");
+    Tow(sedan, car.transform.Position() + car.transform.Forward() * 14.0f, car.transform.Euler().y);
+    play.Press("GasPedal");
+    bool crashed = false;
+    for (int i = 0; i < 40 && !crashed; ++i) {
+        play.Wait(0.1f);
+        crashed = sedan.Get<CarController>()->IsEnabled();
+    }
+    play.Release("GasPedal");
+    ASSERT_TRUE(crashed) << "the car never reached the sedan";
+    EXPECT_TRUE(girl.IsWithin(car)) << "she rides on";
+    EXPECT_LT(glm::distance(girl.transform.Position(), passengerSeat.Position()), 0.1f);
+    const Ref<Localize> texts = Localize::Instance();
+    const auto screaming = [&] {
+        for (const CarAttack::Scream& scream : CarAttack::kScreams)
+            if (testing::Value(play.Texts(), Contains(texts->FindDamage(scream.line)))) return true;
+        return false;
+    };
+    bool screamed = false;
+    for (int i = 0; i < 20 && !screamed; ++i) {
+        play.Wait(0.1f);
+        screamed = screaming();
+    }
+    EXPECT_TRUE(screamed) << "she does not scream";
+    Shot("ride along crash");
+
+    play.Press("BrakePedal");
+    play.Wait(1);
+    play.Release("BrakePedal");
+    play.Tap("Action");
+    play.Wait(1);
+    ASSERT_FALSE(Drive().IsActive());
+    EXPECT_FALSE(herSit->IsActive()) << "she gets out too";
+    EXPECT_FALSE(girl.IsWithin(car));
+    EXPECT_FALSE(car.Get<CarAttack>()->Passenger_ChatEvent);
+    const float side = glm::dot(girl.transform.Position() - car.transform.Position(), car.transform.Right());
+    EXPECT_LT(side, -1) << "out by the left door";
+    EXPECT_NEAR(girl.transform.Position().y, car.transform.Position().y, 0.4f);
+    Shot("ride along out");
+    play.Wait(3);
+    EXPECT_EQ(brain.isMoveMode, CharacterAI::MoveMode::Defend) << "and follows on";
+}
+
+TEST_F(CarsPlay, AtTheWheelThroughTheNightTheLightsButtonComesAtEightAndTheLightsGoOutAtFour) {
+    play.SetClock(19, 58);
+    play.Wait(1);
+    GetIn(CarNamed("CompactCar (White)"));
+    ASSERT_TRUE(Drive().IsActive());
+    EXPECT_THAT(play.Controls(), Not(Contains("CarLight"))) << "before the night";
+    play.Wait(12);  // Past 20:00, and the midnight lights come on one by one.
+    EXPECT_THAT(play.Controls(), Contains("CarLight"));
+    play.Tap("CarLight");
+    SceneObject& spot = *CarManager::Instance->SpotLight;
+    EXPECT_TRUE(spot.IsActiveSelf());
+    Shot("car lights night");
+
+    play.SetClock(3, 58);
+    play.Wait(12);  // Past 04:00.
+    EXPECT_FALSE(spot.IsActiveSelf()) << "the headlight spot stays on into the morning";
+    EXPECT_THAT(play.Controls(), Not(Contains("CarLight")));
+    Shot("car lights morning");
+}
+
 TEST_F(CarsPlay, RammingAParkedCarDentsItSmokesItAndBreaksItDown) {
     SceneObject& car = CarNamed("CompactCar (White)");
     SceneObject& sedan = CarNamed("SedanCar1");
@@ -205,6 +306,17 @@ TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
     GetIn(car);
     ASSERT_TRUE(Drive().IsActive());
     EXPECT_TRUE(SystemManager::Instance->isSportsCar);
+    // Low in the seat, leaning back, she still looks over the top of the wheel's rim (tilted back 60 degrees from
+    // a little above the belt line), and her head, some 0.2 m above the bone, clears the roof.
+    {
+        const Vehicles::CarDesign design = Vehicles::SportsCar();
+        const float rimTop = design.beltHeight + 0.06f + 0.16f * std::sin(Radians(60.0f));
+        float roof = 0;
+        for (const Vehicles::CabinStation& station : design.cabin) roof = std::max(roof, station.roof);
+        const float head = car.transform.PointToLocal(Player().Get<Skeleton>()->Find(Bone::Head)->Position()).y;
+        EXPECT_GT(head, rimTop + 0.02f) << "her eyes are down behind the wheel";
+        EXPECT_LT(head + 0.2f, roof) << "her head is through the roof";
+    }
     play.Press("GasPedal");
     for (int second = 0; second < 25 && !SystemManager::Instance->TrophyCar230Clear; ++second) play.Wait(1);
     Shot("car 230");

@@ -48,6 +48,7 @@ struct Knocked {
     bool atADesk = false;      ///< Come at from the side, clear of the desk.
     /// Whether a fist lands: it passes through someone sitting beside the player, so that one takes its blow.
     bool fistLands = true;
+    Ref<Transform> home;  ///< Its home point, kept aside while the test needs it out and about.
 };
 
 struct State;
@@ -370,8 +371,13 @@ const State kOffScreen{
             // Along the pavement, away from her door, and facing along it: a blow throws her down on it.
             her.Get<CharacterMover>()->SetPosition(her.transform.Position() + Vec3{-12, 0, 0});
             her.Get<CharacterMover>()->SetRotation(FromEuler(0, -90, 0));
+            // Frightened, three times in four she would run in at her own door and stay in for the night, out of
+            // the test's reach: without a home to run to, she runs to a refuge in the town.
+            CharacterStatus& status = *her.Get<CharacterStatus>();
+            Knocked knocked{.id = kPasserBy, .home = status.HomePoint};
+            status.HomePoint = {};
             t.play.Wait(0.5f);
-            return Knocked{.id = kPasserBy};
+            return knocked;
         },
     .whileDown =
         [](KnockDownPlay& t, const Knocked& k, bool out) {
@@ -410,6 +416,7 @@ const State kOffScreen{
         },
     .after =
         [](KnockDownPlay& t, const Knocked& k, bool out) {
+            ActiveBodyOf(k.id).Get<CharacterStatus>()->HomePoint = k.home;
             t.ShotOf(k.id, std::string("knock-offscreen-") + (out ? "out" : "down") + "-seen-again");
             t.play.Wait(0.5f);
             EXPECT_TRUE(ActiveBodyOf(k.id).GetInChildren<IsRendered>()->_isRendered);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include "platform/character/health.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/find.h"
+#include "platform/vehicle/steering_agent.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "vehicles/patrol/ai_car_driver.h"
 #include "vehicles/police/police_manager.h"
 
 // The police answering trouble in the town: the officers on duty take on whoever hurts one of them, each call for
@@ -126,6 +129,39 @@ TEST_F(PolicePlay, EachCallForHelpBringsAReinforcementUntilTheCounterRunsOutAndD
     EXPECT_LT(glm::distance(brought[0]->transform.Position(), manAt), 2.5f);
     EXPECT_LT(glm::distance(brought[1]->transform.Position(), womanAt), 2.5f);
     EXPECT_EQ(brought[0]->Get<CharacterAI>()->isMoveMode, MoveMode::Attack);
+}
+
+TEST_F(PolicePlay, AReinforcementSendsBothPatrolCarsOutFromTheCarPointsAfterTheAttackerWithTheirSirensOn) {
+    GoToThePoliceBox();
+    PoliceManager& police = Police();
+    ASSERT_EQ(police.PatoCars.size(), 2u);
+    for (const Ref<SceneObject>& car : police.PatoCars) EXPECT_FALSE(car->IsActiveSelf()) << car->name;
+
+    police.PoliceDie(Player());
+    play.RunFrames(1);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SceneObject& car = *police.PatoCars[i];
+        EXPECT_TRUE(car.IsActive()) << car.name;
+        EXPECT_LT(glm::distance(car.transform.Position(), police.SpawnPointKoban[i]->Position()), 1) << car.name;
+        EXPECT_EQ(car.Get<SteeringAgent>()->target.Get(), &Player().transform) << car.name;
+        EXPECT_TRUE(car.Get<PoliceAgent>()->IsSirenOn()) << car.name;
+        EXPECT_TRUE(car.Get<AICarDriver>()->IsEnabled()) << car.name;
+        // An officer at the wheel, seated in the car.
+        const Ref<SceneObject> officer = car.FindDescendant(fmt::format("PatoCarDriver {}", i + 1));
+        ASSERT_TRUE(officer);
+        EXPECT_TRUE(officer->IsActive());
+    }
+    // Both are out: a further call sends none.
+    EXPECT_FALSE(police.PatoCarMake(&Player(), police.SpawnPoint[0], police.SpawnPoint[1]));
+
+    // They drive off after the player.
+    play.Wait(4);
+    float farthest = 0;
+    for (std::size_t i = 0; i < 2; ++i)
+        farthest = std::max(
+            farthest, glm::distance(police.PatoCars[i]->transform.Position(), police.SpawnPointKoban[i]->Position()));
+    EXPECT_GT(farthest, 3);
+    EXPECT_TRUE(police.PatoCars[0]->Get<SteeringAgent>()->IsEnabled());
 }
 
 TEST_F(PolicePlay, ReinforcementsComeToThePointsOfWhereThePlayerIs) {

@@ -4,18 +4,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/ragdoll/ragdoll_generater.h"
+#include "characters/student_manager/student_manager.h"
 #include "content/kits/spots.h"
 #include "content/town/town.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/abilities/dive_ability.h"
 #include "platform/character/abilities/ride.h"
 #include "platform/character/abilities/swim_ability.h"
+#include "platform/character/character_mover.h"
+#include "platform/character/health.h"
 #include "platform/character/rideable_object.h"
 #include "platform/render/atmosphere.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
+#include "vehicles/cars/car_attack.h"
 
 // The paddock's horses, the school pool and the sea, as a player meets them: the Action button gets her up on a
 // horse and down again, the stick rides it about; the water makes her swim, and the swim controls' button takes her
@@ -97,6 +103,48 @@ TEST_F(RidingAndSwimmingPlay, SheGetsOnAHorseByActionRidesItByTheStickCannotJump
     Shot("ride_3_off");
 }
 
+TEST_F(RidingAndSwimmingPlay, AHorseSheGallopsIntoAClassmateKnocksHerDownAndStandingHurtsNobody) {
+    const Spot& spot = SpotAt("School grounds/Paddock/Horse 1");
+    const Vec3 side = FromEuler(0, spot.yaw, 0) * Vec3{-1.6f, 0, 0};
+    play.Place(spot.position + side, spot.yaw + 90);
+    play.Wait(0.5f);
+    play.Tap("Action");
+    play.Wait(3);
+    const Ref<Ride> ride = Player().Get<Ride>();
+    ASSERT_TRUE(ride->IsMounted());
+    SceneObject& horse = ride->Ridden()->Object();
+    const CarAttack& attack = *horse.Get<CarAttack>();
+    EXPECT_EQ(attack.GetAttacker().Get(), &Player()) << "its blows are hers";
+    EXPECT_TRUE(attack.ON);
+
+    // Standing still, it hurts nobody beside it.
+    SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
+    CharacterMover& hers = *girl.Get<CharacterMover>();
+    // She stands where she is put, rather than walk on to class.
+    CharacterAI& brain = *girl.Get<CharacterAI>();
+    brain.ChangeMoveMode(CharacterAI::MoveMode::Stop);
+    hers.SetPosition(horse.transform.Position() + horse.transform.Right() * 1.2f);
+    const float healthy = girl.Get<Health>()->CurrentHealth();
+    play.Wait(0.5f);
+    EXPECT_EQ(girl.Get<Health>()->CurrentHealth(), healthy) << "a horse standing by hurts";
+
+    // Off at a gallop, and a classmate steps into its way a few strides ahead.
+    play.Stick({0, 1}, 1.5f);
+    hers.SetPosition(horse.transform.Position() + horse.transform.Forward() * 8.0f);
+    brain.ChangeMoveMode(CharacterAI::MoveMode::Stop);
+    play.Stick({0, 1}, 1.5f);
+    play.Wait(0.3f);
+    EXPECT_LT(girl.Get<Health>()->CurrentHealth(), healthy) << "the horse runs into her and she is unhurt";
+    EXPECT_TRUE(girl.Get<RagdollGenerater>()->isRagDoll) << "she is not knocked down";
+    Shot("ride_knock_down");
+
+    play.Tap("Action");
+    play.Wait(2);
+    ASSERT_FALSE(ride->IsActive());
+    EXPECT_EQ(attack.GetAttacker().Get(), &horse) << "off again, the horse is its own";
+    EXPECT_FALSE(attack.ON);
+}
+
 TEST_F(RidingAndSwimmingPlay, AfterSchoolTheRidingClubGetsUpOnTheHorses) {
     play.SetClock(15, 0);
     const Spot& paddock = SpotAt("School grounds/Paddock/Gate");
@@ -113,6 +161,17 @@ TEST_F(RidingAndSwimmingPlay, AfterSchoolTheRidingClubGetsUpOnTheHorses) {
     EXPECT_GE(riders, 1) << "the club's students ride";
     EXPECT_FALSE(SystemManager::Instance->b_isRideHose) << "their riding leaves the player's jump alone";
     Shot("ride_4_club");
+}
+
+TEST_F(RidingAndSwimmingPlay, SheSwimsAcrossThePoolsLanesOverTheRopes) {
+    // In the first lane, facing north across the others, whose ropes lie every 2 m from z 125.
+    play.Place({80, 2.6f, 124}, 0);
+    play.Wait(2);
+    ASSERT_TRUE(Player().Get<SwimAbility>()->IsActive());
+    play.Stick({0, 1}, 3.5f);
+    Shot("swim_across_lanes");
+    EXPECT_GT(Player().transform.Position().z, 128.5f) << "held back by a lane rope";
+    EXPECT_TRUE(Player().Get<SwimAbility>()->IsActive()) << "still in the water";
 }
 
 TEST_F(RidingAndSwimmingPlay, SheSwimsAndDivesInThePoolAndTheSeaWithTheSwimControls) {

@@ -6,13 +6,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "core/flow/jet_ad.h"
 #include "core/hub/system_manager.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/character/character_mover.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/find.h"
+#include "platform/vehicle/car_controller.h"
 #include "play/playthrough.h"
+#include "vehicles/cars/car_attack.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/jet_pack/jet_pack_fire.h"
 #include "vehicles/jet_pack/jet_pack_open_close.h"
@@ -87,6 +91,43 @@ TEST_F(SegwayAndJetPackPlay, SheStepsOnTheSegwayRidesItAroundTheTrackAndStepsOff
     play.Stick({0, -1}, 1);
     EXPECT_GT(glm::distance(Flat(Where()), Flat(left)), 1.5f);
     EXPECT_LT(glm::distance(segway.GetTransform().Position(), left), 0.5f);
+}
+
+TEST_F(SegwayAndJetPackPlay, ACarThatRunsIntoTheSegwayKnocksHerOffAndSheGetsUpAgain) {
+    SegwayController& segway = Segway();
+    play.Place(segway.GetTransform().Position() + Vec3{-1.1f, 0, -1.3f}, 40);
+    play.Stick({0, 0.5f}, 0.8f);
+    play.Tap("Action");
+    play.Wait(0.5f);
+    ASSERT_EQ(segway.RidingCharacter, Player());
+
+    // A car coming down the track at her, driven: a town car let go with its foot down.
+    const Vec3 riding = segway.GetTransform().Position();
+    SceneObject& car = FindFirst<CarController>(Search::IncludeInactive)->Object();
+    car.transform.SetPose(riding + Vec3{16, 0, 0}, FromEuler(0, -90, 0));
+    car.Get<PhysicsBody>()->SetKinematic(false);
+    CarController& controller = *car.Get<CarController>();
+    controller.SetEnabled(true);
+    controller.throttle = 1;
+    car.Get<CarAttack>()->AttackSwitch(true, true);
+    Shot("segway car coming");
+    for (int i = 0; i < 40 && segway.RidingCharacter; ++i) play.Wait(0.1f);
+    controller.throttle = 0;
+    controller.brake = 1;
+    EXPECT_FALSE(segway.RidingCharacter) << "she is still on the segway";
+    EXPECT_FALSE(Player().Get<SegwayRide>()->IsActive());
+    EXPECT_FALSE(Player().Parent());
+    play.Wait(0.5f);
+    EXPECT_TRUE(Player().Get<RagdollGenerater>()->isRagDoll) << "knocked down";
+    Shot("segway knocked off");
+
+    // Five seconds on the ground, and she is up and walks again.
+    play.Wait(7);
+    EXPECT_FALSE(Player().Get<RagdollGenerater>()->isRagDoll);
+    const Vec3 up = Where();
+    play.Stick({0, 1}, 1);
+    EXPECT_GT(glm::distance(Flat(Where()), Flat(up)), 1);
+    Shot("segway up again");
 }
 
 TEST_F(SegwayAndJetPackPlay, AWarpFromTheMenuEndsTheRideAndLeavesTheSegwayBehind) {

@@ -88,6 +88,7 @@ struct YardDriving : Component {
             if (glm::distance(car->GetTransform().Position(), at) < kReach) driving = car;
         if (!driving) return;
         SceneObject& car = driving->Object();
+        driving->SetEnabled(true);
         car.Get<CarInput>()->SetEnabled(true);
         car.Get<CarEngineAudio>()->SetEnabled(true);
         student->SetActive(false);
@@ -101,7 +102,7 @@ struct YardDriving : Component {
         SceneObject& car = driving->Object();
         car.Get<CarInput>()->SetEnabled(false);
         car.Get<CarEngineAudio>()->SetEnabled(false);
-        driving->brake = 1;
+        driving->SetEnabled(false);
         rig->SetEnabled(false);
         // Out of the driver's door, on the right.
         const Transform& body = car.transform;
@@ -142,8 +143,10 @@ TouchButton& AddDriveButton(SceneObject& canvas) {
 
 void AddCarPark(SceneObject& yard, SceneObject& student, SceneObject& camera, const TouchLayer& layer) {
     AddRunway(yard);
-    Vehicles::MakeCar(Vehicles::CompactCar(), kCompactCar, 90);
-    Vehicles::MakeCar(Vehicles::SportsCar(), kSportsCar, 90);
+    // Parked, with the parking brake on: one that is run into stands its ground rather than roll off.
+    for (SceneObject* car : {&Vehicles::MakeCar(Vehicles::CompactCar(), kCompactCar, 90),
+                             &Vehicles::MakeCar(Vehicles::SportsCar(), kSportsCar, 90)})
+        car->Get<CarController>()->SetEnabled(false);
 
     SceneObject& rigObject = SceneObject::Create("Car camera");
     DrivingCameraRig& rig = rigObject.Add<DrivingCameraRig>();

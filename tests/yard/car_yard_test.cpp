@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/vehicles/cars.h"
+#include "platform/character/character_mover.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/model.h"
@@ -162,6 +163,31 @@ TEST(CarYard, TheSportsCarPassesTwoHundredAndThirtyOnTheRunway) {
         [&] { fastest = std::max(fastest, yard.car->Speed()); });
     EXPECT_GT(fastest * 3.6f, 230);
     EXPECT_GT(yard.Body().Up().y, 0.99f) << "flat on the road at that speed";
+}
+
+TEST(CarYard, TheOtherCarParkedHoldsItsBrakeWhenTheCompactPushesItAndTheBrakeThenBacksTheCompactAway) {
+    Playthrough play{{.registerContent = RegisterYard}};
+    CarController* compact = nullptr;
+    CarController* sports = nullptr;
+    for (const Ref<CarController>& car : FindAll<CarController>())
+        (car->GetTransform().Position().z < (kCompactCar.z + kSportsCar.z) / 2 ? compact : sports) = car.Get();
+    // The sports car parked across the compact's way, a few lengths ahead.
+    const Vec3 parked = kCompactCar + Vec3{9, 0.1f, 0};
+    sports->GetTransform().SetPosition(parked);
+    FindByName("Student")->Get<CharacterMover>()->SetPosition(kCompactCar + Vec3{0, 0, -2});
+    play.Wait(0.5f);
+    play.Tap("Drive");
+    play.Press("GasPedal");
+    play.Wait(4);
+    // Its parking brake holds it back: pushed, it slides, slowly, rather than roll off ahead of the compact.
+    EXPECT_LT(compact->Speed(), 4) << "the parked car rolls off as if it had no brake";
+    play.Release("GasPedal");
+    play.Press("BrakePedal");
+    play.Wait(0.5f);
+    EXPECT_LT(std::abs(sports->Speed()), 0.3f) << "let go of, the parked car rolls on";
+    play.Wait(1.5f);
+    EXPECT_LT(compact->Speed(), -1) << "the brake does not back the compact away";
+    play.Release("BrakePedal");
 }
 
 }  // namespace

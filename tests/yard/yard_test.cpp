@@ -11,6 +11,8 @@
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
 #include "support/fixtures.h"
+#include "vehicles/jet_pack/fly.h"
+#include "vehicles/jet_pack/jet_pack_open_close.h"
 
 namespace kiramo {
 namespace {
@@ -216,6 +218,21 @@ TEST(Yard, ThePonyCarriesItsRiderWhereTheStickSays) {
     yard.WalkNorth(1);
     EXPECT_GT(yard.Position().z - afoot.z, 0.5f) << "the student walks again";
     EXPECT_NEAR(pony.Position().z, FindByName("Pony")->transform.Position().z, 1e-4f);
+}
+
+TEST(Yard, TheJetButtonUnfoldsThePackOnHerBackAndFliesHer) {
+    Yard yard;
+    const Ref<Fly> fly = yard.student.Object().Get<Fly>();
+    ASSERT_TRUE(fly->m_JetPack) << "no pack on her back";
+    EXPECT_FLOAT_EQ(fly->m_JetPack->GetTransform().LocalScale().x, 0) << "folded away until she flies";
+    yard.play.Tap("JetPack");
+    yard.play.Wait(1);
+    EXPECT_TRUE(fly->IsActive());
+    EXPECT_FLOAT_EQ(fly->m_JetPack->GetTransform().LocalScale().x, 1) << "the pack unfolds";
+    yard.play.Tap("JetPack");
+    yard.play.Wait(2);
+    EXPECT_FALSE(fly->IsActive());
+    EXPECT_FLOAT_EQ(fly->m_JetPack->GetTransform().LocalScale().x, 0) << "and folds away again";
 }
 
 TEST(Yard, TheBellRingsWhenUsedInReachAndFacingIt) {

@@ -15,6 +15,7 @@
 #include "platform/character/rideable_object.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_attack.h"
 
 namespace kiramo {
 
@@ -39,6 +40,7 @@ Transform& GetSitPosition(const RideableObject& rideable, CharacterHeightTypeID 
 void ControllerAdditions::OnWake() {
     Listen(Object(), CharacterEvents::kOnAbilityActive, *this,
            [this](Ref<CharacterAbility> ability, bool active) { AbilityChanged(ability, active); });
+    Listen(Object(), CharacterEvents::kOnMounted, *this, [this] { Mounted(); });
     if (const Ref<JumpAbility> jump = Object().Get<JumpAbility>())
         jump->heldOff = [] {
             const Ref<SystemManager> hub = SystemManager::Instance;
@@ -92,9 +94,23 @@ void ControllerAdditions::RideStarted() {
     }
 }
 
+void ControllerAdditions::Mounted() {
+    if (!ridden_) return;
+    // In the saddle, the mount's blows are the rider's. Its colliders are its own body and stay on.
+    if (const Ref<CarAttack> attack = ridden_->Object().Get<CarAttack>()) {
+        attack->SetAttacker(Object());
+        attack->AttackSwitch(true, true);
+    }
+}
+
 void ControllerAdditions::RideStopped() {
     const Ref<RideableObject> ridden = ridden_;
     ridden_ = nullptr;
+    if (ridden)
+        if (const Ref<CarAttack> attack = ridden->Object().Get<CarAttack>()) {
+            attack->SetAttacker(ridden->Object());
+            attack->AttackSwitch(false, true);
+        }
     // Cleared by the body that set it, even if the player has switched to another since.
     if (setRideHose_)
         if (const Ref<SystemManager> hub = SystemManager::Instance) hub->b_isRideHose = false;

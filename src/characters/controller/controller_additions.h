@@ -18,8 +18,10 @@ Transform& GetSitPosition(const RideableObject& rideable, CharacterHeightTypeID 
 ///
 /// - on a ride, seats the rider at the point for its size (the size its sit ability has), has the mount posed in the
 ///   physics steps so that the rider does not lag a frame behind it, and keeps the body's visibility switch from
-///   switching it off while it rides (`AnimeStopBU` holds the switch's own `AnimatorStop` meanwhile). The player's
-///   body alone sets and clears the hub's `b_isRideHose`, which holds the player's jump off in the saddle;
+///   switching it off while it rides (`AnimeStopBU` holds the switch's own `AnimatorStop` meanwhile). A mount with a
+///   CarAttack strikes on its rider's behalf from the moment the rider is in the saddle, and on its own, harmless,
+///   again once the ride ends. The player's body alone sets and clears the hub's `b_isRideHose`, which holds the
+///   player's jump off in the saddle;
 /// - on the player's swim and dive, shows the touch controls for swimming and diving and keeps the hub's
 ///   `SwimModeNow` and `DiveModeNow`; a swim or dive that ends asks the hub for the controls on foot once neither is
 ///   on (`SwimModeCancel`). A swimsuit body (its name has "Swim" or "swim") that starts to swim on the school grounds
@@ -38,6 +40,7 @@ public:
 private:
     void AbilityChanged(const Ref<CharacterAbility>& ability, bool active);
     void RideStarted();
+    void Mounted();
     void RideStopped();
     void SwimStarted();
     void SwimStopped();

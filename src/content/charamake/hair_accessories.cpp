@@ -184,7 +184,7 @@ void FrilledRibbon(SceneObject& piece) {
     MeshBuilder bow = ribbon.Append(frill);
     // Turned a little toward the front, where it is seen, and pinned into the hair, inside its outline seen from a
     // three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(42, 55, 0.02f, -35));
+    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(42, 55, 0.014f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -232,7 +232,7 @@ void CatClip(SceneObject& piece) {
     MeshBuilder ornament = cat.Append(clip);
     // Where it is pinned the head faces well round to the side and up: the face is turned toward the front and
     // tipped down toward level, so that it is seen from the front and the side at about the same slant.
-    ornament.Turn({18, 0, 0}).Turn({0, 31, 0}).Apply(PinnedAt(-40, 40, 0.03f, 12));
+    ornament.Turn({18, 0, 0}).Turn({0, 31, 0}).Apply(PinnedAt(-40, 40, 0.023f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
@@ -272,7 +272,7 @@ void BlueRose(SceneObject& piece) {
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
     // Forward of the side and turned a little toward the front, so that it shows there too, tucked into the hair.
-    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(42, 38, 0.02f, 0));
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(42, 38, 0.013f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -318,7 +318,7 @@ void MorningGlory(SceneObject& piece) {
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({0, 15, 0}).Apply(PinnedAt(-38, 42, 0.018f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({20, 15, 0}).Apply(PinnedAt(-38, 42, 0.012f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,

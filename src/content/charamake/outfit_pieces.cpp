@@ -23,7 +23,7 @@ constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider =
 constexpr float kSkullMiddle = -0.016f;
 
 /// The veil's rows, and its faces across each, round the back of the head from one side to the other.
-constexpr int kVeilRows = 6, kVeilAcross = 12;
+constexpr int kVeilRows = 7, kVeilAcross = 10;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
 constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.012f;
@@ -31,6 +31,9 @@ constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilC
 /// comes well round, so that it lies over the head as cloth does, and its front edge falls from there back behind
 /// the ears in a slant rather than as one upright line through the hair; it never crosses the face.
 constexpr float kVeilSpreadTop = 96, kVeilSpreadHem = 84;
+/// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
+/// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
+constexpr float kVeilRowsGather = 1.7f;
 /// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
 /// crown as the head rounds rather than standing flat over it; less of it in each row below.
 constexpr float kVeilCrownDrop = 0.075f;
@@ -39,7 +42,7 @@ constexpr float kVeilCrownDrop = 0.075f;
 constexpr float kVeilFolds = 0.04f, kVeilTrough = 0.5f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops away from the back of
 /// the head and the hem floats a little off the back.
-constexpr float kVeilFall = 0.035f;
+constexpr float kVeilFall = 0.06f;
 /// Tulle lets a little of what is behind it show.
 constexpr float kVeilSheer = 0.78f;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
@@ -75,7 +78,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     const auto height = [&](int row, int column) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
-        return Lerp(top, kVeilHem, std::pow(t, 1.25f)) - kVeilCrownDrop * (1 - t) * side * side;
+        return Lerp(top, kVeilHem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
     };
     const auto spread = [&](int row) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
@@ -90,8 +93,8 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 const float y = height(row, column);
                 const float gap =
                     (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2;
-                // The first row sits on what lies just under it.
-                if (row == 0 ? at.y > y + 0.01f || at.y < y - 0.03f : std::abs(at.y - y) > gap) continue;
+                // The first row sits on what lies just under it, over the crown, and not out round the head below.
+                if (row == 0 ? at.y > y + 0.01f || at.y < y - 0.012f : std::abs(at.y - y) > gap) continue;
                 const float a = Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross);
                 if (std::abs(a - angle) < spread(row) * 2.5f / kVeilAcross)
                     least[row][column] = std::max(least[row][column], radius + kVeilClear);

@@ -14,6 +14,7 @@
 #include "content/people/cat_butler.h"
 #include "content/people/motions.h"
 #include "content/people/rig.h"
+#include "core/game_layers.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/animation_set.h"
 #include "platform/animation/clip.h"
@@ -26,6 +27,7 @@
 #include "platform/render/blob_shadow.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_attack.h"
 
 namespace kiramo::Creatures {
 
@@ -388,6 +390,15 @@ SceneObject& BuildHorse(std::string name, const Color& coat, const Color& socks)
         rideable.sizePoints[static_cast<int>(rider.height)] =
             seats.AddChild(rider.point, {0, kSaddleTop - People::kSaddleTop * size, kSaddleZ}).transform;
     }
+
+    // Ridden at a run, it knocks down whoever it runs into, on its rider's behalf; standing, or with nobody in the
+    // saddle, it hurts nobody.
+    CarAttack& attack = horse.Add<CarAttack>();
+    attack.m_AttackLayer = LayerSet::AllBut(
+        {GameLayers::kAICollisionIgnored, GameLayers::kSensingRing, GameLayers::kAreas, GameLayers::kCameraSensor});
+    attack.ON = false;
+    // Hard enough to knock a person off their feet.
+    attack.m_ImpactForce = 10;
     return horse;
 }
 

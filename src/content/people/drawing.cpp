@@ -69,7 +69,12 @@ void Drawing::Mirror() {
 }
 
 void Drawing::LayOn(const HeadShape& head, Mesh& mesh) const {
-    const auto laid = [&](const Vec2& at, float depth) { return Vec3{at, head.FrontZ(at.x, at.y) + depth}; };
+    // Each layer lies its depth off the skin along the skin's own normal, and not straight forward of it: where the
+    // face turns away toward its sides, as at the outer corners of the eyes, a layer lifted straight forward would
+    // stand off it as a card, which from aside shows as a ragged fringe in front of the cheek.
+    const auto laid = [&](const Vec2& at, float depth) {
+        return Vec3{at, head.FrontZ(at.x, at.y)} + head.FrontNormal(at.x, at.y) * depth;
+    };
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Point& point : points_)
         mesh.vertices.push_back({.position = laid(point.at, point.depth),

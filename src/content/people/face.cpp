@@ -190,10 +190,12 @@ struct EyeCurves {
     float LashThickness(float t) const { return eye.lash * (0.35f + 0.65f * std::pow(t, 0.9f)); }
     /// The wing of the lash line past the outer corner.
     Vec2 Flick() const { return Top(1) + Vec2{eye.lash * 1.5f, eye.lash * 0.75f}; }
-    /// The tip of a single lash over the part of the line from `from` to `to`.
+    /// The tip of a single lash over the part of the line from `from` to `to`: short, and no further out than the
+    /// line's own wing. Where the face turns away, at the outer end of the eye, lashes reaching out past it would show
+    /// from aside as a comb of spikes behind the eye, and the eye as a scribble rather than one swept line.
     Vec2 Stroke(float from, float to) const {
         const float t = (from + to) / 2;
-        return Top(t) + Vec2{eye.lash * 1.1f, LashThickness(t) + eye.lash * 0.3f};
+        return Top(t) + Vec2{eye.lash * 0.6f, LashThickness(t) + eye.lash * 0.45f};
     }
 };
 

@@ -18,7 +18,19 @@ constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 constexpr float kHairlineClearance = 0.0065f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kCapSides = 12, kCapRows = 4, kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 9;
+constexpr int kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 8;
+/// Where the cap's points lie round the head, in degrees from the front toward +x: evenly, half a step round from the
+/// front, so that one stands just behind each ear, where the hairline turns down toward the nape. The cap's edge
+/// comes down there at once, and does not run in one long slant from over the ear to the nape, leaving the side of
+/// the skull bare below it.
+constexpr float kCapAround[] = {15, 45, 75, 105, 135, 165, 195, 225, 255, 285, 315, 345};
+constexpr int kCapSides = static_cast<int>(std::size(kCapAround));
+/// How high each of the cap's rings stands, as a part of the way from the hairline to its last ring. They lie close
+/// together low down, where at the nape and behind the ears the skull turns in under the hair: with rings further
+/// apart there, the cap's faces would cut straight across the skull's round and let it show through from behind.
+/// They close in on the crown again, where the skull turns fast as well.
+constexpr float kCapRowHeights[] = {0, 0.07f, 0.44f, 0.74f, 1};
+constexpr int kCapRows = static_cast<int>(std::size(kCapRowHeights));
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
 /// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
@@ -270,7 +282,7 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
     for (int row = 0; row < kCapRows; ++row) {
         std::vector<int>& points = grid.emplace_back();
         for (int side = 0; side < kCapSides; ++side) {
-            const float around = 360.0f * static_cast<float>(side) / kCapSides;
+            const float around = kCapAround[static_cast<std::size_t>(side)];
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
             // Behind the ears it comes down soon to the nape, so that the back of the head is never bare from behind
@@ -278,9 +290,13 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             const float low =
                 std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
                          head.Crown() - kCapTop - kCapLeastDepth);
-            // The rows close in on the crown, where the skull turns fastest.
-            const float t = static_cast<float>(row) / (kCapRows - 1);
-            const float y = low + (head.Crown() - kCapTop - low) * std::pow(t, 0.75f);
+            // The ring that lies close above the hairline is wanted only behind the ears: before them the skull
+            // turns gently under the hairline, and that ring is the hairline's own.
+            if (row == 1 && c > -0.01f) {
+                points.push_back(grid[0][static_cast<std::size_t>(side)]);
+                continue;
+            }
+            const float y = low + (head.Crown() - kCapTop - low) * kCapRowHeights[static_cast<std::size_t>(row)];
             // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
             const float clearance =
                 row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y);
@@ -292,8 +308,11 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
     for (int row = 0; row + 1 < kCapRows; ++row)
         for (int side = 0; side < kCapSides; ++side) {
             const int next = (side + 1) % kCapSides;
-            cap.AddTriangle(grid[row][side], grid[row][next], grid[row + 1][next]);
-            cap.AddTriangle(grid[row][side], grid[row + 1][next], grid[row + 1][side]);
+            const auto face = [&](int a, int b, int c) {
+                if (a != b && b != c && c != a) cap.AddTriangle(a, b, c);
+            };
+            face(grid[row][side], grid[row][next], grid[row + 1][next]);
+            face(grid[row][side], grid[row + 1][next], grid[row + 1][side]);
         }
     for (int side = 0; side < kCapSides; ++side)
         cap.AddTriangle(top, grid.back()[side], grid.back()[(side + 1) % kCapSides]);
@@ -316,8 +335,9 @@ float TailRadius(float width) {
 /// plait is wound of three strands that cross down it, each knot a shade apart from the next. Both are smooth.
 MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
                  bool plaited) {
-    // A tail is round enough to read as gathered hair from any side; a plait's knots are shape enough with fewer.
-    const int sides = plaited ? 5 : 6;
+    // Five sides, smoothed, are round enough for a tail to read as gathered hair from any side, and a plait's knots
+    // shape it besides.
+    constexpr int sides = 5;
     // Degrees of twist from the tie to the tip, the knots of a plait along it, how far it pinches in between them
     // and how darkly the strands' crossings are shaded.
     constexpr float kTwist = 70, kPlaitTwist = 180, kKnots = 4, kPinch = 0.1f, kCrossing = 0.8f;

@@ -14,6 +14,7 @@ namespace {
 /// middle and fall away to either side; with one they part off to the side they sweep from, and all but the few
 /// beyond the parting lie over the way they sweep.
 Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.044f) {
+    constexpr float kHighFringe = 0.097f;
     constexpr float kMiddleParting = 18, kSideParting = 0.45f;
     Fan bangs{.count = count,
               .from = -spread,
@@ -23,7 +24,8 @@ Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.
               .width = width,
               .thickness = 0.007f,
               .lift = 0.004f,
-              .rings = 5};
+              // A short fringe high on the forehead bends enough in fewer rings.
+              .rings = tipY > kHighFringe ? 4 : 5};
     if (sweep == 0) {
         bangs.partSweep = kMiddleParting;
     } else {
@@ -236,7 +238,7 @@ std::vector<Row> GirlRows() {
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
                    .fans =
-                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(7, -0.3f, 85, 0, 0, 0.078f))),
+                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f, 6)), Sides(1, 76, 76, -0.04f, 0, 0.3f),

@@ -23,8 +23,13 @@ constexpr float kPleatStep = 0.06f;
 constexpr float kTuckShade = 0.8f, kStepShade = 0.66f;
 /// How far a pleat's fold tucks in under the next, as a part of the radius, at the hips and at the hem.
 constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
-/// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back.
-constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.85f;
+/// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back. The back follows least: a
+/// thigh swung back turns what follows it up behind, and a back that went with it all the way would ride up over the
+/// knee and stretch back with the leg into a wedge, where a skirt's back hangs and is only pushed out by the leg.
+constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.65f;
+/// How much longer than at the front a skirt hangs at the middle of its back, in metres for a boy: over the seat it
+/// hangs a little lower, which leaves it room to ride up as a thigh swings back and still cover the back of the knee.
+constexpr float kBackHemDrop = 0.035f;
 /// How much of the front's hem, where it reaches the knees, goes with the shins.
 constexpr float kHemOverKnee = 0.45f, kHemBetweenKnees = 0.9f;
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
@@ -216,6 +221,11 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     std::vector<std::vector<Vec3>> rings{ring(line.waist, 0)};
     if (line.waist > line.hips + 0.01f * figure.scale) rings.push_back(ring(line.hips, pleated ? kFoldAtHips : 0));
     rings.push_back(ring(line.hem, pleated ? kFoldAtHem : 0));
+    // Lower at the back, toward its middle.
+    for (std::size_t point = 0; point < cuts.size(); ++point) {
+        const float back = std::max(std::cos(2 * kPi * cuts[point].round), 0.0f);
+        rings.back()[point].y -= kBackHemDrop * figure.scale * back * std::sqrt(back);
+    }
     const Color cloth = outfit.bottomColor, fold = cloth.Shaded(kStepShade);
     MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 30 : 70);
     if (pleated) {

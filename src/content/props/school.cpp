@@ -9,6 +9,7 @@
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
 #include "content/props/prop_maker.h"
+#include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/ui/text_painting.h"
 
@@ -572,7 +573,10 @@ Prop AddLaneRope(SceneObject& parent, const Spot& at, float length) {
     });
     rope.Add(floatsMesh);
     rope.Collide(B(-kLaneRopeRadius, -kLaneRopeRadius, 0, kLaneRopeRadius, kLaneRopeRadius, length));
-    return rope.Finish(parent, at);
+    Prop placed = rope.Finish(parent, at);
+    // A swimmer passes under and over the floats into the next lane: they hold nobody back.
+    for (const Ref<Collider>& collider : placed.object.GetAllInChildren<Collider>()) collider->SetTrigger(true);
+    return placed;
 }
 
 Prop AddStartingBlock(SceneObject& parent, const Spot& at) {

@@ -61,7 +61,8 @@ Prop AddBaseballBackstop(SceneObject& parent, const Spot& at);
 /// A volleyball net, 9.5 m across x, its top at 2.43 m.
 Prop AddVolleyballNet(SceneObject& parent, const Spot& at);
 /// A lane rope of floats `length` metres long (up to 100), along +z from its spot. It floats: its spot is on the
-/// water's surface, and it lies half under it. Throws std::invalid_argument for another length.
+/// water's surface, and it lies half under it; swimmers pass through it. Throws std::invalid_argument for another
+/// length.
 Prop AddLaneRope(SceneObject& parent, const Spot& at, float length);
 inline constexpr float kLaneRopeRadius = 0.06f;
 /// A swimmer's starting block on the pool's edge, over the water at +z. "Use" is on its top.

@@ -155,6 +155,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.
     TownParts::BuildPoliceForce(roster, town.Get<TownSpots>()->spots);
+    // The town's cars, driving themselves along the lanes.
+    Streets::BuildTrafficCars(town, hub);
     TownParts::BindWarpPoints(hub, town);
     return hub;
 }

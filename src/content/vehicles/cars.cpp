@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "characters/controller/seats.h"
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
 #include "content/props/prop.h"
@@ -392,14 +393,16 @@ CarDesign SportsCar(const Color& paint, std::string name) {
         s.halfWidth += 0.04f;
     }
     d.beltHeight = 0.79f;
-    d.cabin = {{-1.62f, 0.81f}, {-1.1f, 1.1f}, {-0.65f, 1.2f}, {-0.15f, 1.2f}, {0.3f, 1.08f}, {1.02f, 0.81f}};
+    // The roof just clears the driver's head, leaning back in her seat.
+    d.cabin = {{-1.62f, 0.81f}, {-1.1f, 1.13f}, {-0.65f, 1.25f}, {-0.15f, 1.25f}, {0.3f, 1.11f}, {1.02f, 0.81f}};
     d.cabinHalfWidth = 0.76f;
     d.roofHalfWidth = 0.58f;
     d.pillars = {-0.75f};
     d.doorEdges = {0.85f, -0.75f};
     d.headLampHeight = 0.5f;
     d.tailLampHeight = 0.64f;
-    d.driverSeat = {0.38f, 0.4f, -0.3f};
+    // Low, but high enough that the driver, leaning back, sees over the wheel.
+    d.driverSeat = {0.38f, 0.44f, -0.3f};
     d.track = 1.5f;
     d.wheelRadius = 0.32f;
     d.wheelWidth = 0.24f;
@@ -478,6 +481,30 @@ CarDesign MiniVan(const Color& paint, std::string name) {
     return d;
 }
 
+namespace {
+/// From the passenger's seat to where the passenger stands on getting out, beside the left door.
+constexpr float kPassengerStepOut = 1.1f;
+
+/// The two front seats as one seat object of two places, the driver's always taken: a friend who rides along gets
+/// in beside the driver at once, sits still and goes with the car, passing through its body, and gets out by the
+/// left door. It lives on the car itself, so that the car's colliders let the passenger be.
+void AddPassengerSeat(SceneObject& car, SceneObject& driverPoint, SceneObject& passengerPoint) {
+    Assembly assembly;
+    SitObject& seat = car.Add<SitObject>();
+    seat.SitPosition = passengerPoint.transform;
+    seat.SitPoints = {driverPoint.transform, passengerPoint.transform};
+    seat.HowManyChair = 2;
+    seat.DrivePassengerSeatPose = true;
+    seat.MoveInstant = true;
+    seat.IsKinematicON = true;
+    seat.ColliderON = false;
+    seat.ParentSet_SitPosition = true;
+    seat.FallON = false;
+    const Vec3 at = passengerPoint.transform.LocalPosition();
+    seat.StandPosition = car.AddChild("PassengerDoor", {at.x - kPassengerStepOut, 0, at.z}).transform;
+}
+}  // namespace
+
 void BuildCar(SceneObject& car, const CarDesign& d) {
     car.tag = "Car";
     PhysicsBody& body = car.Add<PhysicsBody>();
@@ -523,8 +550,10 @@ void BuildCar(SceneObject& car, const CarDesign& d) {
 
     // The seated body's origin stands below the cushion, as a chair's seat stands above the floor.
     const Vec3 driver = d.driverSeat - Vec3{0, Props::kSeatHeight, 0};
-    car.AddChild("SitPosR", driver);
-    controller.passengerSeat = car.AddChild("SitPosL", {-driver.x, driver.y, driver.z});
+    SceneObject& driverPoint = car.AddChild("SitPosR", driver);
+    SceneObject& passengerPoint = car.AddChild("SitPosL", {-driver.x, driver.y, driver.z});
+    controller.passengerSeat = passengerPoint;
+    AddPassengerSeat(car, driverPoint, passengerPoint);
 }
 
 SceneObject& MakeCar(const CarDesign& design, const Vec3& position, float yaw) {

@@ -11,6 +11,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "vehicles/cars/car_manager.h"
+#include "vehicles/cars/drive_vehicle.h"
 
 namespace kiramo {
 
@@ -142,6 +144,8 @@ void SystemManager::NightOff() {
         if (light) light->SetActive(false);
     for (const Ref<SceneObject>& light : Lights_Midnight)
         if (light) light->SetActive(false);
+    // The morning puts the car's headlight spot out with the rest, and its button away.
+    if (const Ref<CarManager> cars = CarManager::Instance; cars && cars->SpotLight) cars->SpotLight->SetActive(false);
     if (Tpad_CarLight) Tpad_CarLight->SetActive(false);
     NightFog(false);
     isMidnightOn = false;
@@ -163,6 +167,10 @@ Routine SystemManager::Lights_MidnightStart() {
     for (std::size_t i = 0;; ++i) {
         if (i >= Lights_Midnight.size()) {
             NightFog(true);
+            // Someone already at the wheel when the night comes gets the button for the lights.
+            if (m_Character && Tpad_CarLight)
+                if (const Ref<DriveVehicle> drive = m_Character->Get<DriveVehicle>(); drive && drive->IsActive())
+                    Tpad_CarLight->SetActive(true);
             co_return;
         }
         if (GameTime > k0400 && GameTime < k2000) co_return;
@@ -219,6 +227,7 @@ bool SystemManager::isMidnight() const {
 }
 
 void SystemManager::CarLightON() {
+    if (const Ref<CarManager> cars = CarManager::Instance; cars && cars->SpotLight) cars->SpotLight->SetActive(true);
     if (Tpad_CarLight) Tpad_CarLight->SetActive(true);
 }
 

@@ -923,6 +923,8 @@ public:
     /// Squared distances: a guard takes the seat or bed beside its charge from this near, and looks for one round the
     /// charge within kBesideRadius metres.
     static constexpr float kBesideDistance = 4, kBesideRadius = 3;
+    /// A guard this near (squared) to its charge at the wheel gets in beside it.
+    static constexpr float kRideAlongDistance = 20;
     /// A guard walking after its charge stops this many metres short of it, a step behind and not in its shoes;
     /// the agent's own stopping distance, kept while it guards, is given back when it stops guarding.
     static constexpr float kGuardKeepsBack = 1.2f;
@@ -969,6 +971,8 @@ private:
     /// The fond line by the liking, for a sweetheart; empty when nothing is said.
     std::string FondLine(int like);
     /// A seat or bed beside the charge, when it sits or lies; false when the charge does neither.
+    /// Takes the free seat of the car that the charge drives, and screams in its crashes.
+    void RideAlong(SceneObject& charge, float sqrDistance);
     void SitBeside(SceneObject& charge, float sqrDistance);
     void SleepBeside(SceneObject& charge, float sqrDistance);
     /// A dish from the cafe's order put before the seated guard.

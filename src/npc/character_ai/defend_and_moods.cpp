@@ -19,6 +19,9 @@
 #include "platform/character/health.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
+#include "platform/vehicle/car_controller.h"
+#include "vehicles/cars/car_attack.h"
+#include "vehicles/cars/drive_vehicle.h"
 #include "world/actions/eat_trigger.h"
 
 namespace kiramo {
@@ -94,14 +97,29 @@ void CharacterAI::Defend() {
         } else if (DefendCharacter) {
             SceneObject& charge = *DefendCharacter;
             const float sqrDistance = SqrDistance(Object(), charge);
-            // Riding along in the charge's car waits for the cars.
-            if (isDefendCharaSit)
+            if (isDefendCharaDrive)
+                RideAlong(charge, sqrDistance);
+            else if (isDefendCharaSit)
                 SitBeside(charge, sqrDistance);
             else if (isDefendCharaSleep)
                 SleepBeside(charge, sqrDistance);
         }
     }
     DefendFight();
+}
+
+void CharacterAI::RideAlong(SceneObject& charge, float sqrDistance) {
+    const Ref<DriveVehicle> drive = charge.Get<DriveVehicle>();
+    if (!drive || !drive->IsActive() || !drive->m_VehicleController || !m_Sit || !m_RigidbodyCC) return;
+    SceneObject& car = drive->m_VehicleController->Object();
+    const Ref<SitObject> seat = car.Get<SitObject>();
+    if (!seat || !seat->CanSit() || sqrDistance > kRideAlongDistance) return;
+    GuardLog("Defend: into my friend's car");
+    m_Sit->SetSitObject(*seat);
+    m_RigidbodyCC->TryStartAbility(*m_Sit);
+    if (const Ref<CarAttack> attack = car.Get<CarAttack>()) attack->Passenger_ChatEvent = m_chatEvent;
+    isDefendCharaDrive = false;
+    NavMeshOFF();
 }
 
 void CharacterAI::SitBeside(SceneObject& charge, float sqrDistance) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/physics/contact.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
+#include "platform/system/log.h"
 
 namespace kiramo {
 
@@ -17,6 +20,10 @@ constexpr float kTopSpeedFade = 1.5f;
 /// A car below this height has fallen through the world, and is put back at the height above it.
 constexpr float kFallenBelow = -10, kPutBackAt = 3;
 
+bool IsNumber(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 template <class Use>
 void ForEachWheel(const std::vector<CarController::Wheel>& wheels, Use&& use) {
     for (const CarController::Wheel& wheel : wheels)
@@ -27,6 +34,9 @@ void ForEachWheel(const std::vector<CarController::Wheel>& wheels, Use&& use) {
 void CarController::OnWake() {
     body_ = Object().GetInParents<PhysicsBody>();
     if (body_) body_->SetCenterOfMass(centerOfMass);
+    PositionBU = GetTransform().Position();
+    // Switched off before it ever ran, it is parked from the start.
+    if (!IsEnabled()) HoldParkingBrake();
 }
 
 void CarController::OnEnable() {
@@ -34,6 +44,10 @@ void CarController::OnEnable() {
 }
 
 void CarController::OnDisable() {
+    HoldParkingBrake();
+}
+
+void CarController::HoldParkingBrake() {
     // Parked: no engine, and the brake on every wheel.
     const float share = parkingBrakeForce / static_cast<float>(std::max<std::size_t>(wheels.size(), 1));
     ForEachWheel(wheels, [&](const Wheel&, CarWheel& wheel) {
@@ -63,7 +77,24 @@ void CarController::CatchFall() {
     body_->ResetInertia();
 }
 
+void CarController::CheckPosition() {
+    Transform& transform = GetTransform();
+    const Vec3 position = transform.Position();
+    if (IsNumber(position)) {
+        PositionBU = position;
+        return;
+    }
+    Log::Error(fmt::format("CarController: {} stood at no place, and is put back at ({}, {}, {})", Object().name,
+                           PositionBU.x, PositionBU.y, PositionBU.z));
+    transform.SetPosition(PositionBU);
+    if (!body_) return;
+    body_->SetVelocity({});
+    body_->SetAngularVelocity({});
+    body_->ResetInertia();
+}
+
 void CarController::OnPhysicsStep() {
+    CheckPosition();
     CatchFall();
     if (!body_ || body_->IsKinematic()) return;
     steering = std::clamp(steering, -1.0f, 1.0f);
@@ -112,6 +143,9 @@ void CarController::Drive(float speed) {
 }
 
 void CarController::OnCollisionEnter(const Contact& contact) {
+    for (const ContactPoint& point : contact.points)
+        if (std::isnan(point.normal.x)) return;
+    CheckPosition();
     hit.Emit(contact);
 }
 

@@ -13,7 +13,7 @@ namespace kiramo {
 /// While enabled it sets its wheels' torques and steering in every physics step: switch it off to drive the wheels by
 /// hand. The engine gives its power up to `topSpeed` forward and `topReverseSpeed` back; the brakes work on every
 /// wheel and the hand brake on those that do not steer. The lock narrows with speed, and air holds the car back and
-/// presses it down. Disabled, it leaves the pedals and holds the parking brake on.
+/// presses it down. Disabled, even before it has ever run, it leaves the pedals and holds the parking brake on.
 ///
 /// Its parts beside it (CarInput, CarEngineAudio, CarTyreEffects, CarMeshDamage, DrivingCameraRig) are components of
 /// their own, each switched on and off by itself.
@@ -53,8 +53,10 @@ public:
     bool BrokenFlag = false;
     /// The object of the seat beside the driver, on which the game's seat lives.
     Ref<SceneObject> passengerSeat;
+    /// The last place the car stood at that was a place: a position gone to no number is put back here.
+    Vec3 PositionBU{};
 
-    /// Whenever the car's body runs into something, enabled or not.
+    /// Whenever the car's body runs into something, enabled or not; a contact whose normal is no number is dropped.
     Signal<const Contact&> hit;
 
     /// Metres a second along the car's nose; backward below 0.
@@ -72,6 +74,9 @@ public:
 private:
     /// A car that has fallen out of the world is put back above where it fell.
     void CatchFall();
+    /// A car whose position has gone to no number is put back where it last stood, at rest.
+    void CheckPosition();
+    void HoldParkingBrake();
     void Drive(float speed);
 
     Ref<PhysicsBody> body_;

@@ -174,6 +174,8 @@ void CarWheel::TakeResult(btWheelInfo& info, const std::optional<CastHit>& hit) 
     const btWheelInfo::RaycastInfo& contact = info.m_raycastInfo;
     state.suspensionLength = contact.m_suspensionLength;
     state.spinRadians = std::remainder(info.m_rotation, 2 * kPi);
+    // A spin gone to no number at all would carry into every step after: it starts again from upright.
+    if (!std::isfinite(state.spinRadians)) state.spinRadians = 0;
     info.m_rotation = state.spinRadians;
     state.rpm = info.m_deltaRotation / kAirSpinKept / Clock::kPhysicsStep * 60 / (2 * kPi);
     state.ground.reset();

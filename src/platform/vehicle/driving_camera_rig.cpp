@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
@@ -48,8 +51,25 @@ void DrivingCameraRig::Place(float turnShare) {
     rig.SetPose(target->Position(), FromEuler(0, turned, 0));
     if (!camera) return;
     Transform& eye = camera->GetTransform();
-    eye.SetPosition(rig.PointToWorld(view.offset));
+    // Seen from over the car's middle at the lens's height, so that the roof does not count as a wall.
+    const Vec3 over = rig.PointToWorld({view.offset.x, view.offset.y, 0});
+    eye.SetPosition(Clear(over, rig.PointToWorld(view.offset)));
     eye.LookAt(rig.PointToWorld(view.lookAt));
+}
+
+Vec3 DrivingCameraRig::Clear(const Vec3& from, const Vec3& to) const {
+    const Vec3 way = to - from;
+    const float length = glm::length(way);
+    if (length < 1e-4f) return to;
+    const Vec3 direction = way / length;
+    const CastFilter walls{.layers = LayerSet::AllBut(seeThrough.With({kIgnoreRaycastLayer}))};
+    float reach = length;
+    for (const CastHit& hit : Physics::CastSphereAll({from, direction}, clearance, length, walls)) {
+        if (hit.collider->Object().IsWithin(target->Object())) continue;
+        if (const Ref<PhysicsBody> body = hit.collider->Body(); body && !body->IsKinematic()) continue;
+        reach = std::min(reach, hit.distance);
+    }
+    return from + direction * reach;
 }
 
 }  // namespace kiramo

@@ -16,6 +16,10 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/car_mesh_damage.h"
+#include "platform/vehicle/steering_agent.h"
+#include "vehicles/patrol/ai_car_driver.h"
 
 namespace kiramo {
 
@@ -109,6 +113,7 @@ void PoliceManager::PoliceDie(Ref<SceneObject> attacker) {
     const Points points = ChoosePoints();
     if (--PoliceCnt <= 0) return;
     Attacker = attacker;
+    PatoCarMake(attacker, points.car1, points.car2);
 
     int revived = 0;
     for (const Ref<SceneObject>& officer : PoliceObjs) {
@@ -143,6 +148,41 @@ void PoliceManager::SetOnAttacker(SceneObject& officer) {
     brain->ChangeMoveMode(CharacterAI::MoveMode::Attack);
     brain->AttackerAdd(Attacker);
     brain->ShootableWeaponFlag = true;
+}
+
+bool PoliceManager::PatoCarMake(Ref<SceneObject> attacker, Ref<Transform> trm1, Ref<Transform> trm2) {
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    int sent = 0;
+    for (const Ref<SceneObject>& car : PatoCars) {
+        if (!car || car->IsActiveSelf()) continue;
+        const Ref<Transform> point = sent == 0 ? trm1 : sent == 1 ? trm2 : Ref<Transform>{};
+        if (point) car->transform.SetPose(point->Position(), point->Rotation());
+        if (const Ref<SteeringAgent> agent = car->Get<SteeringAgent>())
+            agent->target = attacker ? Ref<Transform>(attacker->transform) : Ref<Transform>{};
+        car->SetActive(true);
+        if (hub) hub->BattleCntAdd(car, true);
+        if (const Ref<Health> health = car->Get<Health>(); health && health->CurrentHealth() <= 0) RepairPatoCar(*car);
+        ++sent;
+    }
+    return sent > 0;
+}
+
+void PoliceManager::RepairPatoCar(SceneObject& cobj) {
+    if (const Ref<CarMeshDamage> damage = cobj.Get<CarMeshDamage>()) damage->Repair();
+    if (const Ref<Health> health = cobj.Get<Health>()) health->Heal(health->maxHealth);
+    if (const Ref<PhysicsBody> body = cobj.Get<PhysicsBody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        body->ResetInertia();
+        body->SetKinematic(false);
+    }
+    const auto switchOn = [&]<class Part>() {
+        if (const Ref<Part> part = cobj.Get<Part>()) part->SetEnabled(true);
+    };
+    switchOn.operator()<CarController>();
+    switchOn.operator()<SteeringAgent>();
+    switchOn.operator()<AICarDriver>();
+    switchOn.operator()<PoliceAgent>();
 }
 
 Routine PoliceManager::StartPoliceMake(Ref<Transform> PoliceManTrm, Ref<Transform> PoliceWomanTrm) {

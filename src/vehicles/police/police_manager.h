@@ -45,6 +45,11 @@ public:
     void ChangeChaseMode(SceneObject& obj, Ref<SceneObject> attacker);
     /// One reinforcement step.
     void PoliceDie(Ref<SceneObject> attacker);
+    /// Sends out every patrol car that is not out, after the attacker: the first at `trm1`, the second at `trm2`, any
+    /// later one from where it stands; one that was wrecked is repaired first. True when one at least was sent.
+    bool PatoCarMake(Ref<SceneObject> attacker, Ref<Transform> trm1, Ref<Transform> trm2);
+    /// Makes a patrol car drivable again: dents out, health full, standing still, and its driving switched on.
+    static void RepairPatoCar(SceneObject& cobj);
     Routine StartPoliceMake(Ref<Transform> PoliceManTrm, Ref<Transform> PoliceWomanTrm);
     void PoliceManMake(const Transform& trm) { MakeOfficer(PoliceMan, trm, true); }
     void PoliceWomanMake(const Transform& trm) { MakeOfficer(PoliceWoman, trm, false); }

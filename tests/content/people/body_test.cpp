@@ -300,6 +300,55 @@ TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
     }
 }
 
+TEST_F(BodyTest, ASkirtsBackStillCoversAThighSwungBackFromBehindAndFromAside) {
+    // In the stride the back leg swings back some 30 degrees. The skirt's back goes with it far enough to cover it, and
+    // does not ride up over the back of the knee as it turns up with the thigh: seen from behind, from aside or from
+    // between the two, no part of the thigh, down to the knee, lies outside the cloth.
+    constexpr float kSwing = 30;
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (!outfit.HasSkirt()) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Append(BuildTrunk(figure)).Build();
+        const MeshPtr thigh = BuildLeg(figure, -1).Build();
+        const float k = figure.scale, knee = figure.joints.knee + 0.01f * k;
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({kSwing, 0, 0});
+        const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
+        const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
+        const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
+        const Vec3 outside = -kRight;  // The left thigh's outer side.
+        int checked = 0, bare = 0;
+        // Points across the thigh's faces, not only its corners, which are few under a skirt.
+        constexpr int kAcross = 4;
+        const Mesh& mesh = *thigh;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+            for (int u = 0; u <= kAcross; ++u)
+                for (int v = 0; u + v <= kAcross; ++v) {
+                    const float wa = static_cast<float>(u) / kAcross, wb = static_cast<float>(v) / kAcross;
+                    const float wc = 1 - wa - wb;
+                    const auto blend = [&](const auto& of) { return wa * of(a) + wb * of(b) + wc * of(c); };
+                    const Vec3 rest = blend([&](std::uint32_t i) { return mesh.vertices[i].position; });
+                    if (rest.y > figure.joints.hip - 0.03f * k || rest.y < knee) continue;
+                    const Vec3 at = blend([&](std::uint32_t i) { return leg[i]; });
+                    const Vec3 normal = Normalized(blend([&](std::uint32_t i) { return facing[i]; }));
+                    for (const Vec3& toward : {-kForward, outside, Normalized(outside - kForward)}) {
+                        if (glm::dot(normal, toward) < 0.3f) continue;
+                        ++checked;
+                        if (!RayHits(at, toward, cloth, skirt->indices) && bare++ < 3)
+                            ADD_FAILURE()
+                                << "the thigh shows at rest " << testing::PrintToString(rest) << ", posed "
+                                << testing::PrintToString(at) << ", seen along " << testing::PrintToString(toward);
+                    }
+                }
+        }
+        EXPECT_EQ(bare, 0);
+        EXPECT_GT(checked, 10);
+    }
+}
+
 TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind) {
     // As the thighs part, one forward and one back, or both lift in a crouch, whatever of a thigh the skirt covers at
     // rest, down to a hand's width above the hem, must still be hidden, seen from straight in front or behind, by the
@@ -317,8 +366,10 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
         if (!outfit.HasSkirt()) continue;
         const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
         const MeshPtr skirt = BuildSkirt(figure).Append(BuildTrunk(figure)).Build();
+        // The hem where it is highest, in front: it hangs a little lower behind.
         float hem = 1e9f;
-        for (const Vertex& vertex : skirt->vertices) hem = std::min(hem, vertex.position.y);
+        for (const Vertex& vertex : skirt->vertices)
+            if (vertex.position.z > 0) hem = std::min(hem, vertex.position.y);
         const std::array<MeshPtr, 2> legs{BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
         // The shorts are what the top of a leg is painted; below them, with a little room, lies the leg itself.
         std::array<std::vector<bool>, 2> shorts;

@@ -12,6 +12,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
+#include "support/ray_hits.h"
 
 namespace kiramo::People {
 namespace {
@@ -52,6 +53,36 @@ TEST_F(HeadTest, EveryFaceWearsEveryStyleOfItsBuildWithinTheBudget) {
     EXPECT_GE(HairStyleCount(Build::Girl), 18);
     EXPECT_THROW(HeadOn({.build = Build::Girl, .face = FaceCount(Build::Girl)}), std::out_of_range);
     EXPECT_THROW(HeadOn({.build = Build::Boy, .hair = -1}), std::out_of_range);
+}
+
+TEST_F(HeadTest, HairCoversTheBackOfTheHeadBehindTheEarsAndDownToTheNape) {
+    // Seen from behind, from aside or from anywhere between, no style shows the skull through its hair: a point of the
+    // skull behind the ears, above the hairline, has hair straight out from it.
+    constexpr float kAboveTheLine = 0.015f, kBelowTheCrown = 0.02f;
+    for (const Build build : kBuilds) {
+        const HeadShape head = HeadShape::Of(build);
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const Hair::Style look = Hair::StyleOf(build, style);
+            const MeshPtr hair = Hair::Grow(head, look).Build();
+            std::vector<Vec3> points;
+            for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+            int bare = 0;
+            for (float around = 125; around < 240; around += 10) {
+                // Behind the ears the hairline is as low as over them; toward the middle of the back, at the nape.
+                const float toTheBack = std::clamp((std::abs(around - 180) - 45) / -45.0f + 1, 0.0f, 1.0f);
+                const float lowest = std::max(look.hairline.side, look.hairline.back) * (1 - toTheBack) +
+                                     look.hairline.back * toTheBack + kAboveTheLine;
+                for (float y = lowest; y < head.Crown() - kBelowTheCrown; y += 0.01f) {
+                    const Vec3 skin = head.Point(y, around);
+                    const Vec3 out = Normalized(skin - Vec3{0, 0.05f, -0.005f});
+                    if (!RayHits(skin, out, points, hair->indices) && bare++ < 3)
+                        ADD_FAILURE() << "bare skull " << around << " degrees round at height " << y;
+                }
+            }
+            EXPECT_EQ(bare, 0);
+        }
+    }
 }
 
 TEST_F(HeadTest, FacesSitWhereTheGameFitsThemAndPupilsShareAMaterialBySex) {

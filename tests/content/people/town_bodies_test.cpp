@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "24b966abc6b0d47e");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "17cd4403aa5f748f");
     EXPECT_EQ(triangles, 48020);
 }
 

@@ -13,6 +13,8 @@
 #include "content/town/town_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -34,10 +36,14 @@ protected:
         RunFrames(1);
     }
 
-    /// The height of the first solid a ray down from high above meets.
+    /// The height of the first solid a ray down from high above meets, passing through the cars that drive by.
     static std::optional<float> GroundAt(float x, float z) {
-        const auto hit = Physics::CastRay({{x, 30, z}, {0, -1, 0}}, 60);
-        return hit ? std::optional(hit->point.y) : std::nullopt;
+        for (const CastHit& hit : Physics::CastRayAll({{x, 30, z}, {0, -1, 0}}, 60)) {
+            const Ref<PhysicsBody> body = hit.collider->Body();
+            if (body && body->Object().tag == "Car") continue;
+            return hit.point.y;
+        }
+        return std::nullopt;
     }
 
     static Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }
@@ -50,7 +56,14 @@ TEST_F(TownStreets, ParkedCarsStandOnAsphaltOrPavingAboveTheGrass) {
     // The spots that the town's roads and the boy's home keep; the hospital's and the school's car parks are theirs.
     const Vec2 parked[] = {{30.35f, -80.39f},  {43.39f, -67.59f},   {288.2f, 4.3f},    {242.13f, 339.68f},
                            {315.61f, 339.85f}, {236.65f, -229.42f}, {-33.32f, 119.66f}};
+    const Ref<TRFX_AITrafficManager> network = FindFirst<TRFX_AITrafficManager>();
+    ASSERT_TRUE(network);
     for (const Vec2& car : parked) {
+        // Traffic keeps a car's width off it, even where it stands in a lane.
+        for (const Ref<TRFX_Waypoint>& waypoint : network->waypoints) {
+            const Vec3 at = waypoint->GetTransform().Position();
+            EXPECT_GT(glm::distance(Vec2{at.x, at.z}, car), 1.8f) << waypoint->Object().Path();
+        }
         // Where each wheel would stand, for a car some 1.7 m wide and 4 m long, whichever way it is turned.
         for (const Vec2& wheel :
              {Vec2{0, 0}, Vec2{0.8f, 0.8f}, Vec2{-0.8f, 0.8f}, Vec2{0.8f, -0.8f}, Vec2{-0.8f, -0.8f}})

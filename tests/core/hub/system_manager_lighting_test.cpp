@@ -21,6 +21,7 @@
 #include "play/playthrough.h"
 #include "support/fixtures.h"
 #include "town/town_walk.h"
+#include "vehicles/cars/car_manager.h"
 #include "world/doors/door_open.h"
 
 namespace kiramo {
@@ -237,6 +238,9 @@ TEST_F(Lighting, AtSixTheNightLightsComeOnOneAFrameWithTheWheelAndAtFourEverythi
 
     if (!hub->Tpad_CarLight) hub->Tpad_CarLight = SceneObject::Create("Tpad_CarLight");
     hub->Tpad_CarLight->SetActive(true);
+    // The headlight spot, switched on on a car being driven through the night.
+    CarManager& cars = SceneObject::Create("CarManager").Add<CarManager>();
+    cars.SpotLight = SceneObject::Create("CarSpotLight");
     FrameAt(Hours(22));  // The midnight lights, and with them the fog.
     RunFrames(3);
     EXPECT_TRUE(hub->isMidnightOn);
@@ -247,6 +251,7 @@ TEST_F(Lighting, AtSixTheNightLightsComeOnOneAFrameWithTheWheelAndAtFourEverythi
     EXPECT_EQ(CountOn(hub->Lights_Midnight), 0);
     EXPECT_FALSE(hub->YuenchiKanranLight->IsActiveSelf());
     EXPECT_FALSE(hub->Tpad_CarLight->IsActiveSelf());
+    EXPECT_FALSE(cars.SpotLight->IsActiveSelf());
     EXPECT_FALSE(air->fog.on);
     EXPECT_FALSE(hub->isMidnightOn);
 }

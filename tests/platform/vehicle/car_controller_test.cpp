@@ -1,6 +1,7 @@
 #include "platform/vehicle/car_controller.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
@@ -133,6 +134,24 @@ TEST_F(CarTest, ACarThatFallsOutOfTheWorldIsPutBackAboveWhereItFell) {
     EXPECT_GT(car->transform.Up().y, 0.99f);
 }
 
+TEST_F(CarTest, ACarWhosePositionGoesToNoNumberIsPutBackWhereItLastStoodAtRest) {
+    controller->throttle = 1;
+    RunSeconds(1);
+    const Vec3 lastGood = car->transform.Position();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    car->transform.SetPosition({nan, lastGood.y, nan});
+    RunFrames(1);
+    const Vec3 now = car->transform.Position();
+    ASSERT_TRUE(std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.z));
+    EXPECT_THAT(now, IsNear(lastGood, 0.2f));
+    EXPECT_LT(std::abs(Speed()), 0.5f) << "put back at rest";
+    controller->throttle = 0;
+    controller->brake = 1;
+    RunSeconds(3);
+    EXPECT_LT(std::abs(Speed()), 0.1f) << "and it still drives and brakes afterwards";
+    EXPECT_TRUE(std::isfinite(wheels[0]->WorldRotation().x));
+}
+
 TEST_F(CarTest, OnAKinematicBodyTheWheelsOnlyFindTheGroundAndItsOwnCollidersAreNoGround) {
     body->SetKinematic(true);
     car->transform.SetPosition({0, 0.05f, 0});
@@ -254,6 +273,35 @@ TEST_F(CarTest, TheEngineNoteClimbsWithSpeedAndTheCameraGoesRoundItsViews) {
     camera->GetTransform().SetPosition({5, 5, 5});
     RunFrames(1);
     EXPECT_THAT(camera->GetTransform().Position(), IsNear(Vec3{5, 5, 5})) << "switched off, it leaves the camera be";
+}
+
+TEST_F(CarTest, AWallBehindTheCarBringsTheCameraInOnTheCarsSideOfIt) {
+    SceneObject::Create("Wall", {0, 3, -7}).Add<Collider>(BoxShape{{20, 6, 0.4f}});
+    // A loose box floating behind it, in the far view's way, is no wall.
+    SceneObject& box = SceneObject::Create("Box", {0, 3.8f, -3});
+    box.Add<Collider>(BoxShape{{1, 1, 1}});
+    box.Add<PhysicsBody>().SetUsesGravity(false);
+    Camera* camera = nullptr;
+    DrivingCameraRig* rig = nullptr;
+    {
+        Assembly assembly;
+        SceneObject& rigObject = SceneObject::Create("Rig");
+        camera = &rigObject.AddChild("Camera").Add<Camera>();
+        rig = &rigObject.Add<DrivingCameraRig>();
+        rig->target = car->transform;
+    }
+    struct Case {
+        int view;
+        float nearest, farthest;  ///< Of the lens's z.
+    };
+    // The near view is clear of the wall; the far one would be 10 m back, through it; the driver's is inside the car.
+    for (const Case& c : {Case{0, -5.9f, -5.7f}, Case{1, -6.8f, -6}, Case{2, -0.4f, -0.2f}}) {
+        rig->SetView(c.view);
+        RunFrames(1);
+        const float z = camera->GetTransform().Position().z;
+        EXPECT_GT(z, c.nearest) << "view " << c.view;
+        EXPECT_LT(z, c.farthest) << "view " << c.view;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "support/fixtures.h"
+#include "vehicles/traffic/ai_car.h"
 #include "vehicles/traffic/obstacle_sensor.h"
 #include "vehicles/traffic/traffic_light.h"
 #include "vehicles/traffic/waypoint.h"
@@ -190,6 +191,35 @@ TEST_F(TrafficSignals, AnythingElseInTheWayStopsTheCarButTriggersOnTheRoadsLayer
     pupil.SetActive(false);
     RunSeconds(2.1f);
     EXPECT_FALSE(sensor.obstacleDetected);
+}
+
+TEST_F(TrafficSignals, TwoCarsWaitingOnOneAnotherLetTheFirstByNameDriveOnButACarAheadStopsItAll) {
+    const auto townCar = [&](const std::string& name, const Vec3& at, float yaw) -> TRFX_AICarObstacleSensor& {
+        SceneObject& car = SceneObject::Create(name, at, FromEuler(0, yaw, 0));
+        car.Add<Collider>(BoxShape{{1.7f, 1.4f, 4}}, Vec3{0, 0.7f, 0});
+        car.Add<PhysicsBody>().SetKinematic(true);
+        SceneObject& front = car.AddChild("sensor", {0, 0.7f, 3});
+        front.SetLayer(GameLayers::kAICollisionIgnored);
+        front.Add<Collider>(BoxShape{{1.6f, 1, 2}}).SetTrigger(true);
+        TRFX_AICarObstacleSensor& sensor = front.Add<TRFX_AICarObstacleSensor>();
+        // Without a car controller, only its sensor is under test.
+        car.Add<TRFX_AICar>().obstacleSensor = sensor;
+        return sensor;
+    };
+    // Nose to nose, each in the other's sensor: "a" comes first by name.
+    TRFX_AICarObstacleSensor& a = townCar("TownCar a", {0, 0, 5.5f}, 180);
+    TRFX_AICarObstacleSensor& b = townCar("TownCar b", {0, 0, 0}, 0);
+    RunFrames(4);
+    EXPECT_FALSE(a.obstacleDetected) << "the first of the two drives on";
+    EXPECT_TRUE(b.obstacleDetected) << "the other waits for it";
+    EXPECT_EQ(b.blockingCar.Get(), a.Object().Parent()->Get<TRFX_AICar>().Get());
+
+    // Behind "b", which waits on nobody, "a" waits in the queue all the same.
+    SceneObject& first = *a.Object().Parent();
+    first.Get<PhysicsBody>()->MoveTo({0, 0, -5.5f}, FromEuler(0, 0, 0));
+    RunSeconds(2.1f);
+    EXPECT_TRUE(a.obstacleDetected);
+    EXPECT_FALSE(b.obstacleDetected);
 }
 
 TEST_F(TrafficSignals, ATrackerRunsAheadFromWaypointToWaypointNotesBendsAndStaysPutAtADeadEnd) {

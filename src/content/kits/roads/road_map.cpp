@@ -804,6 +804,10 @@ float RoadMap::Apron(std::string_view junction) const {
     return JunctionNamed(junction).options.apron;
 }
 
+bool RoadMap::HasLights(std::string_view junction) const {
+    return JunctionNamed(junction).options.lights;
+}
+
 std::string TrafficLightName(std::string_view junction, Arm arm) {
     return fmt::format("Traffic light {} {}", junction, ArmName(arm));
 }

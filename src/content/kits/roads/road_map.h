@@ -214,6 +214,7 @@ public:
     std::vector<Lane> Lanes() const;
     /// Metres of each arm of the junction that belong to it, from the square to the mouth.
     float Apron(std::string_view junction) const;
+    bool HasLights(std::string_view junction) const;
     std::vector<SignalHead> SignalHeads() const;
 
 private:

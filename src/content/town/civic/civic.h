@@ -1,6 +1,7 @@
 #pragma once
 
 namespace kiramo {
+class PoliceManager;
 class Spots;
 class StudentManager;
 struct Town;
@@ -20,5 +21,8 @@ void BuildIronworks(Town& town);
 /// where patrol cars and officers come from, at the school, at the police box and in the town; and the zone before
 /// the police box in which a fleeing townsperson reports the player.
 void BuildPoliceForce(const StudentManager& roster, const Spots& spots);
+/// The police's two patrol cars, switched off under their parent until sent: each driven by an officer on the
+/// steering agent, with its siren and the lamps on its roof.
+void BuildPatrolCars(PoliceManager& police, const Spots& spots);
 
 }  // namespace kiramo::TownParts

@@ -64,6 +64,7 @@ void BuildPoliceForce(const StudentManager& roster, const Spots& spots) {
     PoliceManager& police = root.Add<PoliceManager>();
     police.PoliceParent = root.AddChild("Officers");
     police.PatoCarParent = root.AddChild("PatrolCars");
+    BuildPatrolCars(police, spots);
     SceneObject& templates = root.AddChild("Templates");
     police.PoliceMan = AddTemplate(kPolicemanID, "KeikanManSupport", spots, templates);
     police.PoliceWoman = AddTemplate(kPolicewomanID, "KeikanWomanSupport", spots, templates);

@@ -4,6 +4,8 @@
 
 namespace kiramo {
 class SceneObject;
+class SystemManager;
+class TRFX_Waypoint;
 struct Town;
 }  // namespace kiramo
 
@@ -32,6 +34,12 @@ void BuildRoads(Town& town);
 /// The waypoints that traffic follows along every lane that runs between two junctions and across the junctions from
 /// lane to lane, and a light for each arm of a junction with lights, switching its post's lamps and its stop line.
 void BuildTraffic(Town& town, const Roads::RoadMap& map, const SceneObject& roads);
+/// Town car `index` on `start`, facing the waypoint after it and heading there: a compact of its own colour, with its
+/// traffic driving, its tracker, the sensor ahead of its bumper and a townsperson seated at the wheel.
+SceneObject& MakeTrafficCar(const TRFX_Waypoint& start, int index);
+/// A dozen town cars on the lanes of the network that BuildTraffic laid under `town`, each driving itself with a
+/// townsperson at the wheel, under the hub's group of cars.
+void BuildTrafficCars(const SceneObject& town, SystemManager& hub);
 /// Trees along the pavements, utility poles wired along the lanes of homes, drinks machines and bins at corners, and
 /// benches at the bus stops. Builds after the roads and the homes, keeping clear of their spots.
 void BuildStreetLife(Town& town);

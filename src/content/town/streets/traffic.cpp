@@ -12,6 +12,7 @@
 #include "core/game_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/cars/car_manager.h"
 #include "vehicles/traffic/traffic_light.h"
 #include "vehicles/traffic/waypoint.h"
 
@@ -26,8 +27,15 @@ constexpr float kTurnSpacing = 2.5f;
 /// A car keeps straight over this share of a junction's arm and turns on the rest, and on the square: a wider turn
 /// than the square alone would give, that keeps well clear of the kerb at the inner corner.
 constexpr float kTurnApronShare = 0.9f;
+/// The tightest turn that a town car follows well at its slow speed, in metres. A turn from the kerb's lane into the
+/// kerb's lane round the near corner has no room for it: that one turns as tight as the corner lets it.
+constexpr float kLeastTurnRadius = 5;
 /// The stop line's trigger: how deep along the lanes, and how high.
 constexpr float kStopDepth = 1.6f, kStopHeight = 2;
+/// Half the size of a car parked on its spot, a sedan's with a little over, and how far from that a passing car's
+/// middle must keep: half its own width, with a hand's breadth to spare, and half its length.
+constexpr float kParkedHalfWidth = 1, kParkedHalfLength = 2.5f;
+constexpr float kPassingHalfWidth = 1.1f, kPassingHalfLength = 2.2f;
 
 std::string RoadOf(const std::string& lane) {
     return lane.substr(0, lane.rfind('/'));
@@ -49,9 +57,9 @@ bool Drivable(const Lane& lane) {
 
 /// The points of a car's way from one spot to another that it leaves and reaches heading as they face, close
 /// together, both ends included. The way keeps straight for `straightIn` metres at each end (a junction's arms), then
-/// turns on one arc as wide as the rest allows; it turns back on a half circle, and runs straight where the two face
-/// alike.
-std::vector<Vec3> WayBetween(const Spot& from, const Spot& to, float straightIn) {
+/// turns on one arc as wide as the rest allows, and no tighter than `leastRadius` where there is room; it turns back on
+/// a half circle, and runs straight where the two face alike.
+std::vector<Vec3> WayBetween(const Spot& from, const Spot& to, float straightIn, float leastRadius = 0) {
     constexpr float kStep = 0.5f;
     std::vector<Vec3> points{from.position};
     const auto lineTo = [&](const Vec3& end) {
@@ -84,7 +92,9 @@ std::vector<Vec3> WayBetween(const Spot& from, const Spot& to, float straightIn)
         const Vec3 corner = from.position + inward * along;
         const float before = glm::distance(Flat(from.position), Flat(corner));
         const float after = glm::distance(Flat(to.position), Flat(corner));
-        const float tangent = std::max(0.5f, std::min(before, after) - straightIn);
+        const float room = std::min(before, after);
+        const float tangent =
+            std::max({0.5f, room - straightIn, std::min(room, leastRadius * std::tan(Radians(std::abs(turn)) / 2))});
         const float radius = tangent / std::tan(Radians(std::abs(turn)) / 2);
         const Vec3 side = glm::normalize(glm::cross(kUp, inward)) * (turn > 0 ? 1.0f : -1.0f);
         lineTo(corner - inward * tangent);
@@ -115,15 +125,36 @@ std::vector<Vec3> Stations(const std::vector<Vec3>& way, float spacing) {
 
 class NetworkBuilder {
 public:
-    NetworkBuilder(SceneObject& root, const Roads::RoadMap& map, const Spots& spots)
-        : root_(root), map_(map), spots_(spots) {}
+    NetworkBuilder(SceneObject& root, const Roads::RoadMap& map, const Spots& spots, std::vector<Spot> parked)
+        : root_(root), map_(map), spots_(spots), parked_(std::move(parked)) {}
 
     void Build(const std::vector<Lane>& lanes) {
         std::vector<const Lane*> drivable;
         for (const Lane& lane : lanes)
-            if (Drivable(lane)) drivable.push_back(&lane);
+            if (Drivable(lane) && !Blocked(LaneWay(lane))) drivable.push_back(&lane);
+        // A car cannot turn on the spot, nor pass a car parked in its way: the lanes that lead only back the way they
+        // came or past a parked car are left out, and so, in turn, are those that lead only into them, and those
+        // that only such ways would lead onto.
+        std::map<const Lane*, std::vector<const Lane*>> onward;
+        for (;;) {
+            onward.clear();
+            for (const Lane* lane : drivable) onward[lane] = Onward(*lane, drivable);
+            const auto ledOnto = [&](const Lane* lane) {
+                return std::ranges::any_of(onward, [&](const auto& entry) {
+                    return RoadOf(entry.first->name) != RoadOf(lane->name) &&
+                           std::ranges::find(entry.second, lane) != entry.second.end();
+                });
+            };
+            if (std::erase_if(drivable, [&](const Lane* lane) {
+                    return !std::ranges::any_of(onward[lane], [&](const Lane* onto) {
+                        return RoadOf(onto->name) != RoadOf(lane->name);
+                    }) || !ledOnto(lane);
+                }) == 0)
+                break;
+        }
         for (const Lane* lane : drivable) LayLane(*lane);
-        for (const Lane* lane : drivable) Join(*lane, drivable);
+        for (const Lane* lane : drivable)
+            for (const Lane* onto : onward[lane]) Cross(*lane, *onto);
     }
 
     std::vector<Ref<TRFX_Waypoint>> waypoints;
@@ -162,35 +193,86 @@ private:
         return spots_.At(fmt::format("{}/{:03}", lane.name, index));
     }
 
-    /// From the end of `lane`, across its junction, onto the start of every way that leaves it by another arm. A car
-    /// keeps to its lane's number or takes one further out from the kerb, so that traffic from a lesser road spreads
-    /// over a wider one; where there is no such lane, the widest there is. Where no other way leads on, it turns back.
-    void Join(const Lane& lane, const std::vector<const Lane*>& drivable) {
+    /// Where a car on `lane` goes, its spots and the way round its bends, close together.
+    std::vector<Vec3> LaneWay(const Lane& lane) const {
+        std::vector<Vec3> way;
+        for (int index = 0; index < lane.spotCount; ++index) {
+            if (index > 0) {
+                const std::vector<Vec3> bend = WayBetween(SpotOf(lane, index - 1), SpotOf(lane, index), 0);
+                way.insert(way.end(), bend.begin(), bend.end());
+            } else {
+                way.push_back(SpotOf(lane, index).position);
+            }
+        }
+        return way;
+    }
+
+    /// The way across the junction at the end of `from` onto the start of `onto`.
+    std::vector<Vec3> CrossingWay(const Lane& from, const Lane& onto) const {
+        const bool roundTheCorner = !TurnsAcross(from, onto) && NumberOf(from.name) == 1 && NumberOf(onto.name) == 1;
+        return WayBetween(SpotOf(from, from.spotCount - 1), SpotOf(onto, 0),
+                          kTurnApronShare * map_.Apron(from.intoJunction), roundTheCorner ? 0 : kLeastTurnRadius);
+    }
+
+    /// Whether the way from `from` onto `onto` turns right, across the lanes that come the other way. Without lights
+    /// a car may not: two cars of one turn, one turning across the other's path, would each wait for the other.
+    bool TurnsAcross(const Lane& from, const Lane& onto) const {
+        const Spot& in = SpotOf(from, from.spotCount - 1);
+        const Spot& out = SpotOf(onto, 0);
+        const Vec3 right = glm::cross(kUp, in.Forward());
+        return glm::dot(out.Forward(), right) > 0.5f;
+    }
+
+    /// Whether a car following `way` would run into a car standing on its parking spot.
+    bool Blocked(const std::vector<Vec3>& way) const {
+        for (const Spot& car : parked_) {
+            const Vec3 along = car.Forward(), across = glm::cross(kUp, along);
+            const auto inside = [&](const Vec3& at) {
+                const Vec3 off = Flat(at - car.position);
+                return std::abs(glm::dot(off, across)) < kParkedHalfWidth + kPassingHalfWidth &&
+                       std::abs(glm::dot(off, along)) < kParkedHalfLength + kPassingHalfLength;
+            };
+            for (size_t i = 0; i < way.size(); ++i) {
+                if (inside(way[i])) return true;
+                if (i == 0) continue;
+                const float length = glm::distance(way[i - 1], way[i]);
+                const int steps = static_cast<int>(std::ceil(length / 0.5f));
+                for (int step = 1; step < steps; ++step)
+                    if (inside(glm::mix(way[i - 1], way[i], step / static_cast<float>(steps)))) return true;
+            }
+        }
+        return false;
+    }
+
+    /// From the end of `lane`, across its junction, onto the start of every way that leaves it by another arm and
+    /// passes no parked car. A car keeps to its lane's number or takes one further out from the kerb, so that
+    /// traffic from a lesser road spreads over a wider one; where there is no such lane, the widest there is. Where
+    /// no other way leads on, it turns back.
+    std::vector<const Lane*> Onward(const Lane& lane, const std::vector<const Lane*>& drivable) const {
         std::map<std::string, std::vector<const Lane*>> ways;  // By road and way.
         for (const bool turnBack : {false, true}) {
             for (const Lane* other : drivable)
-                if (other->fromJunction == lane.intoJunction && (RoadOf(other->name) == RoadOf(lane.name)) == turnBack)
+                if (other->fromJunction == lane.intoJunction &&
+                    (RoadOf(other->name) == RoadOf(lane.name)) == turnBack && !Blocked(CrossingWay(lane, *other)) &&
+                    (map_.HasLights(lane.intoJunction) || !TurnsAcross(lane, *other)))
                     ways[RoadOf(other->name) + "/" + WayOf(other->name)].push_back(other);
             if (!ways.empty()) break;
         }
         const int number = NumberOf(lane.name);
+        std::vector<const Lane*> onward;
         for (const auto& [way, lanes] : ways) {
-            bool joined = false;
+            const size_t before = onward.size();
             for (const Lane* onto : lanes)
-                if (NumberOf(onto->name) >= number) {
-                    Cross(lane, *onto);
-                    joined = true;
-                }
-            if (!joined)
-                Cross(lane, **std::ranges::max_element(
-                                lanes, {}, [](const Lane* candidate) { return NumberOf(candidate->name); }));
+                if (NumberOf(onto->name) >= number) onward.push_back(onto);
+            if (onward.size() == before)
+                onward.push_back(*std::ranges::max_element(
+                    lanes, {}, [](const Lane* candidate) { return NumberOf(candidate->name); }));
         }
+        return onward;
     }
 
     void Cross(const Lane& from, const Lane& onto) {
-        const std::vector<Vec3> stations = Stations(WayBetween(SpotOf(from, from.spotCount - 1), SpotOf(onto, 0),
-                                                               kTurnApronShare * map_.Apron(from.intoJunction)),
-                                                    kTurnSpacing);
+        const std::vector<Vec3> stations = Stations(CrossingWay(from, onto), kTurnSpacing);
         SceneObject& holder = root_.AddChild(fmt::format("{} to {}", from.name, onto.name));
         TRFX_Waypoint* previous = lanes_.at(from.name).back();
         for (size_t point = 0; point < stations.size(); ++point) {
@@ -204,8 +286,23 @@ private:
     SceneObject& root_;
     const Roads::RoadMap& map_;
     const Spots& spots_;
+    const std::vector<Spot> parked_;
     std::map<std::string, std::vector<TRFX_Waypoint*>> lanes_;
 };
+
+/// A stop line's trigger across the lanes that come into a junction by one arm, with the light that switches it,
+/// in the group of the junction's north and south arms or of its east and west ones.
+TRFX_TrafficLight& AddStopLine(TRFX_TrafficLightGroup& group, const Roads::SignalHead& head) {
+    const Vec3 at = head.stopLine.position - head.stopLine.Forward() * (kStopDepth / 2);
+    SceneObject& stop = group.Object().AddChild(head.name.substr(head.name.rfind('/') + 1));
+    stop.transform.SetPose(at, FromEuler(0, head.stopLine.yaw, 0));
+    stop.Add<Collider>(BoxShape{{head.incomingWidth, kStopHeight, kStopDepth}}, Vec3{0, kStopHeight / 2, 0})
+        .SetTrigger(true);
+    TRFX_TrafficLight& light = stop.Add<TRFX_TrafficLight>();
+    const bool northSouth = head.arm == Arm::North || head.arm == Arm::South;
+    (northSouth ? group.trafficLightsGroup1 : group.trafficLightsGroup2).emplace_back(light);
+    return light;
+}
 
 /// One light for each arm of a junction with lights: the stop line's trigger across the lanes coming in, and the
 /// lamps of the post that stands by it. The north and south arms take turns with the east and west ones.
@@ -216,29 +313,24 @@ void BuildSignals(SceneObject& parent, const SceneObject& roads, const std::vect
         if (!group) group = &parent.AddChild(head.junction + " signals").Add<TRFX_TrafficLightGroup>();
         const Ref<SceneObject> post = roads.FindDescendant(Roads::TrafficLightName(head.junction, head.arm));
         if (!post) throw std::logic_error(fmt::format("no light post stands at {}", head.name));
-
-        const Vec3 at = head.stopLine.position - head.stopLine.Forward() * (kStopDepth / 2);
-        SceneObject& stop = group->Object().AddChild(head.name.substr(head.name.rfind('/') + 1));
-        stop.transform.SetPose(at, FromEuler(0, head.stopLine.yaw, 0));
-        stop.Add<Collider>(BoxShape{{head.incomingWidth, kStopHeight, kStopDepth}}, Vec3{0, kStopHeight / 2, 0})
-            .SetTrigger(true);
-        TRFX_TrafficLight& light = stop.Add<TRFX_TrafficLight>();
+        TRFX_TrafficLight& light = AddStopLine(*group, head);
         const auto lamp = [&](const char* name) { return std::vector<Ref<SceneObject>>{post->FindChild(name)}; };
         light.greenLights = lamp("Lamp green");
         light.orangeLights = lamp("Lamp orange");
         light.redLights = lamp("Lamp red");
         light.greenLightsWalk = lamp("Walk green");
         light.redLightsWalk = lamp("Walk red");
-        const bool northSouth = head.arm == Arm::North || head.arm == Arm::South;
-        (northSouth ? group->trafficLightsGroup1 : group->trafficLightsGroup2).emplace_back(light);
     }
 }
+
 }  // namespace
 
 void BuildTraffic(Town& town, const Roads::RoadMap& map, const SceneObject& roads) {
     SceneObject& traffic = town.root.AddChild("Traffic");
     const Spots spots = map.GetSpots();
-    NetworkBuilder network(traffic.AddChild("Waypoints"), map, spots);
+    std::vector<Spot> parked;
+    for (const CarManager::ParkingSpot& spot : CarManager::kParkingSpots) parked.push_back({spot.position, spot.yaw});
+    NetworkBuilder network(traffic.AddChild("Waypoints"), map, spots, std::move(parked));
     network.Build(map.Lanes());
     traffic.Add<TRFX_AITrafficManager>().waypoints = std::move(network.waypoints);
     BuildSignals(traffic.AddChild("Signals"), roads, map.SignalHeads());
