@@ -31,6 +31,7 @@
 #include "vehicles/cars/car_manager.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
+#include "vehicles/traffic/ai_car.h"
 
 // The town's cars, got into by the Action button and driven with the wheel and pedals. With KIRAMO_SHOTS set to a
 // folder, each step is also written there as a picture to look at.
@@ -266,6 +267,64 @@ TEST_F(CarsPlay, RammingAParkedCarDentsItSmokesItAndBreaksItDown) {
     EXPECT_FALSE(Drive().IsActive());
 }
 
+TEST_F(CarsPlay, SheTakesATownCarFromItsDriverWhoRunsOffAndLeftUnbrokenItDrivesOnByItself) {
+    SceneObject& car = CarNamed("TownCar (Peach) 1");
+    TRFX_AICar& traffic = *car.Get<TRFX_AICar>();
+    const Ref<SceneObject> driver = car.Get<CarAttack>()->m_Originator;
+    ASSERT_TRUE(driver && driver->IsWithin(car)) << "a townsperson at the wheel";
+    // Stopped where it goes, as at a light, she walks up to its door.
+    traffic.SetEnabled(false);
+    CarController& controller = *car.Get<CarController>();
+    controller.throttle = 0;
+    controller.brake = 1;
+    play.Wait(2);
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    EXPECT_FALSE(driver->IsWithin(car)) << "the driver is put out";
+    const Vec3 out = car.transform.PointToLocal(driver->transform.Position());
+    EXPECT_LT(out.x, -1.2f) << "on the ground beside the passenger's door";
+    EXPECT_NEAR(driver->transform.Up().y, 1, 1e-3f);
+    EXPECT_TRUE(driver->Get<CharacterAI>()->IsEnabled());
+    EXPECT_EQ(driver->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway) << "and runs off";
+    EXPECT_FALSE(traffic.IsEnabled());
+
+    play.Press("GasPedal");
+    play.Wait(2);
+    play.Release("GasPedal");
+    EXPECT_GT(Speed(car), 3) << "it is hers to drive";
+    play.Hold("BrakePedal", 3);
+    play.Tap("Action");
+    play.Wait(0.5f);
+    ASSERT_FALSE(Drive().IsActive());
+    // Out again, the car drives on along the lanes by itself.
+    EXPECT_TRUE(traffic.IsEnabled());
+    EXPECT_FALSE(car.Get<PhysicsBody>()->IsKinematic());
+    const Vec3 left = car.transform.Position();
+    play.Wait(15);
+    EXPECT_GT(glm::distance(car.transform.Position(), left), 20);
+}
+
+TEST_F(CarsPlay, AWreckedTownCarStopsForGoodAndItsDriverGetsOutAndRunsOff) {
+    SceneObject& car = CarNamed("TownCar (Mint) 2");
+    const Ref<SceneObject> driver = car.Get<CarAttack>()->m_Originator;
+    ASSERT_TRUE(driver);
+    // In her sight: a car out of it takes no damage.
+    const Vec3 at = car.transform.Position();
+    play.Place(at - car.transform.Forward() * 12.0f, car.transform.Euler().y);
+    play.Wait(0.5f);
+    car.Get<CarHealth>()->Damage(car.Get<CarHealth>()->maxHealth, {}, {});
+    play.Wait(1);
+    EXPECT_FALSE(car.Get<TRFX_AICar>()->IsEnabled());
+    EXPECT_TRUE(car.Get<CarController>()->BrokenFlag);
+    EXPECT_FALSE(driver->IsWithin(car));
+    EXPECT_GT(glm::length(Flat(driver->transform.Position() - car.transform.Position())), 1.2f) << "out of the car";
+    EXPECT_TRUE(driver->Get<CharacterAI>()->IsEnabled()) << "she runs off, not stands frozen";
+    const Vec3 wreck = car.transform.Position();
+    play.Wait(10);
+    EXPECT_FALSE(car.Get<TRFX_AICar>()->IsEnabled()) << "for good";
+    EXPECT_LT(glm::distance(car.transform.Position(), wreck), 0.5f);
+}
+
 TEST_F(CarsPlay, TheRepairShopMendsADentedCarForItsPrice) {
     SceneObject& car = DentedCarBeforeTheRepairBay();
     ASSERT_TRUE(Drive().IsActive());
@@ -301,6 +360,8 @@ TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDen
 
 TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
     SceneObject& car = CarNamed("Car_SportsCar1");
+    // The avenue to herself: a player weaves through the town's cars, a test run clears them off.
+    for (const Ref<TRFX_AICar>& traffic : FindAll<TRFX_AICar>()) traffic->Object().SetActive(false);
     Tow(car, {244, 0.14f, -225}, 0);
     play.Wait(0.5f);
     GetIn(car);

@@ -18,8 +18,10 @@
 #include "platform/vehicle/car_tyre_effects.h"
 #include "platform/vehicle/steering_agent.h"
 #include "vehicles/cars/car_attack.h"
+#include "vehicles/cars/car_sit_point.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/is_my_car.h"
+#include "vehicles/traffic/ai_car.h"
 
 namespace kiramo {
 
@@ -97,6 +99,7 @@ void CarHealth::BreakDown() {
         CallLater("HideCar", kHideSeconds, [this] { HideCar(); });
     }
     if (const Ref<SystemManager> hub = SystemManager::Instance) hub->BattleCntAdd(Object(), false);
+    Switch(Object().Get<TRFX_AICar>(), false);
     attack->SetEnabled(false);
     if (const Ref<PhysicsBody> body = Object().Get<PhysicsBody>()) body->SetKinematic(true);
     Switch(Object().Get<CarInput>(), false);
@@ -104,8 +107,12 @@ void CarHealth::BreakDown() {
     Switch(Object().Get<CarTyreEffects>(), false);
 }
 
-void CarHealth::ThrowOutDriver(SceneObject& driver) {
-    driver.SetParent({});
+void CarHealth::ThrowOutDriver(SceneObject& driver) const {
+    // Out by the passenger's door, clear of the car and of whoever stands at the driver's.
+    if (const Ref<CarSitPoint> seats = Object().Get<CarSitPoint>())
+        seats->PutOut(driver);
+    else
+        driver.SetParent({});
     const Ref<Health> health = driver.Get<Health>();
     const bool alive = !health || health->CurrentHealth() > 0;
     if (alive) {
@@ -119,8 +126,12 @@ void CarHealth::ThrowOutDriver(SceneObject& driver) {
         const std::string_view key = "Oh!My car was broken!";
         chat->Chat(texts ? texts->FindChat(key) : std::string(key), kComplaintHearing);
     }
+    // A townsperson at a town car's wheel sat with its brain off.
     if (alive)
-        if (const Ref<CharacterAI> brain = driver.Get<CharacterAI>()) brain->RunawayStart();
+        if (const Ref<CharacterAI> brain = driver.Get<CharacterAI>()) {
+            brain->SetEnabled(true);
+            brain->RunawayStart();
+        }
 }
 
 void CarHealth::Heal(float amount) {

@@ -35,7 +35,7 @@ private:
     void ShowDamage();
     void BreakDown();
     /// Puts a computer driver out of the broken car and sends it running.
-    static void ThrowOutDriver(SceneObject& driver);
+    void ThrowOutDriver(SceneObject& driver) const;
 };
 
 }  // namespace kiramo

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/math/math.h"
 #include "platform/scene/component.h"
 
 namespace kiramo {
 
+class SceneObject;
 class Transform;
 
 /// A drivable car's seats: the passenger's, and the driver's in a size for each kind of body, so that the hands
@@ -17,6 +19,11 @@ public:
 
     /// Does nothing: the passenger's seat has one height.
     void SetPosLHeight(bool /*sit*/) {}
+    /// On the ground out of the passenger's door, where a driver put out of the car lands, clear of whoever stands at
+    /// the driver's. The car's own position without a passenger's seat.
+    Vec3 BesideLeftDoor() const;
+    /// Takes `body` off its seat in the car and stands it upright there, facing along the car.
+    void PutOut(SceneObject& body) const;
 
     void OnWake() override;
 };

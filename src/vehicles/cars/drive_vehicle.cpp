@@ -28,6 +28,7 @@
 #include "vehicles/cars/vehicle_tire_effects.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/police/police_manager.h"
+#include "vehicles/traffic/ai_car.h"
 
 namespace kiramo {
 
@@ -106,7 +107,11 @@ void DriveVehicle::ChangeIndicator(bool shown) {
 }
 
 void DriveVehicle::TakeFromDriver(SceneObject& driver) {
-    driver.SetParent({});
+    // Out by the passenger's door, clear of the car and of whoever stands at the driver's.
+    if (const Ref<CarSitPoint> seats = Car().Get<CarSitPoint>())
+        seats->PutOut(driver);
+    else
+        driver.SetParent({});
     Switch(driver.Get<AnimationPlayer>(), true);
     Switch(driver.Get<Collider>(), true);
     Switch(driver.Get<CharacterMover>(), true);
@@ -212,8 +217,13 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
         for (const Ref<SceneObject>& companion : *m_CharacterStatus->DefenderChara)
             if (companion)
                 if (const Ref<CharacterAI> brain = companion->Get<CharacterAI>()) brain->isDefendCharaDrive = driving;
-    if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetKinematic(characterActive);
+    // A town car that is left unbroken drives on by itself: it keeps its body moving and its controller on, and the
+    // player's pedals leave it.
+    const Ref<TRFX_AICar> traffic = car.Get<TRFX_AICar>();
+    const bool drivesItself = traffic && characterActive && !m_VehicleController->BrokenFlag;
+    if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetKinematic(characterActive && !drivesItself);
     if (driving) Switch(car.Get<CarInput>(), true);
+    if (drivesItself) Switch(car.Get<CarInput>(), false);
     const Ref<CarAttack> attack = car.Get<CarAttack>();
     if (attack) attack->SetAttacker(Object());
     if (!m_CameraController)
@@ -222,6 +232,10 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
             m_VehicleCamera = camera->Object().GetInParents<DrivingCameraRig>();
         }
     Switch(m_CameraController, characterActive);
+    if (traffic) {
+        if (driving) traffic->ResetSpeed();
+        traffic->SetEnabled(drivesItself);
+    }
     if (attack) {
         // Hits count only while someone drives; the colliders stay, so that the parked car is solid.
         attack->AttackSwitch(driving, true);
@@ -240,8 +254,8 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
     if (m_Rigidbody) m_Rigidbody->SetKinematic(driving);
     Switch(Object().Get<FootPlacement>(), characterActive);
     Switch(m_VehicleCamera, driving);
-    Switch(m_VehicleController, driving);
-    Switch(m_VehicleAudio, driving);
+    Switch(m_VehicleController, driving || drivesItself);
+    Switch(m_VehicleAudio, driving || drivesItself);
     SystemManager::HairPhysicsONOFF(characterActive);
 }
 

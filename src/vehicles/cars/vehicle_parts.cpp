@@ -1,6 +1,8 @@
+#include "platform/character/character_mover.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_engine_audio.h"
 #include "platform/vehicle/car_input.h"
@@ -13,6 +15,25 @@ namespace kiramo {
 
 void CarSitPoint::OnWake() {
     if (!m_MountParent) m_MountParent = GetTransform();
+}
+
+Vec3 CarSitPoint::BesideLeftDoor() const {
+    constexpr float kOutOfTheDoor = 1.4f;
+    const Transform& car = GetTransform();
+    if (!m_SitPosL) return car.Position();
+    const Vec3 seat = m_SitPosL->Position() - car.Right() * kOutOfTheDoor;
+    return {seat.x, car.Position().y, seat.z};
+}
+
+void CarSitPoint::PutOut(SceneObject& body) const {
+    body.SetParent({});
+    const Quat upright = FromEuler(0, GetTransform().Euler().y, 0);
+    if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) {
+        mover->SetPosition(BesideLeftDoor());
+        mover->SetRotation(upright);
+    } else {
+        body.transform.SetPose(BesideLeftDoor(), upright);
+    }
 }
 
 void VehicleDisabler::OnFirstFrame() {

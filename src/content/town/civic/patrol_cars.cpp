@@ -8,6 +8,7 @@
 #include "content/kits/spots.h"
 #include "content/town/civic/civic.h"
 #include "content/town/roster.h"
+#include "content/town/vehicles/town_cars.h"
 #include "content/vehicles/cars.h"
 #include "platform/audio/sound_source.h"
 #include "platform/audio/synth.h"
@@ -18,6 +19,7 @@
 #include "platform/vehicle/car_tyre_effects.h"
 #include "platform/vehicle/car_wheel.h"
 #include "platform/vehicle/steering_agent.h"
+#include "vehicles/cars/car_attack.h"
 #include "vehicles/patrol/ai_car_driver.h"
 #include "vehicles/police/police_manager.h"
 #include "vehicles/traffic/computer_driver.h"
@@ -136,9 +138,13 @@ SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) 
     siren.maxDistance = 90;
     car.Add<PoliceAgent>().siren = siren;
 
+    TownParts::FurnishCar(car, design, VehicleTireEffects::SeatType::Compact);
     SceneObject& officer = BuildRosterLookalike(kPolicemanID, fmt::format("PatoCarDriver {}", index + 1), spots, car);
     officer.SetActive(true);
     officer.Add<ComputerDriver>().seat = car.FindChild("SitPosR")->transform;
+    CarAttack& attack = *car.Get<CarAttack>();
+    attack.SetAttacker(officer);
+    attack.m_AICarDriver = Ref<Component>(driver);
     return car;
 }
 }  // namespace

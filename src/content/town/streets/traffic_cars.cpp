@@ -10,6 +10,7 @@
 #include "content/people/speech.h"
 #include "content/town/roster.h"
 #include "content/town/streets/streets.h"
+#include "content/town/vehicles/town_cars.h"
 #include "content/vehicles/cars.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
+#include "vehicles/cars/car_attack.h"
 #include "vehicles/traffic/ai_car.h"
 #include "vehicles/traffic/computer_driver.h"
 #include "vehicles/traffic/obstacle_sensor.h"
@@ -156,7 +158,8 @@ SceneObject& MakeTrafficCar(const TRFX_Waypoint& start, int index) {
     driving.maxFullSpeed = kFullSpeed;
     driving.maxSlowSpeed = kSlowSpeed;
 
-    AddDriver(car, index, random);
+    TownParts::FurnishCar(car, design, VehicleTireEffects::SeatType::Compact);
+    car.Get<CarAttack>()->SetAttacker(AddDriver(car, index, random));
     return car;
 }
 

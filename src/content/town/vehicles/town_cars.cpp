@@ -149,12 +149,8 @@ SceneObject& AddCar(const ParkedCar& row, SceneObject& parent) {
     SceneObject& car = SceneObject::Create(d.name, spot.position, FromEuler(0, spot.yaw, 0));
     car.SetParent(parent, Keep::WorldPose);
     Vehicles::BuildCar(car, d);
-
-    // Told when the body's shell comes on screen and leaves it.
-    IsRendered& seen = car.FindChild("Body")->Add<IsRendered>();
-    seen.isCar = true;
+    FurnishCar(car, d, row.seat);
     VehicleTireEffects& effects = *car.Get<VehicleTireEffects>();
-    effects.seatType = row.seat;
     float roof = 0;
     for (const Vehicles::CabinStation& s : d.cabin) roof = std::max(roof, s.roof);
     if (row.extra == Extra::Siren) AddSirenLamps(car, effects, roof);
@@ -162,30 +158,6 @@ SceneObject& AddCar(const ParkedCar& row, SceneObject& parent) {
         AddSirenLamps(car, effects, roof);
         AddWaterJet(car, d);
     }
-
-    CarHealth& health = car.Add<CarHealth>();
-    health.maxHealth = kCarHealth;
-    const Vec3 bonnet{0, d.beltHeight, d.body.back().z - 0.6f};
-    health.DamagedSmoke = AddDamageEffect(car, "DamagedSmoke", bonnet, kSmoke, 14);
-    health.DamagedFire = AddDamageEffect(car, "DamagedFire", bonnet, kFire, 20);
-    health.BrokenFire = AddDamageEffect(car, "BrokenFire", bonnet + Vec3{0, 0.2f, 0}, kFire, 40);
-
-    CarAttack& attack = car.Add<CarAttack>();
-    attack.m_AttackLayer = LayerSet::AllBut(
-        {GameLayers::kAICollisionIgnored, GameLayers::kSensingRing, GameLayers::kAreas, GameLayers::kCameraSensor});
-    attack.m_DefaultImpactSound = Sounds::Find(CarSounds::kImpact);
-
-    // The driver's seat for each size of body: the smaller sit higher and nearer the wheel.
-    CarSitPoint& seats = car.Add<CarSitPoint>();
-    const Ref<SceneObject> driver = car.FindChild("SitPosR");
-    const Ref<SceneObject> passenger = car.FindChild("SitPosL");
-    seats.m_SitPosR = driver->transform;
-    seats.m_SitPosL = passenger->transform;
-    const Vec3 at = driver->transform.LocalPosition();
-    seats.m_SitPosR_Girl = car.AddChild("SitPosR_Girl", at + Vec3{0, 0.02f, 0.04f}).transform;
-    seats.m_SitPosR_Child = car.AddChild("SitPosR_Child", at + Vec3{0, 0.12f, 0.14f}).transform;
-    seats.m_SitPosR_CatButler = car.AddChild("SitPosR_CatButler", at + Vec3{0, 0.1f, 0.12f}).transform;
-
     car.Add<VehicleDisabler>();
     if (row.mine) car.Add<IsMyCar>();
     if (row.seat == Seat::Sports) car.Add<VehicleNitro>();
@@ -212,6 +184,36 @@ void AddRepairBay() {
     bay.Add<CarRepairTrigger>();
 }
 }  // namespace
+
+void FurnishCar(SceneObject& car, const Vehicles::CarDesign& d, VehicleTireEffects::SeatType seat) {
+    // Told when the body's shell comes on screen and leaves it.
+    IsRendered& seen = car.FindChild("Body")->Add<IsRendered>();
+    seen.isCar = true;
+    car.Get<VehicleTireEffects>()->seatType = seat;
+
+    CarHealth& health = car.Add<CarHealth>();
+    health.maxHealth = kCarHealth;
+    const Vec3 bonnet{0, d.beltHeight, d.body.back().z - 0.6f};
+    health.DamagedSmoke = AddDamageEffect(car, "DamagedSmoke", bonnet, kSmoke, 14);
+    health.DamagedFire = AddDamageEffect(car, "DamagedFire", bonnet, kFire, 20);
+    health.BrokenFire = AddDamageEffect(car, "BrokenFire", bonnet + Vec3{0, 0.2f, 0}, kFire, 40);
+
+    CarAttack& attack = car.Add<CarAttack>();
+    attack.m_AttackLayer = LayerSet::AllBut(
+        {GameLayers::kAICollisionIgnored, GameLayers::kSensingRing, GameLayers::kAreas, GameLayers::kCameraSensor});
+    attack.m_DefaultImpactSound = Sounds::Find(CarSounds::kImpact);
+
+    // The driver's seat for each size of body: the smaller sit higher and nearer the wheel.
+    CarSitPoint& seats = car.Add<CarSitPoint>();
+    const Ref<SceneObject> driver = car.FindChild("SitPosR");
+    const Ref<SceneObject> passenger = car.FindChild("SitPosL");
+    seats.m_SitPosR = driver->transform;
+    seats.m_SitPosL = passenger->transform;
+    const Vec3 at = driver->transform.LocalPosition();
+    seats.m_SitPosR_Girl = car.AddChild("SitPosR_Girl", at + Vec3{0, 0.02f, 0.04f}).transform;
+    seats.m_SitPosR_Child = car.AddChild("SitPosR_Child", at + Vec3{0, 0.12f, 0.14f}).transform;
+    seats.m_SitPosR_CatButler = car.AddChild("SitPosR_CatButler", at + Vec3{0, 0.1f, 0.12f}).transform;
+}
 
 void BuildTownCars(SystemManager& hub) {
     SceneObject& parent = hub.CarObjs ? *hub.CarObjs : SceneObject::Create("CarObjs");

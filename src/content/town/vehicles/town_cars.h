@@ -1,7 +1,14 @@
 #pragma once
 
+#include "vehicles/cars/vehicle_tire_effects.h"
+
 namespace kiramo {
+class SceneObject;
 class SystemManager;
+}  // namespace kiramo
+
+namespace kiramo::Vehicles {
+struct CarDesign;
 }
 
 namespace kiramo::TownParts {
@@ -9,5 +16,8 @@ namespace kiramo::TownParts {
 /// The town's cars, parked on their spots and ready to be driven, with the car manager that parks them again, the
 /// headlight spot that the driven car carries, and the repair bay at the repair shop.
 void BuildTownCars(SystemManager& hub);
+/// What makes a car built from `d` one of the town's: its health with the smoke and fire of its damage, the hits it
+/// deals, the driver's seats for each size of body, and the sight of its body. Its seat type tells the driver's pose.
+void FurnishCar(SceneObject& car, const Vehicles::CarDesign& d, VehicleTireEffects::SeatType seat);
 
 }  // namespace kiramo::TownParts
