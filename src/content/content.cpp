@@ -5,6 +5,7 @@
 #include "content/charamake/maker_scenes.h"
 #include "content/charamake/outfits.h"
 #include "content/scenes/start_up.h"
+#include "content/screens/publisher_pages.h"
 #include "content/screens/share_notice.h"
 #include "content/sounds/action_sounds.h"
 #include "content/sounds/car_sounds.h"
@@ -15,6 +16,7 @@
 #include "content/town/outfit_bodies.h"
 #include "content/town/town.h"
 #include "core/flow/load_game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/utilities/color_str.h"
@@ -36,6 +38,8 @@ constexpr StartUpTemplate kStartUpTemplates[] = {
     {"LoadGameManager", [](SceneObject& object) { object.Add<LoadGameManager>(); }},
     {"ShareNotice", BuildShareNotice},
     {"CharaMakeTPCManager", [](SceneObject& object) { object.Add<CharaMakeTPCManager>(); }},
+    {"SettingManager", [](SceneObject& object) { object.Add<SettingManager>(); }},
+    {"PublisherPages", BuildPublisherPages},
 };
 }  // namespace
 

@@ -26,6 +26,8 @@ inline constexpr int kAICollisionIgnored = 15;
 inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
 /// The move points that characters and things head for.
 inline constexpr int kMovePoint = 27;
+/// The radar's marks, which only the radar's camera sees.
+inline constexpr int kRadarMark = 28;
 /// The bodies of the town's enemies, which the doors also let in.
 inline constexpr int kEnemy = 30;
 

@@ -49,6 +49,7 @@ const std::set<std::string> kShownAsTheyStand{
     "关",
     " 开",
     " 关",  // the on and off marks of the crowd switches
+    "米",   // after the view distance
     "NavMeshで移動してるよ！",
     "Gotoで移動してるよ！ ",
     "Gotoで移動してるよ！ 移動中(残り距離 {}) speed={}",

@@ -184,6 +184,11 @@ void Playthrough::Face(int id) {
     TownPlay::Face(*this, id);
 }
 
+void Playthrough::TapIfShown(const std::string& name) {
+    const std::vector<std::string> controls = Controls();
+    if (std::ranges::find(controls, name) != controls.end()) Tap(name);
+}
+
 void Playthrough::NewGame() {
     TownPlay::IntoTown(*this, false);
 }

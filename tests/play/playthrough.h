@@ -49,6 +49,8 @@ public:
 
     /// Touches the control where it is on screen, scrolling to it if need be.
     void Tap(const std::string& name) { Hold(name, 0); }
+    /// Taps the control only if a touch would reach it now, as an answer to a question that is asked only sometimes.
+    void TapIfShown(const std::string& name);
     void Hold(const std::string& name, float seconds);
     /// A finger that stays down until Release.
     void Press(const std::string& name);

@@ -166,6 +166,8 @@ void IntoTown(Playthrough& play, bool saved) {
     if (!WaitFor(play, "Title", button))
         throw PlayError(saved ? "the title offers no saved game" : "the title offers no new game");
     play.Tap(button);
+    // Before the very first game the title asks how to look around: the look pad, as the town has by default.
+    play.TapIfShown("LookPad");
     play.Tap("Go");
     if (!WaitFor(play, kTown)) throw PlayError("the town did not come");
     play.Wait(1);

@@ -3,16 +3,14 @@
 #include <array>
 
 #include "characters/character_status.h"
+#include "core/settings/setting_manager.h"
 #include "platform/render/emitter.h"
-#include "platform/storage/save_store.h"
 #include "platform/system/log.h"
 #include "world/props/effect_props.h"
 
 namespace kiramo {
 
 namespace {
-
-constexpr const char* kMemorySaveKey = "MemorySave";
 
 bool Contains(std::string_view name, std::string_view part) {
     return name.find(part) != std::string_view::npos;
@@ -78,9 +76,7 @@ void FitBlushModel(SceneObject& blush, const Vec3& place, const Vec3& scale) {
 }  // namespace
 
 void ParticleManager::Init() {
-    bool memorySave = false;
-    SaveStore::LoadInto(kMemorySaveKey, memorySave);
-    if (memorySave) MaxSparkSmoke1 = kMaxSparkSmoke1MemorySave;
+    if (SettingManager::MemorySaving()) MaxSparkSmoke1 = kMaxSparkSmoke1MemorySave;
 }
 
 void ParticleManager::Restart(SceneObject& effect) {

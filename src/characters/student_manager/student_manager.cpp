@@ -5,11 +5,11 @@
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_set.h"
 #include "npc/character_ai_time.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/save_store.h"
 
 namespace kiramo {
 
@@ -25,12 +25,8 @@ constexpr const char* kClassSetUpCalls[StudentManager::kClassCount] = {"SetAI1_1
                                                                        "SetAI2_2", "SetAI3_1", "SetAI3_2"};
 constexpr int kWeaponShopClerk = 4;
 
-/// The setting that memory saving is kept under, for all slots.
-constexpr const char* kMemorySaveKey = "MemorySave";
 bool MemorySaveOn() {
-    bool on = false;
-    SaveStore::LoadInto(kMemorySaveKey, on);
-    return on;
+    return SettingManager::MemorySaving();
 }
 
 bool IsLowMemory() {

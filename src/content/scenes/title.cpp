@@ -1,3 +1,8 @@
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "content/scenes/start_up.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
@@ -10,10 +15,16 @@
 #include "core/flow/destroy_manager.h"
 #include "core/flow/fade_manager.h"
 #include "core/flow/game_scene.h"
+#include "core/flow/menu_canvases.h"
+#include "core/flow/publisher_buttons.h"
 #include "core/flow/slider_setting.h"
 #include "core/flow/title_manager.h"
+#include "core/flow/toggle_setting.h"
 #include "core/flow/url_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/system_setting_manager.h"
 #include "platform/render/camera.h"
+#include "platform/ui/toggle.h"
 
 namespace kiramo {
 
@@ -32,11 +43,27 @@ ButtonSetting& HandlerOf(const Button& button) {
     return *button.Object().Get<ButtonSetting>();
 }
 
-/// The title's settings panel: the three volumes. It starts closed.
-SceneObject& BuildSettings(TitleManager& title) {
+/// Resolution buttons bound to their width, handed to the manager that lights up the one in use.
+void AddResolutionButtons(SceneObject& panel, ResolutionManager& resolutions) {
+    using namespace Widgets;
+    SceneObject& row = AddFormRow(panel, "Picture");
+    const std::array<Ref<Button>*, 4> fields{&resolutions.bLow, &resolutions.bMiddle, &resolutions.bHigh,
+                                             &resolutions.bVhigh};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int width = SettingManager::kWidths[i];
+        Button& button =
+            AddButton(row, fmt::format("Resolution{}", width), std::to_string(width), ButtonStyle::Plain, 86);
+        button.clicked.Bind(button.Object().Add<ButtonSetting>(), &ButtonSetting::SetResolution, width);
+        *fields[i] = button;
+    }
+}
+
+/// The title's settings panel: the volumes, the picture's width, memory saving, the language and the pages. It
+/// starts closed; the managers that fill it sit on the title, which is open, so that they wake with the scene.
+SceneObject& BuildSettings(TitleManager& title, SceneObject& managers) {
     using namespace Widgets;
     SceneObject& object = SceneObject::Create("CanvasSystem");
-    const Dialog dialog = AddDialog(object, "Settings", {560, 0}, 20);
+    const Dialog dialog = AddDialog(object, "Settings", {600, 0}, 20);
     ButtonSetting& close = dialog.close.Object().Add<ButtonSetting>();
     dialog.close.clicked.Bind(close, &ButtonSetting::ButtonShowSystemSettingOnTitle, false);
 
@@ -50,8 +77,40 @@ SceneObject& BuildSettings(TitleManager& title) {
         slider.changed.Bind(setting, slide);
         title.Sliders[i] = slider;
     }
+    AddResolutionButtons(dialog.body, managers.Add<ResolutionManager>());
+    SystemSettingManager& mirror = managers.Add<SystemSettingManager>();
+    Toggle& memory = AddToggle(dialog.body, "MemorySave", "Save memory (smaller textures)", false);
+    Of(memory).Resize({420, Theme::kTouchHeight});
+    memory.changed.Bind(memory.Object().Add<ToggleSetting>(), &ToggleSetting::MemorySave);
+    mirror.MemorySave = memory;
+
+    SceneObject& bottom = AddRow(dialog.body, "Bottom");
+    Button& language = AddButton(bottom, "Language", "Language:English", ButtonStyle::Plain, 200);
+    language.clicked.Bind(language.Object().Add<ButtonSetting>(), &ButtonSetting::ButtonChangeLanguage);
+    AddSpacer(bottom);
+    Btn& pages = bottom.Add<Btn>();
+    AddButton(bottom, "Privacy", "Privacy", ButtonStyle::Plain, 130).clicked.Bind(pages, &Btn::privacy);
+    AddButton(bottom, "Contact", "Help and contact", ButtonStyle::Plain, 190).clicked.Bind(pages, &Btn::Contact);
     object.SetActive(false);
     return object;
+}
+
+/// Before the very first game: how the camera is to be turned. Over the start dialog, and hidden as it wakes.
+void BuildJoystickChoice() {
+    using namespace Widgets;
+    SceneObject& object = SceneObject::Create("CanvasJoystick");
+    const Dialog dialog = AddDialog(object, "Turning the camera", {560, 0}, 30);
+    dialog.close.Object().SetActive(false);  // One of the two must be chosen.
+    Of(AddLabel(dialog.body, "Question",
+                "How would you like to look around? You can change this later in the settings.", Theme::kBodyText))
+        .maxWidth = 500;
+    SceneObject& row = AddRow(dialog.body, "Choices");
+    Button& slide = AddButton(row, "LookPad", "Drag on the screen", ButtonStyle::Primary, 240);
+    slide.clicked.Bind(slide.Object().Add<ButtonSetting>(), &ButtonSetting::CanvasJoystickSlide);
+    AddSpacer(row);
+    Button& stick = AddButton(row, "LookStickChoice", "A look stick", ButtonStyle::Accent, 240);
+    stick.clicked.Bind(stick.Object().Add<ButtonSetting>(), &ButtonSetting::CanvasJoystickJoy);
+    object.Add<CanvasJoystickManager>();
 }
 }  // namespace
 
@@ -93,8 +152,9 @@ void BuildTitle() {
     Of(version).Dock(Anchor::kBottomRight, {-Theme::kMargin, Theme::kMargin});
     title.VerText = version;
 
-    title.CanvasSystem = BuildSettings(title);
+    title.CanvasSystem = BuildSettings(title, canvas);
     BuildStartDialog(SceneObject::Create("CanvasPlayVideoAd"));
+    BuildJoystickChoice();
     BuildSystemMessageCanvas(SceneObject::Create("CanvasSystemMassage"));
 }
 

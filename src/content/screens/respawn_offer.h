@@ -4,7 +4,7 @@ namespace kiramo {
 
 class SceneObject;
 
-/// Makes `object` the town's offer to a knocked-out player: get up again by watching a video, or go back to the
+/// Makes `object` the town's offer to a knocked-out player: get up again at once, or go back to the
 /// title. It starts hidden; the hub opens it over hidden controls.
 void BuildRespawnOffer(SceneObject& object);
 

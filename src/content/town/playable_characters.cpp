@@ -260,7 +260,9 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     cameraObject.SetParent(rig);
     cameraObject.tag = "MainCamera";
     cameraObject.SetLayer(GameLayers::kCameraSensor);
-    cameraObject.Add<Camera>().farClip = *SystemManager::DisplayDistance;
+    Camera& camera = cameraObject.Add<Camera>();
+    camera.farClip = *SystemManager::DisplayDistance;
+    camera.layers = LayerSet::AllBut({GameLayers::kRadarMark});  // The radar's marks are the radar's alone.
     cameraObject.Add<Collider>(SphereShape{kCameraSensorRadius}).SetTrigger(true);
     FollowCamera& follow = cameraObject.Add<FollowCamera>();
     follow.Follow(girl, girl.transform, Bone(girl, kiramo::Bone::Head), Bone(girl, kiramo::Bone::Chest));
@@ -274,7 +276,9 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     // The view from behind that rides use; it waits switched off until one does.
     SceneObject& behind = SceneObject::Create("CameraBehind");
     behind.tag = "SubCamera";
-    behind.Add<Camera>().farClip = *SystemManager::DisplayDistance;
+    Camera& behindCamera = behind.Add<Camera>();
+    behindCamera.farClip = *SystemManager::DisplayDistance;
+    behindCamera.layers = camera.layers;
     behind.Add<CameraRotate>();
     behind.SetActive(false);
     hub.m_CameraBehind = behind;

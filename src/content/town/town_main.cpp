@@ -4,6 +4,7 @@
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
 #include "content/screens/menu/town_menus.h"
+#include "content/screens/radar.h"
 #include "content/screens/respawn_offer.h"
 #include "content/screens/system_message.h"
 #include "content/screens/trophies/trophy_screens.h"
@@ -113,6 +114,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildTownCars(hub);
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
     BuildTownMenus(hub);
+    // The radar, looking down on the town from over the player.
+    BuildRadar();
     // The frame-rate counter, by which the town also shortens its characters' sight when frames come slowly.
     FPSCounter& frameRate = hub.Object().Add<FPSCounter>();
     if (const Ref<CanvasInfoManager> info = CanvasInfoManager::Instance; info && info->FPS)

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "characters/effects/particle_manager.h"
+#include "core/settings/setting_manager.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/save_store.h"
 
 namespace kiramo {
 
-namespace {
-constexpr const char* kMemorySaveKey = "MemorySave";
-}  // namespace
+namespace {}  // namespace
 
 float TownGun::ImpactVolume() {
     const float decibels = MainMixer().Decibels(kEffectsChannel);
@@ -21,9 +19,7 @@ float TownGun::ImpactVolume() {
 
 void TownGun::OnWake() {
     Gun::OnWake();
-    bool memorySave = false;
-    SaveStore::LoadInto(kMemorySaveKey, memorySave);
-    surfaceEffects = !memorySave;
+    surfaceEffects = !SettingManager::MemorySaving();
 }
 
 void TownGun::ShowSpark(const Vec3& point, const Quat& rotation) {

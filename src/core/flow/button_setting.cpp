@@ -5,9 +5,14 @@
 #include "core/flow/canvas_play_video_ad.h"
 #include "core/flow/fade_manager.h"
 #include "core/flow/load_game_manager.h"
+#include "core/flow/menu_canvases.h"
 #include "core/flow/title_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utilities/color_str.h"
+#include "core/utilities/global_data.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_store.h"
 #include "platform/ui/canvas.h"
 
 namespace kiramo {
@@ -16,6 +21,7 @@ namespace {
 constexpr const char* kMakerScene = "CharaMake";
 /// Where a start from the title goes: the scene that builds the made pair from what the maker saved.
 constexpr const char* kStartScene = "LoadGameLaunch";
+constexpr const char* kStartedKey = "Started";
 
 }  // namespace
 
@@ -57,6 +63,10 @@ void ButtonSetting::ButtonShowSystemSettingOnTitle(bool bl) {
 
 void ButtonSetting::Button_ShowCanvasVideoAd(int i) {
     Log::Info("点击按钮 : 开始游戏 --------------- 01");
+    // Before the very first game, the player is asked how the camera is to be turned.
+    if (const Ref<SettingManager> settings = SettingManager::Instance;
+        i == CanvasPlayVideoAd::NewGame && settings && settings->IsVeryFirstGame() && CanvasJoystickManager::Instance)
+        CanvasJoystickManager::Instance->Object().SetActive(true);
     CanvasPlayVideoAd::Instance->num = i;
     CanvasPlayVideoAd::Instance->Object().SetActive(true);
 }
@@ -65,7 +75,16 @@ void ButtonSetting::Button_PlayAdsWindowOnStart() {
     m_curIndex = CanvasPlayVideoAd::Instance->num;
     Log::Info("点击新游戏 , m_curIndex = " + ColorStr::FH5_Yellow(m_curIndex));
     switch (m_curIndex) {
-        case CanvasPlayVideoAd::NewGame: ButtonStart(); break;
+        case CanvasPlayVideoAd::NewGame:
+            if (const Ref<SettingManager> settings = SettingManager::Instance;
+                settings && settings->IsVeryFirstGame()) {
+                settings->Started = true;
+                Preferences::SetInt(GlobalData::key_started, 1);
+                SaveStore::Save(kStartedKey, true);
+                settings->JoystickSetFlag = true;
+            }
+            ButtonStart();
+            break;
         case CanvasPlayVideoAd::LoadGame: ButtonLoadGameTitlePlayAds(); break;
         case CanvasPlayVideoAd::FromMaker: ButtonLoadGameAvatorPlayAds(); break;
         default: return;

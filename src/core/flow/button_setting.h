@@ -87,6 +87,21 @@ public:
     void Button_CameraYSpeedSet(float i);
     /// Between "English" and "Japanese", redrawing the menus.
     void ButtonChangeLanguage();
+    /// Draws the world that many pixels wide (ResolutionManager::SetResolution).
+    void SetResolution(int reso);
+    /// Both camera speeds back to those of the look control in use.
+    void Button_CameraSpeedReset();
+    /// Closes the radar, with the controls and time back.
+    void ButtonCloseRadar();
+    // The choice of how to turn the camera, before the very first game: the look pad or the look stick.
+    void CanvasJoystickSlide();
+    void CanvasJoystickJoy();
+    /// A developer's button of the settings: the sun round the sky in nine steps, the step shown on the button, to see
+    /// how the shadows fall.
+    void ShadowAngle();
+    /// The sun's yaw for each step of ShadowAngle.
+    static constexpr float kShadowYaws[] = {-19.2f, 20, 60, 100, 140, 180, 240, 280, 320};
+    static constexpr float kShadowPitch = 33.16f;
     /// The far-clip ladder, as the two steps go. Off the ladder nearer goes to the rung below, farther stays.
     static float FarClipNearer(float far);
     static float FarClipFarther(float far);
@@ -126,9 +141,12 @@ public:
     void ButtonShowUnlockCharaChange(int cnum);
     /// The unlock dialog's button: unlocks the character it was opened for, and saves that. It is not played yet.
     void ButtonPlayMovieAndUnLock();
+    /// Mends the player's car of that number and parks it on its spot.
+    void OnClick_CarRepair(int CarNum);
     /// The offer's button: asks for the video whose reward gets the player up again.
     void ButtonPlayMovieAndRespawn();
-    /// The reward: the offer goes, the player gets up again and the controls come back.
+    /// The reward: the offer goes, the player gets up again, the controls come back and the player's cars are mended
+    /// and parked.
     void RespawnM();
     /// The offer's other button: away from the offer, back toward the title.
     void ButtonBackToTitleOnCanvasPlayAds();

@@ -1,23 +1,29 @@
 // The handlers of the town's game menu, settings panel, help window and back-to-title question.
+#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "characters/student_manager/student_manager.h"
 #include "conversation/status_manager.h"
+#include "core/camera/map_camera.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/flow/title_manager.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/system_setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/trophies/canvas_trophy_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/sun.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/toggle.h"
 
 namespace kiramo {
 
@@ -47,8 +53,9 @@ void Reopen(const Ref<SceneObject>& object) {
     object->SetActive(true);
 }
 
-/// The far clip the player chose, and the camera brought to it at once if that is nearer; the hub eases it farther.
+/// The far clip the player chose, put on the settings' readout when there is one.
 void ApplyDisplayDistance(float far) {
+    if (SystemSettingManager::Instance) return SystemSettingManager::Instance->SetFarClip(far);
     *SystemManager::DisplayDistance = far;
     if (const Ref<Camera> camera = Camera::Main())
         if (camera->farClip > far) camera->farClip = far;
@@ -175,7 +182,9 @@ void ButtonSetting::CharaEnemyOFF() {
 
 void ButtonSetting::OnClick_CarOFF(int /*CharaNum*/) {
     PlayButtonSound();
-    SystemManager::Instance->CarOff(ButtonTextReplaceONOFF());
+    const bool on = ButtonTextReplaceONOFF();
+    SystemManager::Instance->CarOff(on);
+    if (SystemSettingManager::Instance) SystemSettingManager::Instance->CarON = on;
 }
 
 bool ButtonSetting::ButtonTextReplaceONOFF() {
@@ -256,6 +265,42 @@ void ButtonSetting::ButtonChangeLanguage() {
         Reopen(TitleManager::Instance->CanvasSystem);
     }
     if (CanvasUIRedrawManager::Instance) CanvasUIRedrawManager::Instance->RedrawUILocalize();
+}
+
+void ButtonSetting::SetResolution(int reso) {
+    if (ResolutionManager::Instance) ResolutionManager::Instance->SetResolution(static_cast<float>(reso));
+}
+
+void ButtonSetting::Button_CameraSpeedReset() {
+    const Ref<SystemSettingManager> settings = SystemSettingManager::Instance;
+    const bool stick = settings && settings->LookJoyStickToggle ? settings->LookJoyStickToggle->IsOn()
+                                                                : SystemManager::Instance->Tpad_LookJoyStickON;
+    SystemManager::Instance->Tpad_LookJoySickONOFF(stick);
+}
+
+void ButtonSetting::ButtonCloseRadar() {
+    if (MapCamera::Instance) MapCamera::Instance->Show(false);
+}
+
+void ButtonSetting::CanvasJoystickSlide() {
+    if (SettingManager::Instance) SettingManager::Instance->JoystickON = false;
+    if (CanvasJoystickManager::Instance) CanvasJoystickManager::Instance->Object().SetActive(false);
+}
+
+void ButtonSetting::CanvasJoystickJoy() {
+    if (SettingManager::Instance) SettingManager::Instance->JoystickON = true;
+    if (CanvasJoystickManager::Instance) CanvasJoystickManager::Instance->Object().SetActive(false);
+}
+
+void ButtonSetting::ShadowAngle() {
+    const Ref<Label> label = Object().GetInChildren<Label>(Search::IncludeInactive);
+    if (!label) return;
+    int step = 0;
+    std::from_chars(label->text.data(), label->text.data() + label->text.size(), step);
+    step = step + 1 >= static_cast<int>(std::size(kShadowYaws)) || step < 0 ? 0 : step + 1;
+    if (const Ref<Sun> sun = SystemManager::Instance->m_light)
+        sun->Object().transform.SetEuler({kShadowPitch, kShadowYaws[step], 0});
+    label->text = std::to_string(step);
 }
 
 }  // namespace kiramo

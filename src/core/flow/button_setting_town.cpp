@@ -9,6 +9,7 @@
 #include "platform/publisher/game_entry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo {
 
@@ -68,6 +69,12 @@ void ButtonSetting::RespawnReward() {
     if (!hub) return;
     hub->RespawnPlayer();
     hub->SousaCanvasActive(true);
+    hub->CarRepair();
+}
+
+void ButtonSetting::OnClick_CarRepair(int CarNum) {
+    PlayButtonSound();
+    if (CarManager::Instance) CarManager::Instance->ResetMyCars(CarNum);
 }
 
 void ButtonSetting::ButtonBackToTitleOnCanvasPlayAds() {

@@ -30,3 +30,19 @@ void SliderSetting::OnSlideVoice(float vl) {
 }
 
 }  // namespace kiramo
+
+namespace kiramo {
+
+void Volume::ChangeBGMVolume(float vol) {
+    SoundManager::Instance()->m_AudioMixer.SetDecibels("BGMVolume", vol);
+}
+
+void Volume::ChangeSEVolume(float vol) {
+    SoundManager::Instance()->m_AudioMixer.SetDecibels("SSEVolume", vol);
+}
+
+void Volume::ChangeVoiceVolume(float vol) {
+    SoundManager::Instance()->m_AudioMixer.SetDecibels("VoiceVolume", vol);
+}
+
+}  // namespace kiramo

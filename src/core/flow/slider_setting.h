@@ -13,3 +13,15 @@ public:
 };
 
 }  // namespace kiramo
+
+namespace kiramo {
+
+/// Sets the sound manager's mixer channels for music, effects and voices to a level in decibels, as given.
+class Volume : public Component {
+public:
+    void ChangeBGMVolume(float vol);
+    void ChangeSEVolume(float vol);
+    void ChangeVoiceVolume(float vol);
+};
+
+}  // namespace kiramo

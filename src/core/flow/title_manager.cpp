@@ -5,6 +5,8 @@
 
 #include "core/flow/destroy_manager.h"
 #include "core/flow/load_game_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/system_setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
@@ -40,7 +42,11 @@ void TitleManager::OnFirstFrame() {
         ReviewButton->SetActive(false);
     }
     VerText->text = "Ver " + std::string(GameVersion());
-    if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) loadGame->LoadFlag = false;
+    if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) {
+        loadGame->LoadFlag = false;
+        if (SystemSettingManager::Instance && SettingManager::Instance)
+            SystemSettingManager::Instance->SetMemorySave(SettingManager::Instance->MemorySave);
+    }
 }
 
 void TitleManager::ShowSystemSetting(bool bl) {

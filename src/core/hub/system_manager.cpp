@@ -10,12 +10,14 @@
 #include "characters/crowd/mob_people_manager.h"
 #include "conversation/items/item_list_manager.h"
 #include "conversation/shops/shopping.h"
+#include "core/camera/map_camera.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/menu_canvases.h"
 #include "core/game_layers.h"
 #include "core/hub/door_table.h"
 #include "core/hub/shown.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "core/text/text_readers.h"
@@ -36,7 +38,6 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/save_store.h"
 #include "platform/system/log.h"
 #include "platform/system/low_memory.h"
 #include "platform/ui/label.h"
@@ -226,9 +227,7 @@ void SystemManager::OnFrame() {
 void SystemManager::FirstUpdate() {
     Initialize = true;
     // A machine short of memory does without the minivan patrol car.
-    bool memorySave = false;
-    SaveStore::LoadInto("MemorySave", memorySave);
-    if ((SaveGameManager::isLowSpec() || memorySave) && CarManager::Instance)
+    if ((SaveGameManager::isLowSpec() || SettingManager::MemorySaving()) && CarManager::Instance)
         CarManager::Instance->DestroyMinibanObj(true);
     PopCalcBegin();
 }
@@ -419,10 +418,16 @@ void SystemManager::PollButtons() {
         SousaCanvasActive(false);
         if (CanvasSystemMassageManager::Instance) CanvasSystemMassageManager::Instance->Hide();
     }
-    // The radar shows the fights and the sweethearts as they are now; the radar's own map waits for the radar.
-    if (Input::Pressed("Radar") && IsAlive() && !isWaitingSentaku) {
+    // The radar shows the fights and the sweethearts as they are now, from high over a town without fog.
+    if (Input::Pressed("Radar") && IsAlive() && !isWaitingSentaku && MapCamera::Instance) {
         BattleCntAdd({}, true);
         PopCalcDelete();
+        Clock::SetTimeScale(0);
+        MapCamera::Instance->Show(true);
+        if (const Ref<Atmosphere> atmosphere = Atmosphere::Current()) {
+            FogBU = atmosphere->fog;
+            atmosphere->fog.on = false;
+        }
     }
     if (Input::Released("TimePlus")) {
         GameTime += 59;

@@ -14,6 +14,7 @@
 #include "platform/math/math.h"
 #include "platform/math/shapes.h"
 #include "platform/physics/casts.h"
+#include "platform/render/atmosphere.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/routine.h"
@@ -183,6 +184,8 @@ public:
     /// Come on one a frame from 20:00, before the midnight fog, and go off at 04:00.
     std::vector<Ref<SceneObject>> Lights_Midnight;
     bool isMidnightOn = false;  ///< The midnight lights have been started this night.
+    /// The fog as it was when the radar opened, which clears the fog from its view; closing puts it back.
+    Atmosphere::Fog FogBU;
     /// The fairground wheel's lights: the night lights stop coming on while it is off.
     Ref<SceneObject> YuenchiKanranLight;
     Ref<Sun> m_light;  ///< The main light; the scene's sun unless the scene set it.
@@ -291,6 +294,8 @@ public:
     /// down on the way; with no object it refreshes the list. Then the enemy count on the HUD and the music follow.
     /// The player's own body is never listed.
     void BattleCntAdd(Ref<SceneObject> obj, bool add);
+    /// Refreshes the battle list, and the music with it.
+    void BattleCheckBGM() { BattleCntAdd({}, true); }
     /// Starts the popularity count afresh.
     void PopCalcBegin();
     /// One step of the popularity count: kPopCalcStep positions; after the last, the HUD's counts and the trophies.
@@ -487,6 +492,8 @@ public:
     void CharaOff_Teachers(bool bl);
     void CharaOff_Enemy(bool bl);
     void CarOff(bool bl);
+    /// Mends the player's cars and parks them on their spots.
+    void CarRepair();
     /// Back to the title: the hub stops, the playable characters lose their input, and all of it goes.
     void Title();
     /// The on/off label's state character after a group's state: "开" on, "关" off, replacing one already there.

@@ -11,6 +11,7 @@
 #include "core/hub/shown.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/system_setting_manager.h"
 #include "core/utilities/invoker.h"
 #include "platform/character/character_events.h"
 #include "platform/character/character_player_input.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "vehicles/cars/car_manager.h"
 
 namespace kiramo {
 
@@ -110,6 +112,7 @@ void SystemManager::ShowSystemSetting() {
             break;
         }
     }
+    if (SystemSettingManager::Instance) SystemSettingManager::Instance->Redraw();
 }
 
 void SystemManager::ReShowSystemSetting() {
@@ -159,6 +162,7 @@ void SystemManager::CameraSpeedSet(float X, float Y) {
         SaveGameManager::Instance->CameraSpeedX = X;
         SaveGameManager::Instance->CameraSpeedY = Y;
     }
+    if (SystemSettingManager::Instance) SystemSettingManager::Instance->SetCameraSpeedText(X, Y);
 }
 
 void SystemManager::ResetAbilityIndicatorShare() {
@@ -200,6 +204,10 @@ void SystemManager::CharaOff_Enemy(bool bl) {
 
 void SystemManager::CarOff(bool bl) {
     SetShown(CarObjs, bl);
+}
+
+void SystemManager::CarRepair() {
+    if (CarManager::Instance) CarManager::Instance->ResetMyCars();
 }
 
 void SystemManager::Title() {

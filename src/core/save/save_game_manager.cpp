@@ -13,8 +13,11 @@
 #include "conversation/weapons/weapon_manager.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/load_game_manager.h"
+#include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/records.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/system_setting_manager.h"
 #include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
 #include "core/utilities/global_data.h"
@@ -296,6 +299,10 @@ void SaveGameManager::OnWake() {
 }
 
 void SaveGameManager::OnFirstFrame() {
+    // The look stick chosen on the title before the very first game.
+    if (const Ref<SettingManager> settings = SettingManager::Instance;
+        settings && settings->JoystickSetFlag && settings->JoystickON && SystemManager::Instance)
+        SystemManager::Instance->Tpad_LookJoySickONOFF(true);
     if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) LoadFlag = loadGame->LoadFlag;
     if (LoadFlag) Load();
     LoadSystem();
@@ -469,6 +476,7 @@ void SaveGameManager::LoadSystem() {
                 roster->NumberOfStudents = static_cast<StudentManager::HowMany>(level);
         }
         if (const Ref<Camera> camera = Camera::Main()) camera->farClip = *SystemManager::DisplayDistance;
+        if (SystemSettingManager::Instance) SystemSettingManager::Instance->SetFarClip(*SystemManager::DisplayDistance);
         if (SaveStore::LoadInto("Tpad_LookJoyStickON" + slot, hub.Tpad_LookJoyStickON)) hub.Tpad_LookActive(true);
         SaveStore::LoadInto("CameraSpeedX" + slot, CameraSpeedX);
         if (SaveStore::LoadInto("CameraSpeedY" + slot, CameraSpeedY)) hub.CameraSpeedSet(CameraSpeedX, CameraSpeedY);
@@ -478,6 +486,7 @@ void SaveGameManager::LoadSystem() {
         Log::Info(fmt::format("Load WeaponColorChange={}", WeaponColorChange));
         WeaponColorChange = true;  // Every weapon shows its own colours here, whatever the slot says.
         SaveStore::LoadInto("CarInsult" + slot, CarInsult);
+        if (CanvasGameSettingManager::Instance) CanvasGameSettingManager::Instance->SetCarInsult(CarInsult);
     }
     LoadUnlockChara();
 }

@@ -64,13 +64,15 @@ bool AdComponent::ShowInterstitialAd(const std::vector<std::string>& /*args*/) {
 }
 
 bool AdComponent::PrivacyPolicy(const std::vector<std::string>& /*args*/) {
-    Log::Info("The privacy page is not part of this edition");
-    return false;
+    if (!pageAsked.HasHandlers()) return false;
+    pageAsked.Emit(Page::Privacy);
+    return true;
 }
 
 bool AdComponent::ContactCustomerService(const std::vector<std::string>& /*args*/) {
-    Log::Info("The customer-service page is not part of this edition");
-    return false;
+    if (!pageAsked.HasHandlers()) return false;
+    pageAsked.Emit(Page::CustomerService);
+    return true;
 }
 
 AdComponent& GameEntry::Ad() {

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/signal.h"
 
 // The publisher's component library, as the game reaches it. This edition is offline: nothing leaves the machine, a
-// rewarded video counts as watched the moment it is asked for, and the pages, the loading panel and the log canvas
-// show nothing.
+// rewarded video counts as watched the moment it is asked for, the pages are texts that the game shows itself, and
+// the loading panel and the log canvas show nothing.
 namespace kiramo {
 
 /// Hears the replies to rewarded videos and hands each to the handler registered for its key. It lives on the
@@ -39,7 +40,12 @@ public:
     bool ShowRewardedVideoAd(const std::vector<std::string>& args);
     /// There are none to show.
     bool ShowInterstitialAd(const std::vector<std::string>& args);
-    /// Open nothing: the game's own privacy notice says all there is to say.
+    /// The pages the library can be asked for.
+    enum class Page { Privacy, CustomerService };
+    /// Raised with the page asked for: the game shows a text of its own for it. Nothing goes online.
+    Signal<Page> pageAsked;
+
+    /// Each answers whether anything was there to show the page.
     bool PrivacyPolicy(const std::vector<std::string>& args);
     bool ContactCustomerService(const std::vector<std::string>& args);
 

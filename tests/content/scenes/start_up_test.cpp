@@ -38,6 +38,7 @@ void ToTitle(Playthrough& play) {
 /// From the title into the town by the new-game button and its dialog.
 void NewGameToTown(Playthrough& play) {
     play.Tap("New Game");
+    play.TapIfShown("LookPad");
     play.Tap("Start");
     play.Wait(0.5f);
     ASSERT_EQ(Scenes::CurrentName(), "townmain");
@@ -105,6 +106,7 @@ TEST(StartUp, ANewGameReachesTheTownWithoutTheLoadFlagAndContinuingSetsIt) {
     play.Tap("Agree");
     ToTitle(play);
     play.Tap("New Game");
+    play.TapIfShown("LookPad");
     play.Tap("Back");
     EXPECT_EQ(Scenes::CurrentName(), "Title");
     EXPECT_THAT(play.Controls(), Contains("NewGame")) << "the dialog has closed";
@@ -146,6 +148,7 @@ TEST(StartUp, TheLoadingBarFillsAndTheTownComesInTwoFramesAfterItIsBuilt) {
     play.Tap("Agree");
     ToTitle(play);
     play.Tap("New Game");
+    play.TapIfShown("LookPad");
     play.Tap("Start");
     ASSERT_EQ(Scenes::CurrentName(), "Launch");
     std::vector<LoadingProbe::Frame> frames;
@@ -202,6 +205,7 @@ TEST(StartUp, TheTitleAndTheTownTakeTurnsByTheMenusWithoutLeavingAnythingBehind)
         inTown.push_back(LiveObjectCount());
         play.Tap("Setting");
         play.Tap("Settings");
+        play.Tap("Picture and sound");
         play.Tap("Back to title");
         play.Tap("To the title");
         play.Wait(1);

@@ -231,6 +231,7 @@ void KnockOutThePlayer() {
 
 void IntoTown(Playthrough& play) {
     play.Tap("NewGame");
+    play.TapIfShown("LookPad");
     play.Tap("Start");
     play.Wait(12);
     ASSERT_EQ(Scenes::CurrentName(), "townmain");

@@ -26,6 +26,7 @@ TEST(TownPeople, ANewGameOpensWithTheGirlPlayedAtHerGateAndTheOthersStandingByTh
     play.Tap("Agree");
     play.Wait(4);
     play.Tap("NewGame");
+    play.TapIfShown("LookPad");
     play.Tap("Start");
     play.Wait(12);
     ASSERT_EQ(Scenes::CurrentName(), "townmain");

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -5,14 +6,17 @@
 
 #include "core/flow/button_setting.h"
 #include "core/flow/menu_canvases.h"
+#include "core/flow/toggle_setting.h"
 #include "core/flow/ui_components.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/sun.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
+#include "platform/ui/toggle.h"
 #include "support/fixtures.h"
 
 namespace kiramo {
@@ -180,6 +184,51 @@ TEST_F(Menus, AHueTurnKeepsItsSign) {
     hue.hue = 350;
     hue.ChangeHue(20);
     EXPECT_FLOAT_EQ(hue.hue, 10);
+}
+
+TEST_F(Menus, EachSwitchOfTheSettingsReachesTheSettingItNames) {
+    SaveGameManager& save = *SaveGameManager::Instance;
+    struct Case {
+        void (ToggleSetting::*handler)();
+        std::function<bool()> setting;
+    };
+    const Case cases[] = {
+        {&ToggleSetting::OnToggleEventNotice, [&] { return save.EventNotice; }},
+        {&ToggleSetting::OnToggleFriendlyFireON, [&] { return save.FriendlyFire; }},
+        {&ToggleSetting::ViolentLanguageAtCar, [&] { return save.CarInsult; }},
+        {&ToggleSetting::WeaponColorChange, [&] { return save.WeaponColorChange; }},
+        {&ToggleSetting::ZZZVisible, [&] { return save.ZZZVisible; }},
+        {&ToggleSetting::OnToggleSkipAION, [&] { return save.SkipAI; }},
+        {&ToggleSetting::OnTogglePlayCharacterAION, [&] { return hub->ChangeCharaAION; }},
+        {&ToggleSetting::OnToggleViewJoyStickON, [&] { return hub->Tpad_LookJoyStickON; }},
+        {&ToggleSetting::OnToggleSlow, [] { return Clock::MaxFrameStep() == 0.2f; }},
+        {&ToggleSetting::OnToggleFPS30, [] { return Clock::FrameCap() == 30; }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        SceneObject& object = SceneObject::Create("Switch");
+        Toggle& toggle = object.Add<Toggle>(!cases[i].setting());
+        toggle.changed.Bind(object.Add<ToggleSetting>(), cases[i].handler);
+        for (const bool on : {!toggle.IsOn(), toggle.IsOn()}) {
+            toggle.SetOn(on);
+            EXPECT_EQ(cases[i].setting(), on);
+        }
+    }
+}
+
+TEST_F(Menus, TheSunStepsRoundItsNineAnglesFromTheNumberOnTheButton) {
+    SceneObject& sun = SceneObject::Create("Sun");
+    hub->m_light = sun.Add<Sun>();
+    SceneObject& control = SceneObject::Create("ShadowAngle");
+    Label& label = control.AddChild("Text").Add<Label>("8");
+    ButtonSetting& button = control.Add<ButtonSetting>();
+    button.ShadowAngle();
+    EXPECT_EQ(label.text, "0");
+    EXPECT_NEAR(sun.transform.Euler().y, 360 - 19.2f, 0.01f);  // -19.2, as Euler reads it back.
+    EXPECT_NEAR(sun.transform.Euler().x, 33.16f, 0.01f);
+    button.ShadowAngle();
+    EXPECT_EQ(label.text, "1");
+    EXPECT_NEAR(sun.transform.Euler().y, 20, 0.01f);
 }
 
 }  // namespace

@@ -102,12 +102,11 @@ const Placed kButtons[] = {
      Anchor::kTopLeft,
      {30, -38.6f},
      true},
-    // The town has no radar yet, so its button waits hidden rather than do nothing.
     {&TouchLayer::radar,
      {"Radar", Icon::Radar, "", "M", Theme::kMint, kMenuButton},
      Anchor::kTopLeft,
      {105, -49},
-     false},
+     true},
     {&TouchLayer::trophy,
      {"Trophy", Icon::Trophy, "", "Y", Theme::kAmber, kMenuButton},
      Anchor::kTopLeft,
@@ -138,13 +137,13 @@ const Vec2 kLookStickSpot{-330, 130};
 /// Beside the clock and money along the top right, which are 250 wide and 14 from the edge.
 const Vec2 kMoneyVideoSize{124, Theme::kTouchHeight}, kMoneyVideoSpot{-264 - 8 - 124 / 2.0f, -32};
 
-/// "+￥1000 ▶": asks for the video that adds money to the purse.
+/// "+￥1000": asks for the reward that adds money to the purse, which comes at once.
 TouchButton& AddMoneyVideoButton(SceneObject& canvas) {
     SceneObject& object = AddPicture(canvas, "ADMoney", Skins::Pill(), Theme::kAmber, kMoneyVideoSize).Object();
     Of(object).Pin(Anchor::kTopRight, kMoneyVideoSpot);
     Label& text = AddCaption(object, "+￥1000", Theme::kButtonText, kWhite, {.left = 12, .right = 34});
     text.style.align = Anchor::kCenter;
-    Of(AddIcon(object, Icon::Play, 20, kWhite)).Pin(Anchor::kRight, {-20, 0});
+    Of(AddIcon(object, Icon::Money, 20, kWhite)).Pin(Anchor::kRight, {-20, 0});
     return object.Add<TouchButton>("ADMoney");
 }
 /// The mark in the jet-pack button's corner while its next flight is to be unlocked; hidden at first.

@@ -28,7 +28,7 @@ struct TouchLayer {
     Ref<TouchButton> put;         ///< Puts down the carried bag.
     Ref<TouchButton> save;        ///< Writes the slot, with time paused meanwhile.
     Ref<TouchButton> timePlus;    ///< Moves the clock a minute on.
-    Ref<TouchButton> moneyVideo;  ///< "ADMoney", beside the money: a video that adds ￥1000.
+    Ref<TouchButton> moneyVideo;  ///< "ADMoney", beside the money: adds ￥1000 at once.
     Ref<SteeringWheel> wheel;
     Ref<Pedal> gas, brake;
     Ref<TouchButton> carCamera, carLight, waterJet;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,12 +13,18 @@
 #include "content/screens/menu_warps.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/menu_canvases.h"
+#include "core/flow/slider_setting.h"
 #include "core/flow/toggle_setting.h"
 #include "core/flow/ui_components.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/system_setting_manager.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
 namespace kiramo {
@@ -29,6 +37,8 @@ constexpr int kHelpOrder = 40;
 constexpr int kQuestionOrder = 50;
 constexpr int kInfoOrder = 4;
 constexpr float kCameraSpeedStep = 0.01f;
+/// The longest frame step that the slow-machine switch's off allows.
+constexpr float kShortFrameStep = 0.04f;
 
 ButtonSetting& HandlerOf(Button& button) {
     if (const Ref<ButtonSetting> handler = button.Object().Get<ButtonSetting>()) return *handler;
@@ -43,17 +53,21 @@ Button& AddMenuButton(SceneObject& parent, std::string name, std::string caption
     return button;
 }
 
-/// The settings' live values: view distance and camera speeds.
-class SettingsReadout : public Component {
+/// The settings' pages, one shown at a time, and the tab that shows each.
+class SettingsTabs : public Component {
 public:
-    Ref<Label> distance, speedX, speedY;
+    std::vector<Ref<SceneObject>> pages;
+    std::vector<Ref<Button>> tabs;
 
-    void OnFrame() override {
-        if (distance) distance->text = fmt::format("{:.0f} m", *SystemManager::DisplayDistance);
-        if (!SaveGameManager::Instance) return;
-        if (speedX) speedX->text = fmt::format("{:.2f}", SaveGameManager::Instance->CameraSpeedX);
-        if (speedY) speedY->text = fmt::format("{:.2f}", SaveGameManager::Instance->CameraSpeedY);
+    void Show(int page) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const bool shown = std::cmp_equal(i, page);
+            if (pages[i]) pages[i]->SetActive(shown);
+            if (tabs[i]) tabs[i]->tint = shown ? kWhite : kTabDimmed;
+        }
     }
+
+    static constexpr Color kTabDimmed{0.78f, 0.8f, 0.86f, 1};
 };
 
 /// A caption, a minus, the value and a plus.
@@ -99,10 +113,18 @@ void BuildGameMenu(SystemManager& hub) {
     warps.content.name = "WarpList";
     SceneObject& people = AddColumn(lists, "People");
     AddLabel(people, "CharactersTitle", "Play as", Theme::kHeadingText);
-    const List characters = AddList(people, "CharacterScroll", {280, 280});
+    const List characters = AddList(people, "CharacterScroll", {280, 150});
     characters.content.name = "CharacterList";
+    // The player's two cars, mended and put back on their spots at once, wherever they were left.
+    AddLabel(people, "CarsTitle", "Mend and park your car", Theme::kHeadingText);
+    SceneObject& cars = AddRow(people, "CarRepairs");
+    AddMenuButton(cars, "RepairCar0", "White car", &ButtonSetting::OnClick_CarRepair, ButtonStyle::Plain, 136, 0);
+    AddMenuButton(cars, "RepairCar1", "Sports car", &ButtonSetting::OnClick_CarRepair, ButtonStyle::Plain, 136, 1);
+    Toggle& insults = AddToggle(people, "CarInsult", "Drivers shout when hit", true);
+    insults.changed.Bind(insults.Object().Add<ToggleSetting>(), &ToggleSetting::ViolentLanguageAtCar);
 
     CanvasGameSettingManager& menu = object.Add<CanvasGameSettingManager>();
+    menu.CarInsultToggle = insults;
     FillWarpButtons(warps.content);
     FillCharacterButtons(characters.content, menu);
     hub.m_CanvasGameSetting = object;
@@ -116,13 +138,18 @@ void AddGroupSwitch(SceneObject& grid, const std::string& group, const std::stri
     button.clicked.Bind(HandlerOf(button), flip, 0);
 }
 
-void BuildSystemSettings(SystemManager& hub) {
-    SceneObject& object = SceneObject::Create("CanvasSystemSetting");
-    const Dialog dialog = AddDialog(object, "Settings", {900, 0}, kMenuOrder);
-    dialog.close.clicked.Bind(HandlerOf(dialog.close), &ButtonSetting::OnClickBack);
+/// A switch of the settings with its handler on it.
+Toggle& AddSettingToggle(SceneObject& parent, std::string name, std::string caption, bool on,
+                         void (ToggleSetting::*handler)()) {
+    Toggle& toggle = AddToggle(parent, std::move(name), std::move(caption), on);
+    Of(toggle).Resize({400, Theme::kTouchHeight});
+    toggle.changed.Bind(toggle.Object().Add<ToggleSetting>(), handler);
+    return toggle;
+}
 
-    AddLabel(dialog.body, "PeopleTitle", "People in town", Theme::kHeadingText);
-    SceneObject& grid = AddGrid(dialog.body, "Groups", {204, Theme::kTouchHeight + 4});
+/// Who is about in the town, and how they live.
+void BuildTownPage(SceneObject& page, SystemSettingManager& mirror, ButtonSetting& handler) {
+    SceneObject& grid = AddGrid(page, "Groups", {204, Theme::kTouchHeight + 4});
     AddGroupSwitch(grid, "Boys", "Boys", &ButtonSetting::OnClick_CharaBoysOFF);
     AddGroupSwitch(grid, "Girls", "Girls", &ButtonSetting::OnClick_CharaGirlsOFF);
     AddGroupSwitch(grid, "Teachers", "Teachers", &ButtonSetting::OnClick_CharaTeacherOFF);
@@ -134,35 +161,125 @@ void BuildSystemSettings(SystemManager& hub) {
     enemies.clicked.Bind(HandlerOf(enemies), &ButtonSetting::CharaEnemyOFF);
     AddMenuButton(grid, "CrowdOff", "Clear crowd", &ButtonSetting::OnClick_CharaOFF, ButtonStyle::Danger, 200, 0);
 
-    SettingsReadout& readout = object.Add<SettingsReadout>();
-    ButtonSetting& handler = dialog.body.Add<ButtonSetting>();
-    const Stepper far = AddStepper(dialog.body, "Far", "View distance");
-    far.minus.clicked.Bind(handler, &ButtonSetting::OnClick_FarNear);
-    far.plus.clicked.Bind(handler, &ButtonSetting::OnClick_FarAway);
-    readout.distance = far.value;
-    // Beside it, as there is room: hair that sways costs a little on every frame.
-    SceneObject& farRow = *far.minus.Object().Parent();
-    AddSpacer(farRow);
-    Toggle& hairPhysics = AddToggle(farRow, "HairPhysics", "Hair physics", true);
-    hairPhysics.changed.Bind(hairPhysics.Object().Add<ToggleSetting>(), &ToggleSetting::OnToggleHairPhysics);
-    // The roster writes its count here.
-    const Stepper students = AddStepper(dialog.body, "Students", "Students");
+    // The roster writes its count here; the row goes while memory is saved.
+    const Stepper students = AddStepper(page, "Students", "Students");
     students.minus.clicked.Bind(handler, &ButtonSetting::OnClick_StudentsMinus);
     students.plus.clicked.Bind(handler, &ButtonSetting::OnClick_StudentsPlus);
-    const Stepper speedX = AddStepper(dialog.body, "SpeedX", "Camera speed ←→");
+    mirror.StudentNumPanel = students.minus.Object().Parent();
+
+    SceneObject& switches = AddGrid(page, "TownSwitches", {420, Theme::kTouchHeight + 2});
+    mirror.FriendlyFireToggle = AddSettingToggle(switches, "FriendlyFire", "Cars and fights hurt friends", true,
+                                                 &ToggleSetting::OnToggleFriendlyFireON);
+    mirror.EventNoticeToggle = AddSettingToggle(switches, "EventNotice", "Notices of lessons and events", true,
+                                                &ToggleSetting::OnToggleEventNotice);
+    AddSettingToggle(switches, "PlayCharacterAI", "Characters not played live their day", true,
+                     &ToggleSetting::OnTogglePlayCharacterAION);
+    mirror.SkipAIToggle =
+        AddSettingToggle(switches, "SkipAI", "Rest people out of sight", false, &ToggleSetting::OnToggleSkipAION);
+}
+
+/// How far the player sees, and how the camera turns.
+void BuildViewPage(SceneObject& page, SystemSettingManager& mirror, ButtonSetting& handler) {
+    const Stepper far = AddStepper(page, "Far", "View distance");
+    far.minus.clicked.Bind(handler, &ButtonSetting::OnClick_FarNear);
+    far.plus.clicked.Bind(handler, &ButtonSetting::OnClick_FarAway);
+    mirror.farCliptext = far.value;
+    const Stepper speedX = AddStepper(page, "SpeedX", "Camera speed ←→");
     speedX.minus.clicked.Bind(handler, &ButtonSetting::Button_CameraXSpeedSet, -kCameraSpeedStep);
     speedX.plus.clicked.Bind(handler, &ButtonSetting::Button_CameraXSpeedSet, kCameraSpeedStep);
-    readout.speedX = speedX.value;
-    const Stepper speedY = AddStepper(dialog.body, "SpeedY", "Camera speed ↑↓");
+    mirror.CameraSpeedX = speedX.value;
+    const Stepper speedY = AddStepper(page, "SpeedY", "Camera speed ↑↓");
     speedY.minus.clicked.Bind(handler, &ButtonSetting::Button_CameraYSpeedSet, -kCameraSpeedStep);
     speedY.plus.clicked.Bind(handler, &ButtonSetting::Button_CameraYSpeedSet, kCameraSpeedStep);
-    readout.speedY = speedY.value;
+    mirror.CameraSpeedY = speedY.value;
+    SceneObject& speedRow = *speedY.minus.Object().Parent();
+    AddSpacer(speedRow);
+    AddMenuButton(speedRow, "SpeedReset", "Usual speeds", &ButtonSetting::Button_CameraSpeedReset, ButtonStyle::Plain,
+                  170);
 
-    SceneObject& bottom = AddRow(dialog.body, "Bottom");
+    SceneObject& switches = AddGrid(page, "ViewSwitches", {420, Theme::kTouchHeight + 2});
+    mirror.LookJoyStickToggle = AddSettingToggle(switches, "LookJoyStick", "Look stick (else drag to look)", false,
+                                                 &ToggleSetting::OnToggleViewJoyStickON);
+    AddSettingToggle(switches, "HairPhysics", "Hair physics", true, &ToggleSetting::OnToggleHairPhysics);
+    // The town's sun casts its shadows from the start.
+    AddSettingToggle(switches, "Shadows", "Sun shadows", true, &ToggleSetting::OnToggleShadow);
+    AddSettingToggle(switches, "NightFog", "Night fog", true, &ToggleSetting::OnToggleNightFog);
+    mirror.WeaponColorChangeToggle =
+        AddSettingToggle(switches, "WeaponColor", "Guns in their own colours", true, &ToggleSetting::WeaponColorChange);
+    mirror.ZZZToggle = AddSettingToggle(switches, "ZZZ", "Sleep marks", false, &ToggleSetting::ZZZVisible);
+}
+
+/// The machine: the picture, the pace, the sound and the language.
+void BuildSystemPage(SceneObject& page, SystemSettingManager& mirror, ResolutionManager& resolutions) {
+    SceneObject& picture = AddFormRow(page, "Picture", 150);
+    const std::array<Ref<Button>*, 4> widths{&resolutions.bLow, &resolutions.bMiddle, &resolutions.bHigh,
+                                             &resolutions.bVhigh};
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int width = SettingManager::kWidths[i];
+        *widths[i] = AddMenuButton(picture, fmt::format("Resolution{}", width), std::to_string(width),
+                                   &ButtonSetting::SetResolution, ButtonStyle::Plain, 86, width);
+    }
+    SliderSetting& volumes = page.Add<SliderSetting>();
+    constexpr std::array kLevels{std::pair{"Music", &SliderSetting::OnSlideBGM},
+                                 std::pair{"Effects", &SliderSetting::OnSlideSE},
+                                 std::pair{"Voices", &SliderSetting::OnSlideVoice}};
+    SceneObject& levels = AddRow(page, "Volumes");
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const auto& [name, slide] = kLevels[i];
+        SceneObject& row = AddFormRow(levels, name, 70);
+        Of(row).Resize({270, Theme::kTouchHeight});
+        Slider& slider = AddSlider(row, name);
+        slider.changed.Bind(volumes, slide);
+        mirror.Sliders[i] = slider;
+    }
+
+    SceneObject& switches = AddGrid(page, "SystemSwitches", {420, Theme::kTouchHeight + 2});
+    AddSettingToggle(switches, "FPS30", "30 frames a second (else 60)", true, &ToggleSetting::OnToggleFPS30);
+    AddSettingToggle(switches, "Slow", "Keep the pace on a slow machine", Clock::MaxFrameStep() > kShortFrameStep,
+                     &ToggleSetting::OnToggleSlow);
+    mirror.MemorySave = AddSettingToggle(switches, "MemorySave", "Save memory", false, &ToggleSetting::MemorySave);
+    AddSettingToggle(switches, "FPSVisible", "Show the frame rate", false, &ToggleSetting::OnToggleFPS_Visible);
+    // For finding faults: the played character's animation held still, and the sun round the sky in steps.
+    AddSettingToggle(switches, "Animator", "Animate the player (testing)", true,
+                     &ToggleSetting::OnToggleDebug_AnimatorOFF);
+    SceneObject& sun = AddFormRow(switches, "Sun angle (testing)", 260);
+    AddMenuButton(sun, "ShadowAngle", "0", &ButtonSetting::ShadowAngle, ButtonStyle::Plain, 80);
+
+    SceneObject& bottom = AddRow(page, "Leave");
     AddMenuButton(bottom, "Language", "Language:English", &ButtonSetting::ButtonChangeLanguage, ButtonStyle::Plain,
                   220);
+    AddSpacer(bottom);
     AddMenuButton(bottom, "ToTitle", "Back to title", &ButtonSetting::ButtonBackToTitleOnSystenSetting,
                   ButtonStyle::Danger, 190);
+}
+
+void BuildSystemSettings(SystemManager& hub) {
+    SceneObject& object = SceneObject::Create("CanvasSystemSetting");
+    const Dialog dialog = AddDialog(object, "Settings", {900, 0}, kMenuOrder);
+    dialog.close.clicked.Bind(HandlerOf(dialog.close), &ButtonSetting::OnClickBack);
+    // The mirror and the resolutions wake with the town, while the panel waits hidden.
+    SystemSettingManager& mirror = hub.Object().Add<SystemSettingManager>();
+    ResolutionManager& resolutions = hub.Object().Add<ResolutionManager>();
+    ButtonSetting& handler = dialog.body.Add<ButtonSetting>();
+    SettingsTabs& tabs = object.Add<SettingsTabs>();
+
+    SceneObject& tabRow = AddRow(dialog.body, "Tabs");
+    SceneObject& pages = AddColumn(dialog.body, "Pages");
+    constexpr std::array<std::pair<const char*, const char*>, 3> kTabs{
+        {{"TabTown", "Town"}, {"TabView", "View and controls"}, {"TabSystem", "Picture and sound"}}};
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        Button& tab = AddButton(tabRow, kTabs[i].first, kTabs[i].second, ButtonStyle::Accent, 230);
+        tab.clicked.Bind(tabs, &SettingsTabs::Show, static_cast<int>(i));
+        tabs.tabs.emplace_back(tab);
+        tabs.pages.emplace_back(AddColumn(pages, std::string(kTabs[i].first) + "Page"));
+    }
+    AddSpacer(tabRow);
+    BuildTownPage(*tabs.pages[0], mirror, handler);
+    BuildViewPage(*tabs.pages[1], mirror, handler);
+    BuildSystemPage(*tabs.pages[2], mirror, resolutions);
+    tabs.Show(0);
+
+    SceneObject& bottom = AddRow(dialog.body, "Bottom");
     AddSpacer(bottom);
     AddMenuButton(bottom, "ToMenu", "Menu", &ButtonSetting::OnClickGameSetting, ButtonStyle::Plain, 130);
     AddMenuButton(bottom, "Back", "Back", &ButtonSetting::OnClickBack, ButtonStyle::Primary, 130);
@@ -171,31 +288,50 @@ void BuildSystemSettings(SystemManager& hub) {
 
 struct HelpPage {
     const char* title;
-    std::array<const char*, 3> lines;
+    std::array<const char*, 4> lines;
 };
 constexpr HelpPage kHelpPages[] = {
     {"Moving about",
      {"Walk with the stick at the bottom left, or with W, A, S and D; push the stick all the way to run.",
-      "Drag on the right half of the screen to turn the camera.",
-      "Every round button shows its key: Space jumps, C crouches, E acts."}},
+      "Drag on the right of the screen to look around; Settings can give you a look stick instead.",
+      "Space jumps and C crouches. In water, X dives.",
+      "J unfolds the jet pack: hold Space to climb, and press J again to land."}},
     {"Talking and doing",
-     {"Walk up to someone and the Talk button (T) appears beside Action.", "Doors open as you walk up to them.",
-      "Save (F5) keeps the day, your money and your trophies."}},
+     {"Walk up to someone and Talk (T) appears: greet, chat, ask them along or give them something.",
+      "Action (E) uses what is in front of you: seats, beds, computers, the piano, and cars to drive.",
+      "At a counter, Buy (B) opens the shop. Items (U) lets you eat, drink or put down what you carry.",
+      "Fire (F) punches, or shoots a gun you picked up: Q aims, R reloads, Tab picks the next weapon."}},
+    {"Driving",
+     {"Stand by a car and press Action (E) to get in, and again to get out.",
+      "Steer with the wheel or A and D; W is the gas pedal, S brakes and backs up.",
+      "V changes the view, L the lamps, H the siren of a patrol car.",
+      "A dented car is mended at the repair shop, or from the menu."}},
+    {"The screen",
+     {"Top left: the menu (Esc), the radar (M), trophies (Y), help (F1), a photo (P), save (F5) and items (U).",
+      "Top right: the day, the time and your money. N moves the clock on a minute; +￥1000 adds money.",
+      "On the left: how many are fighting you, your friends, your popularity and your sweethearts.",
+      "Messages and notices of lessons show at the top left; people's words show over their heads."}},
+    {"What to do",
+     {"Go to school: the notices say which lesson is on, and taking part earns trophies.",
+      "Make friends: talk, give presents and have lunch together. Good friends follow you about.",
+      "Explore the town: the shops, the cafe, the sushi bar, the fairground, the shrine and the harbour.",
+      "There are 46 trophies to earn. The menu's Trophies button lists them."}},
     {"The menu",
      {"The menu button at the top left (Esc) pauses the game.",
-      "There you can skip time, go to a place, or play as someone else.",
-      "Settings changes the view distance, the camera speed and who is about."}},
+      "There you can skip time, go to a place, play as someone else or mend your cars.",
+      "Settings changes who is about, the view distance, the camera, the picture and the sound.",
+      "Save keeps the day, your money and your trophies; Continue on the title brings them back."}},
 };
 
 void BuildHelp() {
     SceneObject& object = SceneObject::Create("CanvasHelp");
-    const Dialog dialog = AddDialog(object, "Help", {700, 0}, kHelpOrder, Theme::kMint);
+    const Dialog dialog = AddDialog(object, "Help", {760, 0}, kHelpOrder, Theme::kMint);
     dialog.close.clicked.Bind(HandlerOf(dialog.close), &ButtonSetting::CloseThisWindow_AndShowTPC);
     CanvasHelpManager& help = object.Add<CanvasHelpManager>();
     for (const HelpPage& page : kHelpPages) {
         SceneObject& column = AddColumn(dialog.body, fmt::format("Page{}", help.Pages.size() + 1));
         AddLabel(column, "PageTitle", page.title, Theme::kHeadingText);
-        for (const char* line : page.lines) Of(AddLabel(column, "Line", line, Theme::kBodyText)).maxWidth = 640;
+        for (const char* line : page.lines) Of(AddLabel(column, "Line", line, Theme::kBodyText)).maxWidth = 700;
         column.SetActive(false);
         help.Pages.emplace_back(column);
     }

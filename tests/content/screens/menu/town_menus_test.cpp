@@ -78,18 +78,20 @@ TEST_F(TownMenus, TheViewDistanceStepsFromTheChosenOneEvenWhereTheSchoolHoldsThe
     Camera::Main()->farClip = 70;  // As inside the school.
     play.Tap("Setting");
     play.Tap("SystemSettings");
+    play.Tap("TabView");
     play.Tap("FarPlus");
     EXPECT_EQ(*SystemManager::DisplayDistance, 210) << "from the 140 chosen, not from the camera's 70";
     play.Tap("FarMinus");
     play.Tap("FarMinus");
     EXPECT_EQ(*SystemManager::DisplayDistance, 100);
     EXPECT_LE(Camera::Main()->farClip, 100) << "a nearer view comes at once";
-    EXPECT_THAT(play.Texts(), Contains("100 m"));
+    EXPECT_THAT(play.Texts(), Contains("100米"));
 }
 
 TEST_F(TownMenus, CameraSpeedStepsAreKeptAndReachTheLookAxes) {
     play.Tap("Setting");
     play.Tap("SystemSettings");
+    play.Tap("TabView");
     play.Tap("SpeedXPlus");
     EXPECT_FLOAT_EQ(SaveGameManager::Instance->CameraSpeedX, 0.15f);
     EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), 0.15f);
@@ -103,6 +105,7 @@ TEST_F(TownMenus, TheHairPhysicsSwitchStopsThePlayersHairAtRestAndStartsItAgain)
     ASSERT_TRUE(hair);
     play.Tap("Setting");
     play.Tap("SystemSettings");
+    play.Tap("TabView");
     play.Tap("HairPhysics");
     EXPECT_FALSE(hair->IsEnabled());
     for (const Ref<Yuremono::YureBone>& bone : hair->springBones)
@@ -115,10 +118,10 @@ TEST_F(TownMenus, HelpTurnsItsPagesRoundAndDoneLetsTimeRunAgain) {
     play.Tap("Help");
     EXPECT_EQ(Clock::TimeScale(), 0);
     EXPECT_THAT(play.Texts(), Contains("Moving about"));
-    EXPECT_THAT(play.Texts(), Contains("/ 3"));
+    EXPECT_THAT(play.Texts(), Contains("/ 6"));
     play.Tap("PrevPage");
     EXPECT_THAT(play.Texts(), Contains("The menu"));
-    EXPECT_THAT(play.Texts(), Contains("3"));
+    EXPECT_THAT(play.Texts(), Contains("6"));
     play.Tap("NextPage");
     EXPECT_THAT(play.Texts(), Contains("Moving about"));
     play.Tap("NextPage");
@@ -138,6 +141,7 @@ TEST_F(TownMenus, HelpTurnsItsPagesRoundAndDoneLetsTimeRunAgain) {
 TEST_F(TownMenus, TheTitleQuestionCanBeLeftStanding) {
     play.Tap("Setting");
     play.Tap("SystemSettings");
+    play.Tap("TabSystem");
     play.Tap("ToTitle");
     EXPECT_THAT(play.Texts(), Contains("Back to the title?"));
     play.Tap("Stay");

@@ -26,6 +26,7 @@ void IntoTown(Playthrough& play) {
     play.Tap("Agree");
     play.Wait(4);
     play.Tap("NewGame");
+    play.TapIfShown("LookPad");
     play.Tap("Start");
     play.Wait(8);
     ASSERT_EQ(Scenes::CurrentName(), "townmain");

@@ -1,0 +1,163 @@
+#include <cstdlib>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/camera/map_camera.h"
+#include "core/flow/menu_canvases.h"
+#include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/render/sun.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/save_store.h"
+#include "play/playthrough.h"
+
+// The town's settings and radar, worked by their controls as a player would.
+namespace kiramo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+SystemManager& Hub() {
+    return *SystemManager::Instance;
+}
+
+void OpenSettings(Playthrough& play, const std::string& tab) {
+    play.Tap("Setting");
+    play.Tap("SystemSettings");
+    play.Tap(tab);
+}
+
+TEST(SettingsPlay, TheSlotsSwitchesTakeEffectAndComeBackWithTheSavedGame) {
+    Playthrough play;
+    play.NewGame();
+    OpenSettings(play, "TabView");
+    play.Tap("LookJoyStick");
+    play.Tap("FarPlus");
+    play.Tap("TabTown");
+    play.Tap("FriendlyFire");
+    play.Tap("EventNotice");
+    play.Tap("Back");
+    EXPECT_THAT(play.Controls(), Contains("LookStick")) << "the look stick in place of the pad";
+    EXPECT_THAT(play.Controls(), Not(Contains("LookPad")));
+    EXPECT_FALSE(SaveGameManager::Instance->FriendlyFire);
+    EXPECT_FALSE(SaveGameManager::Instance->EventNotice);
+    EXPECT_EQ(*SystemManager::DisplayDistance, 210);
+
+    play.Tap("Save");
+    play.Wait(1);
+    play.Restart();
+    play.LoadGame();
+    ASSERT_EQ(Scenes::CurrentName(), "townmain");
+    EXPECT_THAT(play.Controls(), Contains("LookStick"));
+    EXPECT_EQ(*SystemManager::DisplayDistance, 210);
+    EXPECT_FALSE(SaveGameManager::Instance->FriendlyFire);
+    OpenSettings(play, "TabTown");
+    EXPECT_THAT(play.Texts(), Contains("Cars and fights hurt friends"));
+    play.Tap("TabView");
+    EXPECT_THAT(play.Texts(), Contains("210米"));
+    play.Tap("Back");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST(SettingsPlay, TheMachinesSwitchesShowAtOnceAndMemorySavingIsKeptForTheNextRun) {
+    Playthrough play;
+    play.NewGame();
+    OpenSettings(play, "TabView");
+    ASSERT_TRUE(Sun::Current()->castsShadows);
+    play.Tap("Shadows");
+    EXPECT_FALSE(Sun::Current()->castsShadows);
+    EXPECT_TRUE(Hub().BlobShadow->IsActiveSelf()) << "the round shadow stays without the sun's";
+    play.Tap("Shadows");
+    EXPECT_TRUE(Sun::Current()->castsShadows);
+    EXPECT_FALSE(Hub().BlobShadow->IsActiveSelf()) << "the round shadow makes way for the sun's";
+    play.Tap("TabSystem");
+    play.Tap("FPSVisible");
+    play.Tap("MemorySave");
+    play.Tap("Resolution800");
+    play.Tap("Back");
+    play.Wait(1);
+    EXPECT_TRUE(CanvasInfoManager::Instance->FPS->IsActiveSelf()) << "the frame rate shows over the town";
+    EXPECT_EQ(SaveStore::Load<bool>("MemorySave"), true);
+    play.Restart();
+    play.NewGame();
+    OpenSettings(play, "TabSystem");
+    EXPECT_THAT(play.Controls(), Contains("MemorySave"));
+    EXPECT_EQ(SaveStore::Load<bool>("MemorySave"), true);
+    EXPECT_THAT(play.Controls(), Not(Contains("StudentsMinus"))) << "the hidden students stay away while it is on";
+}
+
+TEST(SettingsPlay, TheNightFogSwitchClearsTheNightAndLeavesTheDayClear) {
+    Playthrough play;
+    play.NewGame();
+    play.SetClock(21, 0);
+    play.Wait(3);
+    ASSERT_TRUE(Atmosphere::Current()->fog.on) << "the midnight fog from 20:00";
+    OpenSettings(play, "TabView");
+    play.Tap("NightFog");
+    EXPECT_FALSE(Atmosphere::Current()->fog.on);
+    play.Tap("Back");
+    play.Wait(3);
+    EXPECT_FALSE(Atmosphere::Current()->fog.on) << "and the night does not bring it back";
+
+    // Through the early morning, which puts the night away, to noon.
+    play.SetClock(4, 30);
+    play.Wait(2);
+    play.SetClock(12, 0);
+    play.Wait(1);
+    OpenSettings(play, "TabView");
+    play.Tap("NightFog");
+    play.Tap("Back");
+    play.Wait(1);
+    EXPECT_FALSE(Atmosphere::Current()->fog.on) << "no black fog at noon";
+    play.SetClock(21, 0);
+    play.Wait(3);
+    EXPECT_TRUE(Atmosphere::Current()->fog.on);
+}
+
+// With KIRAMO_SHOTS set to a folder, the radar is also written there as a picture to look at.
+TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndControls) {
+    Playthrough play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr});
+    play.NewGame();
+    const Vec3 here = Hub().m_Character->transform.Position();
+    std::vector<Ref<SceneObject>> fighters;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& fighter = SceneObject::Create("Fighter", here + Vec3{4.0f * static_cast<float>(i + 1), 0, 10});
+        Hub().BattleCntAdd(fighter, true);
+        fighters.emplace_back(fighter);
+    }
+    Atmosphere::Current()->fog.on = true;  // As on a night with fog.
+
+    play.Tap("Radar");
+    MapCamera& radar = *MapCamera::Instance;
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    EXPECT_THAT(play.Controls(), Not(Contains("MoveStick")));
+    EXPECT_FALSE(Atmosphere::Current()->fog.on) << "the radar sees the town clear";
+    EXPECT_NEAR(radar.GetTransform().Position().y, here.y + MapCamera::kCameraHeight, 0.01f);
+    ASSERT_EQ(radar.MarkEnemys.size(), 3u);
+    EXPECT_NEAR(radar.MarkEnemys[2]->transform.Position().x, fighters[2]->transform.Position().x, 0.01f);
+    EXPECT_NEAR(radar.MarkEnemys[2]->transform.Position().y, here.y + MapCamera::kMarkHeight, 0.01f);
+    EXPECT_TRUE(radar.MarkLovers.empty());
+    EXPECT_FALSE(Camera::Main()->layers.Has(radar.MarkGreen->Layer())) << "the marks are the radar's alone";
+    if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/radar marks.png");
+
+    play.Tap("CloseRadar");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_THAT(play.Controls(), Contains("MoveStick"));
+    EXPECT_TRUE(Atmosphere::Current()->fog.on) << "the fog comes back as it was";
+
+    Hub().BattleCntAdd(fighters[0], false);
+    Hub().BattleCntAdd(fighters[1], false);
+    play.Tap("Radar");
+    EXPECT_EQ(radar.MarkEnemys.size(), 1u) << "a mark for each fighter left";
+    play.Tap("CloseRadar");
+}
+
+}  // namespace
+}  // namespace kiramo
