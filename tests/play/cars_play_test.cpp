@@ -299,6 +299,7 @@ TEST_F(CarsPlay, SheTakesATownCarFromItsDriverWhoRunsOffAndLeftUnbrokenItDrivesO
     // Out again, the car drives on along the lanes by itself.
     EXPECT_TRUE(traffic.IsEnabled());
     EXPECT_FALSE(car.Get<PhysicsBody>()->IsKinematic());
+    EXPECT_EQ(car.Get<CarAttack>()->m_Originator.Get(), &car) << "its knocks are nobody's but its own";
     const Vec3 left = car.transform.Position();
     play.Wait(15);
     EXPECT_GT(glm::distance(car.transform.Position(), left), 20);

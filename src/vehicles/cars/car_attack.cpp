@@ -17,6 +17,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
+#include "vehicles/patrol/ai_car_driver.h"
 #include "vehicles/segway/segway_controller.h"
 #include "vehicles/segway/segway_ride.h"
 
@@ -147,12 +148,14 @@ void CarAttack::SpeakOnImpact(const Contact& contact) {
 
 bool CarAttack::Hurts(float amount) const {
     if (amount < kLeastDamage) return false;
+    // A patrol car's driver turns its wheels itself: the car's own controller only carries the body, its pedals
+    // untouched, so that car is judged by its driver's speed alone.
+    const auto* driver = dynamic_cast<const AICarDriver*>(m_AICarDriver.Get());
     if (m_VehicleController) {
         if (m_Rigidbody && m_Rigidbody->IsKinematic()) return false;
-        if (std::abs(m_VehicleController->throttle) <= 0.1f) return false;
+        if (!driver && std::abs(m_VehicleController->throttle) <= 0.1f) return false;
     }
-    if (m_AICarDriver && m_VehicleController && std::abs(m_VehicleController->Speed()) * 3.6f < kPatrolLeastSpeed)
-        return false;
+    if (driver && driver->currentSpeed < kPatrolLeastSpeed) return false;
     if (m_RidableObject && m_RigidbodyCC && !m_RigidbodyCC->IsMoving()) return false;
     return true;
 }

@@ -80,12 +80,12 @@ public:
     void OnWake() override;
     void OnFirstFrame() override;
     void OnCollisionEnter(const Contact& contact) override;
+    /// Whether a knock of `amount` (the relative speed squared) hurts, as the car moves now.
+    bool Hurts(float amount) const;
 
 private:
     bool IsSeen() const;
     void SpeakOnImpact(const Contact& contact);
-    /// Whether the knock is one that hurts, as the car moves now.
-    bool Hurts(float amount) const;
     /// The passenger's bubble was lowered by a scream and waits to go back up.
     bool passengerLowered_ = false;
 };

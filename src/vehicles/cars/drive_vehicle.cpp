@@ -192,7 +192,8 @@ void DriveVehicle::Stopped() {
         SceneObject& car = Car();
         if (const Ref<VehicleTireEffects> effects = car.Get<VehicleTireEffects>()) effects->SirenOFF();
         if (const Ref<CarAttack> attack = car.Get<CarAttack>()) {
-            attack->SetAttacker(Object());
+            const Ref<TRFX_AICar> traffic = car.Get<TRFX_AICar>();
+            attack->SetAttacker(traffic && traffic->IsEnabled() ? Ref<SceneObject>(car) : Ref<SceneObject>(Object()));
             attack->isPlayer = false;
         }
     }
@@ -222,10 +223,10 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
     const Ref<TRFX_AICar> traffic = car.Get<TRFX_AICar>();
     const bool drivesItself = traffic && characterActive && !m_VehicleController->BrokenFlag;
     if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetKinematic(characterActive && !drivesItself);
-    if (driving) Switch(car.Get<CarInput>(), true);
-    if (drivesItself) Switch(car.Get<CarInput>(), false);
+    Switch(car.Get<CarInput>(), driving);
+    // A town car driving on by itself is nobody's: its knocks are its own and its driver's lines nobody's.
     const Ref<CarAttack> attack = car.Get<CarAttack>();
-    if (attack) attack->SetAttacker(Object());
+    if (attack) attack->SetAttacker(drivesItself ? Ref<SceneObject>(car) : Ref<SceneObject>(Object()));
     if (!m_CameraController)
         if (const Ref<Camera> camera = Camera::Main()) {
             m_CameraController = camera->Object().Get<FollowCamera>();

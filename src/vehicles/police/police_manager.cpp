@@ -19,6 +19,7 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_mesh_damage.h"
 #include "platform/vehicle/steering_agent.h"
+#include "vehicles/cars/car_attack.h"
 #include "vehicles/patrol/ai_car_driver.h"
 
 namespace kiramo {
@@ -183,6 +184,7 @@ void PoliceManager::RepairPatoCar(SceneObject& cobj) {
     switchOn.operator()<SteeringAgent>();
     switchOn.operator()<AICarDriver>();
     switchOn.operator()<PoliceAgent>();
+    switchOn.operator()<CarAttack>();
 }
 
 Routine PoliceManager::StartPoliceMake(Ref<Transform> PoliceManTrm, Ref<Transform> PoliceWomanTrm) {

@@ -25,6 +25,8 @@
 #include "vehicles/cars/is_my_car.h"
 #include "vehicles/cars/vehicle_disabler.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
+#include "vehicles/patrol/ai_car_driver.h"
+#include "vehicles/police/police_manager.h"
 
 namespace kiramo {
 namespace {
@@ -274,6 +276,29 @@ TEST_F(CarRulesTest, PatrolCarsAreResetPastTheDroppedMinivanSlot) {
     RunFrames(6);
     EXPECT_TRUE(TakeFaults().empty());
     EXPECT_EQ(last.Get<CarHealth>()->CurrentHealth(), 1000);
+}
+
+TEST_F(CarRulesTest, APatrolCarsDriverJudgesItsHitsByItsSpeedAndAMendedPatrolCarHitsAgain) {
+    SceneObject& car = Car("PatoCar(AI) 1");
+    car.Get<PhysicsBody>()->SetKinematic(false);
+    AICarDriver& driver = car.Add<AICarDriver>();
+    CarAttack& attack = *car.Get<CarAttack>();
+    attack.m_AICarDriver = Ref<Component>(driver);
+    RunFrames(1);
+    // Its own controller's pedals stay untouched, for the driver turns the wheels.
+    ASSERT_EQ(car.Get<CarController>()->throttle, 0);
+    driver.currentSpeed = 54;
+    EXPECT_TRUE(attack.Hurts(225));
+    driver.currentSpeed = 6;
+    EXPECT_FALSE(attack.Hurts(225));
+
+    driver.currentSpeed = 54;
+    CarHealth& health = *car.Get<CarHealth>();
+    health.Damage(health.maxHealth, {}, {});
+    ASSERT_FALSE(attack.IsEnabled()) << "wrecked, it hits nothing";
+    SceneObject& police = SceneObject::Create("Police");
+    police.Add<PoliceManager>().RepairPatoCar(car);
+    EXPECT_TRUE(attack.IsEnabled()) << "mended, it hits again";
 }
 
 TEST_F(CarRulesTest, AParkedCarRammedByAnotherComesAliveAndHurtsNobody) {
