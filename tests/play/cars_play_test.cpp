@@ -24,13 +24,17 @@
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_mesh_damage.h"
+#include "platform/vehicle/car_wheel.h"
 #include "platform/vehicle/driving_camera_rig.h"
+#include "platform/vehicle/steering_agent.h"
 #include "play/playthrough.h"
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/cars/car_health.h"
 #include "vehicles/cars/car_manager.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
+#include "vehicles/patrol/ai_car_driver.h"
+#include "vehicles/police/police_manager.h"
 #include "vehicles/traffic/ai_car.h"
 
 // The town's cars, got into by the Action button and driven with the wheel and pedals. With KIRAMO_SHOTS set to a
@@ -300,9 +304,57 @@ TEST_F(CarsPlay, SheTakesATownCarFromItsDriverWhoRunsOffAndLeftUnbrokenItDrivesO
     EXPECT_TRUE(traffic.IsEnabled());
     EXPECT_FALSE(car.Get<PhysicsBody>()->IsKinematic());
     EXPECT_EQ(car.Get<CarAttack>()->m_Originator.Get(), &car) << "its knocks are nobody's but its own";
+    EXPECT_TRUE(car.Get<CarAttack>()->ON) << "and they hurt, as every town car's do";
     const Vec3 left = car.transform.Position();
     play.Wait(15);
     EXPECT_GT(glm::distance(car.transform.Position(), left), 20);
+}
+
+TEST_F(CarsPlay, SheTakesAPatrolCarSentAfterHerDrivesItHerselfAndLeftItStaysWhereItIs) {
+    PoliceManager& police = *PoliceManager::Instance;
+    play.Place({87, 0, -125}, 0);
+    play.Wait(1);
+    police.PoliceDie(Player());
+    play.Wait(1);
+    SceneObject& car = *police.PatoCars[0];
+    ASSERT_TRUE(car.IsActive());
+    AICarDriver& computer = *car.Get<AICarDriver>();
+    ASSERT_TRUE(computer.IsEnabled());
+    const Ref<SceneObject> officer = car.Get<CarAttack>()->m_Originator;
+    ASSERT_TRUE(officer && officer->IsWithin(car)) << "an officer at the wheel";
+    // Held where it is, as at a stop, she walks up to its door.
+    computer.SetEnabled(false);
+    for (const AICarDriver::WheelInfo& wheel : computer.wheels) {
+        wheel.wheelCol->motorTorque = 0;
+        wheel.wheelCol->brakeTorque = 5000;
+    }
+    play.Wait(1);
+    ASSERT_TRUE(car.Get<CarController>()->wheels.empty()) << "the computer has the wheels";
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    EXPECT_FALSE(officer->IsWithin(car)) << "the officer is put out";
+    EXPECT_EQ(car.Get<CarController>()->wheels.size(), 4u);
+    EXPECT_TRUE(computer.wheels.empty());
+    EXPECT_FALSE(car.Get<SteeringAgent>()->IsEnabled());
+
+    // It stopped nose to the hedge: she backs it out onto the road.
+    play.Press("BrakePedal");
+    play.Wait(3);
+    EXPECT_LT(Speed(car), -1) << "it is hers to drive";
+    play.Release("BrakePedal");
+    play.Press("GasPedal");
+    play.Wait(1);
+    play.Release("GasPedal");
+    play.Hold("BrakePedal", 3);
+    play.Tap("Action");
+    play.Wait(0.5f);
+    ASSERT_FALSE(Drive().IsActive());
+    EXPECT_TRUE(car.Get<CarController>()->wheels.empty()) << "the computer has its wheels back";
+    EXPECT_EQ(computer.wheels.size(), 4u);
+    EXPECT_FALSE(computer.IsEnabled());
+    const Vec3 left = car.transform.Position();
+    play.Wait(5);
+    EXPECT_LT(glm::distance(car.transform.Position(), left), 0.5f) << "parked where she left it";
 }
 
 TEST_F(CarsPlay, AWreckedTownCarStopsForGoodAndItsDriverGetsOutAndRunsOff) {

@@ -22,11 +22,13 @@
 #include "platform/vehicle/car_engine_audio.h"
 #include "platform/vehicle/car_input.h"
 #include "platform/vehicle/driving_camera_rig.h"
+#include "platform/vehicle/steering_agent.h"
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/cars/car_manager.h"
 #include "vehicles/cars/car_sit_point.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
 #include "vehicles/jet_pack/fly.h"
+#include "vehicles/patrol/ai_car_driver.h"
 #include "vehicles/police/police_manager.h"
 #include "vehicles/traffic/ai_car.h"
 
@@ -237,9 +239,21 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
         if (driving) traffic->ResetSpeed();
         traffic->SetEnabled(drivesItself);
     }
+    // A car the computer drives gives the player its wheels, and the computer has them back, switched off, when the
+    // player gets out: the car stays where it was left until it is sent out again.
+    if (const Ref<AICarDriver> computer = car.Get<AICarDriver>()) {
+        if (driving) {
+            computer->SetEnabled(false);
+            Switch(car.Get<SteeringAgent>(), false);
+            computer->GiveWheelsTo(*m_VehicleController);
+        } else {
+            computer->TakeWheelsFrom(*m_VehicleController);
+        }
+    }
     if (attack) {
-        // Hits count only while someone drives; the colliders stay, so that the parked car is solid.
-        attack->AttackSwitch(driving, true);
+        // Hits count only while someone drives, the car itself included; the colliders stay, so that the parked car
+        // is solid.
+        attack->AttackSwitch(driving || drivesItself, true);
         attack->SetEnabled(true);
     }
     m_CarSitPoint = car.Get<CarSitPoint>();

@@ -15,6 +15,7 @@
 #include "platform/scene/transform.h"
 #include "platform/storage/preferences.h"
 #include "platform/system/log.h"
+#include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_wheel.h"
 #include "platform/vehicle/steering_agent.h"
 
@@ -60,6 +61,27 @@ float AICarDriver::GetCurrentTorque(float rpm) {
 
 void AICarDriver::ApplyLocalPositionToVisuals(const CarWheel& col, Transform& visualTransform) {
     visualTransform.SetPose(col.WorldPosition(), col.WorldRotation());
+}
+
+void AICarDriver::TakeWheelsFrom(CarController& controller) {
+    if (controller.wheels.empty()) return;
+    wheels.clear();
+    wheelsForSpeedCalculation.clear();
+    for (const CarController::Wheel& wheel : controller.wheels) {
+        wheels.push_back({.wheelCol = wheel.wheel, .isAMotorWheel = wheel.motor, .isASteeringWheel = wheel.steers});
+        if (wheel.motor) wheelsForSpeedCalculation.push_back(wheel.wheel);
+    }
+    controller.wheels.clear();
+}
+
+void AICarDriver::GiveWheelsTo(CarController& controller) {
+    if (wheels.empty()) return;
+    controller.wheels.clear();
+    for (const WheelInfo& wheel : wheels)
+        controller.wheels.push_back(
+            {.wheel = wheel.wheelCol, .motor = wheel.isAMotorWheel, .steers = wheel.isASteeringWheel});
+    wheels.clear();
+    wheelsForSpeedCalculation.clear();
 }
 
 void AICarDriver::OnFirstFrame() {

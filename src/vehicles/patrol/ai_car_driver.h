@@ -8,6 +8,7 @@
 
 namespace kiramo {
 
+class CarController;
 class CarWheel;
 class Emitter;
 class Model;
@@ -23,7 +24,8 @@ class Transform;
 /// is in. It also tunes the engine's pitch to the speed, lights the rear lights while braking, and runs the siren's
 /// lamps, one at a time in turn.
 ///
-/// It sets the wheels' torques and angles itself, so the car's CarController must not list the same wheels.
+/// It sets the wheels' torques and angles itself, so the car's CarController must not list the same wheels: the
+/// driver takes them over from the controller, and gives them back while the player drives the car.
 class AICarDriver : public Component {
 public:
     enum class ControlTypes { Keyboard = 0, UI_Tap_and_Acc_Control = 1, UI_SteerWheel_BTNS = 2 };
@@ -116,6 +118,11 @@ public:
     /// of them, in the gear it was in.
     float GetCurrentTorque(float rpm);
     static void ApplyLocalPositionToVisuals(const CarWheel& col, Transform& visualTransform);
+
+    /// Takes over the controller's wheels, which the controller keeps no more; the motor wheels give the speed.
+    void TakeWheelsFrom(CarController& controller);
+    /// Gives its wheels back to the controller, for somebody to drive the car by hand.
+    void GiveWheelsTo(CarController& controller);
 
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -90,17 +90,6 @@ void AddLightBar(SceneObject& car, AICarDriver& driver) {
     }
 }
 
-/// The driver takes over the car's wheels from the controller, which keeps the car's body, its speed and its
-/// knocks, and gives the player the wheel only when somebody takes the car.
-void HandWheelsToDriver(CarController& controller, AICarDriver& driver) {
-    for (const CarController::Wheel& wheel : controller.wheels) {
-        driver.wheels.push_back(
-            {.wheelCol = wheel.wheel, .isAMotorWheel = wheel.motor, .isASteeringWheel = wheel.steers});
-        if (wheel.motor) driver.wheelsForSpeedCalculation.push_back(wheel.wheel);
-    }
-    controller.wheels.clear();
-}
-
 SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) {
     Vehicles::CarDesign design = Vehicles::CompactCar(Color::Hex(0xF7F7F4), fmt::format("PatoCar(AI) {}", index + 1));
     design.trim = Color::Hex(0x2C3038);
@@ -112,7 +101,9 @@ SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) 
 
     CarController& controller = *car.Get<CarController>();
     AICarDriver& driver = car.Add<AICarDriver>();
-    HandWheelsToDriver(controller, driver);
+    // The driver takes over the car's wheels from the controller, which keeps the car's body, its speed and its
+    // knocks.
+    driver.TakeWheelsFrom(controller);
     driver.gears.assign(std::begin(kGears), std::end(kGears));
     driver.maxTorque = kMaxTorque;
     driver.handBrakeTorque = kHandBrakeTorque;
