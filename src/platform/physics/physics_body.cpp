@@ -133,7 +133,7 @@ void PhysicsBody::OnMoved() {
 }
 
 const MassSpread& PhysicsBody::Spread() const {
-    Service<ColliderIndex>().CatchUp();
+    Service<ColliderIndex>().CatchUpShapes();
     if (!massSpread_) massSpread_ = Weigh(*this);
     return *massSpread_;
 }

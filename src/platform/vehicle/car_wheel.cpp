@@ -21,6 +21,8 @@ using Physics::detail::ToBullet;
 namespace {
 /// Bullet's vehicle damps a wheel's spin in the air by this much a step, and has already done so when it is read.
 constexpr float kAirSpinKept = 0.99f;
+/// Two rays whose ends lie this close are the same ray.
+constexpr float kSameRay = 1e-4f;
 }  // namespace
 
 /// The wheels of one body are one vehicle of Bullet's, which the first running wheel of the body steps for them all:
@@ -33,12 +35,57 @@ struct CarWheel::Rig : btVehicleRaycaster {
     std::weak_ptr<BodyState> spell;  ///< The body's spell in play that the vehicle was made for.
     std::unique_ptr<btRaycastVehicle> vehicle;
 
+    /// The rays of all the wheels, cast together before Bullet asks for them one by one: one search of the ground
+    /// under the car instead of one for each wheel.
+    std::vector<Ray> rays;
+    std::vector<std::vector<CastHit>> found;
+
+    void CastAhead(btRaycastVehicle& vehicle) {
+        rays.clear();
+        found.clear();
+        float longest = 0;
+        for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+            // As Bullet places the ray when it asks for it.
+            btWheelInfo& info = vehicle.getWheelInfo(i);
+            vehicle.updateWheelTransformsWS(info, false);
+            rays.push_back(
+                {FromBullet(info.m_raycastInfo.m_hardPointWS), FromBullet(info.m_raycastInfo.m_wheelDirectionWS)});
+            longest = std::max(longest, info.getSuspensionRestLength() + info.m_wheelsRadius);
+        }
+        const LayerSet layers = wheels.front()->groundLayers;
+        if (std::ranges::any_of(wheels, [&](const CarWheel* wheel) { return wheel->groundLayers != layers; })) {
+            rays.clear();
+            return;
+        }
+        found = Physics::CastRaysAll(rays, longest, {.layers = layers});
+    }
+
+    /// The nearest ground found ahead for the wheel, if its ray is the one Bullet asks for now; nothing found ahead
+    /// for it otherwise.
+    std::optional<std::optional<CastHit>> FoundAhead(std::size_t wheel, const Vec3& start, const Vec3& end) const {
+        if (wheel >= found.size() || glm::distance(rays[wheel].origin, start) > kSameRay ||
+            glm::distance(rays[wheel].origin + Normalized(rays[wheel].direction) * glm::distance(start, end), end) >
+                kSameRay)
+            return std::nullopt;
+        const float length = glm::distance(start, end);
+        const Ref<PhysicsBody>& own = wheels[wheel]->body_;
+        for (const CastHit& hit : found[wheel])
+            if (hit.distance > length)
+                break;
+            else if (!own || hit.collider->Body().Get() != own.Get())
+                return std::optional<CastHit>(hit);
+        return std::optional<CastHit>();
+    }
+
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         const std::size_t wheel = casting++;
         const Vec3 start = FromBullet(from), end = FromBullet(to);
         const float length = glm::distance(start, end);
         std::optional<CastHit>& hit = hits.at(wheel);
-        hit = wheels.at(wheel)->CastDown(start, (end - start) / length, length);
+        if (std::optional<std::optional<CastHit>> ahead = FoundAhead(wheel, start, end))
+            hit = std::move(*ahead);
+        else
+            hit = wheels.at(wheel)->CastDown(start, (end - start) / length, length);
         if (!hit) return nullptr;
         result.m_hitPointInWorld = ToBullet(hit->point);
         result.m_hitNormalInWorld = ToBullet(hit->normal);
@@ -137,6 +184,7 @@ void CarWheel::OnPhysicsStep() {
     btRaycastVehicle& vehicle = rig.For(spell);
     for (std::size_t i = 0; i < wheels.size(); ++i) wheels[i]->SetUp(vehicle.getWheelInfo(static_cast<int>(i)));
     spell->Load();
+    rig.CastAhead(vehicle);
     vehicle.updateVehicle(Clock::kPhysicsStep);
     spell->StoreVelocity();
     for (std::size_t i = 0; i < wheels.size(); ++i)

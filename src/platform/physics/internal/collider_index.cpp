@@ -45,6 +45,7 @@ void ColliderIndex::Note(const Collider& collider, Change change) {
     if (!proxy) return;
     if (proxy->changes == 0) changed_.push_back(proxy);
     proxy->changes |= change;
+    if (change & (Reshaped | Refiltered)) reshapesPending_ = true;
 }
 
 void ColliderIndex::NoteAllBelow(const SceneObject& object, Change change) {
@@ -66,6 +67,7 @@ void ColliderIndex::ForEachShelf(LayerSet layers, bool triggers, Visit&& visit) 
 }
 
 void ColliderIndex::CatchUp() {
+    reshapesPending_ = false;
     if (changed_.empty()) return;
     for (const ProxyPtr& proxy : changed_)
         if (proxy->collider) Update(*proxy);

@@ -26,6 +26,10 @@ public:
     void Note(const Collider& collider, Change change);
     void NoteAllBelow(const SceneObject& object, Change change);
     void CatchUp();
+    /// Catches up only if a collider may have changed what a body weighs or how its weight is spread.
+    void CatchUpShapes() {
+        if (reshapesPending_) CatchUp();
+    }
 
     /// Shows `visit` at least those on `layers` that `box` touches on its way along `motion`, in no particular order;
     /// triggers only if `triggers`.
@@ -65,6 +69,7 @@ private:
     std::vector<ProxyPtr> seeking_;
     std::array<LayerSet, kLayerCount> ignoredLayers_;
     int lastSerial_ = 0;
+    bool reshapesPending_ = false;
 };
 
 }  // namespace kiramo::Physics::detail
