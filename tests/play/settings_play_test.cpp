@@ -194,8 +194,13 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
         fighters.emplace_back(fighter);
     }
     Atmosphere::Current()->fog.on = true;  // As on a night with fog.
+    Hub().MessageAdd("A message on the HUD");
+    play.Wait(0.1f);
+    ASSERT_TRUE(Hub().m_Message->IsActive());
 
     play.Tap("Radar");
+    EXPECT_FALSE(Hub().m_Message->IsActive()) << "the HUD makes way for the map";
+    EXPECT_THAT(play.Texts(), Not(Contains("Enemies")));
     MapCamera& radar = *MapCamera::Instance;
     EXPECT_EQ(Clock::TimeScale(), 0);
     EXPECT_THAT(play.Controls(), Not(Contains("MoveStick")));
@@ -212,6 +217,8 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_THAT(play.Controls(), Contains("MoveStick"));
     EXPECT_TRUE(Atmosphere::Current()->fog.on) << "the fog comes back as it was";
+    EXPECT_TRUE(Hub().m_Message->IsActive()) << "and so does the HUD, with the message still to read";
+    EXPECT_THAT(play.Texts(), Contains("Enemies"));
 
     Hub().BattleCntAdd(fighters[0], false);
     Hub().BattleCntAdd(fighters[1], false);
