@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -5,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "characters/student_manager/student_manager.h"
+#include "conversation/weapons/material_manager.h"
 #include "core/camera/map_camera.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
+#include "platform/animation/animation_player.h"
 #include "platform/input/input.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/render/sun.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
@@ -152,6 +156,43 @@ TEST(SettingsPlay, TheMachinesSwitchesShowAtOnceAndMemorySavingIsKeptForTheNextR
     EXPECT_THAT(play.Controls(), Contains("MemorySave"));
     EXPECT_EQ(SaveStore::Load<bool>("MemorySave"), true);
     EXPECT_THAT(play.Controls(), Not(Contains("StudentsMinus"))) << "the hidden students stay away while it is on";
+}
+
+TEST(SettingsPlay, TheViewAndMachineSwitchesShowTheirEffectInTheRunningTown) {
+    Playthrough play;
+    play.NewGame();
+    const auto pinkGuns = [] {
+        return std::ranges::count_if(FindAll<Model>(), [](const Ref<Model>& model) {
+            return model->GetMaterial() == MaterialManager::Instance->WeaponPink;
+        });
+    };
+    ASSERT_EQ(pinkGuns(), 0);
+    OpenSettings(play, "TabView");
+    play.Tap("WeaponColor");
+    EXPECT_GT(pinkGuns(), 0) << "the pistol lying by the start turns pink";
+    play.Tap("SpeedXPlus");
+    play.Tap("SpeedYPlus");
+    play.Tap("SpeedReset");
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), 0.14f) << "the look pad's own speeds";
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse Y"), 0.1f);
+    EXPECT_THAT(play.Texts(), Contains("0.14"));
+
+    play.Tap("TabSystem");
+    play.Tap("FPS30");
+    EXPECT_EQ(Clock::FrameCap(), 60);
+    play.Tap("FPS30");
+    EXPECT_EQ(Clock::FrameCap(), 30);
+    const float step = Clock::MaxFrameStep();
+    play.Tap("Slow");
+    EXPECT_NE(Clock::MaxFrameStep(), step);
+    play.Tap("Slow");
+    EXPECT_EQ(Clock::MaxFrameStep(), step);
+    play.Tap("Animator");
+    EXPECT_FALSE(Hub().m_CharacterAnimatorMonitor->IsEnabled()) << "the player's motion held for a look";
+    play.Tap("Animator");
+    EXPECT_TRUE(Hub().m_CharacterAnimatorMonitor->IsEnabled());
+    play.Tap("Back");
+    EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
 TEST(SettingsPlay, TheNightFogSwitchClearsTheNightAndLeavesTheDayClear) {
