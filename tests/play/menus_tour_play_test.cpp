@@ -53,16 +53,23 @@ TEST(MenusTour, EveryControlOfEveryScreenWorksAndEachScreenGivesThePlayBack) {
 
     // The start dialog, with the question before the very first game; left by both its ways out, and the title's
     // buttons are there again.
-    for (const char* away : {"Back", "Close"}) {
+    for (const auto& [look, away] :
+         std::vector<std::pair<const char*, const char*>>{{"LookStickChoice", "Back"}, {"LookPad", "Close"}}) {
         SCOPED_TRACE(away);
         play.Tap("New Game");
         EXPECT_THAT(play.Controls(), Contains("LookStickChoice"));
-        play.Tap("LookPad");
+        play.Tap(look);
         EXPECT_THAT(play.Texts(), Contains("A new school day begins in Kiramo town, with ¥5000 in your purse."));
         play.Tap(away);
         EXPECT_THAT(play.Controls(), Contains("CharaMake"));
     }
     play.NewGame();
+
+    // The HUD's own buttons, but for those that open a screen of their own, which follow.
+    TapEveryControl(play, {"LookPad", "MoveStick", "Setting", "Radar", "Trophy", "Help", "Camera", "Item"},
+                    {"Zoom", "Crouch", "JetPack"});
+    play.Wait(2);
+    ExpectPlayGoesOn(play);
 
     // The game menu, but for the warps and the characters, which have tests of their own.
     play.Tap("Setting");
