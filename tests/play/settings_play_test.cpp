@@ -26,6 +26,7 @@
 #include "platform/storage/save_store.h"
 #include "platform/ui/toggle.h"
 #include "play/playthrough.h"
+#include "play/town_play.h"
 
 // The town's settings and radar, worked by their controls as a player would.
 namespace kiramo {
@@ -100,6 +101,24 @@ TEST(SettingsPlay, TheSlotsSwitchesTakeEffectAndComeBackWithTheSavedGame) {
     EXPECT_FALSE(SwitchIsOn("CarInsult"));
     play.Tap("Back");
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST(SettingsPlay, TheLookStickChosenBeforeTheFirstGameIsTheTownsAndTheQuestionIsNotAskedAgain) {
+    Playthrough play;
+    play.Tap("Agree");
+    play.Wait(4);
+    play.Tap("New Game");
+    play.Tap("LookStickChoice");
+    play.Tap("Go");
+    ASSERT_TRUE(TownPlay::WaitFor(play, "townmain"));
+    play.Wait(1);
+    EXPECT_THAT(play.Controls(), Contains("LookStick"));
+    EXPECT_THAT(play.Controls(), Not(Contains("LookPad")));
+
+    play.Restart();
+    play.Wait(4);
+    play.Tap("New Game");
+    EXPECT_THAT(play.Controls(), Not(Contains("LookStickChoice"))) << "asked before the very first game only";
 }
 
 TEST(SettingsPlay, TheTitlesLanguageAndMusicLevelAreKeptForTheNextRunAndTheLanguageButtonSaysWhichItIs) {
