@@ -1,11 +1,13 @@
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/hub/system_manager.h"
+#include "platform/character/health.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "play/playthrough.h"
@@ -48,7 +50,26 @@ TEST(MenusTour, EveryControlOfEveryScreenWorksAndEachScreenGivesThePlayBack) {
     }
     play.Tap("Close");
     EXPECT_EQ(Clock::TimeScale(), 1);
+
+    // The start dialog, with the question before the very first game; left by both its ways out, and the title's
+    // buttons are there again.
+    for (const auto& [look, away] :
+         std::vector<std::pair<const char*, const char*>>{{"LookStickChoice", "Back"}, {"LookPad", "Close"}}) {
+        SCOPED_TRACE(away);
+        play.Tap("New Game");
+        EXPECT_THAT(play.Controls(), Contains("LookStickChoice"));
+        play.Tap(look);
+        EXPECT_THAT(play.Texts(), Contains("A new school day begins in Kiramo town, with ¥5000 in your purse."));
+        play.Tap(away);
+        EXPECT_THAT(play.Controls(), Contains("CharaMake"));
+    }
     play.NewGame();
+
+    // The HUD's own buttons, but for those that open a screen of their own, which follow.
+    TapEveryControl(play, {"LookPad", "MoveStick", "Setting", "Radar", "Trophy", "Help", "Camera", "Item"},
+                    {"Zoom", "Crouch", "JetPack"});
+    play.Wait(2);
+    ExpectPlayGoesOn(play);
 
     // The game menu, but for the warps and the characters, which have tests of their own.
     play.Tap("Setting");
@@ -60,6 +81,28 @@ TEST(MenusTour, EveryControlOfEveryScreenWorksAndEachScreenGivesThePlayBack) {
     }
     play.Tap("Back");
     ExpectPlayGoesOn(play);
+
+    // The menu's ways to the status, the help and the trophies, each closed by its own button.
+    for (const auto& [control, done] : std::vector<std::pair<const char*, const char*>>{
+             {"MenuStatus", "Close"}, {"MenuHelp", "HelpDone"}, {"MenuTrophies", "Close"}}) {
+        SCOPED_TRACE(control);
+        play.Tap("Setting");
+        play.Tap(control);
+        EXPECT_THAT(play.Controls(), Not(Contains("SkipTime"))) << "the menu makes way";
+        play.Tap(done);
+        ExpectPlayGoesOn(play);
+    }
+    // A locked character's question, left without unlocking by either way.
+    for (const char* away : {"NotNow", "Close"}) {
+        SCOPED_TRACE(away);
+        play.Tap("Setting");
+        play.Tap("Chara2");
+        EXPECT_THAT(play.Controls(), Contains("Unlock"));
+        play.Tap(away);
+        EXPECT_THAT(play.Controls(), Not(Contains("Unlock")));
+        play.Tap("Back");
+        ExpectPlayGoesOn(play);
+    }
 
     // Each page of the settings.
     play.Tap("Setting");
@@ -103,6 +146,30 @@ TEST(MenusTour, EveryControlOfEveryScreenWorksAndEachScreenGivesThePlayBack) {
 
     play.Tap("Camera");
     play.Wait(1.5f);
+    ExpectPlayGoesOn(play);
+
+    // The shop at a counter, and the bag with what was bought in it.
+    play.Tap("Setting");
+    play.Tap("WarpConvenienceStore");
+    play.Face(146);
+    play.Wait(1);
+    play.Tap("Buy");
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    play.Tap("CanvasShopping 1");
+    play.Wait(0.5f);
+    ExpectPlayGoesOn(play);
+    play.Tap("Item");
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    play.Tap("Close");
+    ExpectPlayGoesOn(play);
+
+    // Knocked out: the offer to get up again is the only way on, and getting up gives the play back.
+    SystemManager::Instance->m_Character->Get<Health>()->Kill();
+    play.Wait(3.5f);
+    EXPECT_THAT(play.Controls(), Contains("GetUp"));
+    EXPECT_THAT(play.Controls(), Not(Contains("MoveStick")));
+    play.Tap("GetUp");
+    play.Wait(0.5f);
     ExpectPlayGoesOn(play);
 
     play.Tap("Setting");

@@ -1,21 +1,32 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/student_manager/student_manager.h"
+#include "conversation/weapons/material_manager.h"
 #include "core/camera/map_camera.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/localize.h"
+#include "platform/animation/animation_player.h"
+#include "platform/input/input.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/render/sun.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/save_store.h"
+#include "platform/ui/toggle.h"
 #include "play/playthrough.h"
+#include "play/town_play.h"
 
 // The town's settings and radar, worked by their controls as a player would.
 namespace kiramo {
@@ -28,6 +39,11 @@ SystemManager& Hub() {
     return *SystemManager::Instance;
 }
 
+bool SwitchIsOn(const char* name) {
+    const Ref<SceneObject> control = FindByName(name, Search::IncludeInactive);
+    return control && control->Get<Toggle>() && control->Get<Toggle>()->IsOn();
+}
+
 void OpenSettings(Playthrough& play, const std::string& tab) {
     play.Tap("Setting");
     play.Tap("SystemSettings");
@@ -35,15 +51,25 @@ void OpenSettings(Playthrough& play, const std::string& tab) {
 }
 
 TEST(SettingsPlay, TheSlotsSwitchesTakeEffectAndComeBackWithTheSavedGame) {
+    constexpr float kFasterStick = 0.11f;  // A step up from the look stick's own 0.1.
     Playthrough play;
     play.NewGame();
     OpenSettings(play, "TabView");
     play.Tap("LookJoyStick");
     play.Tap("FarPlus");
+    play.Tap("SpeedXPlus");
+    play.Tap("WeaponColor");
+    EXPECT_FALSE(SaveGameManager::Instance->WeaponColorChange);
     play.Tap("TabTown");
     play.Tap("FriendlyFire");
     play.Tap("EventNotice");
+    play.Tap("StudentsMinus");
+    play.Tap("ToMenu");
+    play.Tap("CarInsult");
     play.Tap("Back");
+    const StudentManager::HowMany fewer = StudentManager::Instance->NumberOfStudents;
+    EXPECT_EQ(fewer, StudentManager::HowMany::Normal);
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), SaveGameManager::Instance->CameraSpeedX);
     EXPECT_THAT(play.Controls(), Contains("LookStick")) << "the look stick in place of the pad";
     EXPECT_THAT(play.Controls(), Not(Contains("LookPad")));
     EXPECT_FALSE(SaveGameManager::Instance->FriendlyFire);
@@ -58,12 +84,70 @@ TEST(SettingsPlay, TheSlotsSwitchesTakeEffectAndComeBackWithTheSavedGame) {
     EXPECT_THAT(play.Controls(), Contains("LookStick"));
     EXPECT_EQ(*SystemManager::DisplayDistance, 210);
     EXPECT_FALSE(SaveGameManager::Instance->FriendlyFire);
+    EXPECT_FALSE(SaveGameManager::Instance->CarInsult);
+    EXPECT_TRUE(SaveGameManager::Instance->WeaponColorChange) << "a loaded town shows the guns in their own colours";
+    EXPECT_FLOAT_EQ(SaveGameManager::Instance->CameraSpeedX, kFasterStick);
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), kFasterStick);
+    EXPECT_EQ(StudentManager::Instance->NumberOfStudents, fewer);
     OpenSettings(play, "TabTown");
     EXPECT_THAT(play.Texts(), Contains("Cars and fights hurt friends"));
+    EXPECT_FALSE(SwitchIsOn("FriendlyFire"));
     play.Tap("TabView");
     EXPECT_THAT(play.Texts(), Contains("210米"));
+    EXPECT_THAT(play.Texts(), Contains("0.11")) << "opening the settings keeps the speed chosen";
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), kFasterStick);
+    EXPECT_TRUE(SwitchIsOn("WeaponColor"));
+    play.Tap("ToMenu");
+    EXPECT_FALSE(SwitchIsOn("CarInsult"));
     play.Tap("Back");
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST(SettingsPlay, TheLookStickChosenBeforeTheFirstGameIsTheTownsAndTheQuestionIsNotAskedAgain) {
+    Playthrough play;
+    play.Tap("Agree");
+    play.Wait(4);
+    play.Tap("New Game");
+    play.Tap("LookStickChoice");
+    play.Tap("Go");
+    ASSERT_TRUE(TownPlay::WaitFor(play, "townmain"));
+    play.Wait(1);
+    EXPECT_THAT(play.Controls(), Contains("LookStick"));
+    EXPECT_THAT(play.Controls(), Not(Contains("LookPad")));
+
+    play.Restart();
+    play.Wait(4);
+    play.Tap("New Game");
+    EXPECT_THAT(play.Controls(), Not(Contains("LookStickChoice"))) << "asked before the very first game only";
+}
+
+TEST(SettingsPlay, TheTitlesLanguageAndMusicLevelAreKeptForTheNextRunAndTheLanguageButtonSaysWhichItIs) {
+    Playthrough play;
+    play.Tap("Agree");
+    play.Wait(4);
+    play.Tap("Settings");
+    EXPECT_THAT(play.Texts(), Contains("Language:English"));
+    play.Tap("Language");
+    EXPECT_THAT(play.Texts(), Contains("Language:Japanese"));
+    const float music = SoundManager::Instance()->volume.bgm;
+    play.Drag("Music", {-80, 0});
+    const float quieter = SoundManager::Instance()->volume.bgm;
+    EXPECT_LT(quieter, music);
+    play.Tap("Close");  // Which keeps both.
+
+    play.Restart();
+    play.Wait(4);
+    EXPECT_FLOAT_EQ(SoundManager::Instance()->volume.bgm, quieter);
+    play.Tap("Settings");
+    EXPECT_THAT(play.Texts(), Contains("Language:Japanese")) << "the button reads the language in use";
+    play.Tap("Close");
+    play.NewGame();
+    EXPECT_EQ(Localize::Instance()->CurrentLanguage, "Japanese");
+    OpenSettings(play, "TabSystem");
+    EXPECT_THAT(play.Texts(), Contains("Language:Japanese"));
+    play.Tap("Language");
+    EXPECT_THAT(play.Texts(), Contains("Language:English"));
+    play.Tap("Back");
 }
 
 TEST(SettingsPlay, TheMachinesSwitchesShowAtOnceAndMemorySavingIsKeptForTheNextRun) {
@@ -91,6 +175,43 @@ TEST(SettingsPlay, TheMachinesSwitchesShowAtOnceAndMemorySavingIsKeptForTheNextR
     EXPECT_THAT(play.Controls(), Contains("MemorySave"));
     EXPECT_EQ(SaveStore::Load<bool>("MemorySave"), true);
     EXPECT_THAT(play.Controls(), Not(Contains("StudentsMinus"))) << "the hidden students stay away while it is on";
+}
+
+TEST(SettingsPlay, TheViewAndMachineSwitchesShowTheirEffectInTheRunningTown) {
+    Playthrough play;
+    play.NewGame();
+    const auto pinkGuns = [] {
+        return std::ranges::count_if(FindAll<Model>(), [](const Ref<Model>& model) {
+            return model->GetMaterial() == MaterialManager::Instance->WeaponPink;
+        });
+    };
+    ASSERT_EQ(pinkGuns(), 0);
+    OpenSettings(play, "TabView");
+    play.Tap("WeaponColor");
+    EXPECT_GT(pinkGuns(), 0) << "the pistol lying by the start turns pink";
+    play.Tap("SpeedXPlus");
+    play.Tap("SpeedYPlus");
+    play.Tap("SpeedReset");
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse X"), 0.14f) << "the look pad's own speeds";
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse Y"), 0.1f);
+    EXPECT_THAT(play.Texts(), Contains("0.14"));
+
+    play.Tap("TabSystem");
+    play.Tap("FPS30");
+    EXPECT_EQ(Clock::FrameCap(), 60);
+    play.Tap("FPS30");
+    EXPECT_EQ(Clock::FrameCap(), 30);
+    const float step = Clock::MaxFrameStep();
+    play.Tap("Slow");
+    EXPECT_NE(Clock::MaxFrameStep(), step);
+    play.Tap("Slow");
+    EXPECT_EQ(Clock::MaxFrameStep(), step);
+    play.Tap("Animator");
+    EXPECT_FALSE(Hub().m_CharacterAnimatorMonitor->IsEnabled()) << "the player's motion held for a look";
+    play.Tap("Animator");
+    EXPECT_TRUE(Hub().m_CharacterAnimatorMonitor->IsEnabled());
+    play.Tap("Back");
+    EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
 TEST(SettingsPlay, TheNightFogSwitchClearsTheNightAndLeavesTheDayClear) {
@@ -133,8 +254,13 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
         fighters.emplace_back(fighter);
     }
     Atmosphere::Current()->fog.on = true;  // As on a night with fog.
+    Hub().MessageAdd("A message on the HUD");
+    play.Wait(0.1f);
+    ASSERT_TRUE(Hub().m_Message->IsActive());
 
     play.Tap("Radar");
+    EXPECT_FALSE(Hub().m_Message->IsActive()) << "the HUD makes way for the map";
+    EXPECT_THAT(play.Texts(), Not(Contains("Enemies")));
     MapCamera& radar = *MapCamera::Instance;
     EXPECT_EQ(Clock::TimeScale(), 0);
     EXPECT_THAT(play.Controls(), Not(Contains("MoveStick")));
@@ -151,6 +277,8 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_THAT(play.Controls(), Contains("MoveStick"));
     EXPECT_TRUE(Atmosphere::Current()->fog.on) << "the fog comes back as it was";
+    EXPECT_TRUE(Hub().m_Message->IsActive()) << "and so does the HUD, with the message still to read";
+    EXPECT_THAT(play.Texts(), Contains("Enemies"));
 
     Hub().BattleCntAdd(fighters[0], false);
     Hub().BattleCntAdd(fighters[1], false);

@@ -103,7 +103,7 @@ constexpr const char* kAccessories[] = {"None",      "Straw hat",     "Blue fril
                                         "Blue rose", "Morning glory", "Feather",    "Cat ears"};
 
 constexpr Vec2 kOptionCell{156, 46};
-constexpr Vec2 kListSize{512, 196};
+constexpr Vec2 kListSize{512, 172};
 
 /// An option's button, with its lock mark in the corner. The mark's switch lies on a child of its own, so that the
 /// screen can switch that child off while the button stays offered.
@@ -203,7 +203,7 @@ SceneObject& AddPalette(SceneObject& parent, CharaMakeManager& maker) {
     pattern.Object().SetActive(false);
     maker.ButtonUVOffset = pattern;
 
-    const List palette = AddGridList(colours, "ScrollViewColor", {46, 46}, {512, 140});
+    const List palette = AddGridList(colours, "ScrollViewColor", {46, 46}, {512, 118});
     for (const int code : MakerPalette::kCodes)
         AddSwatch(palette.content, fmt::format("Swatch {}", code), MakerPalette::ColorOf(code),
                   &ButtonSetting::ButtonChangeColor, code);

@@ -6,6 +6,7 @@
 #include "content/scenes/start_up.h"
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
+#include "content/screens/language_button.h"
 #include "content/screens/logo.h"
 #include "content/screens/start_dialog.h"
 #include "content/screens/system_message.h"
@@ -85,8 +86,7 @@ SceneObject& BuildSettings(TitleManager& title, SceneObject& managers) {
     mirror.MemorySave = memory;
 
     SceneObject& bottom = AddRow(dialog.body, "Bottom");
-    Button& language = AddButton(bottom, "Language", "Language:English", ButtonStyle::Plain, 200);
-    language.clicked.Bind(language.Object().Add<ButtonSetting>(), &ButtonSetting::ButtonChangeLanguage);
+    AddLanguageButton(bottom, 200);
     AddSpacer(bottom);
     Btn& pages = bottom.Add<Btn>();
     AddButton(bottom, "Privacy", "Privacy", ButtonStyle::Plain, 130).clicked.Bind(pages, &Btn::privacy);

@@ -1,6 +1,8 @@
 #include "content/screens/radar.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "content/kits/mesh_builder.h"
 #include "content/kits/solids.h"
@@ -14,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -73,6 +76,31 @@ std::vector<Vec2> Heart() {
     return points;
 }
 
+/// The town's HUD, its counts and the speech bubbles: the map has the screen to itself while it is open, and they
+/// come back as they were when it closes.
+constexpr std::array<const char*, 3> kHudCanvases{"CanvasHud", "CanvasInfo", "CanvasEnemyUI"};
+
+class HudMakesWayForTheMap final : public Component {
+public:
+    void OnEnable() override {
+        hidden.clear();
+        for (const char* name : kHudCanvases)
+            if (const Ref<SceneObject> canvas = FindByName(name); canvas && canvas->IsActiveSelf()) {
+                canvas->SetActive(false);
+                hidden.emplace_back(canvas);
+            }
+    }
+
+    void OnDisable() override {
+        for (const Ref<SceneObject>& canvas : hidden)
+            if (canvas) canvas->SetActive(true);
+        hidden.clear();
+    }
+
+private:
+    std::vector<Ref<SceneObject>> hidden;
+};
+
 /// A dot of the mark's colour and what it stands for.
 void AddLegendRow(SceneObject& legend, const char* name, const char* caption, const Color& color) {
     SceneObject& row = AddRow(legend, name);
@@ -99,6 +127,7 @@ SceneObject& BuildOverlay() {
     close.keys = {"Escape", "M"};
     Of(close).Dock(Anchor::kBottomRight, {-Theme::kMargin, Theme::kMargin});
     close.clicked.Bind(close.Object().Add<ButtonSetting>(), &ButtonSetting::ButtonCloseRadar);
+    canvas.Add<HudMakesWayForTheMap>();
     return canvas;
 }
 }  // namespace

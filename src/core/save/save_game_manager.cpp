@@ -477,7 +477,12 @@ void SaveGameManager::LoadSystem() {
         }
         if (const Ref<Camera> camera = Camera::Main()) camera->farClip = *SystemManager::DisplayDistance;
         if (SystemSettingManager::Instance) SystemSettingManager::Instance->SetFarClip(*SystemManager::DisplayDistance);
-        if (SaveStore::LoadInto("Tpad_LookJoyStickON" + slot, hub.Tpad_LookJoyStickON)) hub.Tpad_LookActive(true);
+        if (SaveStore::LoadInto("Tpad_LookJoyStickON" + slot, hub.Tpad_LookJoyStickON)) {
+            hub.Tpad_LookActive(true);
+            // Before the speeds: the switch, once on the panel, brings its look control's own speeds with it.
+            if (SystemSettingManager::Instance)
+                SystemSettingManager::Instance->SetLookJoyStick(hub.Tpad_LookJoyStickON);
+        }
         SaveStore::LoadInto("CameraSpeedX" + slot, CameraSpeedX);
         if (SaveStore::LoadInto("CameraSpeedY" + slot, CameraSpeedY)) hub.CameraSpeedSet(CameraSpeedX, CameraSpeedY);
         SaveStore::LoadInto("FriendlyFire" + slot, FriendlyFire);

@@ -36,7 +36,8 @@ public:
     std::vector<View> views{
         {.offset = {0, 2.1f, -5.8f}, .lookAt = {0, 1, 2}},
         {.offset = {0, 3.8f, -10}, .lookAt = {0, 1, 3}, .turnSharpness = 3},
-        {.offset = {0.36f, 1.28f, -0.3f}, .lookAt = {0.36f, 1.1f, 12}, .turnSharpness = 30},
+        // Just before the driver's face, so that the lens is clear of her head and hair.
+        {.offset = {0.36f, 1.28f, 0.02f}, .lookAt = {0.36f, 1.1f, 12}, .turnSharpness = 30},
     };
 
     int ViewIndex() const { return view_; }

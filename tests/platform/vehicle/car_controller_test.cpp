@@ -295,7 +295,7 @@ TEST_F(CarTest, AWallBehindTheCarBringsTheCameraInOnTheCarsSideOfIt) {
         float nearest, farthest;  ///< Of the lens's z.
     };
     // The near view is clear of the wall; the far one would be 10 m back, through it; the driver's is inside the car.
-    for (const Case& c : {Case{0, -5.9f, -5.7f}, Case{1, -6.8f, -6}, Case{2, -0.4f, -0.2f}}) {
+    for (const Case& c : {Case{0, -5.9f, -5.7f}, Case{1, -6.8f, -6}, Case{2, -0.1f, 0.1f}}) {
         rig->SetView(c.view);
         RunFrames(1);
         const float z = camera->GetTransform().Position().z;

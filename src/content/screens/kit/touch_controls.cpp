@@ -95,7 +95,8 @@ SteeringWheel& AddSteeringWheel(SceneObject& parent, std::string name) {
 }
 
 Pedal& AddGasPedal(SceneObject& parent, std::string name) {
-    Pedal& pedal = AddPedal(parent, std::move(name), Icon::Gas, Theme::kMint, {80, 130});
+    // Narrow enough to keep clear of the weapon button at the bottom right corner beside it.
+    Pedal& pedal = AddPedal(parent, std::move(name), Icon::Gas, Theme::kMint, {64, 130});
     AddShortcut(pedal, kMoveKeys.up);
     return pedal;
 }

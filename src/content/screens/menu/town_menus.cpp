@@ -10,6 +10,7 @@
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/skins.h"
+#include "content/screens/language_button.h"
 #include "content/screens/menu_warps.h"
 #include "core/flow/button_setting.h"
 #include "core/flow/menu_canvases.h"
@@ -246,8 +247,7 @@ void BuildSystemPage(SceneObject& page, SystemSettingManager& mirror, Resolution
     AddMenuButton(sun, "ShadowAngle", "0", &ButtonSetting::ShadowAngle, ButtonStyle::Plain, 80);
 
     SceneObject& bottom = AddRow(page, "Leave");
-    AddMenuButton(bottom, "Language", "Language:English", &ButtonSetting::ButtonChangeLanguage, ButtonStyle::Plain,
-                  220);
+    AddLanguageButton(bottom, 220);
     AddSpacer(bottom);
     AddMenuButton(bottom, "ToTitle", "Back to title", &ButtonSetting::ButtonBackToTitleOnSystenSetting,
                   ButtonStyle::Danger, 190);
