@@ -41,18 +41,31 @@ Color TintOf(const Model& part) {
     const Material& material = *part.GetMaterial();
     return material.recolor ? kWhite : material.color;
 }
+
+/// `more` appended to `into`.
+void Append(Mesh& into, const Mesh& more) {
+    const auto first = static_cast<std::uint32_t>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), more.vertices.begin(), more.vertices.end());
+    into.skin.insert(into.skin.end(), more.skin.begin(), more.skin.end());
+    for (const std::uint32_t index : more.indices) into.indices.push_back(first + index);
+}
 }  // namespace
 
 MeshPtr FarPersonMesh(const SceneObject& person) {
     const Ref<SceneObject> bodyObject = person.FindChild("Mesh");
     const Model& body = *bodyObject->Get<SkinnedModel>();
-    Mesh whole{body.GetMesh()->vertices, body.GetMesh()->indices, {}, body.GetMesh()->skin};
+    // The irises are coarsened less than the rest: at the body's cell, each smaller than it, they would vanish and
+    // leave blank white eyes.
+    Mesh whole{body.GetMesh()->vertices, body.GetMesh()->indices, {}, body.GetMesh()->skin}, irises;
     const Mat4 toBody = glm::inverse(bodyObject->transform.LocalToWorld());
     for (const Ref<Model>& part : person.GetAllInChildren<Model>(Search::IncludeInactive)) {
         if (part.Get() == &body || !part->GetMesh()) continue;
-        AppendHeadPart(whole, *part, toBody * part->GetTransform().LocalToWorld(), TintOf(*part));
+        const bool pupils = part->Object().name == "pupil";
+        AppendHeadPart(pupils ? irises : whole, *part, toBody * part->GetTransform().LocalToWorld(), TintOf(*part));
     }
-    return Simplified(whole, kFarCell);
+    Mesh far = *Simplified(whole, kFarCell);
+    Append(far, *Simplified(irises, kFarIrisCell));
+    return std::make_shared<const Mesh>(std::move(far));
 }
 
 void AddFarLevel(SceneObject& person) {
