@@ -1,5 +1,7 @@
 #include "content/people/far_body.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "content/kits/simplify.h"
@@ -42,6 +44,11 @@ Color TintOf(const Model& part) {
     return material.recolor ? kWhite : material.color;
 }
 
+bool OnAFoot(const BoneWeights& skin) {
+    const Bone bone = static_cast<Bone>(skin.bones[0]);
+    return bone == Bone::LeftFoot || bone == Bone::RightFoot;
+}
+
 /// `more` appended to `into`.
 void Append(Mesh& into, const Mesh& more) {
     const auto first = static_cast<std::uint32_t>(into.vertices.size());
@@ -64,6 +71,13 @@ MeshPtr FarPersonMesh(const SceneObject& person) {
         AppendHeadPart(pupils ? irises : whole, *part, toBody * part->GetTransform().LocalToWorld(), TintOf(*part));
     }
     Mesh far = *Simplified(whole, kFarCell);
+    // Merging lifts what lay at the bottom of a cell: the soles are put back down on the ground, where the near
+    // body's stand, so that the far body's feet do not float.
+    float sole = 1e9f;
+    for (std::size_t i = 0; i < whole.vertices.size(); ++i)
+        if (OnAFoot(whole.skin[i])) sole = std::min(sole, whole.vertices[i].position.y);
+    for (std::size_t i = 0; i < far.vertices.size(); ++i)
+        if (OnAFoot(far.skin[i]) && far.vertices[i].position.y < sole + kFarCell / 2) far.vertices[i].position.y = sole;
     Append(far, *Simplified(irises, kFarIrisCell));
     return std::make_shared<const Mesh>(std::move(far));
 }
