@@ -47,7 +47,7 @@ constexpr float kVeilFall = 0.035f;
 /// show through as a flat grey shape.
 constexpr float kVeilSheer = 0.97f;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
-constexpr float kVeilThinFrom = 0.55f, kVeilThinning = 0.75f;
+constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.5f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
