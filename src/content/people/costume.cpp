@@ -333,12 +333,12 @@ MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& m
     // Within the rim's own band, set into its face rather than hanging below it over the fringe, where seen aside
     // it would stand in front of the hair on its own.
     const Vec3 top = OnShell(OpeningEdge(0), reach);
-    MeshBuilder face = piece(top + Vec3{0, -0.012f, -0.009f}, {0.04f, 0.011f, 0.005f}, muzzle, 3);
+    MeshBuilder face = piece(top + Vec3{0, -0.012f, -0.009f}, {0.05f, 0.011f, 0.005f}, muzzle, 3);
     face.Append(piece(top + Vec3{0, -0.009f, -0.005f}, {0.013f, 0.008f, 0.004f}, kBead));
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
         // Each on a pale felt patch, so that it shows over dark hair.
-        face.Append(piece(rim + Vec3{0, -0.009f, -0.009f}, Vec3{0.013f, 0.011f, 0.004f}, muzzle));
+        face.Append(piece(rim + Vec3{0, -0.009f, -0.009f}, Vec3{0.016f, 0.011f, 0.004f}, muzzle));
         face.Append(piece(rim + Vec3{0, -0.009f, -0.006f}, Vec3{0.008f, 0.008f, 0.004f}, kBead));
     }
     return face;
