@@ -94,7 +94,7 @@ void BuildPage() {
 
     SceneObject& canvas = MakeCanvas(SceneObject::Create("Captions"));
     const float width = std::min<int>(sheet.columns, sheet.captions.size()) * sheet.cellSize.x;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < (sheet.shelves ? rows : 0); ++row) {
         const Vec3 size{width, kShelfThickness, kShelfDepth};
         SceneObject& shelf = SceneObject::Create(fmt::format("Shelf {}", row), Spot(sheet, row * sheet.columns));
         shelf.transform.SetPosition({0, shelf.transform.Position().y - kShelfThickness / 2, 0});

@@ -136,6 +136,7 @@ const bool kRoomsPage = AddSheetPage({
     .columns = 3,
     .cellSize = {8.0f, 6.5f},
     .focusHeight = 1.2f,
+    .shelves = false,
 });
 }  // namespace
 

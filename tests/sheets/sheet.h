@@ -31,6 +31,9 @@ struct SheetPage {
     bool night = false;
     /// Lit as the town is on a fine morning, the sun high in the south-east, casting shadows.
     bool townLight = false;
+    /// Each row stands on a shelf. Subjects that bring their own floor, tipped toward the camera, go without: seen
+    /// edge-on, a shelf would run through that floor as a line.
+    bool shelves = true;
 };
 
 bool AddSheetPage(SheetPage page);

@@ -1,5 +1,7 @@
+#include "content/kits/solids.h"
 #include "content/vehicles/cars.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "sheets/sheet.h"
 
@@ -11,6 +13,7 @@ struct View {
     const char* name;
     Vec3 turn;  ///< Euler degrees of the holder: tipped toward the camera, and turned.
 };
+constexpr Color kGround = Color::Hex(0xC9D3DE);  // The shelves' colour.
 constexpr View kViews[] = {
     {"front", {0, 0, 0}}, {"side", {0, -90, 0}}, {"back", {0, 180, 0}}, {"corner", {20, -35, 0}}};
 
@@ -30,6 +33,13 @@ SceneObject& BuildCell(int cell, bool lampsLit) {
     SceneObject& holder = SceneObject::Create("Holder", {}, FromEuler(view.turn.x, 0, 0));
     SceneObject& car = holder.AddChild(Design(cell / 4).name, {}, FromEuler(0, view.turn.y, 0));
     Vehicles::BuildCar(car, Design(cell / 4));
+    // Seen from above, it stands on a patch of ground tipped with it: the shelf, seen edge-on, would cut across its
+    // nearer wheels, and it would seem to sink into it.
+    if (view.turn.x != 0) {
+        constexpr float kGroundRadius = 2.15f, kGroundThickness = 0.04f;
+        holder.AddChild("Ground", {0, -kGroundThickness, 0})
+            .Add<Model>(Solids::Cylinder(kGroundRadius, kGroundThickness, 32).Paint(kGround).Build());
+    }
     // It stands for its picture rather than rolling off the shelf.
     car.Get<PhysicsBody>()->SetKinematic(true);
     if (lampsLit) {

@@ -184,7 +184,7 @@ void FrilledRibbon(SceneObject& piece) {
     MeshBuilder bow = ribbon.Append(frill);
     // Turned a little toward the front, where it is seen, and pinned into the hair, inside its outline seen from a
     // three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.75f}).Turn({0, -15, 0}).Apply(PinnedAt(42, 55, 0.014f, -35));
+    bow.Scale(Vec3{1.75f}).Turn({0, -22, 0}).Apply(PinnedAt(50, 54, 0.012f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -230,9 +230,10 @@ void CatClip(SceneObject& piece) {
     MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
-    // Where it is pinned the head faces well round to the side and up: the face is turned toward the front and
-    // tipped down toward level, so that it is seen from the front and the side at about the same slant.
-    ornament.Turn({18, 0, 0}).Turn({0, 31, 0}).Apply(PinnedAt(-40, 40, 0.023f, 12));
+    // Where it is pinned, back within the hair's outline seen from the side, the head faces well round to the side
+    // and up: the face is turned toward the front and tipped down toward level, so that it is seen from the front and
+    // the side at about the same slant, and is never seen edge-on as a blade.
+    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.026f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
@@ -272,7 +273,7 @@ void BlueRose(SceneObject& piece) {
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
     // Forward of the side and turned a little toward the front, so that it shows there too, tucked into the hair.
-    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(42, 38, 0.013f, 0));
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(46, 38, 0.013f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -318,7 +319,7 @@ void MorningGlory(SceneObject& piece) {
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({20, 15, 0}).Apply(PinnedAt(-38, 42, 0.012f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 40, 0.021f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -329,14 +330,18 @@ void MorningGlory(SceneObject& piece) {
 
 /// A blue feather on a clip above the ear, lying along the hair as it sweeps back and a little up over the side of the
 /// head, its vane flat on the hair: from the front it shows as a plume along the side of the head, and from aside
-/// as a feather laid on it. The vane is full along its quill and thins to its edges, and it is split once, as
-/// feathers' vanes part, so that its outline reads as a feather's and not as a smooth blade.
+/// as a feather laid on it. Its quill bends gently, its vane is full along the quill and thins to its edges, and its
+/// edges are cut into barbs that sweep toward the tip, parted here and there as feathers' vanes are, so that its
+/// outline reads as a feather's and not as a smooth blade.
 void Feather(SceneObject& piece) {
-    constexpr float kLength = 0.1f, kWidth = 0.028f, kThickness = 0.0026f;
-    constexpr int kRings = 12, kSplit = 8;
-    constexpr float kBareQuill = 0.12f, kSplitDepth = 0.5f;
-    /// How far off the hair its tip rises, as a feather clipped at its foot does.
-    constexpr float kTipLift = 0.005f;
+    constexpr float kLength = 0.1f, kWidth = 0.03f, kThickness = 0.0028f;
+    constexpr int kRings = 22;
+    constexpr float kBareQuill = 0.1f;
+    /// Barbs along each edge: how many, and how deep the notch between two, as a part of the vane's half width.
+    constexpr int kBarbs = 7;
+    constexpr float kNotch = 0.45f;
+    /// How far the quill bends to one side over its length, and how far off the hair its tip rises.
+    constexpr float kBend = 0.008f, kTipLift = 0.003f;
     std::vector<Vec3> quill;
     std::vector<Vec2> radii;
     for (int i = 0; i <= kRings; ++i) {
@@ -344,17 +349,19 @@ void Feather(SceneObject& piece) {
         // Narrow at the quill's foot, broadest past the middle, and round at the tip.
         const float vane = std::max(t - kBareQuill, 0.0f) / (1 - kBareQuill);
         float across = kWidth * 0.5f * std::pow(std::max(std::sin(kPi * std::min(vane * 1.05f, 1.0f)), 0.0f), 0.7f);
-        if (i == kSplit) across *= kSplitDepth;
-        quill.push_back({0, kLength * t, kTipLift * t * t});
+        // Every other ring along the vane is a notch between barbs; the deepest two are where it parts.
+        const int barb = static_cast<int>(vane * kBarbs * 2);
+        if (vane > 0.05f && vane < 0.97f && i % 2 == 1) across *= 1 - kNotch * (barb == 5 || barb == 10 ? 1.6f : 1.0f);
+        quill.push_back({kBend * std::sin(kPi * t), kLength * t, kTipLift * t * t});
         radii.push_back(
             {std::max(across, 0.0012f), std::max(kThickness * 0.5f * std::sqrt(across / kWidth * 2), 0.0012f)});
     }
     MeshBuilder vane = Tube(quill, radii, {.sides = 6, .up = {0, 0, 1}});
     vane.Paint([](const Vec3& at) {
         // Barbs: bands slanting away from the quill, paler at the foot and deeper toward the tip, and the quill's line.
-        const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.88f;
-        const float depth = 1.0f - 0.35f * std::clamp(at.y / kLength, 0.0f, 1.0f);
-        const float quillLine = std::abs(at.x) < 0.0012f ? 1.15f : 1.0f;
+        const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.86f;
+        const float depth = 1.0f - 0.4f * std::clamp(at.y / kLength, 0.0f, 1.0f);
+        const float quillLine = std::abs(at.x - kBend * std::sin(kPi * at.y / kLength)) < 0.0012f ? 1.2f : 1.0f;
         const float tone = std::min(barbs * depth * quillLine, 1.0f);
         return Color{tone, tone, tone, 1};
     });
@@ -363,9 +370,10 @@ void Feather(SceneObject& piece) {
     clip.Paint(Fading(0.85f, 0.01f, {0, 0.01f, 0})).SetSection(1);
     MeshBuilder feather = vane.Append(clip);
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair.
-    feather.Turn({0, 0, -62});
-    constexpr float kAround = 50, kRise = 36, kOut = 0.036f, kSkull = 0.1f;
+    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair, close enough
+    // that from aside its tip stays within the hair's outline.
+    feather.Turn({0, 0, -66});
+    constexpr float kAround = 52, kRise = 32, kOut = 0.033f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));

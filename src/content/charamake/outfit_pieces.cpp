@@ -26,7 +26,7 @@ constexpr float kSkullMiddle = -0.016f;
 constexpr int kVeilRows = 7, kVeilAcross = 10;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
-constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.012f;
+constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.007f;
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
 /// comes well round, so that it lies over the head as cloth does, and its front edge falls from there back behind
 /// the ears in a slant rather than as one upright line through the hair; it never crosses the face.
@@ -42,11 +42,12 @@ constexpr float kVeilCrownDrop = 0.075f;
 constexpr float kVeilFolds = 0.04f, kVeilTrough = 0.5f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops away from the back of
 /// the head and the hem floats a little off the back.
-constexpr float kVeilFall = 0.06f;
-/// Tulle lets a little of what is behind it show.
-constexpr float kVeilSheer = 0.78f;
+constexpr float kVeilFall = 0.035f;
+/// Where it is whole, the tulle lies in enough layers that what is under it hardly shows: the hair under it would
+/// show through as a flat grey shape.
+constexpr float kVeilSheer = 0.97f;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
-constexpr float kVeilThinFrom = 0.55f, kVeilThinning = 0.75f;
+constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.5f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;

@@ -344,26 +344,53 @@ private:
             OnTrunkQuad({-0.05f * k_, j_.chest + 0.02f * k_}, {0.05f * k_, j_.chest - 0.03f * k_}, kSecondLayer,
                         apron.Shaded(0.85f));
     }
-    /// The apron below the waist hangs in front of the thighs, and follows them as the skirts do.
+    /// The apron below the waist hangs in front of the thighs, and follows them as the skirts do. Below the hips it
+    /// falls a little away from them in soft folds, and its hem and side edges are turned, a shade darker, so that
+    /// from the side it reads as cloth hanging and not as a board.
     void ApronSkirt(float waist) {
         const float hem = j_.knee + 0.12f * k_, out = 0.008f * k_;
         const Section top = TrunkAt(f_, waist);
         const float shirtHem = f_.TopHem() + 0.01f;
+        constexpr int kAcross = 12, kDown = 6, kFolds = 3;
+        const float foldDepth = 0.006f * k_, fallAway = 0.018f * k_;
+        const auto folded = [&](float u, float v) {
+            return std::max(v - 0.25f, 0.0f) / 0.75f * std::cos(2 * kPi * kFolds * (u - 0.5f));
+        };
         const auto place = [&](float u, float v) {
-            const float angle = kPi * Lerp(0.6f, 1.4f, u), y = Lerp(waist, hem, v);
+            // Flatter across the front than the trunk it hangs from, rather than wrapped round the thighs: from the
+            // side only its edge and the fall of its front show.
+            const float angle = kPi * Lerp(0.67f, 1.33f, u), y = Lerp(waist, hem, v);
             // It lies on the shirt down to the hips, then hangs a little wider, and in front falls close over the
             // tops of the thighs rather than standing off them.
             const Section under = TrunkAt(f_, std::max(y, shirtHem));
-            const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down);
+            const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down) * Lerp(1.0f, 1.12f, down);
             const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s_.hips * grow, down));
             const float thighs = Lerp(s_.thigh * 1.04f, s_.knee * 1.08f, Fraction(j_.hip, j_.knee, y)) + 2 * out;
             const float overShirt = Lerp(under.front + out, thighs, Fraction(shirtHem, shirtHem - 0.06f * k_, y));
-            const float depth = std::max({overShirt, thighs, Lerp(top.front + out, under.front + out, down)});
+            // Toward the hem it falls forward off the thighs, more in the middle than at its sides, and in folds.
+            const float middle = std::sin(kPi * u);
+            const float away = fallAway * v * v * middle + foldDepth * folded(u, v) * middle;
+            const float depth = std::max({overShirt, thighs, Lerp(top.front + out, under.front + out, down)}) + away;
             const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
             return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
                         top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
         };
-        MeshBuilder panel = Sheet(place, 6, 5, kForward, outfit_.topColor);
+        MeshBuilder panel = Sheet(place, kAcross, kDown, kForward, outfit_.topColor);
+        // Shaded by where each corner lies on the panel: the folds' hollows, the turned side edges and the hem.
+        std::vector<std::pair<Vec3, Color>> shades;
+        for (int row = 0; row <= kDown; ++row)
+            for (int column = 0; column <= kAcross; ++column) {
+                const float u = static_cast<float>(column) / kAcross, v = static_cast<float>(row) / kDown;
+                const bool edge = column == 0 || column == kAcross || row == kDown;
+                const float hollow = std::min(folded(u, v), 0.0f);
+                shades.emplace_back(place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.1f * hollow)));
+            }
+        panel.Edit([&](Vertex& vertex) {
+            const auto nearest = std::ranges::min_element(shades, {}, [&](const std::pair<Vec3, Color>& shade) {
+                return glm::distance(shade.first, vertex.position);
+            });
+            vertex.color = Pixel::From(nearest->second);
+        });
         panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem, kApronBetweenThighs); });
         pieces_.Append(panel);
     }

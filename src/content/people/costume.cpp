@@ -330,14 +330,16 @@ MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& m
     const auto piece = [&](const Vec3& at, const Vec3& size, const Color& color, int rows = 2) {
         return Solids::Sphere(1, 6, rows).Scale(size).Apply(Compose(at, facing)).Paint(color);
     };
+    // Within the rim's own band, set into its face rather than hanging below it over the fringe, where seen aside
+    // it would stand in front of the hair on its own.
     const Vec3 top = OnShell(OpeningEdge(0), reach);
-    MeshBuilder face = piece(top + Vec3{0, -0.03f, -0.004f}, {0.044f, 0.024f, 0.006f}, muzzle, 3);
-    face.Append(piece(top + Vec3{0, -0.019f, 0.001f}, {0.015f, 0.011f, 0.005f}, kBead));
+    MeshBuilder face = piece(top + Vec3{0, -0.012f, -0.009f}, {0.05f, 0.011f, 0.005f}, muzzle, 3);
+    face.Append(piece(top + Vec3{0, -0.009f, -0.005f}, {0.013f, 0.008f, 0.004f}, kBead));
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
         // Each on a pale felt patch, so that it shows over dark hair.
-        face.Append(piece(rim + Vec3{0, -0.014f, -0.002f}, Vec3{0.017f, 0.017f, 0.004f}, muzzle));
-        face.Append(piece(rim + Vec3{0, -0.014f, 0.001f}, Vec3{0.01f, 0.01f, 0.004f}, kBead));
+        face.Append(piece(rim + Vec3{0, -0.009f, -0.009f}, Vec3{0.016f, 0.011f, 0.004f}, muzzle));
+        face.Append(piece(rim + Vec3{0, -0.009f, -0.006f}, Vec3{0.008f, 0.008f, 0.004f}, kBead));
     }
     return face;
 }
@@ -621,10 +623,12 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }  // namespace
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Tiers of net that stand out from the hips, each with body: a top that falls gently from the hips to a rounded,
-    // ruffled edge, and an underside back in to the hips. The edge rises and dips, scallop by scallop, and each tier's
-    // ruffles fall between those of the tier above, so that from the side the tiers read as frills of net one over
-    // another, and not as one plate. The lower ones reach a little less far, so that each shows at the edge.
+    // Tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
+    // edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and dip, reach
+    // out and fall back, none quite like its neighbour, and each tier's ruffles fall between those of the tier above.
+    // The lower tiers reach less far and droop more, so that the stack rounds down like a bell of net: from the side
+    // it reads as frills one over another, and not as one stiff plate. Each tier is as many triangles as a plain
+    // edge of nine scallops would be: the ruffles take the place of the edge's thickness.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
@@ -632,16 +636,19 @@ MeshBuilder Tutu(const Figure& figure) {
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
     const Color& color = figure.outfit.bottomColor;
     struct Tier {
-        float at, width, shade;
+        float at, width, droop, shade;
     };
-    constexpr int kScallops = 9, kRound = kScallops * 2;
-    // How far a tier's edge falls below its root, and how far its ruffles rise and dip, in metres for a boy.
-    constexpr float kDroop = 0.022f, kRuffle = 0.007f;
+    constexpr int kRuffles = 13, kRound = kRuffles * 2;
+    // How far a tier's ruffles rise and dip, in metres for a boy, and how far, as a part of its reach, they come in.
+    constexpr float kRuffle = 0.009f, kFallBack = 0.07f;
+    // How much each ruffle's reach differs from the next, so that the edge is soft rather than machined.
+    constexpr float kUneven = 0.035f;
     MeshBuilder tutu;
     int tier = 0;
-    for (const Tier& layer : {Tier{-0.1f, 2.0f, 0.86f}, Tier{-0.072f, 2.14f, 0.93f}, Tier{-0.044f, 2.28f, 1}}) {
+    for (const Tier& layer :
+         {Tier{-0.1f, 1.94f, 0.042f, 0.86f}, Tier{-0.072f, 2.1f, 0.032f, 0.93f}, Tier{-0.044f, 2.26f, 0.024f, 1}}) {
         const float y = hip + layer.at * k;
-        // A ring at height `height`, `reach` times as far out as the hips; on the edge the scallops rise and dip.
+        // A ring at height `height`, `reach` times as far out as the hips; on the edge the ruffles rise and dip.
         const auto ring = [&](float height, float reach, float ruffle) {
             const Section section{
                 height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
@@ -650,28 +657,29 @@ MeshBuilder Tutu(const Figure& figure) {
                 const float angle = 2 * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(tier % 2)) / kRound;
                 Vec3 point = tube.PointAt(section, angle);
                 const bool dip = i % 2 == 1;
-                const float in = dip ? 0.94f : 1.0f;
-                point = Vec3{point.x * in, point.y + (dip ? -ruffle : ruffle) * k, forward + (point.z - forward) * in};
+                // Uneven from ruffle to ruffle.
+                const float uneven = ruffle > 0 ? kUneven * std::sin(static_cast<float>(i * 7 + tier * 3) * 1.7f) : 0;
+                const float in = (dip ? 1 - kFallBack : 1.0f) * (1 + uneven);
+                const float rise = (dip ? -ruffle : ruffle) * (1 + 0.4f * std::cos(static_cast<float>(i) * 2.3f));
+                point = Vec3{point.x * in, point.y + rise * k, forward + (point.z - forward) * in};
                 points.push_back(point);
             }
             return points;
         };
-        const float edge = y - kDroop * k;
+        // From the hips over the top out to the edge, and back in under it: the ruffles give the edge its body.
+        const float edge = y - layer.droop * k;
         const std::vector<std::vector<Vec3>> rings{
             ring(y + 0.026f * k, 1.1f, 0),
             ring(edge, layer.width, kRuffle),
-            ring(edge - 0.012f * k, layer.width * 0.97f, kRuffle),
             ring(y - 0.03f * k, 1.04f, 0),
         };
-        // The top faces up, the edge out and the underside down.
-        const Outward out = [&](int r, int, const Vec3& at) {
-            if (r == 1) return Vec3{at.x, 0, at.z - forward};
-            return r < 1 ? kUp : -kUp;
-        };
+        // The top faces up and the underside down.
+        const Outward out = [&](int r, int, const Vec3&) { return r < 1 ? kUp : -kUp; };
         tutu.Append(Skin(rings, out).Smooth(kCrease).Paint([&](const Vec3& at) {
-            // The net is paler toward its edge, where it is thinnest.
+            // The net is paler toward its edge, where it is thinnest, and its underside is in shadow.
             const float reach = glm::length(Vec2{at.x, at.z - forward}) / (s.hips * layer.width);
-            return color.Shaded(layer.shade * Lerp(0.9f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
+            const float under = at.y < edge - 0.01f * k ? 0.94f : 1.0f;
+            return color.Shaded(layer.shade * under * Lerp(0.86f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
         }));
         ++tier;
     }

@@ -1,5 +1,7 @@
 #include "content/people/far_body.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "content/kits/simplify.h"
@@ -41,18 +43,43 @@ Color TintOf(const Model& part) {
     const Material& material = *part.GetMaterial();
     return material.recolor ? kWhite : material.color;
 }
+
+bool OnAFoot(const BoneWeights& skin) {
+    const Bone bone = static_cast<Bone>(skin.bones[0]);
+    return bone == Bone::LeftFoot || bone == Bone::RightFoot;
+}
+
+/// `more` appended to `into`.
+void Append(Mesh& into, const Mesh& more) {
+    const auto first = static_cast<std::uint32_t>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), more.vertices.begin(), more.vertices.end());
+    into.skin.insert(into.skin.end(), more.skin.begin(), more.skin.end());
+    for (const std::uint32_t index : more.indices) into.indices.push_back(first + index);
+}
 }  // namespace
 
 MeshPtr FarPersonMesh(const SceneObject& person) {
     const Ref<SceneObject> bodyObject = person.FindChild("Mesh");
     const Model& body = *bodyObject->Get<SkinnedModel>();
-    Mesh whole{body.GetMesh()->vertices, body.GetMesh()->indices, {}, body.GetMesh()->skin};
+    // The irises are coarsened less than the rest: at the body's cell, each smaller than it, they would vanish and
+    // leave blank white eyes.
+    Mesh whole{body.GetMesh()->vertices, body.GetMesh()->indices, {}, body.GetMesh()->skin}, irises;
     const Mat4 toBody = glm::inverse(bodyObject->transform.LocalToWorld());
     for (const Ref<Model>& part : person.GetAllInChildren<Model>(Search::IncludeInactive)) {
         if (part.Get() == &body || !part->GetMesh()) continue;
-        AppendHeadPart(whole, *part, toBody * part->GetTransform().LocalToWorld(), TintOf(*part));
+        const bool pupils = part->Object().name == "pupil";
+        AppendHeadPart(pupils ? irises : whole, *part, toBody * part->GetTransform().LocalToWorld(), TintOf(*part));
     }
-    return Simplified(whole, kFarCell);
+    Mesh far = *Simplified(whole, kFarCell);
+    // Merging lifts what lay at the bottom of a cell: the soles are put back down on the ground, where the near
+    // body's stand, so that the far body's feet do not float.
+    float sole = 1e9f;
+    for (std::size_t i = 0; i < whole.vertices.size(); ++i)
+        if (OnAFoot(whole.skin[i])) sole = std::min(sole, whole.vertices[i].position.y);
+    for (std::size_t i = 0; i < far.vertices.size(); ++i)
+        if (OnAFoot(far.skin[i]) && far.vertices[i].position.y < sole + kFarCell / 2) far.vertices[i].position.y = sole;
+    Append(far, *Simplified(irises, kFarIrisCell));
+    return std::make_shared<const Mesh>(std::move(far));
 }
 
 void AddFarLevel(SceneObject& person) {

@@ -15,6 +15,8 @@ namespace kiramo::People {
 inline constexpr float kFarBeyond = 6;
 /// The size of the far body's cells: what lies closer together than this within one piece becomes one point.
 inline constexpr float kFarCell = 0.05f;
+/// The same for the pupils, fine enough to keep the irises.
+inline constexpr float kFarIrisCell = 0.008f;
 
 /// Body, face, eyes and hair of a built person (BuildPerson) as one mesh in the body's space and material, at a
 /// fraction of the triangles: the head's parts bound to the head bone, the hair's colour and the face at rest laid

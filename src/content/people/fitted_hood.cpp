@@ -49,7 +49,7 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
 
 /// How far behind the front of the hood's brim the fringe is tucked, so that none of it shows in front of the brim
 /// in profile, and how far back it may be pushed at most, which keeps it off the forehead beneath. Metres.
-constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.012f;
+constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.03f;
 /// How near in height the parts of the brim lie that a point of the fringe is measured against.
 constexpr float kBrimBand = 0.012f;
 /// How far to either side of the middle of the opening the cheeks begin, near enough. Metres.

@@ -192,7 +192,9 @@ std::vector<Row> GirlRows() {
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f, 0, 0.3f),
                                 One(Back(6, -0.02f, 80, 0, 0.7f))),
-                   .tails = {{.around = 105, .y = 0.07f, .length = 0.26f, .width = 0.045f}}}},
+                   // Tied behind the ear rather than over it, so that from behind the tail falls by the neck and does
+                   // not stand out from the side of the head.
+                   .tails = {{.around = 130, .y = 0.06f, .length = 0.26f, .width = 0.045f, .outward = 0.012f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
                                 One(Back(7, -0.38f, 90, 0, 0, 0.084f)))}},

@@ -223,8 +223,9 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     rings.push_back(ring(line.hem, pleated ? kFoldAtHem : 0));
     // Lower at the back, toward its middle.
     for (std::size_t point = 0; point < cuts.size(); ++point) {
+        // Broadly across the back, so that seen from the side its middle does not hang down to a point.
         const float back = std::max(std::cos(2 * kPi * cuts[point].round), 0.0f);
-        rings.back()[point].y -= kBackHemDrop * figure.scale * back * std::sqrt(back);
+        rings.back()[point].y -= kBackHemDrop * figure.scale * std::sqrt(back);
     }
     const Color cloth = outfit.bottomColor, fold = cloth.Shaded(kStepShade);
     MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 30 : 70);

@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "17cd4403aa5f748f");
-    EXPECT_EQ(triangles, 48020);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "939e8228e72207ed");
+    EXPECT_EQ(triangles, 48188);
 }
 
 }  // namespace
