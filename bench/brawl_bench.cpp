@@ -1,21 +1,17 @@
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "town_frames.h"
 #include "characters/character_status.h"
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/student_manager/student_manager.h"
-#include "content/content.h"
-#include "content/town/town.h"
 #include "content/town/weapons.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
-#include "platform/app/engine.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
@@ -24,8 +20,6 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/scenes.h"
-#include "play/temporary_folder.h"
 
 // A brawl in the town: fifteen of its people gathered before the camera on the sports ground in the morning, all of
 // them hot-headed and with a slingshot about them, one of them knocked down every few tenths of a second, so that
@@ -39,9 +33,7 @@
 
 namespace kiramo {
 namespace {
-using Clock = std::chrono::steady_clock;
 constexpr int kBrawlers = 15;
-constexpr float kClassesInSeconds = 10;
 constexpr float kEyeHeight = 1.55f, kLookDown = 12;
 /// Where the brawl is: the open ground south of the school, out of the morning's crowd at the gate.
 constexpr Vec3 kCentre{80, 0, 30};
@@ -56,21 +48,8 @@ constexpr int kSettleFrames = 15, kMeasuredFrames = 300;
 int main(int argc, char** argv) {
     using namespace kiramo;
     int width = 1024, height = 576;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        fmt::print(stderr, "The size is WIDTHxHEIGHT, as 1024x576.\n");
-        return 1;
-    }
-    TemporaryFolder folder;
-    Engine engine(
-        {.output = EngineSettings::Output::Offscreen, .width = width, .height = height, .dataFolder = folder.Path()});
-    Scenes::Register("Brawl", BuildTownMain);
-    StartServices();
-    Scenes::Load(0);
-    const auto step = [&engine](bool draw) {
-        engine.RunFrame(1.0 / 30);
-        if (draw) (void)engine.Capture();
-    };
-    for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) step(false);
+    if (!Bench::ReadSize(argc, argv, width, height)) return 1;
+    Bench::TownFrames town(width, height, "Brawl");
 
     // The brawlers: the people with brains nearest the player, brought into a ring before the camera.
     const Ref<SystemManager> hub = SystemManager::Instance;
@@ -122,19 +101,13 @@ int main(int argc, char** argv) {
         const Vec3 away = glm::normalize(at - attacker.GetTransform().Position() + Vec3{0.01f, 0, 0});
         health->Damage(kBlowDamage, at + Vec3{0, 1.2f, 0}, away * kBlowForce, 0, attacker.Object());
     };
-    for (int i = 0; i < kSettleFrames; ++i) brawl(), step(true);
-    std::vector<double> frames;
-    double running = 0;
+    for (int i = 0; i < kSettleFrames; ++i) brawl(), town.Step(true);
+    Bench::FrameTimes times;
     int lyingMost = 0, inSight = 0;
     const Camera& view = *Camera::Main();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         brawl();
-        const auto start = Clock::now();
-        step(false);
-        const auto ran = Clock::now();
-        (void)engine.Capture();
-        running += std::chrono::duration<double, std::milli>(ran - start).count();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        town.TimeFrame(times);
         int lying = 0;
         for (const Ref<CharacterAI>& brain : brains) {
             if (brain && brain->Object().Get<RagdollGenerater>()->isRagDoll) ++lying;
@@ -145,19 +118,14 @@ int main(int argc, char** argv) {
         }
         lyingMost = std::max(lyingMost, lying);
     }
-    if (argc > 2 && !engine.Capture().SavePng(argv[2])) fmt::print(stderr, "{} could not be written.\n", argv[2]);
-    double total = 0;
-    for (const double ms : frames) total += ms;
-    std::ranges::sort(frames);
+    town.SavePicture(argc > 2 ? argv[2] : nullptr);
     const Graphics::Stats stats = Graphics::FrameStats();
     fmt::print(
         "A brawl of {} at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second; {:.1f} ms of it the game and "
         "{:.1f} drawing), the slowest tenth from {:.1f} ms; {:.1f} of them in sight and up to {} lying at once; {} triangles, {} draw calls and {} more "
         "triangles in the shadow map in the last frame.\n",
-        brains.size(), width, height, total / static_cast<double>(frames.size()),
-        1000 * static_cast<double>(frames.size()) / total, running / static_cast<double>(frames.size()),
-        (total - running) / static_cast<double>(frames.size()), frames[frames.size() * 9 / 10],
-        static_cast<double>(inSight) / kMeasuredFrames, lyingMost, stats.triangles, stats.drawCalls,
+        brains.size(), width, height, times.Average(), times.FramesASecond(), times.Game(), times.Drawing(),
+        times.SlowestTenth(), static_cast<double>(inSight) / kMeasuredFrames, lyingMost, stats.triangles, stats.drawCalls,
         stats.shadowTriangles);
     return 0;
 }

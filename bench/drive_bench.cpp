@@ -1,23 +1,17 @@
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "content/content.h"
-#include "content/town/town.h"
+#include "town_frames.h"
 #include "core/hub/system_manager.h"
-#include "platform/app/engine.h"
 #include "platform/character/character_mover.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/scenes.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_input.h"
-#include "play/temporary_folder.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/traffic/ai_car.h"
 
@@ -31,8 +25,6 @@
 
 namespace kiramo {
 namespace {
-using Clock = std::chrono::steady_clock;
-constexpr float kClassesInSeconds = 10;
 constexpr int kSettleFrames = 30, kMeasuredFrames = 600;
 }  // namespace
 }  // namespace kiramo
@@ -40,21 +32,8 @@ constexpr int kSettleFrames = 30, kMeasuredFrames = 600;
 int main(int argc, char** argv) {
     using namespace kiramo;
     int width = 1024, height = 576;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        fmt::print(stderr, "The size is WIDTHxHEIGHT, as 1024x576.\n");
-        return 1;
-    }
-    TemporaryFolder folder;
-    Engine engine(
-        {.output = EngineSettings::Output::Offscreen, .width = width, .height = height, .dataFolder = folder.Path()});
-    Scenes::Register("Drive", BuildTownMain);
-    StartServices();
-    Scenes::Load(0);
-    const auto step = [&engine](bool draw) {
-        engine.RunFrame(1.0 / 30);
-        if (draw) (void)engine.Capture();
-    };
-    for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) step(false);
+    if (!Bench::ReadSize(argc, argv, width, height)) return 1;
+    Bench::TownFrames town(width, height, "Drive");
 
     const Ref<SystemManager> hub = SystemManager::Instance;
     const std::vector<Ref<TRFX_AICar>> traffic = FindAll<TRFX_AICar>();
@@ -74,20 +53,14 @@ int main(int argc, char** argv) {
     driving.Object().Get<CarInput>()->SetEnabled(false);
     driving.SetEnabled(true);
 
-    for (int i = 0; i < kSettleFrames; ++i) step(true);
-    std::vector<double> frames;
-    double running = 0;
+    for (int i = 0; i < kSettleFrames; ++i) town.Step(true);
+    Bench::FrameTimes times;
     const Vec3 from = driving.GetTransform().Position();
     float travelled = 0;
     Vec3 last = from;
     int mostTriangles = 0, mostCalls = 0;
     for (int i = 0; i < kMeasuredFrames; ++i) {
-        const auto start = Clock::now();
-        step(false);
-        const auto ran = Clock::now();
-        (void)engine.Capture();
-        running += std::chrono::duration<double, std::milli>(ran - start).count();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        town.TimeFrame(times);
         const Vec3 at = driving.GetTransform().Position();
         travelled += glm::distance(at, last);
         last = at;
@@ -95,17 +68,12 @@ int main(int argc, char** argv) {
         mostTriangles = std::max(mostTriangles, stats.triangles);
         mostCalls = std::max(mostCalls, stats.drawCalls);
     }
-    if (argc > 2 && !engine.Capture().SavePng(argv[2])) fmt::print(stderr, "{} could not be written.\n", argv[2]);
-    double total = 0;
-    for (const double ms : frames) total += ms;
-    std::ranges::sort(frames);
+    town.SavePicture(argc > 2 ? argv[2] : nullptr);
     fmt::print(
         "A drive of {:.0f} m through {} town cars at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second; "
         "{:.1f} ms of it the game and {:.1f} drawing), the slowest tenth from {:.1f} ms; up to {} triangles and {} "
         "draw calls.\n",
-        travelled, traffic.size(), width, height, total / static_cast<double>(frames.size()),
-        1000 * static_cast<double>(frames.size()) / total, running / static_cast<double>(frames.size()),
-        (total - running) / static_cast<double>(frames.size()), frames[frames.size() * 9 / 10], mostTriangles,
-        mostCalls);
+        travelled, traffic.size(), width, height, times.Average(), times.FramesASecond(), times.Game(),
+        times.Drawing(), times.SlowestTenth(), mostTriangles, mostCalls);
     return 0;
 }

@@ -1,11 +1,11 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "town_frames.h"
 #include "content/content.h"
 #include "content/town/town.h"
 #include "characters/student_manager/student_manager.h"
@@ -87,10 +87,7 @@ struct View {
 int main(int argc, char** argv) {
     using namespace kiramo;
     int width = 1024, height = 576;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        fmt::print(stderr, "The size is WIDTHxHEIGHT, as 1024x576.\n");
-        return 1;
-    }
+    if (!Bench::ReadSize(argc, argv, width, height)) return 1;
     const std::string pictures = argc > 2 ? argv[2] : "";
     TemporaryFolder folder;
     Engine engine({.output = EngineSettings::Output::Offscreen,
