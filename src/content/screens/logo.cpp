@@ -24,11 +24,11 @@ Figure Sparkle(const Vec2& center, float reach) {
         .Moved(center);
 }
 
-/// A cloud of round puffs that holds the name.
+/// A cloud of round puffs that holds the name, all of it within the picture with its white rim.
 Figure Cloud() {
-    Figure cloud = Figure::Slab({0, 10}, {470, 120}, 60);
+    Figure cloud = Figure::Slab({0, 6}, {470, 116}, 58);
     for (const auto& [center, radius] : std::initializer_list<std::pair<Vec2, float>>{
-             {{-170, 58}, 52}, {{-75, 80}, 66}, {{40, 84}, 70}, {{150, 62}, 56}, {{225, 22}, 40}, {{-230, 18}, 38}})
+             {{-168, 50}, 50}, {{-74, 52}, 54}, {{36, 50}, 56}, {{146, 48}, 52}, {{222, 18}, 40}, {{-228, 14}, 38}})
         cloud = cloud + Figure::Disc(center, radius);
     return cloud;
 }
@@ -41,7 +41,7 @@ void PaintLogo(Image& image) {
     cloud.Paint(image, kArea, Theme::kPink);
     ribbon.Grown(6).Paint(image, kArea, kWhite);
     ribbon.Paint(image, kArea, Theme::kSky);
-    Sparkle({214, 88}, 30).Paint(image, kArea, Theme::kAmber);
+    Sparkle({218, 80}, 28).Paint(image, kArea, Theme::kAmber);
     Sparkle({-226, 76}, 18).Paint(image, kArea, kWhite);
     Sparkle({246, 40}, 12).Paint(image, kArea, kWhite);
 }

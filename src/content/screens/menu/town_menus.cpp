@@ -68,7 +68,8 @@ public:
         }
     }
 
-    static constexpr Color kTabDimmed{0.78f, 0.8f, 0.86f, 1};
+    /// The tabs not shown are faded, so that the one shown stands out.
+    static constexpr Color kTabDimmed{1, 1, 1, 0.6f};
 };
 
 /// A caption, a minus, the value and a plus.
