@@ -214,6 +214,25 @@ TEST(SettingsPlay, TheViewAndMachineSwitchesShowTheirEffectInTheRunningTown) {
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST(SettingsPlay, TheFrameRateSwitchShowsTheRateChosenEarlierInTheRun) {
+    Playthrough play;
+    play.NewGame();
+    OpenSettings(play, "TabSystem");
+    ASSERT_TRUE(SwitchIsOn("FPS30"));
+    play.Tap("FPS30");
+    // Through the title and into a new town, the rate chosen holds, and the switch says so.
+    play.Tap("ToTitle");
+    play.Tap("ToTitleYes");
+    play.Wait(1);
+    ASSERT_EQ(Scenes::CurrentName(), "Title");
+    play.NewGame();
+    EXPECT_EQ(Clock::FrameCap(), 60);
+    OpenSettings(play, "TabSystem");
+    EXPECT_FALSE(SwitchIsOn("FPS30"));
+    play.Tap("FPS30");
+    EXPECT_EQ(Clock::FrameCap(), 30) << "the first tap goes back to 30";
+}
+
 TEST(SettingsPlay, TheNightFogSwitchClearsTheNightAndLeavesTheDayClear) {
     Playthrough play;
     play.NewGame();

@@ -236,7 +236,8 @@ void BuildSystemPage(SceneObject& page, SystemSettingManager& mirror, Resolution
     }
 
     SceneObject& switches = AddGrid(page, "SystemSwitches", {420, Theme::kTouchHeight + 2});
-    AddSettingToggle(switches, "FPS30", "30 frames a second (else 60)", true, &ToggleSetting::OnToggleFPS30);
+    AddSettingToggle(switches, "FPS30", "30 frames a second (else 60)", *SystemManager::FPS_Limit == 30,
+                     &ToggleSetting::OnToggleFPS30);
     AddSettingToggle(switches, "Slow", "Keep the pace on a slow machine", Clock::MaxFrameStep() > kShortFrameStep,
                      &ToggleSetting::OnToggleSlow);
     mirror.MemorySave = AddSettingToggle(switches, "MemorySave", "Save memory", false, &ToggleSetting::MemorySave);
