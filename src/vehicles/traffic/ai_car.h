@@ -16,6 +16,9 @@ class TRFX_WaypointTracker;
 ///
 /// The faster the car goes, the gentler it steers. Switched off, while the player drives the car or for good once it
 /// has broken down, it gives the car back the top speed it was built with.
+///
+/// A car that has run off its way and stands before a wall or a post, which will never move, backs away from it a
+/// little with its wheels turned toward where it is going, and drives on.
 class TRFX_AICar : public Component {
 public:
     Ref<TRFX_WaypointTracker> tracker;
@@ -35,9 +38,17 @@ public:
     void OnPhysicsStep() override;
     void OnDisable() override;
 
+    static constexpr float kSceneryWaitSeconds = 3, kBackingSeconds = 2.5f;
+
 private:
+    /// Backs away from scenery in the way, once it has stood before it for a while; true while it does.
+    bool BackAway(CarController& car, float steering, float speed);
+
     Ref<CarController> controller_;
     bool started_ = false;
+    float sceneryWait_ = 0;
+    float sinceWalled_ = 0;
+    float backing_ = 0;
 };
 
 }  // namespace kiramo

@@ -23,6 +23,7 @@ void TRFX_AICarObstacleSensor::OnFrame() {
     if (elapsedTimeRefresh >= refreshDelay) {
         obstacleDetected = false;
         blockingCar = {};
+        blockedByScenery = false;
         elapsedTimeRefresh = 0;
     }
     // The memory runs on every frame and starts again at each sight of the remembered set's stop lines, so a car
@@ -40,6 +41,7 @@ void TRFX_AICarObstacleSensor::Sense(const Collider& other) {
         if (driving && GoesFirstInRing(*car)) return;
         obstacleDetected = true;
         if (driving) blockingCar = car;
+        if (!other.Body()) blockedByScenery = true;
         return;
     }
     const Ref<TRFX_TrafficLightGroup> group = other.Object().GetInParents<TRFX_TrafficLightGroup>();
@@ -53,6 +55,7 @@ void TRFX_AICarObstacleSensor::Sense(const Collider& other) {
 void TRFX_AICarObstacleSensor::OnTriggerExit(const Collider& /*other*/) {
     obstacleDetected = false;
     blockingCar = {};
+    blockedByScenery = false;
 }
 
 bool TRFX_AICarObstacleSensor::GoesFirstInRing(const TRFX_AICar& car) const {

@@ -25,6 +25,8 @@ public:
     float memoryDuration = 4;       ///< Seconds without a sight of that set's stop lines before it is forgotten.
     float elapsedTimeMemory = 0;
     Ref<TRFX_AICar> blockingCar;  ///< The town car that set the flag, while it is set.
+    /// Among what set the flag is something that stands for good, a wall or a post: no body, no light.
+    bool blockedByScenery = false;
 
     void OnFrame() override;
     void OnTriggerEnter(const Collider& other) override { Sense(other); }

@@ -96,6 +96,36 @@ TEST_F(TrafficCarStep, AHardTurnOrABendAheadCapsTheSpeedAndOverTheCapOrBeforeAnO
     EXPECT_EQ(car->throttle, 0);
 }
 
+TEST_F(TrafficCarStep, StandingBeforeAWallItBacksAwayWithTheWheelsTurnedAndDrivesOnButItWaitsForABodyForGood) {
+    // The sensor's trigger before the nose, as the physics tells it of what it meets.
+    sensor->GetTransform().SetLocalPosition({0, 0.7f, 3});
+    sensor->Object().Add<Collider>(BoxShape{{1.6f, 1, 2}}).SetTrigger(true);
+    SceneObject& wall = SceneObject::Create("wall", {0, 0.7f, 3});
+    Collider& brick = wall.Add<Collider>(BoxShape{{4, 3, 0.3f}});
+    const auto standFor = [&](float seconds) {
+        for (float t = 0; t < seconds; t += Clock::kPhysicsStep) Step(0, -30);  // Where it goes lies to the left.
+    };
+    standFor(TRFX_AICar::kSceneryWaitSeconds - 0.1f);
+    EXPECT_EQ(car->brake, 1) << "it waits first";
+    EXPECT_EQ(car->throttle, 0);
+    standFor(0.2f);
+    EXPECT_LT(car->throttle, 0) << "then backs";
+    EXPECT_EQ(car->brake, 0);
+    EXPECT_EQ(car->steering, 1) << "with the wheels turned away from where it goes";
+    brick.SetEnabled(false);
+    standFor(TRFX_AICar::kBackingSeconds);
+    EXPECT_EQ(car->throttle, 1) << "and drives on";
+    EXPECT_LT(car->steering, 0);
+
+    // Someone standing in the way is waited for, however long.
+    SceneObject& person = SceneObject::Create("person", {0, 0.7f, 3});
+    person.Add<PhysicsBody>().SetUsesGravity(false);
+    person.Add<Collider>(BoxShape{{0.5f, 1.7f, 0.5f}});
+    standFor(2 * TRFX_AICar::kSceneryWaitSeconds);
+    EXPECT_EQ(car->brake, 1);
+    EXPECT_EQ(car->throttle, 0);
+}
+
 TEST_F(TrafficCarStep, ASteeringThatIsNotANumberBecomesNone) {
     car->maxSteerAngle = 0;  // 0 degrees over a lock of 0.
     Step(0, 0);
