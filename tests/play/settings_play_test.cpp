@@ -290,6 +290,10 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
     EXPECT_NEAR(radar.MarkEnemys[2]->transform.Position().y, here.y + MapCamera::kMarkHeight, 0.01f);
     EXPECT_TRUE(radar.MarkLovers.empty());
     EXPECT_FALSE(Camera::Main()->layers.Has(radar.MarkGreen->Layer())) << "the marks are the radar's alone";
+    const Ref<SceneObject> names = FindByName("PlaceNames");
+    const Ref<SceneObject> policeBox = names ? names->FindChild("Police box") : Ref<SceneObject>{};
+    ASSERT_TRUE(policeBox) << "the places are named on the map";
+    EXPECT_EQ(policeBox->Layer(), radar.MarkGreen->Layer());
     if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/radar marks.png");
 
     play.Tap("CloseRadar");

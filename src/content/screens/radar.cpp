@@ -10,16 +10,19 @@
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/pieces.h"
 #include "content/screens/kit/skins.h"
+#include "content/town/town_plan.h"
 #include "core/camera/map_camera.h"
 #include "core/flow/button_setting.h"
 #include "core/game_layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
+#include "platform/render/texture.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_painting.h"
 
 namespace kiramo {
 
@@ -74,6 +77,65 @@ std::vector<Vec2> Heart() {
     }
     points.pop_back();
     return points;
+}
+
+/// The places named on the map, by their warp points, and what the map calls them.
+struct PlaceName {
+    const char* place;
+    const char* caption;
+};
+constexpr PlaceName kPlaceNames[] = {
+    {"SchlGate", "School"},
+    {"SchlGym", "Gym"},
+    {"SchlGround", "Sports ground"},
+    {"ConvenienceStore", "Convenience store"},
+    {"Home", "Girl's home"},
+    {"HomeBoy", "Boy's home"},
+    {"Cafe1", "Cafe"},
+    {"CakeShop", "Cake shop"},
+    {"BreltoCorporation", "Brelto"},
+    {"Hospital", "Hospital"},
+    {"Koban", "Police box"},
+    {"Sushi", "Sushi shop"},
+    {"Park1", "Park"},
+    {"Yuenchi", "Fairground"},
+    {"Tekkoujo", "Ironworks"},
+    {"CarRepairShop", "Car repair"},
+    {"Harbor", "Harbour"},
+    {"Chapel", "Chapel"},
+    {"Momogumi", "Gang tower"},
+    {"Yuhodo", "Promenade"},
+    {"Jinja", "Shrine"},
+};
+/// Metres across and up of a name on the map, and how high over the ground it lies: above every roof.
+constexpr Vec2 kNameMetres{40, 8};
+constexpr float kNameHeight = 40;
+
+/// A name painted white with a dark rim, on nothing, so that the map shows through around its letters.
+MaterialPtr NameMaterial(const std::string& caption) {
+    const std::string name = "Radar/Name/" + caption;
+    if (MaterialPtr made = Materials::Find(name)) return made;
+    constexpr int kWidth = 512, kHeight = 102;
+    Image picture(kWidth, kHeight);
+    PaintText(picture, {{8, 8}, {kWidth - 8, kHeight - 8}}, caption,
+              {.size = 64, .minSize = 24, .bold = true, .wraps = false, .outline = 6, .outlineColor = Theme::kInk},
+              kWhite);
+    return Materials::Named(name, {.texture = std::make_shared<Texture>(std::move(picture), Texture::Edges::Clamp),
+                                   .shading = Material::Shading::Unlit,
+                                   .blend = Material::Blend::Transparent});
+}
+
+/// The places' names, lying flat high over them on the radar's layer, which only the radar's camera sees.
+void AddPlaceNames(SceneObject& parent) {
+    SceneObject& names = parent.AddChild("PlaceNames");
+    const float w = kNameMetres.x / 2, h = kNameMetres.y / 2;
+    for (const PlaceName& place : kPlaceNames) {
+        const Vec3 at = TownPlan::WarpPointNamed(place.place).spot.position;
+        MeshBuilder sheet = Solids::Polygon({{-w, -h}, {-w, h}, {w, h}, {w, -h}});
+        names.AddChild(place.caption, {at.x, kNameHeight, at.z})
+            .Add<Model>(sheet.Paint(kWhite).Turn({90, 0, 0}).Build(), NameMaterial(place.caption));
+    }
+    names.SetLayerWithChildren(GameLayers::kRadarMark);
 }
 
 /// The town's HUD, its counts and the speech bubbles: the map has the screen to itself while it is open, and they
@@ -139,6 +201,7 @@ void BuildRadar() {
     SceneObject& own = AddMark(marks, "MarkGreen", kArrow, kOwnColor);
     SceneObject& enemy = AddMark(patterns, "MarkEnemy", Circle(16), kEnemyColor);
     SceneObject& heart = AddMark(patterns, "MarkHeart", Heart(), kSweetheartColor);
+    AddPlaceNames(SceneObject::Create("RadarPlaces"));
 
     SceneObject& overlay = BuildOverlay();
     const Assembly assembly;  // So that the radar wakes knowing what to hide.
