@@ -13,7 +13,7 @@ const char* const PrivacyContent::str =
     "unlocked;\n"
     "- saves.db: your saved games and settings, such as the volumes and the language;\n"
     "- kiramo.log: a log of what the game did, to help find faults;\n"
-    "- image.png: a photo, when you take one.\n\n"
+    "- image.png, and pictures/photo-1.png and on: the photos you take.\n\n"
     "Nothing else is collected. To forget it all, delete that folder.";
 
 void PrivacyContent::OnWake() {
