@@ -23,15 +23,18 @@ constexpr float kPleatStep = 0.06f;
 constexpr float kTuckShade = 0.8f, kStepShade = 0.66f;
 /// How far a pleat's fold tucks in under the next, as a part of the radius, at the hips and at the hem.
 constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
-/// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back. The back follows least: a
+/// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back. The sides go far enough
+/// that on a lap they lie toward the knees rather than standing out from the hips as a sheet. The back follows less: a
 /// thigh swung back turns what follows it up behind, and a back that went with it all the way would ride up over the
 /// knee and stretch back with the leg into a wedge, where a skirt's back hangs and is only pushed out by the leg.
-constexpr float kFrontFollows = 0.97f, kSideFollows = 0.5f, kBackFollows = 0.65f;
+constexpr float kFrontFollows = 0.97f, kSideFollows = 0.65f, kBackFollows = 0.65f;
 /// How much longer than at the front a skirt hangs at the middle of its back, in metres for a boy: over the seat it
 /// hangs a little lower, which leaves it room to ride up as a thigh swings back and still cover the back of the knee.
 constexpr float kBackHemDrop = 0.035f;
 /// How much of the front's hem, where it reaches the knees, goes with the shins.
 constexpr float kHemOverKnee = 0.45f, kHemBetweenKnees = 0.9f;
+/// How much of the front's hem between the knees hangs from the hips.
+constexpr float kHemHangsBetweenKnees = 0.4f;
 /// The part of a skirt's length, from the waist, over which it comes to follow the thighs.
 constexpr float kWaistband = 0.3f;
 /// How much shorter that is in the middle of the front.
@@ -91,7 +94,7 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem,
     const float down = Ease(0, band, Fraction(waist, hem, at.y));
     // Between the thighs the front sags a little, so that on a lap it dips into a fold rather than lying flat.
     const float sag = kLapSag * std::max(facing, 0.0f) * Ease(between * figure.scale * 3, 0, std::abs(at.x));
-    const float withThighs =
+    float withThighs =
         down * (1 - sag) *
         (facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing));
     const float left = Ease(between * figure.scale, -between * figure.scale, at.x);
@@ -106,6 +109,13 @@ Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem,
     const float middle = Ease(0.06f * k, 0.0f, std::abs(at.x));
     const float overKnee = Lerp(kHemOverKnee, kHemBetweenKnees, middle) * std::max(facing, 0.0f) *
                            Ease(knee + 0.1f * k, knee - 0.01f * k, at.y);
+    // Between the knees the hem hangs partly from the hips, so that over a lap it falls down between them and closes
+    // the gap there. Across the middle pleat alone, in metres whatever the build, so that the small child's has it too;
+    // any wider and a knee lifted in the stride would come through beside it.
+    const float hang = kHemHangsBetweenKnees * Ease(0.045f, 0.015f, std::abs(at.x)) * std::max(facing, 0.0f) *
+                       Ease(knee + 0.12f * k, knee - 0.01f * k, at.y);
+    std::ranges::find(shares, BoneIndex(Bone::Hips), &MeshBuilder::BoneShare::bone)->weight += withThighs * hang;
+    withThighs *= 1 - hang;
     shares.push_back({BoneIndex(Bone::LeftUpperLeg), withThighs * left * (1 - overKnee)});
     shares.push_back({BoneIndex(Bone::RightUpperLeg), withThighs * (1 - left) * (1 - overKnee)});
     shares.push_back({BoneIndex(Bone::LeftLowerLeg), withThighs * left * overKnee});

@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "939e8228e72207ed");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "ab04683e237867c1");
     EXPECT_EQ(triangles, 48188);
 }
 
