@@ -20,28 +20,37 @@ public:
         swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
     }
 
-    /// Depth first, the first child before the second, without a call for each node.
+    /// Depth first, the first child before the second, without a call for each node. Both children are tested
+    /// together, so that fetching the one need not wait for the other.
     void Descend(const btDbvtNode& root) const {
+        if (!Meets(root)) return;
         constexpr int kDeepest = 128;
         std::array<const btDbvtNode*, kDeepest> stack;
         int depth = 0;
         stack[depth++] = &root;
         while (depth > 0) {
             const btDbvtNode& node = *stack[--depth];
-            if (!Intersect(node.volume, swept_) || (moves_ && !IsOnTheWay(node.volume))) continue;
             if (node.isleaf()) {
                 visit_(*static_cast<Proxy*>(node.data));
-            } else if (depth + 2 <= kDeepest) {
-                stack[depth++] = node.childs[1];
-                stack[depth++] = node.childs[0];
-            } else {
-                Descend(*node.childs[0]);
-                Descend(*node.childs[1]);
+                continue;
             }
+            const btDbvtNode &first = *node.childs[0], &second = *node.childs[1];
+            const bool meetsFirst = Meets(first), meetsSecond = Meets(second);
+            if (depth + 2 > kDeepest) {
+                if (meetsFirst) Descend(first);
+                if (meetsSecond) Descend(second);
+                continue;
+            }
+            if (meetsSecond) stack[depth++] = &second;
+            if (meetsFirst) stack[depth++] = &first;
         }
     }
 
 private:
+    bool Meets(const btDbvtNode& node) const {
+        return Intersect(node.volume, swept_) && (!moves_ || IsOnTheWay(node.volume));
+    }
+
     bool IsOnTheWay(const btDbvtVolume& volume) const {
         float enters = 0, leaves = 1;
         for (int axis = 0; axis < 3; ++axis) {
