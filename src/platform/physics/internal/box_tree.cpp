@@ -1,5 +1,7 @@
 #include "platform/physics/internal/box_tree.h"
 
+#include <array>
+
 #include "platform/physics/internal/bullet.h"
 
 namespace kiramo::Physics::detail {
@@ -12,20 +14,43 @@ constexpr int kSmallGroup = 4;
 class Searcher {
 public:
     Searcher(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit)
-        : box_(box), motion_(motion), visit_(visit) {
+        : box_(box), motion_(motion), moves_(motion != Vec3{}), visit_(visit) {
         Box swept = box;
         swept.Add(Box{box.min + motion, box.max + motion});
         swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
     }
 
-    void Descend(const btDbvtNode& node) const {
-        if (!Intersect(node.volume, swept_) || !IsOnTheWay(node.volume)) return;
-        if (node.isleaf()) return visit_(*static_cast<Proxy*>(node.data));
-        Descend(*node.childs[0]);
-        Descend(*node.childs[1]);
+    /// Depth first, the first child before the second, without a call for each node. Both children are tested
+    /// together, so that fetching the one need not wait for the other.
+    void Descend(const btDbvtNode& root) const {
+        if (!Meets(root)) return;
+        constexpr int kDeepest = 128;
+        std::array<const btDbvtNode*, kDeepest> stack;
+        int depth = 0;
+        stack[depth++] = &root;
+        while (depth > 0) {
+            const btDbvtNode& node = *stack[--depth];
+            if (node.isleaf()) {
+                visit_(*static_cast<Proxy*>(node.data));
+                continue;
+            }
+            const btDbvtNode &first = *node.childs[0], &second = *node.childs[1];
+            const bool meetsFirst = Meets(first), meetsSecond = Meets(second);
+            if (depth + 2 > kDeepest) {
+                if (meetsFirst) Descend(first);
+                if (meetsSecond) Descend(second);
+                continue;
+            }
+            if (meetsSecond) stack[depth++] = &second;
+            if (meetsFirst) stack[depth++] = &first;
+        }
     }
 
 private:
+    bool Meets(const btDbvtNode& node) const {
+        return Intersect(node.volume, swept_) && (!moves_ || IsOnTheWay(node.volume));
+    }
+
     bool IsOnTheWay(const btDbvtVolume& volume) const {
         float enters = 0, leaves = 1;
         for (int axis = 0; axis < 3; ++axis) {
@@ -40,9 +65,16 @@ private:
 
     Box box_;
     Vec3 motion_;
+    bool moves_;
     btDbvtVolume swept_;
     const std::function<void(Proxy&)>& visit_;
 };
+
+void EachLeaf(const btDbvtNode& node, const std::function<void(Proxy&)>& visit) {
+    if (node.isleaf()) return visit(*static_cast<Proxy*>(node.data));
+    EachLeaf(*node.childs[0], visit);
+    EachLeaf(*node.childs[1], visit);
+}
 }  // namespace
 
 btDbvtNode* BoxTree::Insert(const Box& box, Proxy& proxy) {
@@ -58,6 +90,10 @@ void BoxTree::Rebalance() {
 
 void BoxTree::Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const {
     if (tree_.m_root) Searcher(box, motion, visit).Descend(*tree_.m_root);
+}
+
+void BoxTree::ForEach(const std::function<void(Proxy&)>& visit) const {
+    if (tree_.m_root) EachLeaf(*tree_.m_root, visit);
 }
 
 }  // namespace kiramo::Physics::detail

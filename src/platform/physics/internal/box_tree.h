@@ -20,6 +20,8 @@ public:
 
     /// Shows `visit` those that `box` touches on its way along `motion`.
     void Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const;
+    /// Shows `visit` every one, in the order a search that touches all would.
+    void ForEach(const std::function<void(Proxy&)>& visit) const;
 
 private:
     btDbvt tree_;

@@ -143,8 +143,7 @@ void ColliderIndex::Search(const Box& box, const Vec3& motion, LayerSet layers, 
 }
 
 void ColliderIndex::ForEachMobile(const std::function<void(Proxy&)>& visit) const {
-    const Box everywhere{Vec3{std::numeric_limits<float>::lowest()}, Vec3{std::numeric_limits<float>::max()}};
-    ForEachShelf(LayerSet::All(), true, [&](const Shelf& shelf) { shelf.mobile.Search(everywhere, {}, visit); });
+    ForEachShelf(LayerSet::All(), true, [&](const Shelf& shelf) { shelf.mobile.ForEach(visit); });
 }
 
 void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visit) {
