@@ -44,20 +44,23 @@ protected:
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
+    /// Faces the paddock's first horse's left side a step away, and gets on by the Action button.
+    Ref<Ride> GetOnTheFirstHorse() {
+        const Spot& spot = SpotAt("School grounds/Paddock/Horse 1");
+        const Vec3 side = FromEuler(0, spot.yaw, 0) * Vec3{-1.6f, 0, 0};
+        play.Place(spot.position + side, spot.yaw + 90);
+        play.Wait(0.5f);
+        play.Tap("Action");
+        play.Wait(3);
+        return Player().Get<Ride>();
+    }
     bool FogIsOn() const { return Atmosphere::Current() && Atmosphere::Current()->fog.on; }
 
     Playthrough play;
 };
 
 TEST_F(RidingAndSwimmingPlay, SheGetsOnAHorseByActionRidesItByTheStickCannotJumpAndGetsOffAgain) {
-    const Spot& spot = SpotAt("School grounds/Paddock/Horse 1");
-    // Facing the horse's left side, a step away.
-    const Vec3 side = FromEuler(0, spot.yaw, 0) * Vec3{-1.6f, 0, 0};
-    play.Place(spot.position + side, spot.yaw + 90);
-    play.Wait(0.5f);
-    play.Tap("Action");
-    play.Wait(3);
-    const Ref<Ride> ride = Player().Get<Ride>();
+    const Ref<Ride> ride = GetOnTheFirstHorse();
     ASSERT_TRUE(ride->IsActive() && ride->IsMounted()) << "up in the saddle";
     const Ref<RideableObject> horse = ride->Ridden();
     EXPECT_TRUE(SystemManager::Instance->b_isRideHose);
@@ -104,13 +107,7 @@ TEST_F(RidingAndSwimmingPlay, SheGetsOnAHorseByActionRidesItByTheStickCannotJump
 }
 
 TEST_F(RidingAndSwimmingPlay, AHorseSheGallopsIntoAClassmateKnocksHerDownAndStandingHurtsNobody) {
-    const Spot& spot = SpotAt("School grounds/Paddock/Horse 1");
-    const Vec3 side = FromEuler(0, spot.yaw, 0) * Vec3{-1.6f, 0, 0};
-    play.Place(spot.position + side, spot.yaw + 90);
-    play.Wait(0.5f);
-    play.Tap("Action");
-    play.Wait(3);
-    const Ref<Ride> ride = Player().Get<Ride>();
+    const Ref<Ride> ride = GetOnTheFirstHorse();
     ASSERT_TRUE(ride->IsMounted());
     SceneObject& horse = ride->Ridden()->Object();
     const CarAttack& attack = *horse.Get<CarAttack>();

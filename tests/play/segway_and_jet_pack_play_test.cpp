@@ -39,6 +39,13 @@ protected:
     Vec3 Where() const { return Player().transform.Position(); }
     SegwayController& Segway() const { return *FindFirst<SegwayController>(Search::IncludeInactive); }
     Fly& Flight() const { return *Player().Get<Fly>(); }
+    /// Walks up to the segway from behind its left side and steps on by the Action button.
+    void StepOnto(const SegwayController& segway) {
+        play.Place(segway.GetTransform().Position() + Vec3{-1.1f, 0, -1.3f}, 40);
+        play.Stick({0, 0.5f}, 0.8f);
+        play.Tap("Action");
+        play.Wait(0.5f);
+    }
     static bool Sounding(std::string_view name) {
         for (const Ref<SoundSource>& source : FindAll<SoundSource>())
             if (source->IsPlaying() && source->sound && source->sound->name == name) return true;
@@ -95,10 +102,7 @@ TEST_F(SegwayAndJetPackPlay, SheStepsOnTheSegwayRidesItAroundTheTrackAndStepsOff
 
 TEST_F(SegwayAndJetPackPlay, ACarThatRunsIntoTheSegwayKnocksHerOffAndSheGetsUpAgain) {
     SegwayController& segway = Segway();
-    play.Place(segway.GetTransform().Position() + Vec3{-1.1f, 0, -1.3f}, 40);
-    play.Stick({0, 0.5f}, 0.8f);
-    play.Tap("Action");
-    play.Wait(0.5f);
+    StepOnto(segway);
     ASSERT_EQ(segway.RidingCharacter, Player());
 
     // A car coming down the track at her, driven: a town car let go with its foot down.
@@ -132,10 +136,7 @@ TEST_F(SegwayAndJetPackPlay, ACarThatRunsIntoTheSegwayKnocksHerOffAndSheGetsUpAg
 
 TEST_F(SegwayAndJetPackPlay, AWarpFromTheMenuEndsTheRideAndLeavesTheSegwayBehind) {
     SegwayController& segway = Segway();
-    play.Place(segway.GetTransform().Position() + Vec3{-1.1f, 0, -1.3f}, 40);
-    play.Stick({0, 0.5f}, 0.8f);
-    play.Tap("Action");
-    play.Wait(0.5f);
+    StepOnto(segway);
     ASSERT_EQ(segway.RidingCharacter, Player());
     const Vec3 parked = segway.GetTransform().Position();
 
