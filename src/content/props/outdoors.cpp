@@ -388,8 +388,7 @@ Prop AddChapelCross(SceneObject& parent, const Spot& at) {
 
 Prop AddChapelBell(SceneObject& parent, const Spot& at) {
     PropMaker bell("Chapel bell", Setting::Outdoors);
-    constexpr float kHalf = 0.8f, kHigh = 3.0f;
-    const Color bronze = Color::Hex(0xB7833A);
+    constexpr float kHalf = 0.8f, kHigh = 3.0f, kBellTop = kHigh - 1.3f;
     for (const float x : {-kHalf, kHalf - 0.14f}) {
         bell.Add(Slab(B(x - 0.06f, 0, -0.2f, x + 0.2f, 0.25f, 0.2f), 0.02f), kStone);
         bell.Add(Post(B(x, 0.25f, -0.07f, x + 0.14f, kHigh, 0.07f)), kWoodDark);
@@ -405,26 +404,14 @@ Prop AddChapelBell(SceneObject& parent, const Spot& at) {
                  .Move({0, kHigh - 0.04f, 0}),
              kRoofBlue);
     bell.Add(SideProfile({{-0.52f, 0}, {0, 0.3f}, {0.52f, 0}}, 0.06f, 0).Move({0, kHigh - 0.04f, 0}), kWoodDark);
-    // The bell: a flared bronze bell with a thick lip, hung from a yoke, its clapper showing under it.
-    bell.Add(Block(B(-0.08f, kHigh - 0.34f, -0.05f, 0.08f, kHigh - 0.2f, 0.05f)), kWoodDark);
-    bell.Add(Solids::Lathe({{0, -0.78f},
-                            {0.44f, -0.78f},
-                            {0.45f, -0.72f},
-                            {0.38f, -0.64f},
-                            {0.3f, -0.4f},
-                            {0.26f, -0.12f},
-                            {0.18f, -0.02f},
-                            {0, 0}},
-                           12, 35)
-                 .Paint([&](const Vec3& p) { return p.y < -0.62f ? bronze.Shaded(0.78f) : bronze; })
-                 .Move({0, kHigh - 0.34f, 0}));
-    bell.Add(Solids::Sphere(0.07f, 6, 4).Move({0, kHigh - 1.18f, 0}), kIron);
-    bell.Add(Rod({0, kHigh - 0.7f, 0}, {0, kHigh - 1.15f, 0}, 0.015f, 4), kIron);
-    bell.Add(Rod({0.12f, kHigh - 0.9f, 0}, {0.16f, 1.0f, 0.04f}, 0.015f, 4), kCream);  // Its rope.
-    bell.Collide(B(-kHalf - 0.06f, 0, -0.2f, kHalf + 0.06f, kHigh, 0.2f));
-    bell.Collide(B(-0.46f, kHigh - 1.26f, -0.46f, 0.46f, kHigh - 0.34f, 0.46f));
+    // The yoke the bell hangs from, long enough to bring it within reach. The bell itself is a thing of its own,
+    // which may be knocked down: it hangs at the spot "Bell".
+    bell.Add(Block(B(-0.08f, kBellTop, -0.05f, 0.08f, kHigh - 0.2f, 0.05f)), kWoodDark);
+    // The posts, and the roof: the bell hangs clear between them.
+    for (const float x : {-kHalf, kHalf - 0.14f}) bell.Collide(B(x - 0.06f, 0, -0.2f, x + 0.2f, kHigh, 0.2f));
     bell.Collide(B(-kHalf - 0.25f, kHigh - 0.08f, -0.6f, kHalf + 0.25f, kHigh + 0.3f, 0.6f));
     bell.Spot("Use", {{0.15f, 0, 0.6f}, 180});
+    bell.Spot("Bell", {{0, kBellTop, 0}, 0});
     return bell.Finish(parent, at);
 }
 

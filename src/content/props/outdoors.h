@@ -50,7 +50,8 @@ Prop AddOfferingBox(SceneObject& parent, const Spot& at);
 Prop AddStoneLantern(SceneObject& parent, const Spot& at);
 /// A white cross on a stone base, for the chapel's gable or its garden.
 Prop AddChapelCross(SceneObject& parent, const Spot& at);
-/// A bell under a small roof on two posts, for the chapel's garden. "Use" is where one rings it from.
+/// The frame of a bell under a small roof on two posts, for the chapel's garden: "Bell" is where the bell hangs, at the
+/// top of its body, and "Use" is where one rings it from.
 Prop AddChapelBell(SceneObject& parent, const Spot& at);
 /// A striped beach parasol, its pole in the sand, in colours picked by `variant`.
 Prop AddBeachParasol(SceneObject& parent, const Spot& at, std::uint64_t variant = 0);

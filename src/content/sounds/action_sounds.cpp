@@ -69,12 +69,31 @@ Samples Hit() {
                .filter = {Filter::Kind::BandPass, {1800}, 1.2f}});
     return synth.Finish();
 }
+/// A bronze bell struck: a low strike tone and its ringing partials, dying away slowly. `pitch` is its note.
+Samples Bell(const char* pitch) {
+    Synth synth;
+    const float f = NoteHertz(pitch);
+    constexpr float kPartials[][3] = {{0.5f, 0.22f, 1.6f}, {1, 0.3f, 1.1f},   {1.19f, 0.14f, 0.8f},
+                                      {1.5f, 0.1f, 0.6f},  {2, 0.08f, 0.45f}, {2.74f, 0.05f, 0.25f}};
+    for (const auto& [ratio, volume, halfLife] : kPartials)
+        synth.Add({.pitch = {ratio * f}, .length = 3.2f, .volume = volume, .attack = 0.002f, .halfLife = halfLife});
+    synth.Add({.wave = Wave::Noise,
+               .length = 0.05f,
+               .volume = 0.2f,
+               .attack = 0.001f,
+               .halfLife = 0.01f,
+               .filter = {Filter::Kind::BandPass, {2400}, 1.5f}});
+    return synth.Finish();
+}
 }  // namespace
 
 void RegisterActionSounds() {
     Sounds::Register("Sound_SE/Piano_NekoFunjatta", PianoTune);
     Sounds::Register("Sound_SE/Holy (2)", Holy);
     Sounds::Register("Sound_SE/hit1", Hit);
+    // The chapel's bell, as it is knocked: two strikes, one a little higher.
+    Sounds::Register("Sound_VOICE/ChapelBell1", [] { return Bell("G4"); });
+    Sounds::Register("Sound_VOICE/ChapelBell2", [] { return Bell("A4"); });
 }
 
 }  // namespace kiramo

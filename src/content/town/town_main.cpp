@@ -151,6 +151,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildNightSchool(hub, town, town.Get<TownSpots>()->spots);
     TownParts::BuildMothSwarm(hub, town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildRidingClub(town, town.Get<TownSpots>()->spots);
+    TownParts::BuildChapelWedding(town, town.Get<TownSpots>()->spots);
+    TownParts::BuildLostPerson(hub, town, town.Get<TownSpots>()->spots);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.

@@ -43,8 +43,10 @@
 #include "platform/ui/label.h"
 #include "vehicles/cars/car_manager.h"
 #include "vehicles/jet_pack/fly.h"
+#include "world/events/chapel_event_manager.h"
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
+#include "world/events/sentai_manager.h"
 #include "world/props/dev_aids.h"
 #include "world/sushi/susiya.h"
 
@@ -363,11 +365,14 @@ void SystemManager::AItime_UpdateFlagON() {
 void SystemManager::EventShowCheck() {
     if (Clock::TimeScale() < 1) return;
     constexpr int kMothSlot = 4, kNightSchoolSlot = 5, kLessonSlot = 11, kSushiSlot = 7;
+    constexpr int kChapelSlot = 12, kParkSlot = 13;
     if (*FrameCnt == kMothSlot && GaAI_GotoPoints::Instance) GaAI_GotoPoints::Instance->CharacterBeginCheck();
     if (*FrameCnt == kNightSchoolSlot && HoneoManager::Instance) HoneoManager::Instance->CharacterBeginCheck();
     if (*FrameCnt == kSushiSlot && SusiyaManager::Instance)
         SusiyaManager::Instance->CheckHours(GameTime, AreaVisibility::Flags().Visible_SusiyaNaka);
     if (*FrameCnt == kLessonSlot) LessonNotices();
+    if (*FrameCnt == kChapelSlot && ChapelEventManager::Instance) ChapelEventManager::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kParkSlot && SentaiManager::Instance) SentaiManager::Instance->CharacterBeginCheck();
 }
 
 void SystemManager::LessonNotices() {

@@ -31,4 +31,12 @@ void BuildMothSwarm(SystemManager& hub, SceneObject& town, const Spots& spots, c
 /// students ride by their timetable and the player can ride.
 void BuildRidingClub(SceneObject& town, const Spots& spots);
 
+/// `ChapelEventManager`: the bride's invisible place inside the chapel's door, a seat on the pews for each guest's
+/// point, the women guests' dresses, and the bell in the garden's frame, which falls once it has taken enough blows.
+void BuildChapelWedding(SceneObject& town, const Spots& spots);
+
+/// `SentaiManager`: the points round the yellow hero where the villains gather, their parent among the town's
+/// enemies, and the way out at the park's north gate that the lost white hero is looking for.
+void BuildLostPerson(SystemManager& hub, SceneObject& town, const Spots& spots);
+
 }  // namespace kiramo::TownParts
