@@ -409,6 +409,9 @@ Prop AddChapelBell(SceneObject& parent, const Spot& at) {
     bell.Add(Block(B(-0.08f, kBellTop, -0.05f, 0.08f, kHigh - 0.2f, 0.05f)), kWoodDark);
     // The posts, and the roof: the bell hangs clear between them.
     for (const float x : {-kHalf, kHalf - 0.14f}) bell.Collide(B(x - 0.06f, 0, -0.2f, x + 0.2f, kHigh, 0.2f));
+    // The beam with its braces, and the yoke, stopping just short of the bell, which must not start out touching it.
+    bell.Collide(B(-kHalf - 0.06f, kHigh - 0.8f, -0.25f, kHalf + 0.06f, kHigh, 0.25f));
+    bell.Collide(B(-0.08f, kBellTop + 0.05f, -0.05f, 0.08f, kHigh - 0.8f, 0.05f));
     bell.Collide(B(-kHalf - 0.25f, kHigh - 0.08f, -0.6f, kHalf + 0.25f, kHigh + 0.3f, 0.6f));
     bell.Spot("Use", {{0.15f, 0, 0.6f}, 180});
     bell.Spot("Bell", {{0, kBellTop, 0}, 0});
