@@ -58,18 +58,21 @@ bool NoticeWithin(Playthrough& play, const std::string& part, float seconds) {
     return Shows(play, part);
 }
 
-/// Punches `target` until it is down, waiting while it lies knocked down, as a player would.
-void PunchDown(Playthrough& play, SceneObject& target, int blows) {
+/// Runs after `target` and punches it until it is down, waiting while it lies knocked down, as a player would: a
+/// body struck runs for it, but not as fast as the player.
+void PunchDown(Playthrough& play, SceneObject& target, int steps) {
     const Health& health = *target.Get<Health>();
-    for (int blow = 0; blow < blows && health.CurrentHealth() > 0; ++blow) {
+    const RagdollGenerater& lying = *target.Get<RagdollGenerater>();
+    for (int step = 0; step < steps && health.CurrentHealth() > 0; ++step) {
         const Vec3 me = SystemManager::Instance->m_Character->transform.Position(), at = target.transform.Position();
         play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
-        // She runs from a blow, but not as fast as the player.
-        if (const float away = glm::distance(me, at); away > 0.9f) play.Stick({0, 1}, std::min(away / 6, 1.0f));
+        if (glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z}) > 0.7f) {
+            play.Stick({0, 1}, 0.2f);
+            continue;
+        }
         play.Tap("Fire");
         play.Wait(0.6f);
-        // Knocked down, she takes no blows until she is up again.
-        const RagdollGenerater& lying = *target.Get<RagdollGenerater>();
+        // Knocked down, it takes no blows until it is up again.
         for (int wait = 0; wait < 20 && lying.isRagDoll && health.CurrentHealth() > 0; ++wait) play.Wait(0.25f);
     }
 }
@@ -130,15 +133,15 @@ TEST_F(EveningEvents, TheGuestsSitInThePewsTheBrideStandsAndDowningHerEarnsTheTr
     SceneObject& bride = *chapel.Hanayome;
     EXPECT_NEAR(bride.transform.Position().y, chapel.PosYome.y, 0.1f) << "the bride stands on the floor";
     ShotIfAsked(play, "chapel_guests_from_the_altar");
-    play.Place(chapel.PosYome + Vec3{1.3f, 0.1f, -3.2f},
-               YawToward(chapel.PosYome + Vec3{1.3f, 0, -3.2f}, chapel.PosYome));
+    // Beside her in the aisle, the camera looking up at her over the player's shoulder.
+    play.Place(chapel.PosYome + Vec3{-1, 0.15f, -1.5f}, -20);
     play.Wait(1);
     ShotIfAsked(play, "chapel_bride");
 
     for (const Ref<SceneObject>& guest : chapel.Man) guest->Get<Health>()->Kill();
     play.Wait(1.5f);
     EXPECT_FALSE(Earned(Trophy::ID::Event_Wedding1)) << "the guests do not count";
-    PunchDown(play, bride, 40);
+    PunchDown(play, bride, 200);
     EXPECT_LE(bride.Get<Health>()->CurrentHealth(), 0) << "knocked out";
     play.Wait(1.5f);
     EXPECT_TRUE(Earned(Trophy::ID::Event_Wedding1));
