@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kiramo {
 class SceneObject;
 class Spots;
@@ -30,5 +32,14 @@ void BuildMothSwarm(SystemManager& hub, SceneObject& town, const Spots& spots, c
 /// `RidingClubManager`: the riding club's four saddled horses, standing on the paddock's horse spots, which the club's
 /// students ride by their timetable and the player can ride.
 void BuildRidingClub(SceneObject& town, const Spots& spots);
+
+/// The resource path of the work crew: a man in work clothes, among the town's enemies, whom the beach party brings
+/// to the sand and the building-break raid sends against the player.
+inline constexpr std::string_view kWorkCrewPath = "Enemy/sagyouin";
+/// The resource path of the beach party's woman, in a light summer outfit.
+inline constexpr std::string_view kPartyWomanPath = "Enemy/MobWoman_Beach";
+/// The templates of the events' grown-ups, registered once a run. Each dances the party's dance when its generic
+/// animation is started without states.
+void RegisterEventTemplates();
 
 }  // namespace kiramo::TownParts
