@@ -43,8 +43,12 @@
 #include "platform/ui/label.h"
 #include "vehicles/cars/car_manager.h"
 #include "vehicles/jet_pack/fly.h"
+#include "world/events/beach_party.h"
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
+#include "world/events/riding_club.h"
+#include "world/events/ufo_manager.h"
+#include "world/events/waterway_skeletons.h"
 #include "world/props/dev_aids.h"
 #include "world/sushi/susiya.h"
 
@@ -368,6 +372,12 @@ void SystemManager::EventShowCheck() {
     if (*FrameCnt == kSushiSlot && SusiyaManager::Instance)
         SusiyaManager::Instance->CheckHours(GameTime, AreaVisibility::Flags().Visible_SusiyaNaka);
     if (*FrameCnt == kLessonSlot) LessonNotices();
+    constexpr int kWaterwaySlot = 6, kRidingClubSlot = 8, kBeachSlot = 10, kUfoSlot = 14;
+    if (*FrameCnt == kWaterwaySlot && SuiroGaikotuManager::Instance)
+        SuiroGaikotuManager::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kRidingClubSlot && RidingClubManager::Instance) RidingClubManager::Instance->CheckHours(GameTime);
+    if (*FrameCnt == kBeachSlot && BeachBBQManager::Instance) BeachBBQManager::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kUfoSlot && UFOManager::Instance) UFOManager::Instance->CharacterBeginCheck();
 }
 
 void SystemManager::LessonNotices() {
