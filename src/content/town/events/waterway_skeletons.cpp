@@ -7,6 +7,7 @@
 #include "characters/ragdoll/ragdoll_manager.h"
 #include "content/town/events/events.h"
 #include "core/hub/system_manager.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 
@@ -25,7 +26,8 @@ void BuildWaterwaySkeletons(SystemManager& hub, SceneObject& town) {
                                               .transform);
     SceneObject& enemies = hub.CharacterEnemy ? *hub.CharacterEnemy : object;
     manager.ParentTrm = enemies.AddChild("Suiro Gaikotu").transform;
-    if (const Ref<RagdollManager>& ragdolls = RagdollManager::Instance) manager.Ragdoll = ragdolls->RagdollBoy;
+    if (const Ref<RagdollManager> ragdolls = FindFirst<RagdollManager>(Search::IncludeInactive))
+        manager.Ragdoll = ragdolls->RagdollBoy;
 }
 
 }  // namespace kiramo::TownParts
