@@ -17,6 +17,7 @@
 #include "platform/character/abilities/ride.h"
 #include "platform/character/health.h"
 #include "platform/character/rideable_object.h"
+#include "platform/character/weapons/turret.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
@@ -168,6 +169,9 @@ TEST_F(EveningEvents, TheUfoFliesAtNightShotDownItEarnsItsTrophyAndItsMusicGives
     const Vec3 from = ufo.transform.Position();
     play.Wait(20);
     EXPECT_GT(glm::distance(ufo.transform.Position(), from), 1.0f) << "it flies";
+    // The other of the pair takes over meanwhile; it is the one the UFO goes for.
+    SystemManager::Instance->CharaChange(0);
+    play.Wait(0.5f);
     // Over the school's front yard for a picture, ahead of the player on the main road.
     ufo.transform.SetPosition({60, 12, 40});
     play.Place({60, 0.1f, 8}, 0);
@@ -175,6 +179,7 @@ TEST_F(EveningEvents, TheUfoFliesAtNightShotDownItEarnsItsTrophyAndItsMusicGives
     ufo.Get<Health>()->Damage(300, ufo.transform.Position(), {});
     EXPECT_EQ(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::BattleUFO);
     play.Wait(1);
+    EXPECT_EQ(ufo.Get<UFO_AI>()->m_SimpleTurret->target.Get(), &Player().transform) << "its turret is on the player";
     Shot("ufo_1_over_the_town");
 
     ufo.Get<Health>()->Kill();
@@ -281,6 +286,26 @@ TEST_F(EveningEvents, TheClubsHorsesComeOutForItsHoursAndARiddenOneOutlastsThem)
     play.Wait(4);
     EXPECT_FALSE(mine) << "got off, it is taken in";
     EXPECT_FALSE(club.Showed);
+}
+
+TEST_F(EveningEvents, TheClubRidesInItsHoursAndItsHorsesAreInAfterThemAndOutAgainTheNextDay) {
+    RidingClubManager& club = *RidingClubManager::Instance;
+    play.SetClock(15, 0);
+    const Spot& gate = SpotAt("School grounds/Paddock/Gate");
+    play.Place(gate.position + Vec3{-4, 0, -8}, 60);
+    play.Wait(90);
+    int ridden = 0;
+    for (const Ref<SceneObject>& horse : club.HorseS) ridden += horse && horse->Get<RideableObject>()->isRiding;
+    EXPECT_GE(ridden, 1) << "the club rides";
+    Shot("riding_club_3_club_rides");
+
+    play.SetClock(18, 30);
+    play.Wait(20);
+    EXPECT_TRUE(club.HorseS.empty()) << "every rider got off and the horses are in";
+    EXPECT_FALSE(club.Showed);
+    play.SetClock(15, 20);
+    play.Wait(5);
+    EXPECT_EQ(club.HorseS.size(), 3u) << "out again the next afternoon";
 }
 
 }  // namespace

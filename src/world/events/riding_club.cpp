@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/character/abilities/ride.h"
+#include "platform/character/character_mover.h"
 #include "platform/character/rideable_object.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 
@@ -69,7 +72,20 @@ void RidingClubManager::CheckHours(float time) {
     if (ClubHours(time)) {
         if (!Showed) CharacterShow();
     } else if (Showed) {
+        ClubGetsOff();
         CharacterHide();
+    }
+}
+
+void RidingClubManager::ClubGetsOff() const {
+    for (const Ref<Ride>& ride : FindAll<Ride>()) {
+        if (!ride->IsActive() || ride->Object().tag == "Player") continue;
+        const Ref<RideableObject> mount = ride->Ridden();
+        const bool ours = mount && std::ranges::any_of(HorseS, [&](const Ref<SceneObject>& horse) {
+                              return horse.Get() == &mount->Object();
+                          });
+        if (!ours) continue;
+        if (const Ref<CharacterMover> mover = ride->Object().Get<CharacterMover>()) mover->TryStopAbility(*ride);
     }
 }
 

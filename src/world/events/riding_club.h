@@ -42,7 +42,8 @@ public:
 
     /// Whether `time` (game seconds) lies in the club's hours, from its opening to just before its closing.
     static bool ClubHours(float time) { return kOpenTime <= time && time < kCloseTime; }
-    /// The horses out in the club's hours and in after them: the town's dispatcher calls it on a slot of its own.
+    /// The horses out in the club's hours and in after them: the town's dispatcher calls it on a slot of its own. At
+    /// the close the club's riders get off, so that their horses can be taken in; the player rides on.
     void CheckHours(float time);
 
     void OnWake() override;
@@ -50,6 +51,8 @@ public:
 
 private:
     Routine ShowRoutine();
+    /// Every rider of one of the club's horses but the player gets off.
+    void ClubGetsOff() const;
 };
 
 }  // namespace kiramo
