@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -109,6 +110,19 @@ TEST_F(EveningEvents, TheBeachPartyDancesOnTheSandUntilEveryoneIsDownAndGoesAfte
         EXPECT_EQ(person.Get<AnimationPlayer>()->StateName(AnimationLayer::Base), "DanceRotate");
     }
     Shot("beach_party_1_dancing");
+
+    // Punched, a merrymaker feels it and, with nothing to fight back with, runs from the player.
+    SceneObject& first = *party.Human[3];
+    const Vec3 ahead = first.transform.Position() + first.transform.Forward() * 0.7f;
+    const Vec3 back = first.transform.Position() - ahead;
+    play.Place(ahead, Degrees(std::atan2(back.x, back.z)));
+    play.Wait(0.2f);
+    const float healthy = party.m_EnemyHealth[3]->CurrentHealth();
+    play.Tap("Fire");
+    play.Wait(0.8f);
+    EXPECT_LT(party.m_EnemyHealth[3]->CurrentHealth(), healthy) << "the punch lands";
+    EXPECT_EQ(first.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
+    Shot("beach_party_1b_punched");
 
     // One last merrymaker standing keeps the trophy back.
     for (std::size_t k = 1; k < party.m_EnemyHealth.size(); ++k) party.m_EnemyHealth[k]->Kill();
