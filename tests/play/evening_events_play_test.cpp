@@ -17,6 +17,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/ride.h"
 #include "platform/character/health.h"
+#include "platform/character/inventory.h"
 #include "platform/character/rideable_object.h"
 #include "platform/character/weapons/turret.h"
 #include "platform/scene/find.h"
@@ -320,6 +321,35 @@ TEST_F(EveningEvents, TheClubRidesInItsHoursAndItsHorsesAreInAfterThemAndOutAgai
     play.SetClock(15, 20);
     play.Wait(5);
     EXPECT_EQ(club.HorseS.size(), 3u) << "out again the next afternoon";
+}
+
+TEST_F(EveningEvents, FromTheWalkUnderTheTunnelThePlayerShootsTheSkeletonsInTheCanal) {
+    // The pistol a few steps ahead of a new game's start, along the pavement.
+    Inventory& carried = *Player().Get<Inventory>();
+    for (int step = 0; step < 10 && !carried.Has("Pistol"); ++step) play.Stick({0, 1}, 0.3f);
+    play.Stick({0, 0}, 0.1f);
+    ASSERT_TRUE(carried.Has("Pistol"));
+    SuiroGaikotuManager& manager = *SuiroGaikotuManager::Instance;
+    play.Place(kInTheCanal, 0);
+    play.Wait(1.5f);
+    ASSERT_TRUE(manager.Showed);
+
+    // Up on the west walk, level with the silver one, looking down at it.
+    SceneObject& silver = *manager.HoneoObj[0];
+    const Vec3 from{271, 2.3f, silver.transform.Position().z};
+    play.Place({273.5f, 2.3f, from.z}, 90);
+    play.Wait(0.5f);
+    play.Press("Zoom");
+    play.Wait(0.5f);
+    play.Look({-9, -66});
+    const float full = silver.Get<Health>()->CurrentHealth();
+    for (int shot = 0; shot < 12 && silver.Get<Health>()->CurrentHealth() > 0; ++shot) {
+        play.Tap("Fire");
+        play.Wait(0.4f);
+    }
+    Shot("waterway_3_shot_from_the_walk");
+    play.Release("Zoom");
+    EXPECT_LT(silver.Get<Health>()->CurrentHealth(), full) << "the shots reach it";
 }
 
 }  // namespace
