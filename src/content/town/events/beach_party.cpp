@@ -10,6 +10,7 @@
 #include "content/props/prop_maker.h"
 #include "content/town/events/events.h"
 #include "content/town/leisure/leisure_parts.h"
+#include "platform/render/emitter.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -34,7 +35,7 @@ constexpr Dancer kDancers[] = {{-1.6f, 1.9f, 140}, {1.8f, 1.6f, -130}, {0.3f, -2
 constexpr float kGrillTop = 0.87f;
 
 const Color kCoolerBlue = Color::Hex(0x4C8FD6), kMeat = Color::Hex(0xA8583A), kPepper = Color::Hex(0x6DBA5E),
-            kOnion = Color::Hex(0xF4EEDC), kCorn = Color::Hex(0xF2C94C);
+            kOnion = Color::Hex(0xF4EEDC), kCorn = Color::Hex(0xF2C94C), kSmoke = Color::Hex(0xDCDCDC);
 
 /// A folding table under the parasol, with a cool box beside it and paper plates on it.
 Props::Prop AddPartyTable(SceneObject& parent, const Spot& at) {
@@ -66,6 +67,20 @@ Props::Prop AddSkewers(SceneObject& parent, const Spot& at) {
     }
     return skewers.Finish(parent, at);
 }
+
+/// The grill's smoke, drifting up and away while the skewers cook.
+void AddGrillSmoke(SceneObject& parent) {
+    Emitter& smoke = parent.AddChild("Smoke", {0, 0.05f, 0}).Add<Emitter>();
+    smoke.rate = 6;
+    smoke.boxSize = {0.7f, 0, 0.35f};
+    smoke.speed = {0.3f, 0.6f};
+    smoke.spread = 15;
+    smoke.lifetime = {1.8f, 2.8f};
+    smoke.size = {0.18f, 0.3f};
+    smoke.sizeOverLife = {0.6f, 2.2f};
+    smoke.gravity = -0.08f;
+    smoke.colorOverLife = {kSmoke.WithAlpha(0), kSmoke.WithAlpha(0.5f), kSmoke.WithAlpha(0)};
+}
 }  // namespace
 
 void BuildBeachParty(SceneObject& town, const Spots& spots) {
@@ -90,6 +105,7 @@ void BuildBeachParty(SceneObject& town, const Spots& spots) {
 
         SceneObject& kusi = object.AddChild(fmt::format("KusiSet {}", g + 1), foot + Vec3{0, kGrillTop, 0});
         AddSkewers(kusi, {{}, 0});
+        AddGrillSmoke(kusi);
         Leisure::Parts::DrawWithin(kusi, Leisure::Parts::kOutdoorDrawDistance);
         kusi.SetActive(false);
         party.KusiSet.push_back(kusi);
