@@ -7,289 +7,349 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "characters/controller/seats.h"
-#include "characters/controller/sit.h"
-#include "characters/ragdoll/ragdoll_generater.h"
-#include "conversation/chat_event.h"
+#include "characters/controller/generic_anime.h"
+#include "characters/is_rendered.h"
+#include "content/kits/spots.h"
+#include "content/town/town.h"
 #include "core/hub/system_manager.h"
-#include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
+#include "platform/character/abilities/ride.h"
 #include "platform/character/health.h"
-#include "platform/physics/physics_body.h"
+#include "platform/character/inventory.h"
+#include "platform/character/rideable_object.h"
+#include "platform/character/weapons/turret.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
-#include "support/fixtures.h"
-#include "support/town_people.h"
-#include "world/events/chapel_event_manager.h"
-#include "world/events/sentai_manager.h"
+#include "world/events/beach_party.h"
+#include "world/events/riding_club.h"
+#include "world/events/ufo_ai.h"
+#include "world/events/ufo_manager.h"
+#include "world/events/waterway_skeletons.h"
 
-// The chapel's wedding and the park's lost person as the town plays them: the notice, the people on their places,
-// the trophy, the end of the evening, and whatever the player does to the clock, the place or the character meanwhile.
+// The beach party, the UFO, the waterway's skeletons and the riding club's horses as the town plays them: each comes
+// in its hours, its people stand and act on the ground, clearing it earns its trophy, and it goes as its hours end.
+// With KIRAMO_SHOTS set to a folder, the tests leave their pictures there.
 namespace kiramo {
 namespace {
 
-/// In the nave, before the altar, looking back at the pews and the door.
-const Vec3 kBeforeTheAltar{280.6f, 9.05f, -198.5f};
-/// On the chapel's lawn, before the bell in the garden.
-const Vec3 kBeforeTheBell{298.5f, 8.7f, -176};
-/// On the park's path south of the crossing, looking at the heroes and the villains.
-const Vec3 kOnTheParkPath{-21, 0.1f, -137};
-/// On the main road, outside both places.
-const Vec3 kAway{150, 0.1f, 8};
+/// On the sand north of the third grill, looking south over the party.
+const Vec3 kOnTheSand{30, 0.5f, -251};
+/// On the main road's pavement, well north of the beach.
+const Vec3 kInTown{60, 0.1f, 14};
+/// In the canal's water under the tunnel, between the two skeletons' homes.
+const Vec3 kInTheCanal{291, 0.3f, 55};
+/// On the west walk beside the tunnel, dry.
+const Vec3 kOnTheWalk{268, 2.3f, 40};
+
+constexpr const char* kPartyNotice =
+    "A barbecue party on the beach! The noise and smoke are bothering the neighbours!\n17:30-21:00";
+constexpr const char* kUfoNotice = "A mysterious flying object has appeared!\n20:00-3:00";
 
 bool Earned(Trophy::ID trophy) {
     return TrophyManager::Instance()->MissionCheck(trophy);
 }
 
-bool Shows(const Playthrough& play, const std::string& part) {
-    for (const std::string& text : play.Texts())
-        if (text.find(part) != std::string::npos) return true;
-    return false;
-}
-
-/// Notices wait their turn behind others: whether this one comes on screen within `seconds`.
-bool NoticeWithin(Playthrough& play, const std::string& part, float seconds) {
-    for (float waited = 0; waited < seconds; waited += 0.5f) {
-        if (Shows(play, part)) return true;
-        play.Wait(0.5f);
-    }
-    return Shows(play, part);
-}
-
-/// Runs after `target` and punches it until it is down, waiting while it lies knocked down, as a player would: a
-/// body struck runs for it, but not as fast as the player.
-void PunchDown(Playthrough& play, SceneObject& target, int steps) {
-    const Health& health = *target.Get<Health>();
-    const RagdollGenerater& lying = *target.Get<RagdollGenerater>();
-    for (int step = 0; step < steps && health.CurrentHealth() > 0; ++step) {
-        const Vec3 me = SystemManager::Instance->m_Character->transform.Position(), at = target.transform.Position();
-        play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
-        if (glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z}) > 0.7f) {
-            play.Stick({0, 1}, 0.2f);
-            continue;
-        }
-        play.Tap("Fire");
-        play.Wait(0.6f);
-        // Knocked down, it takes no blows until it is up again.
-        for (int wait = 0; wait < 20 && lying.isRagDoll && health.CurrentHealth() > 0; ++wait) play.Wait(0.25f);
-    }
-}
-
-float YawToward(const Vec3& from, const Vec3& to) {
-    return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
-}
-
-SceneObject& Player() {
-    return *SystemManager::Instance->m_Character;
+int Count(const std::vector<Ref<SceneObject>>& objects) {
+    int n = 0;
+    for (const Ref<SceneObject>& object : objects) n += object && object->IsActive() ? 1 : 0;
+    return n;
 }
 
 class EveningEvents : public testing::Test {
 protected:
-    EveningEvents() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) {}
-    void SetUp() override {
+    EveningEvents() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr, .width = 1280, .height = 720}) {
         play.NewGame();
-        play.Wait(0.5f);
+        play.Wait(1);
     }
-    void WeddingComesOut() {
-        play.SetClock(18, 1);
-        play.Place(kBeforeTheAltar, 0);
-        play.Wait(3);
-        EXPECT_TRUE(NoticeWithin(play, "18:00-21:00", 15));
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
-    void ParkComesOut() {
-        play.SetClock(17, 1);
-        play.Place(kOnTheParkPath, 35);
-        play.Wait(2);
+    static const Spot& SpotAt(const std::string& name) { return FindFirst<TownSpots>()->spots.At(name); }
+    SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
+    /// The settings' switch of the town's enemies, as the player flips it.
+    void SwitchEnemies() {
+        play.Tap("Setting");
+        play.Tap("SystemSettings");
+        play.Tap("TabTown");
+        play.Tap("SwitchEnemy");
+        play.Tap("ToMenu");
+        play.Tap("Back");
+    }
+    /// Whether the notice is shown, or waits its turn behind others.
+    bool NoticePosted(const std::string& notice) const {
+        const std::vector<std::string>& queued = SystemManager::Instance->EventNoticeTxt;
+        const std::vector<std::string> shown = play.Texts();
+        return std::ranges::find(queued, notice) != queued.end() || std::ranges::find(shown, notice) != shown.end();
     }
     Playthrough play;
 };
 
-TEST_F(EveningEvents, TheGuestsSitInThePewsTheBrideStandsAndDowningHerEarnsTheTrophy) {
-    play.SetClock(18, 1);
-    play.Place(kAway, 0);
-    EXPECT_TRUE(NoticeWithin(play, "18:00-21:00", 15)) << "the notice goes out wherever the player is";
-    ChapelEventManager& chapel = *ChapelEventManager::Instance;
-    EXPECT_FALSE(chapel.Showed);
-
-    play.Place(kBeforeTheAltar, 0);
-    play.Wait(3);
-    ASSERT_TRUE(chapel.Showed);
-    ASSERT_EQ(chapel.Man.size(), 8u);
-    ASSERT_EQ(chapel.Woman_List.size(), 10u);
-    for (std::size_t i = 0; i < chapel.Man.size(); ++i) {
-        const Ref<Sit> sit = chapel.Man[i]->Get<Sit>();
-        ASSERT_TRUE(sit && sit->IsActive()) << "man " << i << " sits";
-        EXPECT_EQ(sit->m_SitObject.Get(), chapel.SitObjMan[i].Get()) << "on his own seat";
-    }
-    for (std::size_t j = 0; j < chapel.Woman_List.size(); ++j) {
-        const Ref<Sit> sit = chapel.Woman_List[j]->Get<Sit>();
-        ASSERT_TRUE(sit && sit->IsActive()) << "woman " << j << " sits";
-        EXPECT_EQ(sit->m_SitObject.Get(), chapel.SitObjWoman[j].Get());
-        EXPECT_NEAR(chapel.Woman_List[j]->transform.Position().y, chapel.PosWoman[j]->Position().y, 0.06f)
-            << "down on her pew, not above it";
-    }
-    SceneObject& bride = *chapel.Hanayome;
-    EXPECT_NEAR(bride.transform.Position().y, chapel.PosYome.y, 0.1f) << "the bride stands on the floor";
-    ShotIfAsked(play, "chapel_guests_from_the_altar");
-    // Beside her in the aisle, the camera looking up at her over the player's shoulder.
-    play.Place(chapel.PosYome + Vec3{-1, 0.15f, -1.5f}, -20);
-    play.Wait(1);
-    ShotIfAsked(play, "chapel_bride");
-
-    for (const Ref<SceneObject>& guest : chapel.Man) guest->Get<Health>()->Kill();
+TEST_F(EveningEvents, TheBeachPartyDancesOnTheSandUntilEveryoneIsDownAndGoesAfterNine) {
+    play.SetClock(17, 35);
+    play.Place(kInTown, 0);
     play.Wait(1.5f);
-    EXPECT_FALSE(Earned(Trophy::ID::Event_Wedding1)) << "the guests do not count";
-    PunchDown(play, bride, 200);
-    EXPECT_LE(bride.Get<Health>()->CurrentHealth(), 0) << "knocked out";
-    play.Wait(1.5f);
-    EXPECT_TRUE(Earned(Trophy::ID::Event_Wedding1));
-    ShotIfAsked(play, "chapel_bride_knocked_out");
-}
+    BeachBBQManager& party = *BeachBBQManager::Instance;
+    EXPECT_TRUE(NoticePosted(kPartyNotice)) << "the notice goes out wherever the player is";
+    EXPECT_FALSE(party.Showed) << "the party waits for the player on the sand";
 
-TEST_F(EveningEvents, AfterNineTheWeddingStaysWhileTheBrideIsInViewAndGoesOnceSheIsNot) {
-    WeddingComesOut();
-    for (float waited = 0; waited < 20 && Shows(play, "18:00-21:00"); waited += 0.5f) play.Wait(0.5f);
-    ChapelEventManager& chapel = *ChapelEventManager::Instance;
-    ASSERT_TRUE(chapel.Showed);
-    // Facing her from the nave as the clock strikes nine.
-    play.Place(chapel.PosYome + Vec3{0, 0.1f, -3}, 0);
-    play.SetClock(21, 1);
-    play.Wait(2);
-    EXPECT_TRUE(chapel.Showed) << "she does not vanish before the player's eyes";
-    EXPECT_TRUE(chapel.Hanayome);
-    // Away down the hill, she goes.
-    play.Place(kAway, 0);
-    play.Wait(2);
-    EXPECT_FALSE(chapel.Showed);
-    EXPECT_FALSE(chapel.Hanayome);
-    EXPECT_TRUE(chapel.Man.empty());
-    // And the next evening the wedding is on again, with no second notice.
-    play.SetClock(18, 2);
-    play.Place(kBeforeTheAltar, 0);
-    play.Wait(3);
-    EXPECT_TRUE(chapel.Showed);
-    EXPECT_FALSE(NoticeWithin(play, "18:00-21:00", 15)) << "once in a stay in the town";
-}
-
-TEST_F(EveningEvents, TheBellRingsAtBlowsAndFallsOnceItsHealthIsGone) {
-    ChapelBellFallTriger& bell = *FindFirst<ChapelBellFallTriger>();
-    const Vec3 hanging = bell.GetTransform().Position();
-    play.Place(kBeforeTheBell, YawToward(kBeforeTheBell, hanging));
-    play.Wait(0.5f);
-    ShotIfAsked(play, "chapel_bell_hanging");
-    for (int blow = 0; blow < 40 && bell.CurrentHealth() > 0; ++blow) {
-        const Vec3 me = Player().transform.Position(), at = bell.GetTransform().Position();
-        play.Place(me, YawToward(me, at));
-        if (glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z}) > 0.8f) play.Stick({0, 0.5f}, 0.15f);
-        play.Tap("Fire");
-        play.Wait(0.5f);
-        if (blow == 0) {
-            EXPECT_FALSE(bell.Fall) << "it hangs while it has health left";
-        }
-    }
-    ASSERT_LE(bell.CurrentHealth(), 0) << "the player's blows reach it";
-    EXPECT_TRUE(bell.Fall);
-    play.Wait(3);
-    EXPECT_LT(bell.GetTransform().Position().y, hanging.y - 0.6f) << "it has come down";
-    play.Place(kBeforeTheBell + Vec3{0, 0, 2.5f}, YawToward(kBeforeTheBell, hanging) + 20);
-    play.Wait(0.5f);
-    ShotIfAsked(play, "chapel_bell_fallen");
-}
-
-TEST_F(EveningEvents, PuttingTheBrideBackStandsHerWholeWhereHerPlaceIs) {
-    WeddingComesOut();
-    ChapelEventManager& chapel = *ChapelEventManager::Instance;
-    SceneObject& bride = *chapel.Hanayome;
-    bride.Get<Health>()->Kill();
-    play.Wait(1);
-    chapel.ResetCharacter();
-    play.Wait(1);
-    EXPECT_EQ(bride.Get<Health>()->CurrentHealth(), bride.Get<Health>()->maxHealth);
-    EXPECT_THAT(bride.transform.Position(), IsNear(chapel.PosYome, 0.15f));
-    EXPECT_FALSE(bride.Get<RagdollGenerater>()->isRagDoll) << "on her feet";
-    EXPECT_EQ(bride.Get<ChatEvent>()->str_Aisatu, ChapelEventManager::kResetGreeting);
-}
-
-/// Talks the lost white hero into coming along, and walks her to the park's north gate by the path.
-void LeadOut(Playthrough& play, SceneObject& white) {
-    const Vec3 at = white.transform.Position();
-    play.Place(at + Vec3{1, 0.1f, 0}, -90);
-    play.Wait(0.5f);
-    play.Tap("Talk");
-    play.Tap("TalkComeon");
-    play.Wait(1.5f);
-    for (const float z : {-140.0f, -120.0f, -100.0f, -85.0f, -78.0f, -72.0f}) {
-        play.Place({-20, 0.1f, z}, 0);
-        play.Wait(4);
-    }
-}
-
-TEST_F(EveningEvents, TheLostHeroLedOutOfTheParkEarnsTheTrophyAndSetsTheVillainsOn) {
-    ParkComesOut();
-    SentaiManager& park = *SentaiManager::Instance;
-    ASSERT_TRUE(park.Showed);
-    EXPECT_TRUE(NoticeWithin(play, "17:00-21:00", 15));
-    ASSERT_TRUE(park.RangerWhite && park.RangerYellow);
-    ASSERT_EQ(park.Enemy.size(), park.EnemyTrms.size());
-    for (const Ref<SceneObject>& villain : park.Enemy) EXPECT_TRUE(villain->IsActive());
-    play.Wait(1);
-    ShotIfAsked(play, "park_heroes_and_villains");
-    play.Place(park.RangerWhite->transform.Position() + Vec3{1.6f, 0.1f, 0.4f}, -100);
-    play.Wait(0.5f);
-    ShotIfAsked(play, "park_lost_white_hero");
-
-    SceneObject& white = *park.RangerWhite;
-    LeadOut(play, white);
-    EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson)) << "she came out by the gate";
-    EXPECT_EQ(white.Get<ChatEvent>()->str_Aisatu, Localize::Instance()->FindChat("Whew!"));
-    for (const Ref<SceneObject>& villain : park.Enemy)
-        EXPECT_EQ(villain->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Attack);
-    EXPECT_EQ(park.RangerYellow->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Attack);
-    ShotIfAsked(play, "park_lost_person_found");
-    play.Place(park.RangerYellow->transform.Position() + Vec3{0, 0.1f, 5}, 180);
-    play.Wait(3);
-    ShotIfAsked(play, "park_villains_attack");
-
-    // At nine, with everyone off screen, the park is cleared.
-    play.SetClock(21, 1);
-    play.Place({10, 0.1f, -168}, 180);
-    play.Wait(3);
-    EXPECT_FALSE(park.Showed);
-    EXPECT_TRUE(park.Enemy.empty());
-    EXPECT_FALSE(park.RangerWhite);
-}
-
-TEST_F(EveningEvents, WithEnemiesSwitchedOffBothStillComeOut) {
-    SystemManager::Instance->CharacterEnemy->SetActive(false);
-    WeddingComesOut();
-    EXPECT_TRUE(ChapelEventManager::Instance->Showed);
-    EXPECT_EQ(ChapelEventManager::Instance->Woman_List.size(), 10u);
-    ParkComesOut();
-    SentaiManager& park = *SentaiManager::Instance;
-    EXPECT_TRUE(park.Showed);
-    EXPECT_TRUE(park.RangerWhite && park.RangerWhite->IsActive());
-    EXPECT_FALSE(park.Enemy.empty());
-    for (const Ref<SceneObject>& villain : park.Enemy) EXPECT_FALSE(villain->IsActive()) << "no villains are seen";
-    LeadOut(play, *park.RangerWhite);
-    EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson)) << "still earnable";
-}
-
-TEST_F(EveningEvents, ASkipAWarpASwitchAndAKnockOutInTheMiddleLeaveNoFault) {
-    WeddingComesOut();
-    ParkComesOut();
-    for (const char* control : {"SkipTime", "WarpChapel", "Chara1", "WarpPark1"}) {
-        SCOPED_TRACE(control);
-        play.Tap("Setting");
-        play.Tap(control);
-        play.TapIfShown("Close");
-        play.Wait(3);
-    }
-    Player().Get<Health>()->Kill();
+    play.Place(kOnTheSand, 180);
     play.Wait(4);
-    play.SetClock(21, 30);
+    ASSERT_TRUE(party.Showed);
+    ASSERT_EQ(party.Human.size(), 12u);
+    EXPECT_EQ(Count(party.ParasolSet), 4);
+    EXPECT_EQ(Count(party.KusiSet), 4);
+    for (std::size_t k = 0; k < party.Human.size(); ++k) {
+        SceneObject& person = *party.Human[k];
+        SCOPED_TRACE(person.name);
+        EXPECT_TRUE(person.IsActive());
+        EXPECT_LT(glm::distance(person.transform.Position(), party.HumanTrm[k]->Position()), 0.6f) << "on its point";
+        EXPECT_EQ(person.tag, "Character 1") << "friendly fire is on";
+        EXPECT_TRUE(person.Get<GenericAnime>()->IsActive());
+        EXPECT_EQ(person.Get<AnimationPlayer>()->StateName(AnimationLayer::Base), "DanceRotate");
+    }
+    Shot("beach_party_1_dancing");
+
+    // Punched, a merrymaker feels it and, with nothing to fight back with, runs from the player.
+    SceneObject& first = *party.Human[3];
+    const Vec3 ahead = first.transform.Position() + first.transform.Forward() * 0.7f;
+    const Vec3 back = first.transform.Position() - ahead;
+    play.Place(ahead, Degrees(std::atan2(back.x, back.z)));
+    play.Wait(0.2f);
+    const float healthy = party.m_EnemyHealth[3]->CurrentHealth();
+    play.Tap("Fire");
+    play.Wait(0.8f);
+    EXPECT_LT(party.m_EnemyHealth[3]->CurrentHealth(), healthy) << "the punch lands";
+    EXPECT_EQ(first.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway);
+    Shot("beach_party_1b_punched");
+
+    // One last merrymaker standing keeps the trophy back.
+    for (std::size_t k = 1; k < party.m_EnemyHealth.size(); ++k) party.m_EnemyHealth[k]->Kill();
+    play.Wait(1.5f);
+    EXPECT_FALSE(Earned(Trophy::ID::Event_PartyPeople));
+    Shot("beach_party_2_down");
+    party.m_EnemyHealth[0]->Kill();
+    play.Wait(1.5f);
+    EXPECT_TRUE(Earned(Trophy::ID::Event_PartyPeople));
+
+    // After nine the people go, the parasols and grills stay; the next evening's party posts no second notice.
+    play.SetClock(21, 5);
+    play.Wait(1.5f);
+    EXPECT_FALSE(party.Showed);
+    EXPECT_TRUE(party.Human.empty());
+    EXPECT_EQ(Count(party.ParasolSet), 4);
+    Shot("beach_party_3_after_nine");
+    play.Wait(30);  // Till the notices have had their time on screen.
+    play.SetClock(17, 40);
+    play.Wait(4);
+    EXPECT_TRUE(party.Showed) << "the player is still on the sand";
+    EXPECT_FALSE(NoticePosted(kPartyNotice)) << "once a stay in the town";
+}
+
+TEST_F(EveningEvents, TheBeachPartyComesWithEnemiesOffAndSurvivesASwitchAWarpAndAKnockOut) {
+    SwitchEnemies();
+    ASSERT_FALSE(SystemManager::Instance->CharacterEnemy->IsActive());
+    play.SetClock(17, 35);
+    play.Place(kOnTheSand, 180);
+    play.Wait(1.2f);
+    BeachBBQManager& party = *BeachBBQManager::Instance;
+    ASSERT_TRUE(party.Showed) << "the party has no gate";
+    SystemManager::Instance->CharaChange(0);
+    play.Wait(0.2f);
+    play.Place(kInTown, 0);
     play.Wait(3);
+    EXPECT_EQ(Count(party.Human), 12) << "they all came in, though the player went";
+    Player().Get<Health>()->Kill();
+    play.Wait(2);
+    play.SetClock(22, 0);
+    play.Wait(1.5f);
+    EXPECT_FALSE(party.Showed);
+    EXPECT_TRUE(party.Human.empty());
+}
+
+TEST_F(EveningEvents, TheUfoFliesAtNightShotDownItEarnsItsTrophyAndItsMusicGivesWayAndAtThreeItGoes) {
+    play.SetClock(20, 5);
+    play.Place(kInTown, 0);
+    play.Wait(1.5f);
+    UFOManager& manager = *UFOManager::Instance;
+    ASSERT_TRUE(manager.Showed);
+    SceneObject& ufo = *manager.UFOObj;
+    EXPECT_TRUE(ufo.IsActive());
+    EXPECT_TRUE(NoticePosted(kUfoNotice));
+    EXPECT_TRUE(ufo.Parent() == SystemManager::Instance->CharacterEnemy) << "among the town's enemies";
+
+    // It roams from point to point; hurt, it brings on its music and opens fire.
+    const Vec3 from = ufo.transform.Position();
+    play.Wait(20);
+    EXPECT_GT(glm::distance(ufo.transform.Position(), from), 1.0f) << "it flies";
+    // The other of the pair takes over meanwhile; it is the one the UFO goes for.
+    SystemManager::Instance->CharaChange(0);
+    play.Wait(0.5f);
+    // Over the school's front yard for a picture, ahead of the player on the main road.
+    ufo.transform.SetPosition({60, 12, 40});
+    play.Place({60, 0.1f, 8}, 0);
+    play.Look({0, 200});
+    ufo.Get<Health>()->Damage(300, ufo.transform.Position(), {});
+    EXPECT_EQ(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::BattleUFO);
+    play.Wait(1);
+    EXPECT_EQ(ufo.Get<UFO_AI>()->m_SimpleTurret->target.Get(), &Player().transform) << "its turret is on the player";
+    Shot("ufo_1_over_the_town");
+
+    ufo.Get<Health>()->Kill();
+    play.Wait(3);
+    EXPECT_TRUE(Earned(Trophy::ID::Event_UFO));
+    EXPECT_TRUE(manager.GameClear);
+    EXPECT_NE(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::BattleUFO);
+    EXPECT_LT(ufo.transform.Position().y, from.y - 5) << "the wreck falls";
+    Shot("ufo_2_shot_down");
+
+    play.SetClock(2, 58);
+    play.Wait(1.5f);
+    EXPECT_TRUE(manager.Showed) << "still the night";
+    play.SetClock(3, 1);
+    play.Wait(1.5f);
+    EXPECT_FALSE(manager.Showed);
+    EXPECT_FALSE(ufo.IsActive());
+}
+
+TEST_F(EveningEvents, WithEnemiesOffNeitherTheUfoNorTheSkeletonsComeUntilTheyAreOnAgain) {
+    SwitchEnemies();
+    play.SetClock(20, 5);
+    play.Place(kInTheCanal, 0);
+    play.Wait(2);
+    EXPECT_FALSE(UFOManager::Instance->Showed);
+    EXPECT_FALSE(SuiroGaikotuManager::Instance->Showed);
+    EXPECT_FALSE(NoticePosted(kUfoNotice));
+    SwitchEnemies();
+    play.Wait(2);
+    EXPECT_TRUE(UFOManager::Instance->Showed);
+    EXPECT_TRUE(SuiroGaikotuManager::Instance->Showed);
+}
+
+TEST_F(EveningEvents, TheWaterwaySkeletonsComeAtAnyHourOnceAndThoseOutOfSightGoWhenBothAreDown) {
+    SuiroGaikotuManager& manager = *SuiroGaikotuManager::Instance;
+    play.SetClock(10, 0);
+    play.Place(kOnTheWalk, 0);
+    play.Wait(1.5f);
+    EXPECT_FALSE(manager.Showed) << "dry on the walk, the player is not in the waterway";
+
+    play.Place(kInTheCanal, 0);
+    play.Wait(2);
+    ASSERT_TRUE(manager.Showed);
+    ASSERT_EQ(manager.HoneoObj.size(), 2u);
+    for (const Ref<SceneObject>& skeleton : manager.HoneoObj) {
+        ASSERT_TRUE(skeleton);
+        EXPECT_TRUE(skeleton->IsActive());
+        EXPECT_TRUE(SuiroGaikotuManager::InWaterway(skeleton->transform.Position().x, skeleton->transform.Position().y,
+                                                    skeleton->transform.Position().z))
+            << skeleton->name << " stands in the waterway";
+        EXPECT_TRUE(skeleton->Get<CharacterAI>()->IsEnabled());
+    }
+    EXPECT_EQ(manager.HoneoObj[1]->name.find("Gold") != std::string::npos, true);
+    Shot("waterway_1_skeletons");
+
+    // One down grants nothing; both do. The one the player looks at stays; the other, behind, goes.
+    manager.m_EnemyHealth[0]->Kill();
+    play.Wait(1.5f);
+    EXPECT_FALSE(Earned(Trophy::ID::SuiroGaikotu));
+    const Vec3 silver = manager.HoneoObj[0]->transform.Position();
+    // South of the gold one, looking south at the silver one.
+    play.Place(silver + Vec3{0, 0, 4}, 180);
+    play.Wait(0.5f);
+    manager.m_EnemyHealth[1]->Kill();
+    play.Wait(1.5f);
+    EXPECT_TRUE(Earned(Trophy::ID::SuiroGaikotu));
+    EXPECT_TRUE(manager.HoneoObj[0]) << "in sight, it stays where it fell";
+    EXPECT_FALSE(manager.HoneoObj[1]) << "out of sight, it goes";
+    Shot("waterway_2_cleared");
+
+    // Once a stay in the town.
+    play.Place(kOnTheWalk, 0);
+    play.Wait(1);
+    play.Place(kInTheCanal, 0);
+    play.Wait(1.5f);
+    EXPECT_EQ(manager.HoneoObj.size(), 2u);
+}
+
+TEST_F(EveningEvents, TheClubsHorsesComeOutForItsHoursAndARiddenOneOutlastsThem) {
+    RidingClubManager& club = *RidingClubManager::Instance;
+    EXPECT_TRUE(club.HorseS.empty()) << "in the morning the paddock is empty";
+    play.SetClock(15, 5);
+    const Spot& horse1 = SpotAt("School grounds/Paddock/Horse 1");
+    play.Place(horse1.position + FromEuler(0, horse1.yaw, 0) * Vec3{-1.6f, 0, 0}, horse1.yaw + 90);
+    play.Wait(4);
+    ASSERT_EQ(club.HorseS.size(), 3u);
+    for (std::size_t i = 0; i < club.HorseS.size(); ++i)
+        EXPECT_LT(glm::distance(club.HorseS[i]->transform.Position(), club.Point_Horse[i]->Position()), 0.5f);
+    play.Tap("Action");
+    play.Wait(3);
+    const Ref<Ride> ride = Player().Get<Ride>();
+    ASSERT_TRUE(ride && ride->IsActive() && ride->IsMounted());
+    const Ref<RideableObject> mine = ride->Ridden();
+    Shot("riding_club_1_out");
+
+    play.SetClock(18, 5);
+    play.Wait(2);
+    ASSERT_TRUE(mine) << "the ridden horse stays out";
+    EXPECT_TRUE(club.Showed);
+    for (const Ref<SceneObject>& horse : club.HorseS)
+        EXPECT_TRUE(horse->Get<RideableObject>()->isRiding) << "only ridden ones are left";
+    Shot("riding_club_2_after_hours");
+    play.Tap("Action");
+    play.Wait(4);
+    EXPECT_FALSE(mine) << "got off, it is taken in";
+    EXPECT_FALSE(club.Showed);
+}
+
+TEST_F(EveningEvents, TheClubRidesInItsHoursAndItsHorsesAreInAfterThemAndOutAgainTheNextDay) {
+    RidingClubManager& club = *RidingClubManager::Instance;
+    play.SetClock(15, 0);
+    const Spot& gate = SpotAt("School grounds/Paddock/Gate");
+    play.Place(gate.position + Vec3{-4, 0, -8}, 60);
+    play.Wait(90);
+    int ridden = 0;
+    for (const Ref<SceneObject>& horse : club.HorseS) ridden += horse && horse->Get<RideableObject>()->isRiding;
+    EXPECT_GE(ridden, 1) << "the club rides";
+    Shot("riding_club_3_club_rides");
+
+    play.SetClock(18, 30);
+    play.Wait(20);
+    EXPECT_TRUE(club.HorseS.empty()) << "every rider got off and the horses are in";
+    EXPECT_FALSE(club.Showed);
+    play.SetClock(15, 20);
+    play.Wait(5);
+    EXPECT_EQ(club.HorseS.size(), 3u) << "out again the next afternoon";
+}
+
+TEST_F(EveningEvents, FromTheWalkUnderTheTunnelThePlayerShootsTheSkeletonsInTheCanal) {
+    // The pistol a few steps ahead of a new game's start, along the pavement.
+    Inventory& carried = *Player().Get<Inventory>();
+    for (int step = 0; step < 10 && !carried.Has("Pistol"); ++step) play.Stick({0, 1}, 0.3f);
+    play.Stick({0, 0}, 0.1f);
+    ASSERT_TRUE(carried.Has("Pistol"));
+    SuiroGaikotuManager& manager = *SuiroGaikotuManager::Instance;
+    play.Place(kInTheCanal, 0);
+    play.Wait(1.5f);
+    ASSERT_TRUE(manager.Showed);
+
+    // Up on the west walk, level with the silver one, looking down at it.
+    SceneObject& silver = *manager.HoneoObj[0];
+    const Vec3 from{271, 2.3f, silver.transform.Position().z};
+    play.Place({273.5f, 2.3f, from.z}, 90);
+    play.Wait(0.5f);
+    play.Press("Zoom");
+    play.Wait(0.5f);
+    play.Look({-9, -66});
+    const float full = silver.Get<Health>()->CurrentHealth();
+    for (int shot = 0; shot < 12 && silver.Get<Health>()->CurrentHealth() > 0; ++shot) {
+        play.Tap("Fire");
+        play.Wait(0.4f);
+    }
+    Shot("waterway_3_shot_from_the_walk");
+    play.Release("Zoom");
+    EXPECT_LT(silver.Get<Health>()->CurrentHealth(), full) << "the shots reach it";
 }
 
 }  // namespace

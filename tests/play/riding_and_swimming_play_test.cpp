@@ -44,8 +44,11 @@ protected:
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
-    /// Faces the paddock's first horse's left side a step away, and gets on by the Action button.
+    /// In the riding club's hours, faces the paddock's first horse's left side a step away, and gets on by the
+    /// Action button.
     Ref<Ride> GetOnTheFirstHorse() {
+        play.SetClock(15, 5);
+        play.Wait(3.5f);  // The club's horses come out, one a second.
         const Spot& spot = SpotAt("School grounds/Paddock/Horse 1");
         const Vec3 side = FromEuler(0, spot.yaw, 0) * Vec3{-1.6f, 0, 0};
         play.Place(spot.position + side, spot.yaw + 90);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/controller/character_health.h"
 #include "content/kits/solids.h"
 #include "core/game_layers.h"
 #include "platform/animation/animation_player.h"
@@ -292,12 +293,13 @@ const Color kUfoHull = Color::Hex(0xC9D1DC), kUfoRim = Color::Hex(0x8E99AA), kUf
 const Color kUfoLamps[] = {Color::Hex(0xFF7A9C), Color::Hex(0xFFE066), Color::Hex(0x7CF2B0), Color::Hex(0x8FB8FF)};
 
 /// A creature's body, held still until its own code lets it go, and its health, full at `maxHealth`.
+template <class HealthKind = Health>
 void AddHeldBodyAndHealth(SceneObject& creature, float mass, float maxHealth, bool floats) {
     PhysicsBody& body = creature.Add<PhysicsBody>();
     body.mass = mass;
     body.SetFrozen(Freeze::All);
     if (floats) body.SetUsesGravity(false);
-    Health& health = creature.Add<Health>();
+    Health& health = creature.Add<HealthKind>();
     health.maxHealth = maxHealth;
     health.Refill();
 }
@@ -370,7 +372,8 @@ SceneObject& BuildUfo(std::string name) {
     ufo.Add<Model>(hull.Build(), std::vector<MaterialPtr>{CreatureMaterial(), GlowMaterial()});
     ufo.Add<Collider>(CapsuleShape{.radius = 0.6f, .height = 6, .axis = CapsuleShape::Axis::X});
     ufo.Add<Collider>(CapsuleShape{.radius = 0.6f, .height = 6, .axis = CapsuleShape::Axis::Z});
-    AddHeldBodyAndHealth(ufo, 500, 1200, true);
+    // A person's kind of health, so that what it carries hears its blows: its fight music.
+    AddHeldBodyAndHealth<CharacterHealth>(ufo, 500, 1200, true);
 
     // The turret under the belly, which the UFO's own Turret turns and fires; a second, smaller one on the dome.
     const auto turret = [&](const char* part, const Vec3& at) -> SceneObject& {

@@ -349,6 +349,11 @@ const Rider kRiders[] = {
 
 SceneObject& BuildHorse(std::string name, const Color& coat, const Color& socks) {
     SceneObject& horse = SceneObject::Create(std::move(name));
+    FurnishHorse(horse, coat, socks);
+    return horse;
+}
+
+void FurnishHorse(SceneObject& horse, const Color& coat, const Color& socks) {
     const MaterialPtr material = Materials::Make({.shading = Material::Shading::Figure});
 
     SceneObject& body = horse.AddChild("Body");
@@ -399,7 +404,6 @@ SceneObject& BuildHorse(std::string name, const Color& coat, const Color& socks)
     attack.ON = false;
     // Hard enough to knock a person off their feet.
     attack.m_ImpactForce = 10;
-    return horse;
 }
 
 }  // namespace kiramo::Creatures

@@ -16,5 +16,7 @@ namespace kiramo::Creatures {
 /// and a RideableObject with a mount on either side and a seat point for each of the playable bodies' sizes, at
 /// which their riding clips put the seat on the saddle and the legs down its flanks.
 SceneObject& BuildHorse(std::string name, const Color& coat, const Color& socks);
+/// The same on an object of the caller's, such as a template's.
+void FurnishHorse(SceneObject& horse, const Color& coat, const Color& socks);
 
 }  // namespace kiramo::Creatures

@@ -243,14 +243,19 @@ SceneObject& FinishFigure(SceneObject& body, const Skeleton& rig, MeshBuilder me
 }  // namespace
 
 SceneObject& BuildSkeletonFigure(std::string name, SkeletonFinish finish) {
+    SceneObject& body = SceneObject::Create(std::move(name));
+    FurnishSkeletonFigure(body, finish);
+    return body;
+}
+
+void FurnishSkeletonFigure(SceneObject& body, SkeletonFinish finish) {
     const People::Outfit& any = StatueOutfit(StatueKind::Plaster);
     const BoneColors colors = FinishOf(finish);
     People::Outfit bare = any;
     bare.builds = {kSkeletonBuild};
     const Figure figure(kSkeletonBuild, bare, colors.bone);
-    SceneObject& body = SceneObject::Create(std::move(name));
     const Skeleton& rig = People::BuildRig(body, kSkeletonBuild);
-    return FinishFigure(body, rig, SkeletonMesh(figure, rig, colors));
+    FinishFigure(body, rig, SkeletonMesh(figure, rig, colors));
 }
 
 SceneObject& BuildStatueFigure(std::string name, StatueKind kind) {

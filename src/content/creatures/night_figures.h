@@ -17,6 +17,8 @@ namespace kiramo::Creatures {
 enum class SkeletonFinish { Plain, Silver, Gold };
 
 SceneObject& BuildSkeletonFigure(std::string name, SkeletonFinish finish);
+/// The same on an object of the caller's, such as a template's.
+void FurnishSkeletonFigure(SceneObject& body, SkeletonFinish finish);
 
 /// The art room's white plaster statue, in a buttoned tunic with curly hair, and the bronze statue of the school's
 /// founder in a suit and tie.

@@ -153,6 +153,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildRidingClub(town, town.Get<TownSpots>()->spots);
     TownParts::BuildChapelWedding(town, town.Get<TownSpots>()->spots);
     TownParts::BuildLostPerson(hub, town, town.Get<TownSpots>()->spots);
+    TownParts::BuildBeachParty(town, town.Get<TownSpots>()->spots);
+    TownParts::BuildUfoEvent(hub, town);
+    TownParts::BuildWaterwaySkeletons(hub, town);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.

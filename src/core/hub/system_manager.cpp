@@ -43,10 +43,14 @@
 #include "platform/ui/label.h"
 #include "vehicles/cars/car_manager.h"
 #include "vehicles/jet_pack/fly.h"
+#include "world/events/beach_party.h"
 #include "world/events/chapel_event_manager.h"
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
+#include "world/events/riding_club.h"
 #include "world/events/sentai_manager.h"
+#include "world/events/ufo_manager.h"
+#include "world/events/waterway_skeletons.h"
 #include "world/props/dev_aids.h"
 #include "world/sushi/susiya.h"
 
@@ -364,8 +368,8 @@ void SystemManager::AItime_UpdateFlagON() {
 
 void SystemManager::EventShowCheck() {
     if (Clock::TimeScale() < 1) return;
-    constexpr int kMothSlot = 4, kNightSchoolSlot = 5, kLessonSlot = 11, kSushiSlot = 7;
-    constexpr int kChapelSlot = 12, kParkSlot = 13;
+    constexpr int kMothSlot = 4, kNightSchoolSlot = 5, kWaterwaySlot = 6, kSushiSlot = 7, kRidingClubSlot = 8,
+                  kBeachSlot = 10, kLessonSlot = 11, kChapelSlot = 12, kParkSlot = 13, kUfoSlot = 14;
     if (*FrameCnt == kMothSlot && GaAI_GotoPoints::Instance) GaAI_GotoPoints::Instance->CharacterBeginCheck();
     if (*FrameCnt == kNightSchoolSlot && HoneoManager::Instance) HoneoManager::Instance->CharacterBeginCheck();
     if (*FrameCnt == kSushiSlot && SusiyaManager::Instance)
@@ -373,6 +377,11 @@ void SystemManager::EventShowCheck() {
     if (*FrameCnt == kLessonSlot) LessonNotices();
     if (*FrameCnt == kChapelSlot && ChapelEventManager::Instance) ChapelEventManager::Instance->CharacterBeginCheck();
     if (*FrameCnt == kParkSlot && SentaiManager::Instance) SentaiManager::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kWaterwaySlot && SuiroGaikotuManager::Instance)
+        SuiroGaikotuManager::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kRidingClubSlot && RidingClubManager::Instance) RidingClubManager::Instance->CheckHours(GameTime);
+    if (*FrameCnt == kBeachSlot && BeachBBQManager::Instance) BeachBBQManager::Instance->CharacterBeginCheck();
+    if (*FrameCnt == kUfoSlot && UFOManager::Instance) UFOManager::Instance->CharacterBeginCheck();
 }
 
 void SystemManager::LessonNotices() {

@@ -11,7 +11,6 @@
 #include "characters/ragdoll/ragdoll_manager.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
-#include "core/save/save_game_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
@@ -24,16 +23,6 @@
 namespace kiramo {
 
 namespace {
-/// Friendly fire on: a friend, whom a stray blow of the player's still reaches; off: one of the enemies.
-constexpr int kFriendLayer = 31, kEnemyLayer = 30;
-
-void TagByFriendlyFire(SceneObject& character) {
-    const Ref<SaveGameManager>& save = SaveGameManager::Instance;
-    const bool friendlyFire = !save || save->FriendlyFire;
-    character.tag = friendlyFire ? "Character 1" : "Enemy";
-    character.SetLayerWithChildren(friendlyFire ? kFriendLayer : kEnemyLayer);
-}
-
 void TakeRagdoll(SceneObject& character, int sex) {
     const Ref<RagdollManager>& ragdolls = RagdollManager::Instance;
     const Ref<RagdollGenerater> ragdoll = character.Get<RagdollGenerater>();
@@ -122,7 +111,7 @@ Routine ChapelEventManager::ShowRoutine() {
     if (const Ref<SceneObject> bride = Make(HanayomeFilePath)) {
         Hanayome = bride;
         TakeRagdoll(*bride, 1);
-        TagByFriendlyFire(*bride);
+        EventConvention::TagByFriendlyFire(*bride);
         bride->SetActive(true);
     }
     co_await Seconds(kBrideWait);

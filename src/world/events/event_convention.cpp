@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "platform/character/health.h"
 #include "platform/scene/scene_object.h"
@@ -35,6 +37,13 @@ void PostNotice(const std::string& key, int begin, int end) {
     if (!hub) return;
     const Ref<Localize> texts = Localize::Instance();
     hub->ShowEventNotice((texts ? texts->FindEvent(key) : key) + WindowText(begin, end));
+}
+
+void TagByFriendlyFire(SceneObject& character) {
+    const Ref<SaveGameManager>& save = SaveGameManager::Instance;
+    const bool friendlyFire = !save || save->FriendlyFire;
+    character.tag = friendlyFire ? "Character 1" : "Enemy";
+    character.SetLayerWithChildren(friendlyFire ? GameLayers::kPlayer : GameLayers::kEnemy);
 }
 
 bool EnemiesAllowed() {

@@ -30,6 +30,11 @@ std::string WindowText(int begin, int end);
 /// when notices are off in the settings).
 void PostNotice(const std::string& key, int begin, int end);
 
+/// Friendly fire decides what an event's person is: on, one of the town's characters (tag "Character 1", on the
+/// characters' layer), whom a stray blow of the player's still reaches; off, one of its enemies (tag "Enemy", on the
+/// enemies' layer), whom blows reach all the same.
+void TagByFriendlyFire(SceneObject& character);
+
 /// The enemy setting: whether the parent under which the town's enemies live is switched on. Without a hub or a
 /// parent there is nothing to say no.
 bool EnemiesAllowed();

@@ -10,14 +10,6 @@
 
 namespace kiramo {
 
-void UFOManager::OnWake() {
-    Instance = *this;
-}
-
-void UFOManager::OnDestroy() {
-    if (Instance.Get() == this) Instance = {};
-}
-
 void UFO_AI::OnWake() {
     TimeOri = static_cast<float>(Random().Int(0, 10));
     if (!m_Health) m_Health = Object().Get<Health>();

@@ -4,6 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "world/events/flight_modes.h"
+#include "world/events/ufo_manager.h"
 
 namespace kiramo {
 
@@ -11,17 +12,6 @@ class Health;
 class PhysicsBody;
 class Transform;
 class Turret;
-
-/// Where the UFO roams: the points of the town between which it flies. The UFO's event keeps them.
-class UFOManager : public Component {
-public:
-    static inline Ref<UFOManager> Instance;
-
-    std::vector<Ref<Transform>> UFO_RandomPoint;
-
-    void OnWake() override;
-    void OnDestroy() override;
-};
 
 /// The UFO: it hovers, takes off, flies between the town's points and comes down, as a moth does, slowly turning all
 /// the while. The more it is hurt the faster it goes; below 1000 health its turret starts firing at the player, and

@@ -1,338 +1,298 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "characters/is_rendered.h"
-#include "content/kits/solids.h"
-#include "content/text_tables.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
-#include "core/save/save_game_manager.h"
-#include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
 #include "platform/character/health.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics_body.h"
-#include "platform/render/model.h"
+#include "platform/character/rideable_object.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "support/fixtures.h"
-#include "world/events/chapel_event_manager.h"
-#include "world/events/sentai_manager.h"
+#include "world/events/beach_party.h"
+#include "world/events/riding_club.h"
+#include "world/events/ufo_manager.h"
+#include "world/events/waterway_skeletons.h"
 
-// The chapel's wedding and the park's lost person on a bare stage, with stand-ins for their people: when each comes
-// out, what counts toward its trophy, and when it goes.
+// The rules of the beach party, the UFO's night, the waterway's skeletons and the riding club's horses, on a bare
+// stage with a hub, its trophies and small stand-ins for the people.
 namespace kiramo {
 namespace {
 
-constexpr float kChapelOpen = 64801, kParkOpen = 61201, kAfterNine = 75700;
-const Vec3 kInChapel{280, 8.6f, -190}, kInPark{-20, 0, -120}, kElsewhere{100, 0, 50};
+constexpr const char* kPersonPath = "Test/person";
+constexpr const char* kHorsePath = "Test/horse";
 
-/// A stand-in person: a health, speech, and a visibility switch on its "Mesh", which says whether it is on screen.
-void StandIn(SceneObject& body) {
-    body.Add<Health>();
-    body.Add<ChatEvent>();
-    body.AddChild("Mesh").Add<IsRendered>();
-}
-
-class EveningEvents : public EngineTest {
+class EveningEventsTest : public EngineTest {
 protected:
-    EveningEvents() : hub(SceneObject::Create("SystemManager").Add<SystemManager>()) {
-        LoadTextTables(SceneObject::Create("Localize").Add<Localize>());
-        trophies = SceneObject::Create("TrophyManager").Add<TrophyManager>();
-        SceneObject& player = SceneObject::Create("Player");
-        player.tag = "Player";
-        hub->m_Character = player;
-        Templates::Register("Test/Bride", StandIn);
-        Templates::Register("Test/Man", StandIn);
-        Templates::Register("Test/Woman", [](SceneObject& body) {
-            body.Add<Health>();
-            body.Add<ChatEvent>();
-            SceneObject& mesh = body.AddChild("Model").AddChild("Mesh1");
-            mesh.Add<Model>(Solids::Sphere(0.2f).Build());
-            mesh.Add<IsRendered>();
+    EveningEventsTest()
+        : hub(SceneObject::Create("SystemManager").Add<SystemManager>()),
+          trophies(SceneObject::Create("TrophyManager").Add<TrophyManager>()) {
+        hub->CharacterEnemy = SceneObject::Create("CharacterEnemy");
+        // A notice on screen already, so that the events' notices wait in the queue, where they can be read.
+        hub->m_CanvasEventNotice = SceneObject::Create("CanvasEventNotice");
+        Templates::Register(kPersonPath, [](SceneObject& person) {
+            person.Add<Health>().maxHealth = 10;
+            person.Add<ChatEvent>();
         });
-        Templates::Register("Test/2_sentaiWhite (Mob)", StandIn);
-        Templates::Register("Test/2_sentaiYellow (Mob)", StandIn);
-        Templates::Register("Test/taxido_white", StandIn);
+        Templates::Register(kHorsePath, [](SceneObject& horse) { horse.Add<RideableObject>(); });
     }
-    /// The hub's look at the player, and the game time.
-    void At(const Vec3& where, float time) {
-        hub->Mx = where.x;
-        hub->My = where.y;
-        hub->Mz = where.z;
+    /// Runs a check at `time` with the player at `at`, as the dispatcher does, then a cycle of frame slots.
+    template <class Manager>
+    void Check(Manager& manager, float time, const Vec3& at = {}) {
         hub->GameTime = time;
+        hub->Mx = at.x;
+        hub->My = at.y;
+        hub->Mz = at.z;
+        manager.CharacterBeginCheck();
+        RunSeconds(1.2f);
     }
-    bool Earned(Trophy::ID id) { return trophies->MissionCheck(id); }
-    /// A frame on each of the hub's slots, which the bare stage does not turn.
-    void PollEverySlot() {
-        for (int slot = 0; slot < 31; ++slot) {
+    /// Each frame slot once, so that a clear poll's slots come round.
+    void EverySlot() {
+        for (int slot = 0; slot <= 30; ++slot) {
             *SystemManager::FrameCnt = slot;
             RunFrames(1);
         }
     }
-
+    bool Posted(std::string_view notice) const {
+        for (const std::string& text : hub->EventNoticeTxt)
+            if (text.starts_with(notice)) return true;
+        return false;
+    }
     Ref<SystemManager> hub;
     Ref<TrophyManager> trophies;
 };
 
-class Wedding : public EveningEvents {
-protected:
-    Wedding() {
-        SceneObject& object = SceneObject::Create("ChapelEventManager");
-        {
-            const Assembly assembly;
-            chapel = object.Add<ChapelEventManager>();
-            chapel->Hanayome = object.AddChild("Hanayome", {278, 8.75f, -188});
-        }
-        chapel->HanayomeFilePath = "Test/Bride";
-        chapel->SanretuManfilePath = "Test/Man";
-        chapel->SanretuWomanFilePath = "Test/Woman";
-        for (int i = 0; i < 3; ++i)
-            chapel->PosMan.push_back(object.AddChild("Man", {279, 8.75f, -195.0f + i}).transform);
-        for (int j = 0; j < 8; ++j)
-            chapel->PosWoman.push_back(object.AddChild("Woman", {282, 8.75f, -195.0f + j}).transform);
-        for (const Color& color : {Color::Hex(0xFF0000), Color::Hex(0x00FF00), Color::Hex(0x0000FF)})
-            chapel->SanretuWomanMate.push_back(Materials::Make({.color = color}));
-        RunFrames(1);
-    }
-    void ComeOut() {
-        At(kInChapel, kChapelOpen);
-        chapel->CharacterBeginCheck();
-        RunSeconds(1.5f);
-    }
-    static MaterialPtr DressOf(const SceneObject& woman) {
-        return woman.FindChild("Model")->FindChild("Mesh1")->Get<Model>()->GetMaterial();
-    }
-    Ref<ChapelEventManager> chapel;
-};
-
-TEST_F(Wedding, ComesOutOnceThePlayerIsOnTheHillWithEachGuestOnAPointInTheDressesInTurn) {
-    EXPECT_FALSE(chapel->IsEnabled()) << "off until a show";
-    EXPECT_EQ(chapel->PosYome, Vec3(278, 8.75f, -188));
-
-    At(kElsewhere, kChapelOpen);
-    chapel->CharacterBeginCheck();
-    EXPECT_TRUE(chapel->EventBegined) << "the notice goes out wherever the player is";
-    EXPECT_FALSE(chapel->Showed);
-    At(kInChapel, 64800);
-    chapel->CharacterBeginCheck();
-    EXPECT_FALSE(chapel->Showed) << "18:00 itself is not yet inside";
-
-    ComeOut();
-    ASSERT_TRUE(chapel->Showed);
-    ASSERT_TRUE(chapel->Hanayome);
-    EXPECT_NE(chapel->Hanayome->name, "Hanayome") << "the bride stands where her placeholder stood";
-    ASSERT_EQ(chapel->m_EnemyHealth.size(), 1u) << "only the bride counts";
-    EXPECT_EQ(&chapel->m_EnemyHealth[0]->Object(), chapel->Hanayome.Get());
-    ASSERT_EQ(chapel->Man.size(), 3u);
-    ASSERT_EQ(chapel->Woman_List.size(), 8u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(chapel->Man[i]->transform.Position(), chapel->PosMan[i]->Position());
-    for (std::size_t j = 0; j < 8; ++j) {
-        EXPECT_TRUE(chapel->Woman_List[j]->IsActive());
-        EXPECT_EQ(DressOf(*chapel->Woman_List[j]), chapel->SanretuWomanMate[j % 3]) << "woman " << j;
-    }
-    EXPECT_EQ(chapel->Man[2]->Get<ChatEvent>()->str_Aisatu, chapel->SanretuManTxt[2]);
-    EXPECT_EQ(chapel->Woman_List[6]->Get<ChatEvent>()->str_Aisatu, chapel->SanretuWomanTxt[6]);
-    EXPECT_TRUE(chapel->IsEnabled()) << "the clear poll runs";
+TEST(EventPlaces, EachTestsItsOwnBoxStrictly) {
+    const struct {
+        bool (*test)(float, float, float);
+        Vec3 at;
+        bool in;
+    } cases[] = {
+        {BeachBBQManager::OnBeach, {30, 0.3f, -260}, true},
+        {BeachBBQManager::OnBeach, {30, 0.3f, -200}, false},
+        {BeachBBQManager::OnBeach, {177, 0.3f, -260}, false},
+        {BeachBBQManager::OnBeach, {30, -1, -357}, false},
+        {SuiroGaikotuManager::InWaterway, {291, 0.1f, 60}, true},
+        {SuiroGaikotuManager::InWaterway, {291, 1.4f, 60}, false},
+        {SuiroGaikotuManager::InWaterway, {270, 0.1f, 60}, false},
+        {SuiroGaikotuManager::InWaterway, {291, 0.1f, 95}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.test(c.at.x, c.at.y, c.at.z), c.in) << c.at.x << ", " << c.at.y << ", " << c.at.z;
 }
 
-TEST_F(Wedding, OnlyDowningTheBrideEarnsTheTrophy) {
-    ComeOut();
-    for (const Ref<SceneObject>& guest : chapel->Man) guest->Get<Health>()->Kill();
-    for (const Ref<SceneObject>& guest : chapel->Woman_List) guest->Get<Health>()->Kill();
-    PollEverySlot();
-    EXPECT_FALSE(Earned(Trophy::ID::Event_Wedding1));
-    chapel->Hanayome->Get<Health>()->Kill();
-    PollEverySlot();
-    EXPECT_TRUE(Earned(Trophy::ID::Event_Wedding1));
-    EXPECT_TRUE(chapel->Clear);
-    EXPECT_FALSE(chapel->IsEnabled());
+TEST_F(EveningEventsTest, TheUfoIsOutFromJustAfterEightTillThreeAndItsTrophyFallsWithIt) {
+    UFOManager& manager = SceneObject::Create("UFOManager").Add<UFOManager>();
+    SceneObject& ufo = SceneObject::Create("UFO", {0, 30, 0});
+    ufo.SetParent(hub->CharacterEnemy);
+    ufo.Add<Health>().maxHealth = 1200;
+    ufo.SetActive(false);
+    manager.UFOObj = ufo;
+    manager.UFO_RandomPoint = {SceneObject::Create("Point", {100, 20, -50}).transform};
+
+    Check(manager, 72000);
+    EXPECT_FALSE(manager.Showed) << "not yet at 20:00 itself";
+    Check(manager, 72001);
+    ASSERT_TRUE(manager.Showed);
+    EXPECT_TRUE(ufo.IsActive());
+    EXPECT_EQ(ufo.transform.Position(), Vec3(100, 20, -50)) << "at its point";
+    EXPECT_TRUE(Posted(UFOManager::kNotice));
+    Check(manager, 10799);
+    EXPECT_TRUE(manager.Showed) << "still out at 02:59";
+
+    ufo.Get<Health>()->Kill();
+    EverySlot();
+    EXPECT_TRUE(trophies->MissionCheck(Trophy::ID::Event_UFO));
+    EXPECT_TRUE(manager.GameClear);
+    EXPECT_FALSE(manager.IsEnabled());
+
+    Check(manager, 10800);
+    EXPECT_FALSE(manager.Showed);
+    EXPECT_FALSE(ufo.IsActive());
+    EXPECT_TRUE(manager.m_Health.empty());
+
+    // The next night the wreck comes back with its trophy earned: no notice, and its poll stays off.
+    hub->EventNoticeTxt.clear();
+    Check(manager, 80000);
+    EXPECT_TRUE(manager.Showed);
+    EXPECT_FALSE(Posted(UFOManager::kNotice));
+    EXPECT_FALSE(manager.IsEnabled());
 }
 
-TEST_F(Wedding, TheBrideIsTaggedByFriendlyFire) {
-    SaveGameManager& save = SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
-    for (const bool friendlyFire : {true, false}) {
-        save.FriendlyFire = friendlyFire;
-        chapel->Showed = false;
-        ComeOut();
-        EXPECT_EQ(chapel->Hanayome->tag, friendlyFire ? "Character 1" : "Enemy");
-        EXPECT_EQ(chapel->Hanayome->Layer(), friendlyFire ? 31 : 30);
-        EXPECT_EQ(chapel->Man[0]->tag, "Untagged") << "the guests keep their own";
-    }
+TEST_F(EveningEventsTest, WithTheEnemiesOffTheUfoAndTheSkeletonsStayAwayAndTryAgainLater) {
+    UFOManager& ufoManager = SceneObject::Create("UFOManager").Add<UFOManager>();
+    SceneObject& ufo = SceneObject::Create("UFO");
+    ufo.SetParent(hub->CharacterEnemy);
+    ufo.Add<Health>().maxHealth = 1200;
+    ufoManager.UFOObj = ufo;
+    ufoManager.UFO_RandomPoint = {SceneObject::Create("Point", {5, 20, 5}).transform};
+    SuiroGaikotuManager& skeletons = SceneObject::Create("SuiroGaikotuManager").Add<SuiroGaikotuManager>();
+    skeletons.HoneoName = {kPersonPath, kPersonPath};
+    const Vec3 inCanal{291, 0.1f, 60};
+
+    hub->CharacterEnemy->SetActive(false);
+    Check(ufoManager, 80000);
+    Check(skeletons, 80000, inCanal);
+    EXPECT_FALSE(ufoManager.Showed);
+    EXPECT_FALSE(skeletons.Showed);
+    EXPECT_TRUE(skeletons.HoneoObj.empty());
+    EXPECT_FALSE(Posted(UFOManager::kNotice));
+
+    hub->CharacterEnemy->SetActive(true);
+    Check(ufoManager, 80000);
+    Check(skeletons, 80000, inCanal);
+    EXPECT_TRUE(ufoManager.Showed);
+    EXPECT_TRUE(skeletons.Showed);
 }
 
-TEST_F(Wedding, AfterNineEveryoneGoesOnceTheBrideIsOffScreenAndTheNextEveningBringsNoSecondNotice) {
-    ComeOut();
-    const std::vector<Ref<SceneObject>> guests = chapel->Woman_List;
-    IsRendered& seen = *chapel->Hanayome->GetInChildren<IsRendered>();
-    seen._isRendered = true;
-    At(kInChapel, kAfterNine);
-    chapel->CharacterBeginCheck();
-    RunFrames(1);
-    EXPECT_TRUE(chapel->Showed) << "no one vanishes before the player's eyes";
-    EXPECT_TRUE(guests[0]);
+TEST_F(EveningEventsTest, TheWaterwaySkeletonsComeOnceAndBothDownEarnTheirTrophy) {
+    SuiroGaikotuManager& manager = SceneObject::Create("SuiroGaikotuManager").Add<SuiroGaikotuManager>();
+    manager.HoneoName = {kPersonPath, kPersonPath};
+    manager.ParentTrm = hub->CharacterEnemy->AddChild("Parent").transform;
+    manager.HoneoPoints = {SceneObject::Create("Home 1", {280, 0, 50}).transform,
+                           SceneObject::Create("Home 2", {300, 0, 80}).transform};
 
-    seen._isRendered = false;
-    chapel->CharacterBeginCheck();
-    RunFrames(1);
-    EXPECT_FALSE(chapel->Showed);
-    EXPECT_FALSE(chapel->Hanayome);
-    EXPECT_TRUE(chapel->Man.empty() && chapel->Woman_List.empty() && chapel->m_EnemyHealth.empty());
-    for (const Ref<SceneObject>& guest : guests) EXPECT_FALSE(guest) << "gone";
+    Check(manager, 3600, {291, 2.3f, 60});
+    EXPECT_FALSE(manager.Showed) << "up on the walk";
+    Check(manager, 3600, {291, 0.1f, 60});
+    ASSERT_EQ(manager.HoneoObj.size(), 2u);
+    ASSERT_EQ(manager.m_EnemyHealth.size(), 2u);
+    EXPECT_EQ(manager.HoneoObj[0]->Parent(), manager.ParentTrm->Object());
+    Check(manager, 3600, {291, 0.1f, 60});
+    EXPECT_EQ(manager.HoneoObj.size(), 2u) << "once";
 
-    ComeOut();
-    EXPECT_TRUE(chapel->Showed) << "out again the next evening";
-    EXPECT_EQ(chapel->Woman_List.size(), 8u);
+    manager.m_EnemyHealth[0]->Kill();
+    EverySlot();
+    EXPECT_FALSE(trophies->MissionCheck(Trophy::ID::SuiroGaikotu));
+    manager.m_EnemyHealth[1]->Kill();
+    EverySlot();
+    EXPECT_TRUE(trophies->MissionCheck(Trophy::ID::SuiroGaikotu));
+    EXPECT_TRUE(manager.HoneoGoldClear);
+    EXPECT_FALSE(manager.IsEnabled());
+
+    // The hide puts each back home and hidden, and keeps them for another show.
+    manager.CharacterHide();
+    EXPECT_FALSE(manager.Showed);
+    EXPECT_TRUE(manager.m_EnemyHealth.empty());
+    EXPECT_EQ(manager.HoneoObj.size(), 2u);
 }
 
-class Bell : public EveningEvents {
-protected:
-    Bell() {
-        SceneObject& ground = SceneObject::Create("Ground");
-        ground.Add<Collider>(BoxShape{{10, 1, 10}}, Vec3{0, -0.5f, 0});
-        SceneObject& object = SceneObject::Create("ChapelBell", {0, 3, 0});
-        object.Add<Collider>(BoxShape{{0.8f, 0.8f, 0.8f}}, Vec3{0, -0.4f, 0});
-        object.Add<PhysicsBody>().SetFrozen(Freeze::All);
-        bell = object.Add<ChapelBellFallTriger>();
-        bell->maxHealth = 100;
-        RunFrames(1);
-    }
-    Ref<ChapelBellFallTriger> bell;
-};
+TEST_F(EveningEventsTest, TheClubsHorsesComeOutInItsHoursAndOnlyRiddenOnesOutlastThem) {
+    RidingClubManager& club = SceneObject::Create("RidingClubManager").Add<RidingClubManager>();
+    club.HorseFilePath = kHorsePath;
+    for (int i = 0; i < 3; ++i)
+        club.Point_Horse.push_back(SceneObject::Create("Point", {static_cast<float>(i) * 3, 0, 0}).transform);
 
-TEST_F(Bell, HangsThroughBlowsAndKnocksUntilItsHealthIsGoneThenFalls) {
-    SceneObject& ball = SceneObject::Create("Ball", {0, 6, 0});
-    ball.Add<Collider>(SphereShape{0.2f});
-    ball.Add<PhysicsBody>();
-    bell->Damage(60, {0, 2.5f, 0}, {});
-    RunSeconds(1.5f);
-    EXPECT_FALSE(bell->Fall) << "a knock with health left leaves it hanging";
-    EXPECT_NEAR(bell->GetTransform().Position().y, 3, 0.01f);
-
-    bell->Damage(60, {0, 2.5f, 0}, {});
-    EXPECT_TRUE(bell->Fall);
-    RunSeconds(2);
-    EXPECT_LT(bell->GetTransform().Position().y, 1.2f) << "down on the ground";
-}
-
-class LostPerson : public EveningEvents {
-protected:
-    LostPerson() {
-        SceneObject& object = SceneObject::Create("SentaiManager");
-        park = object.Add<SentaiManager>();
-        park->RangerWhiteFilePath = "Test/2_sentaiWhite (Mob)";
-        park->RangerYellowFilePath = "Test/2_sentaiYellow (Mob)";
-        park->EnemyFilePath = "Test/taxido_white";
-        park->EnemyParent = object.AddChild("Enemies").transform;
-        for (int i = 0; i < 4; ++i)
-            park->EnemyTrms.push_back(object.AddChild("Point", {-10.0f + i, 0, -120}).transform);
-        exit = SceneObject::Create("Exit", {-20, 0, -75}).Add<Collider>(BoxShape{{4, 2, 1}}, Vec3{0, 1, 0});
-        exit->SetTrigger(true);
-        exit->Object().Add<SentaiMaigoExitTrigger>();
-        RunFrames(1);
-    }
-    void ComeOut() {
-        At(kInPark, kParkOpen);
-        park->CharacterBeginCheck();
-        RunSeconds(1);
-    }
-    /// A body walking into the way out.
-    SceneObject& Walker(const std::string& name, bool trigger = false) {
-        SceneObject& walker = SceneObject::Create(name, {-20, 0.9f, -70});
-        walker.Add<Collider>(CapsuleShape{0.3f, 1.6f}).SetTrigger(trigger);
-        walker.Add<PhysicsBody>().SetKinematic(true);
-        walker.Add<ChatEvent>();
-        RunFrames(1);
-        walker.transform.SetPosition({-20, 0.9f, -75});
-        RunSeconds(0.2f);
-        return walker;
-    }
-    Ref<SentaiManager> park;
-    Ref<Collider> exit;
-};
-
-TEST_F(LostPerson, NothingHappensOutsideThePark) {
-    At(kElsewhere, kParkOpen);
-    park->CharacterBeginCheck();
-    RunSeconds(1);
-    EXPECT_FALSE(park->Showed);
-    ComeOut();
-    ASSERT_TRUE(park->Showed);
-    At(kElsewhere, kAfterNine);
-    park->CharacterBeginCheck();
-    RunFrames(1);
-    EXPECT_TRUE(park->Showed) << "not even the hide, away from the park";
-    EXPECT_EQ(park->Enemy.size(), 4u);
-}
-
-TEST_F(LostPerson, TheHeroesAndTheVillainsComeOutOnTheirPoints) {
-    ComeOut();
-    ASSERT_TRUE(park->RangerWhite && park->RangerYellow);
-    EXPECT_TRUE(park->RangerWhite->IsActive() && park->RangerYellow->IsActive());
-    ASSERT_EQ(park->Enemy.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(park->Enemy[i]->transform.Position(), park->EnemyTrms[i]->Position());
-        EXPECT_EQ(park->Enemy[i]->Parent().Get(), &park->EnemyParent->Object());
-    }
-}
-
-TEST_F(LostPerson, TheWhiteHeroThroughTheWayOutEarnsTheTrophyAndNoOneElseDoes) {
-    ComeOut();
-    Walker("Passer-by");
-    Walker("2_sentaiWhite (Mob) sensor", true);
-    EXPECT_FALSE(Earned(Trophy::ID::Event_LostPerson)) << "neither another body nor a trigger counts";
-
-    SceneObject& white = Walker("2_sentaiWhite (Mob)(Clone)");
-    EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson));
-    const std::string relief = Localize::Instance()->FindChat("Whew!");
-    EXPECT_EQ(white.Get<ChatEvent>()->str_Aisatu, relief);
-    EXPECT_EQ(park->RangerYellow->Get<ChatEvent>()->str_Aisatu, relief);
-}
-
-TEST_F(LostPerson, OneNamedAsTheWhiteHeroCountsEvenWithNeitherHeroAbout) {
-    // A chapel guest wears the white hero's template: with no heroes out, the way out still lets her through.
-    Walker("2_sentaiWhite (Mob)(Clone)");
-    EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson));
-    ComeOut();
-    Destroy(park->RangerYellow);
-    Destroy(park->RangerWhite);
-    RunFrames(1);
-    trophies->trophys[static_cast<std::size_t>(Trophy::ID::Event_LostPerson) - 1].Clear = false;
-    Walker("2_sentaiWhite (Mob) (Clone)");
-    EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson));
-}
-
-TEST_F(LostPerson, AfterNineAHeroInViewStaysWhileTheVillainsGo) {
-    ComeOut();
-    const std::vector<Ref<SceneObject>> villains = park->Enemy;
-    park->RangerWhite->GetInChildren<IsRendered>()->_isRendered = true;
-    At(kInPark, kAfterNine);
-    park->CharacterBeginCheck();
+    club.CheckHours(53999);
+    RunSeconds(4);
+    EXPECT_TRUE(club.HorseS.empty()) << "before 15:00";
+    club.CheckHours(54000);
     RunSeconds(0.5f);
-    EXPECT_TRUE(park->RangerWhite) << "still in view";
-    EXPECT_FALSE(park->RangerYellow) << "off screen: gone";
-    EXPECT_TRUE(park->Showed);
-    for (const Ref<SceneObject>& villain : villains) EXPECT_FALSE(villain);
+    EXPECT_EQ(club.HorseS.size(), 1u) << "one a second";
+    RunSeconds(3);
+    ASSERT_EQ(club.HorseS.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(club.HorseS[i]->Parent(), club.Point_Horse[i]->Object());
+    club.CheckHours(60000);
+    RunSeconds(2);
+    EXPECT_EQ(club.HorseS.size(), 3u) << "only one lot in the hours";
 
-    park->RangerWhite->GetInChildren<IsRendered>()->_isRendered = false;
-    park->CharacterBeginCheck();
+    club.HorseS[0]->Get<RideableObject>()->isRiding = true;
+    club.HorseS[2]->Get<RideableObject>()->isRiding = true;
+    EXPECT_EQ(club.SearchHorse().Get(), club.HorseS[1]->Get<RideableObject>().Get());
+    club.HorseS[1]->Get<RideableObject>()->isRiding = true;
+    EXPECT_FALSE(club.SearchHorse()) << "every horse ridden";
+
+    club.HorseS[1]->Get<RideableObject>()->isRiding = false;
+    const Ref<SceneObject> free = club.HorseS[1];
+    club.CheckHours(64800);
     RunFrames(1);
-    EXPECT_FALSE(park->RangerWhite);
-    EXPECT_FALSE(park->Showed);
+    EXPECT_FALSE(free);
+    EXPECT_EQ(club.HorseS.size(), 2u) << "the ridden ones stay out";
+    EXPECT_TRUE(club.Showed);
+    for (const Ref<SceneObject>& horse : club.HorseS) horse->Get<RideableObject>()->isRiding = false;
+    club.CheckHours(70000);
+    EXPECT_TRUE(club.HorseS.empty());
+    EXPECT_FALSE(club.Showed);
 }
 
-TEST_F(LostPerson, AHeroWithoutAVisibilitySwitchHoldsUpTheHide) {
-    ComeOut();
-    Destroy(park->RangerWhite->FindChild("Mesh"));
-    RunFrames(1);
-    At(kInPark, kAfterNine);
-    park->CharacterBeginCheck();
-    RunFrames(1);
-    EXPECT_TRUE(park->RangerWhite);
-    EXPECT_EQ(park->Enemy.size(), 4u) << "the villains wait with her";
-    EXPECT_TRUE(park->Showed);
+class BeachPartyTest : public EveningEventsTest {
+protected:
+    BeachPartyTest() : party(SceneObject::Create("BeachBBQManager").Add<BeachBBQManager>()) {
+        party->ManTankFilePath = party->ManLightFilePath = party->WomanFilePath = kPersonPath;
+        for (int k = 0; k < 12; ++k)
+            party->HumanTrm.push_back(
+                SceneObject::Create("Point", {static_cast<float>(k), 0.2f, -260}, FromEuler(0, 30, 0)).transform);
+        SceneObject& parasol = SceneObject::Create("ParasolSet", {-10, 0.2f, -258});
+        parasol.SetActive(false);
+        party->ParasolSet.push_back(parasol);
+        party->ParasolSetPos.push_back(parasol.transform.Position());
+        party->ParasolSetRotate.push_back(parasol.transform.Rotation());
+    }
+    Ref<BeachBBQManager> party;
+};
+
+TEST_F(BeachPartyTest, TwelvePeopleCopiedFromThreeTemplatesGreetByTheirRowAndTheLastOneDownEarnsTheTrophy) {
+    Check(*party, 63000, {30, 0.3f, -255});
+    EXPECT_FALSE(party->Showed) << "not yet at 17:30 itself";
+    Check(*party, 63500, {30, 0.3f, -200});
+    EXPECT_TRUE(Posted(BeachBBQManager::kNotice)) << "wherever the player is";
+    EXPECT_FALSE(party->Showed) << "off the sand";
+
+    party->ParasolSet[0]->transform.SetPosition({0, 5, 0});
+    Check(*party, 63600, {30, 0.3f, -255});
+    ASSERT_TRUE(party->Showed);
+    ASSERT_EQ(party->Human.size(), 12u);
+    EXPECT_TRUE(party->ParasolSet[0]->IsActive());
+    EXPECT_EQ(party->ParasolSet[0]->transform.Position(), Vec3(-10, 0.2f, -258)) << "back where it stood";
+    const std::string greetings[] = {"", "嘿嘿，好开心啊！", "阿嘻嘻!", "哎呀呀"};
+    for (std::size_t k = 0; k < 12; ++k) {
+        SceneObject& person = *party->Human[k];
+        EXPECT_TRUE(person.IsActive());
+        EXPECT_EQ(person.transform.Position(), party->HumanTrm[k]->Position());
+        EXPECT_EQ(person.tag, "Character 1") << "friendly fire is on";
+        if (k >= 3) {
+            EXPECT_EQ(person.Get<ChatEvent>()->str_Aisatu, greetings[k / 3]) << k;
+        }
+    }
+    EXPECT_EQ(party->m_EnemyHealth.size(), 12u);
+
+    for (std::size_t k = 1; k < 12; ++k) party->m_EnemyHealth[k]->Kill();
+    EverySlot();
+    EXPECT_FALSE(trophies->MissionCheck(Trophy::ID::Event_PartyPeople));
+    party->m_EnemyHealth[0]->Kill();
+    EverySlot();
+    EXPECT_TRUE(trophies->MissionCheck(Trophy::ID::Event_PartyPeople));
+    EXPECT_TRUE(party->Clear);
+
+    // After 21:00 the people go, the parasol stays; the next evening posts no second notice.
+    const Ref<SceneObject> first = party->Human[0];
+    Check(*party, 75601);
+    EXPECT_FALSE(party->Showed);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(party->Human.empty());
+    EXPECT_TRUE(party->ParasolSet[0]->IsActive());
+    hub->EventNoticeTxt.clear();
+    Check(*party, 64000, {30, 0.3f, -255});
+    EXPECT_FALSE(Posted(BeachBBQManager::kNotice));
+    EXPECT_TRUE(party->Showed);
+}
+
+TEST_F(BeachPartyTest, AHideWhileThePartyIsComingInLeavesNobodyBehind) {
+    hub->GameTime = 63600;
+    hub->Mz = -255;
+    party->CharacterBeginCheck();
+    RunSeconds(0.4f);
+    ASSERT_TRUE(party->Showed);
+    ASSERT_FALSE(party->Human.empty());
+    ASSERT_LT(party->Human.size(), 12u) << "still coming in";
+    party->CharacterHide();
+    RunSeconds(2);
+    EXPECT_FALSE(party->Showed);
+    EXPECT_TRUE(party->Human.empty());
+    EXPECT_TRUE(party->m_EnemyHealth.empty());
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ std::vector<Vec3> UnderTheVeil(const People::HeadLook& head, const Outfit& outfi
 }
 
 /// The bride: a long white gown with a high neck and a sash, and a veil over her hair; she stands inside the
-/// chapel's door, facing the altar.
+/// chapel's door, facing the altar, and fights back when struck.
 void BuildBride(SceneObject& body, const Vec3& at, float yaw) {
     const Outfit outfit = Gown();
     People::FurnishMadeBody(
@@ -181,8 +181,11 @@ void BuildBride(SceneObject& body, const Vec3& at, float yaw) {
     }
     body.Add<AnimationPlayer>(People::HumanMotions());
     Settle(body, Build::Woman, "Bride", kBrideHealth);
+    // Nobody spoils her day: struck, she stands her ground and answers with the slingshot she keeps about her.
+    body.Get<CharacterStatus>()->isPersonality = CharacterStatus::Personality::Kougeki;
     People::AddSpeech(body, {.greets = true, .catAndChild = false});
     ArmPlayable(body);
+    ArmWith(body, "SlingShot");
     AddVisibilitySwitch(body);
     Finish(body, at, yaw);
 }

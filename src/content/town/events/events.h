@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kiramo {
 class SceneObject;
 class Spots;
@@ -27,8 +29,8 @@ void BuildNightSchool(SystemManager& hub, SceneObject& town, const Spots& spots)
 /// store's skin that takes blows. Built after the roster.
 void BuildMothSwarm(SystemManager& hub, SceneObject& town, const Spots& spots, const StudentManager& roster);
 
-/// `RidingClubManager`: the riding club's four saddled horses, standing on the paddock's horse spots, which the club's
-/// students ride by their timetable and the player can ride.
+/// `RidingClubManager`: the three points on the paddock's horse spots where the riding club's saddled horses stand
+/// in the club's hours, which the club's students ride by their timetable and the player can ride.
 void BuildRidingClub(SceneObject& town, const Spots& spots);
 
 /// `ChapelEventManager`: the bride's invisible place inside the chapel's door, a seat on the pews for each guest's
@@ -38,5 +40,32 @@ void BuildChapelWedding(SceneObject& town, const Spots& spots);
 /// `SentaiManager`: the points round the yellow hero where the villains gather, their parent among the town's
 /// enemies, and the way out at the park's north gate that the lost white hero is looking for.
 void BuildLostPerson(SystemManager& hub, SceneObject& town, const Spots& spots);
+/// `BeachBBQManager`: at each of the beach's four grills a parasol over a party table with a cool box and skewers
+/// on the grill, all put away until the party, and three points on the sand round the grill where the party's
+/// people dance. Built after the beach.
+void BuildBeachParty(SceneObject& town, const Spots& spots);
+
+/// `UFOManager`: the UFO, hidden among the hub's enemies until the night, with the points in the sky over the town
+/// where it appears and that it roams between; its blows bring on its music.
+void BuildUfoEvent(SystemManager& hub, SceneObject& town);
+
+/// `SuiroGaikotuManager`: the waterway's two skeletons' homes, where their templates stand them in the canal under
+/// the tunnel, and their parent among the hub's enemies. Built after the ragdoll manager.
+void BuildWaterwaySkeletons(SystemManager& hub, SceneObject& town);
+
+/// The resource path of the work crew: a man in work clothes, among the town's enemies, whom the beach party brings
+/// to the sand and the building-break raid sends against the player.
+inline constexpr std::string_view kWorkCrewPath = "Enemy/sagyouin";
+/// The resource path of the beach party's woman, in a light summer outfit.
+inline constexpr std::string_view kPartyWomanPath = "Enemy/MobWoman_Beach";
+/// The resource paths of the waterway's two skeletons, which stand in the canal under the tunnel where their
+/// templates put them in the world.
+inline constexpr std::string_view kSilverSkeletonPath = "Enemy/Gaikotu_FBX 1 (Silver)";
+inline constexpr std::string_view kGoldSkeletonPath = "Enemy/Gaikotu_FBX 1 (Gold)";
+/// The resource path of the riding club's saddled horse.
+inline constexpr std::string_view kHorsePath = "Animal/Blitz";
+/// The templates of the events' people, skeletons and horse, registered once a run. The grown-ups dance the party's
+/// dance when their generic animation is started without states.
+void RegisterEventTemplates();
 
 }  // namespace kiramo::TownParts

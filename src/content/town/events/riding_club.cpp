@@ -1,8 +1,9 @@
 #include "world/events/riding_club.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
-#include "content/creatures/horse.h"
 #include "content/kits/spots.h"
 #include "content/town/events/events.h"
 #include "content/town/town.h"
@@ -10,27 +11,14 @@
 
 namespace kiramo::TownParts {
 
-namespace {
-/// Each horse's coat and the white of its hind socks: a chestnut, a bay, a grey and a palomino.
-struct Coat {
-    const char* name;
-    Color coat, socks;
-};
-constexpr Coat kCoats[] = {{"Horse Kuri", Color::Hex(0xC9814E), Color::Hex(0xFBF6EE)},
-                           {"Horse Kage", Color::Hex(0x8A5A3C), Color::Hex(0x3A2A22)},
-                           {"Horse Ashige", Color::Hex(0xD8D6D2), Color::Hex(0xF4F2EE)},
-                           {"Horse Kinka", Color::Hex(0xE6C27A), Color::Hex(0xFBF6EE)}};
-}  // namespace
-
 void BuildRidingClub(SceneObject& town, const Spots& spots) {
     SceneObject& object = town.AddChild("RidingClubManager");
     RidingClubManager& club = object.Add<RidingClubManager>();
-    for (int i = 0; i < 4; ++i) {
+    club.HorseFilePath = std::string(kHorsePath);
+    for (int i = 0; i < club.MaxHorse; ++i) {
         const Spot& spot = spots.At(fmt::format("School grounds/Paddock/Horse {}", i + 1));
-        SceneObject& horse = Creatures::BuildHorse(kCoats[i].name, kCoats[i].coat, kCoats[i].socks);
-        horse.transform.SetPose(spot.position, FromEuler(0, spot.yaw, 0));
-        horse.SetParent(object);
-        club.HorseS.push_back(horse);
+        club.Point_Horse.push_back(
+            object.AddChild(fmt::format("Point_Horse {}", i + 1), spot.position, FromEuler(0, spot.yaw, 0)).transform);
     }
 }
 
