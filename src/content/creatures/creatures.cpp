@@ -334,6 +334,9 @@ SceneObject& BuildAnglerfish(std::string name) {
     perch.SetEnabled(false);
     brain.m_CapsuleCollider = perch;
     AddHeldBodyAndHealth(fish, 2, 30, false);
+    // Made after its brain, which would not find them when it wakes at once.
+    brain.m_Rigidbody = fish.Get<PhysicsBody>();
+    brain.m_Health = fish.Get<Health>();
     fish.Add<BlobShadow>().size = Vec2{0.3f};
     fish.SetLayerWithChildren(GameLayers::kEnemy);
     fish.tag = "Enemy";

@@ -8,6 +8,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "world/lessons/kateika_manager.h"
 
 namespace kiramo {
 
@@ -105,6 +106,9 @@ void AnkouAI::MoveToward(const Vec3& to, float pace, float seconds) {
 void AnkouAI::StepDeath(float seconds) {
     if (!isDie) {
         isDie = true;
+        // The lesson counts its fish: the last one beaten by fighting clears it.
+        if (const Ref<KateikaManager> lesson = KateikaManager::Instance)
+            lesson->CheckClear(KateikaManager::EventName::Ankou);
         RigidbodyON();
     }
     if (!m_Animator || !m_Animator->IsEnabled()) return;
