@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -127,12 +128,15 @@ KateikaManager& Room() {
     return *KateikaManager::Instance;
 }
 
-/// Where the player stands to reach the fish over its bench, on the bench's far side from its places.
+/// Where the player stands to reach over the bench to a dish, on the bench's far side from its places.
+Vec3 BeforeDish(const Transform& dish) {
+    const Vec3 at = dish.Position() - dish.Forward() * 0.72f;
+    return {at.x, dish.Position().y - 0.85f, at.z};
+}
 Vec3 BeforeFish(const SceneObject& fish) {
-    const SceneObject& dish = *fish.Parent();
-    const Vec3 away = -dish.transform.Forward();
-    const Vec3 at = dish.transform.Position() + away * 0.72f;
-    return {at.x, dish.transform.Position().y - 0.85f, at.z};
+    const std::size_t n =
+        static_cast<std::size_t>(std::ranges::find(Room().Ankous, Ref<SceneObject>(fish)) - Room().Ankous.begin());
+    return BeforeDish(*Room().AnkouParent.at(n));
 }
 
 TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWithTheClassEating) {
@@ -154,8 +158,8 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
 
     // The fish on their dishes, seen from the front of the room.
     const Ref<SceneObject> first = room.Ankous.front();
-    play.Place(BeforeFish(*first) - first->Parent()->transform.Forward() * 1.6f,
-               YawOf(first->Parent()->transform.Forward()));
+    play.Place(BeforeFish(*first) - first->Parent()->transform.Forward() * 1.6f + Vec3{0, 0, 1.2f},
+               YawOf(first->Parent()->transform.Forward()) - 20);
     play.Wait(0.5f);
     Shot("lessons_1_fish_on_dishes");
 
@@ -167,21 +171,27 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
     Shot("lessons_2_seated_in_cookery");
     StandUp();
 
-    // Each fish, reached over its bench, is punched off its dish before it can leap.
+    // Each fish, reached over its bench, is punched off its dish before it can leap: ducking low enough to reach it.
     EXPECT_FALSE(room.AnkouClearFlag);
+    for (int step = 0; step < 40 && teacher->Get<CharacterAI>()->AItitle != "Teach_CheckAnkouClear"; ++step)
+        play.Wait(0.25f);
     EXPECT_EQ(teacher->Get<CharacterAI>()->AItitle, "Teach_CheckAnkouClear") << "the lesson waits for the fish";
     int punched = 0;
+    play.Press("Crouch");
     for (const Ref<SceneObject>& fish : room.Ankous) {
         const Health& health = *fish->Get<Health>();
+        if (fish->Get<AnkouAI>()->isMode == AnkouAI::Mode::EatHead) continue;  // Out of reach on someone's head.
         const Vec3 at = BeforeFish(*fish);
         play.Place(at, YawOf(fish->transform.Position() - at));
+        play.Wait(0.1f);
         play.Tap("Fire");
-        play.Wait(0.2f);
+        play.Wait(0.15f);
         if (punched == 0) Shot("lessons_3_fighting_the_fish");
         play.Wait(0.6f);
         if (health.CurrentHealth() <= 0) ++punched;
     }
-    EXPECT_EQ(punched, 8) << "every fish falls to one punch";
+    play.Release("Crouch");
+    EXPECT_EQ(punched, 8) << "every fish falls to a punch before it leaps";
     // Whatever is left of the row, beaten by a blow of the player's all the same.
     for (const Ref<SceneObject>& fish : room.Ankous)
         fish->Get<Health>()->Damage(1000, fish->transform.Position(), {}, 0, SystemManager::Instance->m_Character);
@@ -215,8 +225,8 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
     EXPECT_TRUE(room.AnkouInstantDeath);
     for (const Ref<SceneObject>& fish : room.Ankous)
         EXPECT_THAT(fish->Parent()->name, HasSubstr("Ankou dish")) << "back on its dish";
-    play.Place(BeforeFish(*first) - first->Parent()->transform.Forward() * 1.6f,
-               YawOf(first->Parent()->transform.Forward()));
+    play.Place(BeforeFish(*first) - first->Parent()->transform.Forward() * 1.6f + Vec3{0, 0, 1.2f},
+               YawOf(first->Parent()->transform.Forward()) - 20);
     play.Wait(1.5f);
     Shot("lessons_5_class_eats");
 }
@@ -388,11 +398,12 @@ TEST_F(LessonsPlay, ASkipAWarpASwitchAndAKnockOutInTheCookeryLessonLeaveItToBeWo
     // The girl's cookery lesson in the afternoon starts the row afresh, and it can be won.
     play.SetClock(13, 5);
     play.Place(door.position, door.yaw);
-    ASSERT_TRUE(Teaching(StudentManager::Instance->Teacher_Kateika));
-    for (int step = 0;
-         step < 40 && StudentManager::Instance->Teacher_Kateika->Get<CharacterAI>()->AItitle != "Teach_CheckAnkouClear";
-         ++step)
-        play.Wait(0.25f);
+    // The teacher comes to the room again, revives the row and waits for it.
+    const CharacterAI& teacher = *StudentManager::Instance->Teacher_Kateika->Get<CharacterAI>();
+    for (int step = 0; step < 80 && teacher.AItitle != "Goto_Kateika"; ++step) play.Wait(0.25f);
+    ASSERT_EQ(teacher.AItitle, "Goto_Kateika");
+    for (int step = 0; step < 160 && teacher.AItitle != "Teach_CheckAnkouClear"; ++step) play.Wait(0.25f);
+    ASSERT_EQ(teacher.AItitle, "Teach_CheckAnkouClear");
     for (const Ref<SceneObject>& fish : room.Ankous) {
         EXPECT_GT(fish->Get<Health>()->CurrentHealth(), 0) << "alive again";
         EXPECT_THAT(fish->Parent()->name, HasSubstr("Ankou dish"));

@@ -49,6 +49,8 @@ void AnkouAI::RigidbodyON() {
 
 void AnkouAI::OnTriggerEnter(const Collider& other) {
     if (isDie || isMode == Mode::EatHead || TargetChangeWait > 0) return;
+    // Only a body touches it: the sensing rings round the town's people reach far across a room.
+    if (other.IsTrigger()) return;
     SceneObject& body = other.Object();
     if (body.tag != "Player" && body.tag != "Character 1" && body.tag != "Character 2") return;
     const Ref<Health> health = body.Get<Health>();

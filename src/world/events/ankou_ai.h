@@ -12,7 +12,7 @@ class PhysicsBody;
 class SceneObject;
 class Transform;
 
-/// The anglerfish of the cookery lesson: it waits on its dish until someone touches it, then waddles after them,
+/// The anglerfish of the cookery lesson: it waits on its dish until someone's body touches it, then waddles after them,
 /// crouches and leaps at their head, and sits on it. It takes a new target at most once a second, acts only while the
 /// player is inside the school, and downed, rolls belly up. The lesson resets it.
 class AnkouAI : public Component {

@@ -27,7 +27,9 @@ constexpr Color kPorcelain = Color::Hex(0xFAFAF5), kRim = Color::Hex(0x8FB8E0), 
 constexpr Vec3 kRoomMin{19.6f, 4, 88}, kRoomMax{35.23f, 7.174f, 97.73f};
 /// A cooking bench's top, and in the bench's own frame (its places along +z) where the dish and each place lie.
 constexpr float kBenchTop = 0.85f;
-constexpr Vec3 kDishOnBench{0.07f, kBenchTop, -0.1f};
+/// The dish stands in the middle of the bench, between the hob and the sink, so that the fish on it senses only
+/// those who reach over the bench, not the class walking by or seated at it.
+constexpr Vec3 kDishOnBench{0.07f, kBenchTop, 0};
 constexpr float kPlaces[] = {-0.45f, 0.52f};
 constexpr float kPlaceZ = 0.3f;
 /// Small things are not drawn from farther than this.
