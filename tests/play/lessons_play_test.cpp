@@ -130,8 +130,8 @@ KateikaManager& Room() {
 
 /// Where the player stands to reach over the bench to a dish, on the bench's far side from its places.
 Vec3 BeforeDish(const Transform& dish) {
-    const Vec3 at = dish.Position() - dish.Forward() * 0.72f;
-    return {at.x, dish.Position().y - 0.85f, at.z};
+    const Vec3 at = dish.Position() - dish.Forward() * 0.5f;
+    return {at.x, dish.Position().y - 0.95f, at.z};
 }
 Vec3 BeforeFish(const SceneObject& fish) {
     const std::size_t n =
@@ -171,13 +171,12 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
     Shot("lessons_2_seated_in_cookery");
     StandUp();
 
-    // Each fish, reached over its bench, is punched off its dish before it can leap: ducking low enough to reach it.
+    // Each fish, reached over its bench, is punched off its dish before it can leap.
     EXPECT_FALSE(room.AnkouClearFlag);
     for (int step = 0; step < 40 && teacher->Get<CharacterAI>()->AItitle != "Teach_CheckAnkouClear"; ++step)
         play.Wait(0.25f);
     EXPECT_EQ(teacher->Get<CharacterAI>()->AItitle, "Teach_CheckAnkouClear") << "the lesson waits for the fish";
     int punched = 0;
-    play.Press("Crouch");
     for (const Ref<SceneObject>& fish : room.Ankous) {
         const Health& health = *fish->Get<Health>();
         if (fish->Get<AnkouAI>()->isMode == AnkouAI::Mode::EatHead) continue;  // Out of reach on someone's head.
@@ -190,7 +189,6 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
         play.Wait(0.6f);
         if (health.CurrentHealth() <= 0) ++punched;
     }
-    play.Release("Crouch");
     EXPECT_EQ(punched, 8) << "every fish falls to a punch before it leaps";
     // Whatever is left of the row, beaten by a blow of the player's all the same.
     for (const Ref<SceneObject>& fish : room.Ankous)
@@ -395,21 +393,33 @@ TEST_F(LessonsPlay, ASkipAWarpASwitchAndAKnockOutInTheCookeryLessonLeaveItToBeWo
     EXPECT_GT(SystemManager::Instance->GameTime, 9 * 3600 + 30 * 60) << "past the lesson";
     EXPECT_FALSE(Earned(Trophy::ID::Event_Ankou));
 
-    // The girl's cookery lesson in the afternoon starts the row afresh, and it can be won.
-    play.SetClock(13, 5);
+    // The girl's cookery lesson in the afternoon starts the row afresh, and she wins it with her own fists.
+    play.Tap("Setting");
+    play.Tap("Chara1");
+    play.TapIfShown("Back");
+    play.Wait(1);
+    ASSERT_EQ(SystemManager::Instance->m_CharaNum, 1);
+    ASSERT_TRUE(NoticeShows(13, 10, "13:10-14:00")) << "her cookery lesson's notice";
     play.Place(door.position, door.yaw);
     // The teacher comes to the room again, revives the row and waits for it.
     const CharacterAI& teacher = *StudentManager::Instance->Teacher_Kateika->Get<CharacterAI>();
-    for (int step = 0; step < 80 && teacher.AItitle != "Goto_Kateika"; ++step) play.Wait(0.25f);
-    ASSERT_EQ(teacher.AItitle, "Goto_Kateika");
-    for (int step = 0; step < 160 && teacher.AItitle != "Teach_CheckAnkouClear"; ++step) play.Wait(0.25f);
+    const Health& firstFish = *room.Ankous.front()->Get<Health>();
+    for (int step = 0; step < 160 && (firstFish.CurrentHealth() <= 0 || teacher.AItitle != "Teach_CheckAnkouClear");
+         ++step)
+        play.Wait(0.25f);
     ASSERT_EQ(teacher.AItitle, "Teach_CheckAnkouClear");
     for (const Ref<SceneObject>& fish : room.Ankous) {
         EXPECT_GT(fish->Get<Health>()->CurrentHealth(), 0) << "alive again";
         EXPECT_THAT(fish->Parent()->name, HasSubstr("Ankou dish"));
     }
-    for (const Ref<SceneObject>& fish : room.Ankous)
-        fish->Get<Health>()->Damage(1000, fish->transform.Position(), {}, 0, SystemManager::Instance->m_Character);
+    for (const Ref<SceneObject>& fish : room.Ankous) {
+        const Vec3 at = BeforeFish(*fish);
+        play.Place(at, YawOf(fish->transform.Position() - at));
+        play.Wait(0.1f);
+        play.Tap("Fire");
+        play.Wait(0.75f);
+        EXPECT_LE(fish->Get<Health>()->CurrentHealth(), 0) << fish->name << " falls to her punch";
+    }
     play.Wait(1);
     EXPECT_TRUE(Earned(Trophy::ID::Event_Ankou));
 }

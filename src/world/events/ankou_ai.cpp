@@ -31,6 +31,14 @@ void AnkouAI::AnimeSet(Anime aID) {
 void AnkouAI::ResetDeath() {
     isDie = false;
     DieAnimeCnt = 0;
+    // Back on its dish, it waits for a new touch: neither its old target nor the perch it may have died on.
+    Target = {};
+    Head_T = {};
+    isMode = Mode::None;
+    TargetChangeWait = 0;
+    if (m_SphereCollider) m_SphereCollider->SetEnabled(true);
+    if (m_CapsuleCollider) m_CapsuleCollider->SetEnabled(false);
+    if (m_BoxCollider) m_BoxCollider->SetTrigger(false);
     if (m_Animator) m_Animator->SetEnabled(true);
     AnimeSet(Anime::Walk);
     if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::None);

@@ -65,6 +65,7 @@ public:
     static constexpr Vec3 kOnHead{-0.002f, 0.195f, -0.08f}, kOnHeadTurn{100.2f, 0, 0};
 
     void AnimeSet(Anime aID);
+    /// Alive again, waiting: no target, its sense of touch back on, walking on the spot.
     void ResetDeath();
     void RigidbodyON();
     void CheckCanAttackDistance();

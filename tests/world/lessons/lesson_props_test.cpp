@@ -96,6 +96,25 @@ TEST_F(HomeEconomics, TheLessonsEndKillsTheFishItselfWhichCountsForNothingUntilT
     EXPECT_TRUE(Earned());
 }
 
+TEST_F(HomeEconomics, AFishThatPerchedOnAHeadComesBackToItsDishWaitingForANewTouch) {
+    SceneObject& pupil = SceneObject::Create("Pupil", {0, 0.2f, 0});
+    pupil.tag = "Character 1";
+    AnkouAI& brain = *manager->Ankous[0]->Get<AnkouAI>();
+    brain.Target = pupil;
+    brain.EatHeadCheck(false);
+    ASSERT_EQ(brain.isMode, AnkouAI::Mode::EatHead);
+    ASSERT_FALSE(brain.m_SphereCollider->IsEnabled());
+
+    manager->AnkouLifeReset();
+    RunFrames(2);
+    EXPECT_EQ(manager->Ankous[0]->Parent()->name, "Dish 0");
+    EXPECT_FALSE(brain.Target) << "it forgets whom it sat on";
+    EXPECT_EQ(brain.isMode, AnkouAI::Mode::None);
+    EXPECT_TRUE(brain.m_SphereCollider->IsEnabled()) << "and feels a touch again";
+    EXPECT_FALSE(brain.m_BoxCollider->IsTrigger()) << "and takes blows";
+    EXPECT_FALSE(brain.m_CapsuleCollider->IsEnabled());
+}
+
 TEST_F(HomeEconomics, AFishThatNeverWokeStopsTheLessonsEndThere) {
     // A fish that has not woken yet, second in the row.
     SceneObject& sleeper = Creatures::BuildAnglerfish("Sleeper");

@@ -21,15 +21,17 @@ namespace kiramo::TownParts {
 
 namespace {
 constexpr Color kPorcelain = Color::Hex(0xFAFAF5), kRim = Color::Hex(0x8FB8E0), kSteel = Color::Hex(0xC9CDD3),
-                kChopsticks = Color::Hex(0xB5603A), kBall = Color::Hex(0xE8782E), kSeam = Color::Hex(0x3A2A22);
+                kChopsticks = Color::Hex(0xB5603A), kWood = Color::Hex(0xD9B27C), kBall = Color::Hex(0xE8782E),
+                kSeam = Color::Hex(0x3A2A22);
 
 /// The room, as the seat check and the end of lesson know it.
 constexpr Vec3 kRoomMin{19.6f, 4, 88}, kRoomMax{35.23f, 7.174f, 97.73f};
 /// A cooking bench's top, and in the bench's own frame (its places along +z) where the dish and each place lie.
 constexpr float kBenchTop = 0.85f;
-/// The dish stands in the middle of the bench, between the hob and the sink, so that the fish on it senses only
-/// those who reach over the bench, not the class walking by or seated at it.
-constexpr Vec3 kDishOnBench{0.07f, kBenchTop, 0};
+/// The dish stands on a low wooden stand between the hob and the sink, toward the bench's far side: there a player
+/// reaching over the bench punches the fish on it, and those seated at the bench are clear of it.
+constexpr float kStand = 0.1f;
+constexpr Vec3 kDishOnBench{0.07f, kBenchTop + kStand, -0.22f};
 constexpr float kPlaces[] = {-0.45f, 0.52f};
 constexpr float kPlaceZ = 0.3f;
 /// Small things are not drawn from farther than this.
@@ -59,6 +61,8 @@ MeshBuilder Dish() {
                            .Paint([](const Vec3& at) {
                                return glm::length(Vec2{at.x, at.z}) > kDishRadius * 0.9f ? kRim : kPorcelain;
                            });
+    // The round wooden stand beneath it.
+    dish.Append(Solids::Cylinder(kDishRadius * 1.05f, kStand, 16).Move({0, -kStand, 0}).Paint(kWood));
     return dish;
 }
 
@@ -127,7 +131,8 @@ void BuildHomeEconomicsLesson(SceneObject& town, const Spots& spots) {
         const Quat facing = FromEuler(0, bench.yaw, 0);
         SceneObject& dish = root.AddChild(fmt::format("Ankou dish {}", number), OnBench(bench, kDishOnBench), facing);
         Show(dish, Dish());
-        dish.Add<Collider>(BoxShape{{kDishRadius * 1.8f, 0.02f, kDishRadius * 1.8f}}, Vec3{0, 0.01f, 0});
+        dish.Add<Collider>(BoxShape{{kDishRadius * 2, kStand + 0.02f, kDishRadius * 2}},
+                           Vec3{0, (0.02f - kStand) / 2, 0});
         SceneObject& fish = Creatures::BuildAnglerfish(fmt::format("Ankou {}", number));
         fish.SetParent(dish, Keep::LocalPose);
         fish.transform.SetLocalPose({0, 0.012f, 0}, FromEuler(0, 0, 0));
