@@ -124,6 +124,9 @@ protected:
 // ---------------------------------------------------------------------------------------------------------------
 // Home economics.
 
+/// The front of the cookery room, by its board.
+const Vec3 kCookeryFront{21.3f, 4.06f, 92.86f};
+
 KateikaManager& Room() {
     return *KateikaManager::Instance;
 }
@@ -157,9 +160,7 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
     ASSERT_TRUE(Teaching(teacher)) << "the teacher comes to teach";
 
     // The fish on their dishes, seen from the front of the room.
-    const Ref<SceneObject> first = room.Ankous.front();
-    play.Place(BeforeFish(*first) - first->Parent()->transform.Forward() * 1.6f + Vec3{0, 0, 1.2f},
-               YawOf(first->Parent()->transform.Forward()) - 20);
+    play.Place(kCookeryFront, 100);
     play.Wait(0.5f);
     Shot("lessons_1_fish_on_dishes");
 
@@ -223,8 +224,8 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
     EXPECT_TRUE(room.AnkouInstantDeath);
     for (const Ref<SceneObject>& fish : room.Ankous)
         EXPECT_THAT(fish->Parent()->name, HasSubstr("Ankou dish")) << "back on its dish";
-    play.Place(BeforeFish(*first) - first->Parent()->transform.Forward() * 1.6f + Vec3{0, 0, 1.2f},
-               YawOf(first->Parent()->transform.Forward()) - 20);
+    // From the front of the room, where the teacher stands, toward the class.
+    play.Place(kCookeryFront, 90);
     play.Wait(1.5f);
     Shot("lessons_5_class_eats");
 }

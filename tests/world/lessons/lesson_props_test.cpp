@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "content/creatures/creatures.h"
+#include "content/text_tables.h"
 #include "core/hub/system_manager.h"
+#include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
+#include "platform/character/character_mover.h"
 #include "platform/character/health.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
+#include "vehicles/jet_pack/fly.h"
 #include "world/events/ankou_ai.h"
 #include "world/lessons/kateika_manager.h"
 #include "world/lessons/pe_lesson_holders.h"
 #include "world/lessons/school_itagaki_manager.h"
+#include "world/lessons/taiiku_run_trophy_trigger.h"
 
 // The lesson props on a bare stage: the home-economics room's anglerfish, revived, fought and laid back on their
 // dishes; the blackboards wiped; the basketball class's ball handed out.
@@ -169,6 +174,64 @@ TEST_F(LessonBoards, WipingABoardHidesItsShownPiecesOnly) {
     boards.ResetAll();
     EXPECT_EQ(shownOn(boards.Itagaki_Eigo), 0);
     EXPECT_EQ(boards.Itagaki_Sugaku->GetAllInChildren<Model>(Search::IncludeInactive).size(), 2u);
+}
+
+class PeSpots : public EngineTest {
+protected:
+    PeSpots() {
+        LoadTextTables(SceneObject::Create("Localize").Add<Localize>());
+        SceneObject::Create("SystemManager").Add<SystemManager>();
+        trophies = SceneObject::Create("TrophyManager").Add<TrophyManager>();
+        SceneObject& ground = SceneObject::Create("Ground", {0, -0.5f, 0});
+        ground.Add<Collider>(BoxShape{{40, 1, 40}});
+    }
+    /// A lesson's spot over the ground at x 10, and a body of that name walked into it; whether it earned `trophy`.
+    bool EarnsThere(const std::string& name, Trophy::ID spot, Trophy::ID trophy, bool flying = false) {
+        SceneObject& box = SceneObject::Create("Spot", {10, 1, 0});
+        box.Add<Collider>(BoxShape{{4, 3, 4}}).SetTrigger(true);
+        box.Add<TaiikuRunTrophyTrigger>().m_trophy = spot;
+        SceneObject& body = SceneObject::Create(name, {0, 0, 0});
+        body.tag = "Player";
+        CharacterMover& mover = body.Add<CharacterMover>();
+        Fly& fly = body.Add<Fly>();
+        RunFrames(2);
+        if (flying) mover.TryStartAbility(fly);
+        mover.SetPosition({10, 0, 0});
+        RunFrames(3);
+        const bool earned = trophies->MissionCheck(trophy);
+        Destroy(body);
+        Destroy(box);
+        RunFrames(1);
+        return earned;
+    }
+    Ref<TrophyManager> trophies;
+};
+
+TEST_F(PeSpots, EachSpotCountsOnlyTheBodyDressedForItsLesson) {
+    using ID = Trophy::ID;
+    const struct {
+        const char* body;
+        ID spot;
+        bool earns;
+    } cases[] = {
+        {"MobGirl_Hakutyou(Player(Clone)", ID::Jugyou_Taiiku_Marathon, false},
+        {"mirekaItokoBody(Clone)", ID::Jugyou_Taiiku_Swim, false},
+        {"Jaji_otoko(Player(Clone)", ID::Jugyou_Taiiku_Ballet, false},
+        {"Jaji_otoko(Player(Clone)", ID::Jugyou_Taiiku_Marathon, true},
+        {"MobGirlGymCloth(Player(Clone)", ID::Jugyou_Taiiku_Marathon, true},
+        {"MobMan_Hakutyou2(Player(Clone)", ID::Jugyou_Taiiku_Ballet, true},
+        {"Girl_SwimSchool(Player(Clone)", ID::Jugyou_Taiiku_Swim, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        for (Trophy& trophy : trophies->trophys) trophy.Clear = false;
+        EXPECT_EQ(EarnsThere(c.body, c.spot, c.spot), c.earns);
+    }
+    for (Trophy& trophy : trophies->trophys) trophy.Clear = false;
+    EXPECT_FALSE(EarnsThere("swim_otoko(Player(Clone)", ID::Jugyou_Taiiku_Swim, ID::Jugyou_Taiiku_Swim, true))
+        << "flown in with the jet pack";
+    EXPECT_TRUE(EarnsThere("swim_otoko(Player(Clone)", ID::Jugyou_Taiiku_Swim, ID::Jugyou_Taiiku_Swim));
+    EXPECT_FALSE(EarnsThere("Jaji_otoko(Player(Clone)", ID::Event_Ankou, ID::Event_Ankou)) << "no lesson's trophy";
 }
 
 class PeHolders : public EngineTest {};
