@@ -228,6 +228,14 @@ TEST_F(LessonsPlay, TheBoysCookeryLessonWakesTheFishWhichAreFoughtDownAndEndsWit
     play.Place(kCookeryFront, 90);
     play.Wait(1.5f);
     Shot("lessons_5_class_eats");
+
+    // The next lesson finds the fish alive on their dishes again and the table laid.
+    play.SetClock(9, 31);
+    const Health& firstFish = *room.Ankous.front()->Get<Health>();
+    for (int step = 0; step < 160 && firstFish.CurrentHealth() <= 0; ++step) play.Wait(0.25f);
+    EXPECT_GT(firstFish.CurrentHealth(), 0);
+    EXPECT_TRUE(room.KnifeFork.front()->IsActive());
+    EXPECT_FALSE(room.AnkouInstantDeath);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

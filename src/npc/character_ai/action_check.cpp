@@ -201,10 +201,13 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
         case ActionMode::AnkouReset:
         case ActionMode::AnkouCookSet:
             if (const Ref<KateikaManager> room = KateikaManager::Instance) {
-                if (amode == ActionMode::AnkouReset)
+                if (amode == ActionMode::AnkouReset) {
                     room->AnkouLifeReset();
-                else
+                    // A new lesson finds the table laid again, as the last one's meal left it bare.
+                    room->KnifeForkVisible(true);
+                } else {
                     room->AnkouCookSet();
+                }
             }
             isActionMode = ActionMode::None;
             CheckComplite();
