@@ -163,6 +163,8 @@ const Color kFishSkin = Color::Hex(0x7D8FB8), kFishBelly = Color::Hex(0xDCE3F2),
             kFishMouth = Color::Hex(0x6B2E4A), kFishTooth = Color::Hex(0xFFFFFF), kFishEye = Color::Hex(0xFFFFFF),
             kFishPupil = Color::Hex(0x2B2540), kLure = Color::Hex(0xFFF2A0);
 constexpr float kFishLength = 0.36f;
+/// From its belly to the top of its lure.
+constexpr float kFishHeight = 0.22f;
 
 ClipPtr FishClip(float seconds, Clip::Ending ending, const std::function<void(Clip&)>& keys) {
     auto clip = std::make_shared<Clip>(seconds, ending);
@@ -327,7 +329,9 @@ SceneObject& BuildAnglerfish(std::string name) {
     const float k = kFishLength;
     fish.Add<AnimationPlayer>(FishMotions());
     AnkouAI& brain = fish.Add<AnkouAI>();
-    brain.m_BoxCollider = fish.Add<Collider>(BoxShape{Vec3{0.42f, 0.36f, 0.5f} * k}, Vec3{0, 0.18f, 0} * k);
+    // The body's box takes in its lure, which stands over it: a blow at the lure lands.
+    brain.m_BoxCollider =
+        fish.Add<Collider>(BoxShape{Vec3{0.42f * k, kFishHeight, 0.5f * k}}, Vec3{0, kFishHeight / 2, 0});
     Collider& sense = fish.Add<Collider>(SphereShape{0.5f}, Vec3{0, 0.1f, 0});
     sense.SetTrigger(true);
     brain.m_SphereCollider = sense;
@@ -336,6 +340,9 @@ SceneObject& BuildAnglerfish(std::string name) {
     perch.SetEnabled(false);
     brain.m_CapsuleCollider = perch;
     AddHeldBodyAndHealth(fish, 2, 30, false);
+    // Made after its brain, which would not find them when it wakes at once.
+    brain.m_Rigidbody = fish.Get<PhysicsBody>();
+    brain.m_Health = fish.Get<Health>();
     fish.Add<BlobShadow>().size = Vec2{0.3f};
     fish.SetLayerWithChildren(GameLayers::kEnemy);
     fish.tag = "Enemy";

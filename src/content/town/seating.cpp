@@ -40,7 +40,11 @@ void AddSeat(SceneObject& parent, const std::string& name, const Spot& spot) {
     seat.Add<Collider>(BoxShape{kSeatBox}, Vec3{0, -kSeatBox.y / 2, 0});
     // The sitter's origin is on the floor under the seat.
     SceneObject& point = seat.AddChild("SitPosition", {0, -Props::kSeatHeight, 0});
-    seat.Add<SitObject>().SitPosition = point.transform;
+    SitObject& sit = seat.Add<SitObject>();
+    sit.SitPosition = point.transform;
+    // A pupil's seat in the school: sitting in a lesson there may earn its trophy.
+    const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
+    sit.TrophySitCheck = name.starts_with("School/") && last.starts_with("Seat");
 }
 
 void AddBed(SceneObject& parent, const std::string& name, const Spot& spot) {

@@ -21,6 +21,7 @@
 #include "content/town/ragdolls.h"
 #include "content/town/roster.h"
 #include "content/town/roster_objects.h"
+#include "content/town/school/lesson_props.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
 #include "content/town/seating.h"
@@ -156,6 +157,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildBeachParty(town, town.Get<TownSpots>()->spots);
     TownParts::BuildUfoEvent(hub, town);
     TownParts::BuildWaterwaySkeletons(hub, town);
+    // The lessons' props: the home-economics room's anglerfish and cutlery, and the gym's PE holders.
+    TownParts::BuildHomeEconomicsLesson(town, town.Get<TownSpots>()->spots);
+    TownParts::BuildPeLessonHolders(town, town.Get<TownSpots>()->spots);
     // The weapons' catalogue and tint, the guns and rounds lying about, and the harbour's weapon shop.
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.

@@ -9,6 +9,7 @@
 #include "platform/math/shapes.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
+#include "world/lessons/taiiku_run_trophy_trigger.h"
 
 namespace kiramo::TownParts {
 
@@ -19,12 +20,25 @@ constexpr float kBottom = -0.5f, kTop = 3;
 /// The part of the gym's floor where the class dances, leaving the walls and the doors clear.
 constexpr float kDanceFloorMargin = 6;
 
-void AddTrigger(SceneObject& parent, const std::string& name, const Box& box, Trophy::ID trophy) {
+SceneObject& AddBox(SceneObject& parent, const std::string& name, const Box& box) {
     SceneObject& trigger = parent.AddChild(name, box.Center());
     trigger.SetLayer(GameLayers::kAreas);
     trigger.Add<Collider>(BoxShape{box.Size()}).SetTrigger(true);
-    trigger.Add<TrophyTrigger>().m_trophy = trophy;
+    return trigger;
 }
+
+void AddTrigger(SceneObject& parent, const std::string& name, const Box& box, Trophy::ID trophy) {
+    AddBox(parent, name, box).Add<TrophyTrigger>().m_trophy = trophy;
+}
+
+/// A PE lesson's own spot, which counts whatever the hour.
+void AddLessonSpot(SceneObject& parent, const std::string& name, const Box& box, Trophy::ID trophy) {
+    AddBox(parent, name, box).Add<TaiikuRunTrophyTrigger>().m_trophy = trophy;
+}
+/// Where the PE lessons are held beyond the straights and the floor above: the track's east bend (the ring and what
+/// lies inside it), the gym's stage, where the ballet class shows its dance, and the pool's water with a rim of its
+/// deck round it.
+constexpr float kStageFloor = 1.0f, kStageDepth = 6.0f, kPoolRim = 1.2f;
 }  // namespace
 
 void BuildTrophyTriggers(SceneObject& parent) {
@@ -45,6 +59,20 @@ void BuildTrophyTriggers(SceneObject& parent) {
                {{gym.min.x + kDanceFloorMargin, kGymFloor + kBottom, gym.min.y + kDanceFloorMargin},
                 {gym.max.x - kDanceFloorMargin, kGymFloor + kTop, gym.max.y - kDanceFloorMargin}},
                Trophy::ID::Jugyou_Taiiku_Ballet);
+
+    // Where each PE lesson is held.
+    AddLessonSpot(
+        triggers, "Marathon East Bend",
+        {{east, kBottom, southInner - kTrackWidth}, {east + kTrackInner + kTrackWidth, kTop, northInner + kTrackWidth}},
+        Trophy::ID::Jugyou_Taiiku_Marathon);
+    AddLessonSpot(triggers, "Ballet Stage",
+                  {{gym.min.x + 1, kStageFloor + kBottom, gym.max.y - kStageDepth + 0.5f},
+                   {gym.max.x - 1, kStageFloor + kTop, gym.max.y - 0.5f}},
+                  Trophy::ID::Jugyou_Taiiku_Ballet);
+    AddLessonSpot(triggers, "Swimming Pool",
+                  {{kPoolBasin.min.x - kPoolRim, kPoolFloor + kBottom, kPoolBasin.min.y - kPoolRim},
+                   {kPoolBasin.max.x + kPoolRim, kPoolLevel + kTop, kPoolBasin.max.y + kPoolRim}},
+                  Trophy::ID::Jugyou_Taiiku_Swim);
 }
 
 }  // namespace kiramo::TownParts

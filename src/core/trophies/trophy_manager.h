@@ -52,7 +52,9 @@ public:
     /// Copies `Clear` from `trp` by position, as far as both lists reach.
     void ClearCopy(const std::vector<Trophy>& trp);
     // The seat and ride trophies.
-    /// Earns what sitting here earns: the rides by the fairground's boxes round the cached player position, the
+    /// Earns what sitting here earns: in the school, the Japanese and English lessons while their teacher teaches on
+    /// the player's floor in view, and home economics in its room while its teacher teaches there; the rides by the
+    /// fairground's boxes round the cached player position, the
     /// roller coaster by the seat the player holds, and the four joke seats by the name of `obj`, the seat sat on
     /// (none for a bed, or a check while the player is seated). Without a seat and with the player standing, nothing.
     void SitAreaCheckAll(Ref<SitObject> obj);

@@ -9,6 +9,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
+#include "world/lessons/kateika_manager.h"
 #include "world/lessons/school_itagaki_manager.h"
 
 namespace kiramo {
@@ -20,6 +21,8 @@ using ActionMode = CharacterAI::ActionMode;
 constexpr float kTurnDoneSeconds = 0;
 /// After a desk action the body's simulation goes off again this many seconds later, if nobody sees it.
 constexpr float kDeskHideSeconds = 1, kMealHideSeconds = 2;
+/// How long the home-economics room's box stays on to tell its seated students to eat.
+constexpr float kEatCheckSeconds = 1;
 /// The greeting of someone asleep.
 constexpr std::string_view kSleepingGreeting = "zzz...";
 
@@ -62,6 +65,10 @@ constexpr CompassHeading kCompassTurns[] = {
     {ActionMode::RotateS_Instant, 180, true}, {ActionMode::RotateW_Instant, -90, true},
 };
 }  // namespace
+
+void CharacterAI::CheckEatKateikaOFF_Invoke() {
+    if (const Ref<KateikaManager> room = KateikaManager::Instance) room->SetEatCheck(false);
+}
 
 void CharacterAI::Once(bool Reset) {
     if (Reset) isActionMode = ActionMode::None;
@@ -193,12 +200,28 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             break;
         case ActionMode::AnkouReset:
         case ActionMode::AnkouCookSet:
-            // To wire: the home-economics manager's AnkouLifeReset and AnkouCookSet.
+            if (const Ref<KateikaManager> room = KateikaManager::Instance) {
+                if (amode == ActionMode::AnkouReset) {
+                    room->AnkouLifeReset();
+                    // A new lesson finds the table laid again, as the last one's meal left it bare.
+                    room->KnifeForkVisible(true);
+                } else {
+                    room->AnkouCookSet();
+                }
+            }
             isActionMode = ActionMode::None;
             CheckComplite();
             break;
+        case ActionMode::CheckAnkouClear:
+            // Held until every anglerfish of the lesson is down.
+            if (const Ref<KateikaManager> room = KateikaManager::Instance; room && room->AnkouClearFlag) {
+                isActionMode = ActionMode::None;
+                CheckComplite();
+            }
+            break;
         case ActionMode::CheckEatKateika:
-            // To wire: the home-economics manager's box trigger goes on, and "CheckEatKateikaOFF_Invoke" 1 s later.
+            if (const Ref<KateikaManager> room = KateikaManager::Instance) room->SetEatCheck(true);
+            CallLater("CheckEatKateikaOFF_Invoke", kEatCheckSeconds, [this] { CheckEatKateikaOFF_Invoke(); });
             Once(Reset);
             CheckComplite();
             break;
@@ -279,7 +302,6 @@ void CharacterAI::ActionCheck(ActionMode amode, bool Reset) {
             CheckComplite();
             break;
         // Every other action does nothing and never completes: the character keeps it until its timetable moves on.
-        // The monkfish wait (CheckAnkouClear) joins with the home-economics room.
         default: break;
     }
 }

@@ -662,6 +662,8 @@ public:
     /// Hides the simulation again when the visibility switch says the body is not drawn.
     void IsRenderedCheck();
     void AnimeOFF_NoRender();
+    /// The home-economics room's box trigger goes off again, a second after the end of lesson's check switched it on.
+    void CheckEatKateikaOFF_Invoke();
     /// Starts the sit ability on the seat it was handed, and a while later switches the simulation off if the body
     /// then sits out of sight. A clip raises kSitAnimeStartEvent on the body for it.
     void SitAnimeStartAnimeOFF();

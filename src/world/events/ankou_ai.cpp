@@ -8,6 +8,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "world/lessons/kateika_manager.h"
 
 namespace kiramo {
 
@@ -30,6 +31,14 @@ void AnkouAI::AnimeSet(Anime aID) {
 void AnkouAI::ResetDeath() {
     isDie = false;
     DieAnimeCnt = 0;
+    // Back on its dish, it waits for a new touch: neither its old target nor the perch it may have died on.
+    Target = {};
+    Head_T = {};
+    isMode = Mode::None;
+    TargetChangeWait = 0;
+    if (m_SphereCollider) m_SphereCollider->SetEnabled(true);
+    if (m_CapsuleCollider) m_CapsuleCollider->SetEnabled(false);
+    if (m_BoxCollider) m_BoxCollider->SetTrigger(false);
     if (m_Animator) m_Animator->SetEnabled(true);
     AnimeSet(Anime::Walk);
     if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::None);
@@ -48,6 +57,8 @@ void AnkouAI::RigidbodyON() {
 
 void AnkouAI::OnTriggerEnter(const Collider& other) {
     if (isDie || isMode == Mode::EatHead || TargetChangeWait > 0) return;
+    // Only a body touches it: the sensing rings round the town's people reach far across a room.
+    if (other.IsTrigger()) return;
     SceneObject& body = other.Object();
     if (body.tag != "Player" && body.tag != "Character 1" && body.tag != "Character 2") return;
     const Ref<Health> health = body.Get<Health>();
@@ -105,6 +116,9 @@ void AnkouAI::MoveToward(const Vec3& to, float pace, float seconds) {
 void AnkouAI::StepDeath(float seconds) {
     if (!isDie) {
         isDie = true;
+        // The lesson counts its fish: the last one beaten by fighting clears it.
+        if (const Ref<KateikaManager> lesson = KateikaManager::Instance)
+            lesson->CheckClear(KateikaManager::EventName::Ankou);
         RigidbodyON();
     }
     if (!m_Animator || !m_Animator->IsEnabled()) return;

@@ -12,7 +12,7 @@ class PhysicsBody;
 class SceneObject;
 class Transform;
 
-/// The anglerfish of the cookery lesson: it waits on its dish until someone touches it, then waddles after them,
+/// The anglerfish of the cookery lesson: it waits on its dish until someone's body touches it, then waddles after them,
 /// crouches and leaps at their head, and sits on it. It takes a new target at most once a second, acts only while the
 /// player is inside the school, and downed, rolls belly up. The lesson resets it.
 class AnkouAI : public Component {
@@ -65,6 +65,7 @@ public:
     static constexpr Vec3 kOnHead{-0.002f, 0.195f, -0.08f}, kOnHeadTurn{100.2f, 0, 0};
 
     void AnimeSet(Anime aID);
+    /// Alive again, waiting: no target, its sense of touch back on, walking on the spot.
     void ResetDeath();
     void RigidbodyON();
     void CheckCanAttackDistance();

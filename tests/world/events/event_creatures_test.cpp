@@ -213,6 +213,9 @@ TEST_F(EventCreatures, TheAnglerfishGoesForTheFirstLivingCharacterThatTouchesItA
         return body;
     };
     SceneObject& stranger = toucher("Untagged", 0.3f);
+    // A character's sensing ring, a trigger far wider than the body, reaching the fish.
+    SceneObject& sensing = toucher("Character 1", 0.25f);
+    sensing.Get<Collider>()->SetTrigger(true);
     SceneObject& downed = toucher("Player", -0.3f);
     SceneObject& first = toucher("Character 1", 0.2f);
     SceneObject& second = toucher("Player", -0.2f);
@@ -225,7 +228,8 @@ TEST_F(EventCreatures, TheAnglerfishGoesForTheFirstLivingCharacterThatTouchesItA
     };
     touch(stranger);
     touch(downed);
-    EXPECT_FALSE(brain.Target) << "neither an untagged body nor a downed character";
+    touch(sensing);
+    EXPECT_FALSE(brain.Target) << "neither an untagged body, a downed character nor a sensing trigger";
     touch(first);
     EXPECT_EQ(brain.Target.Get(), &first);
     EXPECT_EQ(brain.isMode, AnkouAI::Mode::Chase);

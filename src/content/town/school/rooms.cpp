@@ -372,6 +372,8 @@ private:
                     const Spot at = At(front + 2.6f + row * (length - 4.0f) / 3.5f, floor, z, 90);
                     const Props::Prop bench =
                         cooking ? Props::AddCookingBench(furniture, at) : Props::AddLabBench(furniture, at);
+                    // The lesson lays its dishes and cutlery on the cooking benches.
+                    if (cooking) spots.Add(fmt::format("Bench {:02}", spots.Names("Bench ").size() + 1), at);
                     seatAt(bench.spots.At("Use 1"));
                     seatAt(bench.spots.At("Use 2"));
                 }
