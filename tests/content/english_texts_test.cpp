@@ -56,8 +56,6 @@ const std::set<std::string> kShownAsTheyStand{
     "Gotoで移動してるよ！ 到着",  // the movement lines said only while a walk is being checked
     "止まれ",
     "神社",                                            // painted on signs
-    "动作:电脑",                                       // the computer's action hint
-    "港口的小船上绿色秘密传送点!子弹用完了就去看看!",  // the weapon shop's hint on a weapon pickup
     "枕草子",
     "春はあけぼの。\\nやうやう\\n白くなりゆく",
     "漢字",

@@ -164,7 +164,7 @@ TEST_F(ActionsPlay, AComputerIsUsedSeatedAndLeftByTheButton) {
     const Ref<SitObject> seat = Named<SitObject>("School/Computer/Seat 01");
     ASSERT_TRUE(seat);
     SitDownBy(*seat);
-    EXPECT_THAT(play.Texts(), Contains(std::string(GenericAction::kPCLabel)));
+    EXPECT_THAT(play.Texts(), Contains(std::string("Action: Use the computer")));
     play.Tap("Action");
     play.Wait(1);
     EXPECT_EQ(Action().StateFor(AnimationLayer::UpperBody), "pc01");

@@ -239,9 +239,7 @@ void GenericAction::ChangeIndicator(bool bl) {
         m_text = m_TextIndicator->GetInChildren<Label>(Search::IncludeInactive);
     if (!bl || !m_text) return;
     const std::string_view label = PlaysOf(type).label;
-    if (type == T::PC) {
-        m_text->text = std::string(kPCLabel);
-    } else if (!label.empty()) {
+    if (!label.empty()) {
         const Ref<Localize> texts = Texts();
         m_text->text = texts ? texts->FindKey(label) : std::string(label);
     }

@@ -81,7 +81,7 @@ public:
     /// Stick input, in metres a second along the body's axes, beyond which a seated action ends.
     static constexpr float kStopInput = 0.1f;
     static constexpr std::string_view kPianoSound = "Piano_NekoFunjatta";
-    /// The computer's hint, shown as it stands.
+    /// The computer's hint, looked up as the other hints are.
     static constexpr std::string_view kPCLabel = "动作:电脑";
 
     /// The states a type plays and the words key of its hint; `keepsStates` types play what was left.

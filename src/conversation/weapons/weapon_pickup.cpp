@@ -42,7 +42,8 @@ bool WeaponPickup::TryTake(SceneObject& taker) {
     if (taker.tag != "Player") return took;
     if (const Ref<StudentManager> roster = StudentManager::Instance; roster && !roster->isVisibleWeaponShop()) {
         roster->WeaponShopCheck();
-        if (hub) hub->ShowEventNotice(std::string(kShopNotice));
+        const Ref<Localize> texts = Localize::Instance();
+        if (hub) hub->ShowEventNotice(texts ? texts->FindEvent(kShopNotice) : std::string(kShopNotice));
     }
     return took;
 }

@@ -127,7 +127,7 @@ TEST_F(TownWeapons, TakingAGunRecordsItOpensTheShopAndPointsTheWayThere) {
     EXPECT_EQ(slot->HasPistol[1], 20);
     EXPECT_TRUE(slot->EquipPistol[1]);
     EXPECT_TRUE(clerk->IsActiveSelf()) << "a gun is owned now";
-    EXPECT_THAT(Notices(), testing::HasSubstr(std::string(WeaponPickup::kShopNotice)));
+    EXPECT_THAT(Notices(), testing::HasSubstr("secret way in"));
     EXPECT_TRUE(pistol.IsDepleted());
 
     // With the clerk out, the next pickup says nothing more.
@@ -143,7 +143,7 @@ TEST_F(TownWeapons, RoundsBeforeAnyGunPointToTheShopButKeepItShut) {
     AddPickup({0, 0, 2}, {{kPistolBullet, 10, false}});
     WalkTo({0, 0, 2});
     EXPECT_EQ(inventory->Count("PistolBullet"), 10);
-    EXPECT_THAT(Notices(), testing::HasSubstr(std::string(WeaponPickup::kShopNotice)));
+    EXPECT_THAT(Notices(), testing::HasSubstr("secret way in"));
     EXPECT_FALSE(clerk->IsActiveSelf());
     EXPECT_FALSE(slot->CheckWeaponShop());
 }
@@ -158,7 +158,7 @@ TEST_F(TownWeapons, AUsedUpPickupLeftInSightGivesNothingMoreButStillPointsToTheS
     WalkTo({0, 0, 6});
     WalkTo({0, 0, 2});
     EXPECT_EQ(inventory->Count("PistolBullet"), 10) << "nothing more is given";
-    EXPECT_THAT(Notices(), testing::HasSubstr(std::string(WeaponPickup::kShopNotice)));
+    EXPECT_THAT(Notices(), testing::HasSubstr("secret way in"));
 }
 
 TEST_F(TownWeapons, APlayerWhoMayNotTakeIsToldSoAndAFriendIsNot) {
