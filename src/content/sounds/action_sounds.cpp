@@ -69,12 +69,33 @@ Samples Hit() {
                .filter = {Filter::Kind::BandPass, {1800}, 1.2f}});
     return synth.Finish();
 }
+/// A wall coming down: a heavy thump, a long crumbling rumble, and boards and bricks clattering down after it.
+Samples HouseBreak() {
+    Synth synth;
+    synth.Add({.pitch = {120, 40}, .length = 0.5f, .volume = 0.8f, .attack = 0.002f, .halfLife = 0.12f});
+    synth.Add({.wave = Wave::Noise,
+               .length = 1.4f,
+               .volume = 0.55f,
+               .attack = 0.01f,
+               .halfLife = 0.35f,
+               .filter = {Filter::Kind::LowPass, {700}}});
+    for (int i = 0; i < 6; ++i)
+        synth.Add({.wave = Wave::Noise,
+                   .start = 0.25f + 0.17f * static_cast<float>(i),
+                   .length = 0.1f,
+                   .volume = 0.35f - 0.04f * static_cast<float>(i),
+                   .attack = 0.001f,
+                   .halfLife = 0.025f,
+                   .filter = {Filter::Kind::BandPass, {1400.0f + 300.0f * static_cast<float>(i % 3)}, 1.2f}});
+    return synth.Finish();
+}
 }  // namespace
 
 void RegisterActionSounds() {
     Sounds::Register("Sound_SE/Piano_NekoFunjatta", PianoTune);
     Sounds::Register("Sound_SE/Holy (2)", Holy);
     Sounds::Register("Sound_SE/hit1", Hit);
+    Sounds::Register("Sound_SE/HouseBreak", HouseBreak);
 }
 
 }  // namespace kiramo

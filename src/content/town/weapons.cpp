@@ -384,6 +384,25 @@ void ArmWith(SceneObject& body, std::string_view weapon) {
     body.Get<Inventory>()->Add(row->kind, 1, false);
 }
 
+SceneObject& LayWeapon(SceneObject& parent, std::string_view kind, int rounds, const Vec3& at, float yaw,
+                       std::string name) {
+    const std::vector<WeaponRow>& table = WeaponTable();
+    const WeaponRow* row = Row(table, kind);
+    if (!row || !row->kind.IsWeapon())
+        throw std::invalid_argument(fmt::format("\"{}\" is no weapon of the town's", kind));
+    const SceneObject& shown = AddWeaponPickup(parent, *row, RoundsOf(table, *row), rounds, at, yaw);
+    SceneObject& pickup = *shown.Parent();
+    pickup.name = std::move(name);
+    if (IsGun(*row)) {
+        Ref<SceneObject> town = parent;
+        while (town->Parent()) town = town->Parent();
+        if (const Ref<SceneObject> holder = town->FindDescendant("WeaponManager"))
+            if (const Ref<MaterialManager> materials = holder->Get<MaterialManager>())
+                materials->PickupWeapons.push_back(shown);
+    }
+    return pickup;
+}
+
 namespace {
 /// The count of rounds over the middle of the bottom edge, where the car's speed shows while driving.
 void AddReadout(SystemManager& hub) {

@@ -31,4 +31,21 @@ void BuildMothSwarm(SystemManager& hub, SceneObject& town, const Spots& spots, c
 /// students ride by their timetable and the player can ride.
 void BuildRidingClub(SceneObject& town, const Spots& spots);
 
+/// The time-out pen in the hideout's hall, with its railing and sign.
+void BuildGangHideoutScenery(Town& town);
+
+/// `YakuzaEventManager` on the approach to the hideout's door: the sunflower gang's member whom every other member is
+/// copied from, patrolling the forecourt, its boss in the boss's room, the two members in the time-out pen, the rows
+/// of the hall, the office's and the boss's room's points, the weapons kept in the lounge and the borders between the
+/// rooms. Built after the weapons, and outside the town's enemies.
+void BuildGangHideout(SceneObject& town, const Spots& spots);
+
+/// The gravel pad of the building site on the lane to the second gang, and its board.
+void BuildBuildingSiteScenery(Town& town);
+
+/// `BuildingBreakManager`: the building site's breakable pieces with their debris and spawn points, the peach gang's
+/// member and boss, its points in the square and on the roofs, the tower top, the reinforcements' points, and the
+/// trigger at the tower's door that calls the gang out. Built after the ragdolls and the weapons.
+void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots);
+
 }  // namespace kiramo::TownParts

@@ -1,0 +1,259 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/health.h"
+#include "platform/physics/physics_body.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "platform/vehicle/car_controller.h"
+#include "play/playthrough.h"
+#include "support/town_people.h"
+#include "world/events/building_break.h"
+#include "world/events/yakuza_event_manager.h"
+
+// The gang raids as the town plays them: the hideout that fills room by room as the player walks in, up to its boss,
+// and the building site whose fall, struck by a car, brings out the second gang with its boss on the tower. With
+// KIRAMO_SHOTS set to a folder, the steps are written there as pictures to look at.
+namespace kiramo {
+namespace {
+
+using Place = YakuzaEventManager::Place;
+using testing::Contains;
+
+/// South of the forecourt, on the west road's end, facing the hideout's door.
+const Vec3 kBeforeTheForecourt{-33.3f, 0.1f, 149};
+/// At the top of the hideout's stair, facing into the lounge, and before the boss's room.
+const Vec3 kStairTop{-42.7f, 4.3f, 175.9f};
+const Vec3 kBeforeTheBossRoom{-23.5f, 4.3f, 170};
+/// In the hall, on the way out, a few steps from the door.
+const Vec3 kHallByTheDoor{-33.3f, 0.2f, 166.8f};
+/// On the lane, south of the building site's office.
+const Vec3 kLaneBeforeTheSite{-60, 0.05f, 64};
+
+YakuzaEventManager& Hideout() {
+    return *YakuzaEventManager::Instance;
+}
+BuildingBreakManager& Raid() {
+    return *BuildingBreakManager::Instance;
+}
+bool Earned(Trophy::ID trophy) {
+    return TrophyManager::Instance()->MissionCheck(trophy);
+}
+SceneObject& Player() {
+    return *SystemManager::Instance->m_Character;
+}
+int Members() {
+    int count = 0;
+    for (const Ref<SceneObject>& member : Hideout().DestroyObj) count += member && member->IsActive() ? 1 : 0;
+    return count;
+}
+bool AllStanding(const std::vector<Ref<SceneObject>>& people) {
+    for (const Ref<SceneObject>& person : people)
+        if (!person || !person->IsActive() || person->Get<Health>()->CurrentHealth() <= 0) return false;
+    return true;
+}
+
+class GangRaids : public testing::Test {
+protected:
+    GangRaids() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) {
+        play.NewGame();
+        play.Wait(3);
+        // Nobody else in the way, and the player hard to knock down while looking round.
+        Player().Get<Health>()->maxHealth = 100000;
+        Player().Get<Health>()->Refill();
+    }
+    /// Walks north from the end of the west road, up to the hideout's door.
+    void WalkUpToTheDoor() {
+        play.Place(kBeforeTheForecourt, 0);
+        play.Stick({0, 1}, 4);
+    }
+    void Shot(const std::string& name) { ShotIfAsked(play, name); }
+    Playthrough play;
+};
+
+TEST_F(GangRaids, TwoMembersPatrolOutsideAndTheHallFillsAsThePlayerComesUpToTheDoor) {
+    std::vector<Ref<SceneObject>> patrol;
+    for (const Ref<SceneObject>& member : Hideout().YakuzaParent->Object().Children())
+        if (member->name.find("(Clone)") != std::string::npos) patrol.push_back(member);
+    ASSERT_EQ(patrol.size(), 2u);
+    EXPECT_TRUE(AllStanding(patrol));
+    EXPECT_TRUE(patrol[0]->Get<CharacterAI>()->Patrol);
+    const Vec3 start = patrol[0]->transform.Position();
+    play.Place({-26, 0.1f, 150}, -60);
+    play.Wait(4);
+    EXPECT_GT(glm::distance(patrol[0]->transform.Position(), start), 1.0f) << "on its rounds";
+    Shot("gang-hideout-patrol");
+
+    ASSERT_EQ(SystemManager::Instance->day, 0);
+    WalkUpToTheDoor();
+    play.Wait(1);
+    EXPECT_EQ(Hideout().ObjCnt, 10) << "two rows of five on the first day";
+    EXPECT_EQ(Members(), 10);
+    play.Stick({0, 1}, 1.5f);
+    play.Wait(1);
+    Shot("gang-hideout-hall");
+    int onThePlayer = 0;
+    for (const Ref<SceneObject>& member : Hideout().DestroyObj)
+        if (member && member->Get<CharacterAI>()->Agent_Target.Get() == &Player().transform) ++onThePlayer;
+    EXPECT_GE(onThePlayer, 8) << "coming in sets the hall on the player";
+}
+
+TEST_F(GangRaids, TheOfficeFillsOnceAndItsPickupsShowOnlyWhatTheCharacterLacks) {
+    play.Place(kStairTop, 180);
+    play.Stick({0, 1}, 1.5f);
+    play.Wait(1);
+    EXPECT_TRUE(Hideout().EnterJimusyo);
+    EXPECT_EQ(Members(), static_cast<int>(Hideout().SpawnPointJimusyo.size()));
+    for (const Ref<SceneObject>& pickup : Hideout().YakuzaWeapons) EXPECT_TRUE(pickup->IsActive()) << pickup->name;
+    Shot("gang-hideout-office");
+
+    // She takes the pistol; coming in again, it stays away, while the rest show.
+    SceneObject& pistol = *FindByName("Hideout Pistol", Search::IncludeInactive);
+    play.Place(pistol.transform.Position() + Vec3{0, 0.1f, -1.2f}, 0);
+    play.Stick({0, 1}, 0.8f);
+    play.Wait(0.5f);
+    ASSERT_FALSE(pistol.IsActive()) << "taken";
+    const int me = SystemManager::Instance->m_CharaNum;
+    EXPECT_GE(SaveGameManager::Instance->HasPistol[static_cast<std::size_t>(me)], 0);
+    play.Place(kStairTop, 180);
+    play.Stick({0, 1}, 1.5f);
+    play.Wait(1);
+    EXPECT_FALSE(pistol.IsActive());
+    EXPECT_EQ(Members(), static_cast<int>(Hideout().SpawnPointJimusyo.size())) << "the office fills once";
+
+    // Handed to the other of the pair, who stands in the office without a pistol, it comes back.
+    const int other = 1 - me;
+    ASSERT_LT(SaveGameManager::Instance->HasPistol[static_cast<std::size_t>(other)], 0);
+    SceneObject& partner = *SystemManager::Instance->ChangeCharacter[static_cast<std::size_t>(other)];
+    partner.transform.SetPosition({-30, 4.3f, 168});
+    play.Wait(0.2f);
+    SystemManager::Instance->ChangeSelectCharacter(other);
+    play.Wait(1.5f);
+    EXPECT_TRUE(pistol.IsActive());
+}
+
+TEST_F(GangRaids, TheBossRoomFillsWithItsBossWhoseFallEarnsTheTrophyAndFillsAgainAfterTheHallIsLeft) {
+    play.Place(kBeforeTheBossRoom, 90);
+    play.Stick({0, 1}, 2);
+    play.Wait(1);
+    SceneObject& boss = *Hideout().KumityouObj;
+    ASSERT_TRUE(boss.IsActive());
+    const int guards = static_cast<int>(Hideout().SpawnPointKumityouShitsu.size());
+    EXPECT_EQ(Members(), guards);
+    Shot("gang-hideout-boss-room");
+
+    boss.Get<Health>()->Kill(Player());
+    play.Wait(2);
+    EXPECT_TRUE(Earned(Trophy::ID::Event_Yakuza));
+
+    // Down and out through the hall's door, then back up: a second set of guards, and the boss up again.
+    play.Place(kHallByTheDoor, 180);
+    play.Stick({0, 1}, 2.5f);
+    EXPECT_FALSE(Hideout().EnterKumityoShitsu);
+    play.Place(kBeforeTheBossRoom, 90);
+    play.Stick({0, 1}, 2);
+    play.Wait(1);
+    EXPECT_EQ(Hideout().ObjCnt, 2 * guards);
+    EXPECT_GT(boss.Get<Health>()->CurrentHealth(), 0);
+    Shot("gang-hideout-boss-room-again");
+}
+
+TEST_F(GangRaids, WithTheEnemiesOffTheHallAndOfficeStayEmptyButTheBossRoomFills) {
+    SystemManager::Instance->CharaOff_Enemy(false);
+    WalkUpToTheDoor();
+    play.Stick({0, 1}, 1.5f);
+    play.Place(kStairTop, 180);
+    play.Stick({0, 1}, 1.5f);
+    play.Wait(1);
+    EXPECT_EQ(Hideout().ObjCnt, 0);
+    play.Place(kBeforeTheBossRoom, 90);
+    play.Stick({0, 1}, 2);
+    play.Wait(1);
+    EXPECT_TRUE(Hideout().KumityouObj->IsActive());
+    EXPECT_EQ(Members(), static_cast<int>(Hideout().SpawnPointKumityouShitsu.size()));
+}
+
+class GangBuildingSite : public GangRaids {
+protected:
+    /// The gang's sedan brought to the lane, facing the site's office, and driven into it.
+    void DriveIntoTheSiteOffice() {
+        SceneObject& car = *FindByName("SedanCar (yakuza)", Search::IncludeInactive);
+        car.transform.SetPose(kLaneBeforeTheSite, FromEuler(0, 0, 0));
+        if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetVelocity({});
+        const Transform& seat = car.FindChild("SitPosR")->transform;
+        play.Place(seat.Position() + car.transform.Right() * 1.3f, car.transform.Euler().y - 90);
+        play.Wait(0.5f);
+        play.Tap("Action");
+        play.Wait(1);
+        play.Press("GasPedal");
+        play.Wait(3);
+        play.Release("GasPedal");
+        Shot("building-site-struck");
+    }
+};
+
+TEST_F(GangBuildingSite, ACarBreaksThePieceItStrikesAndTheCrewComeOutOfItFourSecondsLater) {
+    SceneObject& office = *FindByName("Site office", Search::IncludeInactive)->FindChild("Intact");
+    SceneObject& debris = *FindByName("Site office", Search::IncludeInactive)->FindChild("Debris");
+    DriveIntoTheSiteOffice();
+    ASSERT_FALSE(office.IsActive()) << "the car knocked it down";
+    EXPECT_TRUE(debris.IsActive());
+    EXPECT_TRUE(Raid().DestroyObj.empty());
+    play.Wait(HouseBreak::kEnemyDelay);
+    Shot("building-site-debris-and-crew");
+    EXPECT_FALSE(Raid().DestroyObj.empty()) << "the peach gang's member among them";
+    EXPECT_FALSE(Raid().MomogumiShowed) << "the office does not call the gang";
+    for (const Ref<SceneObject>& member : Raid().DestroyObj)
+        EXPECT_EQ((*member->Get<CharacterAI>()->m_Attacker)[0], SystemManager::Instance->m_Character);
+    play.Wait(office.Get<HouseBreak>()->m_ClearTime);
+    EXPECT_FALSE(debris.IsActive()) << "cleared away";
+}
+
+TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsAndWavesUntilTheBossFalls) {
+    SceneObject& wall = *FindByName("Site wall", Search::IncludeInactive)->FindChild("Intact");
+    play.Place({-90, 0.1f, 70}, 0);
+    wall.Get<HouseBreak>()->Break(Player());
+    play.Wait(HouseBreak::kEnemyDelay + HouseBreak::kMomogumiDelay + 0.5f);
+    BuildingBreakManager& raid = Raid();
+    ASSERT_TRUE(raid.MomogumiShowed);
+    EXPECT_THAT(play.Texts(), Contains(testing::HasSubstr("Rockets everywhere")));
+    play.Wait(BuildingBreakManager::kBossDelay + 0.2f);
+    ASSERT_TRUE(raid.KumityoObj);
+    EXPECT_GT(raid.KumityoObj->transform.Position().y, 25) << "on the tower";
+    play.Wait(BuildingBreakManager::kBossWarningDelay);
+    EXPECT_THAT(play.Texts(), Contains(testing::HasSubstr("on top of the tower")));
+    Shot("second-gang-tower-boss");
+
+    const int before = raid.MomogumiCnt;
+    play.Wait(BuildingBreakManager::kFirstWaveDelay);
+    EXPECT_EQ(raid.MomogumiCnt, before + static_cast<int>(raid.MomogumiAddPoints.size())) << "the first wave";
+    Shot("second-gang-reinforcements");
+
+    raid.KumityoObj->Get<Health>()->Kill(Player());
+    play.Wait(2);
+    EXPECT_TRUE(Earned(Trophy::ID::Event_Momogumi));
+    const int after = raid.MomogumiCnt;
+    play.Wait(2 * BuildingBreakManager::kWaveInterval);
+    EXPECT_EQ(raid.MomogumiCnt, after) << "no more waves";
+}
+
+TEST_F(GangBuildingSite, WithTheEnemiesOffTheRaidBringsNobody) {
+    SystemManager::Instance->CharaOff_Enemy(false);
+    SceneObject& wall = *FindByName("Site wall", Search::IncludeInactive)->FindChild("Intact");
+    wall.Get<HouseBreak>()->Break(Player());
+    play.Wait(HouseBreak::kEnemyDelay + 4);
+    EXPECT_FALSE(wall.IsActive());
+    EXPECT_TRUE(Raid().DestroyObj.empty());
+    EXPECT_FALSE(Raid().MomogumiShowed);
+}
+
+}  // namespace
+}  // namespace kiramo
