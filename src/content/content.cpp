@@ -13,6 +13,7 @@
 #include "content/sounds/menu_sounds.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/text_tables.h"
+#include "content/town/events/events.h"
 #include "content/town/outfit_bodies.h"
 #include "content/town/town.h"
 #include "core/flow/load_game_manager.h"
@@ -51,6 +52,7 @@ void RegisterContent() {
     Scenes::Register("Launch", BuildLaunch);
     Scenes::Register("townmain", BuildTownMain);
     TownParts::RegisterOutfitTemplates();
+    TownParts::RegisterEventTemplates();
     MakerHeads::RegisterMakerHeadTemplates();
     RegisterMakerOutfitTemplates();
     StartServices();

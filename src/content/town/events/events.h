@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kiramo {
 class SceneObject;
 class Spots;
@@ -47,5 +49,14 @@ void BuildBuildingSiteScenery(Town& town);
 /// member and boss, its points in the square and on the roofs, the tower top, the reinforcements' points, and the
 /// trigger at the tower's door that calls the gang out. Built after the ragdolls and the weapons.
 void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots);
+
+/// The resource path of the work crew: a man in work clothes, among the town's enemies, whom the beach party brings
+/// to the sand and the building-break raid sends against the player.
+inline constexpr std::string_view kWorkCrewPath = "Enemy/sagyouin";
+/// The resource path of the beach party's woman, in a light summer outfit.
+inline constexpr std::string_view kPartyWomanPath = "Enemy/MobWoman_Beach";
+/// The templates of the events' grown-ups, registered once a run. Each dances the party's dance when its generic
+/// animation is started without states.
+void RegisterEventTemplates();
 
 }  // namespace kiramo::TownParts

@@ -1,0 +1,77 @@
+#include <string>
+
+#include "characters/character_status.h"
+#include "characters/controller/generic_anime.h"
+#include "content/people/far_body.h"
+#include "content/people/motions.h"
+#include "content/people/person.h"
+#include "content/people/speech.h"
+#include "content/town/events/events.h"
+#include "content/town/roster.h"
+#include "content/town/roster_objects.h"
+#include "core/game_layers.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
+#include "platform/math/random.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+
+namespace kiramo::TownParts {
+
+namespace {
+/// Each template's looks are drawn from a source of its own, so that they are the same in every run.
+constexpr std::uint64_t kWorkCrewSeed = 0x5A6F, kPartyWomanSeed = 0xBEAC;
+constexpr int kGrownUpAge = 35;
+/// What the party's people dance while nothing else plays.
+constexpr const char* kPartyDance = "DanceRotate";
+
+/// The head on a template's body, the far level, and the motions every person plays.
+void FurnishPerson(SceneObject& body, const People::Look& look) {
+    People::FurnishBody(body, look.body);
+    People::HeadLook head = look.head;
+    head.build = look.body.build;
+    People::BuildHead(body.Get<Skeleton>()->Find(Bone::Head)->Object(), head);
+    People::AddFarLevel(body);
+    body.Add<AnimationPlayer>(People::HumanMotions());
+}
+
+/// A grown-up who comes with an event: moves, is hurt, falls limp and gets up as the town's people do, with speech
+/// and a visibility switch, and a brain that stands up to whoever strikes it. It belongs to no timetable and has no
+/// ID. It stands among the town's enemies until the event tags it otherwise; its generic animation is the party
+/// dance, which starting the ability without states plays.
+void FurnishEventPerson(SceneObject& body, People::Build build, const char* outfit, std::uint64_t seed,
+                        const char* name) {
+    RandomSource random(seed);
+    FurnishPerson(body, People::VariedLook(build, outfit, random));
+    body.SetLayerWithChildren(GameLayers::kEnemy);
+    body.tag = "Enemy";
+    FurnishTownsBody(body, kGrownUpWalk);
+    if (const Ref<GenericAnime> anime = body.Get<GenericAnime>()) {
+        anime->baseState = kPartyDance;
+        anime->upperBodyState = kPartyDance;
+    }
+    CharacterStatus& status = body.Add<CharacterStatus>();
+    status.Name = name;
+    status.Sex = build == People::Build::Woman ? 1 : 0;
+    status.Age = kGrownUpAge;
+    status.Stature = People::StandingHeight(build) * 100;
+    status.isPersonality = CharacterStatus::Personality::Kougeki;
+    CharacterAI& brain = body.Add<CharacterAI>();
+    brain.isPurposeMode = CharacterAI::PurposeMode::Attacker;
+    brain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
+    People::AddSpeech(body, {.greets = true, .catAndChild = false});
+    AddVisibilitySwitch(body);
+}
+}  // namespace
+
+void RegisterEventTemplates() {
+    Templates::Register(std::string(kWorkCrewPath), [](SceneObject& body) {
+        FurnishEventPerson(body, People::Build::Man, "work clothes, man", kWorkCrewSeed, "Work crew");
+    });
+    Templates::Register(std::string(kPartyWomanPath), [](SceneObject& body) {
+        FurnishEventPerson(body, People::Build::Woman, "summer party, woman", kPartyWomanSeed, "Party guest");
+    });
+}
+
+}  // namespace kiramo::TownParts
