@@ -207,9 +207,18 @@ TEST_F(GangBuildingSite, ACarBreaksThePieceItStrikesAndTheCrewComeOutOfItFourSec
     ASSERT_FALSE(office.IsActive()) << "the car knocked it down";
     EXPECT_TRUE(debris.IsActive());
     EXPECT_TRUE(Raid().DestroyObj.empty());
-    play.Wait(HouseBreak::kEnemyDelay);
+    // Out of the car, to look at the heap from beside the lane.
+    play.Tap("Action");
+    play.Wait(0.5f);
+    play.Place({-67, 0.1f, 69}, 45);
+    play.Wait(HouseBreak::kEnemyDelay - 0.5f);
     Shot("building-site-debris-and-crew");
-    EXPECT_FALSE(Raid().DestroyObj.empty()) << "the peach gang's member among them";
+    EXPECT_EQ(Raid().DestroyObj.size(), 1u) << "the peach gang's member";
+    EXPECT_EQ(Raid().SagyoinObj.size(), 2u) << "and two of the work crew";
+    for (const Ref<SceneObject>& worker : Raid().SagyoinObj) {
+        EXPECT_TRUE(worker->IsActive());
+        EXPECT_EQ((*worker->Get<CharacterAI>()->m_Attacker)[0], SystemManager::Instance->m_Character);
+    }
     EXPECT_FALSE(Raid().MomogumiShowed) << "the office does not call the gang";
     for (const Ref<SceneObject>& member : Raid().DestroyObj)
         EXPECT_EQ((*member->Get<CharacterAI>()->m_Attacker)[0], SystemManager::Instance->m_Character);
@@ -230,10 +239,14 @@ TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsA
     EXPECT_GT(raid.KumityoObj->transform.Position().y, 25) << "on the tower";
     play.Wait(BuildingBreakManager::kBossWarningDelay);
     EXPECT_THAT(play.Texts(), Contains(testing::HasSubstr("on top of the tower")));
+    // From the gang's square, looking up at the tower.
+    play.Place({-171, 0.1f, 66}, 0);
+    play.Look({0, 160});
+    play.Wait(0.5f);
     Shot("second-gang-tower-boss");
 
     const int before = raid.MomogumiCnt;
-    play.Wait(BuildingBreakManager::kFirstWaveDelay);
+    play.Wait(BuildingBreakManager::kFirstWaveDelay - BuildingBreakManager::kBossWarningDelay - 0.5f);
     EXPECT_EQ(raid.MomogumiCnt, before + static_cast<int>(raid.MomogumiAddPoints.size())) << "the first wave";
     Shot("second-gang-reinforcements");
 

@@ -58,23 +58,26 @@ const struct Piece {
      {-60, kGround, 76.4f},
      {5, 2.7f, 2.6f},
      false,
-     {{{-61.6f, kGround, 71.5f}, 0, false}, {{-58.4f, kGround, 71.5f}, 0, false}, {{-60, kGround, 69.5f}, 1, false}}},
+     {{{-64, kGround, 76}, 0, false}, {{-56, kGround, 76}, 0, false}, {{-60, kGround, 78.9f}, 1, false}}},
     {"Site hoarding",
      Look::Hoarding,
      {-74, kGround, 75},
      {7, 2.2f, 0.16f},
      false,
-     {{{-75.5f, kGround, 71}, 1, false}, {{-72.5f, kGround, 71}, 0, false}}},
+     {{{-78.5f, kGround, 76.5f}, 1, false}, {{-69.5f, kGround, 76.5f}, 0, false}}},
     {"Site wall",
      Look::Scaffold,
      {-90, kGround, 76.2f},
      {5, 3.2f, 0.5f},
      true,
-     {{{-91.5f, kGround, 71}, 1, true}, {{-88.5f, kGround, 71}, 1, false}, {{-90, kGround, 69.5f}, 0, false}}},
+     {{{-94, kGround, 77.5f}, 1, true}, {{-86, kGround, 77.5f}, 1, false}, {{-90, kGround, 78.9f}, 0, false}}},
 };
 
 const Color kCabinWall = Color::Hex(0xEAF2F6), kCabinTrim = Color::Hex(0x4A8FE0), kGlass = Color::Hex(0x9ED2E6);
 const Color kHoardingBoard = Color::Hex(0xFFE58A), kHoardingStripe = Color::Hex(0x3FAF7A);
+/// The most chunks that one piece falls into.
+constexpr int kMostDebris = 28;
+
 const Color kBrick = Color::Hex(0xD98A6A), kScaffold = Color::Hex(0xC9CED6), kPlank = Palette::kWoodLight;
 
 MeshBuilder PieceMesh(Look look, const Vec3& size) {
@@ -116,35 +119,28 @@ MeshBuilder PieceMesh(Look look, const Vec3& size) {
     return mesh;
 }
 
-/// The loose pieces that the piece falls into: blocks of its colours, each a body of its own, stacked loosely and
-/// leaning within its outline so that they tumble as soon as they are in play.
+/// The loose pieces that the piece falls into: chunks of its colours, each a body of its own, strewn tumbling through
+/// its outline and a little beyond it, from the ground up to its top, so that they come down in a heap when they are
+/// let into play.
 void AddDebris(SceneObject& debris, const Piece& piece, RandomSource& random) {
-    const Color colors[] = {piece.look == Look::Cabin      ? kCabinWall
-                            : piece.look == Look::Hoarding ? kHoardingBoard
-                                                           : kBrick,
-                            piece.look == Look::Cabin      ? kCabinTrim
-                            : piece.look == Look::Hoarding ? kHoardingStripe
-                                                           : kScaffold};
-    const int across = std::max(2, static_cast<int>(piece.size.x / 1.1f));
-    const int up = std::max(1, static_cast<int>(piece.size.y / 1.0f));
-    const float width = piece.size.x / static_cast<float>(across), height = piece.size.y / static_cast<float>(up);
-    const float depth = std::max(piece.size.z, 0.16f);
-    int n = 0;
-    for (int row = 0; row < up; ++row)
-        for (int column = 0; column < across; ++column, ++n) {
-            const Vec3 size{width * random.Float(0.6f, 0.85f), height * random.Float(0.5f, 0.8f),
-                            depth * random.Float(0.6f, 0.9f)};
-            const Vec3 at{-piece.size.x / 2 + width * (static_cast<float>(column) + 0.5f),
-                          height * (static_cast<float>(row) + 0.5f) + 0.05f * static_cast<float>(row), 0};
-            SceneObject& block =
-                debris.AddChild(fmt::format("Debris {}", n), piece.middle + at,
-                                FromEuler(random.Float(-12, 12), random.Float(-20, 20), random.Float(-12, 12)));
-            block.Add<Model>(Solids::BevelledCuboid(size, 0.02f).Paint(colors[n % 2]).Build(),
-                             Props::PropMaterial(Props::Setting::Outdoors));
-            block.Add<Collider>(BoxShape{size});
-            PhysicsBody& body = block.Add<PhysicsBody>();
-            body.mass = 15;
-        }
+    const Color first = piece.look == Look::Cabin ? kCabinWall : piece.look == Look::Hoarding ? kHoardingBoard : kBrick;
+    const Color second =
+        piece.look == Look::Cabin ? kCabinTrim : piece.look == Look::Hoarding ? kHoardingStripe : kScaffold;
+    constexpr float kSpread = 1.2f;
+    const int count = std::clamp(static_cast<int>(piece.size.x * piece.size.y * 1.6f), 12, kMostDebris);
+    for (int n = 0; n < count; ++n) {
+        const Vec3 size{random.Float(0.25f, 0.7f), random.Float(0.15f, 0.45f), random.Float(0.25f, 0.6f)};
+        const Vec3 at{random.Float(-piece.size.x / 2, piece.size.x / 2),
+                      random.Float(size.y, piece.size.y),
+                      random.Float(-piece.size.z / 2 - kSpread, piece.size.z / 2 + kSpread)};
+        SceneObject& chunk =
+            debris.AddChild(fmt::format("Debris {}", n), piece.middle + at,
+                            FromEuler(random.Float(-45, 45), random.Float(0, 360), random.Float(-45, 45)));
+        chunk.Add<Model>(Solids::BevelledCuboid(size, 0.02f).Paint(n % 3 == 2 ? second : first).Build(),
+                         Props::PropMaterial(Props::Setting::Outdoors));
+        chunk.Add<Collider>(BoxShape{size});
+        chunk.Add<PhysicsBody>().mass = 8;
+    }
 }
 
 SceneObject& Point(SceneObject& parent, const std::string& name, const Vec3& at) {
@@ -168,6 +164,7 @@ void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots
     SceneObject& enemies = hub.CharacterEnemy ? *hub.CharacterEnemy : SceneObject::Create("CharacterEnemy");
     SceneObject& object = town.AddChild("BuildingBreakManager");
     BuildingBreakManager& raid = object.Add<BuildingBreakManager>();
+    raid.SagyoinFilePath = std::string(kWorkCrewPath);
 
     // The peach gang's templates wait in its parent, among the town's enemies, where the copies go too.
     SceneObject& gang = enemies.AddChild("Momogumi");
