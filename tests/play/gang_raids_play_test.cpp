@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST_F(GangRaids, TwoMembersPatrolOutsideAndTheHallFillsAsThePlayerComesUpToTheD
     play.Wait(1);
     EXPECT_EQ(Hideout().ObjCnt, 10) << "two rows of five on the first day";
     EXPECT_EQ(Members(), 10);
+    Shot("gang-hideout-hall-rows");
     play.Stick({0, 1}, 1.5f);
     play.Wait(1);
     Shot("gang-hideout-hall");
@@ -135,8 +137,11 @@ TEST_F(GangRaids, TheOfficeFillsOnceAndItsPickupsShowOnlyWhatTheCharacterLacks) 
     SceneObject& partner = *SystemManager::Instance->ChangeCharacter[static_cast<std::size_t>(other)];
     partner.transform.SetPosition({-30, 4.3f, 168});
     play.Wait(0.2f);
-    SystemManager::Instance->ChangeSelectCharacter(other);
+    play.Tap("Setting");
+    play.Tap(fmt::format("Chara{}", other));
+    play.TapIfShown("Back");
     play.Wait(1.5f);
+    ASSERT_EQ(SystemManager::Instance->m_CharaNum, other);
     EXPECT_TRUE(pistol.IsActive());
 }
 
@@ -179,6 +184,46 @@ TEST_F(GangRaids, WithTheEnemiesOffTheHallAndOfficeStayEmptyButTheBossRoomFills)
     play.Wait(1);
     EXPECT_TRUE(Hideout().KumityouObj->IsActive());
     EXPECT_EQ(Members(), static_cast<int>(Hideout().SpawnPointKumityouShitsu.size()));
+}
+
+TEST_F(GangRaids, ASkipOfTheClockAWarpASwitchAndAKnockOutWhileRoomsFillLeaveNoFaultAndTheCrowdButtonFreezesThem) {
+    WalkUpToTheDoor();
+    play.Tap("Setting");
+    play.Tap("SkipTime");
+    play.Tap("Back");
+    play.Wait(1);
+    EXPECT_EQ(Hideout().ObjCnt, 10) << "the hall filled all the same";
+
+    play.Place(kBeforeTheBossRoom, 90);
+    play.Stick({0, 1}, 1.4f);
+    play.Tap("Setting");
+    play.Tap(fmt::format("Chara{}", 1 - SystemManager::Instance->m_CharaNum));
+    play.TapIfShown("Back");
+    play.Wait(1);
+    play.Tap("Setting");
+    play.Tap("WarpMomogumi");
+    play.Wait(1);
+    EXPECT_TRUE(Hideout().KumityouObj->IsActive());
+    EXPECT_EQ(Hideout().ObjCnt, 10 + static_cast<int>(Hideout().SpawnPointKumityouShitsu.size()));
+
+    // Knocked out in the middle of the hall, the player gets up again to a hideout that goes on.
+    play.Place(kHallByTheDoor, 0);
+    Player().Get<Health>()->Kill();
+    play.Wait(4);
+    play.TapIfShown("GetUp");
+    play.Wait(2);
+
+    play.Tap("Setting");
+    play.Tap("SystemSettings");
+    play.Tap("TabTown");
+    play.Tap("CrowdOff");
+    play.Tap("ToMenu");
+    play.Tap("Close");
+    for (const Ref<SceneObject>& member : Hideout().DestroyObj) {
+        if (member) {
+            EXPECT_GT(member->Get<CharacterAI>()->loopWait, 1000) << member->name << " is frozen";
+        }
+    }
 }
 
 class GangBuildingSite : public GangRaids {
@@ -241,7 +286,7 @@ TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsA
     EXPECT_THAT(play.Texts(), Contains(testing::HasSubstr("on top of the tower")));
     // From the gang's square, looking up at the tower.
     play.Place({-171, 0.1f, 66}, 0);
-    play.Look({0, 160});
+    play.Look({0, 420});
     play.Wait(0.5f);
     Shot("second-gang-tower-boss");
 
@@ -256,6 +301,36 @@ TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsA
     const int after = raid.MomogumiCnt;
     play.Wait(2 * BuildingBreakManager::kWaveInterval);
     EXPECT_EQ(raid.MomogumiCnt, after) << "no more waves";
+}
+
+TEST_F(GangBuildingSite, ASkipAWarpAKnockOutAndTheEnemiesSwitchedOffInTheMiddleOfTheRaidLeaveNoFault) {
+    SceneObject& wall = *FindByName("Site wall", Search::IncludeInactive)->FindChild("Intact");
+    play.Place({-90, 0.1f, 70}, 0);
+    wall.Get<HouseBreak>()->Break(Player());
+    play.Tap("Setting");
+    play.Tap("SkipTime");
+    play.Tap("Back");
+    play.Wait(HouseBreak::kEnemyDelay + HouseBreak::kMomogumiDelay + BuildingBreakManager::kBossDelay + 0.5f);
+    BuildingBreakManager& raid = Raid();
+    ASSERT_TRUE(raid.KumityoObj) << "the skip does not stop the raid";
+
+    // Warped far away, no wave comes; knocked out, the loop goes on waiting.
+    play.Tap("Setting");
+    play.Tap("WarpConvenienceStore");
+    const int before = raid.MomogumiCnt;
+    play.Wait(BuildingBreakManager::kFirstWaveDelay + 1);
+    EXPECT_EQ(raid.MomogumiCnt, before);
+    Player().Get<Health>()->Kill();
+    play.Wait(BuildingBreakManager::kFarRecheck);
+    EXPECT_TRUE(raid.HasCallPending("MomogumiAddInvoke"));
+
+    // The enemies switched off: the gang is put away with them, and the loop ends.
+    play.TapIfShown("GetUp");
+    play.Wait(2);
+    SystemManager::Instance->CharaOff_Enemy(false);
+    play.Wait(BuildingBreakManager::kFarRecheck + 1);
+    EXPECT_FALSE(raid.HasCallPending("MomogumiAddInvoke"));
+    EXPECT_FALSE(raid.KumityoObj->IsActive());
 }
 
 TEST_F(GangBuildingSite, WithTheEnemiesOffTheRaidBringsNobody) {

@@ -75,6 +75,8 @@ const struct Piece {
 
 const Color kCabinWall = Color::Hex(0xEAF2F6), kCabinTrim = Color::Hex(0x4A8FE0), kGlass = Color::Hex(0x9ED2E6);
 const Color kHoardingBoard = Color::Hex(0xFFE58A), kHoardingStripe = Color::Hex(0x3FAF7A);
+/// The tower's south face, over the square.
+constexpr float kTowerFront = 96;
 /// The most chunks that one piece falls into.
 constexpr int kMostDebris = 28;
 
@@ -124,14 +126,14 @@ MeshBuilder PieceMesh(Look look, const Vec3& size) {
 /// let into play.
 void AddDebris(SceneObject& debris, const Piece& piece, RandomSource& random) {
     const Color first = piece.look == Look::Cabin ? kCabinWall : piece.look == Look::Hoarding ? kHoardingBoard : kBrick;
-    const Color second =
-        piece.look == Look::Cabin ? kCabinTrim : piece.look == Look::Hoarding ? kHoardingStripe : kScaffold;
+    const Color second = piece.look == Look::Cabin      ? kCabinTrim
+                         : piece.look == Look::Hoarding ? kHoardingStripe
+                                                        : kScaffold;
     constexpr float kSpread = 1.2f;
     const int count = std::clamp(static_cast<int>(piece.size.x * piece.size.y * 1.6f), 12, kMostDebris);
     for (int n = 0; n < count; ++n) {
         const Vec3 size{random.Float(0.25f, 0.7f), random.Float(0.15f, 0.45f), random.Float(0.25f, 0.6f)};
-        const Vec3 at{random.Float(-piece.size.x / 2, piece.size.x / 2),
-                      random.Float(size.y, piece.size.y),
+        const Vec3 at{random.Float(-piece.size.x / 2, piece.size.x / 2), random.Float(size.y, piece.size.y),
                       random.Float(-piece.size.z / 2 - kSpread, piece.size.z / 2 + kSpread)};
         SceneObject& chunk =
             debris.AddChild(fmt::format("Debris {}", n), piece.middle + at,
@@ -180,8 +182,9 @@ void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots
     for (const Vec3& at : onGround)
         raid.MomogumiPoints.emplace_back(
             Point(points, fmt::format("Gang {}", raid.MomogumiPoints.size() + 1), at).transform);
-    // The boss stands at the tower roof's south edge, over the square, where one sees it from below.
-    raid.KumityouMomoPoints = Point(points, "Boss", towerTop.position + Vec3{0, 0, -8}).transform;
+    // The boss stands by the tower roof's south edge, over the square, where one sees it from below.
+    raid.KumityouMomoPoints =
+        Point(points, "Boss", {towerTop.position.x, towerTop.position.y, kTowerFront + 0.9f}).transform;
     const Spot door = spots.At("Second gang/Tower door");
     for (const Vec3& at : {Vec3{-150, kGround, 66}, Vec3{-186, kGround, 70}, door.position - door.Forward() * 2.0f})
         raid.MomogumiAddPoints.emplace_back(
