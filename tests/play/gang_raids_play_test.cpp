@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -77,6 +79,34 @@ protected:
         play.Stick({0, 1}, 4);
     }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
+    /// Punches the nearest of `foes` who is up, turning to them and stepping in when they are out of reach, until
+    /// `last` is down or `most` blows have been thrown. The camera must look level: a punch goes where it looks.
+    void BeatUp(const std::vector<Ref<SceneObject>>& foes, const SceneObject& last, int most) {
+        const auto up = [](const Ref<SceneObject>& foe) {
+            return foe && foe->IsActive() && foe->Get<Health>()->CurrentHealth() > 0 &&
+                   !foe->Get<RagdollGenerater>()->isRagDoll;
+        };
+        for (int blow = 0, waits = 0; blow < most && waits < 40 * most && last.Get<Health>()->CurrentHealth() > 0;) {
+            const Vec3 here = Player().transform.Position();
+            Ref<SceneObject> nearest;
+            for (const Ref<SceneObject>& foe : foes)
+                if (up(foe) && (!nearest || glm::distance(foe->transform.Position(), here) <
+                                                glm::distance(nearest->transform.Position(), here)))
+                    nearest = foe;
+            if (!nearest) {
+                play.Wait(0.25f);
+                ++waits;
+                continue;
+            }
+            ++blow;
+            const Vec3 there = nearest->transform.Position();
+            play.Place(here, glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
+            if (glm::distance(there, here) > 0.9f) play.Stick({0, 0.6f}, 0.2f);
+            play.Tap("Fire");
+            play.Wait(0.5f);
+            if (blow == 5 || blow == most - 1) Shot(fmt::format("beating-{}-{}", last.name, blow));
+        }
+    }
     Playthrough play;
 };
 
@@ -155,7 +185,12 @@ TEST_F(GangRaids, TheBossRoomFillsWithItsBossWhoseFallEarnsTheTrophyAndFillsAgai
     EXPECT_EQ(Members(), guards);
     Shot("gang-hideout-boss-room");
 
-    boss.Get<Health>()->Kill(Player());
+    // The guards put out of the way (in the crush round the player a punch finds no one), the boss is beaten with
+    // the fists.
+    for (int n = 0; n < guards; ++n) Hideout().DestroyObj[static_cast<std::size_t>(n)]->Get<Health>()->Kill(Player());
+    play.Wait(1);
+    BeatUp({boss}, boss, 80);
+    ASSERT_LE(boss.Get<Health>()->CurrentHealth(), 0) << "beaten with the player's fists";
     play.Wait(2);
     EXPECT_TRUE(Earned(Trophy::ID::Event_Yakuza));
 
@@ -295,7 +330,12 @@ TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsA
     EXPECT_EQ(raid.MomogumiCnt, before + static_cast<int>(raid.MomogumiAddPoints.size())) << "the first wave";
     Shot("second-gang-reinforcements");
 
-    raid.KumityoObj->Get<Health>()->Kill(Player());
+    // Up on the tower's roof, as the jet pack takes one there, the boss is beaten with the fists.
+    SceneObject& boss = *raid.KumityoObj;
+    play.Look({0, -420});
+    play.Place(boss.transform.Position() + Vec3{0, 0.1f, -0.9f}, 0);
+    BeatUp({boss}, boss, 80);
+    ASSERT_LE(boss.Get<Health>()->CurrentHealth(), 0);
     play.Wait(2);
     EXPECT_TRUE(Earned(Trophy::ID::Event_Momogumi));
     const int after = raid.MomogumiCnt;

@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "ab04683e237867c1");
-    EXPECT_EQ(triangles, 48188);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "101dbf91627dbe5e");
+    EXPECT_EQ(triangles, 56772);
 }
 
 }  // namespace

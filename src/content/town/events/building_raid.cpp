@@ -75,8 +75,9 @@ const struct Piece {
 
 const Color kCabinWall = Color::Hex(0xEAF2F6), kCabinTrim = Color::Hex(0x4A8FE0), kGlass = Color::Hex(0x9ED2E6);
 const Color kHoardingBoard = Color::Hex(0xFFE58A), kHoardingStripe = Color::Hex(0x3FAF7A);
-/// The tower's south face, over the square.
-constexpr float kTowerFront = 96;
+/// The tower's south face, over the square, and how far back from it the boss stands: far enough that a blow does
+/// not send it over.
+constexpr float kTowerFront = 96, kBossBack = 2.5f;
 /// The most chunks that one piece falls into.
 constexpr int kMostDebris = 28;
 
@@ -184,7 +185,7 @@ void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots
             Point(points, fmt::format("Gang {}", raid.MomogumiPoints.size() + 1), at).transform);
     // The boss stands by the tower roof's south edge, over the square, where one sees it from below.
     raid.KumityouMomoPoints =
-        Point(points, "Boss", {towerTop.position.x, towerTop.position.y, kTowerFront + 0.9f}).transform;
+        Point(points, "Boss", {towerTop.position.x, towerTop.position.y, kTowerFront + kBossBack}).transform;
     const Spot door = spots.At("Second gang/Tower door");
     for (const Vec3& at : {Vec3{-150, kGround, 66}, Vec3{-186, kGround, 70}, door.position - door.Forward() * 2.0f})
         raid.MomogumiAddPoints.emplace_back(

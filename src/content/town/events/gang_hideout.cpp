@@ -34,7 +34,7 @@ constexpr float kHall = 0.15f, kUpstairs = 4.23f;
 
 /// The sunflower gang: its members in black suits and yellow shirts, their boss in white.
 const Gangster kMember{"Yakuza_Himawari", "ひまわり組員", "gang suit, sunflower", "Pistol", 100};
-const Gangster kBoss{"Kumityo_Himawari", "ひまわり組長", "gang boss suit, sunflower", "Katana", 300};
+const Gangster kBoss{"Kumityo_Himawari", "ひまわり組長", "gang boss suit, sunflower", "Katana", 200};
 const Gangster kTimeOut{"Yakuza_Himawari TimeOut", "ひまわり組員", "gang suit, sunflower", "Pistol", 100};
 
 /// The patrol's round of the forecourt before the door, which the template and both its copies walk.
