@@ -21,7 +21,9 @@ constexpr int kGrownUp = 38;
 }  // namespace
 
 SceneObject& MakeGangster(const Gangster& kind, SceneObject& parent, const Spot& at, RandomSource& looks) {
-    SceneObject& body = People::BuildPerson(People::VariedLook(People::Build::Man, kind.outfit, looks), kind.object);
+    People::Look look = People::VariedLook(People::Build::Man, kind.outfit, looks);
+    if (kind.hair) look.head.hairColor = *kind.hair;
+    SceneObject& body = People::BuildPerson(look, kind.object);
     body.SetLayerWithChildren(GameLayers::kEnemy);
     body.tag = "Enemy";
     FurnishTownsBody(body, kGrownUpWalk);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "content/kits/spots.h"
+#include "platform/math/color.h"
 
 namespace kiramo {
 class RandomSource;
@@ -10,13 +13,14 @@ class SceneObject;
 namespace kiramo::TownParts {
 
 /// One kind of gang member: its object's name (which the death handling reads), its name's key in the name table, its
-/// outfit, the weapon it carries and how much it takes.
+/// outfit, the weapon it carries, how much it takes, and the colour of its hair where the gang keeps one.
 struct Gangster {
     const char* object;
     const char* name;
     const char* outfit;
     const char* weapon;
     float health;
+    std::optional<Color> hair = {};
 };
 
 /// A grown man of a gang, tagged "Enemy" on the enemies' layer, standing at `at` under `parent`: a townsperson's body
