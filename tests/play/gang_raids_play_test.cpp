@@ -146,6 +146,9 @@ TEST_F(GangRaids, TheOfficeFillsOnceAndItsPickupsShowOnlyWhatTheCharacterLacks) 
     EXPECT_EQ(Members(), static_cast<int>(Hideout().SpawnPointJimusyo.size()));
     for (const Ref<SceneObject>& pickup : Hideout().YakuzaWeapons) EXPECT_TRUE(pickup->IsActive()) << pickup->name;
     Shot("gang-hideout-office");
+    play.Place({-37, 4.3f, 171.8f}, 0);
+    play.Wait(0.3f);
+    Shot("gang-hideout-office-weapons");
 
     // She takes the pistol; coming in again, it stays away, while the rest show.
     SceneObject& pistol = *FindByName("Hideout Pistol", Search::IncludeInactive);
@@ -172,6 +175,7 @@ TEST_F(GangRaids, TheOfficeFillsOnceAndItsPickupsShowOnlyWhatTheCharacterLacks) 
     play.TapIfShown("Back");
     play.Wait(1.5f);
     ASSERT_EQ(SystemManager::Instance->m_CharaNum, other);
+    Shot("gang-hideout-office-weapons-after-the-switch");
     EXPECT_TRUE(pistol.IsActive());
 }
 
@@ -219,6 +223,7 @@ TEST_F(GangRaids, WithTheEnemiesOffTheHallAndOfficeStayEmptyButTheBossRoomFills)
     play.Wait(1);
     EXPECT_TRUE(Hideout().KumityouObj->IsActive());
     EXPECT_EQ(Members(), static_cast<int>(Hideout().SpawnPointKumityouShitsu.size()));
+    Shot("gang-hideout-boss-room-enemies-off");
 }
 
 TEST_F(GangRaids, ASkipOfTheClockAWarpASwitchAndAKnockOutWhileRoomsFillLeaveNoFaultAndTheCrowdButtonFreezesThem) {
@@ -314,6 +319,7 @@ TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsA
     BuildingBreakManager& raid = Raid();
     ASSERT_TRUE(raid.MomogumiShowed);
     EXPECT_THAT(play.Texts(), Contains(testing::HasSubstr("Rockets everywhere")));
+    Shot("second-gang-warning");
     play.Wait(BuildingBreakManager::kBossDelay + 0.2f);
     ASSERT_TRUE(raid.KumityoObj);
     EXPECT_GT(raid.KumityoObj->transform.Position().y, 25) << "on the tower";
