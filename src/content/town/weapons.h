@@ -21,8 +21,9 @@ namespace kiramo::TownParts {
 /// weapon of the catalogue, each switched on only while it is the one held. Keeps a melee ability it already has.
 void ArmWithWeapons(SceneObject& body);
 /// One weapon of the catalogue, by its inventory kind, carried in the inventory but not held, with what it takes to
-/// fight with it; the rest as ArmWithWeapons. Throws for a kind that is no weapon of the catalogue.
-void ArmWith(SceneObject& body, std::string_view weapon);
+/// fight with it and, for a gun, `rounds` rounds to fire from it; the rest as ArmWithWeapons. Throws for a kind that
+/// is no weapon of the catalogue.
+void ArmWith(SceneObject& body, std::string_view weapon, int rounds = 0);
 
 /// A weapon of the catalogue lying on the ground on its pale ring, with `rounds` rounds for a gun, as the town's
 /// pickups lie: the pickup's object, named `name`, under `parent`. Built after BuildWeapons, so that the weapon-colour

@@ -30,8 +30,8 @@ namespace {
 constexpr float kGround = Leisure::Parts::kPathRise;
 
 /// The peach gang: members in pink jackets with rocket launchers, and their boss in plum.
-const Gangster kPeachMember{"Yakuza_Momo", "桃組員", "gang jacket, peach", "RocketLauncher", 60};
-const Gangster kPeachBoss{"KumityoMomo_Boss", "桃組長", "gang boss suit, peach", "RocketLauncher", 150};
+const Gangster kPeachMember{"Yakuza_Momo", "桃組員", "gang jacket, peach", "RocketLauncher", 6, 60};
+const Gangster kPeachBoss{"KumityoMomo_Boss", "桃組長", "gang boss suit, peach", "RocketLauncher", 12, 150};
 
 /// What a breakable piece of the building site looks like.
 enum class Look { Cabin, Hoarding, Scaffold };

@@ -35,10 +35,11 @@ constexpr float kHall = 0.15f, kUpstairs = 4.23f;
 /// The sunflower gang: its members in black suits and yellow shirts with their hair dyed the gang's gold, their boss in
 /// white.
 const Color kGangGold = Color::Hex(0xE8B030);
-const Gangster kMember{"Yakuza_Himawari", "ひまわり組員", "gang suit, sunflower", "Pistol", 100, kGangGold};
-const Gangster kBoss{"Kumityo_Himawari",  "ひまわり組長", "gang boss suit, sunflower", "Katana", 200,
+const Gangster kMember{"Yakuza_Himawari", "ひまわり組員", "gang suit, sunflower", "Pistol", 24, 100, kGangGold};
+const Gangster kBoss{"Kumityo_Himawari",  "ひまわり組長", "gang boss suit, sunflower", "Katana", 0, 200,
                      Color::Hex(0x2A2422)};
-const Gangster kTimeOut{"Yakuza_Himawari TimeOut", "ひまわり組員", "gang suit, sunflower", "Pistol", 100, kGangGold};
+const Gangster kTimeOut{
+    "Yakuza_Himawari TimeOut", "ひまわり組員", "gang suit, sunflower", "Pistol", 24, 100, kGangGold};
 
 /// The patrol's round of the forecourt before the door, which the template and both its copies walk.
 const Vec3 kPatrolStart{-34.8f, 0.03f, 155};

@@ -43,7 +43,7 @@ SceneObject& MakeGangster(const Gangster& kind, SceneObject& parent, const Spot&
     brain.ShootableWeaponFlag = std::string_view(kind.weapon) != "Katana";
     People::AddSpeech(body, {.greets = false, .catAndChild = false});
     AddVisibilitySwitch(body);
-    ArmWith(body, kind.weapon);
+    ArmWith(body, kind.weapon, kind.rounds);
     body.transform.SetPose(at.position, FromEuler(0, at.yaw, 0));
     body.SetParent(parent);
     return body;

@@ -13,12 +13,14 @@ class SceneObject;
 namespace kiramo::TownParts {
 
 /// One kind of gang member: its object's name (which the death handling reads), its name's key in the name table, its
-/// outfit, the weapon it carries, how much it takes, and the colour of its hair where the gang keeps one.
+/// outfit, the weapon it carries and the rounds it has for it, how much it takes, and the colour of its hair where
+/// the gang keeps one.
 struct Gangster {
     const char* object;
     const char* name;
     const char* outfit;
     const char* weapon;
+    int rounds;
     float health;
     std::optional<Color> hair = {};
 };
