@@ -210,6 +210,20 @@ TEST_F(GangRaids, TheBossRoomFillsWithItsBossWhoseFallEarnsTheTrophyAndFillsAgai
     Shot("gang-hideout-boss-room-again");
 }
 
+TEST_F(GangRaids, TheTwoInTheTimeOutPenShowWhenThePlayerStepsThroughItsGateAndGoWhenSheLeavesTheHall) {
+    for (const Ref<SceneObject>& member : Hideout().YakuzaObj_Rouya) EXPECT_FALSE(member->IsActive());
+    play.Place({-7.9f, 0.2f, 171.6f}, 0);
+    play.Stick({0, 1}, 1.2f);
+    play.Wait(0.5f);
+    for (const Ref<SceneObject>& member : Hideout().YakuzaObj_Rouya) EXPECT_TRUE(member->IsActive());
+    play.Place({-7.9f, 0.2f, 171.6f}, 0);
+    play.Wait(0.5f);
+    Shot("gang-hideout-time-out-pen");
+    play.Place(kHallByTheDoor, 180);
+    play.Stick({0, 1}, 2.5f);
+    for (const Ref<SceneObject>& member : Hideout().YakuzaObj_Rouya) EXPECT_FALSE(member->IsActive());
+}
+
 TEST_F(GangRaids, WithTheEnemiesOffTheHallAndOfficeStayEmptyButTheBossRoomFills) {
     SystemManager::Instance->CharaOff_Enemy(false);
     WalkUpToTheDoor();
