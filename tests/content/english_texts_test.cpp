@@ -55,7 +55,7 @@ const std::set<std::string> kShownAsTheyStand{
     "Gotoで移動してるよ！ 移動中(残り距離 {}) speed={}",
     "Gotoで移動してるよ！ 到着",  // the movement lines said only while a walk is being checked
     "止まれ",
-    "神社",                                            // painted on signs
+    "神社",  // painted on signs
     "枕草子",
     "春はあけぼの。\\nやうやう\\n白くなりゆく",
     "漢字",

@@ -181,21 +181,26 @@ TEST_F(EveningEvents, TheUfoFliesAtNightShotDownItEarnsItsTrophyAndItsMusicGives
     EXPECT_TRUE(ufo.Parent() == SystemManager::Instance->CharacterEnemy) << "among the town's enemies";
 
     // It roams from point to point; hurt, it brings on its music and opens fire.
+    // It decides every ten seconds or so whether to hover or fly on, by chance.
     const Vec3 from = ufo.transform.Position();
-    play.Wait(20);
+    for (int wait = 0; wait < 12 && glm::distance(ufo.transform.Position(), from) <= 1.0f; ++wait) play.Wait(10);
     EXPECT_GT(glm::distance(ufo.transform.Position(), from), 1.0f) << "it flies";
     // The other of the pair takes over meanwhile; it is the one the UFO goes for.
     SystemManager::Instance->CharaChange(0);
     play.Wait(0.5f);
-    // Over the school's front yard for a picture, ahead of the player on the main road.
-    ufo.transform.SetPosition({60, 12, 40});
-    play.Place({60, 0.1f, 8}, 0);
-    play.Look({0, 200});
+    // Before the camera for a picture, over the roofs.
+    play.Look({0, 250});
+    play.Wait(0.3f);
+    const Transform& camera = FindByTag("MainCamera")->transform;
+    ufo.transform.SetPosition(camera.Position() + camera.Forward() * 20.0f);
+    play.Wait(0.1f);
+    Shot("ufo_1_over_the_town");
     ufo.Get<Health>()->Damage(300, ufo.transform.Position(), {});
     EXPECT_EQ(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::BattleUFO);
-    play.Wait(1);
-    EXPECT_EQ(ufo.Get<UFO_AI>()->m_SimpleTurret->target.Get(), &Player().transform) << "its turret is on the player";
-    Shot("ufo_1_over_the_town");
+    // Its turret wakes once it flies on, hurt.
+    const Ref<Turret> turret = ufo.Get<UFO_AI>()->m_SimpleTurret;
+    for (int wait = 0; wait < 60 && turret->target.Get() != &Player().transform; ++wait) play.Wait(0.5f);
+    EXPECT_EQ(turret->target.Get(), &Player().transform) << "its turret is on the player";
 
     ufo.Get<Health>()->Kill();
     play.Wait(3);

@@ -27,14 +27,16 @@ constexpr float kStuckSeconds = 0.6f, kSidestepSeconds = 0.3f;
 struct TownWalk {
     Playthrough play{{.registerContent = RegisterTownWalk}};
     // These walks try the town's ways: the townspeople and students who walk them too are sent off them, for a
-    // crowd on its way to school would block a stick that only goes straight.
+    // crowd on its way to school would block a stick that only goes straight, and so are the gangs, who would come
+    // out to fight.
     const bool peopleAway = SendPeopleAway();
     CharacterMover& student = *FindByTag("Player")->Get<CharacterMover>();
 
     static bool SendPeopleAway() {
         const SystemManager& hub = *SystemManager::Instance;
-        for (const Ref<SceneObject>& group : {hub.CharacterBoys, hub.CharacterGirls, hub.CharacterTeachers,
-                                              hub.CharacterClerks, hub.CharacterPolices, hub.Chara_MobAll})
+        for (const Ref<SceneObject>& group :
+             {hub.CharacterBoys, hub.CharacterGirls, hub.CharacterTeachers, hub.CharacterClerks, hub.CharacterPolices,
+              hub.Chara_MobAll, hub.CharacterEnemy, FindByName("Hideout gang")})
             if (group) group->SetActive(false);
         return true;
     }

@@ -19,6 +19,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 #include "vehicles/police/police_manager.h"
+#include "world/events/building_break.h"
 
 namespace kiramo {
 
@@ -88,7 +89,8 @@ void Die::Consequences(const Ref<SceneObject>& attacker) {
             else if (Holds(body.name, "KumityoMomo"))
                 trophies->MissionClear(Trophy::ID::Event_Momogumi);
         }
-        // The raid's gang counter goes with the building raid.
+        if (mCharaType == CharaType::YakuzaMomo)
+            if (const Ref<BuildingBreakManager>& raid = BuildingBreakManager::Instance) --raid->MomogumiCnt;
     } else if (body.tag == "Player") {
         CallLater(std::string(kShowCanvasPlayVideoAd), kVideoAdDelay, [this] { ShowCanvasPlayVideoAd(); });
     } else if (byPlayer) {

@@ -85,6 +85,27 @@ Samples Bell(const char* pitch) {
                .filter = {Filter::Kind::BandPass, {2400}, 1.5f}});
     return synth.Finish();
 }
+
+/// A wall coming down: a heavy thump, a long crumbling rumble, and boards and bricks clattering down after it.
+Samples HouseBreak() {
+    Synth synth;
+    synth.Add({.pitch = {120, 40}, .length = 0.5f, .volume = 0.8f, .attack = 0.002f, .halfLife = 0.12f});
+    synth.Add({.wave = Wave::Noise,
+               .length = 1.4f,
+               .volume = 0.55f,
+               .attack = 0.01f,
+               .halfLife = 0.35f,
+               .filter = {Filter::Kind::LowPass, {700}}});
+    for (int i = 0; i < 6; ++i)
+        synth.Add({.wave = Wave::Noise,
+                   .start = 0.25f + 0.17f * static_cast<float>(i),
+                   .length = 0.1f,
+                   .volume = 0.35f - 0.04f * static_cast<float>(i),
+                   .attack = 0.001f,
+                   .halfLife = 0.025f,
+                   .filter = {Filter::Kind::BandPass, {1400.0f + 300.0f * static_cast<float>(i % 3)}, 1.2f}});
+    return synth.Finish();
+}
 }  // namespace
 
 void RegisterActionSounds() {
@@ -94,6 +115,7 @@ void RegisterActionSounds() {
     // The chapel's bell, as it is knocked: two strikes, one a little higher.
     Sounds::Register("Sound_VOICE/ChapelBell1", [] { return Bell("G4"); });
     Sounds::Register("Sound_VOICE/ChapelBell2", [] { return Bell("A4"); });
+    Sounds::Register("Sound_SE/HouseBreak", HouseBreak);
 }
 
 }  // namespace kiramo

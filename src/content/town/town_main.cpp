@@ -164,6 +164,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildWeapons(hub, town, town.Get<TownSpots>()->spots, roster);
     // The police that answer trouble, with their reinforcements and the police box's report.
     TownParts::BuildPoliceForce(roster, town.Get<TownSpots>()->spots);
+    // The gang's hideout that fills as the player walks in, and the building site whose fall brings the second gang.
+    TownParts::BuildGangHideout(town, town.Get<TownSpots>()->spots);
+    TownParts::BuildBuildingRaid(hub, town, town.Get<TownSpots>()->spots);
     // The town's cars, driving themselves along the lanes.
     Streets::BuildTrafficCars(town, hub);
     TownParts::BindWarpPoints(hub, town);
@@ -191,6 +194,8 @@ SceneObject& BuildTownScenery() {
     TownParts::BuildWarpPoints(town);
     TownParts::BuildDoors(town);
     TownParts::BuildNightSchoolScenery(town);
+    TownParts::BuildGangHideoutScenery(town);
+    TownParts::BuildBuildingSiteScenery(town);
     TownParts::BuildAreaTriggers(town);
 
     root.Add<TownSpots>().spots = std::move(town.spots);

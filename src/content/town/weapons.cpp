@@ -372,7 +372,7 @@ void ArmWithWeapons(SceneObject& body) {
             AddWeaponToHand(hand->Object(), row);
 }
 
-void ArmWith(SceneObject& body, std::string_view weapon) {
+void ArmWith(SceneObject& body, std::string_view weapon, int rounds) {
     const std::vector<WeaponRow>& table = WeaponTable();
     const auto row = std::ranges::find_if(table, [&](const WeaponRow& r) { return r.kind.name == weapon; });
     if (row == table.end() || !row->kind.IsWeapon())
@@ -382,6 +382,27 @@ void ArmWith(SceneObject& body, std::string_view weapon) {
     if (!hand->Object().FindChild(ObjectName(row->model))) AddWeaponToHand(hand->Object(), *row);
     // Carried, not held: it comes out when there is a fight.
     body.Get<Inventory>()->Add(row->kind, 1, false);
+    if (const WeaponRow* ammunition = RoundsOf(table, *row); ammunition && rounds > 0)
+        body.Get<Inventory>()->Add(ammunition->kind, rounds, false);
+}
+
+SceneObject& LayWeapon(SceneObject& parent, std::string_view kind, int rounds, const Vec3& at, float yaw,
+                       std::string name) {
+    const std::vector<WeaponRow>& table = WeaponTable();
+    const WeaponRow* row = Row(table, kind);
+    if (!row || !row->kind.IsWeapon())
+        throw std::invalid_argument(fmt::format("\"{}\" is no weapon of the town's", kind));
+    const SceneObject& shown = AddWeaponPickup(parent, *row, RoundsOf(table, *row), rounds, at, yaw);
+    SceneObject& pickup = *shown.Parent();
+    pickup.name = std::move(name);
+    if (IsGun(*row)) {
+        Ref<SceneObject> town = parent;
+        while (town->Parent()) town = town->Parent();
+        if (const Ref<SceneObject> holder = town->FindDescendant("WeaponManager"))
+            if (const Ref<MaterialManager> materials = holder->Get<MaterialManager>())
+                materials->PickupWeapons.push_back(shown);
+    }
+    return pickup;
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
+#include "world/events/yakuza_event_manager.h"
 
 namespace kiramo {
 
@@ -148,6 +149,7 @@ void ButtonSetting::OnClick_CharaOFF(int /*CharaNum*/) {
     PlayButtonSound();
     SystemManager::Instance->CharaOff_MobAll();
     SystemManager::Instance->CharaOff_OtherMain();
+    if (const Ref<YakuzaEventManager>& hideout = YakuzaEventManager::Instance) hideout->DestroyAI();
 }
 
 void ButtonSetting::OnClick_CharaBoysOFF(int /*CharaNum*/) {

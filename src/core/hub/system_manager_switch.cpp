@@ -44,6 +44,7 @@
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
+#include "world/events/yakuza_event_manager.h"
 
 namespace kiramo {
 
@@ -83,6 +84,11 @@ Ref<RideableObject> Ridden(const SceneObject& character) {
     return ride && ride->IsActive() ? ride->Ridden() : Ref<RideableObject>{};
 }
 
+/// The hideout's upper floor, where the gang keeps its weapons.
+bool InHideoutOffice(const Vec3& at) {
+    return at.x > -44.012f && at.x < -4.75f && at.y > 4.23f && at.y < 13.55f && at.z > 163.549f && at.z < 176.5f;
+}
+
 void StopIfActive(CharacterMover& mover, const Ref<CharacterAbility>& ability) {
     if (ability && ability->IsActive()) mover.TryStopAbility(*ability, true);
 }
@@ -96,6 +102,9 @@ void SystemManager::ChangeSelectCharacter(int ci) {
         if (m_CanvasGameSetting && m_CanvasGameSetting->IsActive()) Clock::SetTimeScale(0.01f);
     });
     if (!IsStanding(*m_Character)) Tpad_HideButtonOnDie();
+    // In the hideout's office, its weapon pickups show what this one lacks.
+    if (InHideoutOffice(m_Character->transform.Position()))
+        if (const Ref<YakuzaEventManager>& hideout = YakuzaEventManager::Instance) hideout->WeaponYakuzaRespawn();
     // The new character's own popularity and fights.
     PopCalcBegin();
     BattleCntAdd({}, true);

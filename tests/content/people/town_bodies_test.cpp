@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "7020216f723162bc");
-    EXPECT_EQ(triangles, 53932);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "6e46ddf35ae5bae5");
+    EXPECT_EQ(triangles, 59636);
 }
 
 }  // namespace

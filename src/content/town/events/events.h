@@ -40,6 +40,7 @@ void BuildChapelWedding(SceneObject& town, const Spots& spots);
 /// `SentaiManager`: the points round the yellow hero where the villains gather, their parent among the town's
 /// enemies, and the way out at the park's north gate that the lost white hero is looking for.
 void BuildLostPerson(SystemManager& hub, SceneObject& town, const Spots& spots);
+
 /// `BeachBBQManager`: at each of the beach's four grills a parasol over a party table with a cool box and skewers
 /// on the grill, all put away until the party, and three points on the sand round the grill where the party's
 /// people dance. Built after the beach.
@@ -52,6 +53,23 @@ void BuildUfoEvent(SystemManager& hub, SceneObject& town);
 /// `SuiroGaikotuManager`: the waterway's two skeletons' homes, where their templates stand them in the canal under
 /// the tunnel, and their parent among the hub's enemies. Built after the ragdoll manager.
 void BuildWaterwaySkeletons(SystemManager& hub, SceneObject& town);
+
+/// The time-out pen in the hideout's hall, with its railing and sign.
+void BuildGangHideoutScenery(Town& town);
+
+/// `YakuzaEventManager` on the approach to the hideout's door: the sunflower gang's member whom every other member is
+/// copied from, patrolling the forecourt, its boss in the boss's room, the two members in the time-out pen, the rows
+/// of the hall, the office's and the boss's room's points, the weapons kept in the lounge and the borders between the
+/// rooms. Built after the weapons, and outside the town's enemies.
+void BuildGangHideout(SceneObject& town, const Spots& spots);
+
+/// The gravel pad of the building site on the lane to the second gang, and its board.
+void BuildBuildingSiteScenery(Town& town);
+
+/// `BuildingBreakManager`: the building site's breakable pieces with their debris and spawn points, the peach gang's
+/// member and boss, its points in the square and on the roofs, the tower top, the reinforcements' points, and the
+/// trigger at the tower's door that calls the gang out. Built after the ragdolls and the weapons.
+void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots);
 
 /// The resource path of the work crew: a man in work clothes, among the town's enemies, whom the beach party brings
 /// to the sand and the building-break raid sends against the player.
