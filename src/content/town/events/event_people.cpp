@@ -130,11 +130,12 @@ Outfit Gown() {
 /// What the veil falls clear of, in the space of the face: the head and its hair, and the shoulders and back.
 std::vector<Vec3> UnderTheVeil(const People::HeadLook& head, const Outfit& outfit, const Mat4& faceInBody) {
     std::vector<Vec3> points;
-    for (const Vertex& v : People::BuildFaceMesh(head.build, head.face, kWhite, kWhite)->vertices)
-        points.push_back(v.position);
+    // Each mesh is held while its points are read: the loop would outlive a mesh made in its own head.
+    const auto face = People::BuildFaceMesh(head.build, head.face, kWhite, kWhite);
+    for (const Vertex& v : face->vertices) points.push_back(v.position);
     const People::HeadShape shape = People::HeadShape::Of(head.build);
-    for (const Vertex& v : People::Hair::Grow(shape, People::Hair::StyleOf(head.build, head.hair)).Build()->vertices)
-        points.push_back(v.position);
+    const auto hair = People::Hair::Grow(shape, People::Hair::StyleOf(head.build, head.hair)).Build();
+    for (const Vertex& v : hair->vertices) points.push_back(v.position);
     const People::Figure figure(head.build, outfit, {});
     const People::Tube tube{.origin = {}, .axis = kUp, .front = kForward};
     const Mat4 toFace = glm::inverse(faceInBody);
