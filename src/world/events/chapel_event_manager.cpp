@@ -160,8 +160,10 @@ void ChapelEventManager::OnFrame() {
 void ChapelEventManager::CharacterHide() {
     if (Hanayome) {
         if (const Ref<IsRendered> seen = VisibilitySwitch(*Hanayome); seen && seen->_isRendered) return;
-        Remove(Hanayome);
     }
+    // A show still bringing its guests in would seat them after everyone had gone.
+    StopRoutines("CharacterShow");
+    if (Hanayome) Remove(Hanayome);
     Hanayome = {};
     for (const Ref<SceneObject>& guest : Man) Remove(guest);
     for (const Ref<SceneObject>& guest : Woman_List) Remove(guest);

@@ -145,6 +145,8 @@ void SentaiManager::CharacterHide() {
         const Ref<CharacterAI> brain = BrainOf(*ranger);
         if (!seen->_isRendered || (brain && brain->isMoveMode == CharacterAI::MoveMode::None)) Remove(*ranger);
     }
+    // A show still bringing its villains in would leave them standing after the rest had gone.
+    StopRoutines("CharacterShow");
     for (Ref<SceneObject>& foe : Enemy) {
         LeaveBattle(foe);
         Remove(foe, kEnemyDestroyDelay);

@@ -188,6 +188,19 @@ TEST_F(Wedding, AfterNineEveryoneGoesOnceTheBrideIsOffScreenAndTheNextEveningBri
     EXPECT_EQ(chapel->Woman_List.size(), 8u);
 }
 
+TEST_F(Wedding, AHideWhileTheGuestsAreComingInLeavesNobodyBehind) {
+    At(kInChapel, kChapelOpen);
+    chapel->CharacterBeginCheck();
+    RunSeconds(0.3f);
+    ASSERT_TRUE(chapel->Showed);
+    ASSERT_LT(chapel->Woman_List.size(), 8u) << "still coming in";
+    chapel->CharacterHide();
+    RunSeconds(2);
+    EXPECT_FALSE(chapel->Showed);
+    EXPECT_TRUE(chapel->Man.empty() && chapel->Woman_List.empty() && chapel->m_EnemyHealth.empty());
+    EXPECT_FALSE(chapel->IsEnabled()) << "no clear poll for a wedding that has gone";
+}
+
 class Bell : public EveningEvents {
 protected:
     Bell() {
