@@ -191,6 +191,10 @@ TEST_F(OpenPlaces, TheLitBoxesLieWithinTheirRooms) {
         EXPECT_FALSE(Physics::CastLine(corners[0], corners[2]));
         EXPECT_FALSE(Physics::CastLine(corners[1], corners[3]));
     }
+    // The game tests the office's floor strictly: whoever stands on it must be over it.
+    const std::optional<CastHit> office = Physics::CastRay({At("Hideout/Office") + kUp, -kUp}, 2);
+    ASSERT_TRUE(office);
+    EXPECT_GT(office->point.y, 4.23f + 0.01f);
     EXPECT_GT(At("Chapel/Guest man 1").y, 5.9f);
     // The second gang's boss stands on the flat roof of the tower, high over the blocks round it.
     const Vec3 top = At("Second gang/Tower top");

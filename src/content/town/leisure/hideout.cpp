@@ -31,7 +31,9 @@ using TownParts::ShopParts::OuterFaces;
 
 /// Its walls stand just outside the office box of the game and its lit box, on both floors.
 constexpr Rect kWalls{{-44.4f, 163.3f}, {-4.5f, 176.75f}};
-constexpr float kGroundFloor = 0.15f, kUpperFloor = 4.23f, kSlab = 0.2f;
+/// The upper floor stands a little over the office box's floor, which the game tests strictly, so that whoever stands
+/// on it is inside.
+constexpr float kGroundFloor = 0.15f, kUpperFloor = 4.25f, kSlab = 0.2f;
 constexpr float kHallHeight = kUpperFloor - kSlab - kGroundFloor, kOfficeHeight = 3.3f;
 constexpr float kDoorX = TownPlan::kWestRoadX;
 
