@@ -174,6 +174,18 @@ TEST_F(RidingAndSwimmingPlay, SheSwimsAcrossThePoolsLanesOverTheRopes) {
     EXPECT_TRUE(Player().Get<SwimAbility>()->IsActive()) << "still in the water";
 }
 
+TEST_F(RidingAndSwimmingPlay, FromTheCanalSheSwimsToTheStepsAtItsEndAndWalksUpOntoTheWalk) {
+    for (const float toward : {-1.0f, 1.0f}) {
+        // In the water some way from the steps at the canal's south end, then its north end, facing them.
+        play.Place({291, 1.2f, toward < 0 ? 32.0f : 312.0f}, toward < 0 ? 180 : 0);
+        play.Wait(2);
+        ASSERT_TRUE(Player().Get<SwimAbility>()->IsActive());
+        for (int step = 0; step < 30 && Player().transform.Position().y < 2; ++step) play.Stick({0, 1}, 0.5f);
+        EXPECT_FALSE(Player().Get<SwimAbility>()->IsActive()) << "out of the water at " << toward;
+        EXPECT_GT(Player().transform.Position().y, 2) << "up on the walk at " << toward;
+    }
+}
+
 TEST_F(RidingAndSwimmingPlay, SheSwimsAndDivesInThePoolAndTheSeaWithTheSwimControls) {
     struct Case {
         const char* water;

@@ -75,6 +75,14 @@ void AddWalks(Site& site) {
         }
         site.Block({{x, kWalkTop, south}, {x + 0.5f, kWalkTop + 0.7f, kCanalNorth}}, coping, 0.04f);
     }
+    // Steps down into the water at either end of the canal, and the way out again for whoever is in it.
+    constexpr int kCanalSteps = 11;
+    constexpr float kCanalTread = 0.3f, kCanalStepsMiddle = (kCanalWest + kCanalEast) / 2;
+    const float canalRise = (kWalkTop - kPathRise) / kCanalSteps;
+    site.Stair({kCanalStepsMiddle, kPathRise, kCanalSouth + kCanalSteps * kCanalTread}, 180, 3, kCanalSteps, canalRise,
+               kCanalTread, quay, Guard::Rail, Guard::Rail);
+    site.Stair({kCanalStepsMiddle, kPathRise, kCanalNorth - kCanalSteps * kCanalTread}, 0, 3, kCanalSteps, canalRise,
+               kCanalTread, quay, Guard::Rail, Guard::Rail);
     for (const float z : kEastRamps) site.Ramp({kEastWalkEast + 14, 0, z}, -90, 3, 14, kWalkTop, paving, Guard::Rail);
     for (const float z : kWestStairs)
         site.Stair({kWestWalkWest - 11 * 0.3f, 0, z}, 90, 3, 11, kWalkTop / 11, 0.3f, quay, Guard::Rail, Guard::Rail);
