@@ -357,5 +357,32 @@ TEST_F(EveningEvents, FromTheWalkUnderTheTunnelThePlayerShootsTheSkeletonsInTheC
     EXPECT_LT(silver.Get<Health>()->CurrentHealth(), full) << "the shots reach it";
 }
 
+TEST_F(EveningEvents, ASkipAWarpASwitchAndAKnockOutWhileTheUfoTheSkeletonsAndTheHorsesAreOutLeaveNoFault) {
+    // The club's horses out in the afternoon, and the skeletons come for the player in the canal.
+    play.SetClock(15, 30);
+    play.Place(kInTheCanal, 0);
+    play.Wait(2);
+    ASSERT_TRUE(SuiroGaikotuManager::Instance->Showed);
+    ASSERT_TRUE(RidingClubManager::Instance->Showed);
+    // And the UFO over the town at night.
+    play.SetClock(20, 30);
+    play.Place(kInTown, 0);
+    play.Wait(2);
+    ASSERT_TRUE(UFOManager::Instance->Showed);
+    for (const char* control : {"SkipTime", "WarpYuhodo", "Chara1", "WarpSchlGround", "Chara0"}) {
+        SCOPED_TRACE(control);
+        play.Tap("Setting");
+        play.Tap(control);
+        play.TapIfShown("Close");
+        play.Wait(3);
+    }
+    Player().Get<Health>()->Kill();
+    play.Wait(4);
+    play.SetClock(3, 30);
+    play.Wait(2);
+    EXPECT_FALSE(UFOManager::Instance->Showed) << "gone at three";
+    EXPECT_TRUE(SuiroGaikotuManager::Instance->Showed) << "the skeletons have no hours";
+}
+
 }  // namespace
 }  // namespace kiramo
