@@ -252,7 +252,12 @@ bool CharacterMover::CanMoveItself() const {
 // Abilities.
 
 std::vector<Ref<CharacterAbility>> CharacterMover::Abilities() const {
-    return Object().GetAll<CharacterAbility>();
+    const SceneObject& object = Object();
+    if (*abilitiesVersion_ != object.ComponentsVersion()) {
+        *abilities_ = object.GetAll<CharacterAbility>();
+        *abilitiesVersion_ = object.ComponentsVersion();
+    }
+    return *abilities_;
 }
 
 bool CharacterMover::TryStartAbility(CharacterAbility& ability) {

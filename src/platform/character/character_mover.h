@@ -222,6 +222,9 @@ private:
     NotCloned<int> starts_;
     NotCloned<std::vector<Vec3>> steepRises_;  ///< Level directions in which steep ground rises beside the feet.
     NotCloned<std::optional<Vec3>> lastPosition_;
+    /// The abilities on the object, gathered when its components were last added or removed.
+    mutable NotCloned<std::vector<Ref<CharacterAbility>>> abilities_;
+    mutable NotCloned<std::optional<std::uint32_t>> abilitiesVersion_;
     Vec3 velocity_;
     float groundHeight_ = 0;  ///< Of the ground's plane under the middle of the feet.
     bool grounded_ = false;

@@ -14,11 +14,18 @@ constexpr float kHeadroom = 0.1f;
 }  // namespace
 
 void BlobShadow::FindGround() {
+    const Vec3 at = GetTransform().Position();
+    if (!Service<Stage>().WasInView({Bounds(), Object().Layer(), drawDistance})) {
+        ground_->reset();
+        foundFrom_->reset();
+        return;
+    }
+    if (*ground_ && *foundFrom_ == at) return;
     ground_->reset();
-    if (!Service<Stage>().WasInView({Bounds(), Object().Layer(), drawDistance})) return;
+    *foundFrom_ = at;
     const Ref<PhysicsBody> body = Object().GetInParents<PhysicsBody>();
     const SceneObject& owner = body ? body->Object() : Object();
-    for (const CastHit& hit : Physics::CastRayAll({GetTransform().Position() + kUp * kHeadroom, -kUp}, reach)) {
+    for (const CastHit& hit : Physics::CastRayAll({at + kUp * kHeadroom, -kUp}, reach)) {
         if (hit.collider->Object().IsWithin(owner)) continue;
         *ground_ = Ground{hit.point, hit.normal};
         return;

@@ -24,13 +24,15 @@ public:
     };
     /// Nothing while it is out of view or out of reach of the ground.
     const std::optional<Ground>& GroundBelow() const { return *ground_; }
-    /// Part of the frame and not of drawing, since a cast stirs the physics world.
+    /// Part of the frame and not of drawing, since a cast stirs the physics world. While its object stands where it
+    /// found the ground, in view all the while, it keeps that ground: still scenery does not move from under it.
     void FindGround();
     /// All the places where it might fall.
     Box Bounds() const;
 
 private:
     NotCloned<std::optional<Ground>> ground_;
+    NotCloned<std::optional<Vec3>> foundFrom_;  ///< Where the object stood when it found the ground.
 };
 
 }  // namespace kiramo

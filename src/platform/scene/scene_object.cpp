@@ -128,6 +128,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::Adopt(std::unique_ptr<Component> component, const Component::Kind* kind) {
     Component& added = *components_.emplace_back(std::move(component));
+    ++componentsVersion_;
     added.object_ = this;
     added.kind_ = kind;
     callbacks_ |= kind->callbacks;
@@ -136,6 +137,7 @@ void SceneObject::Adopt(std::unique_ptr<Component> component, const Component::K
 
 void SceneObject::Remove(const Component& component) {
     std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
+    ++componentsVersion_;
     callbacks_ = 0;
     for (const auto& own : components_) callbacks_ |= own->kind_->callbacks;
 }

@@ -47,6 +47,8 @@ public:
     /// True for `ancestor` itself too.
     bool IsWithin(const SceneObject& ancestor) const;
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    /// Rises whenever a component is added or removed: what a list of its components gathered at one count still holds.
+    std::uint32_t ComponentsVersion() const { return componentsVersion_; }
     /// Throws when there is no such child.
     SceneObject& Child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
     /// A copy of the list, so that the children may be moved or destroyed along the way.
@@ -154,6 +156,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t callbacks_ = 0;
+    std::uint32_t componentsVersion_ = 0;
     int layer_ = kDefaultLayer;
     Home home_ = Home::Scene;
     bool activeSelf_ = true;
