@@ -27,7 +27,7 @@ namespace kiramo::TownParts {
 namespace {
 /// Each template's looks are drawn from a source of its own, so that they are the same in every run.
 constexpr std::uint64_t kWorkCrewSeed = 0x5A6F, kPartyWomanSeed = 0xBEAC;
-constexpr int kGrownUpAge = 35, kFigureAge = 100;
+constexpr int kGrownUpAge = 35;
 /// The waterway's skeletons are hardier than the school's.
 constexpr float kWaterwaySkeletonHealth = 90;
 /// Where each stands in the world: in the canal's water under the tunnel, the silver one toward its south end
@@ -81,26 +81,7 @@ void FurnishEventPerson(SceneObject& body, People::Build build, const char* outf
 void FurnishWaterwaySkeleton(SceneObject& body, Creatures::SkeletonFinish finish, const Vec3& at, float yaw,
                              const char* name) {
     Creatures::FurnishSkeletonFigure(body, finish);
-    FurnishTownsBody(body, kGrownUpWalk);
-    ArmWith(body, "Katana");
-    body.SetLayerWithChildren(GameLayers::kEnemy);
-    body.tag = "Enemy";
-    if (const Ref<CharacterHealth> health = body.Get<CharacterHealth>()) {
-        health->maxHealth = kWaterwaySkeletonHealth;
-        health->Refill();
-    }
-    if (const Ref<CharacterRespawner> respawner = body.Get<CharacterRespawner>()) respawner->timedRespawn = false;
-    CharacterStatus& status = body.Add<CharacterStatus>();
-    status.Name = name;
-    status.Sex = 0;
-    status.Age = kFigureAge;
-    status.Stature = People::StandingHeight(People::Build::Man) * 100;
-    status.isPersonality = CharacterStatus::Personality::Kougeki;
-    CharacterAI& brain = body.Add<CharacterAI>();
-    brain.isPurposeMode = CharacterAI::PurposeMode::Attacker;
-    brain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
-    People::AddSpeech(body, {.greets = false, .catAndChild = false});
-    AddVisibilitySwitch(body);
+    FurnishBladedFigure(body, name, kWaterwaySkeletonHealth, false);
     body.transform.SetPose(at, FromEuler(0, yaw, 0));
 }
 }  // namespace

@@ -18,6 +18,12 @@ namespace kiramo::TownParts {
 /// and the store room's for the bronze one, and the lock on the store room's second door.
 void BuildNightSchoolScenery(Town& town);
 
+/// A night figure (a skeleton or a statue) made a character of the town's, among its enemies: it walks, fights and
+/// sits as the people do, with a hot-headed brain that fights back with the katana it keeps about it, speech that stays
+/// quiet and a visibility switch. It has no ID and no timetable, and does not get up again by itself. A `limp` one
+/// falls limp when knocked down, as the people do.
+void FurnishBladedFigure(SceneObject& body, const char* name, float health, bool limp);
+
 /// `HoneoManager`: the science room's skeleton, which the night school copies onto two seats of every classroom,
 /// the art room's plaster statue and the bronze statue in the store room, the still figures that stand in for the
 /// first two until the player touches them, their homes, and the store room's seal and scripted door. Built after

@@ -83,34 +83,10 @@ void Pose(SceneObject& figure, const char* pose) {
     }
 }
 
-/// A night figure made a character of the town's: it walks, fights, sits and gets up again as the people do, with a
-/// hot-headed brain that fights back with its blade, speech that stays quiet, and a visibility switch. It has no ID and
-/// no timetable, and does not get up again by itself.
+/// A night figure made a character of the town's, falling limp when knocked down as the people do, seen only from the
+/// school's zones, at its spot.
 SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, SceneObject& parent, const Spot& at) {
-    FurnishTownsBody(body, kGrownUpWalk);
-    // A blade kept about it, which it takes out against whoever strikes it.
-    ArmWith(body, "Katana");
-    body.SetLayerWithChildren(GameLayers::kEnemy);
-    body.tag = "Enemy";
-    // Knocked down or out, it falls limp as the town's people do.
-    GiveRagdoll(body);
-    if (const Ref<CharacterHealth> hp = body.Get<CharacterHealth>()) {
-        hp->maxHealth = health;
-        hp->Refill();
-    }
-    // Downed, it stays down until the night school is put away.
-    if (const Ref<CharacterRespawner> respawner = body.Get<CharacterRespawner>()) respawner->timedRespawn = false;
-    CharacterStatus& status = body.Add<CharacterStatus>();
-    status.Name = name;
-    status.Sex = 0;
-    status.Age = kFigureAge;
-    status.Stature = People::StandingHeight(People::Build::Man) * 100;
-    status.isPersonality = CharacterStatus::Personality::Kougeki;
-    CharacterAI& brain = body.Add<CharacterAI>();
-    brain.isPurposeMode = CharacterAI::PurposeMode::Attacker;
-    brain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
-    People::AddSpeech(body, {.greets = false, .catAndChild = false});
-    AddVisibilitySwitch(body);
+    FurnishBladedFigure(body, name, health, true);
     Zone(body);
     body.transform.SetPose(at.position, FromEuler(0, at.yaw, 0));
     body.SetParent(parent);
@@ -133,6 +109,32 @@ SceneObject& HomePoint(SceneObject& parent, const char* name, const Spot& at) {
     return parent.AddChild(name, at.position, FromEuler(0, at.yaw, 0));
 }
 }  // namespace
+
+void FurnishBladedFigure(SceneObject& body, const char* name, float health, bool limp) {
+    FurnishTownsBody(body, kGrownUpWalk);
+    // A blade kept about it, which it takes out against whoever strikes it.
+    ArmWith(body, "Katana");
+    body.SetLayerWithChildren(GameLayers::kEnemy);
+    body.tag = "Enemy";
+    if (limp) GiveRagdoll(body);
+    if (const Ref<CharacterHealth> hp = body.Get<CharacterHealth>()) {
+        hp->maxHealth = health;
+        hp->Refill();
+    }
+    // Downed, it stays down until its event puts it away.
+    if (const Ref<CharacterRespawner> respawner = body.Get<CharacterRespawner>()) respawner->timedRespawn = false;
+    CharacterStatus& status = body.Add<CharacterStatus>();
+    status.Name = name;
+    status.Sex = 0;
+    status.Age = kFigureAge;
+    status.Stature = People::StandingHeight(People::Build::Man) * 100;
+    status.isPersonality = CharacterStatus::Personality::Kougeki;
+    CharacterAI& brain = body.Add<CharacterAI>();
+    brain.isPurposeMode = CharacterAI::PurposeMode::Attacker;
+    brain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
+    People::AddSpeech(body, {.greets = false, .catAndChild = false});
+    AddVisibilitySwitch(body);
+}
 
 void BuildNightSchoolScenery(Town& town) {
     const Spot skeleton{{48.7f, kFloors[1], kRoomsNorth - 1.1f}, -90};
