@@ -5,6 +5,7 @@
 
 #include "content/kits/painter.h"
 #include "content/kits/solids.h"
+#include "content/people/costume.h"
 
 namespace kiramo::MakerOutfitPieces {
 
@@ -171,6 +172,23 @@ TexturePtr SmockPrints() {
             painter.Circle({x, 2 * band + (static_cast<float>(row) + 0.5f) * spacing}, spacing * 0.22f, kPaper);
         }
     return painter.ToTexture();
+}
+
+void DressAsGown(People::Outfit& outfit, const Color& white) {
+    using People::Outfit;
+    outfit.top = Outfit::Top::TShirt;
+    outfit.sleeves = Outfit::Sleeves::Long;
+    outfit.bottom = Outfit::Bottom::KneeShorts;
+    outfit.socks = Outfit::Socks::Tights;
+    outfit.details = 0;
+    outfit.topColor = outfit.bottomColor = outfit.sockColor = white;
+    outfit.trimColor = Color::Hex(0xEDEFF5);
+    outfit.shoeColor = Color::Hex(0xF4F2F0);
+}
+
+MeshBuilder GownPieces(const People::Figure& figure) {
+    using namespace People::Costume;
+    return GownSkirt(figure).Append(HighNeck(figure)).Append(Sash(figure));
 }
 
 }  // namespace kiramo::MakerOutfitPieces

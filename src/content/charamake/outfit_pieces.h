@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "content/kits/mesh_builder.h"
+#include "content/people/figure.h"
+#include "content/people/outfit.h"
 #include "content/people/rig.h"
 #include "platform/math/color.h"
 #include "platform/render/texture.h"
@@ -22,6 +24,12 @@ MeshBuilder SmockHat(People::Build build, const Color& color);
 /// clear of each of `holds`, points in the same space of every hair and shoulder that it may lie over. It is seen from
 /// both sides, and its material must let it show through.
 MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds);
+
+/// The bridal gown's body, all in `white` with a paler trim: a long-sleeved top over knee shorts and tights, with no
+/// details, on which GownPieces lie. The rest of `outfit` stays as it is.
+void DressAsGown(People::Outfit& outfit, const Color& white);
+/// What the gown brings besides the body: its skirt to the floor, its high neck and its sash, on `figure`.
+MeshBuilder GownPieces(const People::Figure& figure);
 
 /// The smock's prints, one band of the texture each, from the bottom up: plain, gingham and polka dots, in a soft
 /// blue. Each band is as wide as it is high and repeats across.

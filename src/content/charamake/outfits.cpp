@@ -139,14 +139,7 @@ void SwanGirl(Outfit& outfit) {
     outfit.trimColor = kFeathers;
 }
 void Gown(Outfit& outfit) {
-    outfit.top = Outfit::Top::TShirt;
-    outfit.sleeves = Outfit::Sleeves::Long;
-    outfit.bottom = Outfit::Bottom::KneeShorts;
-    outfit.socks = Outfit::Socks::Tights;
-    outfit.details = 0;
-    outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
-    outfit.trimColor = Color::Hex(0xEDEFF5);
-    outfit.shoeColor = Color::Hex(0xF4F2F0);
+    MakerOutfitPieces::DressAsGown(outfit, kSnow);
 }
 
 const std::vector<MakerBody>& Models() {
@@ -448,8 +441,7 @@ std::function<MeshBuilder(const People::Figure&)> PiecesOf(const MakerBody& mode
             return [](const People::Figure& f) {
                 return Tutu(f).Append(ShoulderCollar(f, {.reach = 0.075f, .points = 9}));
             };
-        case Pieces::Gown:
-            return [](const People::Figure& f) { return GownSkirt(f).Append(HighNeck(f)).Append(Sash(f)); };
+        case Pieces::Gown: return MakerOutfitPieces::GownPieces;
         case Pieces::TrackJacket: return [](const People::Figure& f) { return TrackJacketFront(f); };
     }
     return {};

@@ -116,14 +116,7 @@ void BuildVillain(SceneObject& body) {
 Outfit Gown() {
     Outfit outfit = People::FindOutfit("ballet practice, girls");
     outfit.builds = {Build::Woman};
-    outfit.top = Outfit::Top::TShirt;
-    outfit.sleeves = Outfit::Sleeves::Long;
-    outfit.bottom = Outfit::Bottom::KneeShorts;
-    outfit.socks = Outfit::Socks::Tights;
-    outfit.details = 0;
-    outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
-    outfit.trimColor = Color::Hex(0xEDEFF5);
-    outfit.shoeColor = Color::Hex(0xF4F2F0);
+    MakerOutfitPieces::DressAsGown(outfit, kSnow);
     return outfit;
 }
 
@@ -164,10 +157,7 @@ std::vector<Vec3> UnderTheVeil(const People::HeadLook& head, const Outfit& outfi
 void BuildBride(SceneObject& body, const Vec3& at, float yaw) {
     const Outfit outfit = Gown();
     People::FurnishMadeBody(
-        body,
-        {.build = Build::Woman, .outfit = outfit, .skin = kSkin, .pieces = [](const People::Figure& f) {
-             return People::Costume::GownSkirt(f).Append(People::Costume::HighNeck(f)).Append(People::Costume::Sash(f));
-         }});
+        body, {.build = Build::Woman, .outfit = outfit, .skin = kSkin, .pieces = MakerOutfitPieces::GownPieces});
     const People::HeadLook head{
         .build = Build::Woman, .face = 0, .hair = 0, .skin = kSkin, .hairColor = Color::Hex(0x5A3A2A)};
     AddHead(body, head);
