@@ -23,6 +23,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
+#include "support/town_people.h"
 #include "world/events/beach_party.h"
 #include "world/events/riding_club.h"
 #include "world/events/ufo_ai.h"
@@ -64,9 +65,7 @@ protected:
         play.NewGame();
         play.Wait(1);
     }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
-    }
+    void Shot(const std::string& name) { ShotIfAsked(play, name); }
     static const Spot& SpotAt(const std::string& name) { return FindFirst<TownSpots>()->spots.At(name); }
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
     /// The settings' switch of the town's enemies, as the player flips it.
@@ -369,13 +368,7 @@ TEST_F(EveningEvents, ASkipAWarpASwitchAndAKnockOutWhileTheUfoTheSkeletonsAndThe
     play.Place(kInTown, 0);
     play.Wait(2);
     ASSERT_TRUE(UFOManager::Instance->Showed);
-    for (const char* control : {"SkipTime", "WarpYuhodo", "Chara1", "WarpSchlGround", "Chara0"}) {
-        SCOPED_TRACE(control);
-        play.Tap("Setting");
-        play.Tap(control);
-        play.TapIfShown("Close");
-        play.Wait(3);
-    }
+    PressEachInTheGameMenu(play, {"SkipTime", "WarpYuhodo", "Chara1", "WarpSchlGround", "Chara0"});
     Player().Get<Health>()->Kill();
     play.Wait(4);
     play.SetClock(3, 30);

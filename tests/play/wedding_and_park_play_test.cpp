@@ -280,13 +280,7 @@ TEST_F(WeddingAndPark, WithEnemiesSwitchedOffBothStillComeOut) {
 TEST_F(WeddingAndPark, ASkipAWarpASwitchAndAKnockOutInTheMiddleLeaveNoFault) {
     WeddingComesOut();
     ParkComesOut();
-    for (const char* control : {"SkipTime", "WarpChapel", "Chara1", "WarpPark1"}) {
-        SCOPED_TRACE(control);
-        play.Tap("Setting");
-        play.Tap(control);
-        play.TapIfShown("Close");
-        play.Wait(3);
-    }
+    PressEachInTheGameMenu(play, {"SkipTime", "WarpChapel", "Chara1", "WarpPark1"});
     Player().Get<Health>()->Kill();
     play.Wait(4);
     play.SetClock(21, 30);

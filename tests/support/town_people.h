@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "characters/character_status.h"
 #include "platform/scene/find.h"
@@ -22,6 +25,18 @@ inline SceneObject& ActiveBodyOf(int id) {
 /// With KIRAMO_SHOTS naming a folder, writes what is on screen there as `name`.png, to be looked at.
 inline void ShotIfAsked(Playthrough& play, const std::string& name) {
     if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
+}
+
+/// Presses each of `controls` in the game menu in turn, as the player does, closing what it opens, with a few seconds
+/// of play after each.
+inline void PressEachInTheGameMenu(Playthrough& play, std::initializer_list<const char*> controls) {
+    for (const char* control : controls) {
+        SCOPED_TRACE(control);
+        play.Tap("Setting");
+        play.Tap(control);
+        play.TapIfShown("Close");
+        play.Wait(3);
+    }
 }
 
 }  // namespace kiramo
