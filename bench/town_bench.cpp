@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include <fmt/format.h>
@@ -30,8 +31,9 @@
 // memory; with FOLDER it leaves a picture of every view there. The budget for the empty town is 45,000 triangles in
 // the worst view at 1024x576, and a load within 3 s.
 //
-// The roster's classes are let in over the first seconds, at the fullest count of students, so the tour waits for them; it starts with the school's
-// busiest views: the full classroom 1-1 looking to either end, the floor above, and the gate in the morning.
+// The roster's classes are let in over the first seconds, at the fullest count of students, so the tour waits for
+// them; it starts with the school's busiest views: the full classroom 1-1 looking to either end, the floor above, and
+// the gate in the morning. It ends in the fairground after dark, lit up, where a frame should take 33 ms or less.
 
 namespace kiramo {
 
@@ -73,6 +75,15 @@ const SchoolView kSchoolViews[] = {
     {"Classroom 1-1 west, lesson", {66.5f, 1.6f, 92.5f}, 270, kFirstLesson},
     {"Classroom 2-1 east, lesson", {51.5f, 5.6f, 92.5f}, 90, kFirstLesson},
     {"Corridor 1F east, lesson", {45, 1.6f, 100.5f}, 90, kFirstLesson},
+};
+/// The fairground lit up after dark, where its rides stand thickest.
+constexpr float kFairgroundNight = 20.5f * 3600;
+const SchoolView kFairgroundViews[] = {
+    {"Fairground gate, night", {-64, 1.6f, -30}, -90, kFairgroundNight},
+    {"Fairground spine, night", {-124, 1.6f, -60}, 180, kFairgroundNight},
+    {"Fairground wheel, night", {-128, 1.6f, -150}, -60, kFairgroundNight},
+    {"Fairground pond, night", {-196, 1.6f, -80}, 200, kFairgroundNight},
+    {"Fairground coaster, night", {-190, 1.6f, -30}, -90, kFairgroundNight},
 };
 
 struct View {
@@ -131,20 +142,25 @@ int main(int argc, char** argv) {
         views.push_back(view);
     };
     float clock = -1;
-    for (const SchoolView& view : kSchoolViews) {
-        if (view.clock != clock && SystemManager::Instance) {
-            clock = view.clock;
-            SystemManager::Instance->GameTime = clock;
-            SystemManager::Instance->AItime_UpdateFlagON();
-            for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
+    const auto tour = [&](std::span<const SchoolView> list) {
+        for (const SchoolView& view : list) {
+            if (view.clock != clock && SystemManager::Instance) {
+                clock = view.clock;
+                SystemManager::Instance->GameTime = clock;
+                SystemManager::Instance->AItime_UpdateFlagON();
+                for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame)
+                    engine.RunFrame(1.0 / 30);
+            }
+            measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
         }
-        measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
-    }
+    };
+    tour(kSchoolViews);
     for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints)
         for (int heading = 0; heading < 4; ++heading)
             measure(fmt::format("{} {}", point.name, kHeadings[heading]),
                     point.spot.position + Vec3{0, kEyeHeight, 0},
                     FromEuler(kLookDown, point.spot.yaw + 90.0f * heading, 0));
+    tour(kFairgroundViews);
     const auto most = [&](auto measure) {
         return *std::ranges::max_element(views, {}, measure);
     };

@@ -292,6 +292,10 @@ void AddBursts(SceneObject& parent, ParticleManager& manager, const TexturePtr& 
 
 }  // namespace
 
+MaterialPtr PuffMaterial() {
+    return Picture(PuffPicture());
+}
+
 void AddEffectTemplates(SceneObject& parent, ParticleManager& manager) {
     const TexturePtr puff = PuffPicture();
     HeadMark(parent, "Heart", manager.Heart, HeartPicture());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/material.h"
+
 namespace kiramo {
 
 class ParticleManager;
@@ -12,6 +14,8 @@ namespace Props {
 /// are hung from a head bone at its origin and made to stand a hand's width over the crown from there; they rise
 /// and fade in small, flat cartoon pictures that face the camera.
 void AddEffectTemplates(SceneObject& parent, ParticleManager& manager);
+/// The soft round puff of the town's steam, unlit and see-through, for other smoke and steam.
+MaterialPtr PuffMaterial();
 }  // namespace Props
 
 }  // namespace kiramo

@@ -6,6 +6,7 @@
 
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
+#include "content/props/effects.h"
 #include "content/props/outdoors.h"
 #include "content/props/prop_maker.h"
 #include "content/town/events/events.h"
@@ -80,6 +81,7 @@ void AddGrillSmoke(SceneObject& parent) {
     smoke.sizeOverLife = {0.6f, 2.2f};
     smoke.gravity = -0.08f;
     smoke.colorOverLife = {kSmoke.WithAlpha(0), kSmoke.WithAlpha(0.5f), kSmoke.WithAlpha(0)};
+    smoke.material = Props::PuffMaterial();
 }
 }  // namespace
 
