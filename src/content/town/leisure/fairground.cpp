@@ -12,6 +12,7 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
@@ -192,6 +193,66 @@ MeshBuilder Bunting(const std::vector<Vec3>& posts) {
     return mesh;
 }
 
+/// Where the walk's strings of bulbs hang, lit after dark: the bulbs themselves, and every few of them a soft glow in
+/// the air, so that the walk and the arch shine from afar without lighting the whole fair.
+struct Festoons {
+    MeshBuilder bulbs;
+    std::vector<Vec3> glows;
+
+    void Add(const Vec3& at, bool glows_) {
+        bulbs.Append(Solids::Sphere(kBulb, 5, 3).Paint(kBulbColor).Move(at));
+        if (glows_) glows.push_back(at);
+    }
+
+    static constexpr float kBulb = 0.06f;
+    static inline const Color kBulbColor = Color::Hex(0xFFF4D6);
+};
+
+/// Bulbs along the bunting's strings, one in each gap between two pennants, hanging just under the string.
+void StringBulbs(Festoons& festoons, const std::vector<Vec3>& posts) {
+    constexpr float kPennant = 0.45f, kSag = 0.5f, kHang = 0.06f;
+    int n = 0;
+    for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
+        const Vec3 from = posts[i], to = posts[i + 1];
+        const int count = std::max(2, static_cast<int>(glm::length(to - from) / (kPennant * 1.3f)));
+        for (int k = 1; k < count; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(count);
+            Vec3 p = glm::mix(from, to, t);
+            p.y -= kSag * 4 * t * (1 - t) + kHang;
+            festoons.Add(p, n++ % 2 == 0);
+        }
+    }
+}
+
+/// Marquee bulbs round the arch: along the lower and upper edges of its beam on both faces, and up the pillars' faces
+/// toward the walk.
+void ArchBulbs(Festoons& festoons) {
+    constexpr float kApart = 0.45f;
+    const float zFrom = kEntranceZ - kArchHalf - 1.1f, zTo = kEntranceZ + kArchHalf + 1.1f;
+    int n = 0;
+    for (const float x : {kArchX - 0.53f, kArchX + 0.53f})
+        for (const float y : {kArchHeight + 0.08f, kArchHeight + 1.52f})
+            for (float z = zFrom; z <= zTo + 0.01f; z += kApart) festoons.Add({x, y, z}, n++ % 2 == 0);
+    for (const float z : {kEntranceZ - kArchHalf - 0.4f, kEntranceZ + kArchHalf + 0.4f})
+        for (const float x : {kArchX - 0.43f, kArchX + 0.43f})
+            for (float y = 0.9f; y < kArchHeight; y += kApart) festoons.Add({x, y, z}, false);
+}
+
+/// The bulbs as one mesh that glows once it is dark, and their glows as lamps lit after dark.
+void Light(const Festoons& festoons, SceneObject& props) {
+    SceneObject& object = props.AddChild("Festoon lights");
+    object.Add<Model>(MeshBuilder(festoons.bulbs).Build(), Props::GlowMaterial(Props::Setting::Outdoors));
+    int n = 0;
+    for (const Vec3& at : festoons.glows) {
+        Lamp& lamp = object.AddChild(fmt::format("Glow {:03}", ++n), at).Add<Lamp>();
+        lamp.color = Color::Hex(0xFFD98A);
+        lamp.intensity = 0.6f;
+        lamp.range = 2.5f;
+        lamp.haloRadius = 0.55f;
+        lamp.afterDark = true;
+    }
+}
+
 void AddFlagPole(SceneObject& props, const Vec3& foot, const Color& colour) {
     constexpr float kHigh = 5.5f;
     MeshBuilder pole = Props::Rod(foot, foot + kUp * kHigh, 0.05f, 6).Paint(kWhite);
@@ -231,6 +292,11 @@ void DressTheWalk(Site& site, SceneObject& props) {
     }
     SceneObject& bunting = props.AddChild("Bunting");
     bunting.Add<Model>(Bunting(posts).Build(), Props::PropMaterial(Props::Setting::Outdoors));
+    Festoons festoons;
+    StringBulbs(festoons, posts);
+    ArchBulbs(festoons);
+    // Seen from across the fair, not only from the walk.
+    Light(festoons, *props.Parent());
     for (const Vec3& post : posts)
         AddFlagPole(props, {post.x, kPathRise, post.z}, kBunting[static_cast<int>(-post.x) % std::size(kBunting)]);
     std::uint64_t seed = 1301;
