@@ -26,8 +26,8 @@ PerRun<bool> registered{false};
 
 /// Half its width and its height, in metres.
 constexpr float kRadius = 0.2f, kHeight = 0.26f;
-/// Heavy enough that a hop of the mover's usual push lifts it a hand's breadth.
-constexpr float kMass = 1;
+/// Light enough that even its gentlest hop lifts it off the ground, and its usual one a good bounce.
+constexpr float kMass = 0.4f;
 const Color kRice = Color::Hex(0xFFFAF2), kCheek = Color::Hex(0xF7A8B8), kEye = Color::Hex(0x2C2420);
 const Color kLeaf = Color::Hex(0x7CC46A);
 
@@ -107,14 +107,14 @@ void BuildMochiQuest(SceneObject& town, const Spots& spots) {
     MochiManager& manager = object.Add<MochiManager>();
     const std::string fridge = FridgeSpot(spots);
     // Where they are to be found, in the order they are made: by the park's playground, on the shrine's terrace, inside
-    // the fairground's gate, before the boy's fridge (facing into the kitchen, so that it walks off across it), asleep
-    // on the school's roof, on the beach, before the chapel, on the harbour's quay, spinning on the sports ground, and
-    // on the canal's walk, which the last one wanders.
+    // the fairground's gate, before the boy's fridge (facing along the kitchen's wall, so that it walks off along it),
+    // asleep on the school's roof, on the beach, before the chapel, on the pavement before the cafe, spinning on the
+    // sports ground, and on the canal's walk, which the last one wanders.
     const Spot kSpawns[] = {
         Near(spots, "Warp/Park1", 4, 2),          Near(spots, "Warp/Jinja", 3, -2),
-        Near(spots, "Warp/Yuenchi", 4, 3),        Near(spots, fridge.c_str(), -0.5f, 0, 180),
+        Near(spots, "Warp/Yuenchi", 4, 3),        Near(spots, fridge.c_str(), -0.5f, 0, 90),
         Near(spots, "Warp/SchlOkujou", 3, -1.5f), Near(spots, "Beach/Barbecue 1", -3, 3),
-        Near(spots, "Warp/Chapel", 3, 2),         Near(spots, "Warp/Harbor", 3, -2),
+        Near(spots, "Warp/Chapel", 3, 2),         Near(spots, "Warp/Cafe1", 3, 2),
         Near(spots, "Warp/SchlGround", 5, 2),     Near(spots, "Warp/Yuhodo", 4, 0),
     };
     SceneObject& spawns = object.AddChild("SpawnPoints");

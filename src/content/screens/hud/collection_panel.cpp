@@ -19,7 +19,7 @@ const Color kMochi = Color::Hex(0xFFF8F0), kCheek = Color::Hex(0xF7A8B8);
 void BuildCollectionPanel(SceneObject& object) {
     SceneObject& canvas = MakeCanvas(object, kPanelOrder);
     SceneObject& panel = AddPicture(canvas, "Collection", Skins::Pill(), Theme::kMint, kPanelSize).Object();
-    Of(panel).Dock(Anchor::kTop, {0, -14});
+    Of(panel).Dock(Anchor::kTop, {0, -150});  // Below the buttons along the top, and the trophy toast.
     // A mochi-chan's face: a white round with a pink cheek either side.
     Picture& face = AddPicture(panel, "Mochi", Skins::RoundFace(), kMochi, Vec2{kDot});
     Of(face).Pin(Anchor::kLeft, {kPanelSize.y / 2 + 2, 0});
