@@ -117,7 +117,7 @@ MeshBuilder Shape(std::string_view model) {
     } else if (model == "dancefloor") {
         // A round dance floor to lay down anywhere: a ring of coloured panels round a star, edged in gold, with a
         // little speaker at the back.
-        constexpr float kFloor = 0.9f;
+        constexpr float kFloor = 1.2f;
         const Color panels[] = {Color::Hex(0xFF7BA8), Color::Hex(0xFFD25A), Color::Hex(0x7FD8A0),
                                 Color::Hex(0x6FB8F2), Color::Hex(0xB79BF2), Color::Hex(0xFF9F6A)};
         mesh.Append(Cylinder(kFloor + 0.05f, 0.04f, 36).Paint(kGold));
@@ -141,7 +141,7 @@ MeshBuilder Shape(std::string_view model) {
 /// What a dance floor does once it is put down: a box over it that people dancing step into, which the item menu
 /// switches on as it lays it down, on the layer that meets only people's bodies.
 void FurnishDanceFloor(SceneObject& object) {
-    constexpr Vec3 kDanceBox{1.9f, 2, 1.9f};
+    constexpr Vec3 kDanceBox{1.5f, 2, 1.5f};
     Collider& box = object.Add<Collider>(BoxShape{kDanceBox}, Vec3{0, kDanceBox.y / 2, 0});
     box.SetTrigger(true);
     box.SetEnabled(false);
