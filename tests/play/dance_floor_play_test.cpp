@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/character_status.h"
 #include "characters/controller/generic_anime.h"
+#include "conversation/item_sub.h"
+#include "conversation/items/item_manager.h"
 #include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/render/camera.h"
@@ -50,6 +53,26 @@ protected:
         }
         play.Stick({0, 0}, 0.05f);
     }
+    /// Picks up the floor lying inside the gate and puts it down on the crowd's line; the floor put down.
+    Ref<DanceTrigger> PickUpAndPutDown() {
+        play.Place(kOnTheWalk, -90);
+        play.Wait(0.5f);
+        play.Stick({0, 1}, 1.4f);
+        play.Wait(0.5f);
+        EXPECT_THAT(play.Texts(), Contains(testing::HasSubstr("You got Dance Floor!")));
+        // Onto the line the people walking in from the gate keep to, facing along it.
+        WalkToward({kOnTheWalk.x - 7, 0, kCrowdLineZ + 0.4f}, 3);
+        WalkToward({kOnTheWalk.x - 8, 0, kCrowdLineZ}, 1);
+        play.Tap("Item");
+        play.Tap("Dance Floor");
+        play.Wait(1.5f);
+        return DanceTrigger::Instance;
+    }
+    /// Stands aside, and waits for someone to dance.
+    void WaitForADancer(const Vec3& floor) {
+        WalkToward({floor.x - 1.5f, 0, kCrowdLineZ - 3}, 3);
+        for (int look = 0; look < 120 && Dancers().empty(); ++look) play.Wait(0.5f);
+    }
     /// Those whose brains the floor has taken over.
     static std::vector<Ref<CharacterAI>> Dancers() {
         std::vector<Ref<CharacterAI>> dancing;
@@ -61,28 +84,13 @@ protected:
 };
 
 TEST_F(DanceFloorPlay, PutDownOnTheWalkItTakesThosePassingToDanceToItsSongUntilTheFirstDanceIsOver) {
-    play.Place(kOnTheWalk, -90);
-    play.Wait(0.5f);
-    play.Stick({0, 1}, 1.4f);
-    play.Wait(0.5f);
-    ASSERT_THAT(play.Texts(), Contains(testing::HasSubstr("You got Dance Floor!")));
-    // Onto the line the people walking in from the gate keep to, facing along it.
-    WalkToward({kOnTheWalk.x - 7, 0, kCrowdLineZ + 0.4f}, 3);
-    WalkToward({kOnTheWalk.x - 8, 0, kCrowdLineZ}, 1);
-    play.Tap("Item");
-    play.Tap("Dance Floor");
-    play.Wait(1.5f);
-    const Ref<DanceTrigger> floor = DanceTrigger::Instance;
+    const Ref<DanceTrigger> floor = PickUpAndPutDown();
     ASSERT_TRUE(floor) << "put down";
     const Vec3 at = floor->Object().transform.Position();
     EXPECT_LT(glm::distance(at, Player().transform.Position()), 1.5f) << "before her";
     EXPECT_FALSE(floor->Started) << "nobody on it yet";
     Shot("dance-1-put-down");
-    // Out of their way, to the side of the walk.
-    WalkToward({at.x - 1.5f, 0, kCrowdLineZ - 3}, 3);
-    play.Wait(0.5f);
-
-    for (int look = 0; look < 120 && Dancers().empty(); ++look) play.Wait(0.5f);
+    WaitForADancer(at);
     const std::vector<Ref<CharacterAI>> dancers = Dancers();
     ASSERT_FALSE(dancers.empty()) << "someone walking by steps on";
     EXPECT_TRUE(floor->Started);
@@ -102,6 +110,25 @@ TEST_F(DanceFloorPlay, PutDownOnTheWalkItTakesThosePassingToDanceToItsSongUntilT
     EXPECT_TRUE(first->IsEnabled()) << "back to what it was doing";
     EXPECT_FALSE(dance->IsActive());
     Shot("dance-3-over");
+}
+
+TEST_F(DanceFloorPlay, PuttingDownAnotherFloorEndsTheOneWhereTheyDanceAndTheDancerGoesOnWithoutIt) {
+    const Ref<DanceTrigger> first = PickUpAndPutDown();
+    ASSERT_TRUE(first);
+    WaitForADancer(first->Object().transform.Position());
+    ASSERT_FALSE(Dancers().empty());
+    const Ref<CharacterAI> dancer = Dancers().front();
+    // A second floor, as if bought, put down beside the first.
+    SystemManager::Instance->m_CharacterStatus->AddItem(*ItemManager::Instance->ByObjectName("Item_DanceFloor"));
+    play.Tap("Item");
+    play.Tap("Dance Floor");
+    play.Wait(0.5f);
+    EXPECT_FALSE(first) << "the first floor is put away";
+    const Ref<DanceTrigger> second = DanceTrigger::Instance;
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->Started);
+    for (int look = 0; look < 40 && !dancer->IsEnabled(); ++look) play.Wait(0.5f);
+    EXPECT_TRUE(dancer->IsEnabled()) << "its dance over, it goes back to what it was doing";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -97,9 +98,17 @@ TEST_F(MochiQuestPlay, TenFoundAboutTheTownCountUpAndRokuPaysForThemAndHasThemHo
         // A few steps off, facing it: the player walks the rest.
         const Vec3 at = mochi->transform.Position();
         const Transform& point = *Mochis().SpawnPoints[static_cast<std::size_t>(i)];
-        play.Place(at + point.Forward() * 2.5f + Vec3{0, 0.2f, 0}, point.LocalEuler().y + 180);
+        // Off to one side of it, so that the camera over her shoulder sees it.
+        const Vec3 from = at + point.Forward() * 2.5f + point.Right() * 1.2f + Vec3{0, 0.2f, 0};
+        play.Place(from, glm::degrees(std::atan2(at.x - from.x, at.z - from.z)));
         play.Wait(0.6f);
-        Shot(fmt::format("mochi-2-found-{}", i));
+        if (std::getenv("KIRAMO_SHOTS")) {
+            // A look down at it over her shoulder, for the picture, and back.
+            play.Look({-60, 40});
+            play.Wait(0.3f);
+            Shot(fmt::format("mochi-2-found-{}", i));
+            play.Look({60, -40});
+        }
         WalkInto(mochi, 8);
         EXPECT_FALSE(mochi && mochi->IsActive()) << "walked into it";
         EXPECT_EQ(Mochis().CollectedMochi, i + 1);
