@@ -22,6 +22,7 @@
 #include "platform/character/health.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
+#include "world/minigames/mochi_collection.h"
 
 namespace kiramo {
 
@@ -120,6 +121,7 @@ void SentakuManager::MochiQuest(int answer) {
         Say(*EventChara, chat->str_Aisatu);
     }
     if (const Ref<TrophyManager> trophies = TrophyManager::Instance()) trophies->MochiCollectRunning = true;
+    if (const Ref<MochiManager>& mochis = MochiManager::Instance) mochis->StartMakeMochi();
     CallLater("EventNoticeSenninInvoke", 0.05f, [this] { EventNoticeSenninInvoke(); });
 }
 

@@ -9,7 +9,9 @@
 #include "characters/controller/sit.h"
 #include "characters/romance.h"
 #include "characters/student_manager/student_manager.h"
+#include "conversation/chat_event.h"
 #include "conversation/sentaku_manager.h"
+#include "conversation/talk_manager.h"
 #include "core/hub/system_manager.h"
 #include "core/text/character_name.h"
 #include "core/text/localize.h"
@@ -21,6 +23,7 @@
 #include "platform/character/health.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/label.h"
+#include "world/minigames/mochi_collection.h"
 
 namespace kiramo {
 
@@ -32,6 +35,8 @@ constexpr int kDislikeMild = -10, kDislikeStrong = -20;
 constexpr int kMadeBoyID = 48, kMadeGirlID = 8;
 /// How long the hidden character waits before it sits back down, in seconds.
 constexpr float kBackToSeatSeconds = 0.1f;
+/// The hermit's thanks: heard this far, shown this long; he turns back to his screen a while after.
+constexpr float kThanksHearing = 4, kThanksSeconds = 5, kBackToWorkSeconds = 5;
 
 Localize& Texts() {
     return *Localize::Instance();
@@ -222,7 +227,26 @@ bool ChatLongSetting::Chat() {
                                SentakuManager::Sentaku::SenninRokuMochiCollect);
         return true;
     }
-    return false;
+    const Ref<MochiManager>& mochis = MochiManager::Instance;
+    if (trophies->MissionCheck(Trophy::ID::MochiCollect) || !trophies->MochiCollectRunning || !mochis ||
+        mochis->CollectedMochi < mochis->MaxMochi)
+        return false;
+    // Every one found: his thanks, and the reward handed over.
+    const Ref<SystemManager>& hub = SystemManager::Instance;
+    if (const Ref<ChatEvent> speech = Object().Get<ChatEvent>()) {
+        speech->str_Aisatu = "Hi.";
+        speech->Chat(Texts().FindChat("ありがとう。これはお礼だよ。"), kThanksHearing, kThanksSeconds);
+    }
+    const Ref<CharacterStatus> self = Object().Get<CharacterStatus>();
+    const Ref<CharacterStatus> player = hub ? hub->m_CharacterStatus : Ref<CharacterStatus>{};
+    if (const Ref<TalkManager>& talk = TalkManager::Instance; talk && self && player) talk->GiveAnime(*player, *self);
+    trophies->MochiCollectRunning = false;
+    if (hub) hub->MoneyAddPay(kReward, true, hub->m_Character);
+    mochis->ClearCheck();
+    mochis->ClearShowMochi();
+    if (hub) hub->SousaCanvasActive(true);
+    CallLater("GenericAnimePCInvoke", kBackToWorkSeconds, [this] { GenericAnimePCInvoke(); });
+    return true;
 }
 
 void ChatLongSetting::GenericAnimePCInvoke() {

@@ -42,9 +42,10 @@ void AddSeat(SceneObject& parent, const std::string& name, const Spot& spot) {
     SceneObject& point = seat.AddChild("SitPosition", {0, -Props::kSeatHeight, 0});
     SitObject& sit = seat.Add<SitObject>();
     sit.SitPosition = point.transform;
-    // A pupil's seat in the school: sitting in a lesson there may earn its trophy.
+    // A pupil's seat in the school: sitting in a lesson there may earn its trophy; so may a seat at the bear show.
     const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
-    sit.TrophySitCheck = name.starts_with("School/") && last.starts_with("Seat");
+    sit.TrophySitCheck =
+        (name.starts_with("School/") && last.starts_with("Seat")) || name.starts_with("Fairground/Bear show/Seat");
 }
 
 void AddBed(SceneObject& parent, const std::string& name, const Spot& spot) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "characters/student_manager/student_manager.h"
+#include "content/screens/hud/collection_panel.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/hud/touch_layer.h"
 #include "content/screens/menu/town_menus.h"
@@ -16,7 +17,9 @@
 #include "content/town/events/events.h"
 #include "content/town/hermit.h"
 #include "content/town/homes/homes.h"
+#include "content/town/leisure/fairground_show.h"
 #include "content/town/leisure/leisure.h"
+#include "content/town/mochi_quest.h"
 #include "content/town/outfit_bodies.h"
 #include "content/town/ragdolls.h"
 #include "content/town/roster.h"
@@ -145,6 +148,9 @@ SystemManager& BuildTownAndHub() {
     const TownParts::DaySets days = TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
     // Old Roku, who keeps to his computer in the waterway, by a set of his own.
     TownParts::BuildHermit(hub, town, town.Get<TownSpots>()->spots, days);
+    // His lost mochi-chans, to be found about the town, and the counter of those found.
+    TownParts::BuildMochiQuest(town, town.Get<TownSpots>()->spots);
+    BuildCollectionPanel(SceneObject::Create("CanvasCollection"));
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);
@@ -154,6 +160,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildRidingClub(town, town.Get<TownSpots>()->spots);
     TownParts::BuildChapelWedding(town, town.Get<TownSpots>()->spots);
     TownParts::BuildLostPerson(hub, town, town.Get<TownSpots>()->spots);
+    // The fairground hall's bear show, its bears and its spotlight.
+    TownParts::BuildBearShow(hub, town, town.Get<TownSpots>()->spots);
     TownParts::BuildBeachParty(town, town.Get<TownSpots>()->spots);
     TownParts::BuildUfoEvent(hub, town);
     TownParts::BuildWaterwaySkeletons(hub, town);

@@ -18,6 +18,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "world/shows/dance_trigger.h"
 
 namespace kiramo {
 
@@ -238,6 +239,8 @@ void ItemListManager::Use(CharacterStatus& user, ItemSub& item, int index) {
         user.SetShapeSmile(kSmileSeconds);
     } else if (IsDropped(item.type)) {
         if (item.type == Type::DanceMyst) {
+            // One dance floor at a time: the one out now ends before this one goes down.
+            if (const Ref<DanceTrigger>& floor = DanceTrigger::Instance) floor->DanceEnd();
             if (const Ref<Collider> collider = prop.Get<Collider>()) collider->SetEnabled(true);
             prop.transform.SetLocalRotation({});
         }

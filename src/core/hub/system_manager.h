@@ -452,7 +452,11 @@ public:
     void SetDragThreshold(int num);
     void SetDragThreshold_Game() { SetDragThreshold(5); }
     void SetDragThreshold_ScrollView() { SetDragThreshold(25); }
+    /// Shows or hides the touch controls; the dance floor's song pauses while they are hidden.
     void ShowTpadCanvas(bool bl);
+    /// The newest dance floor's song, while the floor is out.
+    void PauseDanceBGM();
+    void ResumeDanceBGM();
     /// Shows or hides the controls and the character's gameplay input together; showing also lets time run.
     void SousaCanvasActive(bool bl);
     /// Puts the twelve buttons that panels can leave astray back where they belong.

@@ -45,6 +45,7 @@
 #include "vehicles/segway/segway_ride.h"
 #include "world/doors/enemy_hit_trigger.h"
 #include "world/events/yakuza_event_manager.h"
+#include "world/shows/teddy_show.h"
 
 namespace kiramo {
 
@@ -108,6 +109,11 @@ void SystemManager::ChangeSelectCharacter(int ci) {
     // The new character's own popularity and fights.
     PopCalcBegin();
     BattleCntAdd({}, true);
+    // Leaving the bear show by a switch gives the town its light back.
+    if (const Ref<Event_TeddyShowBegin>& show = Event_TeddyShowBegin::Instance;
+        LightChanged && show && show->TeddyShowed)
+        if (const Ref<Event_TeddyShowExitLightReset>& exit = Event_TeddyShowExitLightReset::Instance)
+            exit->LightReset();
     // Its sphere, by which the town's triggers know it, is on again.
     for (const Ref<Collider>& collider : m_Character->GetAll<Collider>())
         if (collider->ShapeAs<SphereShape>()) collider->SetEnabled(true);
@@ -328,6 +334,8 @@ void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
 
     character.SetParent({});
     if (const Ref<PhysicsBody> body = character.Get<PhysicsBody>()) body->SetKinematic(false);
+    // A show's dimmed light stays behind in the hall: the light of the time of day comes with the player.
+    if (LightChanged) LightUpDown(GetLightTimeColor(), 1);
     LightChanged = false;
     if (isCharacterSitting) mover.StopAllAbilities();
     if (Shown(m_CameraBehind)) CameraResetFromBehind();

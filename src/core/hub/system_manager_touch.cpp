@@ -10,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/pointers.h"
 #include "platform/ui/widget.h"
+#include "world/shows/dance_trigger.h"
 
 namespace kiramo {
 
@@ -150,6 +151,20 @@ void SystemManager::SetDragThreshold(int num) {
 
 void SystemManager::ShowTpadCanvas(bool bl) {
     SetShown(m_CanvasUserController, bl);
+    // The dance floor's song keeps time with play: it stops while a panel is up.
+    if (bl)
+        ResumeDanceBGM();
+    else
+        PauseDanceBGM();
+}
+
+void SystemManager::PauseDanceBGM() {
+    if (const Ref<DanceTrigger>& floor = DanceTrigger::Instance; floor && floor->Object().IsActive()) floor->BGMPause();
+}
+
+void SystemManager::ResumeDanceBGM() {
+    if (const Ref<DanceTrigger>& floor = DanceTrigger::Instance; floor && floor->Object().IsActive())
+        floor->BGMResume();
 }
 
 void SystemManager::SousaCanvasActive(bool bl) {

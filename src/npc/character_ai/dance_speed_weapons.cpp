@@ -2,10 +2,13 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/generic_anime.h"
+#include "characters/is_rendered.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/inventory.h"
 #include "platform/navigation/path_agent.h"
+#include "platform/scene/scene_object.h"
+#include "world/shows/dance_trigger.h"
 
 // Speed, weapons, and the body handed back after a stage dance.
 namespace kiramo {
@@ -41,7 +44,12 @@ void CharacterAI::DanceEnd_AIActive() {
         m_GenericAnime->baseState.find(kStageDanceMark) != std::string::npos && m_RigidbodyCC)
         m_RigidbodyCC->TryStopGenericAnime();
     if (IsEnabled()) return;
-    // The stage's own end and the visibility switch are handed back by the stage and the switch themselves.
+    // The floor this body danced on ends with its dance; one put down since then goes on.
+    if (const Ref<DanceTrigger>& floor = DanceTrigger::Instance; floor && floor->Id() == DanceTriggerID)
+        floor->DanceEnd();
+    Ref<IsRendered> seen = m_IsRendered;
+    if (!seen) seen = Object().GetInChildren<IsRendered>(Search::IncludeInactive);
+    if (seen) seen->SetEnabled(true);
     Disabled = true;
     SitFlag = SitFlagBU;
     isActionMode = isActionModeBU;

@@ -9,9 +9,12 @@
 #include "content/props/prop.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
+#include "core/game_layers.h"
+#include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/table.h"
+#include "world/shows/dance_trigger.h"
 
 namespace kiramo::Props {
 
@@ -111,10 +114,39 @@ MeshBuilder Shape(std::string_view model) {
         mesh.Append(Cuboid({0.05f, 0.04f, 0.012f}).Move({0, 0.13f, 0.07f}).Paint(kGold));
         mesh.Append(Cuboid({0.04f, 0.01f, 0.3f}).Move({-0.16f, 0.28f, 0}).Paint(strap));
         mesh.Append(Cuboid({0.04f, 0.01f, 0.3f}).Move({0.16f, 0.28f, 0}).Paint(strap));
+    } else if (model == "dancefloor") {
+        // A round dance floor to lay down anywhere: a ring of coloured panels round a star, edged in gold, with a
+        // little speaker at the back.
+        constexpr float kFloor = 1.2f;
+        const Color panels[] = {Color::Hex(0xFF7BA8), Color::Hex(0xFFD25A), Color::Hex(0x7FD8A0),
+                                Color::Hex(0x6FB8F2), Color::Hex(0xB79BF2), Color::Hex(0xFF9F6A)};
+        mesh.Append(Cylinder(kFloor + 0.05f, 0.04f, 36).Paint(kGold));
+        for (int i = 0; i < 12; ++i) {
+            const float a0 = 2 * kPi * static_cast<float>(i) / 12, a1 = 2 * kPi * static_cast<float>(i + 1) / 12;
+            const std::vector<Vec2> wedge{
+                {0, 0}, {kFloor * std::sin(a0), kFloor * std::cos(a0)}, {kFloor * std::sin(a1), kFloor * std::cos(a1)}};
+            mesh.Append(
+                Extrude(wedge, 0.012f).Turn({90, 0, 0}).Move({0, 0.046f, 0}).Paint(panels[i % std::size(panels)]));
+        }
+        mesh.Append(Cylinder(0.22f, 0.014f, 20).Move({0, 0.045f, 0}).Paint(kWhite));
+        mesh.Append(
+            BevelledCuboid({0.26f, 0.34f, 0.2f}, 0.03f).Move({0, 0.17f, -kFloor - 0.12f}).Paint(Color::Hex(0x2F3F66)));
+        mesh.Append(Cylinder(0.08f, 0.012f, 14).Turn({90, 0, 0}).Move({0, 0.2f, -kFloor - 0.015f}).Paint(kRice));
     } else if (model == "box") {
         mesh.Append(BevelledCuboid({0.08f, 0.05f, 0.05f}, 0.005f).Paint(Color::Hex(0x5B6B3E)));
     }
     return mesh;
+}
+
+/// What a dance floor does once it is put down: a box over it that people dancing step into, which the item menu
+/// switches on as it lays it down, on the layer that meets only people's bodies.
+void FurnishDanceFloor(SceneObject& object) {
+    constexpr Vec3 kDanceBox{1.5f, 2, 1.5f};
+    Collider& box = object.Add<Collider>(BoxShape{kDanceBox}, Vec3{0, kDanceBox.y / 2, 0});
+    box.SetTrigger(true);
+    box.SetEnabled(false);
+    object.SetLayer(GameLayers::kSensingRing);
+    object.Add<DanceTrigger>();
 }
 
 ItemSub::Type KindOf(const TableRow& row) {
@@ -155,6 +187,7 @@ ItemManager& BuildItemCatalogue(SceneObject& parent) {
         item.value = row.Int("price");
         item.Recovery = row.Int("recovery");
         item.Amount = row.Int("amount");
+        if (item.type == ItemSub::Type::DanceMyst) FurnishDanceFloor(object);
         manager.itemsubs.push_back(item);
     }
     return manager;

@@ -361,8 +361,8 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
                                .light = false,
                                .trim = {.baseBand = true, .skirtingColor = kTheatreGold}});
     const float across = h.max.y - h.min.y, middle = (h.min.y + h.max.y) / 2;
-    const Spots left = hall.AddDoor(Wall::West, across / 2 - 4, 1.6f, 2.4f);
-    const Spots right = hall.AddDoor(Wall::West, across / 2 + 4, 1.6f, 2.4f);
+    hall.AddDoor(Wall::West, across / 2 - 4, 1.6f, 2.4f);
+    hall.AddDoor(Wall::West, across / 2 + 4, 1.6f, 2.4f);
     // High windows over the foyer only, clear of the posters: the house is dark for the show.
     for (const Wall side : {Wall::North, Wall::South})
         hall.AddOpening(side,
@@ -461,13 +461,10 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     }
     site.CeilingLight({inE - 3, kShowFloor + kShowHeight, middle}, 9);
     Spots spots;
-    // They come in by the two doors, from the paving before them.
-    for (const auto& [name, door] :
-         {std::pair{"Bear show/Begin point L", left}, std::pair{"Bear show/Begin point R", right}}) {
-        Spot outside = door.At("Outside");
-        outside.position.y = kPathRise;
-        spots.Add(name, outside);
-    }
+    // The bears come on from the wings, just inside the curtains either side of the stage: the audience's left
+    // (north) and right (south).
+    spots.Add("Bear show/Begin point L", {{arch + 3.2f, stageTop, middle + archHalf - 3}, -90});
+    spots.Add("Bear show/Begin point R", {{arch + 3.2f, stageTop, middle - archHalf + 3}, -90});
     spots.Add("Bear show/Stage", {{arch + 3, stageTop, middle}, -90});
     // Rows of seats facing the stage in three blocks, with an aisle either side of the middle block.
     int seat = 1;

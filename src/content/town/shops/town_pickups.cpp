@@ -151,6 +151,9 @@ void BuildPickups(SceneObject& town, const Spots& spots) {
         items.Items.push_back(AddFound(pickups, *catalogue->Get<ItemManager>(), found.item, PlaceBy(spots, found.at)));
     items.Items.push_back(AddArmour(pickups, PlaceBy(spots, {"Convenience store/Door", -3, -1.5f})));
     items.Items.push_back(AddBag(pickups, PlaceBy(spots, {"Cafe/Door", -2, -1.5f})));
+    // Last, so that a saved game's list of what was taken keeps its order: the dance floor inside the fairground.
+    items.Items.push_back(AddFound(pickups, *catalogue->Get<ItemManager>(), "Item_DanceFloor",
+                                   PlaceBy(spots, {"Fairground/Gate", -2, 12})));
     AddRoofReward(pickups);
 }
 

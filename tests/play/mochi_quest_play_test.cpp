@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "content/town/town.h"
+#include "conversation/status_manager.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "play/playthrough.h"
+#include "support/town_people.h"
+#include "world/minigames/mochi_collection.h"
+#include "world/props/chara_move.h"
+
+// Old Roku's lost mochi-chans as a player hunts them: asked for in his den, each found about the town by walking
+// into it with the counter at the top of the screen going up, and the reward once he is told they are all found,
+// when they come back to hop round him.
+namespace kiramo {
+namespace {
+
+using testing::Contains;
+
+constexpr float kStep = 0.2f;
+
+class MochiQuestPlay : public testing::Test {
+protected:
+    MochiQuestPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) {
+        play.NewGame();
+        play.Wait(10);  // Roku goes from where he stands to his chair.
+    }
+    SystemManager& hub() const { return *SystemManager::Instance; }
+    CharacterStatus& me() const { return *hub().m_CharacterStatus; }
+    SceneObject& Player() const { return *hub().m_Character; }
+    static SceneObject& Roku() {
+        for (const Ref<ChatLongSetting>& own : FindAll<ChatLongSetting>())
+            if (own->Object().name.find("Sennin") != std::string::npos) return own->Object();
+        throw std::runtime_error("Roku is not in the town");
+    }
+    static MochiManager& Mochis() { return *MochiManager::Instance; }
+    static bool Earned(Trophy::ID trophy) { return TrophyManager::Instance()->MissionCheck(trophy); }
+    bool Shown(const std::string& text) const { return std::ranges::count(play.Texts(), text) > 0; }
+    void Shot(const std::string& name) { ShotIfAsked(play, name); }
+
+    /// From the walk east of the den, up to him by the stick until the Talk button is his, and Talk.
+    void WalkUpAndTalk() {
+        const Spot visitor = FindFirst<TownSpots>()->spots.At("Waterway/Den/Visitor");
+        play.Place(visitor.position - visitor.Forward() * 2.5f, visitor.yaw);
+        play.Wait(0.3f);
+        for (int step = 0; step < 20 && me().GiveChara.Get() != &Roku(); ++step) play.Stick({0, 1}, 0.15f);
+        play.Wait(0.3f);
+        ASSERT_EQ(me().GiveChara.Get(), &Roku());
+        play.Tap("Talk");
+    }
+    /// Pushes the stick toward where `mochi` is, as the camera sees it, until it is found or `seconds` have gone.
+    void WalkInto(const Ref<SceneObject>& mochi, float seconds) {
+        for (float gone = 0; gone < seconds && mochi && mochi->IsActive(); gone += kStep) {
+            // One that sits still only stops her: she hops onto it.
+            if (gone > seconds / 2) play.Tap("Jump");
+            const Vec3 here = Player().transform.Position(), there = mochi->transform.Position();
+            const Vec2 way{there.x - here.x, there.z - here.z};
+            const Transform& eye = Camera::Main()->GetTransform();
+            const Vec2 ahead = glm::normalize(Vec2{eye.Forward().x, eye.Forward().z});
+            const Vec2 right{ahead.y, -ahead.x};
+            const Vec2 along = glm::normalize(way);
+            play.Stick({glm::dot(along, right), glm::dot(along, ahead)}, kStep);
+        }
+    }
+    Playthrough play;
+};
+
+TEST_F(MochiQuestPlay, TenFoundAboutTheTownCountUpAndRokuPaysForThemAndHasThemHopRoundHim) {
+    WalkUpAndTalk();
+    play.Tap("SerihuOK");
+    play.Stick({0, -1}, 0.6f);
+    WalkUpAndTalk();
+    play.Tap("OK");
+    play.Wait(1);
+    ASSERT_EQ(Mochis().Sobjs.size(), 10u) << "out about the town";
+    EXPECT_THAT(play.Texts(), Contains("Mochi-chan"));
+    EXPECT_THAT(play.Texts(), Contains("/10"));
+    Shot("mochi-1-asked");
+
+    const int money = hub().Money();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<SceneObject> mochi = Mochis().Sobjs[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(mochi && mochi->IsActive());
+        // A few steps off, facing it: the player walks the rest.
+        const Vec3 at = mochi->transform.Position();
+        const Transform& point = *Mochis().SpawnPoints[static_cast<std::size_t>(i)];
+        // Off to one side of it, so that the camera over her shoulder sees it.
+        const Vec3 from = at + point.Forward() * 2.5f + point.Right() * 1.2f + Vec3{0, 0.2f, 0};
+        play.Place(from, glm::degrees(std::atan2(at.x - from.x, at.z - from.z)));
+        play.Wait(0.6f);
+        if (std::getenv("KIRAMO_SHOTS")) {
+            // A look down at it over her shoulder, for the picture, and back.
+            play.Look({-60, 40});
+            play.Wait(0.3f);
+            Shot(fmt::format("mochi-2-found-{}", i));
+            play.Look({60, -40});
+        }
+        WalkInto(mochi, 8);
+        EXPECT_FALSE(mochi && mochi->IsActive()) << "walked into it";
+        EXPECT_EQ(Mochis().CollectedMochi, i + 1);
+        EXPECT_THAT(play.Texts(), Contains(std::to_string(i + 1)));
+    }
+    Shot("mochi-3-all-found");
+    play.Stick({0, -1}, 0.6f);
+    EXPECT_FALSE(Earned(Trophy::ID::MochiCollect)) << "not until Roku is told";
+
+    WalkUpAndTalk();
+    play.Wait(1);
+    EXPECT_TRUE(Earned(Trophy::ID::MochiCollect));
+    EXPECT_EQ(hub().Money(), money + ChatLongSetting::kReward);
+    EXPECT_TRUE(Shown("Thank you. This is for you."));
+    EXPECT_FALSE(TrophyManager::Instance()->MochiCollectRunning);
+    ASSERT_EQ(Mochis().Sobjs.size(), 10u);
+    for (const Ref<SceneObject>& mochi : Mochis().Sobjs) {
+        ASSERT_TRUE(mochi);
+        EXPECT_LT(glm::distance(mochi->transform.Position(), Roku().transform.Position()), 3.0f) << "round him";
+    }
+    play.Wait(1);
+    EXPECT_THAT(play.Texts(), testing::Not(Contains("/10"))) << "the counter goes";
+    Shot("mochi-4-round-roku");
+    // Time runs on, and the player walks away from him.
+    play.Wait(6);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    const Vec3 before = Player().transform.Position();
+    play.Stick({0, -1}, 0.6f);
+    EXPECT_GT(glm::distance(before, Player().transform.Position()), 0.3f);
+}
+
+}  // namespace
+}  // namespace kiramo
