@@ -160,6 +160,8 @@ const SingleState kSingleStates[] = {
     {UpperBody, "Dancing", "Dancing"},
     {Base, "DanceRotate", "DanceRotate"},
     {UpperBody, "DanceRotate", "DanceRotate"},
+    {Base, "RollingStage", "RollingStage"},
+    {UpperBody, "RollingStage", "RollingStage"},
     {Base, "HoneoIdle1", "HoneoIdle1"},
     {UpperBody, "HoneoIdle1", "HoneoIdle1"},
     {Base, "Ducking", "Ducking"},
