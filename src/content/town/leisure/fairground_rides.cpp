@@ -10,6 +10,7 @@
 #include "content/props/prop.h"
 #include "content/props/prop_maker.h"
 #include "content/town/leisure/leisure_parts.h"
+#include "content/town/roster.h"
 #include "content/town/town.h"
 #include "core/game_layers.h"
 #include "platform/math/random.h"
@@ -79,9 +80,11 @@ void AddStaff(SceneObject& group, const std::string& name, const Vec3& at, float
     const People::Build build = woman ? People::Build::Woman : People::Build::Man;
     SceneObject& body =
         People::BuildPerson(People::VariedLook(build, woman ? "shop apron, woman" : "shop apron, man", random), name);
+    body.SetLayerWithChildren(GameLayers::kPlayer);
+    // A body as the town's own, which stands at ease where it is put; no one to talk to, so no brain.
+    TownParts::FurnishTownsBody(body, TownParts::kGrownUpWalk);
     body.SetParent(group);
     body.transform.SetPose(at, FromEuler(0, yaw, 0));
-    body.AddChild("Collider", {0, 0.85f, 0}).Add<Collider>(CapsuleShape{0.28f, 1.7f});
 }
 
 SceneObject& StaffGroup(Town& town) {
@@ -181,7 +184,8 @@ void AddCup(SceneObject& platform, int index) {
     spin.speed = kCupSpeed;
     spin.plus = index % 2 == 0;
     // The cup's floor, a level above the platform's, and its wall, which one climbs into only by sitting.
-    cup.AddChild("Cup floor").Add<Collider>(Solids::Cylinder(kCupRadius + 0.25f, kCupFloor, 16).Build());
+    // The floor inside the wall only: the saucer's rim is too low to stand on.
+    cup.AddChild("Cup floor").Add<Collider>(Solids::Cylinder(kCupRadius, kCupFloor, 16).Build());
     SceneObject& inside = cup.AddChild("In the cup", {0, kCupFloor + kLevelHeight / 2, 0});
     inside.Add<Collider>(CapsuleShape{kCupRadius, 2 * kCupRadius + kLevelHeight}).SetTrigger(true);
     inside.Add<CupDodaiColls>().Stage = 2;
@@ -257,6 +261,8 @@ constexpr Vec3 kWheelHub{-142.5f, 16.5f, -118.5f};
 constexpr float kWheelRadius = 13.5f, kRimApart = 1.6f, kHangBelow = 2.55f;
 constexpr int kGondolas = 12, kSpokes = 24;
 constexpr float kWheelSpeed = 0.025f;
+/// Out of a gondola's door, to its east, over the deck when it is at the bottom.
+constexpr float kCabinDoor = 1.45f;
 /// The boarding platform on the east side of the wheel's foot, its deck a step up from the pad.
 constexpr float kDeckTop = 0.45f;
 const Color kGondolaColors[] = {kPink, kSky, kLemon, kMint, kLilac, Color::Hex(0xF7B98A)};
@@ -378,7 +384,9 @@ void AddGondola(SceneObject& wheel, int index) {
     std::vector<Place> places;
     for (const float sz : {-1.0f, 1.0f})
         for (const float sx : {-0.45f, 0.45f}) places.push_back({{sx, 0.12f, sz * 0.6f}, sz > 0 ? 180.0f : 0.0f});
-    AddRideSeat(cabin, fmt::format("Kanransya Seat {:02}", index + 1), {}, {2.3f, 1.9f, 1.7f}, places);
+    SitObject& seat = AddRideSeat(cabin, fmt::format("Kanransya Seat {:02}", index + 1), {}, {2.3f, 1.9f, 1.7f}, places);
+    // One gets out by the door onto the deck, and so only while the gondola stands at the deck.
+    seat.StandPosition = cabin.AddChild("Door", {kCabinDoor, 0.05f, 0}).transform;
 }
 
 void AddBigWheel(Town& town, Spots& spots) {
@@ -437,9 +445,9 @@ void AddBigWheel(Town& town, Spots& spots) {
 // The swan boats.
 
 constexpr int kSwans = 5;
-constexpr float kSwanWater = 0.42f, kSwanSpeed = 0.8f;
+constexpr float kSwanWater = 0.42f, kSwanSpeed = 0.8f, kSwanStepOff = -1.6f;
 /// Round the pond, close by the end of the landing stage first.
-constexpr Vec2 kSwanRoute[] = {{-202, -92.0f}, {-188, -93.5f},  {-184.5f, -110}, {-190, -133},
+constexpr Vec2 kSwanRoute[] = {{-202, -91.4f}, {-188, -93.5f},  {-184.5f, -110}, {-190, -133},
                                {-210, -134},   {-220.5f, -116}, {-216, -95.5f}};
 
 MeshBuilder SwanMesh() {
@@ -495,8 +503,10 @@ void AddSwanBoats(Town& town) {
         follow.speed = kSwanSpeed;
         follow.loop = PathFollower::Loop::Repeat;
         follow.startsOnFirstFrame = true;
-        AddRideSeat(swan, fmt::format("SwanBoat Seat {}", s + 1), {0, 0.1f, 0}, {1.9f, 1.0f, 2.8f},
-                    {{{-0.3f, 0.11f, -0.45f}, 0}, {{0.3f, 0.11f, -0.45f}, 0}});
+        SitObject& seat = AddRideSeat(swan, fmt::format("SwanBoat Seat {}", s + 1), {0, 0.1f, 0}, {1.9f, 1.0f, 2.8f},
+                                      {{{-0.3f, 0.11f, -0.45f}, 0}, {{0.3f, 0.11f, -0.45f}, 0}});
+        // Out over the left side, onto the landing stage as the swan goes by it, or onto the pond's kerb.
+        seat.StandPosition = swan.AddChild("Step off", {kSwanStepOff, 0.15f, 0}).transform;
         swans.SwanS.push_back(swan);
         swan.SetActive(false);
     }

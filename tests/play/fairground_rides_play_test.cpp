@@ -1,0 +1,214 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "characters/student_manager/student_manager.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/character_mover.h"
+#include "platform/render/camera.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "play/playthrough.h"
+#include "support/town_people.h"
+#include "world/fairground/ride_controls.h"
+#include "world/fairground/turning_parts.h"
+
+// The fairground's turning rides as a player meets them: walking up with the stick, sitting down with Action,
+// riding round, getting off and walking away. With KIRAMO_SHOTS naming a folder, pictures are written there.
+namespace kiramo {
+namespace {
+
+class FairgroundRidesPlay : public testing::Test {
+protected:
+    FairgroundRidesPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr, .width = 1280, .height = 720}) {
+        play.NewGame();
+        play.Wait(3);
+    }
+
+    SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
+    Sit& PlayerSit() const { return *Player().Get<Sit>(); }
+    Vec3 At() const { return Player().transform.Position(); }
+    static bool Earned(Trophy::ID id) { return TrophyManager::Instance()->MissionCheck(id); }
+
+    /// Pushes the stick toward `target` (as the camera sees it) until the player is within `within` metres of it on
+    /// the ground, or `seconds` have passed. Whether it got there.
+    bool WalkTo(const Vec3& target, float within, float seconds = 20) {
+        for (float t = 0; t < seconds; t += kStep) {
+            // A question asked on the way puts the stick away.
+            if (const std::vector<std::string> controls = play.Controls();
+                std::ranges::find(controls, "MoveStick") == controls.end())
+                return false;
+            const Vec3 way{target.x - At().x, 0, target.z - At().z};
+            if (glm::length(way) < within) return true;
+            const Transform& camera = Camera::Main()->GetTransform();
+            const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
+            const Vec3 right{forward.z, 0, -forward.x};
+            const Vec3 go = Normalized(way);
+            play.Stick({glm::dot(go, right), glm::dot(go, forward)}, kStep);
+        }
+        return false;
+    }
+    /// A classmate who likes the player enough to follow her, brought to her side.
+    SceneObject& Follower(int id) {
+        SceneObject& friendBody = ActiveBodyOf(id);
+        const Vec3 beside = At() + Vec3{1.2f, 0, -0.8f};
+        friendBody.Get<CharacterMover>()->SetPosition(beside);
+        friendBody.Get<CharacterStatus>()->AddLike(SystemManager::Instance->m_CharacterStatus->ID, 80);
+        play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
+        EXPECT_EQ(friendBody.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Defend) << "she follows";
+        return friendBody;
+    }
+    void Shot(const std::string& name) { ShotIfAsked(play, name); }
+    bool Shows(const std::string& text) const {
+        const std::vector<std::string> texts = play.Texts();
+        return std::ranges::find(texts, text) != texts.end();
+    }
+
+    static constexpr float kStep = 0.1f;
+    Playthrough play;
+};
+
+TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFriend) {
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    SceneObject& mate = Follower(17);
+    Shot("cups_1_arriving");
+    ASSERT_TRUE(WalkTo({-111, 0, -158}, 0.6f)) << "up the way in and onto the platform";
+    play.Wait(0.3f);
+    EXPECT_EQ(Player().Parent()->name, "Cup platform") << "the platform carries her";
+
+    // To the nearest cup, as it comes round, and into it.
+    const Ref<SceneObject> cups = FindByName("Cup platform");
+    Ref<SceneObject> cup;
+    for (const Ref<SceneObject>& child : cups->Children())
+        if (child->name.starts_with("Cup ") &&
+            (!cup || glm::distance(child->transform.Position(), At()) < glm::distance(cup->transform.Position(), At())))
+            cup = child;
+    ASSERT_TRUE(cup);
+    WalkTo(cup->transform.Position(), 1.7f, 4);
+    {
+        const Vec3 d = cup->transform.Position() - At();
+        fprintf(stderr, "DEBUG dist %f facing %f y %f cupy %f\n", glm::length(Vec3{d.x, 0, d.z}),
+                glm::dot(Normalized(Vec3{d.x, 0, d.z}), Player().transform.Forward()), At().y, cup->transform.Position().y);
+    }
+    play.Tap("Action");
+    play.Wait(1.5f);
+    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "seated";
+    EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("CupColl"), std::string::npos);
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_CoffeeCup));
+    EXPECT_TRUE(Shows(TrophyManager::ToastText(Trophy::ID::Yuenchi_CoffeeCup))) << "with its toast";
+    Shot("cups_2_trophy_toast");
+
+    // Round it goes, and she with it, on her place; her friend takes a seat beside her.
+    const Vec3 before = At();
+    play.Wait(3);
+    const Transform& place = *PlayerSit().m_SitObject->SitPoints[static_cast<std::size_t>(PlayerSit().Sitting)];
+    EXPECT_GT(glm::distance(before, At()), 1) << "carried round";
+    EXPECT_LT(glm::distance(place.Position(), At()), 0.05f) << "and kept on her place";
+    play.Wait(4);
+    const Ref<Sit> mateSit = mate.Get<Sit>();
+    EXPECT_TRUE(mateSit->IsActive()) << "her friend sits too";
+    EXPECT_LT(glm::distance(mate.transform.Position(), At()), 3.5f) << "near her";
+    Shot("cups_3_riding_with_a_friend");
+
+    // Off, out of the cup and the ride, and away.
+    play.Stick({0, -1}, 0.5f);
+    play.Wait(0.5f);
+    EXPECT_FALSE(PlayerSit().IsActive());
+    ASSERT_TRUE(WalkTo({-111, 0, -172}, 1, 25)) << "out by the way in";
+    EXPECT_FALSE(Player().Parent()) << "let go by the ride";
+    Shot("cups_4_walked_away");
+    EXPECT_EQ(SystemManager::Instance->m_CharacterStatus->ID, 8);
+}
+
+TEST_F(FairgroundRidesPlay, TheCupsSpeedSwitchAsksAndTheRideTurnsFasterAndSlowerAgain) {
+    const Ref<AnimeRotate> platform = FindByName("Cup platform")->Get<AnimeRotate>();
+    play.Place({-106.6f, 0.05f, -168}, 0);
+    play.Wait(0.5f);
+    WalkTo({-106.6f, 0, -161.3f}, 0.3f, 8);
+    play.Wait(0.3f);
+    EXPECT_TRUE(Shows("0   /      [ SPEED  0.12 ]     /   100"));
+    Shot("cups_5_speed_panel");
+    play.Tap("SPEED UP");
+    play.Wait(0.5f);
+    EXPECT_FLOAT_EQ(platform->speed, 5.12f);
+    const float from = platform->Kaiten;
+    play.RunFrames(3);
+    EXPECT_GT(std::abs(std::remainder(platform->Kaiten - from, 359.9f)), 30) << "it whirls";
+    Shot("cups_6_whirling");
+    // Out of the switch and in again, to slow it down.
+    WalkTo({-106.6f, 0, -166}, 0.3f, 8);
+    WalkTo({-106.6f, 0, -161.3f}, 0.3f, 8);
+    play.Wait(0.3f);
+    play.Tap("SPEED DOWN");
+    play.Wait(0.5f);
+    EXPECT_NEAR(platform->speed, 0.12f, 1e-4f);
+}
+
+TEST_F(FairgroundRidesPlay, TheBigWheelIsBoardedAtItsFootRiddenUpAndLeftAtTheDeckAgain) {
+    play.Place({-127, 0.05f, -118.5f}, -90);
+    play.Wait(0.5f);
+    SceneObject& mate = Follower(17);
+    ASSERT_TRUE(WalkTo({-140.9f, 0, -118.5f}, 0.25f)) << "over the steps and across the deck";
+    // Facing the wheel, she waits for a gondola to come down to the deck.
+    const auto lowest = [] {
+        Ref<SceneObject> best;
+        for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+            if (!best || g->GetTransform().Position().y < best->transform.Position().y) best = g->Object();
+        return best;
+    };
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 pivot = lowest()->transform.Position();
+        if (std::abs(pivot.z - At().z) < 0.4f) break;
+        play.Wait(kStep);
+    }
+    play.Tap("Action");
+    play.Wait(1.5f);
+    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "in a gondola";
+    EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("Kanransya"), std::string::npos);
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_Kanransya));
+    Shot("wheel_1_boarded");
+    play.Wait(4);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend rides along";
+
+    // Up it goes; she cannot climb out up there.
+    play.Wait(25);
+    EXPECT_GT(At().y, 8) << "high over the fair";
+    Shot("wheel_2_high_up");
+    play.Stick({0, -1}, 0.5f);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out in mid-air";
+
+    // Round and down to the deck again, and out.
+    for (int i = 0; i < 1200 && At().y > 0.6f; ++i) play.Wait(kStep);
+    play.Stick({0, -1}, 0.5f);
+    play.Wait(0.5f);
+    EXPECT_FALSE(PlayerSit().IsActive()) << "out at the deck";
+    EXPECT_GT(At().y, 0.3f) << "standing on it";
+    ASSERT_TRUE(WalkTo({-127, 0, -118.5f}, 1)) << "and away";
+    Shot("wheel_3_walked_away");
+}
+
+TEST_F(FairgroundRidesPlay, TheWheelLightsUpAtNightAndItsSwitchSpeedsItUp) {
+    play.SetClock(18, 30);
+    play.Wait(3);
+    const Ref<SceneObject> lights = FindByName("YuenchiKanranLight");
+    ASSERT_TRUE(lights) << "the wheel's lights are on after dark";
+    play.Place({-127, 0.05f, -125.5f}, -90);
+    play.Wait(0.5f);
+    Shot("wheel_4_night");
+    const Ref<AnimeRotate> wheel = FindByName("Kanransya")->Get<AnimeRotate>();
+    WalkTo({-135.8f, 0, -125.5f}, 0.3f, 10);
+    play.Wait(0.3f);
+    play.Tap("SPEED UP");
+    play.Wait(0.5f);
+    EXPECT_NEAR(wheel->speed, 0.075f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace kiramo
