@@ -49,10 +49,19 @@ protected:
             const Transform& camera = Camera::Main()->GetTransform();
             const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
             const Vec3 right{forward.z, 0, -forward.x};
-            const Vec3 go = Normalized(way);
+            // Slower near the end, so as not to overshoot.
+            const Vec3 go = Normalized(way) * std::clamp(glm::length(way) / 2, 0.3f, 1.0f);
             play.Stick({glm::dot(go, right), glm::dot(go, forward)}, kStep);
         }
         return false;
+    }
+    /// Pulls the stick back from the way the seated body faces, as one does to get up, for half a second.
+    void GetUp() {
+        const Transform& camera = Camera::Main()->GetTransform();
+        const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
+        const Vec3 right{forward.z, 0, -forward.x};
+        const Vec3 back = -Normalized(Vec3{Player().transform.Forward().x, 0, Player().transform.Forward().z});
+        play.Stick({glm::dot(back, right), glm::dot(back, forward)}, 0.5f);
     }
     /// A classmate who likes the player enough to follow her, brought to her side.
     SceneObject& Follower(int id) {
@@ -79,8 +88,10 @@ TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFrien
     play.Wait(0.5f);
     SceneObject& mate = Follower(17);
     Shot("cups_1_arriving");
-    ASSERT_TRUE(WalkTo({-111, 0, -158}, 0.6f)) << "up the way in and onto the platform";
+    // Up the way in and onto the platform, which then carries her on.
+    WalkTo({-111, 0, -157.5f}, 1.2f, 10);
     play.Wait(0.3f);
+    ASSERT_TRUE(Player().Parent()) << "stuck at " << At().x << ", " << At().z;
     EXPECT_EQ(Player().Parent()->name, "Cup platform") << "the platform carries her";
 
     // To the nearest cup, as it comes round, and into it.
@@ -92,11 +103,6 @@ TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFrien
             cup = child;
     ASSERT_TRUE(cup);
     WalkTo(cup->transform.Position(), 1.7f, 4);
-    {
-        const Vec3 d = cup->transform.Position() - At();
-        fprintf(stderr, "DEBUG dist %f facing %f y %f cupy %f\n", glm::length(Vec3{d.x, 0, d.z}),
-                glm::dot(Normalized(Vec3{d.x, 0, d.z}), Player().transform.Forward()), At().y, cup->transform.Position().y);
-    }
     play.Tap("Action");
     play.Wait(1.5f);
     ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "seated";
@@ -118,7 +124,7 @@ TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFrien
     Shot("cups_3_riding_with_a_friend");
 
     // Off, out of the cup and the ride, and away.
-    play.Stick({0, -1}, 0.5f);
+    GetUp();
     play.Wait(0.5f);
     EXPECT_FALSE(PlayerSit().IsActive());
     ASSERT_TRUE(WalkTo({-111, 0, -172}, 1, 25)) << "out by the way in";
@@ -181,12 +187,12 @@ TEST_F(FairgroundRidesPlay, TheBigWheelIsBoardedAtItsFootRiddenUpAndLeftAtTheDec
     play.Wait(25);
     EXPECT_GT(At().y, 8) << "high over the fair";
     Shot("wheel_2_high_up");
-    play.Stick({0, -1}, 0.5f);
+    GetUp();
     EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out in mid-air";
 
     // Round and down to the deck again, and out.
     for (int i = 0; i < 1200 && At().y > 0.6f; ++i) play.Wait(kStep);
-    play.Stick({0, -1}, 0.5f);
+    GetUp();
     play.Wait(0.5f);
     EXPECT_FALSE(PlayerSit().IsActive()) << "out at the deck";
     EXPECT_GT(At().y, 0.3f) << "standing on it";

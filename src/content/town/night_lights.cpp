@@ -3,7 +3,6 @@
 #include "content/town/town.h"
 #include "core/hub/system_manager.h"
 #include "platform/render/lamp.h"
-#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -47,11 +46,15 @@ void AddPorchLights(SceneObject& parent, const Spots& spots, SystemManager& hub)
 }
 
 /// The bulbs and lamps on the big wheel, which turn with it: the hub lights them at dusk.
-void BindWheelLights(SystemManager& hub) {
-    if (const Ref<SceneObject> wheel = FindByName("YuenchiKanranLight", Search::IncludeInactive)) {
-        wheel->SetActive(false);
-        hub.YuenchiKanranLight = wheel;
-    }
+void BindWheelLights(SceneObject& townRoot, SystemManager& hub) {
+    Ref<SceneObject> found;
+    townRoot.Walk(Search::IncludeInactive, [&](SceneObject& object) {
+        if (object.name == "YuenchiKanranLight") found = object;
+        return !found;
+    });
+    if (!found) return;
+    found->SetActive(false);
+    hub.YuenchiKanranLight = found;
 }
 
 /// Paper lanterns along the shrine's approach, lit late at night.
@@ -76,7 +79,7 @@ void BuildNightLights(SceneObject& townRoot, SystemManager& hub) {
     const Ref<TownSpots> town = townRoot.Get<TownSpots>();
     if (!town) return;
     SceneObject& lights = townRoot.AddChild("Night lights");
-    BindWheelLights(hub);
+    BindWheelLights(townRoot, hub);
     AddPorchLights(lights, town->spots, hub);
     AddShrineLanterns(lights, town->spots, hub);
 }

@@ -384,7 +384,8 @@ void AddGondola(SceneObject& wheel, int index) {
     std::vector<Place> places;
     for (const float sz : {-1.0f, 1.0f})
         for (const float sx : {-0.45f, 0.45f}) places.push_back({{sx, 0.12f, sz * 0.6f}, sz > 0 ? 180.0f : 0.0f});
-    SitObject& seat = AddRideSeat(cabin, fmt::format("Kanransya Seat {:02}", index + 1), {}, {2.3f, 1.9f, 1.7f}, places);
+    SitObject& seat =
+        AddRideSeat(cabin, fmt::format("Kanransya Seat {:02}", index + 1), {}, {2.3f, 1.9f, 1.7f}, places);
     // One gets out by the door onto the deck, and so only while the gondola stands at the deck.
     seat.StandPosition = cabin.AddChild("Door", {kCabinDoor, 0.05f, 0}).transform;
 }
