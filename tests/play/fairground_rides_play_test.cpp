@@ -10,6 +10,7 @@
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_mover.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
@@ -61,7 +62,8 @@ protected:
         const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
         const Vec3 right{forward.z, 0, -forward.x};
         const Vec3 back = -Normalized(Vec3{Player().transform.Forward().x, 0, Player().transform.Forward().z});
-        play.Stick({glm::dot(back, right), glm::dot(back, forward)}, 0.5f);
+        for (int i = 0; i < 5 && PlayerSit().IsActive(); ++i)
+            play.Stick({glm::dot(back, right), glm::dot(back, forward)}, kStep);
     }
     /// A classmate who likes the player enough to follow her, brought to her side.
     SceneObject& Follower(int id) {
@@ -214,6 +216,131 @@ TEST_F(FairgroundRidesPlay, TheWheelLightsUpAtNightAndItsSwitchSpeedsItUp) {
     play.Tap("SPEED UP");
     play.Wait(0.5f);
     EXPECT_NEAR(wheel->speed, 0.075f, 1e-4f);
+}
+
+TEST_F(FairgroundRidesPlay, SavingWarpingAndSwitchingOnATurningCupLeaveNoFault) {
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    const auto board = [this] {
+        WalkTo({-111, 0, -157.5f}, 1.2f, 10);
+        const Ref<SceneObject> cups = FindByName("Cup platform");
+        Ref<SceneObject> cup;
+        for (const Ref<SceneObject>& child : cups->Children())
+            if (child->name.starts_with("Cup ") && (!cup || glm::distance(child->transform.Position(), At()) <
+                                                                glm::distance(cup->transform.Position(), At())))
+                cup = child;
+        for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
+            WalkTo(cup->transform.Position(), 1.7f, 4);
+            play.Tap("Action");
+            play.Wait(1.5f);
+        }
+        return PlayerSit().IsActive();
+    };
+    ASSERT_TRUE(board());
+    play.Tap("Save");
+    play.Wait(3);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "saving leaves her riding";
+    play.Tap("Setting");
+    play.Tap("WarpConvenienceStore");
+    play.Wait(2);
+    EXPECT_FALSE(PlayerSit().IsActive()) << "warped off the ride";
+    EXPECT_FALSE(Player().Parent());
+    EXPECT_GT(glm::distance(At(), Vec3{-111, 0, -153}), 50);
+    WalkTo(At() + Vec3{0, 0, 4}, 0.5f, 4);
+    // Back, on again, and a switch to the other of the pair while she rides.
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    ASSERT_TRUE(board());
+    SceneObject& rider = Player();
+    play.Tap("Setting");
+    play.Tap("Chara0");
+    play.TapIfShown("Back");
+    play.Wait(3);
+    EXPECT_NE(&Player(), &rider) << "the other one is played";
+    play.Wait(5);
+    EXPECT_EQ(play.State().find("\"faults\":0") != std::string::npos, true);
+}
+
+TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRiddenRoundAndLeftThere) {
+    play.Place({-202, 0.05f, -60}, 180);
+    play.Wait(1);
+    const Ref<SwanManager> swans = SwanManager::Instance;
+    ASSERT_TRUE(swans);
+    EXPECT_TRUE(swans->SwanS.back()->IsActiveSelf()) << "out on the pond as she comes";
+    ASSERT_TRUE(WalkTo({-202, 0, -89.9f}, 0.3f)) << "up onto the landing stage";
+    Shot("swan_1_landing_stage");
+    // She waits at the stage's end for a swan to come by, and gets in.
+    for (int i = 0; i < 2000; ++i) {
+        bool near = false;
+        for (const Ref<SceneObject>& swan : swans->SwanS)
+            near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
+                            std::abs(swan->transform.Position().z - At().z) < 2.5f);
+        if (near) break;
+        play.Wait(kStep);
+    }
+    play.Tap("Action");
+    play.Wait(1.5f);
+    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "in a swan";
+    EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("SwanBoat"), std::string::npos);
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
+    const Vec3 boarded = At();
+    play.Wait(10);
+    EXPECT_GT(glm::distance(boarded, At()), 5) << "out on the water";
+    Shot("swan_2_on_the_water");
+    GetUp();
+    EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out onto the water";
+    // Round the pond and back by the stage, where she gets out.
+    bool off = false;
+    for (int i = 0; i < 2400 && !off; ++i) {
+        play.Wait(kStep);
+        if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
+            GetUp();
+            off = !PlayerSit().IsActive();
+        }
+    }
+    ASSERT_TRUE(off) << "out at the landing stage";
+    play.Wait(0.5f);
+    EXPECT_GT(At().y, 0.5f) << "on the stage, not in the water";
+    ASSERT_TRUE(WalkTo({-202, 0, -70}, 1)) << "and away";
+    // Out by the gate, the swans that no one rides are put away.
+    play.Place({-62, 0.05f, -30}, 90);
+    WalkTo({-54, 0, -30}, 0.5f, 6);
+    play.Wait(0.5f);
+    EXPECT_FALSE(swans->SwanS.front()->IsActiveSelf());
+}
+
+TEST_F(FairgroundRidesPlay, TheCrowdSpinsOnTheStageOnTheWalkAndTheFairsMusicPlaysInside) {
+    play.Place({-70, 0.05f, -30}, -90);
+    play.Wait(1);
+    EXPECT_EQ(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::Yuenchi);
+    WalkTo({-93, 0, -27}, 0.5f);
+    const Ref<RollingEnterTrigger> stage = FindFirst<RollingEnterTrigger>();
+    ASSERT_TRUE(stage);
+    bool spun = false;
+    for (int i = 0; i < 5400 && !spun; ++i) {
+        play.RunFrames(1);
+        spun = stage->cnt > 0;
+    }
+    ASSERT_TRUE(spun) << "someone of the crowd stepped on";
+    const Ref<CharacterMover> rider = stage->rbccS.back();
+    play.RunFrames(5);
+    EXPECT_EQ(rider->Object().Parent(), stage->Object()) << "on the stage, turning with it";
+    EXPECT_TRUE(rider->Object().Get<GenericAnimation>()->IsActive()) << "arms out with delight";
+    Shot("stage_1_spinning");
+    float turned = 0;
+    for (int i = 0; i < 300 && stage->cnt > 0; ++i) {
+        const float before = stage->Kaiten;
+        play.RunFrames(1);
+        turned += std::abs(stage->Kaiten - before);
+    }
+    EXPECT_GT(turned, 1) << "the stage turned while she was on it";
+    EXPECT_LE(stage->cnt, 0) << "everyone steps off";
+    EXPECT_NE(rider->Object().Parent(), stage->Object()) << "and is let go";
+    EXPECT_FALSE(stage->IsEnabled()) << "the stage stands still again";
+    // Out by the gate, the town's music again.
+    WalkTo({-50, 0, -30}, 0.5f);
+    play.Wait(0.5f);
+    EXPECT_NE(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::Yuenchi);
 }
 
 }  // namespace

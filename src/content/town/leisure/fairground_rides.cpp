@@ -347,17 +347,18 @@ MeshBuilder CabinMesh(const Color& color) {
     mesh.Append(Solids::BevelledCuboid({kW, 0.12f, kD}, 0.04f).Paint(color.Shaded(0.85f)).Move({0, 0.06f, 0}));
     mesh.Append(Solids::BevelledCuboid({kW + 0.1f, 0.22f, kD + 0.1f}, 0.08f).Paint(color).Move({0, kH, 0}));
     mesh.Append(Solids::Sphere(0.18f, 8, 4).Paint(kGold).Move({0, kH + 0.15f, 0}));
-    // Corner posts, a waist panel and glass above it, on all four sides.
+    // Corner posts, a waist panel and an open window above it with a bar across, on all four sides, so that the
+    // riders are seen.
     for (const float sx : {-1.0f, 1.0f})
         for (const float sz : {-1.0f, 1.0f})
             mesh.Append(Solids::Cuboid({0.08f, kH, 0.08f}).Paint(color).Move({sx * kW / 2, kH / 2, sz * kD / 2}));
     for (const float sz : {-1.0f, 1.0f}) {
-        mesh.Append(Solids::Cuboid({kW, 0.75f, 0.04f}).Paint(color).Move({0, 0.45f, sz * kD / 2}));
-        mesh.Append(Solids::Cuboid({kW - 0.1f, 0.9f, 0.02f}).Paint(Color::Hex(0xBFE3F2)).Move({0, 1.28f, sz * kD / 2}));
+        mesh.Append(Solids::Cuboid({kW, 0.6f, 0.04f}).Paint(color).Move({0, 0.38f, sz * kD / 2}));
+        mesh.Append(Solids::Cuboid({kW - 0.1f, 0.05f, 0.05f}).Paint(kWhite).Move({0, 1.3f, sz * kD / 2}));
     }
     for (const float sx : {-1.0f, 1.0f}) {
-        mesh.Append(Solids::Cuboid({0.04f, 0.75f, kD}).Paint(color).Move({sx * kW / 2, 0.45f, 0}));
-        mesh.Append(Solids::Cuboid({0.02f, 0.9f, kD - 0.1f}).Paint(Color::Hex(0xBFE3F2)).Move({sx * kW / 2, 1.28f, 0}));
+        mesh.Append(Solids::Cuboid({0.04f, 0.6f, kD}).Paint(color).Move({sx * kW / 2, 0.38f, 0}));
+        mesh.Append(Solids::Cuboid({0.05f, 0.05f, kD - 0.1f}).Paint(kWhite).Move({sx * kW / 2, 1.3f, 0}));
     }
     for (const float sz : {-1.0f, 1.0f})
         mesh.Append(Solids::Cuboid({kW - 0.2f, 0.44f, 0.4f}).Paint(kWhite).Move({0, 0.22f + 0.06f, sz * 0.6f}));
@@ -446,7 +447,7 @@ void AddBigWheel(Town& town, Spots& spots) {
 // The swan boats.
 
 constexpr int kSwans = 5;
-constexpr float kSwanWater = 0.42f, kSwanSpeed = 0.8f, kSwanStepOff = -1.6f;
+constexpr float kSwanWater = 0.42f, kSwanSpeed = 0.8f, kSwanStepOff = -2.0f;
 /// Round the pond, close by the end of the landing stage first.
 constexpr Vec2 kSwanRoute[] = {{-202, -91.4f}, {-188, -93.5f},  {-184.5f, -110}, {-190, -133},
                                {-210, -134},   {-220.5f, -116}, {-216, -95.5f}};
