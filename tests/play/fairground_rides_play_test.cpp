@@ -19,6 +19,8 @@
 #include "support/town_people.h"
 #include "world/fairground/ride_controls.h"
 #include "world/fairground/turning_parts.h"
+#include "world/minigames/run_companion.h"
+#include "world/minigames/waterway_gates.h"
 
 // The fairground's turning rides as a player meets them: walking up with the stick, sitting down with Action,
 // riding round, getting off and walking away. With KIRAMO_SHOTS naming a folder, pictures are written there.
@@ -231,6 +233,7 @@ TEST_F(FairgroundRidesPlay, SavingWarpingAndSwitchingOnATurningCupLeaveNoFault) 
                 cup = child;
         for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
             WalkTo(cup->transform.Position(), 1.7f, 4);
+            WalkTo(cup->transform.Position(), 0, 0.2f);  // A nudge toward it, to face it.
             play.Tap("Action");
             play.Wait(1.5f);
         }
@@ -341,6 +344,39 @@ TEST_F(FairgroundRidesPlay, TheCrowdSpinsOnTheStageOnTheWalkAndTheFairsMusicPlay
     WalkTo({-50, 0, -30}, 0.5f);
     play.Wait(0.5f);
     EXPECT_NE(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::Yuenchi);
+}
+
+TEST_F(FairgroundRidesPlay, SwimmingTheCanalThroughItsGatesEitherWayEarnsTheTrophy) {
+    const struct { float from, to; } ways[] = {{19.5f, 276}, {324.6f, 44}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.from);
+        const Ref<SuiroManager> run = SuiroManager::Instance;
+        ASSERT_TRUE(run);
+        run->SuiroTuka = 0;
+        TrophyManager::Instance()->trophys = TrophyManager::StandardTrophies();
+        play.Place({291, 2.25f, way.from}, way.to > way.from ? 0.0f : 180.0f);
+        play.Wait(0.5f);
+        // Down the canal's steps and along the water, through the four arches.
+        ASSERT_TRUE(WalkTo({291, 0, way.to}, 1.5f, 400)) << "stuck at " << At().x << ", " << At().z;
+        EXPECT_EQ(run->SuiroTuka, way.to > way.from ? 4 : -4);
+        EXPECT_TRUE(Earned(Trophy::ID::Suiro));
+        Shot(way.to > way.from ? "gates_1_forward_done" : "gates_2_back_done");
+    }
+}
+
+TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophy) {
+    SceneObject& aoi = ActiveBodyOf(1);
+    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>());
+    const Vec3 she = aoi.transform.Position();
+    play.Place(she + Vec3{4, 0.05f, 0}, -90);
+    play.Wait(0.5f);
+    for (int i = 0; i < 300 && !Earned(Trophy::ID::JetMivoRun); ++i) {
+        WalkTo(aoi.transform.Position(), 1.6f, kStep);
+        play.Wait(kStep);
+    }
+    EXPECT_TRUE(Earned(Trophy::ID::JetMivoRun));
+    Shot("companion_1_trophy");
+    EXPECT_FALSE(aoi.Get<JetMivoTrophyTrigger>()->IsEnabled());
 }
 
 }  // namespace
