@@ -7,6 +7,7 @@
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/student_manager/student_manager.h"
+#include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -377,6 +378,42 @@ TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophy) {
     EXPECT_TRUE(Earned(Trophy::ID::JetMivoRun));
     Shot("companion_1_trophy");
     EXPECT_FALSE(aoi.Get<JetMivoTrophyTrigger>()->IsEnabled());
+}
+
+TEST_F(FairgroundRidesPlay, TheSpinningPlateFoundByTheGateAndPutDownOnTheWalkSpinsTheCrowd) {
+    play.Place({-62, 0.05f, -30}, -90);
+    play.Wait(0.5f);
+    Ref<SceneObject> found;
+    for (const Ref<ItemSub>& item : FindAll<ItemSub>())
+        if (item->Object().name.find("Item_SpinningPlate") != std::string::npos &&
+            !item->Object().Parent()->Get<CharacterStatus>())
+            found = item->Object();
+    ASSERT_TRUE(found) << "lying inside the gate";
+    WalkTo(found->transform.Position(), 0.2f, 10);
+    play.Wait(0.5f);
+    const auto& items = *SystemManager::Instance->m_CharacterStatus->items;
+    ASSERT_EQ(items.size(), 1u) << "picked up";
+    // Out onto the middle of the walk, where the crowd goes by, and put down.
+    WalkTo({-80, 0, -30}, 0.3f);
+    WalkTo({-81, 0, -30}, 0, 0.2f);
+    play.Tap("Item");
+    play.Tap("Spinning Plate");
+    play.Wait(1);
+    Ref<RollingEnterTrigger> plate;
+    for (const Ref<RollingEnterTrigger>& stage : FindAll<RollingEnterTrigger>())
+        if (stage->Object().name == "Spinning plate") plate = stage;
+    ASSERT_TRUE(plate) << "it lies on the walk as a plate to stand on";
+    EXPECT_LT(std::abs(plate->GetTransform().Position().y - 0.03f), 0.1f);
+    WalkTo({-76, 0, -33}, 0.3f);
+    bool spun = false;
+    for (int i = 0; i < 5400 && !spun; ++i) {
+        play.RunFrames(1);
+        spun = plate->cnt > 0;
+    }
+    ASSERT_TRUE(spun) << "someone of the crowd stepped on";
+    play.RunFrames(5);
+    Shot("plate_1_spinning");
+    EXPECT_EQ(plate->rbccS.back()->Object().Parent(), plate->Object());
 }
 
 }  // namespace
