@@ -416,5 +416,38 @@ TEST_F(FairgroundRidesPlay, TheSpinningPlateFoundByTheGateAndPutDownOnTheWalkSpi
     EXPECT_EQ(plate->rbccS.back()->Object().Parent(), plate->Object());
 }
 
+TEST_F(FairgroundRidesPlay, SavingAndSwitchingInAGondolaOnTheWayUpLeaveNoFault) {
+    play.Place({-127, 0.05f, -118.5f}, -90);
+    play.Wait(0.5f);
+    ASSERT_TRUE(WalkTo({-140.9f, 0, -118.5f}, 0.25f));
+    for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
+        for (int i = 0; i < 200; ++i) {
+            bool near = false;
+            for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+                near = near || (g->GetTransform().Position().y < 3.1f &&
+                                std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
+            if (near) break;
+            play.Wait(kStep);
+        }
+        play.Tap("Action");
+        play.Wait(1.5f);
+    }
+    ASSERT_TRUE(PlayerSit().IsActive()) << "in a gondola";
+    play.Wait(8);
+    play.Tap("Save");
+    play.Wait(3);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "saving leaves her riding";
+    SceneObject& rider = Player();
+    const Ref<Sit> riderSit = rider.Get<Sit>();
+    play.Tap("Setting");
+    play.Tap("Chara0");
+    play.TapIfShown("Back");
+    play.Wait(5);
+    EXPECT_NE(&Player(), &rider) << "the other one is played";
+    EXPECT_TRUE(riderSit->IsActive()) << "the one left rides on";
+    play.Wait(5);
+    EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kiramo
