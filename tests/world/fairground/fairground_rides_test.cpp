@@ -302,5 +302,20 @@ TEST_F(FairgroundRides, SwansComeOutOneByOneAndGoInButForTheOnesSomeoneSitsIn) {
     EXPECT_TRUE(swans.SwanS[1]->IsActiveSelf()) << "hiding acts only while the first is out";
 }
 
+TEST_F(FairgroundRides, ARotatorTurnsByTheGameClockAboutItsOwnUp) {
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    SceneObject& sign = SceneObject::Create("Sign", {}, FromEuler(0, 0, 30));
+    TransformRotator& rotator = sign.Add<TransformRotator>();
+    rotator.rotateSpeed = 2;
+    RunFrames();
+    const Vec3 up = sign.transform.Up();
+    const Vec3 forward = sign.transform.Forward();
+    hub.GameTime += 10;  // Ten game seconds pass by the next frame: 20 degrees.
+    RunFrames();
+    EXPECT_NEAR(glm::dot(sign.transform.Up(), up), 1, 1e-4f) << "about its own up, tilted as it is";
+    EXPECT_NEAR(glm::degrees(std::acos(std::clamp(glm::dot(sign.transform.Forward(), forward), -1.0f, 1.0f))), 20,
+                1.5f);
+}
+
 }  // namespace
 }  // namespace kiramo
