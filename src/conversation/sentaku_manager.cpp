@@ -22,6 +22,7 @@
 #include "platform/character/health.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
+#include "world/fairground/ride_controls.h"
 #include "world/minigames/mochi_collection.h"
 
 namespace kiramo {
@@ -92,7 +93,7 @@ void SentakuManager::OnFrame() {
     const int answer = hub->ChoiceSentakusi;
     switch (sentaku) {
         case Sentaku::SenninRokuMochiCollect: MochiQuest(answer); break;
-        case Sentaku::SpeedUpDown: break;
+        case Sentaku::SpeedUpDown: RideSpeed(answer); break;
         case Sentaku::NekogamiFukkatu:
             Revival(answer);
             // A refusal leaves the choice at 0, and the next frame only closes.
@@ -112,6 +113,14 @@ void SentakuManager::OnFrame() {
 void SentakuManager::Say(SceneObject& speaker, const std::string& key) {
     if (const Ref<ChatEvent> chat = speaker.Get<ChatEvent>())
         chat->Chat(Texts().FindChat(key), kReplyHearing, kReplySeconds);
+}
+
+void SentakuManager::RideSpeed(int answer) {
+    const Ref<YuenchiSwitchSpeedTrigger> ride =
+        EventObj ? EventObj->Get<YuenchiSwitchSpeedTrigger>() : Ref<YuenchiSwitchSpeedTrigger>{};
+    if (!ride) return;
+    if (answer == 1) ride->SpeedUp();
+    if (answer == 2) ride->SpeedDown();
 }
 
 void SentakuManager::MochiQuest(int answer) {

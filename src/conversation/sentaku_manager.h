@@ -68,6 +68,8 @@ private:
     void Revival(int answer);
     void PartTimeJob(int answer);
     void MochiQuest(int answer);
+    /// The ride whose speed switch asked: 1 a step faster, 2 a step slower.
+    void RideSpeed(int answer);
     void GiveMoney(SceneObject& partner, CharacterStatus& giver, CharacterStatus& player);
 };
 

@@ -297,12 +297,22 @@ bool Sit::MoveStep() {
     }
     if (isSat) {
         const Vec3 input = Mover().RelativeInput();
-        if (input.z < -kStandInput || input.x < -kStandInput || input.x > kStandInput) {
+        const bool asksToStand = input.z < -kStandInput || input.x < -kStandInput || input.x > kStandInput;
+        if (asksToStand && CanStandHere()) {
             Mover().TryStopAbility(*this, true);
             return true;
         }
     }
     return SeatAbility::MoveStep();
+}
+
+bool Sit::CanStandHere() const {
+    if (!m_SitObject || !m_SitObject->StandPosition) return true;
+    const Vec3 at = m_SitObject->StandPosition->Position();
+    const LayerSet ground = LayerSet::AllBut({kIgnoreRaycastLayer, m_SitLayer});
+    return Physics::CastRay({at + kUp * kStandGroundAbove, -kUp}, kStandGroundAbove + kStandGroundBelow,
+                            {.layers = ground})
+        .has_value();
 }
 
 void Sit::ChangeIndicator(bool shown) {

@@ -70,6 +70,9 @@ public:
     /// Stick input, in metres a second along the body's axes, beyond which a settled body stands up.
     static constexpr float kStandInput = 0.1f;
     static constexpr float kParentNullSeconds = 0.01f;
+    /// A seat with a StandPosition lets its sitter up only over ground found from this far above that spot down to
+    /// this far below it: a gondola at the foot of its wheel, a boat at its landing stage.
+    static constexpr float kStandGroundAbove = 0.5f, kStandGroundBelow = 0.35f;
     static constexpr std::string_view kSeesawBoard = "sisoita";
 
     void SetSitObject(SitObject& obj);
@@ -109,6 +112,8 @@ private:
     void TellGuards(bool sitting);
     static constexpr float kGuardJoinsDistance = 20;
     bool IsPlayer() const;
+    /// Whether getting up here would put the body on something to stand on.
+    bool CanStandHere() const;
     /// A player carrying a bag who sits at the own desk ("MySeatBoy" or "MySeatGirl" by sex) puts it down there.
     void PutBagDownAtOwnDesk(SitObject& seat);
     Ref<SitObject> FindInReach() const;

@@ -164,6 +164,8 @@ const SingleState kSingleStates[] = {
     {UpperBody, "TeddyDance", "TeddyDance"},
     {Base, "Dance_NOT01", "Dance_NOT01"},
     {UpperBody, "Dance_NOT01", "Dance_NOT01"},
+    {Base, "RollingStage", "RollingStage"},
+    {UpperBody, "RollingStage", "RollingStage"},
     {Base, "HoneoIdle1", "HoneoIdle1"},
     {UpperBody, "HoneoIdle1", "HoneoIdle1"},
     {Base, "Ducking", "Ducking"},

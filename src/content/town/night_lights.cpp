@@ -12,9 +12,6 @@ namespace {
 constexpr int kMostHouses = 60, kMostApartments = 12;
 
 constexpr float kPorchHeight = 2.5f;
-/// The fairground's lights at the foot of the big wheel's pad, in a ring about it.
-constexpr int kWheelLights = 12;
-constexpr float kWheelRingRadius = 7.5f, kWheelLightHeight = 0.5f;
 /// The shrine's paper lanterns, hung in two rows along the approach from the offering box.
 constexpr int kLanternsPerRow = 6;
 constexpr float kLanternSpacing = 4, kLanternHeight = 2.4f, kLanternRowApart = 2.6f;
@@ -48,19 +45,16 @@ void AddPorchLights(SceneObject& parent, const Spots& spots, SystemManager& hub)
         porch(fmt::format("{}/Door", home), fmt::format("Porch light {}", home));
 }
 
-/// Coloured lights round the big wheel's pad, as a fairground's are by night.
-void AddWheelLights(SceneObject& parent, const Spots& spots, SystemManager& hub) {
-    if (!spots.Has("Fairground/Big wheel")) return;
-    const Vec3 centre = spots.At("Fairground/Big wheel").position;
-    SceneObject& wheel = parent.AddChild("YuenchiKanranLight", centre);
-    const Color colors[] = {Color::Hex(0xFF9AC8), Color::Hex(0xFFE07A), Color::Hex(0x8AE0FF)};
-    for (int i = 0; i < kWheelLights; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / kWheelLights;
-        const Vec3 at{std::cos(angle) * kWheelRingRadius, kWheelLightHeight, std::sin(angle) * kWheelRingRadius};
-        AddLight(wheel, fmt::format("Light {:02}", i + 1), at, colors[i % 3], 4, 0.22f).SetActive(true);
-    }
-    wheel.SetActive(false);
-    hub.YuenchiKanranLight = wheel;
+/// The bulbs and lamps on the big wheel, which turn with it: the hub lights them at dusk.
+void BindWheelLights(SceneObject& townRoot, SystemManager& hub) {
+    Ref<SceneObject> found;
+    townRoot.Walk(Search::IncludeInactive, [&](SceneObject& object) {
+        if (object.name == "YuenchiKanranLight") found = object;
+        return !found;
+    });
+    if (!found) return;
+    found->SetActive(false);
+    hub.YuenchiKanranLight = found;
 }
 
 /// Paper lanterns along the shrine's approach, lit late at night.
@@ -85,7 +79,7 @@ void BuildNightLights(SceneObject& townRoot, SystemManager& hub) {
     const Ref<TownSpots> town = townRoot.Get<TownSpots>();
     if (!town) return;
     SceneObject& lights = townRoot.AddChild("Night lights");
-    AddWheelLights(lights, town->spots, hub);
+    BindWheelLights(townRoot, hub);
     AddPorchLights(lights, town->spots, hub);
     AddShrineLanterns(lights, town->spots, hub);
 }

@@ -56,7 +56,7 @@ void BindWarpPoints(SystemManager& hub, const SceneObject& town);
 /// Has the town's sensing layers ignore what they need not hear of.
 void SetUpSensingLayers();
 /// The lights that the hub switches on in the evening and late at night, handed to it: porch lamps over the homes'
-/// doors, the fairground's coloured lights and the shrine's lanterns.
+/// doors, the big wheel's lights (built with the wheel, and handed over here) and the shrine's lanterns.
 void BuildNightLights(SceneObject& townRoot, SystemManager& hub);
 }  // namespace TownParts
 

@@ -36,6 +36,7 @@
 #include "content/town/trophy_places.h"
 #include "content/town/vehicles/personal_vehicles.h"
 #include "content/town/vehicles/town_cars.h"
+#include "content/town/waterway_and_companion.h"
 #include "content/town/weapons.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
@@ -165,6 +166,9 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildBeachParty(town, town.Get<TownSpots>()->spots);
     TownParts::BuildUfoEvent(hub, town);
     TownParts::BuildWaterwaySkeletons(hub, town);
+    // The waterway's four gates, and the classmate whose company earns a trophy.
+    TownParts::BuildWaterwayGates(town, town.Get<TownSpots>()->spots);
+    TownParts::BindRunningCompanion(roster);
     // The lessons' props: the home-economics room's anglerfish and cutlery, and the gym's PE holders.
     TownParts::BuildHomeEconomicsLesson(town, town.Get<TownSpots>()->spots);
     TownParts::BuildPeLessonHolders(town, town.Get<TownSpots>()->spots);

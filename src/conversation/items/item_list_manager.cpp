@@ -18,6 +18,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "world/fairground/turning_parts.h"
 #include "world/shows/dance_trigger.h"
 
 namespace kiramo {
@@ -250,6 +251,13 @@ void ItemListManager::Use(CharacterStatus& user, ItemSub& item, int index) {
         copy.transform.SetLocalPosition(kDropSpot);
         copy.SetParent({});
         copy.SetActive(true);
+        // A Spinning Plate put down lies flat as a plate to stand on, which spins whoever steps onto it.
+        if (item.type == Type::RollingPlate)
+            if (const Ref<RollingEnterTrigger> plate =
+                    copy.GetInChildren<RollingEnterTrigger>(Search::IncludeInactive)) {
+                copy.transform.SetRotation(FromEuler(0, YawOf(body.transform.Forward()), 0));
+                plate->Object().SetActive(true);
+            }
     }
     RemoveFrom(user, item);
 }

@@ -461,7 +461,13 @@ void CharacterMover::RideCarrier() {
     const Carrier carrier = **carrier_;
     carrier_->reset();
     if (!carrier.transform) return;
-    const Mat4 change = carrier.transform->LocalToWorld() * glm::inverse(carrier.lastPose);
+    const Ref<SceneObject> parent = Object().Parent();
+    const Ref<Transform> parentTransform = parent ? parent->transform : Ref<Transform>{};
+    // Put under something else since: the pose taken is of no use.
+    if (parentTransform != carrier.parent) return;
+    const Mat4 parentPose = parentTransform ? parentTransform->LocalToWorld() : Mat4(1);
+    const Mat4 within = glm::inverse(parentPose) * carrier.transform->LocalToWorld();
+    const Mat4 change = parentPose * within * glm::inverse(carrier.lastPose) * glm::inverse(parentPose);
     Transform& transform = GetTransform();
     const Vec3 position = ApplyToPoint(change, transform.Position());
     const Vec3 forward = Vec3{change * glm::vec4(transform.Forward(), 0)};
@@ -603,7 +609,10 @@ void CharacterMover::Settle(bool wasGrounded) {
     airborneSeconds_ = grounded_ ? 0 : airborneSeconds_ + Step();
     if (grounded_ && *ground_) {
         const Ref<Transform> under = (*ground_)->collider->GetTransform();
-        *carrier_ = Carrier{under, under->LocalToWorld()};
+        const Ref<SceneObject> parent = Object().Parent();
+        const Ref<Transform> parentTransform = parent ? parent->transform : Ref<Transform>{};
+        const Mat4 parentPose = parentTransform ? parentTransform->LocalToWorld() : Mat4(1);
+        *carrier_ = Carrier{under, glm::inverse(parentPose) * under->LocalToWorld(), parentTransform};
     }
     if (grounded_ != wasGrounded) Raise(Object(), CharacterEvents::kOnGrounded, grounded_);
 }

@@ -172,10 +172,13 @@ private:
         float minimumSpeed;
         std::function<void()> arrived;
     };
-    /// Where the ground under the body went in the last step, so that the body goes with it.
+    /// Where the ground under the body went in the last step, so that the body goes with it. The pose is taken in the
+    /// space of the body's parent, which carries the body by itself: ground that moves only with that parent (a ride
+    /// that the body has been put under) leaves nothing more to do.
     struct Carrier {
         Ref<Transform> transform;
         Mat4 lastPose;
+        Ref<Transform> parent;
     };
 
     float Step() const;

@@ -14,12 +14,16 @@
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/table.h"
+#include "world/fairground/turning_parts.h"
 #include "world/shows/dance_trigger.h"
 
 namespace kiramo::Props {
 
 namespace {
 constexpr float kDrawMetres = 25;
+/// The Spinning Plate as it lies once put down, big enough for a person to stand on.
+constexpr std::string_view kSpinningPlate = "Spinning plate";
+constexpr float kSpinningPlateRadius = 0.9f;
 
 const Color kRice = Color::Hex(0xF7F4EC), kNori = Color::Hex(0x24332A), kBread = Color::Hex(0xE2B574),
             kCream = Color::Hex(0xFFF4E2), kStrawberry = Color::Hex(0xE8465A), kGlass = Color::Hex(0xBFE6D8),
@@ -165,6 +169,22 @@ bool AddItemModel(SceneObject& object, std::string_view model) {
     return true;
 }
 
+/// What the Spinning Plate becomes when it is put down: a plate big enough to stand on, which spins the town's people
+/// who step onto it. It waits switched off under the item, and the put-down copy switches it on.
+void AddSpinningPlate(SceneObject& item) {
+    using namespace Solids;
+    SceneObject& plate = item.AddChild(std::string(kSpinningPlate));
+    MeshBuilder disc = Cylinder(kSpinningPlateRadius, 0.02f, 24).Paint([](const Vec3& p) {
+        const float angle = std::atan2(p.z, p.x) + glm::length(Vec2{p.x, p.z}) * 2;
+        return std::sin(angle * 3) > 0 ? Color::Hex(0x5FA8E0) : Color::Hex(0xF7F4EC);
+    });
+    plate.Add<Model>(disc.Build(), PropMaterial(Setting::Outdoors)).SetDrawDistance(kDrawMetres);
+    plate.Add<Collider>(CapsuleShape{kSpinningPlateRadius - 0.1f, 3}, Vec3{0, 1, 0}).SetTrigger(true);
+    plate.SetLayer(GameLayers::kAreas);
+    plate.Add<RollingEnterTrigger>();
+    plate.SetActive(false);
+}
+
 ItemManager& BuildItemCatalogue(SceneObject& parent) {
     SceneObject& catalogue = parent.AddChild("ItemManager");
     ItemManager& manager = catalogue.Add<ItemManager>();
@@ -188,6 +208,7 @@ ItemManager& BuildItemCatalogue(SceneObject& parent) {
         item.Recovery = row.Int("recovery");
         item.Amount = row.Int("amount");
         if (item.type == ItemSub::Type::DanceMyst) FurnishDanceFloor(object);
+        if (item.type == ItemSub::Type::RollingPlate) AddSpinningPlate(object);
         manager.itemsubs.push_back(item);
     }
     return manager;

@@ -7,6 +7,7 @@
 #include "content/props/prop_maker.h"
 #include "content/props/shops.h"
 #include "content/props/trees.h"
+#include "content/town/leisure/fairground_rides.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
@@ -530,13 +531,12 @@ void BuildFairground(Town& town) {
     DressTheWalk(site, props);
     DrawWithin(props, kSmallDrawDistance);
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
-    spots.Add("Big wheel", {{kWheelPad.Center().x, kPathRise, kWheelPad.Center().y}, 90});
     spots.Add("Swan pond", {{-202, kPondKerb, kPond.max.y - 2.2f}, 180});
-    spots.Add("Coffee cups", {{kCupsPad.Center().x, kPathRise, kCupsPad.Center().y}, 0});
     spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.Center().y}, 0});
     spots.Add("Roller coaster", {{-210, 0, -40}, 90});
     site.Finish(town.scenery, "Fairground");
     town.spots.Merge(spots, "Fairground/");
+    BuildFairgroundRides(town);
 }
 
 }  // namespace kiramo::Leisure

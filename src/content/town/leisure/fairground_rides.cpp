@@ -1,0 +1,573 @@
+#include "content/town/leisure/fairground_rides.h"
+
+#include <fmt/format.h>
+
+#include "characters/controller/seats.h"
+#include "content/kits/building/site.h"
+#include "content/kits/palette.h"
+#include "content/kits/solids.h"
+#include "content/people/person.h"
+#include "content/props/prop.h"
+#include "content/props/prop_maker.h"
+#include "content/town/leisure/leisure_parts.h"
+#include "content/town/roster.h"
+#include "content/town/town.h"
+#include "core/game_layers.h"
+#include "platform/math/random.h"
+#include "platform/motion/path_follower.h"
+#include "platform/motion/spline_path.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/touch_trigger.h"
+#include "platform/render/lamp.h"
+#include "platform/render/model.h"
+#include "platform/render/static_group.h"
+#include "platform/scene/scene_object.h"
+#include "world/fairground/cup_platforms.h"
+#include "world/fairground/ride_controls.h"
+#include "world/fairground/turning_parts.h"
+
+namespace kiramo::Leisure {
+
+namespace {
+using namespace Parts;
+using Building::Pattern;
+using Building::Site;
+using TownParts::ShopParts::Outdoor;
+
+const Color kWhite = Palette::kTrim;
+const Color kPink = Color::Hex(0xF4A6C0), kDeepPink = Color::Hex(0xD2487A), kMint = Color::Hex(0x9ED9C3);
+const Color kSky = Color::Hex(0x9ED2E6), kLemon = Color::Hex(0xF5D77A), kLilac = Color::Hex(0xC9B4E8);
+const Color kGold = Color::Hex(0xE0B450), kSteel = Color::Hex(0xE9EEF3);
+
+/// A part that moves: its mesh drawn with the props' shared material, its body kinematic, so that it carries what
+/// rests on it and the walk mesh leaves it out.
+SceneObject& MovingPart(SceneObject& parent, const std::string& name, const Vec3& at, const MeshBuilder& mesh,
+                        const Quat& rotation = {}) {
+    SceneObject& part = parent.AddChild(name, at, rotation);
+    part.Add<Model>(mesh.Build(), Props::PropMaterial(Props::Setting::Outdoors));
+    part.Add<PhysicsBody>().SetKinematic(true);
+    return part;
+}
+
+/// A seat of several places that one gets into with "Action" from beside it and is put in at once. Its box covers
+/// `box` about the seat's object and reaches down to the floor, where the player's search for a seat runs.
+struct Place {
+    Vec3 at;  ///< Where the sitter's feet are, in the seat's space.
+    float yaw;
+};
+SitObject& AddRideSeat(SceneObject& parent, const std::string& name, const Vec3& at, const Vec3& box,
+                       const std::vector<Place>& places) {
+    SceneObject& seat = parent.AddChild(name, at);
+    seat.SetLayer(GameLayers::kSit);
+    seat.Add<Collider>(BoxShape{box}, Vec3{0, box.y / 2, 0});
+    SitObject& sit = seat.Add<SitObject>();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SceneObject& point =
+            seat.AddChild(fmt::format("SitPoint {}", i + 1), places[i].at, FromEuler(0, places[i].yaw, 0));
+        sit.SitPoints.push_back(point.transform);
+    }
+    sit.SitPosition = sit.SitPoints.front();
+    sit.MoveInstant = true;
+    sit.TrophySitCheck = true;
+    return sit;
+}
+
+/// A member of the fairground's staff by a ride, in the group that the hub shows only while the camera is in the
+/// fairground.
+void AddStaff(SceneObject& group, const std::string& name, const Vec3& at, float yaw, bool woman, std::uint64_t seed) {
+    RandomSource random(seed);
+    const People::Build build = woman ? People::Build::Woman : People::Build::Man;
+    SceneObject& body =
+        People::BuildPerson(People::VariedLook(build, woman ? "shop apron, woman" : "shop apron, man", random), name);
+    body.SetLayerWithChildren(GameLayers::kPlayer);
+    // A body as the town's own, which stands at ease where it is put; no one to talk to, so no brain.
+    TownParts::FurnishTownsBody(body, TownParts::kGrownUpWalk);
+    body.SetParent(group);
+    body.transform.SetPose(at, FromEuler(0, yaw, 0));
+}
+
+SceneObject& StaffGroup(Town& town) {
+    if (const Ref<SceneObject> group = town.root.FindChild("Human_YuenchiStaff")) return *group;
+    return town.root.AddChild("Human_YuenchiStaff");
+}
+
+/// The box the player walks into to be asked for a ride's speed, with a painted ring on the ground to show where.
+YuenchiSwitchSpeedTrigger& AddSpeedSwitch(SceneObject& parent, const std::string& name, const Vec3& at) {
+    SceneObject& zone = parent.AddChild(name, at);
+    zone.Add<Collider>(BoxShape{{1.1f, 2, 1.1f}}, Vec3{0, 1, 0}).SetTrigger(true);
+    MeshBuilder ring = Solids::Cylinder(0.55f, 0.02f, 16).Paint(kLemon);
+    ring.Append(Solids::Cylinder(0.42f, 0.025f, 16).Paint(kDeepPink));
+    // A post with a big round button on top, before the ring.
+    ring.Append(Solids::Cylinder(0.08f, 0.95f, 8).Paint(kSteel).Move({0, 0, 0.62f}));
+    ring.Append(Solids::Cuboid({0.4f, 0.3f, 0.2f}).Paint(kWhite).Move({0, 1.05f, 0.62f}));
+    ring.Append(Solids::Cylinder(0.1f, 0.08f, 10).Turn({-90, 0, 0}).Paint(Palette::kRed).Move({0, 1.05f, 0.5f}));
+    zone.Add<Model>(ring.Build(), Props::PropMaterial(Props::Setting::Outdoors));
+    return zone.Add<YuenchiSwitchSpeedTrigger>();
+}
+
+// The coffee cups.
+
+constexpr Vec3 kCupsMiddle{-111, 0.04f, -153};
+constexpr float kPlatformRadius = 6.6f, kPlatformHigh = 0.16f;
+/// How high over a level's floor its volume reaches, and the volume over the pad: below the capsule of a body on the
+/// platform, which stands its step height clear of the feet.
+constexpr float kLevelHeight = 1.2f, kResetHeight = 0.4f;
+constexpr int kCups = 5;
+constexpr float kCupRing = 4.1f, kCupRadius = 1.2f, kCupFloor = 0.14f, kCupWall = 0.85f;
+/// A slow turn for the platform, a livelier one for each cup, the other way.
+constexpr float kPlatformSpeed = 0.12f, kCupSpeed = 0.45f;
+const Color kCupColors[kCups] = {kPink, kSky, kLemon, kMint, kLilac};
+
+MeshBuilder CupPlatformMesh() {
+    MeshBuilder mesh = Solids::Cylinder(kPlatformRadius, kPlatformHigh, 40).Paint([](const Vec3& p) {
+        // Pie slices in two creams, so that one sees it turn.
+        const float angle = std::atan2(p.z, p.x);
+        const int slice = static_cast<int>(std::floor(angle / glm::two_pi<float>() * 16 + 16));
+        return glm::length(Vec2{p.x, p.z}) > kPlatformRadius - 0.35f ? kDeepPink
+               : slice % 2 == 0                                      ? Color::Hex(0xFFF4E0)
+                                                                     : Color::Hex(0xF9D9E4);
+    });
+    // The teapot in the middle, its lid and knob, with a spout and a handle.
+    MeshBuilder pot = Solids::Lathe({{0, 0},
+                                     {1.1f, 0},
+                                     {1.45f, 0.6f},
+                                     {1.5f, 1.2f},
+                                     {1.2f, 1.9f},
+                                     {0.6f, 2.15f},
+                                     {0.55f, 2.3f},
+                                     {0.15f, 2.5f},
+                                     {0.2f, 2.7f},
+                                     {0, 2.75f}},
+                                    18)
+                          .Paint([](const Vec3& p) { return p.y > 1.95f ? kDeepPink : Color::Hex(0xFFF4E0); });
+    pot.Append(Props::Rod({1.3f, 0.9f, 0}, {2.0f, 1.7f, 0}, 0.16f, 8).Paint(Color::Hex(0xFFF4E0)));
+    pot.Append(Props::Rod({-1.35f, 1.5f, 0}, {-1.75f, 1.2f, 0}, 0.1f, 6).Paint(kDeepPink));
+    pot.Append(Props::Rod({-1.75f, 1.2f, 0}, {-1.45f, 0.6f, 0}, 0.1f, 6).Paint(kDeepPink));
+    mesh.Append(pot.Move({0, kPlatformHigh, 0}));
+    return mesh;
+}
+
+MeshBuilder CupMesh(const Color& color) {
+    // The saucer, the cup's outer wall with white polka dots, its rim and the bench round its inside.
+    MeshBuilder mesh = Solids::Cylinder(kCupRadius + 0.25f, 0.1f, 20).Paint(kWhite);
+    mesh.Append(Solids::Lathe({{0, 0.1f},
+                               {kCupRadius * 0.8f, 0.1f},
+                               {kCupRadius, 0.35f},
+                               {kCupRadius + 0.05f, kCupWall},
+                               {kCupRadius - 0.08f, kCupWall + 0.05f},
+                               {kCupRadius - 0.12f, 0.3f},
+                               {0, kCupFloor + 0.01f}},
+                              20)
+                    .Paint([&color](const Vec3& p) {
+                        const float angle = std::atan2(p.z, p.x) * 4;
+                        const bool dot = std::abs(std::sin(angle)) > 0.9f && p.y > 0.4f && p.y < 0.7f &&
+                                         glm::length(Vec2{p.x, p.z}) > kCupRadius - 0.02f;
+                        return p.y > kCupWall - 0.02f ? kWhite : dot ? kWhite : color;
+                    }));
+    mesh.Append(Props::Rod({kCupRadius, 0.7f, 0}, {kCupRadius + 0.35f, 0.55f, 0}, 0.07f, 6).Paint(color));
+    mesh.Append(Props::Rod({kCupRadius + 0.35f, 0.55f, 0}, {kCupRadius, 0.3f, 0}, 0.07f, 6).Paint(color));
+    mesh.Append(
+        Solids::Lathe({{0.5f, kCupFloor}, {0.5f, kCupFloor + 0.44f}, {kCupRadius - 0.1f, kCupFloor + 0.44f}}, 18)
+            .Paint(color.Shaded(0.85f)));
+    // The wheel in the middle that the riders hold.
+    mesh.Append(Solids::Cylinder(0.07f, 0.75f, 6).Paint(kSteel).Move({0, kCupFloor, 0}));
+    mesh.Append(Solids::Cylinder(0.32f, 0.06f, 12).Paint(kDeepPink).Move({0, kCupFloor + 0.75f, 0}));
+    return mesh;
+}
+
+void AddCup(SceneObject& platform, int index) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(index) / kCups;
+    const Vec3 at{std::cos(angle) * kCupRing, kPlatformHigh, std::sin(angle) * kCupRing};
+    SceneObject& cup = MovingPart(platform, fmt::format("Cup {}", index + 1), at, CupMesh(kCupColors[index]));
+    AnimeRotate& spin = cup.Add<AnimeRotate>();
+    spin.speed = kCupSpeed;
+    spin.plus = index % 2 == 0;
+    // The cup's floor, a level above the platform's, and its wall, which one climbs into only by sitting.
+    // The floor inside the wall only: the saucer's rim is too low to stand on.
+    cup.AddChild("Cup floor").Add<Collider>(Solids::Cylinder(kCupRadius, kCupFloor, 16).Build());
+    SceneObject& inside = cup.AddChild("In the cup", {0, kCupFloor + kLevelHeight / 2, 0});
+    inside.Add<Collider>(CapsuleShape{kCupRadius, 2 * kCupRadius + kLevelHeight}).SetTrigger(true);
+    inside.Add<CupDodaiColls>().Stage = 2;
+    cup.AddChild("Cup wall").Add<Collider>(Solids::Cylinder(kCupRadius + 0.05f, kCupWall, 16).Build());
+    // Three places on the bench round the wheel, facing it.
+    std::vector<Place> places;
+    for (int p = 0; p < 3; ++p) {
+        const float a = glm::two_pi<float>() * static_cast<float>(p) / 3;
+        const Vec3 spot{std::sin(a) * 0.72f, kCupFloor, std::cos(a) * 0.72f};
+        places.push_back({spot, glm::degrees(a) + 180});
+    }
+    AddRideSeat(cup, fmt::format("CupColl Seat {}", index + 1), {}, {2 * kCupRadius, kCupWall + 0.2f, 2 * kCupRadius},
+                places);
+}
+
+void AddCoffeeCups(Town& town, Spots& spots) {
+    SceneObject& ride = town.root.AddChild("Coffee cups", kCupsMiddle);
+    SceneObject& platform = MovingPart(ride, "Cup platform", {}, CupPlatformMesh());
+    platform.Add<AnimeRotate>().speed = kPlatformSpeed;
+    platform.AddChild("Platform floor").Add<Collider>(Solids::Cylinder(kPlatformRadius, kPlatformHigh, 24).Build());
+    SceneObject& over = platform.AddChild("On the platform", {0, kPlatformHigh + kLevelHeight / 2, 0});
+    over.Add<Collider>(CapsuleShape{kPlatformRadius, 2 * kPlatformRadius + kLevelHeight}).SetTrigger(true);
+    over.Add<CupDodaiColls>().Stage = 1;
+    platform.AddChild("Teapot", {0, kPlatformHigh + 1.2f, 0}).Add<Collider>(CapsuleShape{1.5f, 2.6f});
+    for (int i = 0; i < kCups; ++i) AddCup(platform, i);
+    // Just over the pad round the platform, under the capsule of one who stands on the platform: stepping down onto
+    // the pad leaves the ride.
+    SceneObject& ground = ride.AddChild("Cup ground", {0, kResetHeight / 2 - kCupsMiddle.y + kPathRise, 0});
+    ground.Add<Collider>(BoxShape{{17.6f, kResetHeight, 15.6f}}).SetTrigger(true);
+    ground.Add<CupDodaiColReset>();
+
+    // The ride's base that the hub shows while the camera is in the fairground: a low fence round it with a gap on
+    // the south side, the operator's booth and the sign.
+    SceneObject& base = town.root.AddChild("Mesh_CoffeeCupDodai");
+    base.Add<StaticGroup>();
+    Site site;
+    constexpr float kFence = 7.8f;
+    const Vec3 m = kCupsMiddle;
+    for (int post = 0; post < 28; ++post) {
+        const float a0 = glm::two_pi<float>() * static_cast<float>(post) / 28;
+        const float a1 = glm::two_pi<float>() * static_cast<float>(post + 1) / 28;
+        // The way in faces south, toward the cross path.
+        if (std::abs(std::sin(a0) + 1) < 0.05f || std::abs(std::sin(a1) + 1) < 0.05f) continue;
+        const Vec3 from = m + Vec3{std::cos(a0) * kFence, 0, std::sin(a0) * kFence};
+        const Vec3 to = m + Vec3{std::cos(a1) * kFence, 0, std::sin(a1) * kFence};
+        site.Pillar(from, 1.0f, 0.12f, Outdoor(kWhite), true);
+        MeshBuilder rail = Props::Rod(from + kUp * 0.95f, to + kUp * 0.95f, 0.05f, 5).Paint(kDeepPink);
+        rail.Append(Props::Rod(from + kUp * 0.5f, to + kUp * 0.5f, 0.04f, 5).Paint(kWhite));
+        site.Mesh(rail, Props::PropMaterial(Props::Setting::Outdoors));
+        site.Solid({Vec3{std::min(from.x, to.x), 0, std::min(from.z, to.z)} - Vec3{0.05f, 0, 0.05f},
+                    Vec3{std::max(from.x, to.x), 1.0f, std::max(from.z, to.z)} + Vec3{0.05f, 0, 0.05f}});
+    }
+    const Box booth{{-104.4f, 0.03f, -160.6f}, {-102.4f, 2.4f, -158.6f}};
+    site.Block(booth, Outdoor(kSky, Pattern::Siding), 0.04f);
+    site.Block({{booth.min.x - 0.15f, 2.4f, booth.min.z - 0.15f}, {booth.max.x + 0.15f, 2.6f, booth.max.z + 0.15f}},
+               Outdoor(kDeepPink));
+    site.NameBoard({-111, 3.4f, -161.3f}, 180, {5.2f, 0.9f}, "COFFEE CUPS",
+                   {.background = Color::Hex(0xFFF1F6), .text = kDeepPink, .frame = kGold, .lit = true});
+    for (const float x : {-114.0f, -108.0f}) site.Pillar({x, 0.03f, -161.3f}, 3.0f, 0.16f, Outdoor(kWhite), true);
+    site.Finish(base, "Coffee cups base");
+
+    AddStaff(StaffGroup(town), "Staff Coffee cups", {-105.2f, 0.04f, -159.6f}, 200, true, 7101);
+    YuenchiSwitchSpeedTrigger& speed = AddSpeedSwitch(ride, "Coffee cups speed switch", {4.4f, 0, -8.3f});
+    speed.m_AnimeRotate = platform.Get<AnimeRotate>();
+    // The cups' own turning is left as it is, so that the platform's speed shows.
+    spots.Add("Coffee cups", {{-111, kPathRise, -163}, 0});
+    spots.Add("Coffee cups/Speed switch", {m + Vec3{4.4f, 0, -8.3f}, 0});
+}
+
+// The big wheel.
+
+constexpr Vec3 kWheelHub{-142.5f, 16.5f, -118.5f};
+constexpr float kWheelRadius = 13.5f, kRimApart = 1.6f, kHangBelow = 2.55f;
+constexpr int kGondolas = 12, kSpokes = 24;
+constexpr float kWheelSpeed = 0.025f;
+/// Out of a gondola's door, to its east, over the deck when it is at the bottom.
+constexpr float kCabinDoor = 1.45f;
+/// The boarding platform on the east side of the wheel's foot, its deck a step up from the pad.
+constexpr float kDeckTop = 0.45f;
+const Color kGondolaColors[] = {kPink, kSky, kLemon, kMint, kLilac, Color::Hex(0xF7B98A)};
+
+MeshBuilder WheelMesh() {
+    MeshBuilder mesh;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * kRimApart;
+        for (int i = 0; i < 36; ++i) {
+            const float a0 = glm::two_pi<float>() * static_cast<float>(i) / 36;
+            const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / 36;
+            const Vec3 p0{x, std::cos(a0) * kWheelRadius, std::sin(a0) * kWheelRadius};
+            const Vec3 p1{x, std::cos(a1) * kWheelRadius, std::sin(a1) * kWheelRadius};
+            mesh.Append(Props::Rod(p0, p1, 0.14f, 5).Paint(kWhite));
+            const Vec3 q0 = p0 * Vec3{1, 0.8f, 0.8f}, q1 = p1 * Vec3{1, 0.8f, 0.8f};
+            mesh.Append(Props::Rod(q0, q1, 0.08f, 4).Paint(kPink));
+        }
+        for (int s = 0; s < kSpokes; ++s) {
+            const float a = glm::two_pi<float>() * static_cast<float>(s) / kSpokes;
+            mesh.Append(
+                Props::Rod({x * 0.6f, 0, 0}, {x, std::cos(a) * kWheelRadius, std::sin(a) * kWheelRadius}, 0.06f, 4)
+                    .Paint(kSteel));
+        }
+    }
+    // The crossbars that hang the gondolas, and the hub.
+    for (int g = 0; g < kGondolas; ++g) {
+        const float a = glm::two_pi<float>() * static_cast<float>(g) / kGondolas;
+        const Vec3 p{0, std::cos(a) * kWheelRadius, std::sin(a) * kWheelRadius};
+        mesh.Append(Props::Rod(p - Vec3{kRimApart, 0, 0}, p + Vec3{kRimApart, 0, 0}, 0.07f, 5).Paint(kSteel));
+    }
+    mesh.Append(Solids::Cylinder(1.1f, 2 * kRimApart + 0.4f, 16)
+                    .Move({0, -kRimApart - 0.2f, 0})
+                    .Turn({0, 0, 90})
+                    .Paint(kDeepPink));
+    mesh.Append(Solids::Sphere(0.7f, 10, 6).Scale({1.6f, 1, 1}).Paint(kGold));
+    return mesh;
+}
+
+/// The bulbs round both rims, which glow at night, and a few lamps that light the pad and the wheel's foot.
+void AddWheelLights(SceneObject& wheel) {
+    SceneObject& lights = wheel.AddChild("YuenchiKanranLight");
+    MeshBuilder bulbs;
+    const Color colors[] = {Color::Hex(0xFF9AC8), Color::Hex(0xFFE07A), Color::Hex(0x8AE0FF), Color::Hex(0xB7FF9A)};
+    for (const float side : {-1.0f, 1.0f})
+        for (int i = 0; i < 48; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 48;
+            bulbs.Append(
+                Solids::Sphere(0.2f, 5, 3)
+                    .Paint(colors[i % 4])
+                    .Move({side * (kRimApart + 0.18f), std::cos(a) * kWheelRadius, std::sin(a) * kWheelRadius}));
+        }
+    for (int s = 0; s < kSpokes; s += 2) {
+        const float a = glm::two_pi<float>() * static_cast<float>(s) / kSpokes;
+        for (float r = 3; r < kWheelRadius - 1; r += 2.5f)
+            bulbs.Append(Solids::Sphere(0.13f, 4, 3)
+                             .Paint(colors[s / 2 % 4])
+                             .Move({kRimApart + 0.1f, std::cos(a) * r, std::sin(a) * r}));
+    }
+    lights.Add<Model>(bulbs.Build(), Props::GlowMaterial(Props::Setting::Outdoors));
+    const struct {
+        Vec3 at;
+        Color color;
+    } kLamps[] = {{{3, 0, 0}, Color::Hex(0xFF9AC8)},
+                  {{3, -kWheelRadius, 0}, Color::Hex(0xFFE07A)},
+                  {{-3, -kWheelRadius, 0}, Color::Hex(0x8AE0FF)}};
+    int n = 1;
+    for (const auto& lamp : kLamps) {
+        Lamp& light = lights.AddChild(fmt::format("Light {:02}", n++), lamp.at).Add<Lamp>();
+        light.color = lamp.color;
+        light.range = 16;
+        light.intensity = 0.9f;
+        light.haloRadius = 0.6f;
+    }
+    // Switched on by the hub at dusk.
+    lights.SetActive(false);
+}
+
+MeshBuilder CabinMesh(const Color& color) {
+    // A rounded cabin hanging from its bar: the roof with a knob, windows all round, the floor and two benches.
+    constexpr float kW = 2.0f, kD = 1.7f, kH = 1.9f;
+    MeshBuilder mesh = Props::Rod({0, kHangBelow, 0}, {0, kH, 0}, 0.06f, 5).Paint(kSteel);
+    mesh.Append(Solids::BevelledCuboid({kW, 0.12f, kD}, 0.04f).Paint(color.Shaded(0.85f)).Move({0, 0.06f, 0}));
+    mesh.Append(Solids::BevelledCuboid({kW + 0.1f, 0.22f, kD + 0.1f}, 0.08f).Paint(color).Move({0, kH, 0}));
+    mesh.Append(Solids::Sphere(0.18f, 8, 4).Paint(kGold).Move({0, kH + 0.15f, 0}));
+    // Corner posts, a waist panel and an open window above it with a bar across, on all four sides, so that the
+    // riders are seen.
+    for (const float sx : {-1.0f, 1.0f})
+        for (const float sz : {-1.0f, 1.0f})
+            mesh.Append(Solids::Cuboid({0.08f, kH, 0.08f}).Paint(color).Move({sx * kW / 2, kH / 2, sz * kD / 2}));
+    for (const float sz : {-1.0f, 1.0f}) {
+        mesh.Append(Solids::Cuboid({kW, 0.6f, 0.04f}).Paint(color).Move({0, 0.38f, sz * kD / 2}));
+        mesh.Append(Solids::Cuboid({kW - 0.1f, 0.05f, 0.05f}).Paint(kWhite).Move({0, 1.3f, sz * kD / 2}));
+    }
+    for (const float sx : {-1.0f, 1.0f}) {
+        mesh.Append(Solids::Cuboid({0.04f, 0.6f, kD}).Paint(color).Move({sx * kW / 2, 0.38f, 0}));
+        mesh.Append(Solids::Cuboid({0.05f, 0.05f, kD - 0.1f}).Paint(kWhite).Move({sx * kW / 2, 1.3f, 0}));
+    }
+    for (const float sz : {-1.0f, 1.0f})
+        mesh.Append(Solids::Cuboid({kW - 0.2f, 0.44f, 0.4f}).Paint(kWhite).Move({0, 0.22f + 0.06f, sz * 0.6f}));
+    return mesh;
+}
+
+void AddGondola(SceneObject& wheel, int index) {
+    const float a = glm::two_pi<float>() * static_cast<float>(index) / kGondolas;
+    const Vec3 pivot{0, std::cos(a) * kWheelRadius, std::sin(a) * kWheelRadius};
+    // The pivot keeps the world's upright (a turning part in world space that does not turn); the cabin under it is
+    // turned back by that part's roll, so that it hangs level.
+    SceneObject& hanger =
+        wheel.AddChild(fmt::format("Gondola {:02}", index + 1), pivot, FromEuler(0, 0, TurningPart::kWorldRoll));
+    AnimeRotate& upright = hanger.Add<AnimeRotate>();
+    upright.Local = false;
+    upright.speed = 0;
+    upright.KaitenJiku = 0;
+    hanger.Add<KanranSyaGondoraRigidPivot>();
+    SceneObject& cabin = hanger.AddChild("Cabin", {}, FromEuler(0, 0, -TurningPart::kWorldRoll));
+    cabin.transform.SetLocalPosition(cabin.transform.LocalRotation() * Vec3{0, -kHangBelow, 0});
+    cabin.Add<Model>(CabinMesh(kGondolaColors[index % std::size(kGondolaColors)]).Build(),
+                     Props::PropMaterial(Props::Setting::Outdoors));
+    // Two benches facing each other along the wheel's plane, two places on each.
+    std::vector<Place> places;
+    for (const float sz : {-1.0f, 1.0f})
+        for (const float sx : {-0.45f, 0.45f}) places.push_back({{sx, 0.12f, sz * 0.6f}, sz > 0 ? 180.0f : 0.0f});
+    SitObject& seat =
+        AddRideSeat(cabin, fmt::format("Kanransya Seat {:02}", index + 1), {}, {2.3f, 1.9f, 1.7f}, places);
+    // One gets out by the door onto the deck, and so only while the gondola stands at the deck.
+    seat.StandPosition = cabin.AddChild("Door", {kCabinDoor, 0.05f, 0}).transform;
+}
+
+void AddBigWheel(Town& town, Spots& spots) {
+    SceneObject& ride = town.root.AddChild("Big wheel", {kWheelHub.x, 0, kWheelHub.z});
+    SceneObject& wheel = MovingPart(ride, "Kanransya", {0, kWheelHub.y, 0}, WheelMesh());
+    AnimeRotate& turn = wheel.Add<AnimeRotate>();
+    turn.KaitenJiku = 0;
+    turn.speed = kWheelSpeed;
+    for (int g = 0; g < kGondolas; ++g) AddGondola(wheel, g);
+    AddWheelLights(wheel);
+
+    // The A-frames that hold the axle, with a foot plate each, and the boarding deck with its steps and rail.
+    Site site;
+    const Vec3 hub{kWheelHub.x, kWheelHub.y, kWheelHub.z};
+    MeshBuilder frame;
+    for (const float sx : {-1.0f, 1.0f})
+        for (const float sz : {-1.0f, 1.0f}) {
+            const Vec3 foot{hub.x + sx * 3.6f, 0, hub.z + sz * 8.5f};
+            const Vec3 top{hub.x + sx * (kRimApart + 0.5f), hub.y, hub.z};
+            frame.Append(Props::Rod(foot, top, 0.28f, 8).Paint(kWhite));
+            frame.Append(
+                Props::Rod(glm::mix(foot, top, 0.35f), glm::mix(foot, top, 0.35f) + Vec3{0, 0, -sz * 5.5f}, 0.1f, 5)
+                    .Paint(kPink));
+            site.Block({foot - Vec3{0.7f, 0, 0.7f}, foot + Vec3{0.7f, 0.25f, 0.7f}}, Outdoor(Palette::kConcrete));
+            site.Solid({foot - Vec3{0.35f, 0, 0.35f}, foot + Vec3{0.35f, 3, 0.35f}});
+        }
+    frame.Append(Props::Rod({hub.x - 2.6f, hub.y, hub.z}, {hub.x + 2.6f, hub.y, hub.z}, 0.35f, 10).Paint(kSteel));
+    site.Mesh(frame, Props::PropMaterial(Props::Setting::Outdoors));
+    const Rect deck{{-141.4f, hub.z - 4.5f}, {-137.4f, hub.z + 4.5f}};
+    site.Slab(deck, kDeckTop, 0.42f, Outdoor(Palette::kWoodLight, Pattern::Planks), Outdoor(Palette::kWoodDark));
+    site.Steps({deck.max.x, kDeckTop, hub.z}, 90, 3, 3, Outdoor(Palette::kWoodLight), (kDeckTop - kPathRise) / 3);
+    // Rails along the deck's ends, so that no one walks off under the wheel.
+    for (const float z : {deck.min.y, deck.max.y}) {
+        site.Mesh(
+            Props::Rod({deck.min.x, kDeckTop + 0.95f, z}, {deck.max.x, kDeckTop + 0.95f, z}, 0.05f, 5).Paint(kDeepPink),
+            Props::PropMaterial(Props::Setting::Outdoors));
+        site.Solid({{deck.min.x, kDeckTop, z - 0.05f}, {deck.max.x, kDeckTop + 1, z + 0.05f}});
+    }
+    site.NameBoard({-137.0f, 3.2f, hub.z}, 90, {6, 1.0f}, "BIG WHEEL",
+                   {.background = Color::Hex(0xFFF1F6), .text = kDeepPink, .frame = kGold, .lit = true});
+    for (const float z : {hub.z - 3.2f, hub.z + 3.2f})
+        site.Pillar({-137.0f, 0.03f, z}, 2.7f, 0.16f, Outdoor(kWhite), true);
+    site.Finish(town.scenery, "Big wheel frame");
+
+    AddStaff(StaffGroup(town), "Staff Big wheel", {-138.4f, kDeckTop, hub.z - 3.4f}, 270, false, 7102);
+    YuenchiSwitchSpeedTrigger& speed = AddSpeedSwitch(ride, "Big wheel speed switch", {6.7f, 0.03f, -7.0f});
+    speed.m_AnimeRotate = turn;
+    // The wheel is big: its steps are small, and it goes no faster than a turn in a few seconds.
+    speed.Value = 0.05f;
+    speed.Max = 0.5f;
+    spots.Add("Big wheel", {{-134.5f, kPathRise, hub.z}, -90});
+    spots.Add("Big wheel/Deck", {{-139.2f, kDeckTop, hub.z}, -90});
+    spots.Add("Big wheel/Speed switch", {{hub.x + 6.7f, kPathRise, hub.z - 7.0f}, 0});
+}
+
+// The swan boats.
+
+constexpr int kSwans = 5;
+constexpr float kSwanWater = 0.42f, kSwanSpeed = 0.8f, kSwanStepOff = -2.0f;
+/// Round the pond, close by the end of the landing stage first.
+constexpr Vec2 kSwanRoute[] = {{-202, -91.4f}, {-188, -93.5f},  {-184.5f, -110}, {-190, -133},
+                               {-210, -134},   {-220.5f, -116}, {-216, -95.5f}};
+
+MeshBuilder SwanMesh() {
+    // A hull like a plump bird, its tail raised, a curved neck and head at the bow, wings folded up at the sides.
+    MeshBuilder mesh = Solids::Sphere(1, 14, 8).Scale({0.85f, 0.55f, 1.4f}).Paint(kWhite).Move({0, 0.05f, 0});
+    mesh.Append(
+        Solids::Sphere(0.9f, 10, 5).Scale({0.7f, 0.25f, 1.2f}).Paint(Color::Hex(0x4A86B8)).Move({0, -0.02f, 0}));
+    std::vector<std::vector<Vec3>> neck;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6;
+        const Vec3 c{0, 0.35f + 1.3f * t, 1.15f + 0.35f * std::sin(t * 3.0f)};
+        neck.push_back(Solids::Ring(c, {0.17f - 0.05f * t, 0.17f - 0.05f * t}, 8));
+    }
+    mesh.Append(Solids::Loft(neck).Paint(kWhite));
+    mesh.Append(Solids::Sphere(0.22f, 8, 6).Scale({0.9f, 0.9f, 1.2f}).Paint(kWhite).Move({0, 1.72f, 1.35f}));
+    mesh.Append(
+        Solids::Sphere(0.1f, 6, 4).Scale({0.8f, 0.6f, 1.8f}).Paint(Color::Hex(0xF29A3A)).Move({0, 1.68f, 1.62f}));
+    for (const float side : {-1.0f, 1.0f}) {
+        mesh.Append(Solids::Sphere(0.04f, 4, 3).Paint(Color::Hex(0x2A2A2A)).Move({side * 0.15f, 1.78f, 1.45f}));
+        mesh.Append(Solids::Sphere(0.5f, 8, 5)
+                        .Scale({0.25f, 0.7f, 1.3f})
+                        .Turn({-15, 0, side * 10})
+                        .Paint(Color::Hex(0xFDF8F0))
+                        .Move({side * 0.8f, 0.55f, -0.2f}));
+    }
+    mesh.Append(Solids::Sphere(0.35f, 6, 4).Scale({1, 1.3f, 1}).Paint(kWhite).Move({0, 0.65f, -1.25f}));
+    // The seat inside: a bench across, pink, and the floor.
+    mesh.Append(Solids::Cuboid({1.15f, 0.1f, 1.6f}).Paint(Color::Hex(0xE9DCC8)).Move({0, 0.18f, 0}));
+    mesh.Append(Solids::BevelledCuboid({1.2f, 0.3f, 0.45f}, 0.05f).Paint(kPink).Move({0, 0.5f, -0.45f}));
+    mesh.Append(Solids::BevelledCuboid({1.2f, 0.5f, 0.12f}, 0.04f).Paint(kPink).Move({0, 0.75f, -0.72f}));
+    return mesh;
+}
+
+void AddSwanBoats(Town& town) {
+    SceneObject& pond = town.root.AddChild("Swan boats");
+    SwanManager& swans = pond.Add<SwanManager>();
+    const MeshBuilder swanMesh = SwanMesh();
+    constexpr int kStarts[kSwans] = {0, 1, 3, 4, 6};
+    for (int s = 0; s < kSwans; ++s) {
+        // Each swan runs the same round, from a waypoint of its own, so that they keep apart.
+        SceneObject& route = pond.AddChild(fmt::format("Swan route {}", s + 1));
+        std::vector<SplinePath::Waypoint> points;
+        for (std::size_t k = 0; k < std::size(kSwanRoute); ++k) {
+            const Vec2 p = kSwanRoute[(k + static_cast<std::size_t>(kStarts[s])) % std::size(kSwanRoute)];
+            points.push_back({.position = {p.x, kSwanWater, p.y}});
+        }
+        SplinePath& path = route.Add<SplinePath>(std::move(points), SplinePath::Ends::Joined);
+        const Vec2 first = kSwanRoute[kStarts[s]];
+        SceneObject& swan = pond.AddChild(fmt::format("SwanBoat {}", s + 1), {first.x, kSwanWater, first.y});
+        swan.Add<Model>(swanMesh.Build(), Props::PropMaterial(Props::Setting::Outdoors));
+        PathFollower& follow = swan.Add<PathFollower>();
+        follow.path = path;
+        follow.speed = kSwanSpeed;
+        follow.loop = PathFollower::Loop::Repeat;
+        follow.startsOnFirstFrame = true;
+        SitObject& seat = AddRideSeat(swan, fmt::format("SwanBoat Seat {}", s + 1), {0, 0.1f, 0}, {1.9f, 1.0f, 2.8f},
+                                      {{{-0.3f, 0.11f, -0.45f}, 0}, {{0.3f, 0.11f, -0.45f}, 0}});
+        // Out over the left side, onto the landing stage as the swan goes by it, or onto the pond's kerb.
+        seat.StandPosition = swan.AddChild("Step off", {kSwanStepOff, 0.15f, 0}).transform;
+        swans.SwanS.push_back(swan);
+        swan.SetActive(false);
+    }
+    // The swans come out as the player makes for the west side of the grounds, where the pond is, and are put away
+    // once the player goes out by the gate.
+    SceneObject& show = pond.AddChild("Swans out", {-205, 10, -120});
+    show.SetLayer(GameLayers::kAreas);
+    show.Add<Collider>(BoxShape{{130, 20, 225}}).SetTrigger(true);
+    show.Add<TouchTrigger>().entered.Bind(swans, &SwanManager::SwanShow);
+    SceneObject& hide = pond.AddChild("Swans in", {-57.5f, 3, -30});
+    hide.SetLayer(GameLayers::kAreas);
+    hide.Add<Collider>(BoxShape{{5, 6, 14}}).SetTrigger(true);
+    hide.Add<TouchTrigger>().entered.Bind(swans, &SwanManager::SwanHide);
+    AddStaff(StaffGroup(town), "Staff Swan boats", {-197.0f, 0.03f, -84.5f}, 200, true, 7103);
+}
+
+// The spinning stage on the main walk, and the fairground's music.
+
+void AddSpinningStage(Town& town, Spots& spots) {
+    constexpr Vec3 kAt{-97.5f, 0.045f, -30};
+    SceneObject& stage = town.root.AddChild("RollingStage", kAt);
+    MeshBuilder disc = Solids::Cylinder(1.35f, 0.02f, 28).Paint([](const Vec3& p) {
+        const float angle = std::atan2(p.z, p.x) + glm::length(Vec2{p.x, p.z}) * 1.6f;
+        return std::sin(angle * 3) > 0 ? kLemon : kDeepPink;
+    });
+    disc.Append(Solids::Cylinder(1.45f, 0.012f, 28).Paint(kWhite).Move({0, -0.005f, 0}));
+    stage.Add<Model>(disc.Build(), Props::PropMaterial(Props::Setting::Outdoors));
+    stage.Add<Collider>(CapsuleShape{1.1f, 3.2f}, Vec3{0, 1.0f, 0}).SetTrigger(true);
+    stage.SetLayer(GameLayers::kAreas);
+    stage.Add<RollingEnterTrigger>();
+    spots.Add("Spinning stage", {kAt, 0});
+}
+
+void AddMusicZone(Town& town) {
+    SceneObject& zone = town.root.AddChild("BGM_Trigger_Yuenchi", {-168.5f, 20, -120.75f});
+    zone.SetLayer(GameLayers::kAreas);
+    zone.Add<Collider>(BoxShape{{214, 40, 227.5f}}).SetTrigger(true);
+    zone.Add<BGM_Trigger_Yuenchi>();
+}
+
+void AddWaysToTheRides(Town& town) {
+    Site site;
+    const Building::Surface path = Outdoor(Color::Hex(0xF0DDC0), Pattern::Paving, 1.5f);
+    // From the cross path up to the cups' gap, and from the spine over to the wheel's steps.
+    AddPath(site, {{-114, -166}, {-108, -161}}, 0, path);
+    AddPath(site, {{-137, -121.5f}, {-132, -115.5f}}, 0, path);
+    site.Finish(town.scenery, "Ways to the rides");
+}
+}  // namespace
+
+void BuildFairgroundRides(Town& town) {
+    Spots spots;
+    AddCoffeeCups(town, spots);
+    AddBigWheel(town, spots);
+    AddSwanBoats(town);
+    AddSpinningStage(town, spots);
+    AddMusicZone(town);
+    AddWaysToTheRides(town);
+    town.spots.Merge(spots, "Fairground/");
+}
+
+}  // namespace kiramo::Leisure

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace kiramo {
+class SceneObject;
+class Spots;
+class StudentManager;
+}  // namespace kiramo
+
+namespace kiramo::TownParts {
+
+/// The four gates across the canal, at "Waterway/Gate 1" to "4" from south to north: an arch over the water with its
+/// number on a board, and the trigger under it across the water that tells the run through them which was passed.
+/// The canal's steps at either end lead down into it.
+void BuildWaterwayGates(SceneObject& townRoot, const Spots& spots);
+
+/// The classmate whose company earns a trophy: Aoi Sato of class 1-1, who walks to school in the morning and home
+/// again after it.
+void BindRunningCompanion(StudentManager& roster);
+
+}  // namespace kiramo::TownParts

@@ -1,0 +1,453 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "characters/student_manager/student_manager.h"
+#include "conversation/item_sub.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/abilities/generic_animation.h"
+#include "platform/character/character_mover.h"
+#include "platform/render/camera.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "play/playthrough.h"
+#include "support/town_people.h"
+#include "world/fairground/ride_controls.h"
+#include "world/fairground/turning_parts.h"
+#include "world/minigames/run_companion.h"
+#include "world/minigames/waterway_gates.h"
+
+// The fairground's turning rides as a player meets them: walking up with the stick, sitting down with Action,
+// riding round, getting off and walking away. With KIRAMO_SHOTS naming a folder, pictures are written there.
+namespace kiramo {
+namespace {
+
+class FairgroundRidesPlay : public testing::Test {
+protected:
+    FairgroundRidesPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr, .width = 1280, .height = 720}) {
+        play.NewGame();
+        play.Wait(3);
+    }
+
+    SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
+    Sit& PlayerSit() const { return *Player().Get<Sit>(); }
+    Vec3 At() const { return Player().transform.Position(); }
+    static bool Earned(Trophy::ID id) { return TrophyManager::Instance()->MissionCheck(id); }
+
+    /// Pushes the stick toward `target` (as the camera sees it) until the player is within `within` metres of it on
+    /// the ground, or `seconds` have passed. Whether it got there.
+    bool WalkTo(const Vec3& target, float within, float seconds = 20) {
+        for (float t = 0; t < seconds; t += kStep) {
+            // A question asked on the way puts the stick away.
+            if (const std::vector<std::string> controls = play.Controls();
+                std::ranges::find(controls, "MoveStick") == controls.end())
+                return false;
+            const Vec3 way{target.x - At().x, 0, target.z - At().z};
+            if (glm::length(way) < within) return true;
+            const Transform& camera = Camera::Main()->GetTransform();
+            const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
+            const Vec3 right{forward.z, 0, -forward.x};
+            // Slower near the end, so as not to overshoot.
+            const Vec3 go = Normalized(way) * std::clamp(glm::length(way) / 2, 0.3f, 1.0f);
+            play.Stick({glm::dot(go, right), glm::dot(go, forward)}, kStep);
+        }
+        return false;
+    }
+    /// Pulls the stick back from the way the seated body faces, as one does to get up, for half a second.
+    void GetUp() {
+        const Transform& camera = Camera::Main()->GetTransform();
+        const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
+        const Vec3 right{forward.z, 0, -forward.x};
+        const Vec3 back = -Normalized(Vec3{Player().transform.Forward().x, 0, Player().transform.Forward().z});
+        for (int i = 0; i < 5 && PlayerSit().IsActive(); ++i)
+            play.Stick({glm::dot(back, right), glm::dot(back, forward)}, kStep);
+    }
+    /// A classmate who likes the player enough to follow her, brought to her side.
+    SceneObject& Follower(int id) {
+        SceneObject& friendBody = ActiveBodyOf(id);
+        const Vec3 beside = At() + Vec3{1.2f, 0, -0.8f};
+        friendBody.Get<CharacterMover>()->SetPosition(beside);
+        friendBody.Get<CharacterStatus>()->AddLike(SystemManager::Instance->m_CharacterStatus->ID, 80);
+        play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
+        EXPECT_EQ(friendBody.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Defend) << "she follows";
+        return friendBody;
+    }
+    void Shot(const std::string& name) { ShotIfAsked(play, name); }
+    bool Shows(const std::string& text) const {
+        const std::vector<std::string> texts = play.Texts();
+        return std::ranges::find(texts, text) != texts.end();
+    }
+
+    static constexpr float kStep = 0.1f;
+    Playthrough play;
+};
+
+TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFriend) {
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    SceneObject& mate = Follower(17);
+    Shot("cups_1_arriving");
+    // Up the way in and onto the platform, which then carries her on.
+    WalkTo({-111, 0, -157.5f}, 1.2f, 10);
+    play.Wait(0.3f);
+    ASSERT_TRUE(Player().Parent()) << "stuck at " << At().x << ", " << At().z;
+    EXPECT_EQ(Player().Parent()->name, "Cup platform") << "the platform carries her";
+
+    // To the nearest cup, as it comes round, and into it.
+    const Ref<SceneObject> cups = FindByName("Cup platform");
+    Ref<SceneObject> cup;
+    for (const Ref<SceneObject>& child : cups->Children())
+        if (child->name.starts_with("Cup ") &&
+            (!cup || glm::distance(child->transform.Position(), At()) < glm::distance(cup->transform.Position(), At())))
+            cup = child;
+    ASSERT_TRUE(cup);
+    WalkTo(cup->transform.Position(), 1.7f, 4);
+    play.Tap("Action");
+    play.Wait(1.5f);
+    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "seated";
+    EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("CupColl"), std::string::npos);
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_CoffeeCup));
+    EXPECT_TRUE(Shows(TrophyManager::ToastText(Trophy::ID::Yuenchi_CoffeeCup))) << "with its toast";
+    Shot("cups_2_trophy_toast");
+
+    // Round it goes, and she with it, on her place; her friend takes a seat beside her.
+    const Vec3 before = At();
+    play.Wait(3);
+    const Transform& place = *PlayerSit().m_SitObject->SitPoints[static_cast<std::size_t>(PlayerSit().Sitting)];
+    EXPECT_GT(glm::distance(before, At()), 1) << "carried round";
+    EXPECT_LT(glm::distance(place.Position(), At()), 0.05f) << "and kept on her place";
+    play.Wait(4);
+    const Ref<Sit> mateSit = mate.Get<Sit>();
+    EXPECT_TRUE(mateSit->IsActive()) << "her friend sits too";
+    EXPECT_LT(glm::distance(mate.transform.Position(), At()), 3.5f) << "near her";
+    Shot("cups_3_riding_with_a_friend");
+
+    // Off, out of the cup and the ride, and away.
+    GetUp();
+    play.Wait(0.5f);
+    EXPECT_FALSE(PlayerSit().IsActive());
+    ASSERT_TRUE(WalkTo({-111, 0, -172}, 1, 25)) << "out by the way in";
+    EXPECT_FALSE(Player().Parent()) << "let go by the ride";
+    Shot("cups_4_walked_away");
+    EXPECT_EQ(SystemManager::Instance->m_CharacterStatus->ID, 8);
+}
+
+TEST_F(FairgroundRidesPlay, TheCupsSpeedSwitchAsksAndTheRideTurnsFasterAndSlowerAgain) {
+    const Ref<AnimeRotate> platform = FindByName("Cup platform")->Get<AnimeRotate>();
+    play.Place({-106.6f, 0.05f, -168}, 0);
+    play.Wait(0.5f);
+    WalkTo({-106.6f, 0, -161.3f}, 0.3f, 8);
+    play.Wait(0.3f);
+    EXPECT_TRUE(Shows("0   /      [ SPEED  0.12 ]     /   100"));
+    Shot("cups_5_speed_panel");
+    play.Tap("SPEED UP");
+    play.Wait(0.5f);
+    EXPECT_FLOAT_EQ(platform->speed, 5.12f);
+    const float from = platform->Kaiten;
+    play.RunFrames(3);
+    EXPECT_GT(std::abs(std::remainder(platform->Kaiten - from, 359.9f)), 30) << "it whirls";
+    Shot("cups_6_whirling");
+    // Out of the switch and in again, to slow it down.
+    WalkTo({-106.6f, 0, -166}, 0.3f, 8);
+    WalkTo({-106.6f, 0, -161.3f}, 0.3f, 8);
+    play.Wait(0.3f);
+    play.Tap("SPEED DOWN");
+    play.Wait(0.5f);
+    EXPECT_NEAR(platform->speed, 0.12f, 1e-4f);
+}
+
+TEST_F(FairgroundRidesPlay, TheBigWheelIsBoardedAtItsFootRiddenUpAndLeftAtTheDeckAgain) {
+    play.Place({-127, 0.05f, -118.5f}, -90);
+    play.Wait(0.5f);
+    SceneObject& mate = Follower(17);
+    ASSERT_TRUE(WalkTo({-140.9f, 0, -118.5f}, 0.25f)) << "over the steps and across the deck";
+    // Facing the wheel, she waits for a gondola to come down to the deck.
+    const auto lowest = [] {
+        Ref<SceneObject> best;
+        for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+            if (!best || g->GetTransform().Position().y < best->transform.Position().y) best = g->Object();
+        return best;
+    };
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 pivot = lowest()->transform.Position();
+        if (std::abs(pivot.z - At().z) < 0.4f) break;
+        play.Wait(kStep);
+    }
+    play.Tap("Action");
+    play.Wait(1.5f);
+    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "in a gondola";
+    EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("Kanransya"), std::string::npos);
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_Kanransya));
+    Shot("wheel_1_boarded");
+    play.Wait(4);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend rides along";
+
+    // Up it goes; she cannot climb out up there.
+    play.Wait(25);
+    EXPECT_GT(At().y, 8) << "high over the fair";
+    Shot("wheel_2_high_up");
+    GetUp();
+    EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out in mid-air";
+
+    // Round and down to the deck again, and out.
+    for (int i = 0; i < 1200 && At().y > 0.6f; ++i) play.Wait(kStep);
+    GetUp();
+    play.Wait(0.5f);
+    EXPECT_FALSE(PlayerSit().IsActive()) << "out at the deck";
+    EXPECT_GT(At().y, 0.3f) << "standing on it";
+    ASSERT_TRUE(WalkTo({-127, 0, -118.5f}, 1)) << "and away";
+    Shot("wheel_3_walked_away");
+}
+
+TEST_F(FairgroundRidesPlay, TheWheelLightsUpAtNightAndItsSwitchSpeedsItUp) {
+    play.SetClock(18, 30);
+    play.Wait(3);
+    const Ref<SceneObject> lights = FindByName("YuenchiKanranLight");
+    ASSERT_TRUE(lights) << "the wheel's lights are on after dark";
+    play.Place({-127, 0.05f, -125.5f}, -90);
+    play.Wait(0.5f);
+    Shot("wheel_4_night");
+    const Ref<AnimeRotate> wheel = FindByName("Kanransya")->Get<AnimeRotate>();
+    WalkTo({-135.8f, 0, -125.5f}, 0.3f, 10);
+    play.Wait(0.3f);
+    play.Tap("SPEED UP");
+    play.Wait(0.5f);
+    EXPECT_NEAR(wheel->speed, 0.075f, 1e-4f);
+}
+
+TEST_F(FairgroundRidesPlay, SavingWarpingAndSwitchingOnATurningCupLeaveNoFault) {
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    const auto board = [this] {
+        WalkTo({-111, 0, -157.5f}, 1.2f, 10);
+        const Ref<SceneObject> cups = FindByName("Cup platform");
+        Ref<SceneObject> cup;
+        for (const Ref<SceneObject>& child : cups->Children())
+            if (child->name.starts_with("Cup ") && (!cup || glm::distance(child->transform.Position(), At()) <
+                                                                glm::distance(cup->transform.Position(), At())))
+                cup = child;
+        for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
+            WalkTo(cup->transform.Position(), 1.7f, 4);
+            WalkTo(cup->transform.Position(), 0, 0.2f);  // A nudge toward it, to face it.
+            play.Tap("Action");
+            play.Wait(1.5f);
+        }
+        return PlayerSit().IsActive();
+    };
+    ASSERT_TRUE(board());
+    play.Tap("Save");
+    play.Wait(3);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "saving leaves her riding";
+    play.Tap("Setting");
+    play.Tap("WarpConvenienceStore");
+    play.Wait(2);
+    EXPECT_FALSE(PlayerSit().IsActive()) << "warped off the ride";
+    EXPECT_FALSE(Player().Parent());
+    EXPECT_GT(glm::distance(At(), Vec3{-111, 0, -153}), 50);
+    WalkTo(At() + Vec3{0, 0, 4}, 0.5f, 4);
+    // Back, on again, and a switch to the other of the pair while she rides.
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    ASSERT_TRUE(board());
+    SceneObject& rider = Player();
+    play.Tap("Setting");
+    play.Tap("Chara0");
+    play.TapIfShown("Back");
+    play.Wait(3);
+    EXPECT_NE(&Player(), &rider) << "the other one is played";
+    play.Wait(5);
+    EXPECT_EQ(play.State().find("\"faults\":0") != std::string::npos, true);
+}
+
+TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRiddenRoundAndLeftThere) {
+    play.Place({-202, 0.05f, -60}, 180);
+    play.Wait(1);
+    const Ref<SwanManager> swans = SwanManager::Instance;
+    ASSERT_TRUE(swans);
+    EXPECT_TRUE(swans->SwanS.back()->IsActiveSelf()) << "out on the pond as she comes";
+    ASSERT_TRUE(WalkTo({-202, 0, -89.9f}, 0.3f)) << "up onto the landing stage";
+    Shot("swan_1_landing_stage");
+    // She waits at the stage's end for a swan to come by, and gets in.
+    for (int i = 0; i < 2000; ++i) {
+        bool near = false;
+        for (const Ref<SceneObject>& swan : swans->SwanS)
+            near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
+                            std::abs(swan->transform.Position().z - At().z) < 2.5f);
+        if (near) break;
+        play.Wait(kStep);
+    }
+    play.Tap("Action");
+    play.Wait(1.5f);
+    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "in a swan";
+    EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("SwanBoat"), std::string::npos);
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
+    const Vec3 boarded = At();
+    play.Wait(10);
+    EXPECT_GT(glm::distance(boarded, At()), 5) << "out on the water";
+    Shot("swan_2_on_the_water");
+    GetUp();
+    EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out onto the water";
+    // Round the pond and back by the stage, where she gets out.
+    bool off = false;
+    for (int i = 0; i < 2400 && !off; ++i) {
+        play.Wait(kStep);
+        if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
+            GetUp();
+            off = !PlayerSit().IsActive();
+        }
+    }
+    ASSERT_TRUE(off) << "out at the landing stage";
+    play.Wait(0.5f);
+    EXPECT_GT(At().y, 0.5f) << "on the stage, not in the water";
+    ASSERT_TRUE(WalkTo({-202, 0, -70}, 1)) << "and away";
+    // Out by the gate, the swans that no one rides are put away.
+    play.Place({-62, 0.05f, -30}, 90);
+    WalkTo({-54, 0, -30}, 0.5f, 6);
+    play.Wait(0.5f);
+    EXPECT_FALSE(swans->SwanS.front()->IsActiveSelf());
+}
+
+TEST_F(FairgroundRidesPlay, TheCrowdSpinsOnTheStageOnTheWalkAndTheFairsMusicPlaysInside) {
+    play.Place({-70, 0.05f, -30}, -90);
+    play.Wait(1);
+    EXPECT_EQ(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::Yuenchi);
+    WalkTo({-93, 0, -27}, 0.5f);
+    const Ref<RollingEnterTrigger> stage = FindFirst<RollingEnterTrigger>();
+    ASSERT_TRUE(stage);
+    bool spun = false;
+    for (int i = 0; i < 5400 && !spun; ++i) {
+        play.RunFrames(1);
+        spun = stage->cnt > 0;
+    }
+    ASSERT_TRUE(spun) << "someone of the crowd stepped on";
+    const Ref<CharacterMover> rider = stage->rbccS.back();
+    play.RunFrames(5);
+    EXPECT_EQ(rider->Object().Parent(), stage->Object()) << "on the stage, turning with it";
+    EXPECT_TRUE(rider->Object().Get<GenericAnimation>()->IsActive()) << "arms out with delight";
+    Shot("stage_1_spinning");
+    float turned = 0;
+    for (int i = 0; i < 300 && stage->cnt > 0; ++i) {
+        const float before = stage->Kaiten;
+        play.RunFrames(1);
+        turned += std::abs(stage->Kaiten - before);
+    }
+    EXPECT_GT(turned, 1) << "the stage turned while she was on it";
+    EXPECT_LE(stage->cnt, 0) << "everyone steps off";
+    EXPECT_NE(rider->Object().Parent(), stage->Object()) << "and is let go";
+    EXPECT_FALSE(stage->IsEnabled()) << "the stage stands still again";
+    // Out by the gate, the town's music again.
+    WalkTo({-50, 0, -30}, 0.5f);
+    play.Wait(0.5f);
+    EXPECT_NE(SystemManager::Instance->Sound_BGM_MainID, SystemManager::BGM_MainID::Yuenchi);
+}
+
+TEST_F(FairgroundRidesPlay, SwimmingTheCanalThroughItsGatesEitherWayEarnsTheTrophy) {
+    const struct { float from, to; } ways[] = {{19.5f, 276}, {324.6f, 44}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.from);
+        const Ref<SuiroManager> run = SuiroManager::Instance;
+        ASSERT_TRUE(run);
+        run->SuiroTuka = 0;
+        TrophyManager::Instance()->trophys = TrophyManager::StandardTrophies();
+        play.Place({291, 2.25f, way.from}, way.to > way.from ? 0.0f : 180.0f);
+        play.Wait(0.5f);
+        // Down the canal's steps and along the water, through the four arches.
+        ASSERT_TRUE(WalkTo({291, 0, way.to}, 1.5f, 400)) << "stuck at " << At().x << ", " << At().z;
+        EXPECT_EQ(run->SuiroTuka, way.to > way.from ? 4 : -4);
+        EXPECT_TRUE(Earned(Trophy::ID::Suiro));
+        Shot(way.to > way.from ? "gates_1_forward_done" : "gates_2_back_done");
+    }
+}
+
+TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophy) {
+    SceneObject& aoi = ActiveBodyOf(1);
+    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>());
+    const Vec3 she = aoi.transform.Position();
+    play.Place(she + Vec3{4, 0.05f, 0}, -90);
+    play.Wait(0.5f);
+    for (int i = 0; i < 300 && !Earned(Trophy::ID::JetMivoRun); ++i) {
+        WalkTo(aoi.transform.Position(), 1.6f, kStep);
+        play.Wait(kStep);
+    }
+    EXPECT_TRUE(Earned(Trophy::ID::JetMivoRun));
+    Shot("companion_1_trophy");
+    EXPECT_FALSE(aoi.Get<JetMivoTrophyTrigger>()->IsEnabled());
+}
+
+TEST_F(FairgroundRidesPlay, TheSpinningPlateFoundByTheGateAndPutDownOnTheWalkSpinsTheCrowd) {
+    play.Place({-62, 0.05f, -30}, -90);
+    play.Wait(0.5f);
+    Ref<SceneObject> found;
+    for (const Ref<ItemSub>& item : FindAll<ItemSub>())
+        if (item->Object().name.find("Item_SpinningPlate") != std::string::npos &&
+            !item->Object().Parent()->Get<CharacterStatus>())
+            found = item->Object();
+    ASSERT_TRUE(found) << "lying inside the gate";
+    WalkTo(found->transform.Position(), 0.2f, 10);
+    play.Wait(0.5f);
+    const auto& items = *SystemManager::Instance->m_CharacterStatus->items;
+    ASSERT_EQ(items.size(), 1u) << "picked up";
+    // Out onto the middle of the walk, where the crowd goes by, and put down.
+    WalkTo({-80, 0, -30}, 0.3f);
+    WalkTo({-81, 0, -30}, 0, 0.2f);
+    play.Tap("Item");
+    play.Tap("Spinning Plate");
+    play.Wait(1);
+    Ref<RollingEnterTrigger> plate;
+    for (const Ref<RollingEnterTrigger>& stage : FindAll<RollingEnterTrigger>())
+        if (stage->Object().name == "Spinning plate") plate = stage;
+    ASSERT_TRUE(plate) << "it lies on the walk as a plate to stand on";
+    EXPECT_LT(std::abs(plate->GetTransform().Position().y - 0.03f), 0.1f);
+    WalkTo({-76, 0, -33}, 0.3f);
+    bool spun = false;
+    for (int i = 0; i < 5400 && !spun; ++i) {
+        play.RunFrames(1);
+        spun = plate->cnt > 0;
+    }
+    ASSERT_TRUE(spun) << "someone of the crowd stepped on";
+    play.RunFrames(5);
+    Shot("plate_1_spinning");
+    EXPECT_EQ(plate->rbccS.back()->Object().Parent(), plate->Object());
+}
+
+TEST_F(FairgroundRidesPlay, SavingAndSwitchingInAGondolaOnTheWayUpLeaveNoFault) {
+    play.Place({-127, 0.05f, -118.5f}, -90);
+    play.Wait(0.5f);
+    ASSERT_TRUE(WalkTo({-140.9f, 0, -118.5f}, 0.25f));
+    for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
+        for (int i = 0; i < 200; ++i) {
+            bool near = false;
+            for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+                near = near || (g->GetTransform().Position().y < 3.1f &&
+                                std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
+            if (near) break;
+            play.Wait(kStep);
+        }
+        play.Tap("Action");
+        play.Wait(1.5f);
+    }
+    ASSERT_TRUE(PlayerSit().IsActive()) << "in a gondola";
+    play.Wait(8);
+    play.Tap("Save");
+    play.Wait(3);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "saving leaves her riding";
+    SceneObject& rider = Player();
+    const Ref<Sit> riderSit = rider.Get<Sit>();
+    play.Tap("Setting");
+    play.Tap("Chara0");
+    play.TapIfShown("Back");
+    play.Wait(5);
+    EXPECT_NE(&Player(), &rider) << "the other one is played";
+    EXPECT_TRUE(riderSit->IsActive()) << "the one left rides on";
+    play.Wait(5);
+    EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kiramo
