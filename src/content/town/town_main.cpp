@@ -24,6 +24,7 @@
 #include "content/town/school/lesson_props.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
+#include "content/town/school_grounds/sports_ground_games.h"
 #include "content/town/seating.h"
 #include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
@@ -110,7 +111,7 @@ SystemManager& BuildTownAndHub() {
     // The touch controls, for the Save button among them.
     const TouchLayer controls = BuildTouchLayer(SceneObject::Create("Controls"));
     // The segway on the sports ground, and the count of the jet pack's flights, marked on its button.
-    TownParts::BuildPersonalVehicles(controls);
+    SceneObject& segway = TownParts::BuildPersonalVehicles(controls);
     // The cars on their parking spots, the manager that parks them again, and the repair shop's bay.
     TownParts::BuildTownCars(hub);
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
@@ -145,6 +146,8 @@ SystemManager& BuildTownAndHub() {
     const TownParts::DaySets days = TownParts::BuildDays(roster, town.Get<TownSpots>()->spots);
     // Old Roku, who keeps to his computer in the waterway, by a set of his own.
     TownParts::BuildHermit(hub, town, town.Get<TownSpots>()->spots, days);
+    // The sports ground's games: big-ball soccer on the pitch and the segway course round the track, with its coach.
+    TownParts::BuildSportsGroundGames(hub, segway);
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);

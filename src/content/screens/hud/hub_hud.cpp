@@ -89,6 +89,18 @@ void AddCarSpeed(SceneObject& canvas, SystemManager& hub) {
     hub.m_CanvasCarSpeedText = text;
 }
 
+/// The ball game's score, high in the middle, clear of the clock and the menu buttons; hidden until a match starts.
+void AddScore(SceneObject& canvas, SystemManager& hub) {
+    Label& text = AddStrip(canvas, "CanvasScore", {170, kStripHeight}, Theme::kHeadingText);
+    text.Object().name = "ScoreText";
+    text.style.align = Anchor::kCenter;
+    SceneObject& panel = *text.Object().Parent();
+    Of(panel).Dock(Anchor::kTop, {0, -12});
+    hub.m_CanvasScore = panel;
+    hub.m_CanvasScoreText = text;
+    panel.SetActive(false);
+}
+
 /// The hints of what the player could do where it stands, low in the middle between the move stick and the buttons,
 /// over where the car's speed shows while driving: the offering box's, which is the hub's own, and those of the
 /// player's abilities (an action, a seat, a bed), stacked so that two offered at once both read. Each waits hidden.
@@ -193,6 +205,7 @@ void BuildHubHud(SystemManager& hub) {
     AddMessageBox(canvas, hub);
     AddEventNotice(canvas, hub);
     AddCarSpeed(canvas, hub);
+    AddScore(canvas, hub);
     AddAbilityHints(canvas, hub);
     BuildTalkPanels(hub);
     AddChoicePanel(hub);
