@@ -55,6 +55,10 @@ float OutAt(float along) {
     return kWeave[std::size(kWeave) - 1].out;
 }
 
+MATCHER_P(IsNearFlat, expected, "") {
+    return glm::distance(Flat(arg), Flat(expected)) < 0.3f;
+}
+
 float Wrap(float degrees) {
     while (degrees > 180) degrees -= 360;
     while (degrees < -180) degrees += 360;
@@ -82,10 +86,11 @@ protected:
             Course().Jirai, [](const Ref<SceneObject>& mine) { return mine && mine->IsActive(); }));
     }
 
-    /// Turns the body that walks toward `target` by the stick, and walks until it is within `near` metres or `seconds`
-    /// are up.
-    void WalkTo(const Vec3& target, float near, float seconds = 20) {
-        for (float t = 0; t < seconds && glm::distance(Flat(Where()), Flat(target)) > near; t += 0.1f) {
+    /// Turns the body that walks toward `target` by the stick, and walks until it is within `near` metres, `seconds`
+    /// are up or `done` says so.
+    template <class Done>
+    void WalkTo(const Vec3& target, float near, float seconds, Done done) {
+        for (float t = 0; t < seconds && glm::distance(Flat(Where()), Flat(target)) > near && !done(); t += 0.1f) {
             const Vec3 way = Flat(target - Where());
             // The stick is read against the camera, which follows behind: aim it the way to go, as a player would.
             const Ref<SceneObject> eye = FindByTag("MainCamera");
@@ -93,6 +98,9 @@ protected:
             const float relative = Radians(Wrap(Degrees(std::atan2(way.x, way.z)) - camera));
             play.Stick({std::sin(relative), std::cos(relative)}, 0.1f);
         }
+    }
+    void WalkTo(const Vec3& target, float near, float seconds = 20) {
+        WalkTo(target, near, seconds, [] { return false; });
     }
 
     /// From the south gate of the sports ground, walks up to the coach until the Talk button is hers, and asks for a
@@ -260,6 +268,24 @@ TEST_F(SportsGroundGamesPlay, TheCoachStartsARunThatIsRiddenThroughEveryArchToTh
     Shot("course again");
 }
 
+TEST_F(SportsGroundGamesPlay, WalkingOntoTheStartPadBehindTheSegwayStartsTheCourseOnce) {
+    const Vec3 pad = Course().StartTrigger->transform.Position();
+    play.Place({pad.x, 0, 204}, 0);
+    play.Wait(0.5f);
+    WalkTo({pad.x, 0, 220}, 0.5f);
+    ASSERT_EQ(Course().Checked, 0) << "armed on the ground";
+    EXPECT_TRUE(Course().Baria[0]->IsActiveSelf()) << "the start bar is down before a run";
+    WalkTo(pad, 0.3f, 10, [&] { return !Course().StartTrigger->IsActiveSelf(); });
+    play.Wait(0.2f);
+    EXPECT_FALSE(Course().StartTrigger->IsActiveSelf());
+    EXPECT_FALSE(Course().Baria[0]->IsActiveSelf());
+    EXPECT_THAT(Where(), IsNearFlat(Course().StartPoint[0]->transform.Position()));
+    Shot("course start pad");
+    GetOn();
+    EXPECT_TRUE(Riding());
+    EXPECT_TRUE(Course().CheckPoint[0]->IsActiveSelf());
+}
+
 TEST_F(SportsGroundGamesPlay, AWarpASaveOrASwitchOfCharacterMidRunLeavesNoFault) {
     AskTheCoach();
     GetOn();
@@ -308,6 +334,71 @@ TEST_F(SportsGroundGamesPlay, AWarpASaveOrASwitchOfCharacterMidRunLeavesNoFault)
     play.Stick({0, 1}, 1);
     EXPECT_GT(glm::distance(Flat(back), Flat(Where())), 0.5f) << "the player cannot move";
     play.Wait(4);
+}
+
+TEST_F(SportsGroundGamesPlay, AMatchStartsOnTheKickOffPadIsWonByPushingTheBigBallIntoAGoalAndIsPlayedAgain) {
+    OodamaReferee& referee = *OodamaReferee::Instance;
+    SceneObject& ball = *BallGame().Ball;
+    const Vec3 pad = BallGame().StartTrigger->transform.Position();
+    // From outside the ground, south of the track, on foot beside the stand, across the track and up to the pad.
+    play.Place({108.5f, 0, 204}, 0);
+    play.Wait(0.5f);
+    EXPECT_FALSE(hub().m_CanvasScore->IsActive());
+    WalkTo({108.5f, 0, 236}, 0.5f, 30);
+    WalkTo(pad, 0.1f, 30, [&] { return referee.InMatch(); });
+    play.Wait(0.3f);
+    ASSERT_TRUE(referee.InMatch()) << "stepping onto the pad starts a match; the player is at " << Where().x << ", "
+                                   << Where().z;
+    EXPECT_TRUE(Shown("0 - 0"));
+    EXPECT_TRUE(ShownPart("Kick-off!"));
+    EXPECT_THAT(Where(), IsNearFlat(BallGame().StartPoint[0]->transform.Position()));
+    Shot("ball kick-off");
+
+    // Pushed east into the goal that scores for side A: from behind the ball, through it toward the goal.
+    const Vec3 goal{172.5f + 1, 0, 269};
+    for (float t = 0; t < 90 && !BallGame().Goaled; t += 0.1f) {
+        const Vec3 at = Flat(ball.transform.Position());
+        const Vec3 toGoal = Normalized(Flat(goal) - at);
+        const Vec3 across{toGoal.z, 0, -toGoal.x};
+        const Vec3 rel = Flat(Where()) - at;
+        const float behind = -glm::dot(rel, toGoal), aside = glm::dot(rel, across);
+        Vec3 target;
+        if (behind < 0.9f)  // In front of it or level with it: round it, clear of its side.
+            target = at + across * (aside < 0 ? -2.2f : 2.2f) - toGoal * 1.2f;
+        else if (std::abs(aside) > 0.35f)  // Behind it but off the line: onto the line.
+            target = at - toGoal * 1.5f;
+        else  // On the line behind it: through it toward the goal.
+            target = at + toGoal * 2.0f;
+        WalkTo(target, 0.1f, 0.1f);
+        if (t > 4 && t < 4.15f) Shot("ball pushed");
+    }
+    ASSERT_TRUE(BallGame().Goaled) << "the ball never went in; it is at " << ball.transform.Position().x << ", "
+                                   << ball.transform.Position().z;
+    play.Wait(0.2f);
+    EXPECT_TRUE(Shown("1 - 0"));
+    EXPECT_TRUE(ShownPart("GOAL!!"));
+    EXPECT_THAT(Where(), IsNearFlat(BallGame().StartPoint[0]->transform.Position())) << "back on the start place";
+    Shot("ball goal");
+
+    // A few seconds on the score goes, and the ball is back on the centre spot.
+    play.Wait(OodamaReferee::kScoreSeconds + 0.5f);
+    EXPECT_FALSE(referee.InMatch());
+    EXPECT_FALSE(hub().m_CanvasScore->IsActive());
+    EXPECT_LT(glm::distance(Flat(ball.transform.Position()), Flat(Vec3{122.5f, 0, 269})), 0.2f);
+    Shot("ball over");
+
+    // Another match from the pad.
+    WalkTo(pad, 0.1f, 30, [&] { return referee.InMatch(); });
+    play.Wait(0.3f);
+    EXPECT_TRUE(referee.InMatch());
+    EXPECT_TRUE(Shown("0 - 0"));
+    // Walked off the ground, it ends at once.
+    play.Tap("Setting");
+    play.Wait(0.1f);
+    play.Tap("School gate");
+    play.Wait(1);
+    EXPECT_FALSE(referee.InMatch());
+    EXPECT_FALSE(hub().m_CanvasScore->IsActive());
 }
 
 }  // namespace

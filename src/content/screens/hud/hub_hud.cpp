@@ -30,6 +30,8 @@ constexpr int kChoiceButtons = 6;
 /// The question panel's close sits on its top right corner, half over the edge, clear of the answers.
 constexpr float kCloseOverCorner = 14;
 constexpr float kStripHeight = 40;
+/// Under the round buttons along the top.
+constexpr float kScoreTop = -72;
 /// Clear of the round menu buttons along the top left, which reach to about x 330.
 constexpr float kMessageLeft = 12, kMessageTop = -104;
 /// Under the menu buttons along the top left, over the message box.
@@ -89,13 +91,14 @@ void AddCarSpeed(SceneObject& canvas, SystemManager& hub) {
     hub.m_CanvasCarSpeedText = text;
 }
 
-/// The ball game's score, high in the middle, clear of the clock and the menu buttons; hidden until a match starts.
+/// The ball game's score, in the middle under the row of round buttons, between the message box and the event notice;
+/// hidden until a match starts.
 void AddScore(SceneObject& canvas, SystemManager& hub) {
     Label& text = AddStrip(canvas, "CanvasScore", {170, kStripHeight}, Theme::kHeadingText);
     text.Object().name = "ScoreText";
     text.style.align = Anchor::kCenter;
     SceneObject& panel = *text.Object().Parent();
-    Of(panel).Dock(Anchor::kTop, {0, -12});
+    Of(panel).Dock(Anchor::kTop, {0, kScoreTop});
     hub.m_CanvasScore = panel;
     hub.m_CanvasScoreText = text;
     panel.SetActive(false);
