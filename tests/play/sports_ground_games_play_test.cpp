@@ -121,6 +121,7 @@ protected:
         play.Tap("TalkOther");
         ASSERT_TRUE(ShownPart("Ride the segway obstacle course?"));
         play.Tap("Choice1");
+
         play.Wait(0.5f);
     }
     bool Minigames_OnGround() const {
@@ -168,10 +169,6 @@ protected:
                 blastShot = true;
                 Shot("course grenade blast");
             }
-            if (std::getenv("RIDE_DEBUG") && frame % 10 == 0)
-                fprintf(stderr, "along %.1f at %.1f %.1f %.1f yaw %.0f turn %.0f speed %.2f checked %d\n", along,
-                        deck.Position().x, deck.Position().y, deck.Position().z, deck.Euler().y, turn, Segway().Speed,
-                        Course().Checked);
         }
         return along;
     }
@@ -206,19 +203,6 @@ TEST_F(SportsGroundGamesPlay, TheCoachStartsARunThatIsRiddenThroughEveryArchToTh
     EXPECT_TRUE(Course().CheckPoint[0]->IsActiveSelf());
     Shot("course on the segway");
 
-    if (std::getenv("RIDE_DEBUG_TURN")) {
-        for (int i = 0; i < 5; ++i) {
-            play.Stick({1, 1}, 0.1f);
-            fprintf(stderr, "right: yaw %.1f ang %.2f pos %.2f %.2f\n", Segway().GetTransform().Euler().y,
-                    Segway().rb->AngularVelocity().y, Segway().GetTransform().Position().x,
-                    Segway().GetTransform().Position().z);
-        }
-        for (int i = 0; i < 5; ++i) {
-            play.Stick({-1, 1}, 0.1f);
-            fprintf(stderr, "left: yaw %.1f ang %.2f\n", Segway().GetTransform().Euler().y,
-                    Segway().rb->AngularVelocity().y);
-        }
-    }
     // Through the first two arches, then into a mine on purpose: it goes off and throws the rider down.
     float along = Ride(0, 50);
     EXPECT_EQ(Course().Checked, 2);

@@ -147,7 +147,7 @@ SystemManager& BuildTownAndHub() {
     // Old Roku, who keeps to his computer in the waterway, by a set of his own.
     TownParts::BuildHermit(hub, town, town.Get<TownSpots>()->spots, days);
     // The sports ground's games: big-ball soccer on the pitch and the segway course round the track, with its coach.
-    TownParts::BuildSportsGroundGames(hub, segway);
+    TownParts::BuildSportsGroundGames(hub, segway, town.Get<TownSpots>()->spots, days);
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);

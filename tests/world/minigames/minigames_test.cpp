@@ -342,6 +342,27 @@ TEST_F(MinigamesTest, AMatchIsDecidedByItsGoalOrItsTimeAndEndsOffTheGround) {
     EXPECT_FALSE(hub->m_CanvasScore->IsActiveSelf());
 }
 
+TEST_F(MinigamesTest, EndPutsEitherGameAwayAndSwitchesItsManagerOffForGood) {
+    SyogaibutuManager& course = MakeCourse(2, 0);
+    PlayerAt(kOnGround);
+    RunFrames(1);
+    course.CheckAdd();
+    course.End();
+    EXPECT_EQ(course.Checked, -1);
+    EXPECT_FALSE(course.Object().IsActiveSelf());
+    EXPECT_THAT(Shown(course.Jirai), testing::Each(false));
+    RunFrames(2);
+    EXPECT_EQ(course.Checked, -1) << "no longer armed on the ground";
+
+    SceneObject& root = SceneObject::Create("Ball game");
+    OodamaManager& game = root.Add<OodamaManager>();
+    game.Goal(1);
+    game.End();
+    EXPECT_EQ(game.scoreB, 0);
+    EXPECT_FALSE(game.Goaled);
+    EXPECT_FALSE(root.IsActiveSelf());
+}
+
 TEST(BigBall, IsShovedAwayFromWhoeverWalksIntoItHarderTheFasterTheyCome) {
     const OodamaBall ball;
     const Vec3 still = ball.ShoveFor({0, 0, -1}, {0, 0.75f, 0}, {});

@@ -21,6 +21,8 @@
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_time.h"
 #include "platform/audio/sound.h"
 #include "platform/character/weapons/explosion.h"
 #include "platform/character/weapons/projectile.h"
@@ -77,8 +79,10 @@ constexpr std::array<Vec2, 13> kMines{{{20, 0},
                                        {195, 1.3f},
                                        {207, -1.3f},
                                        {228, 1.3f}}};
-/// The mortars stand on the kerbs from here, this far apart, in turn inside and outside the track.
-constexpr float kFirstMortar = 20, kMortarSpacing = 11, kMortarOut = kTrackHalfWidth + 0.55f;
+/// The mortars stand beside the track from here, this far apart, in turn inside and outside it: outside on the kerb,
+/// inside well back on the grass, clear of the running line that PE lessons take round the bends.
+constexpr float kFirstMortar = 20, kMortarSpacing = 11, kMortarOut = kTrackHalfWidth + 0.55f,
+                kMortarIn = kTrackHalfWidth + 1.95f;
 constexpr int kMortars = 21;
 constexpr float kMortarHeight = 1.1f;
 
@@ -90,7 +94,7 @@ constexpr float kBarrierWidth = kTrackHalfWidth + 0.5f, kBarrierHeight = 0.75f;
 // segway, and the coach beside the start.
 const Spot kPlayerAtSegway{{kSegwayX - 1.4f, kPaving, kTrackCentre.y - kLaneMiddle}, 90};
 constexpr int kWatchers = 15;
-const Spot kCoach{{106.8f, 0, 223.4f}, -25};
+constexpr const char *kCoachSpot = "School grounds/Ground/Coach", *kCoachHome = "Homes/Apart 4/Door";
 constexpr const char* kCoachName = "Coach Sakura";
 constexpr const char* kCoachGreeting = "Want to try the segway course? Talk to me!";
 
@@ -174,7 +178,7 @@ Ref<SceneObject> TemplateOf(std::string_view path, std::function<void(SceneObjec
 
 /// A grenade's blast jolts whoever it catches; a mine's knocks a rider flat for a moment.
 Ref<SceneObject> GrenadeBlast() {
-    return TemplateOf(kGrenadeBlastPath, [](SceneObject& blast) { MakePuff(blast, 0.8f, 4, 3); });
+    return TemplateOf(kGrenadeBlastPath, [](SceneObject& blast) { MakePuff(blast, 1.0f, 4, 3); });
 }
 Ref<SceneObject> MineBlast() {
     return TemplateOf(kMineBlastPath, [](SceneObject& blast) { MakePuff(blast, 1.0f, 8, 9); });
@@ -209,7 +213,8 @@ Ref<SceneObject> MineTemplate() {
         mine.Add<Model>(MineMesh().Build(), Painted("Course/Mine"));
         mine.Add<Collider>(BoxShape{{0.5f, 0.18f, 0.5f}}, Vec3{0, 0.09f, 0});
         BombEnterTrigger& bomb = mine.Add<BombEnterTrigger>();
-        bomb.m_AttackLayer = {GameLayers::kPlayer, GameLayers::kVehicle};
+        // Only a segway sets one off: people on foot, the students running their laps among them, step over it.
+        bomb.m_AttackLayer = {GameLayers::kVehicle};
         bomb.m_Explosion = MineBlast();
         bomb.m_DamageAmount = 5;
         bomb.m_ImpactForce = 4;
@@ -237,7 +242,7 @@ void AddSign(SceneObject& parent, const std::string& name, const Spot& at, const
     site.Finish(Placed(parent, name, at), "Board");
 }
 
-SceneObject& BuildCoach(SystemManager& hub) {
+SceneObject& BuildCoach(SystemManager& hub, const Spots& spots, const DaySets& days) {
     RandomSource looks(77);
     SceneObject& body =
         People::BuildPerson(People::VariedLook(People::Build::Woman, "casual trousers, woman", looks), kCoachName);
@@ -249,6 +254,15 @@ SceneObject& BuildCoach(SystemManager& hub) {
     status.Sex = 1;
     status.Age = 26;
     status.isPersonality = CharacterStatus::Personality::Akarui;
+    const Spot stand = spots.At(kCoachSpot), door = spots.At(kCoachHome);
+    SceneObject& home = SceneObject::Create("CoachHomePoint", door.position, FromEuler(0, door.yaw, 0));
+    status.HomePoint = home.transform;
+    CharacterAI& brain = body.Add<CharacterAI>();
+    brain.isPurposeMode = CharacterAI::PurposeMode::People;
+    brain.MobAItimeLoad = true;
+    brain.WakeupON = true;
+    brain.WakeupPos = home.transform.LocalPosition();
+    body.Add<CharacterAI_Time>().m_CharaAI = brain;
     ChatEvent& speech = People::AddSpeech(body, {.greeting = kCoachGreeting});
     speech.TalkOther = "TalkSegwayCourse";
     // Her question's answer comes through her speech settings to the course's start.
@@ -257,12 +271,13 @@ SceneObject& BuildCoach(SystemManager& hub) {
     answered.event.Bind(course, &SegwaySentakuStart::EventSentakuSet);
     speech.m_EventSentaku = answered;
     AddVisibilitySwitch(body);
-    body.transform.SetPose(kCoach.position, FromEuler(0, kCoach.yaw, 0));
+    body.transform.SetPose(stand.position, FromEuler(0, stand.yaw, 0));
     if (hub.Chara_MobAll) body.SetParent(hub.Chara_MobAll);
+    InstallPostSet(body, days, "Course coach");
     return body;
 }
 
-void BuildCourse(SystemManager& hub, SceneObject& segway) {
+void BuildCourse(SystemManager& hub, SceneObject& segway, const Spots& spots, const DaySets& days) {
     SceneObject& root = SceneObject::Create("SyogaibutuManager");
     SyogaibutuManager& course = root.Add<SyogaibutuManager>();
     SyogaibutuReferee& referee = root.Add<SyogaibutuReferee>();
@@ -289,9 +304,9 @@ void BuildCourse(SystemManager& hub, SceneObject& segway) {
     for (int i = 0; i < std::ssize(kArches); ++i)
         course.CheckPoint.push_back(AddArch(root, i, SegwayCourseSpot(kArches[i]), i + 1 == std::ssize(kArches)));
     for (int i = 0; i < kMortars; ++i) {
-        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float out = i % 2 == 0 ? -kMortarIn : kMortarOut;
         const float s = kFirstMortar + kMortarSpacing * static_cast<float>(i);
-        course.BombPoint.push_back(AddMortar(root, i, SegwayCourseSpot(s, side * kMortarOut)).transform);
+        course.BombPoint.push_back(AddMortar(root, i, SegwayCourseSpot(s, out)).transform);
     }
     course.Bomb = Grenade();
 
@@ -312,7 +327,7 @@ void BuildCourse(SystemManager& hub, SceneObject& segway) {
     referee.SegwayHome =
         Placed(root, "Segway home", {segway.transform.Position(), segway.transform.Euler().y}).transform;
     course.ResetObj();
-    BuildCoach(hub);
+    BuildCoach(hub, spots, days);
 }
 
 // The ball game.
@@ -409,8 +424,8 @@ Spot SegwayCourseSpot(float along, float out) {
     return {{kEastBendX - s, kPaving, kTrackCentre.y + kLaneMiddle + out}, -90};
 }
 
-void BuildSportsGroundGames(SystemManager& hub, SceneObject& segway) {
-    BuildCourse(hub, segway);
+void BuildSportsGroundGames(SystemManager& hub, SceneObject& segway, const Spots& spots, const DaySets& days) {
+    BuildCourse(hub, segway, spots, days);
     BuildBallGame();
 }
 
