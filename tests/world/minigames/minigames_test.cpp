@@ -12,6 +12,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 #include "support/fixtures.h"
+#include "vehicles/segway/segway_start_trigger.h"
 #include "world/minigames/bomb_enter_trigger.h"
 #include "world/minigames/course_box.h"
 #include "world/minigames/oodama_manager.h"
@@ -198,6 +199,23 @@ TEST_F(MinigamesTest, GameStartLiftsTheStartBarAndPlacesThePlayerWithoutAnyStude
     EXPECT_FALSE(course.StartTrigger->IsActiveSelf());
     EXPECT_EQ(course.Checked, 0);
     EXPECT_EQ(Shown(course.Baria), (std::vector<bool>{false, true}));
+    EXPECT_THAT(PlayerPosition(), IsNear(Vec3{103, 0, 228}));
+}
+
+TEST_F(MinigamesTest, OnlyThePlayerComingOntoTheStartPadStartsTheCourse) {
+    SyogaibutuManager& course = MakeCourse(2, 0);
+    SceneObject& pad = SceneObject::Create("SegwayStartTrigger");
+    SegwayStartTrigger& start = pad.Add<SegwayStartTrigger>();
+    PlayerAt(kOnGround);
+    RunFrames(1);
+    course.StartTrigger->SetActive(true);
+    SceneObject& passer = SceneObject::Create("Student");
+    passer.tag = "Character 1";
+    start.OnTriggerEnter(passer.Add<Collider>(BoxShape{}));
+    EXPECT_TRUE(course.StartTrigger->IsActiveSelf()) << "a student walking over it starts nothing";
+    EXPECT_THAT(PlayerPosition(), IsNear(kOnGround));
+    start.OnTriggerEnter(hub->m_Character->Add<Collider>(BoxShape{}));
+    EXPECT_FALSE(course.StartTrigger->IsActiveSelf());
     EXPECT_THAT(PlayerPosition(), IsNear(Vec3{103, 0, 228}));
 }
 

@@ -31,6 +31,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "vehicles/segway/segway_controller.h"
@@ -281,6 +282,8 @@ void BuildCourse(SystemManager& hub, SceneObject& segway, const Spots& spots, co
     SceneObject& root = SceneObject::Create("SyogaibutuManager");
     SyogaibutuManager& course = root.Add<SyogaibutuManager>();
     SyogaibutuReferee& referee = root.Add<SyogaibutuReferee>();
+    // What stands for good (the mortars, the sign) is merged as scenery; what the course switches is drawn alone.
+    root.Add<StaticGroup>();
 
     // The start bar across the lanes behind the start pad, closing the start off from the west until a run starts,
     // and the barriers on alternate halves of the lanes.
@@ -372,6 +375,7 @@ void BuildBallGame() {
     SceneObject& root = SceneObject::Create("OodamaManager");
     OodamaManager& game = root.Add<OodamaManager>();
     OodamaReferee& referee = root.Add<OodamaReferee>();
+    root.Add<StaticGroup>();
 
     const Vec3 centre{kTrackCentre.x, kBallRadius + 0.02f, kTrackCentre.y};
     SceneObject& ball = SceneObject::Create("Oodama", centre);
