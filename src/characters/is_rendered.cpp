@@ -11,6 +11,7 @@
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
 #include "characters/ragdoll/ragdoll_generater.h"
+#include "conversation/chat_event.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/abilities/fall_ability.h"
@@ -180,6 +181,10 @@ bool IsRendered::HeldByAbility() const {
 
 void IsRendered::Restore() {
     if (m_Animator) m_Animator->SetEnabled(true);
+    // A brain that found its body off screen as it came within sight switched its speech off with the animator;
+    // seen, it hears and answers again.
+    if (m_Character)
+        if (const Ref<ChatEvent> speech = m_Character->Get<ChatEvent>()) speech->SetEnabled(true);
     if (isNavMesh && m_NavMeshAgent && m_NavMeshAgent->HasPath() && m_Character) {
         m_NavMeshAgent->movesBody = m_NavMeshAgent->turnsBody = false;
         m_NavMeshAgent->SetEnabled(true);

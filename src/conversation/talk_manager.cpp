@@ -399,6 +399,16 @@ void TalkManager::Other() {
         const Ref<ChatEvent> chat = g_chara->Get<ChatEvent>();
         if (chat && !chat->str_Info.empty()) Say(chat->str_Info.front());
     }
+    if (Contains(label, "Segway")) {
+        // The course host's question; its speech settings hand the answer on to whatever runs the course.
+        Object().SetActive(false);
+        if (const Ref<ChatEvent> chat = g_chara->Get<ChatEvent>()) chat->isWaitSentaku = true;
+        if (SentakuManager::Instance)
+            SentakuManager::Instance->ShowSentaku(
+                SentakuManager::Sentaku::None, Texts().FindKey("SegwayCourseAsk"),
+                {Texts().FindKey("SegwayCourseYes"), Texts().FindKey("SegwayCourseNo")}, g_chara);
+        NextSentaku = true;
+    }
     if (Contains(label, "Part time job") || Contains(label, "アルバイト")) {
         Object().SetActive(false);
         if (SentakuManager::Instance)

@@ -82,10 +82,17 @@ TEST_F(SegwayAndJetPackPlay, SheStepsOnTheSegwayRidesItAroundTheTrackAndStepsOff
     EXPECT_NEAR(glm::distance(Where(), segway.RidePoint->Position()), 0, 0.01f);
     Shot("segway riding");
 
-    // Leaning the stick sideways turns it.
+    // Leaning the stick sideways turns it, either way, and a long turn keeps turning.
     const float yaw = segway.GetTransform().Euler().y;
     play.Stick({0.5f, 0}, 0.5f);
     EXPECT_GT(std::abs(segway.GetTransform().Euler().y - yaw), 10);
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec3 before = segway.GetTransform().Forward();
+        play.Stick({side, 0.3f}, 0.6f);
+        const Vec3 after = segway.GetTransform().Forward();
+        // Right (clockwise from above) for a stick to the right: the turn's sense is the cross product's sign.
+        EXPECT_GT(side * glm::cross(before, after).y, 0.5f) << "a turn to " << (side > 0 ? "the right" : "the left");
+    }
 
     play.Tap("Action");
     play.Wait(1);
@@ -97,7 +104,8 @@ TEST_F(SegwayAndJetPackPlay, SheStepsOnTheSegwayRidesItAroundTheTrackAndStepsOff
     const Vec3 left = segway.GetTransform().Position();
     play.Stick({0, -1}, 1);
     EXPECT_GT(glm::distance(Flat(Where()), Flat(left)), 1.5f);
-    EXPECT_LT(glm::distance(segway.GetTransform().Position(), left), 0.5f);
+    // Left rolling, it coasts a little way to a stop; it does not follow the stick.
+    EXPECT_LT(glm::distance(segway.GetTransform().Position(), left), 0.8f);
 }
 
 TEST_F(SegwayAndJetPackPlay, ACarThatRunsIntoTheSegwayKnocksHerOffAndSheGetsUpAgain) {

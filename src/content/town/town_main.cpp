@@ -27,6 +27,7 @@
 #include "content/town/school/lesson_props.h"
 #include "content/town/school/school.h"
 #include "content/town/school_grounds/school_grounds.h"
+#include "content/town/school_grounds/sports_ground_games.h"
 #include "content/town/seating.h"
 #include "content/town/shops/shops.h"
 #include "content/town/streets/streets.h"
@@ -114,7 +115,7 @@ SystemManager& BuildTownAndHub() {
     // The touch controls, for the Save button among them.
     const TouchLayer controls = BuildTouchLayer(SceneObject::Create("Controls"));
     // The segway on the sports ground, and the count of the jet pack's flights, marked on its button.
-    TownParts::BuildPersonalVehicles(controls);
+    SceneObject& segway = TownParts::BuildPersonalVehicles(controls);
     // The cars on their parking spots, the manager that parks them again, and the repair shop's bay.
     TownParts::BuildTownCars(hub);
     // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
@@ -152,6 +153,8 @@ SystemManager& BuildTownAndHub() {
     // His lost mochi-chans, to be found about the town, and the counter of those found.
     TownParts::BuildMochiQuest(town, town.Get<TownSpots>()->spots);
     BuildCollectionPanel(SceneObject::Create("CanvasCollection"));
+    // The sports ground's games: big-ball soccer on the pitch and the segway course round the track, with its coach.
+    TownParts::BuildSportsGroundGames(hub, segway, town.Get<TownSpots>()->spots, days);
     TownParts::BuildShopCounters(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildSushiCounter(town, town.Get<TownSpots>()->spots, roster);
     TownParts::BuildPickups(town, town.Get<TownSpots>()->spots);

@@ -251,6 +251,8 @@ public:
     Ref<SentakusiCommandManager> m_SentakusiCommand;  ///< Its title and answers.
     Ref<SceneObject> m_CanvasCarSpeed;
     Ref<Label> m_CanvasCarSpeedText;
+    Ref<SceneObject> m_CanvasScore;  ///< The ball game's score panel, hidden until a match starts.
+    Ref<Label> m_CanvasScoreText;    ///< Its line, "A - B".
     Ref<SceneObject> m_CanvasGameSetting, m_CanvasSystemSetting;
     /// The speech bubble: children "Name" and "Fukidashi/ChatText", each with a label. An empty name marks a free one.
     Ref<SceneObject> ChatFukidasiBase;

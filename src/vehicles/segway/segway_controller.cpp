@@ -35,7 +35,10 @@ void SegwayController::OnPhysicsStep() {
     if (horizontal == 0 && !tilted) return;
     // Upright at all times: only the yaw is its own.
     transform.SetRotation(FromEuler(0, euler.y + horizontal * kTurnPerStep, 0));
-    if (tilted) rb->SetAngularVelocity({0, rb->AngularVelocity().y, 0});
+    // Turned by the stick, it keeps no spin of its own: the ground's grip on the deck, which the turn drags round,
+    // would otherwise wind up a spin against it, and a long turn one way would stall.
+    const Vec3 spin = rb->AngularVelocity();
+    if (tilted || horizontal != 0) rb->SetAngularVelocity({0, horizontal != 0 ? 0 : spin.y, 0});
 }
 
 }  // namespace kiramo

@@ -8,6 +8,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 #include "vehicles/segway/segway_controller.h"
+#include "world/minigames/syogaibutu_manager.h"
 
 namespace kiramo {
 
@@ -67,6 +68,7 @@ void SegwayRide::Started() {
     segway.SetEnabled(true);
     if (m_CharacterIK) m_CharacterIK->SetEnabled(false);
     segway.RidingCharacter = Object();
+    if (const Ref<SyogaibutuManager> course = SyogaibutuManager::Instance) course->SegwayRide(true);
     // The rider and the deck would push each other about; so would whatever the body still has about it.
     Physics::IgnoreLayers(GameLayers::kVehicle, GameLayers::kPlayer);
     // Ignoring the layers ends the trigger's contact without a word: the body is plainly still on it.
@@ -90,6 +92,7 @@ void SegwayRide::Stopped() {
         m_SegwayController->SetEnabled(false);
         m_SegwayController->RidingCharacter = nullptr;
     }
+    if (const Ref<SyogaibutuManager> course = SyogaibutuManager::Instance) course->SegwayRide(false);
     if (m_CharacterIK) m_CharacterIK->SetEnabled(true);
     mover.SetCapsuleMode(CapsuleMode::Solid);
     const Ref<CharacterStatus> status = Object().Get<CharacterStatus>();

@@ -4,6 +4,8 @@
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "platform/scene/scene_object.h"
+#include "world/minigames/syogaibutu_manager.h"
+#include "world/minigames/syogaibutu_referee.h"
 
 namespace kiramo {
 
@@ -15,7 +17,12 @@ void SegwaySentakuStart::OnWake() {
 void SegwaySentakuStart::EventSentakuSet(int Sentaku) {
     isEventSentaku = Sentaku;
     if (Sentaku == 0) SentakuClose();
-    // 1 starts the obstacle course, which the course's own manager runs once the town has one.
+    if (Sentaku != 1) return;
+    // The course starts over from wherever it was: the referee re-arms it and brings the segway back first.
+    if (const Ref<SyogaibutuReferee> referee = SyogaibutuReferee::Instance)
+        referee->Restart();
+    else if (const Ref<SyogaibutuManager> course = SyogaibutuManager::Instance)
+        course->GameStart();
 }
 
 void SegwaySentakuStart::SentakuClose() {

@@ -9,8 +9,7 @@ class ChatEvent;
 
 /// On the host of the segway's obstacle course: hears the player's answer to the host's question, which the host's
 /// speech settings pass on (bind their EventSentaku to EventSentakuSet). "No" (0) closes the question and gives the
-/// touch controls back; "Yes" (1) is the course's start, which belongs to the course itself (not in the town yet);
-/// any other answer does nothing more.
+/// touch controls back; "Yes" (1) starts the course over from its start; any other answer does nothing more.
 class SegwaySentakuStart : public Component {
 public:
     Ref<ChatEvent> m_ChatEvent;

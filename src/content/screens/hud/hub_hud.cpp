@@ -30,6 +30,8 @@ constexpr int kChoiceButtons = 6;
 /// The question panel's close sits on its top right corner, half over the edge, clear of the answers.
 constexpr float kCloseOverCorner = 14;
 constexpr float kStripHeight = 40;
+/// Under the round buttons along the top.
+constexpr float kScoreTop = -72;
 /// Clear of the round menu buttons along the top left, which reach to about x 330.
 constexpr float kMessageLeft = 12, kMessageTop = -104;
 /// Under the menu buttons along the top left, over the message box.
@@ -87,6 +89,19 @@ void AddCarSpeed(SceneObject& canvas, SystemManager& hub) {
     Of(*text.Object().Parent()).Dock(Anchor::kBottom, {0, 12});
     hub.m_CanvasCarSpeed = text.Object().Parent();
     hub.m_CanvasCarSpeedText = text;
+}
+
+/// The ball game's score, in the middle under the row of round buttons, between the message box and the event notice;
+/// hidden until a match starts.
+void AddScore(SceneObject& canvas, SystemManager& hub) {
+    Label& text = AddStrip(canvas, "CanvasScore", {170, kStripHeight}, Theme::kHeadingText);
+    text.Object().name = "ScoreText";
+    text.style.align = Anchor::kCenter;
+    SceneObject& panel = *text.Object().Parent();
+    Of(panel).Dock(Anchor::kTop, {0, kScoreTop});
+    hub.m_CanvasScore = panel;
+    hub.m_CanvasScoreText = text;
+    panel.SetActive(false);
 }
 
 /// The hints of what the player could do where it stands, low in the middle between the move stick and the buttons,
@@ -193,6 +208,7 @@ void BuildHubHud(SystemManager& hub) {
     AddMessageBox(canvas, hub);
     AddEventNotice(canvas, hub);
     AddCarSpeed(canvas, hub);
+    AddScore(canvas, hub);
     AddAbilityHints(canvas, hub);
     BuildTalkPanels(hub);
     AddChoicePanel(hub);

@@ -276,6 +276,8 @@ Spots BuildSportsGround(SceneObject& scenery) {
     spots.Add("Goal A", {{kTrackCentre.x - goalLine + 1, 0, kTrackCentre.y}, 90});
     spots.Add("Goal B", {{kTrackCentre.x + goalLine - 1, 0, kTrackCentre.y}, -90});
     spots.Add("Centre", {{kTrackCentre.x, 0, kTrackCentre.y}, 90});
+    // Where the segway course's coach stands, on the grass by its start, turned toward the segway.
+    spots.Add("Coach", {{106.8f, 0, 223.4f}, -25});
     const Spot start = OnLap(0);
     spots.Add("Start", start);
     for (int i = 0; i < kRoutePoints; ++i)

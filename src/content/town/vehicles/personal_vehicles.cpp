@@ -69,7 +69,7 @@ MeshBuilder Segway() {
     return segway;
 }
 
-void AddSegway(const Spot& spot) {
+SceneObject& AddSegway(const Spot& spot) {
     SceneObject& segway = SceneObject::Create("Segway");
     segway.tag = "Segway";
     segway.SetLayer(GameLayers::kVehicle);
@@ -87,6 +87,7 @@ void AddSegway(const Spot& spot) {
     SegwayController& controller = segway.Add<SegwayController>();
     controller.RidePoint = segway.AddChild("RidePoint", {0, kDeckTop, -0.03f}).transform;
     controller.SetEnabled(false);
+    return segway;
 }
 
 void AddJetAD(const TouchLayer& controls) {
@@ -95,9 +96,10 @@ void AddJetAD(const TouchLayer& controls) {
 }
 }  // namespace
 
-void BuildPersonalVehicles(const TouchLayer& controls) {
-    AddSegway(kSegwaySpot);
+SceneObject& BuildPersonalVehicles(const TouchLayer& controls) {
+    SceneObject& segway = AddSegway(kSegwaySpot);
     AddJetAD(controls);
+    return segway;
 }
 
 }  // namespace kiramo::TownParts
