@@ -9,6 +9,7 @@
 #include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
+#include "content/town/leisure/thrill_rides.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/physics/collider.h"
@@ -474,6 +475,7 @@ void BuildFairground(Town& town) {
     spots.Add("Roller coaster", {{-210, 0, -40}, 90});
     site.Finish(town.scenery, "Fairground");
     town.spots.Merge(spots, "Fairground/");
+    BuildThrillRides(town);
 }
 
 }  // namespace kiramo::Leisure
