@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/localize.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -77,6 +78,13 @@ std::optional<Line> YuenchiJetCoasterChatTrigger::LineAt(Type type, int snum) {
         case Type::SwanBoat: return std::nullopt;
     }
     return std::nullopt;
+}
+
+void YuenchiJetCoasterChatTrigger::OnWake() {
+    // The cues' own layer meets the seats and the bodies that pass, whatever the town has set for seats since.
+    if (Object().Layer() != GameLayers::kRideTalk) return;
+    Physics::IgnoreLayers(GameLayers::kRideTalk, GameLayers::kSit, false);
+    Physics::IgnoreLayers(GameLayers::kRideTalk, GameLayers::kPlayer, false);
 }
 
 void YuenchiJetCoasterChatTrigger::OnTriggerEnter(const Collider& other) {

@@ -37,6 +37,7 @@ public:
     int Snum = 0;
     Type mType = Type::JetCoaster;
 
+    void OnWake() override;
     void OnTriggerEnter(const Collider& other) override;
 
 private:

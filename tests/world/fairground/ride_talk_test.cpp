@@ -62,11 +62,13 @@ TEST(RideTalkLines, EachRideAndPointHasItsLineForGirlsBoysAndOthers) {
 class RideTalkTest : public EngineTest {
 protected:
     RideTalkTest() {
-        Physics::IgnoreLayers(GameLayers::kRideTalk, GameLayers::kSit, false);
+        // As in the town, where seats meet nothing: the cue's rule lets its own layer meet them.
+        for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayers(GameLayers::kSit, layer);
         cue = SceneObject::Create("Cue", {0, 0, 10});
         cue->SetLayer(GameLayers::kRideTalk);
         cue->Add<Collider>(BoxShape{{2, 2, 2}}).SetTrigger(true);
-        seat = SceneObject::Create("coaster seat");
+        car = SceneObject::Create("car");
+        seat = car->AddChild("coaster seat");
         seat->SetLayer(GameLayers::kSit);
         seat->Add<Collider>(BoxShape{{1, 1, 1}});
         sit = seat->Add<SitObject>();
@@ -75,14 +77,14 @@ protected:
         rider->Add<ChatEvent>();
         RunFrames(1);
     }
-    /// The seat runs through the cue.
+    /// The car runs its seat through the cue.
     void Pass() {
         for (float z = 0; z <= 20; z += 0.5f) {
-            seat->transform.SetPosition({0, 0, z});
+            car->transform.SetPosition({0, 0, z});
             RunFrames(1);
         }
     }
-    Ref<SceneObject> cue, seat, rider;
+    Ref<SceneObject> cue, car, seat, rider;
     Ref<SitObject> sit;
     Ref<CharacterStatus> status;
 };
@@ -94,7 +96,7 @@ TEST_F(RideTalkTest, AnOccupiedSeatArrivingCheersItsRidersAndAnEmptyOneNobody) {
     Pass();
     EXPECT_EQ(status->isMood, 0) << "nobody sits there";
     sit->Sitting.assign(1, true);
-    seat->transform.SetPosition({0, 0, 0});
+    car->transform.SetPosition({0, 0, 0});
     RunFrames(2);
     Pass();
     EXPECT_EQ(status->isMood, YuenchiJetCoasterChatTrigger::kMoodUp);

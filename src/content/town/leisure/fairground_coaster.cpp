@@ -238,8 +238,6 @@ CarAndSeat AddCar(SceneObject& train, int car, const Ref<SplinePath>& path) {
     const Vec3 at{kStationX, kRails, kFrontCarZ - kCarPitch * static_cast<float>(car)};
     SceneObject& body = train.AddChild(fmt::format("JetCoaster car {}", car + 1), at);
     body.Add<Model>(CarShell(car).Build(), Props::PropMaterial(Props::Setting::Outdoors));
-    // Moving, it stays out of the walk mesh and carries its seat's collider along.
-    body.Add<PhysicsBody>().SetKinematic(true);
     PathFollower& follower = body.Add<PathFollower>();
     follower.path = path;
     follower.orientation = PathFollower::Orientation::OnTrack;
@@ -384,10 +382,8 @@ SceneObject& FairgroundStaffGroup(Town& town) {
 }
 
 void BuildRollerCoaster(Town& town) {
-    // The ride's talk cues meet only seats.
+    // The ride's talk cues meet nothing but the seats and bodies that their rule lets them meet.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayers(GameLayers::kRideTalk, layer);
-    Physics::IgnoreLayers(GameLayers::kRideTalk, GameLayers::kSit, false);
-    Physics::IgnoreLayers(GameLayers::kRideTalk, GameLayers::kPlayer, false);
 
     SceneObject& coaster = town.root.AddChild("JetCoaster");
     SceneObject& pathObject = coaster.AddChild("JetCoaster path");
