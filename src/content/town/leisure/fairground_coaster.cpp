@@ -248,12 +248,15 @@ CarAndSeat AddCar(SceneObject& train, int car, const Ref<SplinePath>& path) {
     const float floor = kPlatformTop - kRails;
     SceneObject& seatObject = body.AddChild(fmt::format("JetCoaster coaster seat {}", car + 1), {0, floor, -0.3f});
     seatObject.SetLayer(GameLayers::kSit);
-    seatObject.Add<Collider>(BoxShape{{1.3f, 0.9f, 1.2f}}, Vec3{0, 0.45f, 0});
+    // The whole car, so that walking up to it anywhere finds the seat.
+    seatObject.Add<Collider>(BoxShape{{1.4f, 0.9f, 2.0f}}, Vec3{0, 0.45f, 0.3f});
     SitObject& seat = seatObject.Add<SitObject>();
     seat.HowManyChair = 2;
     for (const float x : {-0.33f, 0.33f})
         seat.SitPoints.push_back(seatObject.AddChild(fmt::format("Place {}", x < 0 ? 1 : 2), {x, 0, -0.12f}).transform);
     seat.SitPosition = seat.SitPoints.front();
+    // Riders step out onto the platform, on the car's right.
+    seat.StandPosition = seatObject.AddChild("StandPosition", {1.45f, 0, 0.3f}).transform;
     seat.ParentSet = true;
     seat.CameraBehind = true;
     seat.IsKinematicON = true;
