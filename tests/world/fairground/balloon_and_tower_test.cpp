@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/controller/seats.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/animation_set.h"
 #include "platform/physics/collider.h"
@@ -98,6 +99,29 @@ TEST_F(EngineTest, TheFreeFallPlatformClosesOnOneOpensOnZeroAndItsHitComponentFo
     EXPECT_TRUE(box.IsEnabled());
     move.AttackSwitch(3);
     EXPECT_FALSE(box.IsEnabled());
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+TEST_F(EngineTest, TheTowersClipHoldsItsRidersFromItsStartToItsEnd) {
+    auto ride = std::make_shared<Clip>(4.0f, Clip::Ending::Loop);
+    ride->Move("Cage", {{0, {}}, {2, {0, 10, 0}}, {4, {}}});
+    ride->AddEvent(1, "RideHold", 1).AddEvent(3, "RideHold", 0);
+    auto set = std::make_shared<AnimationSet>();
+    set->AddState(AnimationLayer::Base, "Ride", ride);
+    SceneObject& tower = SceneObject::Create("Tower");
+    tower.Add<AnimationPlayer>(set);
+    SceneObject& cage = tower.AddChild("Cage");
+    RideSeatHold& hold = tower.Add<RideSeatHold>();
+    hold.seats.push_back(cage.AddChild("Seat").Add<SitObject>());
+    RunSeconds(1.5f);
+    EXPECT_TRUE(hold.seats[0]->StandLocked);
+    RunSeconds(2);
+    EXPECT_FALSE(hold.seats[0]->StandLocked);
 }
 
 }  // namespace

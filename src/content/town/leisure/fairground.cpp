@@ -471,7 +471,7 @@ void BuildFairground(Town& town) {
     spots.Add("Big wheel", {{kWheelPad.Center().x, kPathRise, kWheelPad.Center().y}, 90});
     spots.Add("Swan pond", {{-202, kPondKerb, kPond.max.y - 2.2f}, 180});
     spots.Add("Coffee cups", {{kCupsPad.Center().x, kPathRise, kCupsPad.Center().y}, 0});
-    spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.Center().y}, 0});
+    spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.max.y - 0.3f}, 180});  // At the foot of the tower's steps.
     spots.Add("Roller coaster", {{-210, 0, -40}, 90});
     site.Finish(town.scenery, "Fairground");
     town.spots.Merge(spots, "Fairground/");

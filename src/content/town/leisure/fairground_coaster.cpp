@@ -450,6 +450,7 @@ void BuildRollerCoaster(Town& town) {
 
 void BuildThrillRides(Town& town) {
     BuildRollerCoaster(town);
+    BuildFreeFall(town);
 }
 
 }  // namespace kiramo::Leisure
