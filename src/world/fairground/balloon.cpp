@@ -84,4 +84,10 @@ void YuenchiKikyuMove::OnPhysicsStep() {
     pobj = nullptr;
 }
 
+void BasketGate::OnFrame() {
+    if (!balloon || !gate) return;
+    const bool away = balloon->pnum >= 0;
+    if (gate->IsActive() != away) gate->SetActive(away);
+}
+
 }  // namespace kiramo

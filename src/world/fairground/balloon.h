@@ -42,4 +42,14 @@ public:
     static Ref<SceneObject> RiderOf(const Collider& col);
 };
 
+/// The basket's gate: shut from the moment somebody steps in until the balloon is down again, so that nobody steps
+/// out in mid-air.
+class BasketGate : public Component {
+public:
+    Ref<YuenchiKikyuMove> balloon;
+    Ref<SceneObject> gate;  ///< Its bar and collider, shown while shut.
+
+    void OnFrame() override;
+};
+
 }  // namespace kiramo

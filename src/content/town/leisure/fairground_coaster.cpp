@@ -451,6 +451,7 @@ void BuildRollerCoaster(Town& town) {
 void BuildThrillRides(Town& town) {
     BuildRollerCoaster(town);
     BuildFreeFall(town);
+    BuildBalloon(town);
 }
 
 }  // namespace kiramo::Leisure
