@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "platform/character/character_mover.h"
 #include "platform/motion/path_follower.h"
 #include "platform/scene/scene_object.h"
 
@@ -62,7 +64,27 @@ void YuenchiWayPointEvent::OnFrame() {
     CallLater("JetCoasterPlay", kPlayDelaySeconds, [this] { JetCoasterPlay(); });
 }
 
+void YuenchiWayPointEvent::LetOffWhenThePlayerIsNotAboard() {
+    std::vector<Ref<Sit>> others;
+    bool playerAboard = false;
+    for (const Ref<SitObject>& seat : RideSeats) {
+        if (!seat) continue;
+        for (const Ref<Sit>& rider : seat->Object().GetAllInChildren<Sit>()) {
+            if (!rider->IsActive() || rider->m_SitObject != seat) continue;
+            if (rider->Object().tag == "Player")
+                playerAboard = true;
+            else
+                others.push_back(rider);
+        }
+    }
+    if (playerAboard) return;
+    for (const Ref<Sit>& rider : others)
+        if (const Ref<CharacterMover> mover = rider->Object().Get<CharacterMover>())
+            mover->TryStopAbility(*rider, true);
+}
+
 void YuenchiWayPointEvent::JetCoasterPlay() {
+    LetOffWhenThePlayerIsNotAboard();
     for (int car = 0; car < kCars; ++car)
         if (const Ref<PathFollower> follower = FollowerOf(car)) {
             follower->SetEnabled(true);

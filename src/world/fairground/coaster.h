@@ -39,7 +39,8 @@ public:
     void OnJetCoasterStop();
     /// Stops and switches off every car's follower, and holds the cars at their start poses.
     void JetCoasterReset();
-    /// Sends every car off: its follower on, moving onto the path first, and started.
+    /// Sends every car off: its follower on, moving onto the path first, and started. Friends who came aboard with the
+    /// player get off first, at the station, if the player has got off.
     void JetCoasterPlay();
 
     /// Whether the cars are out on the track.
@@ -47,6 +48,7 @@ public:
 
 private:
     Ref<PathFollower> FollowerOf(int car) const;
+    void LetOffWhenThePlayerIsNotAboard();
     void LockSeats(bool locked);
 };
 

@@ -257,6 +257,8 @@ CarAndSeat AddCar(SceneObject& train, int car, const Ref<SplinePath>& path) {
     seat.SitPosition = seat.SitPoints.front();
     // Riders step out onto the platform, on the car's right.
     seat.StandPosition = seatObject.AddChild("StandPosition", {1.45f, 0, 0.3f}).transform;
+    // Put in at once: a car may move off under someone still on the way to it.
+    seat.MoveInstant = true;
     seat.ParentSet = true;
     seat.CameraBehind = true;
     seat.IsKinematicON = true;
@@ -425,7 +427,8 @@ void BuildRollerCoaster(Town& town) {
     reset.Add<JetCoasterReset>().m_YuenchiWayPointEvent = ride;
     town.root.AddChild("YuenchiManager").Add<YuenchiManager>().m_YuenchiWayPointEvent = ride;
 
-    // Where the riders speak: leaving, up the lift, round the top, down the drop, up again, over, home and in.
+    // Where the riders speak: leaving, up the lift, round the top, down the drop, up again, over, and coming in on the
+    // brakes, behind where the last car stops, so that the train at rest is clear of it.
     SceneObject& cues = coaster.AddChild("JetCoaster talk");
     const struct {
         Vec3 at;
@@ -438,7 +441,7 @@ void BuildRollerCoaster(Town& town) {
         {{-239, 5.3f, -82}, 8},
         {{-221.9f, 6.4f, -82}, 9},
         {{kStationX, 2.4f, -73.5f}, 10},
-        {{kStationX, kRails, kFrontCarZ - 1}, 11},
+        {{kStationX, 0.9f, -69.5f}, 11},
     };
     for (const auto& cue : kCues) AddTalkPoint(cues, path, near(cue.at), cue.snum);
 

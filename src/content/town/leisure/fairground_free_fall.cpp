@@ -66,6 +66,11 @@ std::shared_ptr<AnimationSet> RideMotions() {
                                      {kDropAt - 0.2f, {}, Between::Held},
                                      {kDown, aside, Between::Held},
                                      {kCycleSeconds, aside}});
+    // So does the cue of coming home, which stands in place only while the cage comes down into it.
+    ride->Move("FreeFall talk 11", {{0, aside, Between::Held},
+                                    {kDropAt + 1.6f, {}, Between::Held},
+                                    {kOpen + 0.5f, aside, Between::Held},
+                                    {kCycleSeconds, aside}});
     ride->AddEvent(kClose, "NoribaClose", 1).AddEvent(kClose, "RideHold", 1);
     ride->AddEvent(kDropAt, "AttackSwitch", 1).AddEvent(kLanded, "AttackSwitch", 0);
     ride->AddEvent(kOpen, "NoribaClose", 0).AddEvent(kOpen, "RideHold", 0);
@@ -187,6 +192,7 @@ std::vector<Ref<SitObject>> AddCage(SceneObject& tower) {
         sit.SitPosition = place.AddChild("SitPosition", {0, 0, -0.02f}).transform;
         sit.StandPosition = place.AddChild("StandPosition", {0, 0, 1.0f}).transform;
         sit.FreeFallPose = true;
+        sit.MoveInstant = true;
         sit.ParentSet = true;
         sit.CameraBehind = true;
         sit.IsKinematicON = true;
@@ -215,8 +221,7 @@ void BuildFreeFall(Town& town) {
     AddColumn(tower);
     AddPlatform(tower, move);
     tower.Add<RideSeatHold>().seats = AddCage(tower);
-    // Up high, the moment of the drop, and home again: the last holds the cage at rest, so that it speaks only as the
-    // cage comes back into it.
+    // Up high, the moment of the drop, and home again.
     AddFreeFallCue(tower, "FreeFall talk 0", kDeck + kRise + 0.8f, 2.5f, 0);
     AddFreeFallCue(tower, "FreeFall drop cue", kDeck + kRise + 0.8f, 2.5f, 1);
     AddFreeFallCue(tower, "FreeFall talk 11", kDeck + 0.9f, 1.6f, 11);
