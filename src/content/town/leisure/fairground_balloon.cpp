@@ -142,6 +142,7 @@ void BuildBalloon(Town& town) {
     move.FireTrm = balloon.AddChild("Burner", {0, kBurner - 0.2f, 0}).transform;
     Lamp& glow = balloon.AddChild("Glow", {0, kBurner + 0.6f, 0}).Add<Lamp>();
     glow.range = 6;
+    glow.haloRadius = 0.6f;
     glow.color = Color::Hex(0xFFB066);
     glow.afterDark = true;
 

@@ -340,17 +340,21 @@ void AddTrackLights(SceneObject& parent, const SplinePath& path) {
         const SplinePath::Place place = path.At(d);
         const Vec3 right = place.rotation * kRight, up = place.rotation * kUp;
         for (const float side : {-1.0f, 1.0f})
-            bulbs.Append(Solids::Sphere(0.07f, 5, 3)
+            bulbs.Append(Solids::Sphere(0.11f, 5, 3)
                              .Paint(d / 2.5f - std::floor(d / 5) * 2 < 1 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8))
                              .Move(place.position + right * (side * 0.7f) - up * 0.38f));
     }
     SceneObject& lights = parent.AddChild("JetCoaster lights");
     lights.Add<Model>(bulbs.Build(), Props::GlowMaterial(Props::Setting::Outdoors)).SetDrawDistance(kGroveDrawDistance);
-    for (const float d : {30.0f, 70.0f, 110.0f}) {
-        Lamp& lamp = lights.AddChild("Light", path.At(d).position + kUp * 0.5f).Add<Lamp>();
-        lamp.range = 9;
-        lamp.color = Color::Hex(0xFFB3C8);
-        lamp.afterDark = true;
+    // And lamps whose halos string the track with light after dark.
+    int lamp = 0;
+    for (float d = 8; d < path.Length() - 14; d += 9, ++lamp) {
+        const SplinePath::Place place = path.At(d);
+        Lamp& light = lights.AddChild("Light", place.position - place.rotation * kUp * 0.38f).Add<Lamp>();
+        light.range = 4;
+        light.haloRadius = 0.45f;
+        light.color = lamp % 2 == 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8);
+        light.afterDark = true;
     }
 }
 
@@ -394,7 +398,8 @@ void BuildRollerCoaster(Town& town) {
     SceneObject& pathObject = coaster.AddChild("JetCoaster path");
     SplinePath& path = pathObject.Add<SplinePath>(Banked(TrackPlan()));
     AddTrack(coaster, path);
-    AddTrackLights(coaster, path);
+    // Shown and hidden with the track.
+    AddTrackLights(*coaster.FindChild("Mesh_JetCoaster"), path);
 
     YuenchiWayPointEvent& ride = coaster.Add<YuenchiWayPointEvent>();
     CoasterPace& pace = coaster.Add<CoasterPace>();

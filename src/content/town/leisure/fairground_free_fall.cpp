@@ -105,7 +105,7 @@ void AddColumn(SceneObject& tower) {
     for (float y = 2; y < kTowerHeight; y += 1.5f)
         for (int side = 0; side < 4; ++side) {
             const float angle = Radians(45.0f + 90.0f * static_cast<float>(side));
-            bulbs.Append(Solids::Sphere(0.08f, 5, 3)
+            bulbs.Append(Solids::Sphere(0.13f, 5, 3)
                              .Paint(side % 2 == 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8))
                              .Move({std::sin(angle) * kColumnRadius, y, std::cos(angle) * kColumnRadius}));
         }
@@ -113,6 +113,14 @@ void AddColumn(SceneObject& tower) {
     site.Mesh(bulbs, Props::GlowMaterial(Props::Setting::Outdoors));
     SceneObject& column = site.Finish(tower, "Mesh_FreeFallCage");
     if (const Ref<Model> model = column.Get<Model>()) model->SetDrawDistance(kGroveDrawDistance * 1.5f);
+    for (float y = 5; y < kTowerHeight; y += 5)
+        for (const float side : {-1.0f, 1.0f}) {
+            Lamp& light = column.AddChild("Light", {side * kColumnRadius, y, 0}).Add<Lamp>();
+            light.range = 3;
+            light.haloRadius = 0.4f;
+            light.color = side > 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8);
+            light.afterDark = true;
+        }
     Lamp& crown = column.AddChild("Light", {0, kTowerHeight + 2.7f, 0}).Add<Lamp>();
     crown.range = 6;
     crown.haloRadius = 0.8f;
