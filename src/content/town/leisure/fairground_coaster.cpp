@@ -322,7 +322,7 @@ Spots AddStation(SceneObject& scenery, SceneObject& lamps) {
     for (float z = south + 2.5f; z < north; z += 6) {
         Lamp& lamp = station.AddChild("Light", {(inner + outer) / 2, kPlatformTop + 3, z}).Add<Lamp>();
         lamp.range = 7;
-        lamp.haloRadius = 0.3f;
+        lamp.haloRadius = 0.6f;
         lamp.afterDark = true;
     }
     (void)lamps;
@@ -340,9 +340,9 @@ void AddTrackLights(SceneObject& parent, const SplinePath& path) {
         const SplinePath::Place place = path.At(d);
         const Vec3 right = place.rotation * kRight, up = place.rotation * kUp;
         for (const float side : {-1.0f, 1.0f})
-            bulbs.Append(Solids::Sphere(0.11f, 5, 3)
+            bulbs.Append(Solids::Sphere(0.2f, 5, 3)
                              .Paint(d / 2.5f - std::floor(d / 5) * 2 < 1 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8))
-                             .Move(place.position + right * (side * 0.7f) - up * 0.38f));
+                             .Move(place.position + right * (side * 0.8f) - up * 0.38f));
     }
     SceneObject& lights = parent.AddChild("JetCoaster lights");
     lights.Add<Model>(bulbs.Build(), Props::GlowMaterial(Props::Setting::Outdoors)).SetDrawDistance(kGroveDrawDistance);
@@ -352,7 +352,7 @@ void AddTrackLights(SceneObject& parent, const SplinePath& path) {
         const SplinePath::Place place = path.At(d);
         Lamp& light = lights.AddChild("Light", place.position - place.rotation * kUp * 0.38f).Add<Lamp>();
         light.range = 4;
-        light.haloRadius = 0.45f;
+        light.haloRadius = 0.9f;
         light.color = lamp % 2 == 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8);
         light.afterDark = true;
     }

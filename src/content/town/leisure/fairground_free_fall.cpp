@@ -105,7 +105,7 @@ void AddColumn(SceneObject& tower) {
     for (float y = 2; y < kTowerHeight; y += 1.5f)
         for (int side = 0; side < 4; ++side) {
             const float angle = Radians(45.0f + 90.0f * static_cast<float>(side));
-            bulbs.Append(Solids::Sphere(0.13f, 5, 3)
+            bulbs.Append(Solids::Sphere(0.2f, 5, 3)
                              .Paint(side % 2 == 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8))
                              .Move({std::sin(angle) * kColumnRadius, y, std::cos(angle) * kColumnRadius}));
         }
@@ -117,7 +117,7 @@ void AddColumn(SceneObject& tower) {
         for (const float side : {-1.0f, 1.0f}) {
             Lamp& light = column.AddChild("Light", {side * kColumnRadius, y, 0}).Add<Lamp>();
             light.range = 3;
-            light.haloRadius = 0.4f;
+            light.haloRadius = 0.8f;
             light.color = side > 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8);
             light.afterDark = true;
         }
