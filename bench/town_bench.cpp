@@ -77,13 +77,16 @@ const SchoolView kSchoolViews[] = {
     {"Corridor 1F east, lesson", {45, 1.6f, 100.5f}, 90, kFirstLesson},
 };
 /// The fairground lit up after dark, where its rides stand thickest.
-constexpr float kFairgroundNight = 20.5f * 3600;
+constexpr float kEveningLightsOn = 18 * 3600, kFairgroundNight = 20.5f * 3600;
 const SchoolView kFairgroundViews[] = {
-    {"Fairground gate, night", {-64, 1.6f, -30}, -90, kFairgroundNight},
+    {"Fairground gate, night", {-70, 1.6f, -30}, 270, kFairgroundNight},
     {"Fairground spine, night", {-124, 1.6f, -60}, 180, kFairgroundNight},
-    {"Fairground wheel, night", {-128, 1.6f, -150}, -60, kFairgroundNight},
-    {"Fairground pond, night", {-196, 1.6f, -80}, 200, kFairgroundNight},
-    {"Fairground coaster, night", {-190, 1.6f, -30}, -90, kFairgroundNight},
+    {"Big wheel, night", {-128, 1.6f, -150}, -60, kFairgroundNight},
+    {"Swan pond, night", {-196, 1.6f, -80}, 200, kFairgroundNight},
+    {"Coaster, night", {-190, 1.6f, -30}, 240, kFairgroundNight},
+    {"Coaster station, night", {-205, 1.6f, -62}, 300, kFairgroundNight},
+    {"Free fall, night", {-174, 1.6f, -150}, 180, kFairgroundNight},
+    {"Balloon, night", {-160, 1.6f, -40}, 225, kFairgroundNight},
 };
 
 struct View {
@@ -160,7 +163,15 @@ int main(int argc, char** argv) {
             measure(fmt::format("{} {}", point.name, kHeadings[heading]),
                     point.spot.position + Vec3{0, kEyeHeight, 0},
                     FromEuler(kLookDown, point.spot.yaw + 90.0f * heading, 0));
-    tour(kFairgroundViews);
+    // The fairground lit up at night, its rides running: past the evening's switching on of the lights, then on into
+    // the dark.
+    if (const Ref<SystemManager> hub = SystemManager::Instance) {
+        hub->GameTime = kEveningLightsOn - 60;
+        for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
+        hub->GameTime = kFairgroundNight;
+        for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
+        for (const SchoolView& view : kFairgroundViews) measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    }
     const auto most = [&](auto measure) {
         return *std::ranges::max_element(views, {}, measure);
     };

@@ -22,6 +22,8 @@ inline constexpr int kSensingRing = 13;
 inline constexpr int kVehicle = 14;
 /// Triggers on the roads that the traffic's obstacle sensors pass over: waypoints, areas and doors.
 inline constexpr int kAICollisionIgnored = 15;
+/// The cues along the fairground's rides at which the riders speak, which meet only seats and bodies.
+inline constexpr int kRideTalk = 16;
 /// Props by how far they are seen: large 70 m, medium 25 m, small 15 m.
 inline constexpr int kLargeProp = 18, kMediumProp = 22, kSmallProp = 25;
 /// The move points that characters and things head for.

@@ -76,6 +76,8 @@ public:
     /// Where a sitter stands on getting up, if set: beside a seat that one sits in or on, such as a rocking horse,
     /// rather than in it.
     Ref<Transform> StandPosition;
+    /// A ride under way holds its riders: nobody stands up until it stops.
+    bool StandLocked = false;
 
     /// Whether any of the places is free; never for a seat without places.
     bool CanSit() const;

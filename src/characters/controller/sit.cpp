@@ -24,6 +24,7 @@
 #include "platform/scene/scene_object.h"
 #include "world/actions/add_toruku.h"
 #include "world/actions/eat_trigger.h"
+#include "world/fairground/free_fall.h"
 
 namespace kiramo {
 
@@ -240,8 +241,10 @@ void Sit::InPosition() {
     if (seat.ParentSet_SitPosition)
         if (const Ref<Transform> point = seat.GetSitPosition(CharacterHeightType, false, Sitting))
             Object().SetParent(point->Object());
+    // In the free fall's cage the view behind keeps its roll.
     if (seat.CameraBehind && IsPlayer())
-        if (const Ref<SystemManager> hub = SystemManager::Instance) hub->CameraChangeBehind(true);
+        if (const Ref<SystemManager> hub = SystemManager::Instance)
+            hub->CameraChangeBehind(!seat.Object().GetInParents<YuenchiFreeFallCage>());
 }
 
 void Sit::PutBagDownAtOwnDesk(SitObject& seat) {
@@ -295,7 +298,7 @@ bool Sit::MoveStep() {
         Mover().TryStopAbility(*this, true);
         return true;
     }
-    if (isSat) {
+    if (isSat && !m_SitObject->StandLocked) {
         const Vec3 input = Mover().RelativeInput();
         const bool asksToStand = input.z < -kStandInput || input.x < -kStandInput || input.x > kStandInput;
         if (asksToStand && CanStandHere()) {

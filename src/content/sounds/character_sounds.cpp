@@ -35,11 +35,28 @@ Samples Splash() {
                    .halfLife = 0.02f});
     return synth.Finish();
 }
+
+/// A rider's delighted shriek: a bright "eee!" that leaps up and wavers, through a vowel of two band-passes.
+Samples RideScream() {
+    Synth synth;
+    for (const float formant : {2800.0f, 3600.0f})
+        synth.Add({.wave = Wave::Saw,
+                   .pitch = {NoteHertz("A5"), NoteHertz("E6")},
+                   .length = 0.7f,
+                   .volume = 0.22f,
+                   .attack = 0.03f,
+                   .release = 0.25f,
+                   .vibratoRate = 7,
+                   .vibratoDepth = 0.03f,
+                   .filter = {.kind = Filter::Kind::BandPass, .frequency = {formant}, .resonance = 2}});
+    return synth.Finish();
+}
 }  // namespace
 
 void RegisterCharacterSounds() {
     Sounds::Register("Sound_SE/se_heal", Heal);
     Sounds::Register("Sound_SE/Splash", Splash);
+    Sounds::Register("Sound_VOICE/hito_ge_himei01_Short_m", RideScream);
 }
 
 }  // namespace kiramo

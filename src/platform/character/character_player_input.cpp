@@ -44,8 +44,12 @@ void CharacterPlayerInput::OnFrame() {
 }
 
 Quat CharacterPlayerInput::ViewYaw() {
-    if (!view) {
-        if (const Ref<SceneObject> camera = FindByTag("MainCamera")) view = camera->transform;
+    // The camera found by its tag may hand the tag on, as when a ride puts a camera behind its rider.
+    if (!view || (viewFoundByTag_ && view->Object().tag != "MainCamera")) {
+        if (const Ref<SceneObject> camera = FindByTag("MainCamera")) {
+            view = camera->transform;
+            viewFoundByTag_ = true;
+        }
     }
     return view ? AroundAxis(kUp, YawOf(view->Forward())) : Quat{};
 }

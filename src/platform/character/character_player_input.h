@@ -41,6 +41,7 @@ private:
     void ShowIndicators(CharacterMover& mover);
 
     bool allowed_ = true;
+    bool viewFoundByTag_ = false;  ///< `view` is the camera that was tagged "MainCamera", not one set from outside.
     NotCloned<double> lastPressTime_;
     NotCloned<std::string> lastPressed_;
 };

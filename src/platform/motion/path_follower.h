@@ -41,6 +41,8 @@ public:
     void Resume() { SetPaused(false); }
     /// Started and not yet stopped or finished, paused or not.
     bool IsUnderWay() const { return run_.has_value(); }
+    /// Metres along the path, negative on the way onto it; 0 when not under way.
+    float Distance() const { return run_ ? run_->distance : 0; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -10,6 +10,7 @@
 #include "content/town/leisure/fairground_rides.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
+#include "content/town/leisure/thrill_rides.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "platform/physics/collider.h"
@@ -532,10 +533,11 @@ void BuildFairground(Town& town) {
     DrawWithin(props, kSmallDrawDistance);
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
     spots.Add("Swan pond", {{-202, kPondKerb, kPond.max.y - 2.2f}, 180});
-    spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.Center().y}, 0});
+    spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.max.y - 0.3f}, 180});  // At the foot of the tower's steps.
     spots.Add("Roller coaster", {{-210, 0, -40}, 90});
     site.Finish(town.scenery, "Fairground");
     town.spots.Merge(spots, "Fairground/");
+    BuildThrillRides(town);
     BuildFairgroundRides(town);
 }
 

@@ -1,0 +1,198 @@
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/character_status.h"
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "characters/student_manager/student_manager.h"
+#include "core/hub/system_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/character_mover.h"
+#include "platform/motion/path_follower.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "play/playthrough.h"
+#include "support/town_people.h"
+#include "world/fairground/balloon.h"
+#include "world/fairground/coaster.h"
+
+// The fairground's high rides as a player meets them: walked up to, boarded with Action, ridden with the riders'
+// talk, and left with the stick once they have stopped.
+namespace kiramo {
+namespace {
+
+using testing::IsSupersetOf;
+
+class ThrillRidesPlay : public testing::Test {
+protected:
+    ThrillRidesPlay() { play.NewGame(); }
+
+    static SceneObject& Player() { return *SystemManager::Instance->m_Character; }
+    static bool Seated(const SceneObject& body) {
+        const Ref<Sit> sit = body.Get<Sit>();
+        return sit && sit->IsActive() && sit->isSat;
+    }
+    static bool Earned(Trophy::ID trophy) { return TrophyManager::Instance()->MissionCheck(trophy); }
+    /// Presses Action once a second until the player is seated, for at most `seconds`.
+    bool Board(float seconds) {
+        for (float waited = 0; waited < seconds && !Seated(Player()); waited += 1) {
+            play.Tap("Action");
+            play.Wait(1);
+        }
+        return Seated(Player());
+    }
+    /// What was said on screen over `seconds`, looked at four times a second.
+    std::set<std::string> Heard(float seconds) {
+        std::set<std::string> texts;
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            play.Wait(0.25f);
+            for (const std::string& text : play.Texts()) texts.insert(text);
+        }
+        return texts;
+    }
+    /// Pulls the stick back now and then until the player stands, for at most `seconds`.
+    bool StandUp(float seconds) {
+        for (float waited = 0; waited < seconds && Seated(Player()); waited += 1) {
+            play.Stick({0, -1}, 0.3f);
+            play.Wait(0.7f);
+        }
+        return !Seated(Player());
+    }
+    /// From the fairground's main walk, down the pond path and up the coaster station's steps, to the train's side.
+    void WalkToTheCoaster() {
+        play.Place({-202, 0, -30}, 180);
+        play.Wait(1);
+        play.Stick({0, 1}, 7.05f);
+        play.Wait(0.3f);
+        play.Look({540, 0});
+        play.Wait(0.3f);
+        play.Stick({0, 1}, 2.3f);
+        play.Wait(0.5f);
+    }
+    /// A classmate who likes the player, standing beside her and following.
+    SceneObject& Follower() {
+        SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
+        const Vec3 beside = Player().transform.Position() + Vec3{0.8f, 0, 0.8f};
+        girl.transform.SetPosition(beside);
+        if (const Ref<CharacterMover> mover = girl.Get<CharacterMover>()) mover->SetPosition(beside);
+        girl.Get<CharacterStatus>()->AddLike(SystemManager::Instance->m_CharacterStatus->ID, 80);
+        play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
+        return girl;
+    }
+    static Ref<YuenchiWayPointEvent> Coaster() { return FindFirst<YuenchiWayPointEvent>(); }
+
+    Playthrough play{{.draw = std::getenv("KIRAMO_SHOTS") != nullptr}};
+};
+
+TEST_F(ThrillRidesPlay, TheCoasterIsBoardedRiddenWithAFriendAndLeftAtTheStation) {
+    WalkToTheCoaster();
+    EXPECT_NEAR(Player().transform.Position().y, 0.8f, 0.05f) << "up on the platform";
+    SceneObject& friendOf = Follower();
+    ASSERT_EQ(friendOf.Get<CharacterAI>()->DefendCharacter.Get(), &Player());
+    ASSERT_TRUE(Board(45)) << "the train comes in and the player takes a seat";
+    ShotIfAsked(play, "coaster_1_seated");
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_JetCoaster));
+    const Ref<SitObject> seat = Player().Get<Sit>()->m_SitObject;
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(Player().Parent().Get(), &seat->Object()) << "carried by the car";
+    play.Wait(1);
+    const Ref<Sit> herSit = friendOf.Get<Sit>();
+    EXPECT_TRUE(herSit->IsActive() && herSit->m_SitObject == seat) << "the friend takes the place beside";
+
+    // Off it goes, up the lift; pulling back does not get anyone off on the way.
+    std::set<std::string> said;
+    for (float waited = 0; waited < 20 && Player().transform.Position().y < 3; waited += 1)
+        for (const std::string& text : Heard(1)) said.insert(text);
+    ASSERT_TRUE(Coaster()->IsRunning());
+    play.Stick({0, -1}, 0.5f);
+    ShotIfAsked(play, "coaster_2_lift");
+    EXPECT_TRUE(Seated(Player()));
+    EXPECT_GT(Player().transform.Position().y, 3) << "on the way up";
+    // Round the track and home: "Ah, that was fun!" comes with the arrival.
+    std::set<std::string> all = said;
+    for (float waited = 0; waited < 45 && !all.contains("Ah, that was fun!"); waited += 1)
+        for (const std::string& text : Heard(1)) all.insert(text);
+    EXPECT_THAT(all, IsSupersetOf({"Here we go!", "Going up!", "Here it comes!!", "Waaaaah!!", "Up again?!",
+                                   "The sky's upside down! Ha ha!", "Breathe in, breathe out!", "Ah, that was fun!"}));
+    play.Wait(2);
+    EXPECT_TRUE(Seated(friendOf)) << "she rides all the way";
+
+    // Back in the station, the player gets off onto the platform and walks away.
+    ASSERT_TRUE(StandUp(5));
+    ShotIfAsked(play, "coaster_3_off");
+    EXPECT_EQ(Player().Parent().Get(), nullptr);
+    EXPECT_NEAR(Player().transform.Position().y, 0.8f, 0.1f) << "on the platform";
+    const Vec3 off = Player().transform.Position();
+    play.Stick({1, 0}, 2.5f);
+    EXPECT_GT(glm::distance(Player().transform.Position(), off), 2) << "and walks";
+    for (float waited = 0; waited < 8 && friendOf.Get<Sit>()->IsActive(); waited += 0.5f) play.Wait(0.5f);
+    EXPECT_FALSE(friendOf.Get<Sit>()->IsActive()) << "the friend gets off too, before the train leaves";
+    EXPECT_LT(friendOf.transform.Position().y, 1.2f) << "at the station";
+}
+
+TEST_F(ThrillRidesPlay, SavingSwitchingAndWarpingOnTheMovingCoasterLeaveNoRiderBehind) {
+    WalkToTheCoaster();
+    ASSERT_TRUE(Board(45));
+    play.Wait(14);
+    ASSERT_GT(Player().transform.Position().y, 3) << "up the lift";
+    play.Tap("Save");
+    play.Wait(1);
+    SceneObject& rider = Player();
+    const int other = 1 - SystemManager::Instance->m_CharaNum;
+    play.Tap("Setting");
+    play.Tap("Chara" + std::to_string(other));
+    play.TapIfShown("Back");
+    play.Wait(3);
+    EXPECT_NE(&Player(), &rider);
+    EXPECT_TRUE(rider.Get<Sit>()->IsActive()) << "the one left rides on";
+    play.Tap("Setting");
+    play.Tap("Chara" + std::to_string(1 - other));
+    play.TapIfShown("Back");
+    play.Wait(2);
+    ASSERT_EQ(&Player(), &rider);
+    EXPECT_TRUE(Seated(rider));
+    play.Tap("Setting");
+    play.Tap("WarpYuenchi");
+    play.Wait(2);
+    EXPECT_FALSE(Player().Get<Sit>()->IsActive());
+    EXPECT_EQ(Player().Parent().Get(), nullptr) << "nobody is left hanging under a car";
+    play.Wait(40);
+    EXPECT_TRUE(Coaster()->IsRunning() || Coaster()->JetBoatPositionResetMove) << "the ride goes on";
+}
+
+TEST_F(ThrillRidesPlay, TheFreeFallHaulsItsRidersUpDropsThemAndLetsThemOffBelow) {
+    play.Place({-174, 0, -168}, 180);
+    play.Wait(1);
+    play.Stick({0, 1}, 3.3f);
+    play.Wait(0.5f);
+    ASSERT_TRUE(Board(8));
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_FreeFall));
+    const std::set<std::string> said = Heard(30);
+    EXPECT_THAT(said, IsSupersetOf({"So high!", "Eeeek!!", "Ah, that was fun!"}));
+    ASSERT_TRUE(StandUp(12));
+    EXPECT_NEAR(Player().transform.Position().y, 0.63f, 0.1f) << "on the platform";
+}
+
+TEST_F(ThrillRidesPlay, TheBalloonFliesWhoeverStepsInRoundAndHomeAgain) {
+    play.Place({-172, 0, -32}, 180);
+    play.Wait(1);
+    play.Stick({0, 1}, 7.5f);
+    play.Wait(3);
+    const Ref<YuenchiKikyuMove> balloon = FindFirst<YuenchiKikyuMove>();
+    EXPECT_TRUE(balloon->IsEnabled()) << "it is off";
+    EXPECT_EQ(Player().Parent().Get(), &balloon->Object());
+    play.Stick({0, -1}, 1.5f);
+    EXPECT_EQ(Player().Parent().Get(), &balloon->Object()) << "the gate is shut in the air";
+    const std::set<std::string> said = Heard(60);
+    EXPECT_THAT(said, IsSupersetOf({"So high!", "Ah, that was fun!"}));
+    EXPECT_FALSE(balloon->IsEnabled()) << "down again, waiting";
+    EXPECT_NEAR(balloon->GetTransform().Position().y, 0.45f, 0.3f);
+}
+
+}  // namespace
+}  // namespace kiramo
