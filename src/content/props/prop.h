@@ -37,6 +37,8 @@ MaterialPtr PropMaterial(Setting setting);
 /// What glows at night, shaded as its setting is by day: the face of a vending machine, the window of a stone
 /// lantern, the bottles in a shop's fridge.
 MaterialPtr GlowMaterial(Setting setting);
+/// Bulbs that are lit day and night, as a fair's are: always at full brightness, so that after dark they shine out.
+MaterialPtr BulbMaterial();
 /// Netting, seen from both sides and through its holes: goals, hoops, the backstop, the volleyball net.
 MaterialPtr NetMaterial();
 

@@ -32,6 +32,10 @@ MaterialPtr GlowMaterial(Setting setting) {
     return Materials::Named("Props glow outdoors", {.nightGlow = Palette::kWindowGlow});
 }
 
+MaterialPtr BulbMaterial() {
+    return Materials::Named("Props bulbs", {.shading = Material::Shading::Unlit});
+}
+
 MaterialPtr NetMaterial() {
     if (MaterialPtr made = Materials::Find("Props net")) return made;
     constexpr int kPixels = 32;

@@ -243,12 +243,12 @@ void ArchBulbs(Festoons& festoons) {
 /// The bulbs as one mesh that glows once it is dark, and their glows as lamps lit after dark.
 void Light(const Festoons& festoons, SceneObject& props) {
     SceneObject& object = props.AddChild("Festoon lights");
-    object.Add<Model>(MeshBuilder(festoons.bulbs).Build(), Props::GlowMaterial(Props::Setting::Outdoors));
+    object.Add<Model>(MeshBuilder(festoons.bulbs).Build(), Props::BulbMaterial());
     int n = 0;
     for (const Vec3& at : festoons.glows) {
         Lamp& lamp = object.AddChild(fmt::format("Glow {:03}", ++n), at).Add<Lamp>();
         lamp.color = Color::Hex(0xFFD98A);
-        lamp.intensity = 0.6f;
+        lamp.intensity = 1;
         lamp.range = 2.5f;
         lamp.haloRadius = 0.55f;
         lamp.afterDark = true;

@@ -112,7 +112,7 @@ void BuildBalloon(Town& town) {
                          .Move({kDeckX + std::sin(t) * (kDeckHalf - 0.15f), kDeckTop + 0.05f,
                                 kDeckZ + std::cos(t) * (kDeckHalf - 0.15f)}));
     }
-    site.Mesh(bulbs, Props::GlowMaterial(Props::Setting::Outdoors));
+    site.Mesh(bulbs, Props::BulbMaterial());
     SceneObject& deck = site.Finish(town.scenery, "Balloon deck");
     Lamp& lamp = deck.AddChild("Light", home + Vec3{0, 2.4f, kDeckHalf}).Add<Lamp>();
     lamp.range = 7;

@@ -317,7 +317,7 @@ Spots AddStation(SceneObject& scenery, SceneObject& lamps) {
     for (float z = south + 0.8f; z < north; z += 1.5f)
         bulbs.Append(
             Solids::Sphere(0.08f, 6, 3).Paint(Color::Hex(0xFFE7A8)).Move({outer + 0.32f, kPlatformTop + 3.3f, z}));
-    site.Mesh(bulbs, Props::GlowMaterial(Props::Setting::Outdoors));
+    site.Mesh(bulbs, Props::BulbMaterial());
     SceneObject& station = site.Finish(scenery, "JetCoaster station");
     for (float z = south + 2.5f; z < north; z += 6) {
         Lamp& lamp = station.AddChild("Light", {(inner + outer) / 2, kPlatformTop + 3, z}).Add<Lamp>();
@@ -345,7 +345,7 @@ void AddTrackLights(SceneObject& parent, const SplinePath& path) {
                              .Move(place.position + right * (side * 0.8f) - up * 0.38f));
     }
     SceneObject& lights = parent.AddChild("JetCoaster lights");
-    lights.Add<Model>(bulbs.Build(), Props::GlowMaterial(Props::Setting::Outdoors)).SetDrawDistance(kGroveDrawDistance);
+    lights.Add<Model>(bulbs.Build(), Props::BulbMaterial()).SetDrawDistance(kGroveDrawDistance);
     // And lamps whose halos string the track with light after dark.
     int lamp = 0;
     for (float d = 8; d < path.Length() - 14; d += 9, ++lamp) {

@@ -110,7 +110,7 @@ void AddColumn(SceneObject& tower) {
                              .Move({std::sin(angle) * kColumnRadius, y, std::cos(angle) * kColumnRadius}));
         }
     bulbs.Append(Solids::Sphere(0.35f, 8, 5).Paint(Color::Hex(0xFFE7A8)).Move({0, kTowerHeight + 2.7f, 0}));
-    site.Mesh(bulbs, Props::GlowMaterial(Props::Setting::Outdoors));
+    site.Mesh(bulbs, Props::BulbMaterial());
     SceneObject& column = site.Finish(tower, "Mesh_FreeFallCage");
     if (const Ref<Model> model = column.Get<Model>()) model->SetDrawDistance(kGroveDrawDistance * 1.5f);
     for (float y = 5; y < kTowerHeight; y += 5)

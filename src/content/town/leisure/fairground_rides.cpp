@@ -321,7 +321,7 @@ void AddWheelLights(SceneObject& wheel) {
                              .Paint(colors[s / 2 % 4])
                              .Move({kRimApart + 0.1f, std::cos(a) * r, std::sin(a) * r}));
     }
-    lights.Add<Model>(bulbs.Build(), Props::GlowMaterial(Props::Setting::Outdoors));
+    lights.Add<Model>(bulbs.Build(), Props::BulbMaterial());
     const struct {
         Vec3 at;
         Color color;
