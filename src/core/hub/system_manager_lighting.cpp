@@ -117,7 +117,10 @@ void SystemManager::StepLighting() {
     const bool evening = row->after >= k1800;
     if (evening) DeactivateAfterSchoolObstacles();
     EnterLightStage(row->stage, this->*row->color);
-    if (row->stage != 4) return;
+    // A clock that comes to the evening past 19:00 without passing 18:00 (a game loaded after dark) still lights the
+    // night, as 18:00 would have: otherwise the town would stay dark until the next evening.
+    const bool missedTheEvening = row->stage == 5 && YuenchiKanranLight && !YuenchiKanranLight->IsActiveSelf();
+    if (row->stage != 4 && !missedTheEvening) return;
     if (evening) {
         if (YuenchiKanranLight) YuenchiKanranLight->SetActive(true);
         StartRoutine("Lights_NightStart", Lights_NightStart());

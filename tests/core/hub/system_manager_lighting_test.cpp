@@ -256,6 +256,23 @@ TEST_F(Lighting, AtSixTheNightLightsComeOnOneAFrameWithTheWheelAndAtFourEverythi
     EXPECT_FALSE(hub->isMidnightOn);
 }
 
+TEST_F(Lighting, ComingToTheEveningPastSevenWithoutPassingSixStillLightsTheNightOnce) {
+    hub->Lights_Night = AddLights("Night", 2);
+    hub->YuenchiKanranLight = AddLights("Wheel", 1)[0];
+    RunFrames(1);
+    hub->skyboxID = 0;
+    // As a game loaded at 20:00 first sees its clock.
+    FrameAt(Hours(20));
+    EXPECT_EQ(hub->skyboxID, 5);
+    EXPECT_TRUE(hub->YuenchiKanranLight->IsActiveSelf());
+    RunFrames(2);
+    EXPECT_EQ(CountOn(hub->Lights_Night), 2);
+    // Once lit, stage 5 starts nothing again; and passing 18:00 and 19:00 in turn lights it only at 18:00.
+    hub->YuenchiKanranLight->SetActive(false);
+    FrameAt(Hours(21));
+    EXPECT_FALSE(hub->YuenchiKanranLight->IsActiveSelf()) << "a stage is entered once";
+}
+
 TEST_F(Lighting, TheNightLightsStopWhileTheWheelIsOffOrTheEveningIsOver) {
     hub->Lights_Night = AddLights("Night", 4);
     hub->YuenchiKanranLight = AddLights("Wheel", 1)[0];
