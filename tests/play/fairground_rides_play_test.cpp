@@ -11,6 +11,7 @@
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/animation/animation_player.h"
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_mover.h"
 #include "platform/render/camera.h"
@@ -327,9 +328,10 @@ TEST_F(FairgroundRidesPlay, TheCrowdSpinsOnTheStageOnTheWalkAndTheFairsMusicPlay
     }
     ASSERT_TRUE(spun) << "someone of the crowd stepped on";
     const Ref<CharacterMover> rider = stage->rbccS.back();
-    play.RunFrames(5);
+    play.RunFrames(30);
     EXPECT_EQ(rider->Object().Parent(), stage->Object()) << "on the stage, turning with it";
-    EXPECT_TRUE(rider->Object().Get<GenericAnimation>()->IsActive()) << "arms out with delight";
+    EXPECT_TRUE(rider->Object().Get<GenericAnimation>()->IsActive()) << "arms up with delight";
+    EXPECT_EQ(rider->Object().Get<AnimationPlayer>()->StateName(AnimationLayer::Base), "RollingStage");
     Shot("stage_1_spinning");
     float turned = 0;
     for (int i = 0; i < 300 && stage->cnt > 0; ++i) {
