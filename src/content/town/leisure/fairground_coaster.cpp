@@ -258,12 +258,7 @@ CarAndSeat AddCar(SceneObject& train, int car, const Ref<SplinePath>& path) {
     // Riders step out onto the platform, on the car's right.
     seat.StandPosition = seatObject.AddChild("StandPosition", {1.45f, 0, 0.3f}).transform;
     // Put in at once: a car may move off under someone still on the way to it.
-    seat.MoveInstant = true;
-    seat.ParentSet = true;
-    seat.CameraBehind = true;
-    seat.IsKinematicON = true;
-    seat.FallON = false;
-    seat.TrophySitCheck = true;
+    CarryRider(seat);
     seat.SitNearDefender = true;
     return {body, seat};
 }
@@ -383,6 +378,15 @@ SceneObject& AddFairgroundStaff(SceneObject& staff, const Spot& at, People::Buil
     body.transform.SetPose(at.position, FromEuler(0, at.yaw, 0));
     body.SetParent(staff);
     return body;
+}
+
+void CarryRider(SitObject& seat) {
+    seat.MoveInstant = true;
+    seat.ParentSet = true;
+    seat.CameraBehind = true;
+    seat.IsKinematicON = true;
+    seat.FallON = false;
+    seat.TrophySitCheck = true;
 }
 
 SceneObject& FairgroundStaffGroup(Town& town) {

@@ -200,12 +200,7 @@ std::vector<Ref<SitObject>> AddCage(SceneObject& tower) {
         sit.SitPosition = place.AddChild("SitPosition", {0, 0, -0.02f}).transform;
         sit.StandPosition = place.AddChild("StandPosition", {0, 0, 1.0f}).transform;
         sit.FreeFallPose = true;
-        sit.MoveInstant = true;
-        sit.ParentSet = true;
-        sit.CameraBehind = true;
-        sit.IsKinematicON = true;
-        sit.FallON = false;
-        sit.TrophySitCheck = true;
+        CarryRider(sit);
         seats.push_back(sit);
     }
     cage.Add<Model>(frame.Build(), Props::PropMaterial(Props::Setting::Outdoors));

@@ -8,6 +8,7 @@
 
 namespace kiramo {
 class SceneObject;
+class SitObject;
 struct Town;
 }  // namespace kiramo
 
@@ -21,6 +22,10 @@ void BuildFreeFall(Town& town);
 void BuildBalloon(Town& town);
 /// All three.
 void BuildThrillRides(Town& town);
+
+/// Makes `seat` one that carries its rider through the air: put in at once, made a child of the seat and held still
+/// there, never falling, seen from behind, and counted for the ride's trophy.
+void CarryRider(SitObject& seat);
 
 /// The group that the fairground's staff stand in, made on first use.
 SceneObject& FairgroundStaffGroup(Town& town);
