@@ -232,16 +232,7 @@ MeshBuilder CatFeatures(const Color& fur) {
 
 /// The child's face in fur, with its eyes and blend shapes, and the cat's features laid over it.
 void BuildCatHead(SceneObject& headBone, const CatLook& look) {
-    const FacePlace place = BaseFacePlace(kRigOf, kFace);
-    SceneObject& face = headBone.AddChild("face", place.position);
-    face.transform.SetLocalScale(Vec3{place.scale});
-    const MaterialPtr faces = Materials::Named("Faces", {.shading = Material::Shading::Figure});
-    face.Add<Model>(BuildFaceMesh(kRigOf, kFace, look.fur, look.brows), faces);
-    face.AddChild("pupil").Add<Model>(
-        BuildPupilMesh(kRigOf, kFace, look.iris),
-        Materials::Named("Pupils of men and boys",
-                         {.recolor = Material::Recolor{}, .shading = Material::Shading::Figure}));
-    face.AddChild("cat").Add<Model>(CatFeatures(look.fur).Build(), faces);
+    BuildAnimalFace(headBone, kRigOf, kFace, look.fur, look.brows, look.iris, CatFeatures(look.fur).Build(), "cat");
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "content/people/head.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "content/people/face.h"
 #include "content/people/hair.h"
@@ -57,6 +58,21 @@ void FurnishFace(SceneObject& face, const HeadLook& look) {
                     Materials::Named("Faces", {.shading = Material::Shading::Figure}));
     const float tone = look.playable ? kPlayableIrisTone : 1;
     face.AddChild("pupil").Add<Model>(BuildPupilMesh(look.build, look.face, look.eyes, tone), PupilMaterial(look));
+}
+
+SceneObject& BuildAnimalFace(SceneObject& headBone, Build build, int face, const Color& fur, const Color& brows,
+                             const Color& iris, MeshPtr features, const char* featuresName) {
+    const FacePlace place = BaseFacePlace(build, face);
+    SceneObject& object = headBone.AddChild("face", place.position);
+    object.transform.SetLocalScale(Vec3{place.scale});
+    const MaterialPtr faces = Materials::Named("Faces", {.shading = Material::Shading::Figure});
+    object.Add<Model>(BuildFaceMesh(build, face, fur, brows), faces);
+    object.AddChild("pupil").Add<Model>(
+        BuildPupilMesh(build, face, iris),
+        Materials::Named("Pupils of men and boys",
+                         {.recolor = Material::Recolor{}, .shading = Material::Shading::Figure}));
+    object.AddChild(featuresName).Add<Model>(std::move(features), faces);
+    return object;
 }
 
 MaterialPtr GrowHair(SceneObject& hair, const HeadLook& look) {

@@ -5,6 +5,7 @@
 #include "content/people/rig.h"
 #include "platform/math/color.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 
 namespace kiramo {
 class SceneObject;
@@ -77,6 +78,11 @@ SceneObject& BuildHead(SceneObject& headBone, const HeadLook& look);
 
 /// What BuildHead puts on "face" itself: the face's model and its child "pupil", but no hair.
 void FurnishFace(SceneObject& face, const HeadLook& look);
+/// An animal's face on a head bone, for the costumed creatures: the build's face `face` in `fur`, its brows `brows`
+/// and its irises `iris`, with `features` (a muzzle, a nose, whiskers) laid over it as the face's child
+/// `featuresName`, all in the faces' material. Hands back the face.
+SceneObject& BuildAnimalFace(SceneObject& headBone, Build build, int face, const Color& fur, const Color& brows,
+                             const Color& iris, MeshPtr features, const char* featuresName);
 /// What BuildHead puts on "hair": the style's locks, made for face 0 of the build, swaying for a playable character,
 /// and a material of its own in the hair's colour, which it returns. Standing at Hair::PlacementOf(build, style, face)
 /// under a face, it lands on it.

@@ -179,16 +179,8 @@ MeshBuilder BearFeatures(const TeddyLook& look) {
 }
 
 void BuildTeddyHead(SceneObject& headBone, const TeddyLook& look) {
-    const FacePlace place = BaseFacePlace(kRigOf, kFace);
-    SceneObject& face = headBone.AddChild("face", place.position);
-    face.transform.SetLocalScale(Vec3{place.scale});
-    const MaterialPtr faces = Materials::Named("Faces", {.shading = Material::Shading::Figure});
-    face.Add<Model>(BuildFaceMesh(kRigOf, kFace, look.fur, look.fur.Shaded(0.6f)), faces);
-    face.AddChild("pupil").Add<Model>(
-        BuildPupilMesh(kRigOf, kFace, kEyeBrown),
-        Materials::Named("Pupils of men and boys",
-                         {.recolor = Material::Recolor{}, .shading = Material::Shading::Figure}));
-    face.AddChild("bear").Add<Model>(BearFeatures(look).Build(), faces);
+    BuildAnimalFace(headBone, kRigOf, kFace, look.fur, look.fur.Shaded(0.6f), kEyeBrown, BearFeatures(look).Build(),
+                    "bear");
 }
 }  // namespace
 
