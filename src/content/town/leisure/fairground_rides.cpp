@@ -74,6 +74,20 @@ SitObject& AddRideSeat(SceneObject& parent, const std::string& name, const Vec3&
     return sit;
 }
 
+/// A member of the fairground's staff by a turning ride, in the group that the hub shows only while the camera is in
+/// the fairground: a body that stands at ease, with no brain, as nobody talks to them.
+void AddStaff(SceneObject& group, const std::string& name, const Vec3& at, float yaw, bool woman, std::uint64_t seed) {
+    RandomSource random(seed);
+    const People::Build build = woman ? People::Build::Woman : People::Build::Man;
+    SceneObject& body =
+        People::BuildPerson(People::VariedLook(build, woman ? "shop apron, woman" : "shop apron, man", random), name);
+    body.SetLayerWithChildren(GameLayers::kPlayer);
+    // A body as the town's own, which stands at ease where it is put; no one to talk to, so no brain.
+    TownParts::FurnishTownsBody(body, TownParts::kGrownUpWalk);
+    body.SetParent(group);
+    body.transform.SetPose(at, FromEuler(0, yaw, 0));
+}
+
 /// The box the player walks into to be asked for a ride's speed, with a painted ring on the ground to show where.
 YuenchiSwitchSpeedTrigger& AddSpeedSwitch(SceneObject& parent, const std::string& name, const Vec3& at) {
     SceneObject& zone = parent.AddChild(name, at);
@@ -229,8 +243,7 @@ void AddCoffeeCups(Town& town, Spots& spots) {
     for (const float x : {-114.0f, -108.0f}) site.Pillar({x, 0.03f, -161.3f}, 3.0f, 0.16f, Outdoor(kWhite), true);
     site.Finish(base, "Coffee cups base");
 
-    AddFairgroundStaff(FairgroundStaffGroup(town), {{-105.2f, 0.04f, -159.6f}, 200}, People::Build::Woman,
-                       "Coffee cups staff", 7101);
+    AddStaff(FairgroundStaffGroup(town), "Staff Coffee cups", {-105.2f, 0.04f, -159.6f}, 200, true, 7101);
     YuenchiSwitchSpeedTrigger& speed = AddSpeedSwitch(ride, "Coffee cups speed switch", {4.4f, 0, -8.3f});
     speed.m_AnimeRotate = platform.Get<AnimeRotate>();
     // The cups' own turning is left as it is, so that the platform's speed shows.
@@ -416,8 +429,7 @@ void AddBigWheel(Town& town, Spots& spots) {
         site.Pillar({-137.0f, 0.03f, z}, 2.7f, 0.16f, Outdoor(kWhite), true);
     site.Finish(town.scenery, "Big wheel frame");
 
-    AddFairgroundStaff(FairgroundStaffGroup(town), {{-138.4f, kDeckTop, hub.z - 3.4f}, 270}, People::Build::Man,
-                       "Big wheel staff", 7102);
+    AddStaff(FairgroundStaffGroup(town), "Staff Big wheel", {-138.4f, kDeckTop, hub.z - 3.4f}, 270, false, 7102);
     YuenchiSwitchSpeedTrigger& speed = AddSpeedSwitch(ride, "Big wheel speed switch", {6.7f, 0.03f, -7.0f});
     speed.m_AnimeRotate = turn;
     // The wheel is big: its steps are small, and it goes no faster than a turn in a few seconds.
@@ -506,8 +518,7 @@ void AddSwanBoats(Town& town) {
     hide.SetLayer(GameLayers::kAreas);
     hide.Add<Collider>(BoxShape{{5, 6, 14}}).SetTrigger(true);
     hide.Add<TouchTrigger>().entered.Bind(swans, &SwanManager::SwanHide);
-    AddFairgroundStaff(FairgroundStaffGroup(town), {{-197.0f, 0.03f, -84.5f}, 200}, People::Build::Woman,
-                       "Swan boats staff", 7103);
+    AddStaff(FairgroundStaffGroup(town), "Staff Swan boats", {-197.0f, 0.03f, -84.5f}, 200, true, 7103);
 }
 
 // The spinning stage on the main walk, and the fairground's music.
