@@ -20,7 +20,6 @@ namespace {
 /// The crown's height in face space, as head.h gives it.
 constexpr float kCrownHigh = 0.19f, kCrownLow = 0.17f;
 /// Metres across the patch of shade under a boy; other builds scale it.
-constexpr float kShadowSize = 0.62f;
 
 MeshBuilder BuildFigure(const Figure& figure) {
     MeshBuilder mesh = BuildTrunk(figure);
@@ -199,13 +198,18 @@ void FurnishBody(SceneObject& body, const BodyLook& look) {
         throw std::invalid_argument(fmt::format("a {} cannot wear \"{}\"", BuildName(look.build), look.outfit));
     const MeshPtr mesh = MeshFor(look, outfit);
 
-    body.transform.SetLocalScale(Vec3{look.height});
-    const Skeleton& skeleton = BuildRig(body, look.build);
+    RigAndSkin(body, look.build, look.height, mesh);
+}
+
+const Skeleton& RigAndSkin(SceneObject& body, Build build, float scale, MeshPtr mesh, float shadowSize) {
+    body.transform.SetLocalScale(Vec3{scale});
+    const Skeleton& skeleton = BuildRig(body, build);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
-        mesh, Materials::Named("People", {.shading = Material::Shading::Figure}));
+        std::move(mesh), Materials::Named("People", {.shading = Material::Shading::Figure}));
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
-    shadow.size = Vec2{kShadowSize * skeleton.Size()};
+    shadow.size = Vec2{shadowSize * skeleton.Size()};
+    return skeleton;
 }
 
 void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look) {
@@ -215,7 +219,7 @@ void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look) {
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(mesh, std::move(materials));
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
-    shadow.size = Vec2{kShadowSize * skeleton.Size()};
+    shadow.size = Vec2{kBodyShadowSize * skeleton.Size()};
 }
 
 }  // namespace kiramo::People

@@ -44,6 +44,13 @@ float StandingHeight(Build build);
 SceneObject& BuildBody(const BodyLook& look, std::string name);
 /// The same on an object of the caller's, such as a template's.
 void FurnishBody(SceneObject& body, const BodyLook& look);
+/// How wide a body's BlobShadow is, as a share of its skeleton's size.
+inline constexpr float kBodyShadowSize = 0.62f;
+/// What every figure's body stands on: `body` scaled by `scale`, the build's rig, a child "Mesh" whose SkinnedModel is
+/// `mesh` bound to that rig in the people's material, and a BlobShadow on the hips `shadowSize` of the skeleton's
+/// size across. Hands back the skeleton.
+const Skeleton& RigAndSkin(SceneObject& body, Build build, float scale, MeshPtr mesh,
+                           float shadowSize = kBodyShadowSize);
 
 /// A garment of an outfit, by the colour that the outfit gives it.
 enum class Garment : std::uint8_t { Top, Shirt, Trim, Neck, Bottom, Socks, Shoes };

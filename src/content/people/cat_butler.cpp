@@ -31,7 +31,6 @@ const Color kNose = Color::Hex(0xEE8C9C);
 const Color kWhisker = Color::Hex(0x6A4A36);
 
 /// Metres across the patch of shade under a boy, as the people have it; the rig's size scales it.
-constexpr float kShadowSize = 0.62f;
 
 /// A butler's black tailcoat, cut as a suit jacket, with a white shirt and a black bow tie; the trousers end in fur,
 /// and the "shoes" are white paws.
@@ -263,13 +262,7 @@ const CatLook& HermitCatLook() {
 SceneObject& BuildCat(std::string name, const CatLook& look) {
     const Figure figure(kRigOf, *look.outfit, look.fur);
     SceneObject& body = SceneObject::Create(std::move(name));
-    body.transform.SetLocalScale(Vec3{kCatButlerScale});
-    const Skeleton& skeleton = BuildRig(body, kRigOf);
-    auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
-        BuildCatFigure(figure, look).Build(), Materials::Named("People", {.shading = Material::Shading::Figure}));
-    BindToRig(model, skeleton);
-    BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
-    shadow.size = Vec2{kShadowSize * skeleton.Size()};
+    const Skeleton& skeleton = RigAndSkin(body, kRigOf, kCatButlerScale, BuildCatFigure(figure, look).Build());
     BuildCatHead(skeleton.Find(Bone::Head)->Object(), look);
     body.Add<AnimationPlayer>(HumanMotions());
     return body;

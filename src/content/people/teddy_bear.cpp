@@ -204,13 +204,8 @@ SceneObject& BuildTeddyBear(std::string name, const TeddyLook& look) {
     const Outfit plush = PlushOf(look);
     const Figure figure(kRigOf, plush, look.fur);
     SceneObject& body = SceneObject::Create(std::move(name));
-    body.transform.SetLocalScale(Vec3{kTeddyScale});
-    const Skeleton& skeleton = BuildRig(body, kRigOf);
-    auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
-        BuildTeddyFigure(figure, look).Build(), Materials::Named("People", {.shading = Material::Shading::Figure}));
-    BindToRig(model, skeleton);
-    BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
-    shadow.size = Vec2{kShadowSize * skeleton.Size()};
+    const Skeleton& skeleton =
+        RigAndSkin(body, kRigOf, kTeddyScale, BuildTeddyFigure(figure, look).Build(), kShadowSize);
     BuildTeddyHead(skeleton.Find(Bone::Head)->Object(), look);
     body.Add<AnimationPlayer>(HumanMotions());
     return body;
