@@ -13,8 +13,6 @@
 #include "conversation/status_manager.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
-#include "npc/character_ai/character_ai.h"
-#include "npc/character_ai_time.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
 
@@ -53,15 +51,7 @@ SceneObject& BuildHermit(SystemManager& hub, const SceneObject& town, const Spot
     status.isPersonality = CharacterStatus::Personality::Otonasii;
     status.MySeat = seat;
     const Spot stand = spots.At(kStand);
-    SceneObject& home = SceneObject::Create("HermitHomePoint", stand.position, FromEuler(0, stand.yaw, 0));
-    status.HomePoint = home.transform;
-
-    CharacterAI& brain = body.Add<CharacterAI>();
-    brain.isPurposeMode = CharacterAI::PurposeMode::People;
-    brain.MobAItimeLoad = true;
-    brain.WakeupON = true;
-    brain.WakeupPos = home.transform.LocalPosition();
-    body.Add<CharacterAI_Time>().m_CharaAI = brain;
+    AddOwnDay(body, status, "HermitHomePoint", stand);
 
     People::AddSpeech(body, {.greeting = kGreeting});
     // Whatever has him wave or hand something over, he turns back to his screen after it.

@@ -196,6 +196,18 @@ void AddVisibilitySwitch(SceneObject& body) {
     if (const Ref<SceneObject> face = body.FindDescendant("face")) face->Add<IsRenderedFace>();
 }
 
+CharacterAI& AddOwnDay(SceneObject& body, CharacterStatus& status, const std::string& homeName, const Spot& home) {
+    SceneObject& point = SceneObject::Create(homeName, home.position, FromEuler(0, home.yaw, 0));
+    status.HomePoint = point.transform;
+    CharacterAI& brain = body.Add<CharacterAI>();
+    brain.isPurposeMode = CharacterAI::PurposeMode::People;
+    brain.MobAItimeLoad = true;
+    brain.WakeupON = true;
+    brain.WakeupPos = point.transform.LocalPosition();
+    body.Add<CharacterAI_Time>().m_CharaAI = brain;
+    return brain;
+}
+
 void BuildDummyPool() {
     CharacterPointManager& pool = SceneObject::Create("CharacterPointManager").Add<CharacterPointManager>();
     SceneObject& dummy = SceneObject::Create("CharacterDummy", CharacterPointManager::kDummyPlace);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace kiramo {
+class CharacterAI;
+class CharacterStatus;
 class SceneObject;
 class Spots;
+struct Spot;
 class SystemManager;
 }  // namespace kiramo
 
@@ -28,6 +33,10 @@ void BuildCrowd(SceneObject& town, SystemManager& hub);
 /// played body from resting. The face, where the body has one, carries the switch's relative that puts a drifted
 /// body back under control as the face is seen (a faceless outfit body gets it with the face it is lent).
 void AddVisibilitySwitch(SceneObject& body);
+
+/// A grown-up of the town with a day of its own: a home point `homeName` at `home`, which its status keeps, and a brain
+/// with its timetable that takes its own steps and, after a knock-out, gets up again at home.
+CharacterAI& AddOwnDay(SceneObject& body, CharacterStatus& status, const std::string& homeName, const Spot& home);
 
 /// The pool of stand-in bodies, `CharacterPointManager`, with its template; it makes its dummies on its first frame.
 void BuildDummyPool();

@@ -21,8 +21,6 @@
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
-#include "npc/character_ai/character_ai.h"
-#include "npc/character_ai_time.h"
 #include "platform/audio/sound.h"
 #include "platform/character/weapons/explosion.h"
 #include "platform/character/weapons/projectile.h"
@@ -255,15 +253,8 @@ SceneObject& BuildCoach(SystemManager& hub, const Spots& spots, const DaySets& d
     status.Sex = 1;
     status.Age = 26;
     status.isPersonality = CharacterStatus::Personality::Akarui;
-    const Spot stand = spots.At(kCoachSpot), door = spots.At(kCoachHome);
-    SceneObject& home = SceneObject::Create("CoachHomePoint", door.position, FromEuler(0, door.yaw, 0));
-    status.HomePoint = home.transform;
-    CharacterAI& brain = body.Add<CharacterAI>();
-    brain.isPurposeMode = CharacterAI::PurposeMode::People;
-    brain.MobAItimeLoad = true;
-    brain.WakeupON = true;
-    brain.WakeupPos = home.transform.LocalPosition();
-    body.Add<CharacterAI_Time>().m_CharaAI = brain;
+    const Spot stand = spots.At(kCoachSpot);
+    AddOwnDay(body, status, "CoachHomePoint", spots.At(kCoachHome));
     ChatEvent& speech = People::AddSpeech(body, {.greeting = kCoachGreeting});
     speech.TalkOther = "TalkSegwayCourse";
     // Her question's answer comes through her speech settings to the course's start.
