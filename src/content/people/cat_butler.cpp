@@ -94,14 +94,7 @@ MeshBuilder BuildPaw(const Figure& figure, float side) {
                                 Round(0.085f * k, 0.008f * k)},
                    .bands = {{1e3f, kWhiteFur}},
                    .sides = 8};
-    MeshBuilder built = paw.Build();
-    const Bone lower = side < 0 ? Bone::LeftLowerArm : Bone::RightLowerArm;
-    const Bone hand = side < 0 ? Bone::LeftHand : Bone::RightHand;
-    built.Bind([&](const Vec3& at) -> Shares {
-        const float onHand = Ease(-0.02f * k, 0.01f * k, paw.Along(at));
-        return {{BoneIndex(lower), 1 - onHand}, {BoneIndex(hand), onHand}};
-    });
-    return built;
+    return PawOnWrist(paw, side, k);
 }
 
 /// The two long tails of the coat, hanging behind from the waist to above the knees, split up the middle for the tail

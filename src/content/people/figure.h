@@ -134,6 +134,9 @@ Shares LegShares(const Figure& figure, float side, float belowHip);
 /// `along` metres from the shoulder.
 std::vector<Section> ArmSections(const Figure& figure);
 Shares ArmShares(const Figure& figure, float side, float along);
+/// A paw or mitt in place of a hand: `paw`, a tube out from the wrist of the arm on `side` (-1 left), built and
+/// handed over from the lower arm to the hand across the wrist; `scale` is the body's size against a grown-up's.
+MeshBuilder PawOnWrist(const Tube& paw, float side, float scale);
 /// The height of the trunk's ring at the base of the neck.
 float NeckBase(const Figure& figure);
 

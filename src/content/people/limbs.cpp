@@ -37,6 +37,17 @@ std::vector<Section> ArmSections(const Figure& figure) {
     };
 }
 
+MeshBuilder PawOnWrist(const Tube& paw, float side, float scale) {
+    MeshBuilder built = paw.Build();
+    const Bone lower = side < 0 ? Bone::LeftLowerArm : Bone::RightLowerArm;
+    const Bone hand = side < 0 ? Bone::LeftHand : Bone::RightHand;
+    built.Bind([&](const Vec3& at) -> Shares {
+        const float onHand = Ease(-0.02f * scale, 0.01f * scale, paw.Along(at));
+        return {{BoneIndex(lower), 1 - onHand}, {BoneIndex(hand), onHand}};
+    });
+    return built;
+}
+
 Shares ArmShares(const Figure& figure, float side, float along) {
     const float k = figure.scale, upper = figure.joints.upperArm, reach = upper + figure.joints.lowerArm;
     const float fromShoulder = Ease(-0.045f * k, 0.02f * k, along),

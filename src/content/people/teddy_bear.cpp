@@ -67,14 +67,7 @@ MeshBuilder BuildPaw(const Figure& figure, float side, const Color& pad) {
                                 Round(0.08f * k, 0.012f * k)},
                    .bands = {{0.0f, figure.outfit.topColor}, {1e3f, pad}},
                    .sides = 8};
-    MeshBuilder built = paw.Build();
-    const Bone lower = side < 0 ? Bone::LeftLowerArm : Bone::RightLowerArm;
-    const Bone hand = side < 0 ? Bone::LeftHand : Bone::RightHand;
-    built.Bind([&](const Vec3& at) -> Shares {
-        const float onHand = Ease(-0.02f * k, 0.01f * k, paw.Along(at));
-        return {{BoneIndex(lower), 1 - onHand}, {BoneIndex(hand), onHand}};
-    });
-    return built;
+    return PawOnWrist(paw, side, k);
 }
 
 /// The stuffing: a round tummy over the trunk with a pale patch on its front, and plump arms and legs over the

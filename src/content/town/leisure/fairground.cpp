@@ -201,9 +201,9 @@ struct Festoons {
     MeshBuilder bulbs;
     std::vector<Vec3> glows;
 
-    void Add(const Vec3& at, bool glows_) {
+    void Add(const Vec3& at, bool withGlow) {
         bulbs.Append(Solids::Sphere(kBulb, 5, 3).Paint(kBulbColor).Move(at));
-        if (glows_) glows.push_back(at);
+        if (withGlow) glows.push_back(at);
     }
 
     static constexpr float kBulb = 0.06f;
