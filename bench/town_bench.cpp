@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <span>
 #include <string>
 
 #include <fmt/format.h>
@@ -145,19 +144,15 @@ int main(int argc, char** argv) {
         views.push_back(view);
     };
     float clock = -1;
-    const auto tour = [&](std::span<const SchoolView> list) {
-        for (const SchoolView& view : list) {
-            if (view.clock != clock && SystemManager::Instance) {
-                clock = view.clock;
-                SystemManager::Instance->GameTime = clock;
-                SystemManager::Instance->AItime_UpdateFlagON();
-                for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame)
-                    engine.RunFrame(1.0 / 30);
-            }
-            measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    for (const SchoolView& view : kSchoolViews) {
+        if (view.clock != clock && SystemManager::Instance) {
+            clock = view.clock;
+            SystemManager::Instance->GameTime = clock;
+            SystemManager::Instance->AItime_UpdateFlagON();
+            for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
         }
-    };
-    tour(kSchoolViews);
+        measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    }
     for (const TownPlan::WarpPoint& point : TownPlan::kWarpPoints)
         for (int heading = 0; heading < 4; ++heading)
             measure(fmt::format("{} {}", point.name, kHeadings[heading]),
