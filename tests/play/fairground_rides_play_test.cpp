@@ -79,6 +79,20 @@ protected:
         EXPECT_EQ(friendBody.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Defend) << "she follows";
         return friendBody;
     }
+    /// On the landing stage's end: waits for a swan to come by and gets in. Whether she sits in one.
+    bool BoardASwan() {
+        for (int i = 0; i < 2000; ++i) {
+            bool near = false;
+            for (const Ref<SceneObject>& swan : SwanManager::Instance->SwanS)
+                near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
+                                std::abs(swan->transform.Position().z - At().z) < 2.5f);
+            if (near) break;
+            play.Wait(kStep);
+        }
+        play.Tap("Action");
+        play.Wait(1.5f);
+        return PlayerSit().IsActive() && PlayerSit().isSat;
+    }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
     bool Shows(const std::string& text) const {
         const std::vector<std::string> texts = play.Texts();
@@ -272,25 +286,18 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     const Ref<SwanManager> swans = SwanManager::Instance;
     ASSERT_TRUE(swans);
     EXPECT_TRUE(swans->SwanS.back()->IsActiveSelf()) << "out on the pond as she comes";
+    SceneObject& mate = Follower(17);
     ASSERT_TRUE(WalkTo({-202, 0, -89.9f}, 0.3f)) << "up onto the landing stage";
     Shot("swan_1_landing_stage");
-    // She waits at the stage's end for a swan to come by, and gets in.
-    for (int i = 0; i < 2000; ++i) {
-        bool near = false;
-        for (const Ref<SceneObject>& swan : swans->SwanS)
-            near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
-                            std::abs(swan->transform.Position().z - At().z) < 2.5f);
-        if (near) break;
-        play.Wait(kStep);
-    }
-    play.Tap("Action");
-    play.Wait(1.5f);
-    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "in a swan";
+    ASSERT_TRUE(BoardASwan()) << "in a swan";
     EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("SwanBoat"), std::string::npos);
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
     const Vec3 boarded = At();
     play.Wait(10);
     EXPECT_GT(glm::distance(boarded, At()), 5) << "out on the water";
+    const Ref<Sit> mateSit = mate.Get<Sit>();
+    EXPECT_TRUE(mateSit->IsActive() && mateSit->m_SitObject == PlayerSit().m_SitObject)
+        << "her friend sits beside her";
     Shot("swan_2_on_the_water");
     GetUp();
     EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out onto the water";
@@ -307,6 +314,9 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     play.Wait(0.5f);
     EXPECT_GT(At().y, 0.5f) << "on the stage, not in the water";
     ASSERT_TRUE(WalkTo({-202, 0, -70}, 1)) << "and away";
+    Shot("swan_3_walked_off");
+    EXPECT_FALSE(mateSit->IsActive()) << "her friend gets out with her";
+    EXPECT_GT(mate.transform.Position().y, 0.3f) << "onto the stage or the bank, not into the water";
     // Out by the gate, the swans that no one rides are put away.
     play.Place({-62, 0.05f, -30}, 90);
     WalkTo({-54, 0, -30}, 0.5f, 6);
@@ -448,6 +458,40 @@ TEST_F(FairgroundRidesPlay, SavingAndSwitchingInAGondolaOnTheWayUpLeaveNoFault) 
     EXPECT_NE(&Player(), &rider) << "the other one is played";
     EXPECT_TRUE(riderSit->IsActive()) << "the one left rides on";
     play.Wait(5);
+    EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+}
+
+TEST_F(FairgroundRidesPlay, SavingSwitchingAndWarpingOutOfASwanOnThePondLeaveNoFault) {
+    play.Place({-202, 0.05f, -60}, 180);
+    play.Wait(1);
+    ASSERT_TRUE(WalkTo({-202, 0, -89.9f}, 0.3f));
+    ASSERT_TRUE(BoardASwan());
+    play.Wait(8);
+    SceneObject& rider = Player();
+    const Ref<SceneObject> swan = PlayerSit().m_SitObject->Object().Parent();
+    ASSERT_TRUE(swan);
+    play.Tap("Save");
+    play.Wait(2);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "saving leaves her in the swan";
+    play.Tap("Setting");
+    play.Tap("Chara0");
+    play.TapIfShown("Back");
+    play.Wait(4);
+    EXPECT_NE(&Player(), &rider) << "the other one is played";
+    EXPECT_TRUE(rider.Get<Sit>()->IsActive()) << "the one left rides on";
+    EXPECT_TRUE(swan->IsActiveSelf()) << "her swan is not put away under her";
+    play.Tap("Setting");
+    play.Tap("Chara1");
+    play.TapIfShown("Back");
+    play.Wait(2);
+    ASSERT_EQ(&Player(), &rider);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "taken over again in the swan";
+    play.Tap("Setting");
+    play.Tap("WarpYuenchi");
+    play.Wait(2);
+    EXPECT_FALSE(PlayerSit().IsActive());
+    EXPECT_GT(glm::distance(At(), swan->transform.Position()), 20) << "let go by the swan";
+    EXPECT_TRUE(WalkTo(At() + Vec3{0, 0, 3}, 0.5f, 4)) << "and walks by the gate";
     EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
 }
 
