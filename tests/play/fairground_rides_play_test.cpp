@@ -296,8 +296,7 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     play.Wait(10);
     EXPECT_GT(glm::distance(boarded, At()), 5) << "out on the water";
     const Ref<Sit> mateSit = mate.Get<Sit>();
-    EXPECT_TRUE(mateSit->IsActive() && mateSit->m_SitObject == PlayerSit().m_SitObject)
-        << "her friend sits beside her";
+    EXPECT_TRUE(mateSit->IsActive() && mateSit->m_SitObject == PlayerSit().m_SitObject) << "her friend sits beside her";
     Shot("swan_2_on_the_water");
     GetUp();
     EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out onto the water";

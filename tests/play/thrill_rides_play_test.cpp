@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include "platform/physics/collider.h"
-#include "platform/physics/physics_body.h"
 #include <set>
 #include <string>
 
@@ -18,8 +16,11 @@
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/motion/path_follower.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/placement.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
 #include "world/fairground/balloon.h"
@@ -246,7 +247,10 @@ TEST_F(ThrillRidesPlay, TheBalloonFliesWhoeverStepsInRoundAndHomeAgain) {
     const Ref<YuenchiKikyuMove> balloon = FindFirst<YuenchiKikyuMove>();
     EXPECT_TRUE(balloon->IsEnabled()) << "it is off";
     EXPECT_EQ(Player().Parent().Get(), &balloon->Object());
-    EXPECT_EQ(friendOf.Parent().Get(), &balloon->Object()) << "the friend steps in after her, not into " << (friendOf.Parent() ? friendOf.Parent()->name : "-") << " at " << friendOf.transform.Position().x << "," << friendOf.transform.Position().y << "," << friendOf.transform.Position().z;
+    EXPECT_EQ(friendOf.Parent().Get(), &balloon->Object())
+        << "the friend steps in after her, not into " << (friendOf.Parent() ? friendOf.Parent()->name : "-") << " at "
+        << friendOf.transform.Position().x << "," << friendOf.transform.Position().y << ","
+        << friendOf.transform.Position().z;
     play.Stick({0, -1}, 1.5f);
     EXPECT_EQ(Player().Parent().Get(), &balloon->Object()) << "the gate is shut in the air";
     std::set<std::string> said;
@@ -268,6 +272,27 @@ TEST_F(ThrillRidesPlay, TheBalloonFliesWhoeverStepsInRoundAndHomeAgain) {
     EXPECT_GT(glm::distance(Player().transform.Position(), landed), 2) << "and away";
     play.Wait(4);
     EXPECT_EQ(friendOf.Parent().Get(), nullptr) << "the friend follows her out";
+}
+
+TEST_F(ThrillRidesPlay, TheTrophyToastStandsClearOfTheNotesAlongTheTop) {
+    SystemManager& hub = *SystemManager::Instance;
+    play.Place({-174, 0, -168}, 180);
+    play.Wait(1);
+    play.Stick({0, 1}, 3.3f);
+    play.Wait(0.5f);
+    hub.MessageAdd("Meet Aoi by the big wheel after school.");
+    hub.MessageTimePlus(30);
+    hub.ShowEventNotice("The fair is open");
+    ASSERT_TRUE(Board(8));
+    play.Wait(0.5f);
+    const Ref<SceneObject> toast = FindByName("Toast");
+    ASSERT_TRUE(toast && toast->IsActive()) << "the ride's trophy is told";
+    const Rect at = PlacementOf(*toast).Bounds();
+    for (const Ref<SceneObject>& other : {hub.m_Message, hub.m_CanvasEventNotice}) {
+        ASSERT_TRUE(other->IsActive()) << other->name << " shows";
+        EXPECT_TRUE(at.Intersection(PlacementOf(*other).Bounds()).IsEmpty()) << "the toast lies on " << other->name;
+    }
+    ShotIfAsked(play, "toast_under_the_notes");
 }
 
 }  // namespace
