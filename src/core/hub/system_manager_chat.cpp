@@ -14,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/touch_button.h"
+#include "platform/ui/touch_stick.h"
 #include "platform/ui/widget.h"
 
 namespace kiramo {
@@ -82,10 +83,13 @@ void SystemManager::StepChatLayout() {
         for (const Ref<Label>& count : {info->Text_Enemy, info->Text_Friend, info->Text_Pop, info->Text_Lover})
             if (count && count->Object().IsActive() && count->Object().Parent())
                 keepClear.push_back(PlacementOf(*count->Object().Parent()).Bounds());
-    // And of the round buttons on the screen, so that a line never hides a control.
-    if (m_CanvasUserController)
+    // And of the round buttons and the stick on the screen, so that a line never hides a control.
+    if (m_CanvasUserController) {
         for (const Ref<TouchButton>& button : m_CanvasUserController->GetAllInChildren<TouchButton>())
             keepClear.push_back(PlacementOf(button->Object()).Bounds());
+        for (const Ref<TouchStick>& stick : m_CanvasUserController->GetAllInChildren<TouchStick>())
+            keepClear.push_back(PlacementOf(stick->Object()).Bounds());
+    }
     StackSubtitles(keepClear);
     SpreadChatBubbles(std::move(keepClear));
 }
