@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/character_base_manager/character_base_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
@@ -155,18 +156,23 @@ TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFrien
 
 TEST_F(FairgroundRidesPlay, TheCupsSpeedSwitchAsksAndTheRideTurnsFasterAndSlowerAgain) {
     const Ref<AnimeRotate> platform = FindByName("Cup platform")->Get<AnimeRotate>();
+    const auto turned = [&] {
+        const float from = platform->Kaiten;
+        play.RunFrames(15);
+        return std::abs(std::remainder(platform->Kaiten - from, 360.0f));
+    };
     play.Place({-106.6f, 0.05f, -168}, 0);
     play.Wait(0.5f);
+    const float before = turned();
+    ASSERT_GT(before, 1) << "it turns at its own pace";
     WalkTo({-106.6f, 0, -161.3f}, 0.3f, 8);
     play.Wait(0.3f);
-    EXPECT_TRUE(Shows("0   /      [ SPEED  0.12 ]     /   100"));
+    EXPECT_TRUE(Shows("0   /      [ SPEED  0.12 ]     /   0.6"));
     Shot("cups_5_speed_panel");
     play.Tap("SPEED UP");
     play.Wait(0.5f);
-    EXPECT_FLOAT_EQ(platform->speed, 5.12f);
-    const float from = platform->Kaiten;
-    play.RunFrames(3);
-    EXPECT_GT(std::abs(std::remainder(platform->Kaiten - from, 359.9f)), 30) << "it whirls";
+    EXPECT_NEAR(platform->speed, 0.24f, 1e-4f) << "a step of its own speed";
+    EXPECT_GT(turned(), 1.8f * before) << "it turns twice as fast";
     Shot("cups_6_whirling");
     // Out of the switch and in again, to slow it down.
     WalkTo({-106.6f, 0, -166}, 0.3f, 8);
@@ -376,9 +382,15 @@ TEST_F(FairgroundRidesPlay, SwimmingTheCanalThroughItsGatesEitherWayEarnsTheTrop
     }
 }
 
-TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophy) {
+TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophyInWhateverSheWears) {
+    // She has changed into her PE kit, which puts her on another body.
+    SceneObject& before = ActiveBodyOf(1);
+    ASSERT_TRUE(CharacterBaseManager::Instance->ChangeCloth(before, CharacterBaseManager::Cloth::Gym, {}));
+    play.Wait(0.5f);
     SceneObject& aoi = ActiveBodyOf(1);
-    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>());
+    ASSERT_NE(&aoi, &before);
+    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>()) << "her company counts on the body she wears now";
+    EXPECT_FALSE(before.Get<JetMivoTrophyTrigger>()) << "and on no other";
     const Vec3 she = aoi.transform.Position();
     play.Place(she + Vec3{4, 0.05f, 0}, -90);
     play.Wait(0.5f);
