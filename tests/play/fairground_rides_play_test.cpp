@@ -8,6 +8,8 @@
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/student_manager/student_manager.h"
+#include "content/kits/spots.h"
+#include "content/town/town.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -20,6 +22,8 @@
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "world/fairground/balloon.h"
+#include "world/fairground/coaster.h"
 #include "world/fairground/ride_controls.h"
 #include "world/fairground/turning_parts.h"
 #include "world/minigames/run_companion.h"
@@ -503,6 +507,162 @@ TEST_F(FairgroundRidesPlay, SavingSwitchingAndWarpingOutOfASwanOnThePondLeaveNoF
     EXPECT_FALSE(PlayerSit().IsActive());
     EXPECT_GT(glm::distance(At(), swan->transform.Position()), 20) << "let go by the swan";
     EXPECT_TRUE(WalkTo(At() + Vec3{0, 0, 3}, 0.5f, 4)) << "and walks by the gate";
+    EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+}
+
+// A whole visit as a player makes it: in by the menu's warp to the gate, and from there on only the stick and the
+// buttons, with a friend at her heels, onto every ride that carries the player and off it again.
+TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
+    play.Tap("Setting");
+    play.Tap("WarpYuenchi");
+    play.Wait(2);
+    SceneObject& mate = Follower(17);
+    const auto route = [&](std::initializer_list<Vec2> points, float within = 0.6f) {
+        for (const Vec2& point : points)
+            if (!WalkTo({point.x, 0, point.y}, within, 60)) return false;
+        return true;
+    };
+    const auto seated = [&] { return PlayerSit().IsActive() && PlayerSit().isSat; };
+    const auto board = [&](float seconds) {
+        for (float waited = 0; waited < seconds && !seated(); waited += 1) {
+            play.Tap("Action");
+            play.Wait(1);
+        }
+        return seated();
+    };
+    const auto standUp = [&](float seconds) {
+        for (float waited = 0; waited < seconds && PlayerSit().IsActive(); waited += 0.5f) {
+            GetUp();
+            play.Wait(0.4f);
+        }
+        return !PlayerSit().IsActive();
+    };
+    const auto rideUntilStill = [&](float seconds) {
+        Vec3 last = At();
+        float still = 0;
+        for (float waited = 0; waited < seconds && still < 2; waited += 0.5f) {
+            play.Wait(0.5f);
+            still = glm::distance(At(), last) < 0.01f ? still + 0.5f : 0;
+            last = At();
+        }
+    };
+
+    // The balloon, on its deck south of the main walk, past the spinning stage by the walk's north side (a friend who
+    // is caught by it spins on until she is looked at again). On the deck she waits for the balloon to be home and
+    // for her friend, and then goes in to the back of the basket.
+    ASSERT_TRUE(route({{-90, -27}, {-105, -27}, {-172, -30}, {-172, -58.5f}})) << "to the balloon's deck";
+    const Ref<YuenchiKikyuMove> balloon = FindFirst<YuenchiKikyuMove>();
+    for (float waited = 0; waited < 90 && balloon->pnum >= 0; waited += 0.5f) play.Wait(0.5f);
+    for (float waited = 0; waited < 10 && glm::distance(mate.transform.Position(), At()) > 1.6f; waited += 0.5f)
+        play.Wait(0.5f);
+    // Once she is in, it lifts off 1.5 s later and carries her away from the spot she walks to.
+    WalkTo({-172, 0, -63.4f}, 0.2f, 2.5f);
+    play.Wait(1);
+    const Ref<SceneObject> basket = FindByName("Balloon");
+    EXPECT_EQ(Player().Parent(), basket) << "carried by the balloon";
+    EXPECT_EQ(mate.Parent(), basket) << "and her friend with her";
+    play.Wait(20);
+    EXPECT_GT(At().y, 10) << "up over the fair";
+    Shot("visit_1_balloon");
+    for (float waited = 0; waited < 90 && balloon->pnum >= 0; waited += 0.5f) play.Wait(0.5f);
+    EXPECT_LT(At().y, 1) << "down on the deck again";
+
+    // The coaster, by the pond path and the paved way to its station's steps.
+    ASSERT_TRUE(route({{-172, -50}, {-172, -30}, {-202, -30}, {-202, -62}}));
+    const Spot steps = FindFirst<TownSpots>()->spots.At("Fairground/Roller coaster/Steps");
+    const Spot platform = FindFirst<TownSpots>()->spots.At("Fairground/Roller coaster/Platform");
+    ASSERT_TRUE(route({{steps.position.x, steps.position.z},
+                       {steps.position.x - 2.3f, steps.position.z},
+                       {platform.position.x, platform.position.z},
+                       {platform.position.x - 1.5f, platform.position.z}},
+                      0.4f))
+        << "up the steps and along the platform to its edge";
+    ASSERT_TRUE(board(45)) << "on the train";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_JetCoaster));
+    play.Wait(2);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend beside her";
+    play.Wait(20);
+    Shot("visit_2_coaster");
+    for (float waited = 0;
+         waited < 60 &&
+         !PlayerSit().m_SitObject->Object().GetInParents<YuenchiWayPointEvent>()->JetBoatPositionResetMove;
+         waited += 1)
+        play.Wait(1);
+    rideUntilStill(20);
+    ASSERT_TRUE(standUp(8)) << "off at the station";
+
+    // The swans, from the landing stage at the pond's north end.
+    ASSERT_TRUE(route({{steps.position.x, steps.position.z}, {-202, -62}, {-202, -89.9f}}, 0.3f));
+    ASSERT_TRUE(BoardASwan()) << "in a swan";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
+    play.Wait(10);
+    Shot("visit_3_swan");
+    bool ashore = false;
+    for (int i = 0; i < 2400 && !ashore; ++i) {
+        play.Wait(kStep);
+        if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
+            GetUp();
+            ashore = !PlayerSit().IsActive();
+        }
+    }
+    ASSERT_TRUE(ashore) << "out at the landing stage";
+
+    // The big wheel, off the spine.
+    ASSERT_TRUE(route({{-202, -70}, {-202, -30}, {-128, -30}, {-128, -118.5f}, {-140.9f, -118.5f}}, 0.3f));
+    for (int attempt = 0; attempt < 3 && !seated(); ++attempt) {
+        for (int i = 0; i < 400; ++i) {
+            bool low = false;
+            for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+                low = low || (g->GetTransform().Position().y < 3.1f &&
+                              std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
+            if (low) break;
+            play.Wait(kStep);
+        }
+        play.Tap("Action");
+        play.Wait(1.5f);
+    }
+    ASSERT_TRUE(seated()) << "in a gondola";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_Kanransya));
+    play.Wait(4);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend rides along";
+    play.Wait(26);
+    Shot("visit_4_wheel");
+    for (int i = 0; i < 1200 && At().y > 0.6f; ++i) play.Wait(kStep);
+    ASSERT_TRUE(standUp(3)) << "out at the deck";
+
+    // The coffee cups, off the cross path.
+    ASSERT_TRUE(route({{-128, -118.5f}, {-128, -170}, {-111, -170}}, 1.2f));
+    WalkTo({-111, 0, -157.5f}, 1.2f, 10);
+    play.Wait(0.3f);
+    ASSERT_TRUE(Player().Parent()) << "onto the turning platform";
+    const Ref<SceneObject> cups = FindByName("Cup platform");
+    Ref<SceneObject> cup;
+    for (const Ref<SceneObject>& child : cups->Children())
+        if (child->name.starts_with("Cup ") &&
+            (!cup || glm::distance(child->transform.Position(), At()) < glm::distance(cup->transform.Position(), At())))
+            cup = child;
+    ASSERT_TRUE(cup);
+    WalkTo(cup->transform.Position(), 1.7f, 4);
+    ASSERT_TRUE(board(3)) << "in a cup";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_CoffeeCup));
+    play.Wait(6);
+    Shot("visit_5_cups");
+    ASSERT_TRUE(standUp(3));
+    ASSERT_TRUE(route({{-111, -172}}, 1)) << "out of the cups";
+
+    // And the free fall, at the cross path's west end.
+    ASSERT_TRUE(route({{-174, -170}, {-174, -181}}, 0.4f)) << "up the steps and through the gate";
+    ASSERT_TRUE(board(8)) << "in the cage";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_FreeFall));
+    play.Wait(4);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend takes a seat too";
+    for (float waited = 0; waited < 45 && At().y < 25; waited += 0.5f) play.Wait(0.5f);
+    EXPECT_GT(At().y, 25) << "hauled up the tower";
+    Shot("visit_6_free_fall");
+    for (float waited = 0; waited < 20 && At().y > 1; waited += 0.5f) play.Wait(0.5f);
+    rideUntilStill(10);
+    ASSERT_TRUE(standUp(12)) << "off at the foot";
+    ASSERT_TRUE(route({{-174, -170}}, 1)) << "and away";
     EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
 }
 
