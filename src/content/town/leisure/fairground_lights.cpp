@@ -67,7 +67,7 @@ void FairLights::Light(SceneObject& parent, const Vec3& at, float range, float r
     lamp.intensity = 1;
     lamp.haloRadius = 0.25f;
     lamp.afterDark = true;
-    Pool({at.x, 0, at.z}, radius, 0.45f);
+    Pool({at.x, 0, at.z}, radius, 0.35f);
 }
 
 void FairLights::Pool(const Vec3& at, float radius, float strength) {
