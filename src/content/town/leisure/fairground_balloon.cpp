@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,7 +34,7 @@ constexpr float kDeckX = -172, kDeckZ = -62, kDeckTop = 0.45f, kDeckHalf = 3.2f;
 constexpr float kBasketHalf = 1.45f, kBasketWall = 1.3f, kDoorHalf = 0.55f, kWallThick = 0.1f;
 constexpr float kBurner = 2.7f, kEnvelopeMiddle = 7.2f;
 
-const Color kWicker = Color::Hex(0xB98A55), kWickerDark = Color::Hex(0x9C7040), kRim = Color::Hex(0x7A5230);
+const Color kWicker = Color::Hex(0xD9B27A), kWickerDark = Color::Hex(0xC29A5E), kRim = Color::Hex(0x8A5A36);
 const Color kStripes[] = {Color::Hex(0xF4A6C0), Color::Hex(0xFFF4E0), Color::Hex(0x9ED2E6), Color::Hex(0xF5D77A)};
 
 /// The envelope: a round top narrowing to its mouth over the burner, in upright stripes.
@@ -73,8 +74,19 @@ MeshBuilder Basket() {
                               .Move({(from.x + to.x) / 2, (low + high) / 2, (from.z + to.z) / 2})
                               .Paint(band % 2 == 0 ? kWicker : kWickerDark));
         }
-        // The rim, padded in leather.
-        basket.Append(Solids::BevelledCuboid({to.x - from.x + 0.1f, 0.12f, to.z - from.z + 0.1f}, 0.04f)
+        // Upright stakes that the weave runs round, proud of both faces.
+        const Vec3 along = to - from;
+        const bool alongX = along.x > along.z;
+        const int stakes = std::max(1, static_cast<int>((alongX ? along.x : along.z) / 0.32f));
+        for (int k = 0; k <= stakes; ++k) {
+            const float f = (static_cast<float>(k) + 0.5f) / static_cast<float>(stakes + 1);
+            const Vec3 at{alongX ? glm::mix(from.x, to.x, f) : (from.x + to.x) / 2, wall / 2,
+                          alongX ? (from.z + to.z) / 2 : glm::mix(from.z, to.z, f)};
+            const Vec3 size = alongX ? Vec3{0.05f, wall, along.z + 0.05f} : Vec3{along.x + 0.05f, wall, 0.05f};
+            basket.Append(Solids::Cuboid(size).Move(at).Paint(kWickerDark.Shaded(0.85f)));
+        }
+        // The rim, a padded roll of leather.
+        basket.Append(Solids::BevelledCuboid({along.x + 0.14f, 0.16f, along.z + 0.14f}, 0.06f)
                           .Move({(from.x + to.x) / 2, wall, (from.z + to.z) / 2})
                           .Paint(kRim));
     };
@@ -85,8 +97,9 @@ MeshBuilder Basket() {
     side({kDoorHalf, 0, h - t}, {h, wall, h});
     for (const Vec2& post :
          {Vec2{-h, -h}, Vec2{h, -h}, Vec2{-h, h}, Vec2{h, h}, Vec2{-kDoorHalf, h}, Vec2{kDoorHalf, h}})
-        basket.Append(
-            Solids::Cylinder(0.07f, wall, 6).Paint(kRim).Move({post.x, 0, post.y - (post.y > 0 ? 0.05f : -0.05f)}));
+        basket.Append(Solids::Cylinder(0.11f, wall, 8)
+                          .Paint(kWickerDark)
+                          .Move({post.x - (post.x > 0 ? 0.04f : -0.04f), 0, post.y - (post.y > 0 ? 0.04f : -0.04f)}));
     for (const float x : {-h, h})
         for (const float z : {-h, h}) {
             basket.Append(Props::Rod({x, wall, z}, {x * 0.4f, kBurner, z * 0.4f}, 0.03f, 5).Paint(Palette::kMetal));
