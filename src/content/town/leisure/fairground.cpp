@@ -531,7 +531,8 @@ void LightTheWalks(SceneObject& lamps, FairLights& lights) {
         lights.Post(lamps, {x, kPathRise, walkSouth});
         lights.Post(lamps, {x - 6, kPathRise, walkNorth});
     }
-    // On the plaza inside the gate, north and south of the walk.
+    // Between the ticket booths and the arch, and on the plaza inside the gate, north and south of the walk.
+    lights.Post(lamps, {-78, kPathRise, walkNorth});
     lights.Post(lamps, {-80, kPathRise, -17.5f});
     lights.Post(lamps, {-89, kPathRise, -43.4f});
     // Lamps on alternate sides of a walk, the bulbs strung across it from each to the next.
@@ -547,9 +548,10 @@ void LightTheWalks(SceneObject& lamps, FairLights& lights) {
     // West from the spine to the coaster and the pond.
     std::vector<Vec2> west;
     for (int i = 0; i < 9; ++i) west.push_back({-140.0f - 14.0f * i, i % 2 == 0 ? walkSouth : walkNorth});
+    west.push_back({-261, walkNorth});  // At its end by the fence.
     walk(west);
     // Down the spine, the lamps on its east side and more between them on its west, clear of the benches.
-    std::vector<Vec2> spine;
+    std::vector<Vec2> spine{{kSpineX - kSpineHalf + 0.4f, -44}};
     for (float z = -50; z > kSpineSouth; z -= 10) {
         const bool east = static_cast<int>(std::round((-50 - z) / 10)) % 2 == 0;
         spine.push_back({east ? kSpineX + kSpineHalf - 0.5f : kSpineX - kSpineHalf + 0.4f, z - (east ? 0 : 2)});
