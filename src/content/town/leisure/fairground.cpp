@@ -173,10 +173,10 @@ void AddStall(Site& site, SceneObject& props, FairLights& lights, float x, bool 
     site.Awning({x, 2.55f, back}, north ? 180 : 0, kWide, kDeep + 0.2f, stripe, kWhite);
     site.NameBoard({x, kBackHigh - 0.4f, back}, north ? 180 : 0, {2.6f, 0.5f}, name,
                    {.background = kWhite, .text = stripe.Shaded(0.7f), .frame = stripe, .lit = true});
-    // A lamp under the awning over the counter, and bulbs along the awning's front.
+    // A lamp under the awning over the counter, and bulbs along the hem of the awning's front.
     lights.Light(props, {x, 2.3f, front + toBack * 0.4f}, 4.5f, 3.2f);
-    const float valance = front - toBack * 0.15f;
-    lights.String({{x - kWide / 2, 2.1f, valance}, {x + kWide / 2, 2.1f, valance}});
+    const float hem = front - toBack * 0.26f;
+    lights.String({{x - kWide / 2, 1.9f, hem}, {x + kWide / 2, 1.9f, hem}});
 }
 
 /// Strings of pennants zigzagging across the walk from lamp to lamp, and flags on tall poles.
@@ -576,17 +576,19 @@ void LightTheWalks(SceneObject& lamps, FairLights& lights) {
     for (const float x : {-204.2f, -199.8f}) lights.Post(lamps, {x, kPondKerb, kPond.max.y - 3.7f}, 2.4f);
 }
 
-/// A lamp in the grass under each clump of trees, shining up into the leaves, and the glow it spreads round it.
+/// A lamp in the grass under each clump of trees, lighting the leaves over it and the grass round it.
 void LightTheGroves(SceneObject& lamps, FairLights& lights, const std::vector<Vec2>& groves) {
-    MeshBuilder fittings;
+    MeshBuilder housings, lenses;
     for (const Vec2& at : groves) {
         const Vec3 foot{at.x + 1.5f, 0, at.y + 1.5f};
-        fittings.Append(Solids::Cylinder(0.16f, 0.22f, 8).Paint(Color::Hex(0x4A5560)).Move(foot));
-        fittings.Append(Solids::Cylinder(0.12f, 0.03f, 8).Paint(Color::Hex(0xFFF4D6)).Move(foot + kUp * 0.22f));
+        housings.Append(Solids::Cylinder(0.16f, 0.22f, 8).Paint(Color::Hex(0x4A5560)).Move(foot));
+        lenses.Append(Solids::Cylinder(0.12f, 0.03f, 8).Paint(Color::Hex(0xFFF4D6)).Move(foot + kUp * 0.22f));
         lights.Light(lamps, foot + kUp * 0.35f, 7, 5.5f);
     }
     SceneObject& object = lamps.AddChild("Grove lamps");
-    object.Add<Model>(fittings.Build(), Props::BulbMaterial()).SetDrawDistance(kLampDrawDistance);
+    object.Add<Model>(housings.Build(), Props::PropMaterial(Props::Setting::Outdoors))
+        .SetDrawDistance(kLampDrawDistance);
+    object.AddChild("Lenses").Add<Model>(lenses.Build(), Props::BulbMaterial()).SetDrawDistance(kLampDrawDistance);
 }
 }  // namespace
 

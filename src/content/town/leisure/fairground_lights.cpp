@@ -26,7 +26,9 @@ using namespace Parts;
 /// Over the ground's face, so that the two never share a plane; a path lies kPathRise over the lawn.
 constexpr float kPoolLift = 0.05f;
 constexpr float kPostPoolRadius = 5.5f, kPostPoolStrength = 0.55f;
-constexpr float kBulbSpacing = 0.9f, kSag = 0.6f, kBulb = 0.06f;
+constexpr float kBulbSpacing = 0.9f, kBulb = 0.06f;
+/// How far a string sags in the middle, for each metre it spans, and at most.
+constexpr float kSagPerMetre = 0.045f, kMostSag = 0.7f;
 /// One bulb in so many along a string sparkles.
 constexpr int kSparkleEvery = 4;
 const Color kLamplight = Color::Hex(0xFFC98A);
@@ -85,11 +87,12 @@ void FairLights::String(const std::vector<Vec3>& points) {
     int n = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec3 from = points[i], to = points[i + 1];
-        const int count = std::max(2, static_cast<int>(glm::length(to - from) / kBulbSpacing));
+        const float span = glm::length(to - from), sag = std::min(kMostSag, span * kSagPerMetre);
+        const int count = std::max(2, static_cast<int>(span / kBulbSpacing));
         const auto at = [&](int k) {
             const float t = static_cast<float>(k) / static_cast<float>(count);
             Vec3 p = glm::mix(from, to, t);
-            p.y -= kSag * 4 * t * (1 - t);
+            p.y -= sag * 4 * t * (1 - t);
             return p;
         };
         for (int k = 0; k < count; ++k) {
