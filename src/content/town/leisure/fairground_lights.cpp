@@ -29,6 +29,8 @@ constexpr float kPostPoolRadius = 5.5f, kPostPoolStrength = 0.55f;
 constexpr float kBulbSpacing = 0.9f, kBulb = 0.06f;
 /// How far a string sags in the middle, for each metre it spans, and at most.
 constexpr float kSagPerMetre = 0.045f, kMostSag = 0.7f;
+/// Metres beyond which the strings' bulbs are left out.
+constexpr float kStringDrawDistance = 60;
 /// One bulb in so many along a string sparkles.
 constexpr int kSparkleEvery = 4;
 const Color kLamplight = Color::Hex(0xFFC98A);
@@ -83,9 +85,10 @@ void FairLights::Pool(const Vec3& at, float radius, float strength) {
 }
 
 void FairLights::String(const std::vector<Vec3>& points) {
-    MeshBuilder string;
     int n = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        // A model for each span, so that the scenery's cells take them in and leave out those far off.
+        MeshBuilder string;
         const Vec3 from = points[i], to = points[i + 1];
         const float span = glm::length(to - from), sag = std::min(kMostSag, span * kSagPerMetre);
         const int count = std::max(2, static_cast<int>(span / kBulbSpacing));
@@ -102,8 +105,8 @@ void FairLights::String(const std::vector<Vec3>& points) {
             string.Append(Solids::Sphere(kBulb, 5, 3).Paint(kBulbColors[n % std::size(kBulbColors)]).Move(bulb));
             if (n++ % kSparkleEvery == 0) sparkles_.push_back(bulb);
         }
+        strings_.push_back(std::move(string));
     }
-    strings_.push_back(std::move(string));
 }
 
 void FairLights::Finish(SceneObject& parent) {
@@ -111,9 +114,9 @@ void FairLights::Finish(SceneObject& parent) {
     pools.Add<Model>(pools_.Build(), PoolMaterial());
     int n = 0;
     for (const MeshBuilder& string : strings_) {
-        // One model each, so that a string out of sight or far off is left out.
+        // Tiny from further off, where their sparkles stand for them.
         SceneObject& object = parent.AddChild(fmt::format("Bulb string {:02}", ++n));
-        object.Add<Model>(string.Build(), Props::BulbMaterial()).SetDrawDistance(kLampDrawDistance);
+        object.Add<Model>(string.Build(), Props::BulbMaterial()).SetDrawDistance(kStringDrawDistance);
     }
     // The sparkles light nothing: only their halos show.
     SceneObject& sparkles = parent.AddChild("Bulb sparkles");
