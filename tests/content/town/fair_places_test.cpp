@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lamp.h"
 
 namespace kiramo {
 namespace {
@@ -45,6 +47,33 @@ TEST_F(FairPlaces, EverySeatOfTheBearShowSeesTheStage) {
     }
     // The back row sits well above the front one.
     EXPECT_GT(highest, At(seats.front()).position.y + 0.5f);
+}
+
+/// After dark no stretch of the fair's walks is left in the dark between its rides: along the middle of each, a lamp
+/// that lights the ground stands within a few metres.
+TEST_F(FairPlaces, EveryWalkOfTheFairHasALampNearAfterDark) {
+    std::vector<Vec3> lamps;
+    for (const Ref<Lamp>& lamp : FindAll<Lamp>(Search::IncludeInactive))
+        if (lamp->afterDark && lamp->range > 3) lamps.push_back(lamp->GetTransform().Position());
+    constexpr float kFarthest = 8;  // Metres, as seen from above.
+    const struct {
+        const char* name;
+        Vec2 from, to;
+    } kWalks[] = {
+        {"the main walk", {-68, -30}, {-260, -30}},
+        {"the spine", {-128, -36}, {-128, -164}},
+        {"the cross walk", {-102, -170}, {-238, -170}},
+        {"the path to the swans", {-202, -36}, {-202, -84}},
+    };
+    for (const auto& walk : kWalks) {
+        const int steps = static_cast<int>(glm::distance(walk.from, walk.to) / 2);
+        for (int i = 0; i <= steps; ++i) {
+            const Vec2 at = glm::mix(walk.from, walk.to, static_cast<float>(i) / static_cast<float>(steps));
+            float nearest = 1e9f;
+            for (const Vec3& lamp : lamps) nearest = std::min(nearest, glm::distance(at, Vec2{lamp.x, lamp.z}));
+            EXPECT_LE(nearest, kFarthest) << walk.name << " is dark at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 /// The hideout's upstairs: no two pieces of furniture stand in one another (a chair tucked under its desk aside),

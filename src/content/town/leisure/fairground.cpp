@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "content/kits/building/house.h"
@@ -7,6 +9,7 @@
 #include "content/props/prop_maker.h"
 #include "content/props/shops.h"
 #include "content/props/trees.h"
+#include "content/town/leisure/fairground_lights.h"
 #include "content/town/leisure/fairground_rides.h"
 #include "content/town/leisure/leisure.h"
 #include "content/town/leisure/leisure_parts.h"
@@ -93,8 +96,10 @@ void AddTicketBooth(Site& site, bool north) {
     site.Block({{mid - 0.85f, 0.95f, std::min(face, inner)}, {mid + 0.85f, 2.0f, std::max(face, inner)}},
                Outdoor(kWhite));
     const float glass = inner + toWalk * 0.04f;
-    site.Block({{mid - 0.72f, 1.05f, std::min(glass, face)}, {mid + 0.72f, 1.9f, std::max(glass, face)}},
-               Outdoor(Color::Hex(0x5C7FA6)));
+    // Its glass, lit from within after dark.
+    site.Mesh(Props::Block({{mid - 0.72f, 1.05f, std::min(glass, face)}, {mid + 0.72f, 1.9f, std::max(glass, face)}})
+                  .Paint(Color::Hex(0x5C7FA6)),
+              Props::GlowMaterial(Props::Setting::Outdoors));
     const float shelf = inner + toWalk * 0.35f;
     site.Block({{mid - 0.8f, 0.92f, std::min(shelf, face)}, {mid + 0.8f, 1.0f, std::max(shelf, face)}},
                Outdoor(Palette::kWoodLight));
@@ -149,7 +154,8 @@ void AddFenceAndGate(Site& site) {
 }
 
 /// A market stall at the walk's edge: a counter and a back board under a striped awning, its name over the awning.
-void AddStall(Site& site, float x, bool north, const char* name, const Color& stripe) {
+void AddStall(Site& site, SceneObject& props, FairLights& lights, float x, bool north, const char* name,
+              const Color& stripe) {
     constexpr float kWide = 3.2f, kDeep = 1.6f, kBackHigh = 3.6f;
     const float front = north ? kEntranceZ + kMainHalf + 0.9f : kEntranceZ - kMainHalf - 0.9f;
     const float toBack = north ? 1.0f : -1.0f;
@@ -167,6 +173,10 @@ void AddStall(Site& site, float x, bool north, const char* name, const Color& st
     site.Awning({x, 2.55f, back}, north ? 180 : 0, kWide, kDeep + 0.2f, stripe, kWhite);
     site.NameBoard({x, kBackHigh - 0.4f, back}, north ? 180 : 0, {2.6f, 0.5f}, name,
                    {.background = kWhite, .text = stripe.Shaded(0.7f), .frame = stripe, .lit = true});
+    // A lamp under the awning over the counter, and bulbs along the hem of the awning's front.
+    lights.Light(props, {x, 2.3f, front + toBack * 0.4f}, 4.5f, 3.2f);
+    const float hem = front - toBack * 0.26f;
+    lights.String({{x - kWide / 2, 1.9f, hem}, {x + kWide / 2, 1.9f, hem}});
 }
 
 /// Strings of pennants zigzagging across the walk from lamp to lamp, and flags on tall poles.
@@ -273,7 +283,7 @@ void AddPlanter(Site& site, SceneObject& props, const Vec2& at, std::uint64_t se
 }
 
 /// The main walk from the gate: stalls along both sides, bunting overhead, flags, planters and benches.
-void DressTheWalk(Site& site, SceneObject& props) {
+void DressTheWalk(Site& site, SceneObject& props, FairLights& lights) {
     const struct {
         float x;
         bool north;
@@ -285,7 +295,7 @@ void DressTheWalk(Site& site, SceneObject& props) {
         {-114, false, "HOOPLA", Palette::kBlue},
         {-118, true, "SOUVENIRS", Color::Hex(0x3FAF7A)},
     };
-    for (const auto& stall : kStalls) AddStall(site, stall.x, stall.north, stall.name, stall.stripe);
+    for (const auto& stall : kStalls) AddStall(site, props, lights, stall.x, stall.north, stall.name, stall.stripe);
     // Bunting from post to post, zigzagging over the walk, and from the arch to the first pair.
     std::vector<Vec3> posts;
     for (float x = -88; x > -128; x -= 6) {
@@ -311,7 +321,7 @@ void DressTheWalk(Site& site, SceneObject& props) {
         Props::AddParkBench(props, bench);
 }
 
-Spots AddKiosks(SceneObject& scenery) {
+Spots AddKiosks(SceneObject& scenery, FairLights& lights) {
     Spots spots;
     const struct {
         Rect area;
@@ -339,9 +349,16 @@ Spots AddKiosks(SceneObject& scenery) {
                                         .windowsFront = 1,
                                         .windowsSide = 1,
                                         .windowsBack = 0,
-                                        .name = kiosk.name},
+                                        .name = kiosk.name,
+                                        .board = {.background = kWhite,
+                                                  .text = kiosk.color.Shaded(0.55f),
+                                                  .frame = kiosk.color.Shaded(0.8f),
+                                                  .lit = true}},
                                        style);
-        site.Finish(scenery, fmt::format("Kiosk {}", number));
+        SceneObject& built = site.Finish(scenery, fmt::format("Kiosk {}", number));
+        // A lamp over its door, lighting the ground before it.
+        const Spot& door = made.At("Door");
+        lights.Light(built, door.position + door.Forward() * 0.4f + kUp * 2.6f, 5, 3.5f);
         spots.Add(fmt::format("Kiosk {}", number++), made.At("Door"));
     }
     // Before the popcorn kiosk, a counter where its snacks are sold, its keeper between it and the kiosk.
@@ -494,21 +511,84 @@ void AddPond(Site& site) {
     site.Steps({-202, kPondKerb, p.max.y}, 0, 3, 3, stone, (kPondKerb - kPathRise) / 3);
 }
 
-void AddGreenery(SceneObject& props, SceneObject& lamps) {
+const std::vector<Vec2> kGroves = {{-268, -228}, {-268, -150}, {-268, -100}, {-250, -215}, {-160, -228}, {-70, -228},
+                                   {-70, -120},  {-70, -90},   {-80, -60},   {-240, -16},  {-150, -16},  {-100, -120}};
+
+void AddGreenery(SceneObject& props) {
     std::uint64_t seed = 1201;
-    const Vec2 groves[] = {{-268, -228}, {-268, -150}, {-268, -100}, {-250, -215}, {-160, -228}, {-70, -228},
-                           {-70, -120},  {-70, -90},   {-80, -60},   {-240, -16},  {-150, -16},  {-100, -120}};
-    for (const Vec2& at : groves) AddGrove(props, at, 0, 5, seed++);
-    // By the gate, and along the walk, where the bunting is strung from the flag poles between them.
-    for (const float z : {kEntranceZ - kMainHalf - 1.2f, kEntranceZ + kMainHalf + 1.2f})
-        AddLampPost(lamps, {-66, kPathRise, z});
-    for (float x = -87; x > -126; x -= 12) {
-        AddLampPost(lamps, {x, kPathRise, kEntranceZ - kMainHalf + 0.4f});
-        AddLampPost(lamps, {x - 6, kPathRise, kEntranceZ + kMainHalf - 0.4f});
-    }
-    for (float z = -50; z > kSpineSouth; z -= 20) AddLampPost(lamps, {kSpineX + kSpineHalf - 0.5f, kPathRise, z});
+    for (const Vec2& at : kGroves) AddGrove(props, at, 0, 5, seed++);
     for (float x = -124; x < -80; x += 14) Props::AddParkBench(props, {{x, 0, -44.8f}, 0});
     for (float z = -40; z > -160; z -= 30) Props::AddParkBench(props, {{kSpineX - kSpineHalf - 0.8f, 0, z}, 90});
+}
+
+/// Lamp posts along every walk, each with its pool of light, and strings of bulbs from post to post.
+void LightTheWalks(SceneObject& lamps, FairLights& lights) {
+    const float walkNorth = kEntranceZ + kMainHalf - 0.4f, walkSouth = kEntranceZ - kMainHalf + 0.4f;
+    // By the gate, and along the walk, where the bunting is strung from the flag poles between them.
+    for (const float z : {kEntranceZ - kMainHalf - 1.2f, kEntranceZ + kMainHalf + 1.2f})
+        lights.Post(lamps, {-66, kPathRise, z});
+    for (float x = -87; x > -126; x -= 12) {
+        lights.Post(lamps, {x, kPathRise, walkSouth});
+        lights.Post(lamps, {x - 6, kPathRise, walkNorth});
+    }
+    // Between the ticket booths and the arch, and on the plaza inside the gate, north and south of the walk.
+    lights.Post(lamps, {-78, kPathRise, walkNorth});
+    lights.Post(lamps, {-80, kPathRise, -17.5f});
+    lights.Post(lamps, {-89, kPathRise, -43.4f});
+    // Lamps on alternate sides of a walk, the bulbs strung across it from each to the next.
+    constexpr float kStringHeight = 3.3f;
+    const auto walk = [&](const std::vector<Vec2>& feet) {
+        std::vector<Vec3> string;
+        for (const Vec2& foot : feet) {
+            lights.Post(lamps, {foot.x, kPathRise, foot.y});
+            string.push_back({foot.x, kStringHeight, foot.y});
+        }
+        lights.String(string);
+    };
+    // West from the spine to the coaster and the pond.
+    std::vector<Vec2> west;
+    for (int i = 0; i < 9; ++i) west.push_back({-140.0f - 14.0f * i, i % 2 == 0 ? walkSouth : walkNorth});
+    west.push_back({-261, walkNorth});  // At its end by the fence.
+    walk(west);
+    // Down the spine, the lamps on its east side and more between them on its west, clear of the benches.
+    std::vector<Vec2> spine{{kSpineX - kSpineHalf + 0.4f, -44}};
+    for (float z = -50; z > kSpineSouth; z -= 10) {
+        const bool east = static_cast<int>(std::round((-50 - z) / 10)) % 2 == 0;
+        spine.push_back({east ? kSpineX + kSpineHalf - 0.5f : kSpineX - kSpineHalf + 0.4f, z - (east ? 0 : 2)});
+    }
+    walk(spine);
+    // Along the cross walk by the cups and the free fall.
+    std::vector<Vec2> cross;
+    for (int i = 0; i < 10; ++i) cross.push_back({-108.0f - 14.0f * i, i % 2 == 0 ? kCrossZ + 3.6f : kCrossZ - 3.6f});
+    walk(cross);
+    // Down the path to the swans' landing stage, and beside the balloon's.
+    walk({{-198.4f, -45}, {-198.4f, -60}, {-198.4f, -75}});
+    lights.Post(lamps, {-170.0f, kPathRise, -46});
+    // Round the big wheel's pad, and at the corners of the swans' pond.
+    for (const Vec2& foot :
+         {Vec2{kWheelPad.min.x + 0.5f, kWheelPad.min.y + 0.5f}, Vec2{kWheelPad.max.x - 0.5f, kWheelPad.min.y + 0.5f},
+          Vec2{kWheelPad.min.x + 0.5f, kWheelPad.max.y - 0.5f}, Vec2{kWheelPad.max.x - 0.5f, kWheelPad.max.y - 0.5f},
+          Vec2{kWheelPad.min.x + 0.5f, -118.5f}})
+        lights.Post(lamps, {foot.x, kPathRise, foot.y});
+    for (const float x : {kPond.min.x - 1.2f, kPond.max.x + 1.2f})
+        for (const float z : {kPond.min.y - 1.2f, kPond.max.y + 1.2f}) lights.Post(lamps, {x, 0, z});
+    // Short lamps at the end of the swans' landing stage.
+    for (const float x : {-204.2f, -199.8f}) lights.Post(lamps, {x, kPondKerb, kPond.max.y - 3.7f}, 2.4f);
+}
+
+/// A lamp in the grass under each clump of trees, lighting the leaves over it and the grass round it.
+void LightTheGroves(SceneObject& lamps, FairLights& lights, const std::vector<Vec2>& groves) {
+    MeshBuilder housings, lenses;
+    for (const Vec2& at : groves) {
+        const Vec3 foot{at.x + 1.5f, 0, at.y + 1.5f};
+        housings.Append(Solids::Cylinder(0.16f, 0.22f, 8).Paint(Color::Hex(0x4A5560)).Move(foot));
+        lenses.Append(Solids::Cylinder(0.12f, 0.03f, 8).Paint(Color::Hex(0xFFF4D6)).Move(foot + kUp * 0.22f));
+        lights.Light(lamps, foot + kUp * 0.35f, 7, 5.5f);
+    }
+    SceneObject& object = lamps.AddChild("Grove lamps");
+    object.Add<Model>(housings.Build(), Props::PropMaterial(Props::Setting::Outdoors))
+        .SetDrawDistance(kLampDrawDistance);
+    object.AddChild("Lenses").Add<Model>(lenses.Build(), Props::BulbMaterial()).SetDrawDistance(kLampDrawDistance);
 }
 }  // namespace
 
@@ -516,7 +596,8 @@ void BuildFairground(Town& town) {
     Site site;
     AddPaths(site);
     AddFenceAndGate(site);
-    Spots spots = AddKiosks(town.scenery);
+    FairLights lights;
+    Spots spots = AddKiosks(town.scenery, lights);
     // Switched on and off as one by the game.
     SceneObject& furniture = town.root.AddChild("YuenchiShowNaka");
     furniture.Add<StaticGroup>();
@@ -528,9 +609,12 @@ void BuildFairground(Town& town) {
     AddPond(pond);
     pond.Finish(town.scenery, "Swan pond");
     SceneObject& props = town.scenery.AddChild("Fairground furniture");
-    AddGreenery(props, town.scenery);
-    DressTheWalk(site, props);
+    AddGreenery(props);
+    DressTheWalk(site, props, lights);
     DrawWithin(props, kSmallDrawDistance);
+    LightTheWalks(town.scenery, lights);
+    LightTheGroves(town.scenery, lights, kGroves);
+    lights.Finish(town.scenery.AddChild("Fairground lights"));
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
     spots.Add("Swan pond", {{-202, kPondKerb, kPond.max.y - 2.2f}, 180});
     spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.max.y - 0.3f}, 180});  // At the foot of the tower's steps.

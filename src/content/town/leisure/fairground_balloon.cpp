@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,10 +30,11 @@ using TownParts::ShopParts::Outdoor;
 
 // The balloon waits on a deck on the lawn between the pond path and the spine, south of the main walk.
 constexpr float kDeckX = -172, kDeckZ = -62, kDeckTop = 0.45f, kDeckHalf = 3.2f;
-constexpr float kBasketHalf = 1.1f, kBasketWall = 1.1f, kDoorHalf = 0.5f;
+/// Wide enough for a class's worth of friends standing, and walled to their chests.
+constexpr float kBasketHalf = 1.45f, kBasketWall = 1.3f, kDoorHalf = 0.55f, kWallThick = 0.1f;
 constexpr float kBurner = 2.7f, kEnvelopeMiddle = 7.2f;
 
-const Color kWicker = Color::Hex(0xB98A55), kRim = Color::Hex(0x7A5230);
+const Color kWicker = Color::Hex(0xD9B27A), kWickerDark = Color::Hex(0xC29A5E), kRim = Color::Hex(0x8A5A36);
 const Color kStripes[] = {Color::Hex(0xF4A6C0), Color::Hex(0xFFF4E0), Color::Hex(0x9ED2E6), Color::Hex(0xF5D77A)};
 
 /// The envelope: a round top narrowing to its mouth over the burner, in upright stripes.
@@ -55,26 +57,54 @@ MeshBuilder Envelope() {
     return envelope.Move({0, kEnvelopeMiddle, 0});
 }
 
-/// The basket, its rim and the ropes up to the envelope, with the burner's frame over it.
+/// The basket, woven in bands with posts at its corners and either side of its doorway, a padded rim, and the ropes
+/// up to the envelope, with the burner's frame over it.
 MeshBuilder Basket() {
-    const float h = kBasketHalf, wall = kBasketWall;
+    const float h = kBasketHalf, wall = kBasketWall, t = kWallThick;
     MeshBuilder basket = Solids::Cuboid({2 * h, 0.1f, 2 * h}).Move({0, -0.05f, 0}).Paint(kRim);
+    constexpr int kBands = 6;
     const auto side = [&](const Vec3& from, const Vec3& to) {
-        basket.Append(Solids::BevelledCuboid(to - from, 0.02f).Move((from + to) / 2.0f).Paint(kWicker));
-        basket.Append(Solids::Cuboid({to.x - from.x + 0.06f, 0.08f, to.z - from.z + 0.06f})
+        // The weave: bands of two shades, every other one a little proud.
+        for (int band = 0; band < kBands; ++band) {
+            const float low = wall * static_cast<float>(band) / kBands,
+                        high = wall * static_cast<float>(band + 1) / kBands;
+            const float proud = band % 2 == 0 ? 0.015f : 0;
+            const Vec3 size{to.x - from.x + 2 * proud, high - low, to.z - from.z + 2 * proud};
+            basket.Append(Solids::Cuboid(size)
+                              .Move({(from.x + to.x) / 2, (low + high) / 2, (from.z + to.z) / 2})
+                              .Paint(band % 2 == 0 ? kWicker : kWickerDark));
+        }
+        // Upright stakes that the weave runs round, proud of both faces.
+        const Vec3 along = to - from;
+        const bool alongX = along.x > along.z;
+        const int stakes = std::max(1, static_cast<int>((alongX ? along.x : along.z) / 0.32f));
+        for (int k = 0; k <= stakes; ++k) {
+            const float f = (static_cast<float>(k) + 0.5f) / static_cast<float>(stakes + 1);
+            const Vec3 at{alongX ? glm::mix(from.x, to.x, f) : (from.x + to.x) / 2, wall / 2,
+                          alongX ? (from.z + to.z) / 2 : glm::mix(from.z, to.z, f)};
+            const Vec3 size = alongX ? Vec3{0.05f, wall, along.z + 0.05f} : Vec3{along.x + 0.05f, wall, 0.05f};
+            basket.Append(Solids::Cuboid(size).Move(at).Paint(kWickerDark.Shaded(0.85f)));
+        }
+        // The rim, a padded roll of leather.
+        basket.Append(Solids::BevelledCuboid({along.x + 0.14f, 0.16f, along.z + 0.14f}, 0.06f)
                           .Move({(from.x + to.x) / 2, wall, (from.z + to.z) / 2})
                           .Paint(kRim));
     };
-    side({-h, 0, -h}, {h, wall, -h + 0.08f});
-    side({-h, 0, -h}, {-h + 0.08f, wall, h});
-    side({h - 0.08f, 0, -h}, {h, wall, h});
-    side({-h, 0, h - 0.08f}, {-kDoorHalf, wall, h});
-    side({kDoorHalf, 0, h - 0.08f}, {h, wall, h});
+    side({-h, 0, -h}, {h, wall, -h + t});
+    side({-h, 0, -h}, {-h + t, wall, h});
+    side({h - t, 0, -h}, {h, wall, h});
+    side({-h, 0, h - t}, {-kDoorHalf, wall, h});
+    side({kDoorHalf, 0, h - t}, {h, wall, h});
+    for (const Vec2& post :
+         {Vec2{-h, -h}, Vec2{h, -h}, Vec2{-h, h}, Vec2{h, h}, Vec2{-kDoorHalf, h}, Vec2{kDoorHalf, h}})
+        basket.Append(Solids::Cylinder(0.11f, wall, 8)
+                          .Paint(kWickerDark)
+                          .Move({post.x - (post.x > 0 ? 0.04f : -0.04f), 0, post.y - (post.y > 0 ? 0.04f : -0.04f)}));
     for (const float x : {-h, h})
         for (const float z : {-h, h}) {
-            basket.Append(Props::Rod({x, wall, z}, {x * 0.45f, kBurner, z * 0.45f}, 0.03f, 5).Paint(Palette::kMetal));
+            basket.Append(Props::Rod({x, wall, z}, {x * 0.4f, kBurner, z * 0.4f}, 0.03f, 5).Paint(Palette::kMetal));
             basket.Append(
-                Props::Rod({x * 0.45f, kBurner, z * 0.45f}, {x * 0.5f, kEnvelopeMiddle - 3.9f, z * 0.5f}, 0.015f, 4)
+                Props::Rod({x * 0.4f, kBurner, z * 0.4f}, {x * 0.45f, kEnvelopeMiddle - 3.9f, z * 0.45f}, 0.015f, 4)
                     .Paint(kRim));
         }
     basket.Append(Solids::Cylinder(0.25f, 0.3f, 8).Move({0, kBurner - 0.15f, 0}).Paint(Palette::kMetal));
@@ -129,14 +159,15 @@ void BuildBalloon(Town& town) {
     const auto solid = [&](const Box& box) {
         balloon.AddChild("Collider", box.Center()).Add<Collider>(BoxShape{box.Size()});
     };
+    const float t = kWallThick;
     solid({{-h, -0.1f, -h}, {h, 0, h}});
-    solid({{-h, 0, -h}, {h, wall, -h + 0.08f}});
-    solid({{-h, 0, -h}, {-h + 0.08f, wall, h}});
-    solid({{h - 0.08f, 0, -h}, {h, wall, h}});
-    solid({{-h, 0, h - 0.08f}, {-kDoorHalf, wall, h}});
-    solid({{kDoorHalf, 0, h - 0.08f}, {h, wall, h}});
+    solid({{-h, 0, -h}, {h, wall, -h + t}});
+    solid({{-h, 0, -h}, {-h + t, wall, h}});
+    solid({{h - t, 0, -h}, {h, wall, h}});
+    solid({{-h, 0, h - t}, {-kDoorHalf, wall, h}});
+    solid({{kDoorHalf, 0, h - t}, {h, wall, h}});
     // Whoever stands inside the basket rides: far enough in that the gate shuts behind them.
-    balloon.Add<Collider>(BoxShape{{2 * h - 0.3f, 1.4f, 1.0f}}, Vec3{0, 0.75f, -0.1f}).SetTrigger(true);
+    balloon.Add<Collider>(BoxShape{{2 * h - 0.3f, 1.4f, 2 * h - 0.9f}}, Vec3{0, 0.75f, -0.2f}).SetTrigger(true);
     YuenchiKikyuMove& move = balloon.Add<YuenchiKikyuMove>();
     move.speed = 1.5f;
     move.FireTrm = balloon.AddChild("Burner", {0, kBurner - 0.2f, 0}).transform;
@@ -156,9 +187,9 @@ void BuildBalloon(Town& town) {
     AddBalloonCue(route, home + Vec3{10, 22.8f, -16}, {4, 4, 4}, 0);
     AddBalloonCue(route, home + Vec3{-3.6f, 4.1f, 0}, {2.4f, 2, 3.2f}, 11);
     // The gate across the doorway, shut while it flies.
-    SceneObject& gate = balloon.AddChild("Gate", {0, wall / 2, h - 0.04f});
-    gate.Add<Collider>(BoxShape{{2 * kDoorHalf, wall, 0.08f}});
-    gate.Add<Model>(Solids::Cuboid({2 * kDoorHalf, 0.08f, 0.08f}).Move({0, wall / 2 - 0.05f, 0}).Paint(kRim).Build(),
+    SceneObject& gate = balloon.AddChild("Gate", {0, wall / 2, h - t / 2});
+    gate.Add<Collider>(BoxShape{{2 * kDoorHalf, wall, t}});
+    gate.Add<Model>(Solids::Cuboid({2 * kDoorHalf, 0.1f, t}).Move({0, wall / 2 - 0.06f, 0}).Paint(kRim).Build(),
                     Props::PropMaterial(Props::Setting::Outdoors));
     gate.SetActive(false);
     BasketGate& keeper = balloon.Add<BasketGate>();

@@ -303,21 +303,50 @@ Spots AddStation(SceneObject& scenery, SceneObject& lamps) {
         site.Block({{outer - 0.08f, kPlatformTop, from}, {outer, kPlatformTop + 1.0f, to}}, rail);
     for (const float z : {south, north - 0.08f})
         site.Block({{inner, kPlatformTop, z}, {outer, kPlatformTop + 1.0f, z + 0.08f}}, rail);
-    site.NameBoard({(inner + outer) / 2, kPlatformTop + 2.75f, north + 0.05f}, 0, {3.2f, 0.7f}, "ROLLER COASTER",
-                   {.background = kWhite, .text = kTrackRed, .frame = Palette::kYellow, .lit = true});
-    site.NameBoard({outer + 0.35f, kPlatformTop + 2.75f, mid}, 90, {5.5f, 0.8f}, "KIRAMO COASTER",
-                   {.background = Color::Hex(0xFFF1F6), .text = kTrackRed, .frame = Palette::kYellow, .lit = true});
-    // A round lamp under the roof by each pair of posts, and bulbs along the roof's edge, lit after dark.
+    const BoardColors sign{
+        .background = Color::Hex(0xFFF1F6), .text = kTrackRed, .frame = Palette::kYellow, .lit = true};
+    site.NameBoard({(inner + outer) / 2, kPlatformTop + 2.65f, north + 0.05f}, 0, {4.4f, 0.9f}, "ROLLER COASTER", sign);
+    // The ride's name stands high on the roof's ridge, facing the path, where one sees it from across the lawn.
+    const float ridge = (kStationX - 1.6f + outer + 0.3f) / 2;
+    const Vec2 board{7.2f, 1.5f};
+    const float boardMiddle = kPlatformTop + 5.3f;
+    for (const float z : {mid - board.x / 2 + 0.6f, mid + board.x / 2 - 0.6f})
+        site.Pillar({ridge - 0.1f, kPlatformTop + 3.6f, z}, boardMiddle - kPlatformTop - 3.6f, 0.12f, Outdoor(kWhite));
+    site.NameBoard({ridge, boardMiddle, mid}, 90, board, "KIRAMO COASTER", sign);
+    // Round its face, marquee bulbs; a round lamp under the roof by each pair of posts, and bulbs along the roof's
+    // edge: all lit after dark.
     MeshBuilder bulbs;
-    for (float z = south + 0.8f; z < north; z += 1.5f)
-        bulbs.Append(
-            Solids::Sphere(0.08f, 6, 3).Paint(Color::Hex(0xFFE7A8)).Move({outer + 0.32f, kPlatformTop + 3.3f, z}));
+    const auto bulb = [&](const Vec3& at, float radius, int sides) {
+        bulbs.Append(Solids::Sphere(radius, sides, sides / 2).Paint(Color::Hex(0xFFE7A8)).Move(at));
+    };
+    constexpr float kMarquee = 0.36f;
+    const float faceX = ridge + 0.1f, top = boardMiddle + board.y / 2 + 0.02f,
+                bottom = boardMiddle - board.y / 2 - 0.02f;
+    for (float z = mid - board.x / 2; z <= mid + board.x / 2 + 0.01f; z += kMarquee) {
+        bulb({faceX, top, z}, 0.06f, 4);
+        bulb({faceX, bottom, z}, 0.06f, 4);
+    }
+    for (float y = bottom + kMarquee; y < top - 0.1f; y += kMarquee) {
+        bulb({faceX, y, mid - board.x / 2}, 0.06f, 4);
+        bulb({faceX, y, mid + board.x / 2}, 0.06f, 4);
+    }
+    for (float z = south + 0.8f; z < north; z += 1.5f) bulb({outer + 0.32f, kPlatformTop + 3.3f, z}, 0.08f, 6);
     site.Mesh(bulbs, Props::BulbMaterial());
     SceneObject& station = site.Finish(scenery, "JetCoaster station");
     for (float z = south + 2.5f; z < north; z += 6) {
         Lamp& lamp = station.AddChild("Light", {(inner + outer) / 2, kPlatformTop + 3, z}).Add<Lamp>();
         lamp.range = 7;
         lamp.haloRadius = 0.6f;
+        lamp.afterDark = true;
+    }
+    // And a lamp before each board, shining back onto its face.
+    const Vec3 boardLamps[] = {{faceX + 1.2f, boardMiddle - 0.9f, mid},
+                               {(inner + outer) / 2, kPlatformTop + 2.0f, north + 1.2f}};
+    for (const Vec3& at : boardLamps) {
+        Lamp& lamp = station.AddChild("Sign light", at).Add<Lamp>();
+        lamp.range = 4.5f;
+        lamp.intensity = 1.2f;
+        lamp.color = Color::Hex(0xFFF0D8);
         lamp.afterDark = true;
     }
     (void)lamps;

@@ -1,5 +1,8 @@
 #include "content/town/leisure/fairground_rides.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "characters/controller/seats.h"
@@ -449,45 +452,116 @@ void AddBigWheel(Town& town, Spots& spots) {
 
 constexpr int kSwans = 5;
 constexpr float kSwanWater = 0.42f, kSwanSpeed = 0.8f, kSwanStepOff = -2.0f;
+/// Metres within which a swan is drawn in full.
+constexpr float kSwanDetailFor = 25;
 /// Round the pond, close by the end of the landing stage first.
 constexpr Vec2 kSwanRoute[] = {{-202, -91.4f}, {-188, -93.5f},  {-184.5f, -110}, {-190, -133},
                                {-210, -134},   {-220.5f, -116}, {-216, -95.5f}};
 
-MeshBuilder SwanMesh() {
-    // A hull like a plump bird, its tail raised, a curved neck and head at the bow, wings folded up at the sides.
-    MeshBuilder mesh = Solids::Sphere(1, 14, 8).Scale({0.85f, 0.55f, 1.4f}).Paint(kWhite).Move({0, 0.05f, 0});
-    mesh.Append(
-        Solids::Sphere(0.9f, 10, 5).Scale({0.7f, 0.25f, 1.2f}).Paint(Color::Hex(0x4A86B8)).Move({0, -0.02f, 0}));
-    std::vector<std::vector<Vec3>> neck;
-    for (int i = 0; i <= 6; ++i) {
-        const float t = static_cast<float>(i) / 6;
-        const Vec3 c{0, 0.35f + 1.3f * t, 1.15f + 0.35f * std::sin(t * 3.0f)};
-        neck.push_back(Solids::Ring(c, {0.17f - 0.05f * t, 0.17f - 0.05f * t}, 8));
+/// The hull's cross-section at `s` from the stern (0) to the bow (1), in `steps` round each side: a round-bellied bowl,
+/// its sides curling in a little at the top as a bird's body does, open over the seat, and back along its inside a
+/// wall's thickness in.
+std::vector<Vec3> SwanHullRing(float s, int steps) {
+    constexpr float kLength = 2.9f, kStern = -1.45f, kWall = 0.06f, kMiddle = 0.35f, kTuck = 0.56f;
+    const float z = kStern + kLength * s;
+    const float full = std::sqrt(std::max(std::sin(3.1416f * s), 0.0f));
+    const float half = 0.88f * full, high = 0.7f * std::sqrt(full);
+    // From the left gunwale (-1) under the keel (0) to the right one (1).
+    const auto at = [&](float u, float width, float height) {
+        const float angle = glm::mix(-3.1416f / 2, kTuck, std::abs(u));
+        return Vec3{(u < 0 ? -1.0f : 1.0f) * width * std::cos(angle), kMiddle + height * std::sin(angle), z};
+    };
+    std::vector<Vec3> ring;
+    const float n = static_cast<float>(steps);
+    for (int i = -steps; i <= steps; ++i) ring.push_back(at(static_cast<float>(i) / n, half, high));
+    for (int i = steps; i >= -steps; --i)
+        ring.push_back(at(static_cast<float>(i) / n, std::max(half - kWall, 0.0f), std::max(high - kWall, 0.0f)));
+    return ring;
+}
+
+/// A tube through `path` (in y and z, x = 0), its radius easing from `from` to `to`, each ring square to the way it
+/// runs.
+MeshBuilder Tube(const std::vector<Vec2>& path, float from, float to, int sides) {
+    std::vector<std::vector<Vec3>> rings;
+    const std::size_t n = path.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 ahead = path[std::min(i + 1, n - 1)] - path[i == 0 ? 0 : i - 1];
+        const Quat square = glm::angleAxis(std::atan2(ahead.x, ahead.y), kRight);
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float radius = glm::mix(from, to, t);
+        rings.push_back(Solids::Ring({0, path[i].y, path[i].x}, Vec2{radius}, sides, square));
     }
-    mesh.Append(Solids::Loft(neck).Paint(kWhite));
-    mesh.Append(Solids::Sphere(0.22f, 8, 6).Scale({0.9f, 0.9f, 1.2f}).Paint(kWhite).Move({0, 1.72f, 1.35f}));
-    mesh.Append(
-        Solids::Sphere(0.1f, 6, 4).Scale({0.8f, 0.6f, 1.8f}).Paint(Color::Hex(0xF29A3A)).Move({0, 1.68f, 1.62f}));
+    return Solids::Loft(rings);
+}
+
+/// A folded wing along the right side, rising toward the tail: a plump covert, and long flight feathers fanning back
+/// and up from under it.
+MeshBuilder SwanWing(const Color& feather, int detail) {
+    MeshBuilder wing = Solids::Sphere(1, 4 + 2 * detail, 2 + detail)
+                           .Scale({0.16f, 0.36f, 0.95f})
+                           .Turn({14, 0, 0})
+                           .Paint(feather)
+                           .Move({0, 0.72f, -0.1f});
+    for (int f = 0; f < 4; ++f) {
+        const float k = static_cast<float>(f);
+        wing.Append(Solids::Sphere(1, 3 + detail, 2 + detail / 2)
+                        .Scale({0.07f, 0.13f, 0.55f - 0.06f * k})
+                        .Turn({24 + 11 * k, 0, 0})
+                        .Paint(feather)
+                        .Move({-0.02f * k, 0.8f + 0.1f * k, -0.75f - 0.05f * k}));
+    }
+    return wing;
+}
+
+/// `detail` from 1, for a swan far off, to 3, near by.
+MeshBuilder SwanMesh(int detail) {
+    const Color kBeak = Color::Hex(0xF29A3A), kEye = Color::Hex(0x2A2A2A), kFeather = Color::Hex(0xFDF8F0);
+    // The body, open on top where its riders sit, white outside and in.
+    std::vector<std::vector<Vec3>> hull;
+    const int stations = 4 + 3 * detail, steps = 1 + detail + detail / 3;
+    for (int i = 0; i <= stations; ++i)
+        hull.push_back(SwanHullRing(static_cast<float>(i) / static_cast<float>(stations), steps));
+    MeshBuilder mesh = Solids::Loft(hull, Solids::Ends::Open, 55).Paint([&](const Vec3& at) {
+        return at.y < 0.04f ? Color::Hex(0xDCE8F0) : kWhite;
+    });
+    // Its raised tail, a tuft of feathers swept up over the stern.
+    for (int layer = 0; layer < 3; ++layer) {
+        const float f = static_cast<float>(layer);
+        mesh.Append(Solids::Sphere(1, 4 + detail, 2 + detail / 2)
+                        .Scale({0.34f - 0.07f * f, 0.12f, 0.42f - 0.05f * f})
+                        .Turn({28 + 14 * f, 0, 0})
+                        .Paint(kFeather)
+                        .Move({0, 0.62f + 0.13f * f, -1.3f - 0.06f * f}));
+    }
+    // The neck rises from the breast, leans forward and curls back under the head.
+    const std::vector<Vec2> neck = {{1.0f, 0.5f},  {1.28f, 0.72f}, {1.44f, 1.02f}, {1.42f, 1.32f},
+                                    {1.26f, 1.6f}, {1.18f, 1.82f}, {1.24f, 2.0f},  {1.36f, 2.08f}};
+    mesh.Append(Tube(neck, 0.24f, 0.11f, 4 + 2 * detail).Paint(kWhite));
+    const Vec3 head{0, 2.1f, 1.42f};
+    mesh.Append(Solids::Sphere(0.17f, 4 + 2 * detail, 3 + detail).Scale({0.85f, 0.9f, 1.25f}).Paint(kWhite).Move(head));
+    mesh.Append(Solids::Sphere(0.06f, 6, 4).Paint(kEye).Move(head + Vec3{0, 0.0f, 0.17f}));
+    mesh.Append(Solids::Sphere(0.09f, 7, 4)
+                    .Scale({0.75f, 0.55f, 2.0f})
+                    .Turn({12, 0, 0})
+                    .Paint(kBeak)
+                    .Move(head + Vec3{0, -0.03f, 0.3f}));
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.Append(Solids::Sphere(0.04f, 4, 3).Paint(Color::Hex(0x2A2A2A)).Move({side * 0.15f, 1.78f, 1.45f}));
-        mesh.Append(Solids::Sphere(0.5f, 8, 5)
-                        .Scale({0.25f, 0.7f, 1.3f})
-                        .Turn({-15, 0, side * 10})
-                        .Paint(Color::Hex(0xFDF8F0))
-                        .Move({side * 0.8f, 0.55f, -0.2f}));
+        mesh.Append(Solids::Sphere(0.035f, 5, 3).Paint(kEye).Move(head + Vec3{side * 0.12f, 0.04f, 0.06f}));
+        // The wings lie along the sides, folded, their tips swept up past the seat's back.
+        mesh.Append(
+            SwanWing(kFeather, detail).Turn({0, -side * 4, 0}).Scale({side, 1, 1}).Move({side * 0.86f, 0, 0.1f}));
     }
-    mesh.Append(Solids::Sphere(0.35f, 6, 4).Scale({1, 1.3f, 1}).Paint(kWhite).Move({0, 0.65f, -1.25f}));
-    // The seat inside: a bench across, pink, and the floor.
-    mesh.Append(Solids::Cuboid({1.15f, 0.1f, 1.6f}).Paint(Color::Hex(0xE9DCC8)).Move({0, 0.18f, 0}));
-    mesh.Append(Solids::BevelledCuboid({1.2f, 0.3f, 0.45f}, 0.05f).Paint(kPink).Move({0, 0.5f, -0.45f}));
-    mesh.Append(Solids::BevelledCuboid({1.2f, 0.5f, 0.12f}, 0.04f).Paint(kPink).Move({0, 0.75f, -0.72f}));
+    // Inside: the floor, and a cushioned bench across with its back.
+    mesh.Append(Solids::Cuboid({1.15f, 0.06f, 1.9f}).Paint(Color::Hex(0xE9DCC8)).Move({0, 0.2f, 0.05f}));
+    mesh.Append(Solids::BevelledCuboid({1.2f, 0.42f, 0.45f}, 0.05f).Paint(kPink).Move({0, 0.44f, -0.45f}));
+    mesh.Append(Solids::BevelledCuboid({1.2f, 0.36f, 0.12f}, 0.04f).Paint(kPink).Move({0, 0.8f, -0.72f}));
     return mesh;
 }
 
 void AddSwanBoats(Town& town) {
     SceneObject& pond = town.root.AddChild("Swan boats");
     SwanManager& swans = pond.Add<SwanManager>();
-    const MeshBuilder swanMesh = SwanMesh();
+    const MeshPtr swanMesh = SwanMesh(3).Build(), farSwan = SwanMesh(1).Build();
     constexpr int kStarts[kSwans] = {0, 1, 3, 4, 6};
     for (int s = 0; s < kSwans; ++s) {
         // Each swan runs the same round, from a waypoint of its own, so that they keep apart.
@@ -500,7 +574,7 @@ void AddSwanBoats(Town& town) {
         SplinePath& path = route.Add<SplinePath>(std::move(points), SplinePath::Ends::Joined);
         const Vec2 first = kSwanRoute[kStarts[s]];
         SceneObject& swan = pond.AddChild(fmt::format("SwanBoat {}", s + 1), {first.x, kSwanWater, first.y});
-        swan.Add<Model>(swanMesh.Build(), Props::PropMaterial(Props::Setting::Outdoors));
+        swan.Add<Model>(swanMesh, Props::PropMaterial(Props::Setting::Outdoors)).SetFarLevel(farSwan, kSwanDetailFor);
         PathFollower& follow = swan.Add<PathFollower>();
         follow.path = path;
         follow.speed = kSwanSpeed;

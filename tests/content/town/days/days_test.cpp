@@ -283,22 +283,29 @@ TEST_F(DaysInTown, AStudentsDaySelectsItsTaskOfTheHourOnEveryWeekday) {
     struct Expected {
         int id;
         float clock;
-        const char* weekday;  ///< Monday to Saturday.
+        const char* weekday;  ///< Monday to Saturday; not looked at when null.
         const char* sunday;   ///< "" for nothing selected.
     };
     constexpr float kMorning = 8 * 3600 + 45 * 60, kLunch = 12 * 3600 + 35 * 60, kAfterSchool = 15 * 3600 + 30 * 60;
+    // The fair's lights are on from six: on a Sunday the classes are still there to see them.
+    constexpr float kEvening = 19 * 3600 + 30 * 60, kLate = 21 * 3600 + 30 * 60;
     const Expected cases[] = {
         // The boy's class starts with home economics upstairs, goes back for lunch and goes to change after school.
         {47, kMorning, "Goto_Kateika", ""},
         {47, kLunch, "Goto_Classroom", "Yuenchi_Walk"},
         {47, kAfterSchool, "Change_Uniform", "Yuenchi_Walk"},
+        {47, kEvening, nullptr, "Yuenchi_Walk"},
+        {47, kLate, nullptr, "Goto_Home"},
         // The girl's starts with Japanese in its classroom, and comes from ballet in gym kit to change before lunch.
         {1, kMorning, "Goto_Classroom", ""},
         {1, kLunch, "Change_Uniform", "Yuenchi_Walk"},
         {1, kAfterSchool, "Change_Uniform", "Yuenchi_Walk"},
+        {1, kEvening, nullptr, "Yuenchi_Walk"},
+        {1, kLate, nullptr, "Goto_Home"},
     };
     for (int week = 0; week < 7; ++week)
         for (const Expected& c : cases) {
+            if (week != 0 && !c.weekday) continue;
             SCOPED_TRACE(fmt::format("student {} on weekday {} at {} h", c.id, week, c.clock / 3600));
             hub->week = week;
             hub->GameTime = c.clock;
