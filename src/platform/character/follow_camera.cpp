@@ -31,8 +31,10 @@ constexpr float kAcrossSharpness = 14, kUpSharpness = 7, kStateSharpness = 5;
 constexpr float kWidenPerSecond = 3;
 /// The player's hand has been off the view this long before the camera swings by itself.
 constexpr float kSwingAfterSeconds = 1.2f;
-constexpr float kSwingSpeed = 0.6f;        ///< Metres a second the character must move to be swung behind.
-constexpr float kSwingWithin = 110;        ///< Degrees: a character running at the camera is not swung round.
+constexpr float kSwingSpeed = 0.6f;  ///< Metres a second the character must move to be swung behind.
+constexpr float kSwingWithin = 110;  ///< Degrees: a character running at the camera is not swung round.
+/// A seated body's view comes round behind it only where it has this much of its distance clear.
+constexpr float kRoomToSwing = 0.7f;
 constexpr float kTeleportMetres = 1;       ///< Moved farther in one frame, a character was put there, not walked.
 constexpr float kDeathPivotHeight = 0.7f;  ///< Above the death anchor.
 
@@ -210,7 +212,16 @@ void FollowCamera::SwingBehind(float seconds) {
     if (state.behindFacing) {
         const Vec3 facing = character_->transform.Forward();
         if (Vec2{facing.x, facing.z} == Vec2{}) return;
-        heading = glm::degrees(std::atan2(facing.x, facing.z)) + state.besideFacing;
+        // To one side of behind, or else the other; with a wall close behind (a sofa against it) the view stays
+        // where it is rather than come round into the wall.
+        const float ahead = glm::degrees(std::atan2(facing.x, facing.z));
+        const auto roomy = [&](float yaw) {
+            const Vec3 back = FromEuler(pitch_, yaw, 0) * Vec3{0, 0, -1};
+            return Clear(FollowedPoint(), back, state.distance) >= state.distance * kRoomToSwing;
+        };
+        heading = ahead + state.besideFacing;
+        if (!roomy(heading)) heading = ahead - state.besideFacing;
+        if (!roomy(heading)) return;
     } else {
         if (glm::length(across) < kSwingSpeed * seconds || glm::length(across) > kTeleportMetres) return;
         heading = glm::degrees(std::atan2(across.x, across.y));

@@ -168,22 +168,38 @@ TEST_F(FollowCameraTest, WhileAnAbilityThatNamesAStateRunsTheCameraTakesItAndThe
     EXPECT_EQ(follow.StateName(), "Zoom");
 }
 
-TEST_F(FollowCameraTest, SeatedItComesRoundBehindTheWayTheStudentFacesAndItCanFrameSomeoneElseBeside) {
-    Destroy(wall);
+TEST_F(FollowCameraTest, SeatedItComesRoundBehindTheWayTheStudentFacesUnlessAWallIsCloseBehind) {
     Mounted& seated = student.Add<Mounted>();
     seated.cameraState = "Sitting";
-    follow.SetView(-90, follow.Pitch());
-    student.transform.SetRotation(FromEuler(0, 90, 0));  // Sat down facing east, seen from the side.
+    // Sat down facing north with her back near the wall, as on a sofa against it, seen from the side.
+    student.transform.SetPosition({0, 0, kWallZ + 0.7f});
+    follow.SetView(90, follow.Pitch());
     Raise(student, CharacterEvents::kOnAbilityActive, Ref<CharacterAbility>(seated), true);
+    RunSeconds(4);
+    EXPECT_NEAR(follow.Yaw(), 90, 1) << "the view stays out of the wall";
+
+    Destroy(wall);
+    student.transform.SetRotation(FromEuler(0, 90, 0));  // Turned to face east, seen from behind her left.
+    follow.SetView(-90, follow.Pitch());
     RunSeconds(4);
     // Standing still, it has come round to behind her and a little to one side, looking east.
     EXPECT_NEAR(std::remainder(follow.Yaw() - 90, 360.0f), follow.CurrentState().besideFacing, 1);
     EXPECT_LT(Lens().x, -1);
+}
 
-    // Framing someone 1.2 m before her, it looks across at the two from off the line between them.
+TEST_F(FollowCameraTest, FramingSomeoneBeforeTheStudentItLooksAcrossAtTheTwoFromTheRoomierSide) {
+    Destroy(wall);
+    RunSeconds(1);
+
+    // Someone 1.2 m east of her: the view looks across at the two from off the line between them, on the side
+    // away from a wall close to the south.
+    SceneObject& southWall = SceneObject::Create("South wall", {0, 1.5f, -1.2f});
+    southWall.Add<Collider>(BoxShape{{8, 3, 0.2f}});
+    RunFrames();
     follow.FrameWith({1.2f, 0, 0}, 55);
     RunFrames();
-    EXPECT_NEAR(std::abs(std::remainder(follow.Yaw() - 90, 360.0f)), 55, 1);
+    EXPECT_NEAR(std::remainder(follow.Yaw() - 90, 360.0f), 55, 1);
+    EXPECT_GT(Lens().z, 0) << "from the north";
 }
 
 TEST_F(FollowCameraTest, AfterAWarpItEasesUnlessToldToSnap) {
