@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/character_base_manager/character_base_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/student_manager/student_manager.h"
+#include "content/kits/spots.h"
+#include "content/town/town.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
@@ -19,6 +22,8 @@
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "world/fairground/balloon.h"
+#include "world/fairground/coaster.h"
 #include "world/fairground/ride_controls.h"
 #include "world/fairground/turning_parts.h"
 #include "world/minigames/run_companion.h"
@@ -78,6 +83,20 @@ protected:
         play.Wait(CharacterStatus::kMoodCheckSeconds + 1);
         EXPECT_EQ(friendBody.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Defend) << "she follows";
         return friendBody;
+    }
+    /// On the landing stage's end: waits for a swan to come by and gets in. Whether she sits in one.
+    bool BoardASwan() {
+        for (int i = 0; i < 2000; ++i) {
+            bool near = false;
+            for (const Ref<SceneObject>& swan : SwanManager::Instance->SwanS)
+                near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
+                                std::abs(swan->transform.Position().z - At().z) < 2.5f);
+            if (near) break;
+            play.Wait(kStep);
+        }
+        play.Tap("Action");
+        play.Wait(1.5f);
+        return PlayerSit().IsActive() && PlayerSit().isSat;
     }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
     bool Shows(const std::string& text) const {
@@ -141,18 +160,23 @@ TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFrien
 
 TEST_F(FairgroundRidesPlay, TheCupsSpeedSwitchAsksAndTheRideTurnsFasterAndSlowerAgain) {
     const Ref<AnimeRotate> platform = FindByName("Cup platform")->Get<AnimeRotate>();
+    const auto turned = [&] {
+        const float from = platform->Kaiten;
+        play.RunFrames(15);
+        return std::abs(std::remainder(platform->Kaiten - from, 360.0f));
+    };
     play.Place({-106.6f, 0.05f, -168}, 0);
     play.Wait(0.5f);
+    const float before = turned();
+    ASSERT_GT(before, 1) << "it turns at its own pace";
     WalkTo({-106.6f, 0, -161.3f}, 0.3f, 8);
     play.Wait(0.3f);
-    EXPECT_TRUE(Shows("0   /      [ SPEED  0.12 ]     /   100"));
+    EXPECT_TRUE(Shows("0   /      [ SPEED  0.12 ]     /   0.6"));
     Shot("cups_5_speed_panel");
     play.Tap("SPEED UP");
     play.Wait(0.5f);
-    EXPECT_FLOAT_EQ(platform->speed, 5.12f);
-    const float from = platform->Kaiten;
-    play.RunFrames(3);
-    EXPECT_GT(std::abs(std::remainder(platform->Kaiten - from, 359.9f)), 30) << "it whirls";
+    EXPECT_NEAR(platform->speed, 0.24f, 1e-4f) << "a step of its own speed";
+    EXPECT_GT(turned(), 1.8f * before) << "it turns twice as fast";
     Shot("cups_6_whirling");
     // Out of the switch and in again, to slow it down.
     WalkTo({-106.6f, 0, -166}, 0.3f, 8);
@@ -272,25 +296,17 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     const Ref<SwanManager> swans = SwanManager::Instance;
     ASSERT_TRUE(swans);
     EXPECT_TRUE(swans->SwanS.back()->IsActiveSelf()) << "out on the pond as she comes";
+    SceneObject& mate = Follower(17);
     ASSERT_TRUE(WalkTo({-202, 0, -89.9f}, 0.3f)) << "up onto the landing stage";
     Shot("swan_1_landing_stage");
-    // She waits at the stage's end for a swan to come by, and gets in.
-    for (int i = 0; i < 2000; ++i) {
-        bool near = false;
-        for (const Ref<SceneObject>& swan : swans->SwanS)
-            near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
-                            std::abs(swan->transform.Position().z - At().z) < 2.5f);
-        if (near) break;
-        play.Wait(kStep);
-    }
-    play.Tap("Action");
-    play.Wait(1.5f);
-    ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "in a swan";
+    ASSERT_TRUE(BoardASwan()) << "in a swan";
     EXPECT_NE(PlayerSit().m_SitObject->Object().name.find("SwanBoat"), std::string::npos);
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
     const Vec3 boarded = At();
     play.Wait(10);
     EXPECT_GT(glm::distance(boarded, At()), 5) << "out on the water";
+    const Ref<Sit> mateSit = mate.Get<Sit>();
+    EXPECT_TRUE(mateSit->IsActive() && mateSit->m_SitObject == PlayerSit().m_SitObject) << "her friend sits beside her";
     Shot("swan_2_on_the_water");
     GetUp();
     EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out onto the water";
@@ -307,6 +323,9 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     play.Wait(0.5f);
     EXPECT_GT(At().y, 0.5f) << "on the stage, not in the water";
     ASSERT_TRUE(WalkTo({-202, 0, -70}, 1)) << "and away";
+    Shot("swan_3_walked_off");
+    EXPECT_FALSE(mateSit->IsActive()) << "her friend gets out with her";
+    EXPECT_GT(mate.transform.Position().y, 0.3f) << "onto the stage or the bank, not into the water";
     // Out by the gate, the swans that no one rides are put away.
     play.Place({-62, 0.05f, -30}, 90);
     WalkTo({-54, 0, -30}, 0.5f, 6);
@@ -367,9 +386,15 @@ TEST_F(FairgroundRidesPlay, SwimmingTheCanalThroughItsGatesEitherWayEarnsTheTrop
     }
 }
 
-TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophy) {
+TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophyInWhateverSheWears) {
+    // She has changed into her PE kit, which puts her on another body.
+    SceneObject& before = ActiveBodyOf(1);
+    ASSERT_TRUE(CharacterBaseManager::Instance->ChangeCloth(before, CharacterBaseManager::Cloth::Gym, {}));
+    play.Wait(0.5f);
     SceneObject& aoi = ActiveBodyOf(1);
-    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>());
+    ASSERT_NE(&aoi, &before);
+    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>()) << "her company counts on the body she wears now";
+    EXPECT_FALSE(before.Get<JetMivoTrophyTrigger>()) << "and on no other";
     const Vec3 she = aoi.transform.Position();
     play.Place(she + Vec3{4, 0.05f, 0}, -90);
     play.Wait(0.5f);
@@ -448,6 +473,196 @@ TEST_F(FairgroundRidesPlay, SavingAndSwitchingInAGondolaOnTheWayUpLeaveNoFault) 
     EXPECT_NE(&Player(), &rider) << "the other one is played";
     EXPECT_TRUE(riderSit->IsActive()) << "the one left rides on";
     play.Wait(5);
+    EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+}
+
+TEST_F(FairgroundRidesPlay, SavingSwitchingAndWarpingOutOfASwanOnThePondLeaveNoFault) {
+    play.Place({-202, 0.05f, -60}, 180);
+    play.Wait(1);
+    ASSERT_TRUE(WalkTo({-202, 0, -89.9f}, 0.3f));
+    ASSERT_TRUE(BoardASwan());
+    play.Wait(8);
+    SceneObject& rider = Player();
+    const Ref<SceneObject> swan = PlayerSit().m_SitObject->Object().Parent();
+    ASSERT_TRUE(swan);
+    play.Tap("Save");
+    play.Wait(2);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "saving leaves her in the swan";
+    play.Tap("Setting");
+    play.Tap("Chara0");
+    play.TapIfShown("Back");
+    play.Wait(4);
+    EXPECT_NE(&Player(), &rider) << "the other one is played";
+    EXPECT_TRUE(rider.Get<Sit>()->IsActive()) << "the one left rides on";
+    EXPECT_TRUE(swan->IsActiveSelf()) << "her swan is not put away under her";
+    play.Tap("Setting");
+    play.Tap("Chara1");
+    play.TapIfShown("Back");
+    play.Wait(2);
+    ASSERT_EQ(&Player(), &rider);
+    EXPECT_TRUE(PlayerSit().IsActive()) << "taken over again in the swan";
+    play.Tap("Setting");
+    play.Tap("WarpYuenchi");
+    play.Wait(2);
+    EXPECT_FALSE(PlayerSit().IsActive());
+    EXPECT_GT(glm::distance(At(), swan->transform.Position()), 20) << "let go by the swan";
+    EXPECT_TRUE(WalkTo(At() + Vec3{0, 0, 3}, 0.5f, 4)) << "and walks by the gate";
+    EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+}
+
+// A whole visit as a player makes it: in by the menu's warp to the gate, and from there on only the stick and the
+// buttons, with a friend at her heels, onto every ride that carries the player and off it again.
+TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
+    play.Tap("Setting");
+    play.Tap("WarpYuenchi");
+    play.Wait(2);
+    SceneObject& mate = Follower(17);
+    const auto route = [&](std::initializer_list<Vec2> points, float within = 0.6f) {
+        for (const Vec2& point : points)
+            if (!WalkTo({point.x, 0, point.y}, within, 60)) return false;
+        return true;
+    };
+    const auto seated = [&] { return PlayerSit().IsActive() && PlayerSit().isSat; };
+    const auto board = [&](float seconds) {
+        for (float waited = 0; waited < seconds && !seated(); waited += 1) {
+            play.Tap("Action");
+            play.Wait(1);
+        }
+        return seated();
+    };
+    const auto standUp = [&](float seconds) {
+        for (float waited = 0; waited < seconds && PlayerSit().IsActive(); waited += 0.5f) {
+            GetUp();
+            play.Wait(0.4f);
+        }
+        return !PlayerSit().IsActive();
+    };
+    const auto rideUntilStill = [&](float seconds) {
+        Vec3 last = At();
+        float still = 0;
+        for (float waited = 0; waited < seconds && still < 2; waited += 0.5f) {
+            play.Wait(0.5f);
+            still = glm::distance(At(), last) < 0.01f ? still + 0.5f : 0;
+            last = At();
+        }
+    };
+
+    // The balloon, on its deck south of the main walk, past the spinning stage by the walk's north side (a friend who
+    // is caught by it spins on until she is looked at again). On the deck she waits for the balloon to be home and
+    // for her friend, and then goes in to the back of the basket.
+    ASSERT_TRUE(route({{-90, -27}, {-105, -27}, {-172, -30}, {-172, -58.5f}})) << "to the balloon's deck";
+    const Ref<YuenchiKikyuMove> balloon = FindFirst<YuenchiKikyuMove>();
+    for (float waited = 0; waited < 90 && balloon->pnum >= 0; waited += 0.5f) play.Wait(0.5f);
+    for (float waited = 0; waited < 10 && glm::distance(mate.transform.Position(), At()) > 1.6f; waited += 0.5f)
+        play.Wait(0.5f);
+    // Once she is in, it lifts off 1.5 s later and carries her away from the spot she walks to.
+    WalkTo({-172, 0, -63.4f}, 0.2f, 2.5f);
+    play.Wait(1);
+    const Ref<SceneObject> basket = FindByName("Balloon");
+    EXPECT_EQ(Player().Parent(), basket) << "carried by the balloon";
+    EXPECT_EQ(mate.Parent(), basket) << "and her friend with her";
+    play.Wait(20);
+    EXPECT_GT(At().y, 10) << "up over the fair";
+    Shot("visit_1_balloon");
+    for (float waited = 0; waited < 90 && balloon->pnum >= 0; waited += 0.5f) play.Wait(0.5f);
+    EXPECT_LT(At().y, 1) << "down on the deck again";
+
+    // The coaster, by the pond path and the paved way to its station's steps.
+    ASSERT_TRUE(route({{-172, -50}, {-172, -30}, {-202, -30}, {-202, -62}}));
+    const Spot steps = FindFirst<TownSpots>()->spots.At("Fairground/Roller coaster/Steps");
+    const Spot platform = FindFirst<TownSpots>()->spots.At("Fairground/Roller coaster/Platform");
+    ASSERT_TRUE(route({{steps.position.x, steps.position.z},
+                       {steps.position.x - 2.3f, steps.position.z},
+                       {platform.position.x, platform.position.z},
+                       {platform.position.x - 1.5f, platform.position.z}},
+                      0.4f))
+        << "up the steps and along the platform to its edge";
+    ASSERT_TRUE(board(45)) << "on the train";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_JetCoaster));
+    play.Wait(2);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend beside her";
+    play.Wait(20);
+    Shot("visit_2_coaster");
+    for (float waited = 0;
+         waited < 60 &&
+         !PlayerSit().m_SitObject->Object().GetInParents<YuenchiWayPointEvent>()->JetBoatPositionResetMove;
+         waited += 1)
+        play.Wait(1);
+    rideUntilStill(20);
+    ASSERT_TRUE(standUp(8)) << "off at the station";
+
+    // The swans, from the landing stage at the pond's north end.
+    ASSERT_TRUE(route({{steps.position.x, steps.position.z}, {-202, -62}, {-202, -89.9f}}, 0.3f));
+    ASSERT_TRUE(BoardASwan()) << "in a swan";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
+    play.Wait(10);
+    Shot("visit_3_swan");
+    bool ashore = false;
+    for (int i = 0; i < 2400 && !ashore; ++i) {
+        play.Wait(kStep);
+        if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
+            GetUp();
+            ashore = !PlayerSit().IsActive();
+        }
+    }
+    ASSERT_TRUE(ashore) << "out at the landing stage";
+
+    // The big wheel, off the spine.
+    ASSERT_TRUE(route({{-202, -70}, {-202, -30}, {-128, -30}, {-128, -118.5f}, {-140.9f, -118.5f}}, 0.3f));
+    for (int attempt = 0; attempt < 3 && !seated(); ++attempt) {
+        for (int i = 0; i < 400; ++i) {
+            bool low = false;
+            for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+                low = low || (g->GetTransform().Position().y < 3.1f &&
+                              std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
+            if (low) break;
+            play.Wait(kStep);
+        }
+        play.Tap("Action");
+        play.Wait(1.5f);
+    }
+    ASSERT_TRUE(seated()) << "in a gondola";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_Kanransya));
+    play.Wait(4);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend rides along";
+    play.Wait(26);
+    Shot("visit_4_wheel");
+    for (int i = 0; i < 1200 && At().y > 0.6f; ++i) play.Wait(kStep);
+    ASSERT_TRUE(standUp(3)) << "out at the deck";
+
+    // The coffee cups, off the cross path.
+    ASSERT_TRUE(route({{-128, -118.5f}, {-128, -170}, {-111, -170}}, 1.2f));
+    WalkTo({-111, 0, -157.5f}, 1.2f, 10);
+    play.Wait(0.3f);
+    ASSERT_TRUE(Player().Parent()) << "onto the turning platform";
+    const Ref<SceneObject> cups = FindByName("Cup platform");
+    Ref<SceneObject> cup;
+    for (const Ref<SceneObject>& child : cups->Children())
+        if (child->name.starts_with("Cup ") &&
+            (!cup || glm::distance(child->transform.Position(), At()) < glm::distance(cup->transform.Position(), At())))
+            cup = child;
+    ASSERT_TRUE(cup);
+    WalkTo(cup->transform.Position(), 1.7f, 4);
+    ASSERT_TRUE(board(3)) << "in a cup";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_CoffeeCup));
+    play.Wait(6);
+    Shot("visit_5_cups");
+    ASSERT_TRUE(standUp(3));
+    ASSERT_TRUE(route({{-111, -172}}, 1)) << "out of the cups";
+
+    // And the free fall, at the cross path's west end.
+    ASSERT_TRUE(route({{-174, -170}, {-174, -181}}, 0.4f)) << "up the steps and through the gate";
+    ASSERT_TRUE(board(8)) << "in the cage";
+    EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_FreeFall));
+    play.Wait(4);
+    EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend takes a seat too";
+    for (float waited = 0; waited < 45 && At().y < 25; waited += 0.5f) play.Wait(0.5f);
+    EXPECT_GT(At().y, 25) << "hauled up the tower";
+    Shot("visit_6_free_fall");
+    for (float waited = 0; waited < 20 && At().y > 1; waited += 0.5f) play.Wait(0.5f);
+    rideUntilStill(10);
+    ASSERT_TRUE(standUp(12)) << "off at the foot";
+    ASSERT_TRUE(route({{-174, -170}}, 1)) << "and away";
     EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -16,9 +17,12 @@
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
 #include "platform/motion/path_follower.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/placement.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
 #include "world/fairground/balloon.h"
@@ -106,6 +110,39 @@ protected:
         EXPECT_FALSE(InView(*eye, behind.Position() + behind.Up() * 0.8f + behind.Forward() * 1.0f))
             << "the car behind out of the view";
     }
+    /// On a moving ride: saves, plays the other character and then this one again, and warps to the fairground's
+    /// gate, checking that the rider rides on while left and is let go by the warp.
+    void SaveSwitchBackAndWarp() {
+        SceneObject& rider = Player();
+        const Ref<SceneObject> ride = rider.Parent();
+        ASSERT_TRUE(ride) << "carried by the ride";
+        play.Tap("Save");
+        play.Wait(1);
+        EXPECT_EQ(rider.Parent(), ride) << "saving leaves her riding";
+        const int other = 1 - SystemManager::Instance->m_CharaNum;
+        play.Tap("Setting");
+        play.Tap("Chara" + std::to_string(other));
+        play.TapIfShown("Back");
+        play.Wait(3);
+        EXPECT_NE(&Player(), &rider);
+        EXPECT_EQ(rider.Parent(), ride) << "the one left rides on";
+        play.Tap("Setting");
+        play.Tap("Chara" + std::to_string(1 - other));
+        play.TapIfShown("Back");
+        play.Wait(2);
+        ASSERT_EQ(&Player(), &rider);
+        EXPECT_EQ(rider.Parent(), ride) << "and is taken over again, riding";
+        play.Tap("Setting");
+        play.Tap("WarpYuenchi");
+        play.Wait(2);
+        EXPECT_FALSE(Player().Get<Sit>()->IsActive());
+        EXPECT_EQ(Player().Parent().Get(), nullptr) << "nobody is left hanging under a ride";
+        EXPECT_LT(Player().transform.Position().y, 1) << "on the ground by the gate";
+        const Vec3 at = Player().transform.Position();
+        play.Stick({0, 1}, 1.5f);
+        EXPECT_GT(glm::distance(Player().transform.Position(), at), 2) << "and walks";
+        EXPECT_NE(play.State().find("\"faults\":0"), std::string::npos);
+    }
 
     Playthrough play{{.draw = std::getenv("KIRAMO_SHOTS") != nullptr}};
 };
@@ -170,58 +207,121 @@ TEST_F(ThrillRidesPlay, SavingSwitchingAndWarpingOnTheMovingCoasterLeaveNoRiderB
     ASSERT_TRUE(Board(45));
     play.Wait(14);
     ASSERT_GT(Player().transform.Position().y, 3) << "up the lift";
-    play.Tap("Save");
-    play.Wait(1);
-    SceneObject& rider = Player();
-    const int other = 1 - SystemManager::Instance->m_CharaNum;
-    play.Tap("Setting");
-    play.Tap("Chara" + std::to_string(other));
-    play.TapIfShown("Back");
-    play.Wait(3);
-    EXPECT_NE(&Player(), &rider);
-    EXPECT_TRUE(rider.Get<Sit>()->IsActive()) << "the one left rides on";
-    play.Tap("Setting");
-    play.Tap("Chara" + std::to_string(1 - other));
-    play.TapIfShown("Back");
-    play.Wait(2);
-    ASSERT_EQ(&Player(), &rider);
-    EXPECT_TRUE(Seated(rider));
-    play.Tap("Setting");
-    play.Tap("WarpYuenchi");
-    play.Wait(2);
-    EXPECT_FALSE(Player().Get<Sit>()->IsActive());
-    EXPECT_EQ(Player().Parent().Get(), nullptr) << "nobody is left hanging under a car";
+    SaveSwitchBackAndWarp();
     play.Wait(40);
     EXPECT_TRUE(Coaster()->IsRunning() || Coaster()->JetBoatPositionResetMove) << "the ride goes on";
 }
 
-TEST_F(ThrillRidesPlay, TheFreeFallHaulsItsRidersUpDropsThemAndLetsThemOffBelow) {
+TEST_F(ThrillRidesPlay, SavingSwitchingAndWarpingOnTheFreeFallAndTheBalloonLeaveNoRiderBehind) {
     play.Place({-174, 0, -168}, 180);
     play.Wait(1);
     play.Stick({0, 1}, 3.3f);
     play.Wait(0.5f);
     ASSERT_TRUE(Board(8));
+    play.Wait(20);
+    ASSERT_GT(Player().transform.Position().y, 10) << "up the tower";
+    SaveSwitchBackAndWarp();
+
+    play.Place({-172, 0, -32}, 180);
+    play.Wait(1);
+    play.Stick({0, 1}, 7.6f);
+    play.Wait(12);
+    const Ref<YuenchiKikyuMove> balloon = FindFirst<YuenchiKikyuMove>();
+    ASSERT_GT(Player().transform.Position().y, 5) << "in the air";
+    SaveSwitchBackAndWarp();
+    play.Wait(60);
+    EXPECT_FALSE(balloon->IsEnabled()) << "it comes down and waits for the next riders";
+    EXPECT_NEAR(balloon->GetTransform().Position().y, 0.45f, 0.3f);
+}
+
+TEST_F(ThrillRidesPlay, TheFreeFallHaulsItsRidersUpDropsThemAndLetsThemOffBelow) {
+    play.Place({-174, 0, -168}, 180);
+    play.Wait(1);
+    SceneObject& friendOf = Follower();
+    play.Stick({0, 1}, 3.3f);
+    play.Wait(0.5f);
+    ASSERT_TRUE(Board(8));
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_FreeFall));
-    const std::set<std::string> said = Heard(30);
+    ShotIfAsked(play, "free_fall_1_seated");
+    std::set<std::string> said = Heard(4);
+    EXPECT_TRUE(Seated(friendOf)) << "the friend takes a seat of the cage too";
+    float highest = 0;
+    for (float waited = 0; waited < 26; waited += 1) {
+        for (const std::string& text : Heard(1)) said.insert(text);
+        highest = std::max(highest, Player().transform.Position().y);
+        if (waited == 12) ShotIfAsked(play, "free_fall_2_at_the_top");
+    }
+    EXPECT_GT(highest, 30) << "hauled up the tower";
     EXPECT_THAT(said, IsSupersetOf({"So high!", "Eeeek!!", "Ah, that was fun!"}));
     ASSERT_TRUE(StandUp(12));
     EXPECT_NEAR(Player().transform.Position().y, 0.63f, 0.1f) << "on the platform";
+    const Vec3 off = Player().transform.Position();
+    play.Stick({0, -1}, 3);
+    ShotIfAsked(play, "free_fall_3_off");
+    EXPECT_GT(glm::distance(Player().transform.Position(), off), 2) << "and walks away";
+    for (float waited = 0; waited < 8 && friendOf.Get<Sit>()->IsActive(); waited += 0.5f) play.Wait(0.5f);
+    EXPECT_FALSE(friendOf.Get<Sit>()->IsActive()) << "the friend gets off as well";
+    EXPECT_LT(friendOf.transform.Position().y, 1.2f) << "down below";
 }
 
 TEST_F(ThrillRidesPlay, TheBalloonFliesWhoeverStepsInRoundAndHomeAgain) {
     play.Place({-172, 0, -32}, 180);
     play.Wait(1);
-    play.Stick({0, 1}, 7.5f);
+    SceneObject& friendOf = Follower();
+    // Up the steps, a pause on the deck for her friend to catch up, and into the basket, right to its back.
+    play.Stick({0, 1}, 6);
+    play.Wait(1);
+    play.Stick({0, 1}, 1.6f);
     play.Wait(3);
     const Ref<YuenchiKikyuMove> balloon = FindFirst<YuenchiKikyuMove>();
     EXPECT_TRUE(balloon->IsEnabled()) << "it is off";
     EXPECT_EQ(Player().Parent().Get(), &balloon->Object());
+    EXPECT_EQ(friendOf.Parent().Get(), &balloon->Object())
+        << "the friend steps in after her, not into " << (friendOf.Parent() ? friendOf.Parent()->name : "-") << " at "
+        << friendOf.transform.Position().x << "," << friendOf.transform.Position().y << ","
+        << friendOf.transform.Position().z;
     play.Stick({0, -1}, 1.5f);
     EXPECT_EQ(Player().Parent().Get(), &balloon->Object()) << "the gate is shut in the air";
-    const std::set<std::string> said = Heard(60);
+    std::set<std::string> said;
+    float highest = 0;
+    for (float waited = 0; waited < 60; waited += 1) {
+        for (const std::string& text : Heard(1)) said.insert(text);
+        highest = std::max(highest, Player().transform.Position().y);
+        if (waited == 20) ShotIfAsked(play, "balloon_1_aloft");
+    }
+    EXPECT_GT(highest, 15) << "up over the grounds";
     EXPECT_THAT(said, IsSupersetOf({"So high!", "Ah, that was fun!"}));
     EXPECT_FALSE(balloon->IsEnabled()) << "down again, waiting";
     EXPECT_NEAR(balloon->GetTransform().Position().y, 0.45f, 0.3f);
+    const Vec3 landed = Player().transform.Position();
+    play.Stick({0, -1}, 4);
+    play.Wait(1);
+    ShotIfAsked(play, "balloon_2_off");
+    EXPECT_EQ(Player().Parent().Get(), nullptr) << "out of the basket";
+    EXPECT_GT(glm::distance(Player().transform.Position(), landed), 2) << "and away";
+    play.Wait(4);
+    EXPECT_EQ(friendOf.Parent().Get(), nullptr) << "the friend follows her out";
+}
+
+TEST_F(ThrillRidesPlay, TheTrophyToastStandsClearOfTheNotesAlongTheTop) {
+    SystemManager& hub = *SystemManager::Instance;
+    play.Place({-174, 0, -168}, 180);
+    play.Wait(1);
+    play.Stick({0, 1}, 3.3f);
+    play.Wait(0.5f);
+    hub.MessageAdd("Meet Aoi by the big wheel after school.");
+    hub.MessageTimePlus(30);
+    hub.ShowEventNotice("The fair is open");
+    ASSERT_TRUE(Board(8));
+    play.Wait(0.5f);
+    const Ref<SceneObject> toast = FindByName("Toast");
+    ASSERT_TRUE(toast && toast->IsActive()) << "the ride's trophy is told";
+    const Rect at = PlacementOf(*toast).Bounds();
+    for (const Ref<SceneObject>& other : {hub.m_Message, hub.m_CanvasEventNotice}) {
+        ASSERT_TRUE(other->IsActive()) << other->name << " shows";
+        EXPECT_TRUE(at.Intersection(PlacementOf(*other).Bounds()).IsEmpty()) << "the toast lies on " << other->name;
+    }
+    ShotIfAsked(play, "toast_under_the_notes");
 }
 
 }  // namespace

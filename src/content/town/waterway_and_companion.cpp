@@ -67,7 +67,19 @@ void BuildWaterwayGates(SceneObject& townRoot, const Spots& spots) {
 }
 
 void BindRunningCompanion(StudentManager& roster) {
-    if (const Ref<SceneObject> companion = roster.StudentOfID(kCompanionId)) companion->Add<JetMivoTrophyTrigger>();
+    SceneObject& keeper = roster.Object().AddChild("Running companion");
+    keeper.Add<CompanionTrophyKeeper>().roster = roster;
+}
+
+void CompanionTrophyKeeper::OnFrame() {
+    if (!roster) return;
+    // Changing clothes moves her onto another body: her company's count goes along with her.
+    const Ref<SceneObject> body = roster->StudentOfID(kCompanionId);
+    if (!body || (trigger && &trigger->Object() == body.Get())) return;
+    const float counted = trigger ? trigger->SecCnt : 0;
+    if (trigger) Destroy(trigger);
+    trigger = body->Add<JetMivoTrophyTrigger>();
+    trigger->SecCnt = counted;
 }
 
 }  // namespace kiramo::TownParts

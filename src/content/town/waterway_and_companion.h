@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/scene/component.h"
+
 namespace kiramo {
+class JetMivoTrophyTrigger;
 class SceneObject;
 class Spots;
 class StudentManager;
@@ -16,5 +19,14 @@ void BuildWaterwayGates(SceneObject& townRoot, const Spots& spots);
 /// The classmate whose company earns a trophy: Aoi Sato of class 1-1, who walks to school in the morning and home
 /// again after it.
 void BindRunningCompanion(StudentManager& roster);
+
+/// Keeps the companion's trophy count on whichever body she lives on now, as she changes clothes.
+class CompanionTrophyKeeper : public Component {
+public:
+    Ref<StudentManager> roster;
+    Ref<JetMivoTrophyTrigger> trigger;
+
+    void OnFrame() override;
+};
 
 }  // namespace kiramo::TownParts

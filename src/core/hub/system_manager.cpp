@@ -226,6 +226,7 @@ void SystemManager::OnFrame() {
     StepAreaVisibility();
     StepDoors();
     StepMessageTimers();
+    KeepToastClear();
     StepChatLayout();
     if (m_Character && Clock::TimeScale() != 0) PopCalc();
 }

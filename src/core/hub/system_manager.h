@@ -612,6 +612,9 @@ private:
     void StepAreaVisibility();
     void StepDoors();
     void StepChatLayout();
+    /// Moves the trophy toast down under the message box, the event notice and the thinking notice while they show
+    /// where it would stand, so that none hides another.
+    void KeepToastClear();
     void StackSubtitles(std::vector<Rect>& keepClear);
     void SpreadChatBubbles(std::vector<Rect> keepClear);
     void EnterLightStage(int stage, const Color& color);
@@ -632,7 +635,8 @@ private:
     bool IsAlive() const;
     void SetMoney(int money);
 
-    int chatLinesSaid_ = 0;  ///< Stamps the bubbles' lines in the order they are said.
+    std::optional<Vec2> toastHome_;  ///< Where the trophy toast stands when nothing is in its way.
+    int chatLinesSaid_ = 0;          ///< Stamps the bubbles' lines in the order they are said.
 };
 
 }  // namespace kiramo

@@ -6,6 +6,7 @@
 #include "characters/controller/chat_hp_ui.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
+#include "core/trophies/canvas_trophy_message_manager.h"
 #include "platform/character/health_monitor.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/screen.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/touch_button.h"
+#include "platform/ui/touch_stick.h"
 #include "platform/ui/widget.h"
 
 namespace kiramo {
@@ -42,6 +44,13 @@ void SystemManager::ChatNewText(Ref<SceneObject> chara, const std::string& mes, 
 }
 
 namespace {
+/// The trophy toast's pill while it shows.
+Ref<SceneObject> ToastPanel() {
+    const Ref<CanvasTrophyMessageManager> toast = CanvasTrophyMessageManager::Instance();
+    if (!toast || !toast->Object().IsActive() || !toast->textMes) return {};
+    return toast->textMes->Object().Parent();
+}
+
 std::vector<Ref<ChatHP_UI>> BubblesOf(const std::array<Ref<SceneObject>, 10>& pool, bool (ChatHP_UI::*shows)() const,
                                       int ChatHP_UI::*order) {
     std::vector<Ref<ChatHP_UI>> bubbles;
@@ -67,19 +76,44 @@ void SystemManager::StepChatLayout() {
     for (const Ref<SceneObject>& panel :
          {m_CanvasTimeText ? m_CanvasTimeText->Object().Parent() : Ref<SceneObject>{}, m_CanvasEventNotice, m_Message,
           m_HealthMonitor ? Ref<SceneObject>(m_HealthMonitor->Object()) : Ref<SceneObject>{},
-          info ? info->MessageProcessing : Ref<SceneObject>{}})
+          info ? info->MessageProcessing : Ref<SceneObject>{}, ToastPanel()})
         if (panel && panel->IsActive()) keepClear.push_back(PlacementOf(*panel).Bounds());
     // The counts of enemies, friends, popularity and sweethearts down the left.
     if (info)
         for (const Ref<Label>& count : {info->Text_Enemy, info->Text_Friend, info->Text_Pop, info->Text_Lover})
             if (count && count->Object().IsActive() && count->Object().Parent())
                 keepClear.push_back(PlacementOf(*count->Object().Parent()).Bounds());
-    // And of the round buttons on the screen, so that a line never hides a control.
-    if (m_CanvasUserController)
+    // And of the round buttons and the stick on the screen, so that a line never hides a control.
+    if (m_CanvasUserController) {
         for (const Ref<TouchButton>& button : m_CanvasUserController->GetAllInChildren<TouchButton>())
             keepClear.push_back(PlacementOf(button->Object()).Bounds());
+        for (const Ref<TouchStick>& stick : m_CanvasUserController->GetAllInChildren<TouchStick>())
+            keepClear.push_back(PlacementOf(stick->Object()).Bounds());
+    }
     StackSubtitles(keepClear);
     SpreadChatBubbles(std::move(keepClear));
+}
+
+void SystemManager::KeepToastClear() {
+    const Ref<SceneObject> panel = ToastPanel();
+    const Ref<Widget> widget = panel ? panel->Get<Widget>() : Ref<Widget>{};
+    if (!widget) return;
+    // Its own spot, as first docked, and then under whatever is in the way.
+    if (!toastHome_) toastHome_ = widget->position;
+    widget->position = *toastHome_;
+    const Ref<CanvasInfoManager> info = CanvasInfoManager::Instance;
+    const Ref<SceneObject> others[] = {m_Message, m_CanvasEventNotice,
+                                       info ? info->MessageProcessing : Ref<SceneObject>{}};
+    // Going down under one may bring it over another that it passed: a second look settles it.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Ref<SceneObject>& other : others) {
+            if (!other || !other->IsActive()) continue;
+            const Placement place = PlacementOf(*panel);
+            const Rect in = PlacementOf(*other).Bounds();
+            if (place.Bounds().Intersection(in).IsEmpty()) continue;
+            const float unit = place.PixelsPerUnit();
+            widget->position.y -= (place.Bounds().max.y - in.min.y) / unit + kBubbleGap;
+        }
 }
 
 /// The latest line lowest, at the subtitles' own spot, and each earlier one over it; the bubbles keep clear of them.

@@ -86,7 +86,8 @@ void YuenchiKikyuMove::OnPhysicsStep() {
 
 void BasketGate::OnFrame() {
     if (!balloon || !gate) return;
-    const bool away = balloon->pnum >= 0;
+    // Open while it waits to lift off, so that a friend a step behind still gets in; shut from then until it is down.
+    const bool away = balloon->pnum >= 0 && balloon->IsEnabled();
     if (gate->IsActive() != away) gate->SetActive(away);
 }
 

@@ -42,8 +42,8 @@ public:
     static Ref<SceneObject> RiderOf(const Collider& col);
 };
 
-/// The basket's gate: shut from the moment somebody steps in until the balloon is down again, so that nobody steps
-/// out in mid-air.
+/// The basket's gate: shut from the moment the balloon lifts off until it is down again, so that nobody steps out in
+/// mid-air.
 class BasketGate : public Component {
 public:
     Ref<YuenchiKikyuMove> balloon;

@@ -197,8 +197,11 @@ TEST_F(ShowsTest, TheDanceFloorTakesOverWhoeverStepsOnAndPlaysItsSongOnceUntilAD
     EXPECT_EQ(hub->EventNoticeTxt.size(), 1u) << "the song is not started again";
 
     // A player coming onto it is left to play.
-    Walk({10, 0, 0});
-    EXPECT_TRUE(floor.Started);
+    SceneObject& played = Walker("Played", {10, 0, 0});
+    played.tag = "Player";
+    RunFrames(2);
+    EXPECT_TRUE(played.Get<CharacterAI>()->IsEnabled());
+    EXPECT_NE(played.Get<CharacterAI>()->DanceTriggerID, floor.Id());
 
     Raise(first, CharacterAI::kDanceEndEvent);
     EXPECT_TRUE(brain->IsEnabled());

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -101,13 +102,21 @@ void AddColumn(SceneObject& tower) {
     site.Pillar({0, 0, 0}, kTowerHeight, 2 * kColumnRadius, Outdoor(kTowerBlue), true);
     site.Block({{-1.6f, kTowerHeight, -1.6f}, {1.6f, kTowerHeight + 1.2f, 1.6f}}, Outdoor(kCagePink), 0.1f);
     site.Block({{-1.1f, kTowerHeight + 1.2f, -1.1f}, {1.1f, kTowerHeight + 2.4f, 1.1f}}, Outdoor(kWhite), 0.1f);
+    // Domes open at the back, on the column's face: the riders' view from behind passes through the column, and from
+    // in there the bulbs are not seen either.
     MeshBuilder bulbs;
+    std::vector<Vec2> dome;
+    for (int step = 0; step <= 3; ++step) {
+        const float t = Radians(30.0f * static_cast<float>(step));
+        dome.push_back({0.2f * std::cos(t), 0.2f * std::sin(t)});
+    }
     for (float y = 2; y < kTowerHeight; y += 1.5f)
         for (int side = 0; side < 4; ++side) {
-            const float angle = Radians(45.0f + 90.0f * static_cast<float>(side));
-            bulbs.Append(Solids::Sphere(0.2f, 5, 3)
+            const float yaw = 45.0f + 90.0f * static_cast<float>(side), angle = Radians(yaw);
+            bulbs.Append(Solids::Lathe(dome, 6)
                              .Paint(side % 2 == 0 ? Color::Hex(0xFFE7A8) : Color::Hex(0xFFB3C8))
-                             .Move({std::sin(angle) * kColumnRadius, y, std::cos(angle) * kColumnRadius}));
+                             .Apply(Compose({std::sin(angle) * kColumnRadius, y, std::cos(angle) * kColumnRadius},
+                                            FromEuler(0, yaw, 0) * FromEuler(90, 0, 0))));
         }
     bulbs.Append(Solids::Sphere(0.35f, 8, 5).Paint(Color::Hex(0xFFE7A8)).Move({0, kTowerHeight + 2.7f, 0}));
     site.Mesh(bulbs, Props::BulbMaterial());

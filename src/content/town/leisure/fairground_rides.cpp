@@ -113,6 +113,8 @@ constexpr int kCups = 5;
 constexpr float kCupRing = 4.1f, kCupRadius = 1.2f, kCupFloor = 0.14f, kCupWall = 0.85f;
 /// A slow turn for the platform, a livelier one for each cup, the other way.
 constexpr float kPlatformSpeed = 0.12f, kCupSpeed = 0.45f;
+/// The switch's top speed: a brisk whirl, never a blur.
+constexpr float kPlatformFastest = 0.6f;
 const Color kCupColors[kCups] = {kPink, kSky, kLemon, kMint, kLilac};
 
 MeshBuilder CupPlatformMesh() {
@@ -246,6 +248,9 @@ void AddCoffeeCups(Town& town, Spots& spots) {
     AddStaff(FairgroundStaffGroup(town), "Staff Coffee cups", {-105.2f, 0.04f, -159.6f}, 200, true, 7101);
     YuenchiSwitchSpeedTrigger& speed = AddSpeedSwitch(ride, "Coffee cups speed switch", {4.4f, 0, -8.3f});
     speed.m_AnimeRotate = platform.Get<AnimeRotate>();
+    // Steps of the platform's own speed.
+    speed.Value = kPlatformSpeed;
+    speed.Max = kPlatformFastest;
     // The cups' own turning is left as it is, so that the platform's speed shows.
     spots.Add("Coffee cups", {{-111, kPathRise, -163}, 0});
     spots.Add("Coffee cups/Speed switch", {m + Vec3{4.4f, 0, -8.3f}, 0});
