@@ -395,8 +395,10 @@ void Sit::Stopped() {
         if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) brain->WillDestroyObjReset();
     }
     if (m_SitObject) RestoreFromSeat(*m_SitObject);
-    // Off a seat that one sits inside, the body steps out beside it.
-    if (m_SitObject && m_SitObject->StandPosition && !Object().Parent())
+    // Off a seat that one sits inside, the body steps out beside it, unless it is still held under the seat. A
+    // body that lives under a group of its own, as the town's people do, steps out too.
+    const Ref<SceneObject> under = Object().Parent();
+    if (m_SitObject && m_SitObject->StandPosition && !(under && under->GetInParents<SitObject>()))
         Mover().SetPosition(m_SitObject->StandPosition->Position());
     m_SitEventObject = nullptr;
     Sitting = -1;
