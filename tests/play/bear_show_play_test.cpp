@@ -13,6 +13,7 @@
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "platform/animation/skeleton.h"
+#include "platform/character/abilities/generic_animation.h"
 #include "platform/character/health.h"
 #include "platform/render/camera.h"
 #include "platform/render/sun.h"
@@ -135,6 +136,8 @@ TEST_F(BearShowPlay, WalkingInDimsTheHallAndThePairsWalkOnUnderTheSpotlightAndDa
             for (const Vec3& other : places) EXPECT_GT(glm::distance(at, other), 0.8f) << bear->name;
             places.push_back(at);
             EXPECT_LT(bear->transform.Forward().x, -0.9f) << bear->name << " faces the seats";
+            const Ref<GenericAnimation> dance = TestTeddyDanceGenericStart::DanceOf(*bear);
+            EXPECT_TRUE(dance && dance->IsActive()) << bear->name << " dances on its mark";
         }
     EXPECT_EQ(places.size(), 8u);
 }

@@ -130,8 +130,6 @@ SystemManager& BuildTownAndHub() {
     // The offer to get up again after a knock-out, and the unlock of a locked character.
     BuildRespawnOffer(SceneObject::Create("CanvasPlayVideoAd"));
     BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));
-    // The shapes everyone falls in, before anyone who may fall.
-    TownParts::BuildRagdollManager();
     // Kept out of the scenery, whose colliders the walk mesh is baked from.
     TownParts::AddPlayableCharacters(hub, town.Get<TownSpots>()->spots);
     // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
@@ -190,6 +188,8 @@ SystemManager& BuildTownAndHub() {
 
 SceneObject& BuildTownScenery() {
     AddSky();
+    // The shapes everyone falls in, before anyone who may fall: the fair's staff come with the scenery.
+    TownParts::BuildRagdollManager();
     SceneObject& root = SceneObject::Create("Town");
     SceneObject& scenery = root.AddChild("Scenery");
     scenery.Add<StaticGroup>();
