@@ -20,6 +20,7 @@
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/label.h"
@@ -37,6 +38,8 @@ constexpr int kMadeBoyID = 48, kMadeGirlID = 8;
 constexpr float kBackToSeatSeconds = 0.1f;
 /// The hermit's thanks: heard this far, shown this long; he turns back to his screen a while after.
 constexpr float kThanksHearing = 4, kThanksSeconds = 5, kBackToWorkSeconds = 5;
+/// How far round from behind the player the view of his thanks looks across at the two of them.
+constexpr float kThanksViewDegrees = 55;
 
 Localize& Texts() {
     return *Localize::Instance();
@@ -240,6 +243,9 @@ bool ChatLongSetting::Chat() {
     const Ref<CharacterStatus> self = Object().Get<CharacterStatus>();
     const Ref<CharacterStatus> player = hub ? hub->m_CharacterStatus : Ref<CharacterStatus>{};
     if (const Ref<TalkManager>& talk = TalkManager::Instance; talk && self && player) talk->GiveAnime(*player, *self);
+    // Seen from beside the two, with the mochi-chans coming back round him: from behind her, he is hidden.
+    if (hub && hub->m_CameraController)
+        hub->m_CameraController->FrameWith(GetTransform().Position(), kThanksViewDegrees);
     trophies->MochiCollectRunning = false;
     if (hub) hub->MoneyAddPay(kReward, true, hub->m_Character);
     mochis->ClearCheck();

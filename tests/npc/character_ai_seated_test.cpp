@@ -136,7 +136,10 @@ TEST_F(Seated, AClubMemberWalksToItsOwnClubChairAndSitsOnIt) {
     EXPECT_TRUE(sit->IsActive());
     EXPECT_EQ(sit->m_SitObject, Ref<SitObject>(chair));
     EXPECT_EQ(brain->m_SittingSeat, Ref<SitObject>(chair));
-    EXPECT_LT(glm::length(body->transform.Position() - chair.SitPosition->Position()), 0.01f);
+    // On its place, held up or down by as much as its size takes for its hips to meet the seat.
+    const Vec3 off = body->transform.Position() - chair.SitPosition->Position();
+    EXPECT_LT(glm::length(Vec2{off.x, off.z}), 0.01f);
+    EXPECT_NEAR(off.y, 0.5f * (1 - body->Get<CharacterMover>()->Size()), 0.01f);
 }
 
 TEST_F(Seated, AClubSeatWithoutAChairAndNoKitToChangeOutOfDoesNothing) {
@@ -234,7 +237,8 @@ TEST_F(Seated, AfterAJumpOfTheClockASeatedTaskPutsTheBodyBackOnTheSeatItOccupies
     EXPECT_EQ(sit->m_SitObject, Ref<SitObject>(chair));
     RunFrames(1);
     EXPECT_LT(FlatDistance(chair.SitPosition->Position()), 0.01f);
-    EXPECT_LT(body->transform.Position().y, 0.05f) << "on the seat's point, not floating at seat height";
+    // The seat's point is on the floor; a body smaller than the standard one is held up a little over it.
+    EXPECT_LT(body->transform.Position().y, 0.1f) << "on the seat's point, not floating at seat height";
 
     // Without a seat it occupies, the seated task stops the search: nothing is placed.
     mover->TryStopAbility(*sit, true);

@@ -7,9 +7,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "characters/controller/sit.h"
 #include "characters/ragdoll/ragdoll_generater.h"
+#include "content/town/town.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/health.h"
 #include "platform/render/camera.h"
@@ -29,6 +32,8 @@ namespace {
 const Vec3 kBeforeTheDoor{-121, 0.2f, -63};
 /// The aisle that runs from that door to the stage.
 constexpr float kAisleZ = -63;
+/// A view within 45 degrees of the way she faces looks along with her.
+constexpr float kAlongHer = 0.7f;
 /// How long each push of the stick lasts while walking somewhere.
 constexpr float kStep = 0.2f;
 
@@ -71,8 +76,10 @@ protected:
         }
         play.Stick({0, 0}, 0.05f);
     }
-    /// Off the stage to the north aisle, down it and out by the north door, then down the spine.
+    /// Out before the curtains, whose folds reach the north aisle's line, off the stage to that aisle, down it and
+    /// out by the north door, then down the spine.
     void WalkOut() {
+        WalkToward({-100.4f, 1.1f, kAisleZ - 1}, 4);
         WalkToward({-102.3f, 0.2f, kAisleZ}, 4);
         WalkToward({-119.5f, 0.2f, kAisleZ}, 8);
         Shot("bear-show-5-walking-out");
@@ -99,7 +106,21 @@ TEST_F(BearShowPlay, WalkingInDimsTheHallAndThePairsWalkOnUnderTheSpotlightAndDa
     ASSERT_TRUE(Show().isShowBegin) << "the show starts as she comes among the seats";
     EXPECT_TRUE(SystemManager::Instance->isCharacterSitting);
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_Teddy)) << "a seat of the bear theatre";
+    const Ref<Sit> sit = Player().Get<Sit>();
+    ASSERT_TRUE(sit->m_SitObject);
+    const float hipsOverSeat = Player().GetInChildren<Skeleton>()->Find(Bone::Hips)->Position().y -
+                               sit->m_SitObject->GetTransform().Position().y;
+    // The hips rest a little over the seat, as a cushion's depth below them.
+    EXPECT_GT(hipsOverSeat, 0.045f) << "on the seat, not down in it";
+    EXPECT_LT(hipsOverSeat, 0.1f) << "on the seat, not over it";
     play.Wait(1.5f);
+    // The view has come round from behind her to look the way she does, at the stage.
+    const Camera& eye = *Camera::Main();
+    const Vec3 looks = eye.GetTransform().Forward(), faces = Player().transform.Forward();
+    EXPECT_GT(glm::dot(glm::normalize(Vec2{looks.x, looks.z}), glm::normalize(Vec2{faces.x, faces.z})), kAlongHer);
+    EXPECT_TRUE(InView(eye, FindFirst<TownSpots>()->spots.At("Fairground/Bear show/Stage").position));
+    EXPECT_TRUE(InView(eye, HeadOf(Player())));
+    EXPECT_GT(glm::distance(eye.GetTransform().Position(), HeadOf(Player())), 1) << "well off her head";
     Shot("bear-show-1-first-pair");
     EXPECT_GE(Show().TeddyBs.size(), 1u);
     EXPECT_TRUE(SystemManager::Instance->SpotLightShow->IsActive());

@@ -34,6 +34,9 @@
 namespace kiramo {
 namespace {
 
+/// The swan pond's north kerb, along which its landing stage stands.
+constexpr float kPondNorth = -86;
+
 class FairgroundRidesPlay : public testing::Test {
 protected:
     FairgroundRidesPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr, .width = 1280, .height = 720}) {
@@ -325,7 +328,10 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     ASSERT_TRUE(WalkTo({-202, 0, -70}, 1)) << "and away";
     Shot("swan_3_walked_off");
     EXPECT_FALSE(mateSit->IsActive()) << "her friend gets out with her";
-    EXPECT_GT(mate.transform.Position().y, 0.3f) << "onto the stage or the bank, not into the water";
+    // Up on the stage, or following her off it past the pond's north kerb.
+    const Vec3 mateAt = mate.transform.Position();
+    EXPECT_TRUE(mateAt.y > 0.3f || mateAt.z > kPondNorth)
+        << "onto the stage or the bank, not into the water, at " << mateAt.x << "," << mateAt.y << "," << mateAt.z;
     // Out by the gate, the swans that no one rides are put away.
     play.Place({-62, 0.05f, -30}, 90);
     WalkTo({-54, 0, -30}, 0.5f, 6);

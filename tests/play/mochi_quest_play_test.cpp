@@ -129,7 +129,21 @@ TEST_F(MochiQuestPlay, TenFoundAboutTheTownCountUpAndRokuPaysForThemAndHasThemHo
         ASSERT_TRUE(mochi);
         EXPECT_LT(glm::distance(mochi->transform.Position(), Roku().transform.Position()), 3.0f) << "round him";
     }
-    play.Wait(1);
+    // Seen from beside the two of them, while the mochi-chans hop about: clear of both heads, and with her head
+    // not in the way of his.
+    float nearest = 1e9f, hidden = 1e9f;
+    for (int frame = 0; frame < 30; ++frame) {
+        play.RunFrames(1);
+        const Camera& eye = *Camera::Main();
+        const Vec3 lens = eye.GetTransform().Position(), mine = HeadOf(Player()), his = HeadOf(Roku());
+        EXPECT_TRUE(InView(eye, mine) && InView(eye, his)) << "frame " << frame;
+        nearest = std::min({nearest, glm::distance(lens, mine), glm::distance(lens, his)});
+        const Vec3 sight = glm::normalize(his - lens);
+        const float along = std::clamp(glm::dot(mine - lens, sight), 0.0f, glm::distance(lens, his));
+        hidden = std::min(hidden, glm::distance(mine, lens + sight * along));
+    }
+    EXPECT_GT(nearest, 1) << "the view is well off both heads";
+    EXPECT_GT(hidden, 0.3f) << "her head is not between the view and his";
     EXPECT_THAT(play.Texts(), testing::Not(Contains("/10"))) << "the counter goes";
     Shot("mochi-4-round-roku");
     // Time runs on, and the player walks away from him.

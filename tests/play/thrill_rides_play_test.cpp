@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "platform/motion/path_follower.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/placement.h"
@@ -90,6 +92,24 @@ protected:
         return girl;
     }
     static Ref<YuenchiWayPointEvent> Coaster() { return FindFirst<YuenchiWayPointEvent>(); }
+    /// The view from behind her in her car: she and the friend beside are in it, and on a straight stretch the car
+    /// behind is under it rather than across its foreground.
+    static void ExpectTheViewFromBehind(const SceneObject& friendOf, bool straight) {
+        const Ref<Camera> eye = Camera::Main();
+        ASSERT_TRUE(eye);
+        ASSERT_EQ(&eye->Object(), SystemManager::Instance->m_CameraBehind.Get());
+        EXPECT_TRUE(InView(*eye, HeadOf(Player()))) << "her head";
+        EXPECT_TRUE(InView(*eye, HeadOf(friendOf))) << "her friend's head";
+        if (!straight) return;
+        const auto& cars = Coaster()->JetBoat;
+        const auto hers = std::ranges::find(cars, Player().Parent()->Parent());
+        ASSERT_NE(hers, std::end(cars)) << "in a car of the train";
+        if (hers + 1 == std::end(cars) || !*(hers + 1)) return;
+        // The front of the car behind: over its nose, a metre ahead of its middle.
+        const Transform& behind = (*(hers + 1))->transform;
+        EXPECT_FALSE(InView(*eye, behind.Position() + behind.Up() * 0.8f + behind.Forward() * 1.0f))
+            << "the car behind out of the view";
+    }
     /// On a moving ride: saves, plays the other character and then this one again, and warps to the fairground's
     /// gate, checking that the rider rides on while left and is let go by the warp.
     void SaveSwitchBackAndWarp() {
@@ -141,6 +161,7 @@ TEST_F(ThrillRidesPlay, TheCoasterIsBoardedRiddenWithAFriendAndLeftAtTheStation)
     play.Wait(1);
     const Ref<Sit> herSit = friendOf.Get<Sit>();
     EXPECT_TRUE(herSit->IsActive() && herSit->m_SitObject == seat) << "the friend takes the place beside";
+    ExpectTheViewFromBehind(friendOf, true);
 
     // Off it goes, up the lift; pulling back does not get anyone off on the way.
     std::set<std::string> said;
@@ -150,11 +171,19 @@ TEST_F(ThrillRidesPlay, TheCoasterIsBoardedRiddenWithAFriendAndLeftAtTheStation)
     play.Stick({0, -1}, 0.5f);
     ShotIfAsked(play, "coaster_2_lift");
     EXPECT_TRUE(Seated(Player()));
+    ExpectTheViewFromBehind(friendOf, true);
     EXPECT_GT(Player().transform.Position().y, 3) << "on the way up";
     // Round the track and home: "Ah, that was fun!" comes with the arrival.
+    // All the way round, down the drop and over in the roll, the view stays on the two of them. Over crests and
+    // in the roll, where the train bends and twists car by car, the one behind may show at the view's edge.
     std::set<std::string> all = said;
-    for (float waited = 0; waited < 45 && !all.contains("Ah, that was fun!"); waited += 1)
+    for (float waited = 0; waited < 45 && !all.contains("Ah, that was fun!"); waited += 1) {
         for (const std::string& text : Heard(1)) all.insert(text);
+        const Vec3 at = Player().transform.Position();
+        SCOPED_TRACE(fmt::format("{:.0f} s round, at ({:.1f}, {:.1f}, {:.1f})", waited, at.x, at.y, at.z));
+        ExpectTheViewFromBehind(friendOf, false);
+        if (static_cast<int>(waited) % 4 == 0) ShotIfAsked(play, fmt::format("coaster_round_{:02.0f}", waited));
+    }
     EXPECT_THAT(all, IsSupersetOf({"Here we go!", "Going up!", "Here it comes!!", "Waaaaah!!", "Up again?!",
                                    "The sky's upside down! Ha ha!", "Breathe in, breathe out!", "Ah, that was fun!"}));
     play.Wait(2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "platform/animation/skeleton.h"
+#include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
@@ -20,6 +23,20 @@ inline SceneObject& ActiveBodyOf(int id) {
     for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
         if (status->ID == id && status->Object().IsActive()) return status->Object();
     throw std::runtime_error("no character " + std::to_string(id));
+}
+
+/// Where the head of `body` is now.
+inline Vec3 HeadOf(const SceneObject& body) {
+    return body.GetInChildren<Skeleton>()->Find(Bone::Head)->Position();
+}
+
+/// Whether `point` is in front of `eye` and inside the edges of its view.
+inline bool InView(const Camera& eye, const Vec3& point) {
+    const Transform& lens = eye.GetTransform();
+    const Vec3 at = lens.DirectionToLocal(point - lens.Position());
+    if (at.z <= eye.nearClip) return false;
+    const Vec2 half = eye.HalfSizeAt(at.z);
+    return std::abs(at.x) < half.x && std::abs(at.y) < half.y;
 }
 
 /// With KIRAMO_SHOTS naming a folder, writes what is on screen there as `name`.png, to be looked at.

@@ -50,6 +50,8 @@ const Vec3 kKittenOnCarSeat{0, -0.08f, -0.1f};
 const Vec3 kKittenOnSofa{0, 0.28f, 0};
 const Vec3 kKittenElsewhere{0, 0.1f, 0};
 
+/// How high over its origin the chair pose holds a standard body's hips.
+constexpr float kSeatedHips = 0.5f;
 /// How long a rider of the spinning cups smiles, and how far off her delight is heard.
 constexpr float kCupsSmileSeconds = 10, kCupsHearing = 10;
 /// Raised by the seesaw's riding clip with the push, as a torque.
@@ -200,6 +202,12 @@ SeatAbility::Pose Sit::HeldAt() {
     }
     Pose at{target_ ? target_->Position() : GetTransform().Position(), GetTransform().Rotation()};
     if (target_) at.rotation = target_->Rotation();
+    // The chair pose rests a standard body's hips just over the seat, as high over the floor it is held on as a
+    // chair's seat is. A seat without a point of this body's size holds a smaller body up, and a bigger one down, by
+    // the difference, so that it sits on the seat rather than down in it or up off it.
+    if (m_SitObject && !Kitten && !m_SitObject->SizePoint(CharacterHeightType) &&
+        PoseState(*m_SitObject) == MotionStates::kSit)
+        at.position += at.rotation * kUp * (kSeatedHips * (1 - Mover().Size()));
     if (Kitten && m_SitObject) {
         const std::string& name = m_SitObject->Object().name;
         at.position += m_SitObject->DrivePassengerSeatPose ? kKittenOnCarSeat
@@ -387,8 +395,10 @@ void Sit::Stopped() {
         if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) brain->WillDestroyObjReset();
     }
     if (m_SitObject) RestoreFromSeat(*m_SitObject);
-    // Off a seat that one sits inside, the body steps out beside it.
-    if (m_SitObject && m_SitObject->StandPosition && !Object().Parent())
+    // Off a seat that one sits inside, the body steps out beside it, unless it is still held under the seat. A
+    // body that lives under a group of its own, as the town's people do, steps out too.
+    const Ref<SceneObject> under = Object().Parent();
+    if (m_SitObject && m_SitObject->StandPosition && !(under && under->GetInParents<SitObject>()))
         Mover().SetPosition(m_SitObject->StandPosition->Position());
     m_SitEventObject = nullptr;
     Sitting = -1;

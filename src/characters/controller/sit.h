@@ -34,6 +34,7 @@ public:
         inputName = "Action";
         startType = AbilityStart::ButtonDown;
         indicatorName = "Sit";
+        cameraState = "Sitting";
     }
 
     /// The layer the player's seat search looks on; -1 takes the layer "Sit" when it wakes.

@@ -378,6 +378,8 @@ Prop AddTheatreSeats(SceneObject& parent, const Spot& at, int seats, std::uint64
     CheckCount(seats, 9, "Seats in a theatre row");
     PropMaker row("Theatre seats", Setting::Indoors);
     constexpr float kPlace = 0.6f, kArm = 0.06f;
+    // The backs come up to a seated pupil's shoulder blades: from the row behind, her head and shoulders show.
+    constexpr float kBackTop = 0.82f;
     const Color plush = kRed.Shaded(0.8f + 0.05f * static_cast<float>(variant % 3));
     const float half = kPlace * static_cast<float>(seats) / 2;
     for (int arm = 0; arm <= seats; ++arm) {
@@ -387,13 +389,13 @@ Prop AddTheatreSeats(SceneObject& parent, const Spot& at, int seats, std::uint64
     for (int place = 0; place < seats; ++place) {
         const float x = -half + kPlace * static_cast<float>(place);
         row.Add(Slab(B(x + kArm / 2, 0.34f, -0.2f, x + kPlace - kArm / 2, kSeatHeight, 0.22f), 0.04f), plush);
-        row.Add(Slab(B(x + kArm / 2 + 0.02f, 0.42f, -0.32f, x + kPlace - kArm / 2 - 0.02f, 0.95f, -0.22f), 0.04f),
+        row.Add(Slab(B(x + kArm / 2 + 0.02f, 0.42f, -0.32f, x + kPlace - kArm / 2 - 0.02f, kBackTop, -0.22f), 0.04f),
                 plush);
         row.Spot(fmt::format("Seat {}", place + 1), {{x + kPlace / 2, kSeatHeight, 0.0f}});
     }
-    row.Add(Block(B(-half, 0.95f, -0.33f, half, 0.99f, -0.2f)), kWoodDark);
+    row.Add(Block(B(-half, kBackTop, -0.33f, half, kBackTop + 0.04f, -0.2f)), kWoodDark);
     row.Collide(B(-half - kArm / 2, 0, -0.2f, half + kArm / 2, kSeatHeight, 0.22f));
-    row.Collide(B(-half - kArm / 2, 0, -0.33f, half + kArm / 2, 0.99f, -0.2f));
+    row.Collide(B(-half - kArm / 2, 0, -0.33f, half + kArm / 2, kBackTop + 0.04f, -0.2f));
     return row.Finish(parent, at);
 }
 

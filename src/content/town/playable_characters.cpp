@@ -278,6 +278,8 @@ void AddPlayableCharacters(SystemManager& hub, const Spots& spots) {
     behind.tag = "SubCamera";
     Camera& behindCamera = behind.Add<Camera>();
     behindCamera.farClip = *SystemManager::DisplayDistance;
+    // Wide, to take in the rider, the one beside and the track ahead from close behind them.
+    behindCamera.fieldOfView = 70;
     behindCamera.layers = camera.layers;
     behind.Add<CameraRotate>();
     behind.SetActive(false);

@@ -52,8 +52,11 @@ namespace kiramo {
 using namespace Hub;
 
 namespace {
-/// The view from behind: where the camera stands from the character, along the world's axes.
-const Vec3 kBehindOffset{0, 2, -3};
+/// The view from behind: where the camera stands from the character, along the character's own axes, so that it is
+/// behind whichever way the seat faces when the view starts, on a lift or upside down in a roll too. Near enough that
+/// a train's next car back is under the lens rather than in front of it, and high enough to look over the seat's back
+/// at the rider and the one beside, with the way ahead above them.
+const Vec3 kBehindOffset{0, 1.6f, -1.9f};
 /// The look-at view always eases at this speed to this height over and distance south of its target.
 constexpr float kLookAtSpeed = 0.8f;
 constexpr float kLookAtHeight = 0.8f, kLookAtBack = -0.5f;
@@ -381,9 +384,10 @@ void SystemManager::CameraChangeFreeFall() {
 void SystemManager::CameraChangeBehind(bool Zrotate) {
     SceneObject& behind = *m_CameraBehind;
     SceneObject& character = *m_Character;
-    behind.transform.SetPose(character.transform.Position() + kBehindOffset, character.transform.Rotation());
+    const Quat facing = character.transform.Rotation();
+    behind.transform.SetPose(character.transform.Position() + facing * kBehindOffset, facing);
     const Ref<Transform> head = BoneOf(character, Bone::Head);
-    behind.transform.LookAt(head ? head->Position() : character.transform.Position());
+    behind.transform.LookAt(head ? head->Position() : character.transform.Position(), facing * kUp);
     behind.SetParent(character);
     m_CameraController->SetEnabled(false);
     const Ref<Camera> main = MainCamera();

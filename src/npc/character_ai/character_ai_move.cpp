@@ -133,7 +133,12 @@ bool CharacterAI::GuardHoldsOn() {
     // Seated or lying beside a charge that is seated or lying too, or still near, it stays put.
     const bool chargeNear = DefendCharacter && LengthSquared(DefendCharacter->transform.Position() -
                                                              GetTransform().Position()) < kGuardStaysDistance;
-    if (isDefendCharaDrive || isDefendCharaSit || isDefendCharaSleep || chargeNear) return true;
+    // In a ride's seat (a swan boat, a car of the coaster, a car) that its charge has got out of, it gets out too,
+    // near or not, while the ride is still where she got out, rather than be carried off and put out over the water.
+    const Ref<SitObject> seat = sitting ? m_Sit->m_SitObject : Ref<SitObject>{};
+    const bool leftBehind =
+        seat && seat->StandPosition && DefendCharacter && !DefendCharacter->IsWithin(seat->Object());
+    if (isDefendCharaDrive || isDefendCharaSit || isDefendCharaSleep || (chargeNear && !leftBehind)) return true;
     if (m_RigidbodyCC) {
         if (sitting) m_RigidbodyCC->TryStopAbility(*m_Sit, true);
         if (sleeping) m_RigidbodyCC->TryStopAbility(*m_Sleep, true);

@@ -10,6 +10,8 @@
 #include "platform/character/character_events.h"
 #include "platform/input/input.h"
 #include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/scene/clock.h"
@@ -29,8 +31,10 @@ constexpr float kAcrossSharpness = 14, kUpSharpness = 7, kStateSharpness = 5;
 constexpr float kWidenPerSecond = 3;
 /// The player's hand has been off the view this long before the camera swings by itself.
 constexpr float kSwingAfterSeconds = 1.2f;
-constexpr float kSwingSpeed = 0.6f;        ///< Metres a second the character must move to be swung behind.
-constexpr float kSwingWithin = 110;        ///< Degrees: a character running at the camera is not swung round.
+constexpr float kSwingSpeed = 0.6f;  ///< Metres a second the character must move to be swung behind.
+constexpr float kSwingWithin = 110;  ///< Degrees: a character running at the camera is not swung round.
+/// A seated body's view comes round behind it only where it has this much of its distance clear.
+constexpr float kRoomToSwing = 0.7f;
 constexpr float kTeleportMetres = 1;       ///< Moved farther in one frame, a character was put there, not walked.
 constexpr float kDeathPivotHeight = 0.7f;  ///< Above the death anchor.
 
@@ -52,7 +56,9 @@ FollowCamera::State Mix(const FollowCamera::State& from, const FollowCamera::Sta
             .startPitch = to.startPitch,
             .lowestPitch = to.lowestPitch,
             .highestPitch = to.highestPitch,
-            .swingBehind = to.swingBehind};
+            .swingBehind = to.swingBehind,
+            .behindFacing = to.behindFacing,
+            .besideFacing = to.besideFacing};
 }
 }  // namespace
 
@@ -69,6 +75,13 @@ FollowCamera::FollowCamera() {
     states_["Swim"] = {.pivot = {0, 0.9f, 0}, .distance = 3.8f, .startPitch = 18};
     states_["Dive"] = {.pivot = {0, 0.6f, 0}, .distance = 3.2f, .startPitch = 5, .lowestPitch = -60};
     states_["Ride"] = {.pivot = {0, 1.9f, 0}, .distance = 4.8f, .startPitch = 16};
+    // Behind someone seated, over the seat's back, looking where the seat faces: at the board, the stage, the table.
+    states_["Sitting"] = {.pivot = {0, 1.1f, 0},
+                          .distance = 2.3f,
+                          .startPitch = 22,
+                          .swingBehind = 120,
+                          .behindFacing = true,
+                          .besideFacing = 40};
     // Over someone lying down, looking down at them from the foot of the bed.
     states_["Lying"] = {.pivot = {0, 0.5f, 0}, .distance = 2.4f, .startPitch = 38, .swingBehind = 0};
     blended_ = states_["Default"];
@@ -142,6 +155,21 @@ void FollowCamera::SetView(float yaw, float pitch) {
     pitch_ = std::clamp(pitch, CurrentState().lowestPitch, CurrentState().highestPitch);
 }
 
+void FollowCamera::FrameWith(const Vec3& other, float degrees) {
+    if (!character_ || !anchor_) return;
+    const Vec3 across = other - anchor_->Position();
+    if (Vec2{across.x, across.z} == Vec2{}) return;
+    const float toOther = glm::degrees(std::atan2(across.x, across.z));
+    const Vec3 pivot = FollowedPoint();
+    // The side whose lens stands farther from any wall, keeping the pitch.
+    const auto room = [&](float yaw) {
+        return Clear(pivot, FromEuler(pitch_, yaw, 0) * Vec3{0, 0, -1}, CurrentState().distance);
+    };
+    const float left = toOther - degrees, right = toOther + degrees;
+    yaw_ = std::remainder(room(right) > room(left) ? right : left, 360.0f);
+    idleSeconds_ = 0;
+}
+
 void FollowCamera::OnFirstFrame() {
     pitch_ = CurrentState().startPitch;
 }
@@ -177,12 +205,29 @@ void FollowCamera::SwingBehind(float seconds) {
     const Vec3 moved = snap_ || seconds <= 0 ? Vec3{} : followed - lastFollowed_;
     lastFollowed_ = followed;
     const Vec2 across{moved.x, moved.z};
-    const float swing = CurrentState().swingBehind;
+    const State& state = CurrentState();
+    const float swing = state.swingBehind;
     if (swing <= 0 || idleSeconds_ < kSwingAfterSeconds || characterDied || seconds <= 0) return;
-    if (glm::length(across) < kSwingSpeed * seconds || glm::length(across) > kTeleportMetres) return;
-    const float heading = glm::degrees(std::atan2(across.x, across.y));
+    float heading = 0;
+    if (state.behindFacing) {
+        const Vec3 facing = character_->transform.Forward();
+        if (Vec2{facing.x, facing.z} == Vec2{}) return;
+        // To one side of behind, or else the other; with a wall close behind (a sofa against it) the view stays
+        // where it is rather than come round into the wall.
+        const float ahead = glm::degrees(std::atan2(facing.x, facing.z));
+        const auto roomy = [&](float yaw) {
+            const Vec3 back = FromEuler(pitch_, yaw, 0) * Vec3{0, 0, -1};
+            return Clear(FollowedPoint(), back, state.distance) >= state.distance * kRoomToSwing;
+        };
+        heading = ahead + state.besideFacing;
+        if (!roomy(heading)) heading = ahead - state.besideFacing;
+        if (!roomy(heading)) return;
+    } else {
+        if (glm::length(across) < kSwingSpeed * seconds || glm::length(across) > kTeleportMetres) return;
+        heading = glm::degrees(std::atan2(across.x, across.y));
+    }
     const float turn = AngleBetween(yaw_, heading);
-    if (std::abs(turn) > kSwingWithin) return;
+    if (!state.behindFacing && std::abs(turn) > kSwingWithin) return;
     yaw_ += std::clamp(turn, -swing * seconds, swing * seconds);
 }
 
@@ -199,30 +244,13 @@ void FollowCamera::Place(float seconds) {
 
     const Quat rotation = FromEuler(pitch_, yaw_, 0);
     const Vec3 back = rotation * Vec3{0, 0, -1}, right = rotation * kRight;
-    // How far the lens may go from `from` along `way` before it meets a wall.
-    const auto clear = [&](const Vec3& from, const Vec3& way, float length) {
-        const CastFilter walls{.layers = LayerSet::AllBut(seeThrough.With({kIgnoreRaycastLayer}))};
-        // Furniture stands on the floor the character stands on: a lintel over a door, or a step of a flight
-        // overhead, small too, still keeps the lens on its side.
-        const float floor = character_ ? character_->transform.Position().y : from.y;
-        float reach = length;
-        for (const CastHit& hit : Physics::CastSphereAll({from, way}, clearance, length, walls)) {
-            const Box bounds = hit.collider->Bounds();
-            const Vec3 size = bounds.Size();
-            const bool furniture =
-                std::max({size.x, size.y, size.z}) < smallestObstacle && std::abs(bounds.min.y - floor) < 0.3f;
-            if (!furniture) reach = std::min(reach, hit.distance);
-        }
-        return reach;
-    };
-
     // The shoulder's offset first, so that the view never looks past a wall beside the character.
     Vec3 circled = pivot_;
     if (blended_.shoulder != 0) {
         const Vec3 side = right * blended_.shoulder;
-        circled += side * (clear(pivot_, glm::normalize(side), glm::length(side)) / glm::length(side));
+        circled += side * (Clear(pivot_, glm::normalize(side), glm::length(side)) / glm::length(side));
     }
-    const float reach = clear(circled, back, blended_.distance);
+    const float reach = Clear(circled, back, blended_.distance);
     distance_ = snap_ || reach < distance_ ? reach : std::min(reach, distance_ + kWidenPerSecond * seconds);
 
     const Vec3 lens = circled + back * distance_;
@@ -236,6 +264,27 @@ void FollowCamera::Place(float seconds) {
     const float along =
         glm::dot(body, body) > 0 ? std::clamp(glm::dot(lens - fade, body) / glm::dot(body, body), 0.0f, 1.0f) : 0.0f;
     HideCharacter(!characterDied && glm::distance(lens, fade + body * along) < hideWithin);
+}
+
+float FollowCamera::Clear(const Vec3& from, const Vec3& way, float length) const {
+    const CastFilter walls{.layers = LayerSet::AllBut(seeThrough.With({kIgnoreRaycastLayer}))};
+    // Furniture stands on the floor the character stands on: a lintel over a door, or a step of a flight
+    // overhead, small too, still keeps the lens on its side.
+    const float floor = character_ ? character_->transform.Position().y : from.y;
+    float reach = length;
+    for (const CastHit& hit : Physics::CastSphereAll({from, way}, clearance, length, walls)) {
+        const Box bounds = hit.collider->Bounds();
+        const Vec3 size = bounds.Size();
+        const bool small = std::max({size.x, size.y, size.z}) < smallestObstacle;
+        const bool furniture = small && std::abs(bounds.min.y - floor) < 0.3f;
+        // A small thing that moves by itself passes through too, wherever it is in its hop, roll or flight: a ball,
+        // a can, a creature bouncing about the character's feet.
+        const Ref<PhysicsBody> body = hit.collider->Body();
+        const bool loose = small && body && !body->IsKinematic() &&
+                           (static_cast<int>(body->Frozen()) & static_cast<int>(Freeze::Position)) == 0;
+        if (!furniture && !loose) reach = std::min(reach, hit.distance);
+    }
+    return reach;
 }
 
 void FollowCamera::HideCharacter(bool hide) {

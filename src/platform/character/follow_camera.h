@@ -36,6 +36,12 @@ public:
         /// While the player leaves the view alone and the character moves, the camera swings round behind it this
         /// many degrees a second at most; 0 leaves it where the player put it.
         float swingBehind = 60;
+        /// Swings round behind the way the character faces rather than the way it moves, still or not, and however
+        /// far round that is: a seated body faces what it sat down to watch.
+        bool behindFacing = false;
+        /// Degrees round to the right of straight behind that such a swing ends: a little to one side, the view
+        /// takes in the character's side and what is before it.
+        float besideFacing = 0;
     };
 
     /// Named axes that turn the view; the settings' camera speeds are their scales.
@@ -63,8 +69,9 @@ public:
     Ref<SceneObject> Character() const { return character_; }
 
     /// "Default", "Default_Child" (lower and nearer, for a small body), "Zoom" (over the shoulder), "FreeFall"
-    /// (far, for rides), "Swim", "Dive", "Ride" (higher and farther, over a mount) and "Lying" (low, looking down over
-    /// someone in bed) are there from the start. While an ability of the character's that names a camera state runs,
+    /// (far, for rides), "Swim", "Dive", "Ride" (higher and farther, over a mount), "Sitting" (lower and nearer,
+    /// behind the way a seated body faces) and "Lying" (low, looking down over someone in bed) are there from the
+    /// start. While an ability of the character's that names a camera state runs,
     /// the camera takes that state, and afterwards goes back to the one it had.
     void SetState(std::string name, const State& state);
     /// Eases to that state. An unknown name is a fault and changes nothing.
@@ -82,6 +89,10 @@ public:
     float Yaw() const { return yaw_; }
     float Pitch() const { return pitch_; }
     void SetView(float yaw, float pitch);
+    /// Turns the view to take in the character and what stands at `other` together: looking across from `degrees` off
+    /// the line from the one to the other, on whichever side has more room behind the lens, rather than from behind
+    /// the character, who would hide what it faces.
+    void FrameWith(const Vec3& other, float degrees);
 
     void OnFirstFrame() override;
     void OnLateFrame() override;
@@ -92,6 +103,8 @@ private:
     void Turn(float seconds);
     void SwingBehind(float seconds);
     void Place(float seconds);
+    /// How far the lens may go from `from` along `way`, at most `length`, before it meets a wall.
+    float Clear(const Vec3& from, const Vec3& way, float length) const;
     void HideCharacter(bool hide);
     void StopListening();
     void AbilityChanged(const CharacterAbility& ability, bool active);

@@ -9,6 +9,7 @@
 #include "platform/input/raw_input.h"
 #include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/system/screen.h"
@@ -84,6 +85,24 @@ TEST_F(FollowCameraTest, FurnitureBehindTheStudentDoesNotPushItInButABeamOverhea
     EXPECT_LT(glm::distance(Lens(), Vec3{0, 1.45f, 0}), full - 0.5f);
 }
 
+TEST_F(FollowCameraTest, ASmallLooseThingInTheAirDoesNotPushItInButTheSameHeldInPlaceDoes) {
+    Destroy(wall);
+    RunSeconds(2);
+    const float full = glm::distance(Lens(), Vec3{0, 1.45f, 0});
+    // A ball in flight, right in the lens's way, well off the floor.
+    const Vec3 between = (Lens() + Vec3{0, 1.45f, 0}) * 0.5f;
+    SceneObject& ball = SceneObject::Create("Ball", between);
+    ball.Add<Collider>(SphereShape{0.3f});
+    PhysicsBody& body = ball.Add<PhysicsBody>();
+    body.SetFrozen(Freeze::Position);  // Held where it is for the look, then let go.
+    RunFrames(2);
+    EXPECT_LT(glm::distance(Lens(), Vec3{0, 1.45f, 0}), full - 0.5f) << "a thing fixed in the air is a wall";
+    body.SetFrozen(Freeze::None);
+    body.SetUsesGravity(false);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(glm::distance(Lens(), Vec3{0, 1.45f, 0}), full, 0.05f);
+}
+
 TEST_F(FollowCameraTest, TheLookPadTurnsItAndItLooksNoFurtherUpOrDownThanTheStateAllows) {
     const float yaw = follow.Yaw();
     RawInput::KeyDown("Right");
@@ -147,6 +166,40 @@ TEST_F(FollowCameraTest, WhileAnAbilityThatNamesAStateRunsTheCameraTakesItAndThe
     EXPECT_EQ(follow.StateName(), "Ride");
     Raise(student, CharacterEvents::kOnAbilityActive, Ref<CharacterAbility>(mounted), false);
     EXPECT_EQ(follow.StateName(), "Zoom");
+}
+
+TEST_F(FollowCameraTest, SeatedItComesRoundBehindTheWayTheStudentFacesUnlessAWallIsCloseBehind) {
+    Mounted& seated = student.Add<Mounted>();
+    seated.cameraState = "Sitting";
+    // Sat down facing north with her back near the wall, as on a sofa against it, seen from the side.
+    student.transform.SetPosition({0, 0, kWallZ + 0.7f});
+    follow.SetView(90, follow.Pitch());
+    Raise(student, CharacterEvents::kOnAbilityActive, Ref<CharacterAbility>(seated), true);
+    RunSeconds(4);
+    EXPECT_NEAR(follow.Yaw(), 90, 1) << "the view stays out of the wall";
+
+    Destroy(wall);
+    student.transform.SetRotation(FromEuler(0, 90, 0));  // Turned to face east, seen from behind her left.
+    follow.SetView(-90, follow.Pitch());
+    RunSeconds(4);
+    // Standing still, it has come round to behind her and a little to one side, looking east.
+    EXPECT_NEAR(std::remainder(follow.Yaw() - 90, 360.0f), follow.CurrentState().besideFacing, 1);
+    EXPECT_LT(Lens().x, -1);
+}
+
+TEST_F(FollowCameraTest, FramingSomeoneBeforeTheStudentItLooksAcrossAtTheTwoFromTheRoomierSide) {
+    Destroy(wall);
+    RunSeconds(1);
+
+    // Someone 1.2 m east of her: the view looks across at the two from off the line between them, on the side
+    // away from a wall close to the south.
+    SceneObject& southWall = SceneObject::Create("South wall", {0, 1.5f, -1.2f});
+    southWall.Add<Collider>(BoxShape{{8, 3, 0.2f}});
+    RunFrames();
+    follow.FrameWith({1.2f, 0, 0}, 55);
+    RunFrames();
+    EXPECT_NEAR(std::remainder(follow.Yaw() - 90, 360.0f), 55, 1);
+    EXPECT_GT(Lens().z, 0) << "from the north";
 }
 
 TEST_F(FollowCameraTest, AfterAWarpItEasesUnlessToldToSnap) {

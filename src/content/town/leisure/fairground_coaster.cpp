@@ -198,14 +198,15 @@ MeshBuilder CarShell(int car) {
         shell.Append(Solids::BevelledCuboid({0.1f, 0.55f, 2.0f}, 0.04f).Paint(body).Move({x, floor + 0.22f, 0}));
     shell.Append(Solids::BevelledCuboid({1.5f, 0.9f, 0.16f}, 0.05f).Paint(body).Move({0, floor + 0.4f, -0.95f}));
     shell.Append(Solids::BevelledCuboid({1.3f, 0.5f, 0.12f}, 0.05f).Paint(body).Move({0, floor + 0.25f, 0.75f}));
-    // The bench and its back, padded.
+    // The bench and its back, padded; the back comes up to the riders' shoulder blades, so that from behind them
+    // their shoulders and heads show over it.
     shell.Append(Solids::BevelledCuboid({1.3f, 0.12f, 0.5f}, 0.04f)
                      .Paint(Color::Hex(0x4A4A6A))
                      .Move({0, floor + Props::kSeatHeight - 0.06f, -0.45f}));
-    shell.Append(Solids::BevelledCuboid({1.3f, 0.6f, 0.1f}, 0.04f)
+    shell.Append(Solids::BevelledCuboid({1.3f, 0.4f, 0.1f}, 0.04f)
                      .Paint(Color::Hex(0x4A4A6A))
                      .Turn({-10, 0, 0})
-                     .Move({0, floor + 0.75f, -0.78f}));
+                     .Move({0, floor + 0.64f, -0.76f}));
     // The lap bar, over the knees.
     shell.Append(
         Props::Rod({-0.6f, floor + 0.62f, -0.05f}, {0.6f, floor + 0.62f, -0.05f}, 0.035f, 6).Paint(Palette::kYellow));

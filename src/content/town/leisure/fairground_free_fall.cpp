@@ -196,10 +196,10 @@ std::vector<Ref<SitObject>> AddCage(SceneObject& tower) {
         MeshBuilder seat =
             Solids::BevelledCuboid({0.55f, 0.1f, 0.45f}, 0.03f).Move({0, Props::kSeatHeight - 0.05f, -0.1f});
         // A low back, so that from behind the rider's head shows over it.
-        seat.Append(Solids::BevelledCuboid({0.55f, 0.62f, 0.1f}, 0.03f).Move({0, 0.78f, -0.35f}));
+        seat.Append(Solids::BevelledCuboid({0.55f, 0.42f, 0.1f}, 0.03f).Move({0, 0.66f, -0.35f}));
         seat.Paint(kSeatNavy);
         for (const float x : {-0.2f, 0.2f})
-            seat.Append(Props::Rod({x, 1.1f, -0.3f}, {x, 0.75f, 0.05f}, 0.03f, 5).Paint(Palette::kYellow));
+            seat.Append(Props::Rod({x, 0.9f, -0.3f}, {x, 0.75f, 0.05f}, 0.03f, 5).Paint(Palette::kYellow));
         frame.Append(seat.Apply(Compose(at, turn)));
 
         SceneObject& place = cage.AddChild(fmt::format("FreeFall seat {}", i + 1), at, turn);
