@@ -101,6 +101,34 @@ protected:
         play.Wait(1.5f);
         return PlayerSit().IsActive() && PlayerSit().isSat;
     }
+    /// Round the pond in a swan, getting up as it passes the landing stage. Whether she got out there.
+    bool GetOutAtTheLandingStage() {
+        for (int i = 0; i < 2400; ++i) {
+            play.Wait(kStep);
+            if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
+                GetUp();
+                if (!PlayerSit().IsActive()) return true;
+            }
+        }
+        return false;
+    }
+    /// At the big wheel's deck: waits for a gondola to come down to her and gets in, three tries at most. Whether she
+    /// sits in one.
+    bool BoardAGondola(int waitSteps) {
+        for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
+            for (int i = 0; i < waitSteps; ++i) {
+                bool low = false;
+                for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
+                    low = low || (g->GetTransform().Position().y < 3.1f &&
+                                  std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
+                if (low) break;
+                play.Wait(kStep);
+            }
+            play.Tap("Action");
+            play.Wait(1.5f);
+        }
+        return PlayerSit().IsActive() && PlayerSit().isSat;
+    }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
     bool Shows(const std::string& text) const {
         const std::vector<std::string> texts = play.Texts();
@@ -314,15 +342,7 @@ TEST_F(FairgroundRidesPlay, TheSwansComeOutAndOneIsBoardedAtTheLandingStageRidde
     GetUp();
     EXPECT_TRUE(PlayerSit().IsActive()) << "no getting out onto the water";
     // Round the pond and back by the stage, where she gets out.
-    bool off = false;
-    for (int i = 0; i < 2400 && !off; ++i) {
-        play.Wait(kStep);
-        if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
-            GetUp();
-            off = !PlayerSit().IsActive();
-        }
-    }
-    ASSERT_TRUE(off) << "out at the landing stage";
+    ASSERT_TRUE(GetOutAtTheLandingStage()) << "out at the landing stage";
     play.Wait(0.5f);
     EXPECT_GT(At().y, 0.5f) << "on the stage, not in the water";
     ASSERT_TRUE(WalkTo({-202, 0, -70}, 1)) << "and away";
@@ -453,19 +473,7 @@ TEST_F(FairgroundRidesPlay, SavingAndSwitchingInAGondolaOnTheWayUpLeaveNoFault) 
     play.Place({-127, 0.05f, -118.5f}, -90);
     play.Wait(0.5f);
     ASSERT_TRUE(WalkTo({-140.9f, 0, -118.5f}, 0.25f));
-    for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
-        for (int i = 0; i < 200; ++i) {
-            bool near = false;
-            for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
-                near = near || (g->GetTransform().Position().y < 3.1f &&
-                                std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
-            if (near) break;
-            play.Wait(kStep);
-        }
-        play.Tap("Action");
-        play.Wait(1.5f);
-    }
-    ASSERT_TRUE(PlayerSit().IsActive()) << "in a gondola";
+    ASSERT_TRUE(BoardAGondola(200)) << "in a gondola";
     play.Wait(8);
     play.Tap("Save");
     play.Wait(3);
@@ -603,31 +611,11 @@ TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
     play.Wait(10);
     Shot("visit_3_swan");
-    bool ashore = false;
-    for (int i = 0; i < 2400 && !ashore; ++i) {
-        play.Wait(kStep);
-        if (std::abs(At().x + 202) < 1 && At().z > -92.5f) {
-            GetUp();
-            ashore = !PlayerSit().IsActive();
-        }
-    }
-    ASSERT_TRUE(ashore) << "out at the landing stage";
+    ASSERT_TRUE(GetOutAtTheLandingStage()) << "out at the landing stage";
 
     // The big wheel, off the spine.
     ASSERT_TRUE(route({{-202, -70}, {-202, -30}, {-128, -30}, {-128, -118.5f}, {-140.9f, -118.5f}}, 0.3f));
-    for (int attempt = 0; attempt < 3 && !seated(); ++attempt) {
-        for (int i = 0; i < 400; ++i) {
-            bool low = false;
-            for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
-                low = low || (g->GetTransform().Position().y < 3.1f &&
-                              std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
-            if (low) break;
-            play.Wait(kStep);
-        }
-        play.Tap("Action");
-        play.Wait(1.5f);
-    }
-    ASSERT_TRUE(seated()) << "in a gondola";
+    ASSERT_TRUE(BoardAGondola(400)) << "in a gondola";
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_Kanransya));
     play.Wait(4);
     EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend rides along";

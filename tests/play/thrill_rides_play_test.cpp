@@ -62,6 +62,21 @@ protected:
         }
         return texts;
     }
+    /// What a ride of `seconds` gave: the lines said, and the highest the player was carried. A picture `shotAt`
+    /// seconds in, if asked for.
+    struct RideLog {
+        std::set<std::string> said;
+        float highest = 0;
+    };
+    RideLog Ride(float seconds, float shotAt, const std::string& shot) {
+        RideLog log;
+        for (float waited = 0; waited < seconds; waited += 1) {
+            for (const std::string& text : Heard(1)) log.said.insert(text);
+            log.highest = std::max(log.highest, Player().transform.Position().y);
+            if (waited == shotAt) ShotIfAsked(play, shot);
+        }
+        return log;
+    }
     /// Pulls the stick back now and then until the player stands, for at most `seconds`.
     bool StandUp(float seconds) {
         for (float waited = 0; waited < seconds && Seated(Player()); waited += 1) {
@@ -245,13 +260,9 @@ TEST_F(ThrillRidesPlay, TheFreeFallHaulsItsRidersUpDropsThemAndLetsThemOffBelow)
     ShotIfAsked(play, "free_fall_1_seated");
     std::set<std::string> said = Heard(4);
     EXPECT_TRUE(Seated(friendOf)) << "the friend takes a seat of the cage too";
-    float highest = 0;
-    for (float waited = 0; waited < 26; waited += 1) {
-        for (const std::string& text : Heard(1)) said.insert(text);
-        highest = std::max(highest, Player().transform.Position().y);
-        if (waited == 12) ShotIfAsked(play, "free_fall_2_at_the_top");
-    }
-    EXPECT_GT(highest, 30) << "hauled up the tower";
+    const RideLog ride = Ride(26, 12, "free_fall_2_at_the_top");
+    said.insert(ride.said.begin(), ride.said.end());
+    EXPECT_GT(ride.highest, 30) << "hauled up the tower";
     EXPECT_THAT(said, IsSupersetOf({"So high!", "Eeeek!!", "Ah, that was fun!"}));
     ASSERT_TRUE(StandUp(12));
     EXPECT_NEAR(Player().transform.Position().y, 0.63f, 0.1f) << "on the platform";
@@ -282,15 +293,9 @@ TEST_F(ThrillRidesPlay, TheBalloonFliesWhoeverStepsInRoundAndHomeAgain) {
         << friendOf.transform.Position().z;
     play.Stick({0, -1}, 1.5f);
     EXPECT_EQ(Player().Parent().Get(), &balloon->Object()) << "the gate is shut in the air";
-    std::set<std::string> said;
-    float highest = 0;
-    for (float waited = 0; waited < 60; waited += 1) {
-        for (const std::string& text : Heard(1)) said.insert(text);
-        highest = std::max(highest, Player().transform.Position().y);
-        if (waited == 20) ShotIfAsked(play, "balloon_1_aloft");
-    }
-    EXPECT_GT(highest, 15) << "up over the grounds";
-    EXPECT_THAT(said, IsSupersetOf({"So high!", "Ah, that was fun!"}));
+    const RideLog ride = Ride(60, 20, "balloon_1_aloft");
+    EXPECT_GT(ride.highest, 15) << "up over the grounds";
+    EXPECT_THAT(ride.said, IsSupersetOf({"So high!", "Ah, that was fun!"}));
     EXPECT_FALSE(balloon->IsEnabled()) << "down again, waiting";
     EXPECT_NEAR(balloon->GetTransform().Position().y, 0.45f, 0.3f);
     const Vec3 landed = Player().transform.Position();
