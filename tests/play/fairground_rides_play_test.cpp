@@ -129,6 +129,16 @@ protected:
         }
         return PlayerSit().IsActive() && PlayerSit().isSat;
     }
+    /// On the cups' platform: to the side of the nearest cup as it comes round.
+    void WalkToTheNearestCup() {
+        Ref<SceneObject> cup;
+        for (const Ref<SceneObject>& child : FindByName("Cup platform")->Children())
+            if (child->name.starts_with("Cup ") && (!cup || glm::distance(child->transform.Position(), At()) <
+                                                                glm::distance(cup->transform.Position(), At())))
+                cup = child;
+        ASSERT_TRUE(cup);
+        WalkTo(cup->transform.Position(), 1.7f, 4);
+    }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
     bool Shows(const std::string& text) const {
         const std::vector<std::string> texts = play.Texts();
@@ -151,14 +161,7 @@ TEST_F(FairgroundRidesPlay, TheCoffeeCupsAreBoardedRiddenAndLeftByTapsWithAFrien
     EXPECT_EQ(Player().Parent()->name, "Cup platform") << "the platform carries her";
 
     // To the nearest cup, as it comes round, and into it.
-    const Ref<SceneObject> cups = FindByName("Cup platform");
-    Ref<SceneObject> cup;
-    for (const Ref<SceneObject>& child : cups->Children())
-        if (child->name.starts_with("Cup ") &&
-            (!cup || glm::distance(child->transform.Position(), At()) < glm::distance(cup->transform.Position(), At())))
-            cup = child;
-    ASSERT_TRUE(cup);
-    WalkTo(cup->transform.Position(), 1.7f, 4);
+    WalkToTheNearestCup();
     play.Tap("Action");
     play.Wait(1.5f);
     ASSERT_TRUE(PlayerSit().IsActive() && PlayerSit().isSat) << "seated";
@@ -629,14 +632,7 @@ TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
     WalkTo({-111, 0, -157.5f}, 1.2f, 10);
     play.Wait(0.3f);
     ASSERT_TRUE(Player().Parent()) << "onto the turning platform";
-    const Ref<SceneObject> cups = FindByName("Cup platform");
-    Ref<SceneObject> cup;
-    for (const Ref<SceneObject>& child : cups->Children())
-        if (child->name.starts_with("Cup ") &&
-            (!cup || glm::distance(child->transform.Position(), At()) < glm::distance(cup->transform.Position(), At())))
-            cup = child;
-    ASSERT_TRUE(cup);
-    WalkTo(cup->transform.Position(), 1.7f, 4);
+    WalkToTheNearestCup();
     ASSERT_TRUE(board(3)) << "in a cup";
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_CoffeeCup));
     play.Wait(6);
