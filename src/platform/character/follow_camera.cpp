@@ -81,7 +81,7 @@ FollowCamera::FollowCamera() {
                           .startPitch = 22,
                           .swingBehind = 120,
                           .behindFacing = true,
-                          .besideFacing = 40};
+                          .besideFacing = 25};
     // Over someone lying down, looking down at them from the foot of the bed.
     states_["Lying"] = {.pivot = {0, 0.5f, 0}, .distance = 2.4f, .startPitch = 38, .swingBehind = 0};
     blended_ = states_["Default"];
