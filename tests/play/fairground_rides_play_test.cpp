@@ -129,13 +129,18 @@ protected:
         }
         return PlayerSit().IsActive() && PlayerSit().isSat;
     }
-    /// On the cups' platform: to the side of the nearest cup as it comes round.
-    void WalkToTheNearestCup() {
+    /// The cup on the turning platform nearest to the player.
+    Ref<SceneObject> NearestCup() const {
         Ref<SceneObject> cup;
         for (const Ref<SceneObject>& child : FindByName("Cup platform")->Children())
             if (child->name.starts_with("Cup ") && (!cup || glm::distance(child->transform.Position(), At()) <
                                                                 glm::distance(cup->transform.Position(), At())))
                 cup = child;
+        return cup;
+    }
+    /// On the cups' platform: to the side of the nearest cup as it comes round.
+    void WalkToTheNearestCup() {
+        const Ref<SceneObject> cup = NearestCup();
         ASSERT_TRUE(cup);
         WalkTo(cup->transform.Position(), 1.7f, 4);
     }
@@ -285,12 +290,7 @@ TEST_F(FairgroundRidesPlay, SavingWarpingAndSwitchingOnATurningCupLeaveNoFault) 
     play.Wait(0.5f);
     const auto board = [this] {
         WalkTo({-111, 0, -157.5f}, 1.2f, 10);
-        const Ref<SceneObject> cups = FindByName("Cup platform");
-        Ref<SceneObject> cup;
-        for (const Ref<SceneObject>& child : cups->Children())
-            if (child->name.starts_with("Cup ") && (!cup || glm::distance(child->transform.Position(), At()) <
-                                                                glm::distance(cup->transform.Position(), At())))
-                cup = child;
+        const Ref<SceneObject> cup = NearestCup();
         for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
             WalkTo(cup->transform.Position(), 1.7f, 4);
             WalkTo(cup->transform.Position(), 0, 0.2f);  // A nudge toward it, to face it.
