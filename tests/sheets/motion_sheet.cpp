@@ -4,6 +4,7 @@
 #include "content/people/motions.h"
 #include "content/people/person.h"
 #include "content/people/rig.h"
+#include "content/people/teddy_bear.h"
 #include "platform/animation/animation_player.h"
 #include "platform/math/random.h"
 #include "platform/render/material.h"
@@ -248,8 +249,35 @@ void AddStudentPage(std::string name, float yaw) {
     });
 }
 
+/// The stage bears' dance on a bear, where its round belly and short arms show what a mannequin hides: from the
+/// house, turned a little, and from the side.
+void AddTeddyPage() {
+    constexpr std::string_view kClip = "TeddyDance";
+    std::vector<std::string> captions;
+    for (int row = 0; row < 2; ++row)
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(frame == 0 ? std::string(kClip) : fmt::format("{}/{}", frame, kFramesPerClip));
+    AddSheetPage({
+        .name = "motion-teddy",
+        .captions = std::move(captions),
+        .build = [kClip](int cell) -> SceneObject& {
+            SceneObject& bear = People::BuildTeddyBear("Bear", People::HoneyTeddyLook());
+            bear.Get<AnimationPlayer>()->SetEnabled(false);
+            const ClipPtr clip = People::Motion(kClip);
+            PoseFromClip(bear, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / kFramesPerClip);
+            bear.transform.SetRotation(FromEuler(0, cell < kFramesPerClip ? -20.0f : -90.0f, 0));
+            return bear;
+        },
+        .columns = kFramesPerClip,
+        .cellSize = {1.2f, 1.7f},
+        .focusHeight = 0.7f,
+    });
+}
+
 bool AddPages() {
     AddStudentPage("motion-students", -20);
+    AddStudentPage("motion-students-side", -90);
+    AddTeddyPage();
     AddStudentPage("motion-students-side", -90);
     for (const Group& group : kGroups)
         AddSheetPage({
