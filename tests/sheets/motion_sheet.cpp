@@ -250,22 +250,26 @@ void AddStudentPage(std::string name, float yaw) {
 }
 
 /// The stage bears' dance on a bear, where its round belly and short arms show what a mannequin hides: from the
-/// house, turned a little, and from the side.
+/// house, turned a little, at its beats and between them, and from the side.
 void AddTeddyPage() {
     constexpr std::string_view kClip = "TeddyDance";
+    constexpr struct { float yaw, offBeat; } kRows[] = {{-20, 0}, {-20, 0.5f}, {-90, 0}};
     std::vector<std::string> captions;
-    for (int row = 0; row < 2; ++row)
+    for (const auto& row : kRows)
         for (int frame = 0; frame < kFramesPerClip; ++frame)
-            captions.push_back(frame == 0 ? std::string(kClip) : fmt::format("{}/{}", frame, kFramesPerClip));
+            captions.push_back(fmt::format("{}{}/{}", frame == 0 && row.offBeat == 0 ? "TeddyDance " : "",
+                                           static_cast<float>(frame) + row.offBeat, kFramesPerClip));
     AddSheetPage({
         .name = "motion-teddy",
         .captions = std::move(captions),
-        .build = [kClip](int cell) -> SceneObject& {
+        .build = [kClip, kRows](int cell) -> SceneObject& {
+            const auto& row = kRows[cell / kFramesPerClip];
             SceneObject& bear = People::BuildTeddyBear("Bear", People::HoneyTeddyLook());
             bear.Get<AnimationPlayer>()->SetEnabled(false);
             const ClipPtr clip = People::Motion(kClip);
-            PoseFromClip(bear, *clip, clip->Seconds() * static_cast<float>(cell % kFramesPerClip) / kFramesPerClip);
-            bear.transform.SetRotation(FromEuler(0, cell < kFramesPerClip ? -20.0f : -90.0f, 0));
+            const float moment = static_cast<float>(cell % kFramesPerClip) + row.offBeat;
+            PoseFromClip(bear, *clip, clip->Seconds() * moment / kFramesPerClip);
+            bear.transform.SetRotation(FromEuler(0, row.yaw, 0));
             return bear;
         },
         .columns = kFramesPerClip,
