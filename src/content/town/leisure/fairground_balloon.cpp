@@ -60,7 +60,7 @@ MeshBuilder Envelope() {
     return envelope.Move({0, kEnvelopeMiddle, 0});
 }
 
-/// The basket's plan is a rounded square whose sides touch the walls' colliders: |x|^n + |z|^n = h^n.
+/// How square the basket is: its plan is |x|^n + |z|^n = h^n, a rounded square whose sides touch the walls' colliders.
 constexpr float kBasketRoundness = 5;
 /// Metres of wall that one repeat of the weave covers, across and up.
 constexpr float kWeaveTile = 0.45f;

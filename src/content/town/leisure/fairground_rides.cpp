@@ -509,7 +509,8 @@ std::vector<Vec3> SmoothCurve(const std::vector<Vec3>& points, int count) {
 }
 
 /// A round form along `spine`: at each share `t` of the way its cross-section is an ellipse `radii(t)` wide (along x)
-/// and deep, square to the way the spine runs, shaded smooth all round. Ends whose radii are 0 come to points.
+/// and deep, square to the way the spine runs, shaded smooth all round. An open end whose depth shrinks to nothing
+/// closes up.
 MeshBuilder Sweep(const std::vector<Vec3>& spine, const std::function<Vec2(float)>& radii, int sides,
                   Solids::Ends ends) {
     std::vector<std::vector<Vec3>> rings;
