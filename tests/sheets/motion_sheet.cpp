@@ -4,6 +4,7 @@
 #include "content/people/motions.h"
 #include "content/people/person.h"
 #include "content/people/rig.h"
+#include "content/people/teddy_bear.h"
 #include "platform/animation/animation_player.h"
 #include "platform/math/random.h"
 #include "platform/render/material.h"
@@ -248,8 +249,39 @@ void AddStudentPage(std::string name, float yaw) {
     });
 }
 
+/// The stage bears' dance on a bear, where its round belly and short arms show what a mannequin hides: from the
+/// house, turned a little, at its beats and between them, and from the side.
+void AddTeddyPage() {
+    constexpr std::string_view kClip = "TeddyDance";
+    constexpr struct { float yaw, offBeat; } kRows[] = {{-20, 0}, {-20, 0.5f}, {-90, 0}};
+    std::vector<std::string> captions;
+    for (const auto& row : kRows)
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(fmt::format("{}{}/{}", frame == 0 && row.offBeat == 0 ? "TeddyDance " : "",
+                                           static_cast<float>(frame) + row.offBeat, kFramesPerClip));
+    AddSheetPage({
+        .name = "motion-teddy",
+        .captions = std::move(captions),
+        .build = [kClip, kRows](int cell) -> SceneObject& {
+            const auto& row = kRows[cell / kFramesPerClip];
+            SceneObject& bear = People::BuildTeddyBear("Bear", People::HoneyTeddyLook());
+            bear.Get<AnimationPlayer>()->SetEnabled(false);
+            const ClipPtr clip = People::Motion(kClip);
+            const float moment = static_cast<float>(cell % kFramesPerClip) + row.offBeat;
+            PoseFromClip(bear, *clip, clip->Seconds() * moment / kFramesPerClip);
+            bear.transform.SetRotation(FromEuler(0, row.yaw, 0));
+            return bear;
+        },
+        .columns = kFramesPerClip,
+        .cellSize = {1.2f, 1.7f},
+        .focusHeight = 0.7f,
+    });
+}
+
 bool AddPages() {
     AddStudentPage("motion-students", -20);
+    AddStudentPage("motion-students-side", -90);
+    AddTeddyPage();
     AddStudentPage("motion-students-side", -90);
     for (const Group& group : kGroups)
         AddSheetPage({

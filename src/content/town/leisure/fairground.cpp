@@ -71,8 +71,11 @@ void AddPaths(Site& site) {
     AddPath(site, {{-206, kPond.max.y}, {-198, kEntranceZ - kMainHalf}}, 0, path);
 }
 
-/// The name arch stands a way inside the fence, so that from the lane one sees it whole over the ticket booths.
-constexpr float kArchX = -84, kArchHalf = kMainHalf + 0.9f, kArchHeight = 5.0f;
+/// The name arch stands a way inside the fence, so that from the lane one sees it whole over the ticket booths. It is
+/// no higher than a walker needs: from the usual view behind a player walking up from the fence, the fair's name
+/// across its beam stays under the row of round buttons along the top of the screen until the booths.
+constexpr float kArchX = -84, kArchHalf = kMainHalf + 0.9f, kArchHeight = 3.0f;
+constexpr float kArchBeam = 1.4f, kArchNameHigh = 1.05f;
 constexpr float kBoothWest = -74, kBoothEast = -71;
 const Color kPink = Color::Hex(0xF4A6C0), kDeepPink = Color::Hex(0xD2487A), kCream = Color::Hex(0xFFF4E0);
 const Color kBunting[] = {Palette::kRed, Palette::kYellow, Palette::kBlue, Color::Hex(0x8FD19E),
@@ -139,15 +142,17 @@ void AddFenceAndGate(Site& site) {
     for (const float z : {kEntranceZ - kArchHalf - 0.8f, kEntranceZ + kArchHalf}) {
         site.Block({{kArchX - 0.4f, kPathRise, z}, {kArchX + 0.4f, kArchHeight, z + 0.8f}}, pink, 0.05f);
         site.Block({{kArchX - 0.55f, kPathRise, z - 0.15f}, {kArchX + 0.55f, 0.6f, z + 0.95f}}, white, 0.04f);
-        for (const float y : {1.6f, 2.7f, 3.8f})
-            site.Block({{kArchX - 0.45f, y, z - 0.05f}, {kArchX + 0.45f, y + 0.3f, z + 0.85f}}, white);
+        for (const float share : {0.36f, 0.6f, 0.84f}) {
+            const float y = kArchHeight * share;
+            site.Block({{kArchX - 0.45f, y, z - 0.05f}, {kArchX + 0.45f, y + 0.25f, z + 0.85f}}, white);
+        }
     }
     site.Block({{kArchX - 0.5f, kArchHeight, kEntranceZ - kArchHalf - 1.2f},
-                {kArchX + 0.5f, kArchHeight + 1.6f, kEntranceZ + kArchHalf + 1.2f}},
+                {kArchX + 0.5f, kArchHeight + kArchBeam, kEntranceZ + kArchHalf + 1.2f}},
                deep, 0.06f);
-    site.NameBoard({kArchX + 0.5f, kArchHeight + 0.8f, kEntranceZ}, 90, {9.6f, 1.3f}, "KIRAMO LAND",
+    site.NameBoard({kArchX + 0.5f, kArchHeight + kArchBeam / 2, kEntranceZ}, 90, {9.6f, kArchNameHigh}, "KIRAMO LAND",
                    {.background = Color::Hex(0xFFF1F6), .text = kDeepPink, .frame = Palette::kYellow, .lit = true});
-    site.NameBoard({kArchX - 0.5f, kArchHeight + 0.8f, kEntranceZ}, -90, {8, 1.1f}, "SEE YOU AGAIN!",
+    site.NameBoard({kArchX - 0.5f, kArchHeight + kArchBeam / 2, kEntranceZ}, -90, {8, 0.95f}, "SEE YOU AGAIN!",
                    {.background = Color::Hex(0xFFF1F6), .text = kDeepPink, .frame = Palette::kYellow, .lit = true});
     AddTicketBooth(site, false);
     AddTicketBooth(site, true);
@@ -243,7 +248,7 @@ void ArchBulbs(Festoons& festoons) {
     const float zFrom = kEntranceZ - kArchHalf - 1.1f, zTo = kEntranceZ + kArchHalf + 1.1f;
     int n = 0;
     for (const float x : {kArchX - 0.53f, kArchX + 0.53f})
-        for (const float y : {kArchHeight + 0.08f, kArchHeight + 1.52f})
+        for (const float y : {kArchHeight + 0.08f, kArchHeight + kArchBeam - 0.08f})
             for (float z = zFrom; z <= zTo + 0.01f; z += kApart) festoons.Add({x, y, z}, n++ % 2 == 0);
     for (const float z : {kEntranceZ - kArchHalf - 0.4f, kEntranceZ + kArchHalf + 0.4f})
         for (const float x : {kArchX - 0.43f, kArchX + 0.43f})
@@ -391,8 +396,11 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
               {.surface = Outdoor(Color::Hex(0xC9564F), Pattern::RoofTiles),
                .gables = Outdoor(Color::Hex(0xF6D2A8)),
                .pitch = 22});
+    // The name between the doors, just over their tops: high on the wall it would sit behind the round buttons along
+    // the top of the screen as the player crosses the forecourt from the spine.
+    constexpr float kNameHigh = 0.85f, kNameMiddle = kShowFloor + 2.85f;
     site.NameBoard(
-        {outer.min.x, kShowFloor + 3.4f, middle}, -90, {6, 0.9f}, "BEAR THEATRE",
+        {outer.min.x, kNameMiddle, middle}, -90, {5.6f, kNameHigh}, "BEAR THEATRE",
         {.background = Color::Hex(0x7A4A2E), .text = Color::Hex(0xFFE7A8), .frame = kTheatreGold, .lit = true});
     const float inN = h.max.y - 0.1f, inS = h.min.y + 0.1f, inE = h.max.x - 0.1f;
     const float stageTop = kShowFloor + kStageRise;
@@ -485,6 +493,7 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     spots.Add("Bear show/Begin point L", {{arch + 3.2f, stageTop, middle + archHalf - 3}, -90});
     spots.Add("Bear show/Begin point R", {{arch + 3.2f, stageTop, middle - archHalf + 3}, -90});
     spots.Add("Bear show/Stage", {{arch + 3, stageTop, middle}, -90});
+    spots.Add("Bear show/Name board", {{outer.min.x, kNameMiddle + kNameHigh / 2, middle}, -90});
     // Rows of seats facing the stage in three blocks, with an aisle either side of the middle block.
     int seat = 1;
     for (int row = 0; row < kRows; ++row) {
@@ -616,6 +625,7 @@ void BuildFairground(Town& town) {
     LightTheGroves(town.scenery, lights, kGroves);
     lights.Finish(town.scenery.AddChild("Fairground lights"));
     spots.Add("Gate", {{kGrounds.max.x - 2, kPathRise, kEntranceZ}, -90});
+    spots.Add("Name board", {{kArchX + 0.5f, kArchHeight + (kArchBeam + kArchNameHigh) / 2, kEntranceZ}, 90});
     spots.Add("Swan pond", {{-202, kPondKerb, kPond.max.y - 2.2f}, 180});
     spots.Add("Free fall", {{-174, kPathRise, kFreeFallPad.max.y - 0.3f}, 180});  // At the foot of the tower's steps.
     spots.Add("Roller coaster", {{-210, 0, -40}, 90});

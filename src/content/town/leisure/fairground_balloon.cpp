@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/kits/painter.h"
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
 #include "content/props/prop.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/lamp.h"
+#include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "world/fairground/balloon.h"
@@ -34,7 +36,8 @@ constexpr float kDeckX = -172, kDeckZ = -62, kDeckTop = 0.45f, kDeckHalf = 3.2f;
 constexpr float kBasketHalf = 1.45f, kBasketWall = 1.3f, kDoorHalf = 0.55f, kWallThick = 0.1f;
 constexpr float kBurner = 2.7f, kEnvelopeMiddle = 7.2f;
 
-const Color kWicker = Color::Hex(0xD9B27A), kWickerDark = Color::Hex(0xC29A5E), kRim = Color::Hex(0x8A5A36);
+const Color kWicker = Color::Hex(0xDDB47A), kWickerDark = Color::Hex(0xAA7C46), kRim = Color::Hex(0x8A5A36);
+const Color kRope = Color::Hex(0xE8D9B8);
 const Color kStripes[] = {Color::Hex(0xF4A6C0), Color::Hex(0xFFF4E0), Color::Hex(0x9ED2E6), Color::Hex(0xF5D77A)};
 
 /// The envelope: a round top narrowing to its mouth over the burner, in upright stripes.
@@ -57,57 +60,165 @@ MeshBuilder Envelope() {
     return envelope.Move({0, kEnvelopeMiddle, 0});
 }
 
-/// The basket, woven in bands with posts at its corners and either side of its doorway, a padded rim, and the ropes
-/// up to the envelope, with the burner's frame over it.
+/// How square the basket is: its plan is |x|^n + |z|^n = h^n, a rounded square whose sides touch the walls' colliders.
+constexpr float kBasketRoundness = 5;
+/// Metres of wall that one repeat of the weave covers, across and up.
+constexpr float kWeaveTile = 0.45f;
+constexpr int kPlanPoints = 44, kRimSides = 7;
+/// The wall's rows, as shares of its height, and whether each is woven in the darker cane: a band round its foot and
+/// another under its rim.
+constexpr struct {
+    float up;
+    bool dark;
+} kWallRows[] = {{0, true},     {0.09f, true}, {0.13f, false}, {0.45f, false}, {0.74f, false},
+                 {0.78f, true}, {0.88f, true}, {0.92f, false}, {1, false}};
+constexpr float kRimRadius = 0.085f, kJambRadius = 0.09f;
+
+/// The point of the plan's outline at `angle` round from +z toward +x.
+Vec2 PlanPoint(float angle, float half) {
+    const auto bend = [](float value) { return std::copysign(std::pow(std::abs(value), 2 / kBasketRoundness), value); };
+    return {half * bend(std::sin(angle)), half * bend(std::cos(angle))};
+}
+
+/// The outline from one side of the doorway round to the other, in points evenly spaced along it, each with the
+/// distance along the outline to it.
+struct Outline {
+    std::vector<Vec2> points;
+    std::vector<float> along;
+};
+Outline BasketOutline(float half) {
+    // The doorway's edges, where the outline crosses x = -kDoorHalf and kDoorHalf on the +z side.
+    const float edge = std::asin(std::pow(kDoorHalf / half, kBasketRoundness / 2));
+    std::vector<Vec2> fine;
+    constexpr int kFine = 720;
+    for (int i = 0; i <= kFine; ++i)
+        fine.push_back(PlanPoint(glm::mix(edge, 6.2832f - edge, static_cast<float>(i) / kFine), half));
+    std::vector<float> run{0};
+    for (std::size_t i = 1; i < fine.size(); ++i) run.push_back(run.back() + glm::distance(fine[i - 1], fine[i]));
+    Outline outline;
+    std::size_t k = 0;
+    for (int i = 0; i <= kPlanPoints; ++i) {
+        const float want = run.back() * static_cast<float>(i) / kPlanPoints;
+        while (k + 2 < fine.size() && run[k + 1] < want) ++k;
+        const float f = (want - run[k]) / std::max(run[k + 1] - run[k], 1e-6f);
+        outline.points.push_back(glm::mix(fine[k], fine[k + 1], std::clamp(f, 0.0f, 1.0f)));
+        outline.along.push_back(want);
+    }
+    return outline;
+}
+
+/// How far out the wall stands at `height`, against its top: a wicker basket is narrower at its foot and full in its
+/// middle.
+float WallBulge(float height) {
+    const float up = height / kBasketWall;
+    return 0.9f + 0.1f * up + 0.035f * std::sin(3.1416f * up);
+}
+
+/// The weave in greys, to be coloured by the basket's bands: flat weavers running over one stake and under the
+/// next, each course a stake along from the one below, with the stakes showing between.
+MaterialPtr WickerMaterial() {
+    if (MaterialPtr made = Materials::Find("Balloon/Wicker")) return made;
+    constexpr int kPixels = 128, kStakes = 8, kCourses = 8;
+    constexpr float kStep = static_cast<float>(kPixels) / kStakes, kCourse = static_cast<float>(kPixels) / kCourses;
+    const Color gap = Color{0.5f, 0.5f, 0.5f, 1}, shade = Color{0.8f, 0.8f, 0.8f, 1};
+    Painter paint(kPixels, kPixels, gap);
+    for (int course = 0; course < kCourses; ++course) {
+        const float low = static_cast<float>(course) * kCourse, high = low + kCourse;
+        for (int stake = -1; stake <= kStakes; ++stake) {
+            const float left = static_cast<float>(stake) * kStep;
+            if ((course + stake) % 2 == 0) {
+                // The weaver passing over this stake: a strand, round at its ends where it dips behind the next.
+                paint.Rectangle({{left - 1, low + 1}, {left + kStep + 1, high - 1}},
+                                Ink::Gradient({0, low}, shade, {0, (low + high) / 2 + 2}, kWhite), kCourse / 2 - 1);
+            } else {
+                // The stake where the weaver passes behind it, a narrow upright rounded across.
+                paint.Rectangle(
+                    {{left + 5, low - 1}, {left + kStep - 5, high + 1}},
+                    Ink::Gradient({left + 5, 0}, shade, {left + kStep / 2, 0}, Color{0.93f, 0.93f, 0.93f, 1}), 2);
+            }
+        }
+    }
+    Material wicker{.color = kWhite, .shading = Material::Shading::Scenery};
+    wicker.texture = paint.ToTexture();
+    return Materials::Named("Balloon/Wicker", wicker);
+}
+
+/// The woven wall, out and in, from one side of the doorway round to the other: its own section, which the wicker
+/// draws.
+MeshBuilder BasketWall(const Outline& outline) {
+    MeshBuilder wall;
+    const int across = static_cast<int>(outline.points.size()), rows = static_cast<int>(std::size(kWallRows));
+    for (const float inset : {0.0f, kWallThick}) {
+        int first = -1;
+        for (const auto& row : kWallRows) {
+            const float height = kBasketWall * row.up;
+            for (int i = 0; i < across; ++i) {
+                const Vec2 out = outline.points[static_cast<std::size_t>(i)] * WallBulge(height);
+                const Vec2 in = out - glm::normalize(out) * inset;
+                const int index = wall.AddVertex(
+                    {.position = {in.x, height, in.y},
+                     .uv = {outline.along[static_cast<std::size_t>(i)] / kWeaveTile, height / kWeaveTile},
+                     .color = Pixel::From(row.dark ? kWickerDark : kWicker)});
+                if (first < 0) first = index;
+            }
+        }
+        for (int row = 0; row + 1 < rows; ++row)
+            for (int i = 0; i + 1 < across; ++i) {
+                const int low = first + row * across + i, high = low + across;
+                // The outline runs clockwise seen from above: the outside faces out, the inside in.
+                if (inset == 0) {
+                    wall.AddTriangle(low, high + 1, high);
+                    wall.AddTriangle(low, low + 1, high + 1);
+                } else {
+                    wall.AddTriangle(low, high, high + 1);
+                    wall.AddTriangle(low, high + 1, low + 1);
+                }
+            }
+    }
+    return wall.Smooth(60).SetSection(1);
+}
+
+/// The basket: a rounded, softly squared wicker basket, its woven wall padded round the top with a roll of leather
+/// that wraps the posts either side of its doorway; the ropes up to the envelope, and the burner's frame over it.
 MeshBuilder Basket() {
-    const float h = kBasketHalf, wall = kBasketWall, t = kWallThick;
-    MeshBuilder basket = Solids::Cuboid({2 * h, 0.1f, 2 * h}).Move({0, -0.05f, 0}).Paint(kRim);
-    constexpr int kBands = 6;
-    const auto side = [&](const Vec3& from, const Vec3& to) {
-        // The weave: bands of two shades, every other one a little proud.
-        for (int band = 0; band < kBands; ++band) {
-            const float low = wall * static_cast<float>(band) / kBands,
-                        high = wall * static_cast<float>(band + 1) / kBands;
-            const float proud = band % 2 == 0 ? 0.015f : 0;
-            const Vec3 size{to.x - from.x + 2 * proud, high - low, to.z - from.z + 2 * proud};
-            basket.Append(Solids::Cuboid(size)
-                              .Move({(from.x + to.x) / 2, (low + high) / 2, (from.z + to.z) / 2})
-                              .Paint(band % 2 == 0 ? kWicker : kWickerDark));
+    const float h = kBasketHalf, wall = kBasketWall;
+    const Outline outline = BasketOutline(h);
+    // The floor, a rounded square of the plan's shape, seen from above and below.
+    std::vector<Vec2> plan;
+    for (int i = 0; i < kPlanPoints; ++i)
+        plan.push_back(PlanPoint(6.2832f * static_cast<float>(i) / kPlanPoints, h * WallBulge(0) - 0.02f));
+    MeshBuilder basket = Solids::Extrude(plan, 0.1f, 40).Turn({90, 0, 0}).Move({0, -0.05f, 0}).Paint(kRim);
+    basket.Append(BasketWall(outline));
+    // The rim: a roll along the wall's top, and a post at each side of the doorway.
+    std::vector<std::vector<Vec3>> roll;
+    for (std::size_t i = 0; i < outline.points.size(); ++i) {
+        const Vec2 middle = outline.points[i] - glm::normalize(outline.points[i]) * (kWallThick / 2);
+        const Vec3 out = Vec3{glm::normalize(outline.points[i]).x, 0, glm::normalize(outline.points[i]).y};
+        std::vector<Vec3> ring;
+        for (int side = 0; side < kRimSides; ++side) {
+            const float angle = 6.2832f * static_cast<float>(side) / kRimSides;
+            ring.push_back(Vec3{middle.x, wall, middle.y} + out * (kRimRadius * std::cos(angle)) +
+                           kUp * (kRimRadius * std::sin(angle)));
         }
-        // Upright stakes that the weave runs round, proud of both faces.
-        const Vec3 along = to - from;
-        const bool alongX = along.x > along.z;
-        const int stakes = std::max(1, static_cast<int>((alongX ? along.x : along.z) / 0.32f));
-        for (int k = 0; k <= stakes; ++k) {
-            const float f = (static_cast<float>(k) + 0.5f) / static_cast<float>(stakes + 1);
-            const Vec3 at{alongX ? glm::mix(from.x, to.x, f) : (from.x + to.x) / 2, wall / 2,
-                          alongX ? (from.z + to.z) / 2 : glm::mix(from.z, to.z, f)};
-            const Vec3 size = alongX ? Vec3{0.05f, wall, along.z + 0.05f} : Vec3{along.x + 0.05f, wall, 0.05f};
-            basket.Append(Solids::Cuboid(size).Move(at).Paint(kWickerDark.Shaded(0.85f)));
-        }
-        // The rim, a padded roll of leather.
-        basket.Append(Solids::BevelledCuboid({along.x + 0.14f, 0.16f, along.z + 0.14f}, 0.06f)
-                          .Move({(from.x + to.x) / 2, wall, (from.z + to.z) / 2})
-                          .Paint(kRim));
-    };
-    side({-h, 0, -h}, {h, wall, -h + t});
-    side({-h, 0, -h}, {-h + t, wall, h});
-    side({h - t, 0, -h}, {h, wall, h});
-    side({-h, 0, h - t}, {-kDoorHalf, wall, h});
-    side({kDoorHalf, 0, h - t}, {h, wall, h});
-    for (const Vec2& post :
-         {Vec2{-h, -h}, Vec2{h, -h}, Vec2{-h, h}, Vec2{h, h}, Vec2{-kDoorHalf, h}, Vec2{kDoorHalf, h}})
-        basket.Append(Solids::Cylinder(0.11f, wall, 8)
-                          .Paint(kWickerDark)
-                          .Move({post.x - (post.x > 0 ? 0.04f : -0.04f), 0, post.y - (post.y > 0 ? 0.04f : -0.04f)}));
-    for (const float x : {-h, h})
-        for (const float z : {-h, h}) {
-            basket.Append(Props::Rod({x, wall, z}, {x * 0.4f, kBurner, z * 0.4f}, 0.03f, 5).Paint(Palette::kMetal));
-            basket.Append(
-                Props::Rod({x * 0.4f, kBurner, z * 0.4f}, {x * 0.45f, kEnvelopeMiddle - 3.9f, z * 0.45f}, 0.015f, 4)
-                    .Paint(kRim));
-        }
-    basket.Append(Solids::Cylinder(0.25f, 0.3f, 8).Move({0, kBurner - 0.15f, 0}).Paint(Palette::kMetal));
+        roll.push_back(std::move(ring));
+    }
+    basket.Append(Solids::Loft(roll, Solids::Ends::Capped, 180).Paint(kRim));
+    for (const Vec2& end : {outline.points.front(), outline.points.back()}) {
+        const Vec2 middle = end - glm::normalize(end) * (kWallThick / 2);
+        basket.Append(Solids::Cylinder(kJambRadius, wall, 10).Move({middle.x, 0, middle.y}).Paint(kRim));
+        basket.Append(Solids::Sphere(kJambRadius * 1.05f, 10, 6).Move({middle.x, wall, middle.y}).Paint(kRim));
+    }
+    // Eight ropes from round the rim up to the envelope's skirt, and the burner's frame on four struts.
+    for (int i = 0; i < 8; ++i) {
+        const float angle = 6.2832f * (static_cast<float>(i) + 0.5f) / 8;
+        const Vec2 foot = PlanPoint(angle, h - kWallThick / 2);
+        const Vec3 from{foot.x, wall + kRimRadius, foot.y};
+        const Vec3 to{std::sin(angle) * 0.62f, kEnvelopeMiddle - 3.85f, std::cos(angle) * 0.62f};
+        basket.Append(Props::Rod(from, to, 0.016f, 4).Paint(kRope));
+        if (i % 2 == 1)
+            basket.Append(Props::Rod(from, {from.x * 0.3f, kBurner, from.z * 0.3f}, 0.03f, 5).Paint(Palette::kMetal));
+    }
+    basket.Append(Solids::Cylinder(0.25f, 0.3f, 10).Move({0, kBurner - 0.15f, 0}).Paint(Palette::kMetal));
     return basket;
 }
 
@@ -153,7 +264,9 @@ void BuildBalloon(Town& town) {
     balloon.Add<PhysicsBody>().SetKinematic(true);
     MeshBuilder whole = Basket();
     whole.Append(Envelope());
-    balloon.Add<Model>(whole.Build(), Props::PropMaterial(Props::Setting::Outdoors))
+    balloon
+        .Add<Model>(whole.Build(),
+                    std::vector<MaterialPtr>{Props::PropMaterial(Props::Setting::Outdoors), WickerMaterial()})
         .SetDrawDistance(kGroveDrawDistance);
     const float h = kBasketHalf, wall = kBasketWall;
     const auto solid = [&](const Box& box) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -458,6 +460,17 @@ constexpr float kSwanDetailFor = 25;
 constexpr Vec2 kSwanRoute[] = {{-202, -91.4f}, {-188, -93.5f},  {-184.5f, -110}, {-190, -133},
                                {-210, -134},   {-220.5f, -116}, {-216, -95.5f}};
 
+/// How finely a swan is made: near by, where it is seen from its own seats and from the landing stage, every curve
+/// is smooth; across the pond a few rings do.
+struct SwanDetail {
+    int stations;   ///< Rings along the hull.
+    int steps;      ///< Points round each half of the hull's ring.
+    int sides;      ///< Round the neck, the wings and the tail.
+    int along;      ///< Rings along each of them.
+    int headSides;  ///< Round the head; it has a little over half as many rows.
+};
+constexpr SwanDetail kNearSwan{16, 6, 12, 14, 14}, kFarSwan{8, 3, 6, 6, 8};
+
 /// The hull's cross-section at `s` from the stern (0) to the bow (1), in `steps` round each side: a round-bellied bowl,
 /// its sides curling in a little at the top as a bird's body does, open over the seat, and back along its inside a
 /// wall's thickness in.
@@ -479,77 +492,130 @@ std::vector<Vec3> SwanHullRing(float s, int steps) {
     return ring;
 }
 
-/// A tube through `path` (in y and z, x = 0), its radius easing from `from` to `to`, each ring square to the way it
-/// runs.
-MeshBuilder Tube(const std::vector<Vec2>& path, float from, float to, int sides) {
+/// `count` points along a smooth curve through `points`, from the first to the last.
+std::vector<Vec3> SmoothCurve(const std::vector<Vec3>& points, int count) {
+    const int spans = static_cast<int>(points.size()) - 1;
+    const auto point = [&](int k) { return points[static_cast<std::size_t>(std::clamp(k, 0, spans))]; };
+    std::vector<Vec3> curve;
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1) * static_cast<float>(spans);
+        const int k = std::min(static_cast<int>(t), spans - 1);
+        const float f = t - static_cast<float>(k);
+        const Vec3 p0 = point(k - 1), p1 = point(k), p2 = point(k + 1), p3 = point(k + 2);
+        curve.push_back(0.5f * (2.0f * p1 + (p2 - p0) * f + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * f * f +
+                                (3.0f * p1 - p0 - 3.0f * p2 + p3) * f * f * f));
+    }
+    return curve;
+}
+
+/// A round form along `spine`: at each share `t` of the way its cross-section is an ellipse `radii(t)` wide (along x)
+/// and deep, square to the way the spine runs, shaded smooth all round. An open end whose depth shrinks to nothing
+/// closes up.
+MeshBuilder Sweep(const std::vector<Vec3>& spine, const std::function<Vec2(float)>& radii, int sides,
+                  Solids::Ends ends) {
     std::vector<std::vector<Vec3>> rings;
-    const std::size_t n = path.size();
+    const std::size_t n = spine.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 ahead = path[std::min(i + 1, n - 1)] - path[i == 0 ? 0 : i - 1];
-        const Quat square = glm::angleAxis(std::atan2(ahead.x, ahead.y), kRight);
-        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        const float radius = glm::mix(from, to, t);
-        rings.push_back(Solids::Ring({0, path[i].y, path[i].x}, Vec2{radius}, sides, square));
+        const Vec3 ahead = glm::normalize(spine[std::min(i + 1, n - 1)] - spine[i == 0 ? 0 : i - 1]);
+        const Vec3 across = glm::normalize(kRight - ahead * glm::dot(ahead, kRight)), deep = glm::cross(ahead, across);
+        const Vec2 r = radii(static_cast<float>(i) / static_cast<float>(n - 1));
+        std::vector<Vec3> ring;
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 6.2832f * static_cast<float>(side) / static_cast<float>(sides);
+            ring.push_back(spine[i] + across * (r.x * std::cos(angle)) + deep * (r.y * std::sin(angle)));
+        }
+        rings.push_back(std::move(ring));
     }
-    return Solids::Loft(rings);
+    return Solids::Loft(rings, ends, 180);
 }
 
-/// A folded wing along the right side, rising toward the tail: a plump covert, and long flight feathers fanning back
-/// and up from under it.
-MeshBuilder SwanWing(const Color& feather, int detail) {
-    MeshBuilder wing = Solids::Sphere(1, 4 + 2 * detail, 2 + detail)
-                           .Scale({0.16f, 0.36f, 0.95f})
-                           .Turn({14, 0, 0})
-                           .Paint(feather)
-                           .Move({0, 0.72f, -0.1f});
-    for (int f = 0; f < 4; ++f) {
-        const float k = static_cast<float>(f);
-        wing.Append(Solids::Sphere(1, 3 + detail, 2 + detail / 2)
-                        .Scale({0.07f, 0.13f, 0.55f - 0.06f * k})
-                        .Turn({24 + 11 * k, 0, 0})
-                        .Paint(feather)
-                        .Move({-0.02f * k, 0.8f + 0.1f * k, -0.75f - 0.05f * k}));
-    }
-    return wing;
+/// Rises from 0 at both ends to 1, fullest at `peak` of the way along.
+float Swell(float t, float peak) {
+    const float u = t < peak ? t / peak * 0.5f : 0.5f + (t - peak) / (1 - peak) * 0.5f;
+    return std::sqrt(std::max(std::sin(3.1416f * u), 0.0f));
 }
 
-/// `detail` from 1, for a swan far off, to 3, near by.
-MeshBuilder SwanMesh(int detail) {
+/// A folded wing along the right side, from the shoulder back along the body and rising past the seat's back to a
+/// rounded point, plump all the way; under its end two shorter flight feathers show, fanning down and back.
+MeshBuilder SwanWing(const Color& feather, const SwanDetail& detail) {
+    MeshBuilder wing = Sweep(
+        SmoothCurve({{0.8f, 0.6f, 0.6f},
+                     {0.88f, 0.7f, 0.15f},
+                     {0.9f, 0.82f, -0.4f},
+                     {0.84f, 1.0f, -0.9f},
+                     {0.74f, 1.22f, -1.22f},
+                     {0.66f, 1.36f, -1.36f}},
+                    detail.along),
+        [](float t) {
+            return Vec2{0.14f * Swell(t, 0.35f) + 0.01f, 0.3f * Swell(t, 0.4f)};
+        },
+        detail.sides, Solids::Ends::Open);
+    const Vec3 kFeathers[][3] = {{{0.88f, 0.8f, -0.3f}, {0.85f, 0.96f, -0.95f}, {0.77f, 1.2f, -1.42f}},
+                                 {{0.89f, 0.72f, -0.2f}, {0.87f, 0.84f, -0.9f}, {0.81f, 1.02f, -1.45f}}};
+    for (const auto& spine : kFeathers)
+        wing.Append(Sweep(
+            SmoothCurve({spine[0], spine[1], spine[2]}, detail.along * 2 / 3),
+            [](float t) {
+                return Vec2{0.07f * Swell(t, 0.5f) + 0.005f, 0.15f * Swell(t, 0.55f)};
+            },
+            std::max(detail.sides - 2, 5), Solids::Ends::Open));
+    return wing.Paint(feather);
+}
+
+/// A swan boat, `detail` as fine as it is seen.
+MeshBuilder SwanMesh(const SwanDetail& detail) {
     const Color kBeak = Color::Hex(0xF29A3A), kEye = Color::Hex(0x2A2A2A), kFeather = Color::Hex(0xFDF8F0);
-    // The body, open on top where its riders sit, white outside and in.
+    // The body, open on top where its riders sit, white outside and in. Its rings crowd toward the breast and the
+    // stern, where it rounds off most.
     std::vector<std::vector<Vec3>> hull;
-    const int stations = 4 + 3 * detail, steps = 1 + detail + detail / 3;
-    for (int i = 0; i <= stations; ++i)
-        hull.push_back(SwanHullRing(static_cast<float>(i) / static_cast<float>(stations), steps));
+    for (int i = 0; i <= detail.stations; ++i) {
+        const float s = 0.5f - 0.5f * std::cos(3.1416f * static_cast<float>(i) / static_cast<float>(detail.stations));
+        hull.push_back(SwanHullRing(s, detail.steps));
+    }
     MeshBuilder mesh = Solids::Loft(hull, Solids::Ends::Open, 55).Paint([&](const Vec3& at) {
         return at.y < 0.04f ? Color::Hex(0xDCE8F0) : kWhite;
     });
-    // Its raised tail, a tuft of feathers swept up over the stern.
-    for (int layer = 0; layer < 3; ++layer) {
-        const float f = static_cast<float>(layer);
-        mesh.Append(Solids::Sphere(1, 4 + detail, 2 + detail / 2)
-                        .Scale({0.34f - 0.07f * f, 0.12f, 0.42f - 0.05f * f})
-                        .Turn({28 + 14 * f, 0, 0})
-                        .Paint(kFeather)
-                        .Move({0, 0.62f + 0.13f * f, -1.3f - 0.06f * f}));
-    }
-    // The neck rises from the breast, leans forward and curls back under the head.
-    const std::vector<Vec2> neck = {{1.0f, 0.5f},  {1.28f, 0.72f}, {1.44f, 1.02f}, {1.42f, 1.32f},
-                                    {1.26f, 1.6f}, {1.18f, 1.82f}, {1.24f, 2.0f},  {1.36f, 2.08f}};
-    mesh.Append(Tube(neck, 0.24f, 0.11f, 4 + 2 * detail).Paint(kWhite));
+    // Its raised tail, swept up over the stern.
+    const std::vector<Vec3> tail = {{0, 0.6f, -1.15f}, {0, 0.76f, -1.42f}, {0, 0.98f, -1.58f}, {0, 1.12f, -1.62f}};
+    mesh.Append(Sweep(
+                    SmoothCurve(tail, detail.along * 2 / 3),
+                    [](float t) {
+                        return Vec2{0.34f * Swell(t, 0.3f) + 0.005f, 0.1f * Swell(t, 0.3f)};
+                    },
+                    detail.sides, Solids::Ends::Open)
+                    .Paint(kFeather));
+    // The neck rises from deep in the breast, leans forward and curls back under the head, thinning as it goes.
+    const std::vector<Vec3> neck = {{0, 0.45f, 0.95f}, {0, 0.72f, 1.28f}, {0, 1.02f, 1.44f}, {0, 1.32f, 1.42f},
+                                    {0, 1.6f, 1.26f},  {0, 1.82f, 1.18f}, {0, 2.0f, 1.24f},  {0, 2.08f, 1.36f}};
+    mesh.Append(Sweep(
+                    SmoothCurve(neck, detail.along + 4),
+                    [](float t) {
+                        const float r = glm::mix(0.28f, 0.105f, glm::smoothstep(0.0f, 0.55f, t)) +
+                                        0.02f * glm::smoothstep(0.8f, 1.0f, t);
+                        return Vec2{r};
+                    },
+                    detail.sides, Solids::Ends::Capped)
+                    .Paint(kWhite));
     const Vec3 head{0, 2.1f, 1.42f};
-    mesh.Append(Solids::Sphere(0.17f, 4 + 2 * detail, 3 + detail).Scale({0.85f, 0.9f, 1.25f}).Paint(kWhite).Move(head));
-    mesh.Append(Solids::Sphere(0.06f, 6, 4).Paint(kEye).Move(head + Vec3{0, 0.0f, 0.17f}));
-    mesh.Append(Solids::Sphere(0.09f, 7, 4)
-                    .Scale({0.75f, 0.55f, 2.0f})
-                    .Turn({12, 0, 0})
+    mesh.Append(Solids::Sphere(0.17f, detail.headSides, detail.headSides * 3 / 5 + 1)
+                    .Scale({0.85f, 0.9f, 1.25f})
+                    .Paint(kWhite)
+                    .Move(head));
+    // The beak, broad and flat, tapering to its tip and bending a little down, with a black knob at its root.
+    const std::vector<Vec2> beak = {{0, 0},         {0.075f, 0.01f}, {0.07f, 0.09f},
+                                    {0.05f, 0.18f}, {0.022f, 0.25f}, {0, 0.27f}};
+    mesh.Append(Solids::Lathe(beak, detail.sides - 2)
+                    .Scale({1, 1, 0.6f})
+                    .Turn({100, 0, 0})
                     .Paint(kBeak)
-                    .Move(head + Vec3{0, -0.03f, 0.3f}));
+                    .Move(head + Vec3{0, -0.03f, 0.16f}));
+    mesh.Append(Solids::Sphere(0.055f, 7, 4).Scale({1, 0.8f, 0.8f}).Paint(kEye).Move(head + Vec3{0, 0.0f, 0.19f}));
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.Append(Solids::Sphere(0.035f, 5, 3).Paint(kEye).Move(head + Vec3{side * 0.12f, 0.04f, 0.06f}));
+        mesh.Append(Solids::Sphere(0.032f, 7, 4).Paint(kEye).Move(head + Vec3{side * 0.12f, 0.04f, 0.07f}));
         // The wings lie along the sides, folded, their tips swept up past the seat's back.
-        mesh.Append(
-            SwanWing(kFeather, detail).Turn({0, -side * 4, 0}).Scale({side, 1, 1}).Move({side * 0.86f, 0, 0.1f}));
+        MeshBuilder wing = SwanWing(kFeather, detail);
+        if (side < 0) wing.Scale({-1, 1, 1});
+        mesh.Append(wing);
     }
     // Inside: the floor, and a cushioned bench across with its back.
     mesh.Append(Solids::Cuboid({1.15f, 0.06f, 1.9f}).Paint(Color::Hex(0xE9DCC8)).Move({0, 0.2f, 0.05f}));
@@ -561,7 +627,7 @@ MeshBuilder SwanMesh(int detail) {
 void AddSwanBoats(Town& town) {
     SceneObject& pond = town.root.AddChild("Swan boats");
     SwanManager& swans = pond.Add<SwanManager>();
-    const MeshPtr swanMesh = SwanMesh(3).Build(), farSwan = SwanMesh(1).Build();
+    const MeshPtr swanMesh = SwanMesh(kNearSwan).Build(), farSwan = SwanMesh(kFarSwan).Build();
     constexpr int kStarts[kSwans] = {0, 1, 3, 4, 6};
     for (int s = 0; s < kSwans; ++s) {
         // Each swan runs the same round, from a waypoint of its own, so that they keep apart.
