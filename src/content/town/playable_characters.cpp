@@ -75,9 +75,10 @@ struct CatButler {
 };
 constexpr CatButler kCatButler{
     4, "nekoS Mugi", {.id = 144, .sex = 0, .age = 6, .stature = 0, .shownName = "Mugi the Butler Cat"}, "Girl's home"};
-/// How much nearer the girl's door than the others Mugi stands on her path: clear of the gate, where a warp home
-/// puts the player.
-constexpr float kButlerUpThePath = 0.6f;
+/// Mugi stands on the lawn beside the foot of the girl's front steps, this far out from them and this far to the left
+/// of her path as one looks out (west), so that whoever walks up it from the gate, where a warp home puts the player,
+/// passes him by.
+constexpr float kButlerOutFromSteps = 0.35f, kButlerBesidePath = 1.15f;
 
 /// Where the girl sets off on a new game: on the pavement a few steps east of her garden gate, facing the way to
 /// school, with half an hour's walk before the bell. The camera behind her is out in the street, clear of her porch.
@@ -123,12 +124,13 @@ SceneObject& AddPlayable(const Playable& who, const Spots& spots) {
     return Settle(body, {who.id, who.sex, who.age, People::StandingHeight(who.build) * 100}, start);
 }
 
-/// Mugi waits on the girl's garden path, facing the street.
+/// Mugi waits beside the girl's garden path, facing the street.
 SceneObject& AddCatButler(const Spots& spots) {
     SceneObject& body = People::BuildPlayableCatButler(kCatButler.name);
     if (const Ref<Sit> sit = body.Get<Sit>()) sit->CharacterHeightType = CharacterHeightTypeID::CatButler;
     Spot start = StartBefore(spots, kCatButler.home);
-    start.position -= start.Forward() * kButlerUpThePath;
+    const Vec3 out = start.Forward(), left{-out.z, 0, out.x};
+    start.position += out * (kButlerOutFromSteps - kBeforeTheDoor) + left * kButlerBesidePath;
     Identity who = kCatButler.identity;
     who.stature = People::CatButlerHeight() * 100;
     return Settle(body, who, start);
