@@ -202,6 +202,23 @@ void AddTrack(SceneObject& parent, const SplinePath& path, const std::vector<Spa
                          .Paint(kSpineWhite));
     }
     for (const Span& lift : lifts) AddCatwalks(track, path, lift);
+    // A post on its footing up to `top`; where it stands on the ground.
+    const auto post = [&](const Vec3& top) {
+        const Vec3 foot{top.x, 0, top.z};
+        track.Append(Props::Rod(foot, top, 0.16f, 6).Paint(kSupportBlue));
+        track.Append(Solids::Cylinder(0.35f, 0.2f, 6).Move(foot).Paint(Palette::kConcrete));
+        site.Solid(Box::Around(foot + kUp * (top.y / 2), {0.4f, top.y, 0.4f}));
+        return foot;
+    };
+    // In the roll, a post up to the beam wherever the track lies on its side: there the beam is outermost, and the
+    // cars turning about their riders pass clear of it.
+    constexpr float kSideStep = 0.1f, kSpineRadius = 0.17f;
+    for (float d = kSideStep; d < path.Length(); d += kSideStep) {
+        const SplinePath::Place place = path.At(d);
+        const Vec3 up = place.rotation * kUp;
+        if (((path.At(d - kSideStep).rotation * kUp).y > 0) == (up.y > 0)) continue;
+        post(place.position - up * kSpineDepth - kUp * kSpineRadius);
+    }
     for (float d = 2; d < path.Length(); d += kPostStep) {
         const SplinePath::Place place = path.At(d);
         const Vec3 up = place.rotation * kUp;
@@ -210,10 +227,7 @@ void AddTrack(SceneObject& parent, const SplinePath& path, const std::vector<Spa
         if (under.y < 0.9f) continue;
         // Clear of the station, where the platform stands beside the track.
         if (under.z > kFrontCarZ - 14 && under.z < kFrontCarZ + 1 && std::abs(under.x - kStationX) < 1) continue;
-        const Vec3 foot{under.x, 0, under.z};
-        track.Append(Props::Rod(foot, under, 0.16f, 6).Paint(kSupportBlue));
-        track.Append(Solids::Cylinder(0.35f, 0.2f, 6).Move(foot).Paint(Palette::kConcrete));
-        site.Solid(Box::Around(foot + kUp * (under.y / 2), {0.4f, under.y, 0.4f}));
+        const Vec3 foot = post(under);
         // A tall post is braced to the beam on both sides.
         if (under.y > 6) {
             const Vec3 right = glm::normalize(Vec3{(place.rotation * kRight).x, 0, (place.rotation * kRight).z});
