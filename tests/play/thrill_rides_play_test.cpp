@@ -208,6 +208,9 @@ protected:
         SceneObject& rider = Player();
         const Ref<SceneObject> ride = rider.Parent();
         ASSERT_TRUE(ride) << "carried by the ride";
+        // The view she rides with, and where it stands from her: the view from behind stays put over her.
+        const Ref<Camera> view = Camera::Main();
+        const Vec3 lens = rider.transform.PointToLocal(view->GetTransform().Position());
         play.Tap("Save");
         play.Wait(1);
         EXPECT_EQ(rider.Parent(), ride) << "saving leaves her riding";
@@ -224,10 +227,17 @@ protected:
         play.Wait(2);
         ASSERT_EQ(&Player(), &rider);
         EXPECT_EQ(rider.Parent(), ride) << "and is taken over again, riding";
+        EXPECT_EQ(Camera::Main().Get(), view.Get()) << "with the view she had";
+        if (&view->Object() == SystemManager::Instance->m_CameraBehind.Get()) {
+            EXPECT_LT(glm::distance(rider.transform.PointToLocal(Camera::Main()->GetTransform().Position()), lens),
+                      0.05f)
+                << "from where it stood behind her";
+        }
         play.Tap("Setting");
         play.Tap("WarpYuenchi");
         play.Wait(2);
         EXPECT_FALSE(Player().Get<Sit>()->IsActive());
+        EXPECT_EQ(Camera::Main().Get(), SystemManager::Instance->m_Camera.Get()) << "the view follows her again";
         EXPECT_EQ(Player().Parent().Get(), nullptr) << "nobody is left hanging under a ride";
         EXPECT_LT(Player().transform.Position().y, 1) << "on the ground by the gate";
         const Vec3 at = Player().transform.Position();
