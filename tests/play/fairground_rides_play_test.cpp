@@ -609,7 +609,11 @@ TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
     ASSERT_TRUE(standUp(8)) << "off at the station";
 
     // The swans, from the landing stage at the pond's north end.
-    ASSERT_TRUE(route({{steps.position.x, steps.position.z}, {-202, -62}, {-202, -89.9f}}, 0.3f));
+    ASSERT_TRUE(route({{steps.position.x - 2.3f, steps.position.z},
+                       {steps.position.x, steps.position.z},
+                       {-202, -62},
+                       {-202, -89.9f}},
+                      0.3f));
     ASSERT_TRUE(BoardASwan()) << "in a swan";
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_SwanBoat));
     play.Wait(10);
@@ -632,8 +636,13 @@ TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
     WalkTo({-111, 0, -157.5f}, 1.2f, 10);
     play.Wait(0.3f);
     ASSERT_TRUE(Player().Parent()) << "onto the turning platform";
-    WalkToTheNearestCup();
-    ASSERT_TRUE(board(3)) << "in a cup";
+    // The cups come round under her as she goes: the one she made for may have gone by, and she tries the next.
+    bool inACup = false;
+    for (int tries = 0; tries < 3 && !inACup; ++tries) {
+        WalkToTheNearestCup();
+        inACup = board(3);
+    }
+    ASSERT_TRUE(inACup) << "in a cup";
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_CoffeeCup));
     play.Wait(6);
     Shot("visit_5_cups");
@@ -641,10 +650,17 @@ TEST_F(FairgroundRidesPlay, AVisitFromTheGateRidesEveryRideByTapsAlone) {
     ASSERT_TRUE(route({{-111, -172}}, 1)) << "out of the cups";
 
     // And the free fall, at the cross path's west end.
-    ASSERT_TRUE(route({{-174, -170}, {-174, -181}}, 0.4f)) << "up the steps and through the gate";
+    // At the foot of the steps until the gate opens for the next ride, so that both have time to board.
+    ASSERT_TRUE(route({{-174, -170}}, 0.4f));
+    const Ref<AnimationPlayer> gate = FindByName("Noriba")->Get<AnimationPlayer>();
+    const AnimationParameter shut = gate->Set().Parameter("ON");
+    for (float waited = 0; waited < 45 && gate->Value(shut) == 0; waited += 0.5f) play.Wait(0.5f);
+    for (float waited = 0; waited < 45 && gate->Value(shut) != 0; waited += 0.5f) play.Wait(0.5f);
+    ASSERT_TRUE(route({{-174, -181}}, 0.4f)) << "up the steps and through the gate";
     ASSERT_TRUE(board(8)) << "in the cage";
     EXPECT_TRUE(Earned(Trophy::ID::Yuenchi_FreeFall));
-    play.Wait(4);
+    // She looks for a seat beside her friend now and then, not every moment.
+    for (float waited = 0; waited < 10 && !mate.Get<Sit>()->IsActive(); waited += 0.5f) play.Wait(0.5f);
     EXPECT_TRUE(mate.Get<Sit>()->IsActive()) << "her friend takes a seat too";
     for (float waited = 0; waited < 45 && At().y < 25; waited += 0.5f) play.Wait(0.5f);
     EXPECT_GT(At().y, 25) << "hauled up the tower";

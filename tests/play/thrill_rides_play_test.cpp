@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -20,6 +26,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/placement.h"
@@ -34,6 +41,75 @@ namespace kiramo {
 namespace {
 
 using testing::IsSupersetOf;
+
+/// The triangles of a model's mesh, in its own space, sorted into a grid of metre cubes, to find how near a point
+/// comes to the model's surface.
+class NearSurface {
+public:
+    explicit NearSurface(Model& model) : object_(model.Object().transform) {
+        const Mesh& mesh = *model.GetMesh();
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const Triangle triangle{mesh.vertices[mesh.indices[t]].position,
+                                    mesh.vertices[mesh.indices[t + 1]].position,
+                                    mesh.vertices[mesh.indices[t + 2]].position};
+            const int index = static_cast<int>(triangles_.size());
+            triangles_.push_back(triangle);
+            const Vec3 low = glm::min(glm::min(triangle[0], triangle[1]), triangle[2]);
+            const Vec3 high = glm::max(glm::max(triangle[0], triangle[1]), triangle[2]);
+            ForCells(low, high, [&](const Cell& cell) { cells_[cell].push_back(index); });
+        }
+    }
+
+    /// How far `point` (in the world) is from the nearest triangle, up to `within`; `within` when none is nearer.
+    float Distance(const Vec3& point, float within) const {
+        const Vec3 local = object_->PointToLocal(point);
+        float nearest = within;
+        ForCells(local - Vec3{within}, local + Vec3{within}, [&](const Cell& cell) {
+            const auto found = cells_.find(cell);
+            if (found == cells_.end()) return;
+            for (const int index : found->second)
+                nearest = std::min(nearest, glm::distance(local, Closest(local, triangles_[index])));
+        });
+        return nearest;
+    }
+
+private:
+    using Triangle = std::array<Vec3, 3>;
+    using Cell = std::tuple<int, int, int>;
+
+    template <typename Visit>
+    static void ForCells(const Vec3& low, const Vec3& high, Visit visit) {
+        const auto cell = [](float at) { return static_cast<int>(std::floor(at)); };
+        for (int x = cell(low.x); x <= cell(high.x); ++x)
+            for (int y = cell(low.y); y <= cell(high.y); ++y)
+                for (int z = cell(low.z); z <= cell(high.z); ++z) visit(Cell{x, y, z});
+    }
+    /// The point of the triangle nearest to `p`, by the region of the triangle's plane that `p` lies over.
+    static Vec3 Closest(const Vec3& p, const Triangle& triangle) {
+        const auto& [a, b, c] = triangle;
+        const Vec3 ab = b - a, ac = c - a, ap = p - a;
+        const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+        if (d1 <= 0 && d2 <= 0) return a;
+        const Vec3 bp = p - b;
+        const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+        if (d3 >= 0 && d4 <= d3) return b;
+        const float vc = d1 * d4 - d3 * d2;
+        if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+        const Vec3 cp = p - c;
+        const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+        if (d6 >= 0 && d5 <= d6) return c;
+        const float vb = d5 * d2 - d1 * d6;
+        if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+        const float va = d3 * d6 - d5 * d4;
+        if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+        const float denominator = 1 / (va + vb + vc);
+        return a + ab * (vb * denominator) + ac * (vc * denominator);
+    }
+
+    Ref<Transform> object_;
+    std::vector<Triangle> triangles_;
+    std::map<Cell, std::vector<int>> cells_;
+};
 
 class ThrillRidesPlay : public testing::Test {
 protected:
@@ -68,10 +144,11 @@ protected:
         std::set<std::string> said;
         float highest = 0;
     };
-    RideLog Ride(float seconds, float shotAt, const std::string& shot) {
+    RideLog Ride(float seconds, float shotAt, const std::string& shot, const std::function<void()>& eachSecond = {}) {
         RideLog log;
         for (float waited = 0; waited < seconds; waited += 1) {
             for (const std::string& text : Heard(1)) log.said.insert(text);
+            if (eachSecond) eachSecond();
             log.highest = std::max(log.highest, Player().transform.Position().y);
             if (waited == shotAt) ShotIfAsked(play, shot);
         }
@@ -131,6 +208,9 @@ protected:
         SceneObject& rider = Player();
         const Ref<SceneObject> ride = rider.Parent();
         ASSERT_TRUE(ride) << "carried by the ride";
+        // The view she rides with, and where it stands from her: the view from behind stays put over her.
+        const Ref<Camera> view = Camera::Main();
+        const Vec3 lens = rider.transform.PointToLocal(view->GetTransform().Position());
         play.Tap("Save");
         play.Wait(1);
         EXPECT_EQ(rider.Parent(), ride) << "saving leaves her riding";
@@ -147,10 +227,17 @@ protected:
         play.Wait(2);
         ASSERT_EQ(&Player(), &rider);
         EXPECT_EQ(rider.Parent(), ride) << "and is taken over again, riding";
+        EXPECT_EQ(Camera::Main().Get(), view.Get()) << "with the view she had";
+        if (&view->Object() == SystemManager::Instance->m_CameraBehind.Get()) {
+            EXPECT_LT(glm::distance(rider.transform.PointToLocal(Camera::Main()->GetTransform().Position()), lens),
+                      0.05f)
+                << "from where it stood behind her";
+        }
         play.Tap("Setting");
         play.Tap("WarpYuenchi");
         play.Wait(2);
         EXPECT_FALSE(Player().Get<Sit>()->IsActive());
+        EXPECT_EQ(Camera::Main().Get(), SystemManager::Instance->m_Camera.Get()) << "the view follows her again";
         EXPECT_EQ(Player().Parent().Get(), nullptr) << "nobody is left hanging under a ride";
         EXPECT_LT(Player().transform.Position().y, 1) << "on the ground by the gate";
         const Vec3 at = Player().transform.Position();
@@ -206,6 +293,7 @@ TEST_F(ThrillRidesPlay, TheCoasterIsBoardedRiddenWithAFriendAndLeftAtTheStation)
 
     // Back in the station, the player gets off onto the platform and walks away.
     ASSERT_TRUE(StandUp(5));
+    EXPECT_EQ(Camera::Main().Get(), SystemManager::Instance->m_Camera.Get()) << "the view follows her again";
     ShotIfAsked(play, "coaster_3_off");
     EXPECT_EQ(Player().Parent().Get(), nullptr);
     EXPECT_NEAR(Player().transform.Position().y, 0.8f, 0.1f) << "on the platform";
@@ -215,6 +303,52 @@ TEST_F(ThrillRidesPlay, TheCoasterIsBoardedRiddenWithAFriendAndLeftAtTheStation)
     for (float waited = 0; waited < 8 && friendOf.Get<Sit>()->IsActive(); waited += 0.5f) play.Wait(0.5f);
     EXPECT_FALSE(friendOf.Get<Sit>()->IsActive()) << "the friend gets off too, before the train leaves";
     EXPECT_LT(friendOf.transform.Position().y, 1.2f) << "at the station";
+}
+
+TEST_F(ThrillRidesPlay, TheViewFromBehindKeepsClearOfTheTrackTheCarsAndTheBulbsAllTheWayRound) {
+    WalkToTheCoaster();
+    ASSERT_TRUE(Board(45));
+    const Ref<Camera> eye = Camera::Main();
+    ASSERT_EQ(&eye->Object(), SystemManager::Instance->m_CameraBehind.Get());
+    const Ref<SceneObject> coaster = FindByName("JetCoaster");
+    std::vector<std::pair<std::string, NearSurface>> solids;
+    for (const char* name : {"Mesh_JetCoaster", "JetCoaster lights"})
+        solids.emplace_back(name, NearSurface(*coaster->FindDescendant(name)->Get<Model>()));
+    const auto& cars = Coaster()->JetBoat;
+    for (const Ref<SceneObject>& car : cars) solids.emplace_back(car->name, NearSurface(*car->Get<Model>()));
+    // Her view as it stands over her car, and the same over either place of every car.
+    const Ref<SceneObject> hers = Player().Parent()->Parent();
+    const Vec3 spot = hers->transform.PointToLocal(eye->GetTransform().Position());
+    constexpr float kClear = 0.3f;
+    float nearest = kClear * 10;
+    std::string where;
+    bool left = false, tilted = false, inverted = false;
+    for (float waited = 0; waited < 90 && !(left && Coaster()->JetBoatPositionResetMove); waited += 1 / 30.0f) {
+        play.Wait(1 / 30.0f);
+        left = left || Player().transform.Position().y > 3;
+        // A picture as the roll begins to turn her over, and one upside down.
+        const float upright = hers->transform.Up().y;
+        if (!tilted && upright < 0.5f) {
+            tilted = true;
+            ShotIfAsked(play, "coaster_roll_1_over");
+        } else if (!inverted && upright < -0.9f) {
+            inverted = true;
+            ShotIfAsked(play, "coaster_roll_2_upside_down");
+        }
+        for (const Ref<SceneObject>& car : cars)
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 lens = car->transform.PointToWorld({spot.x * side, spot.y, spot.z});
+                for (const auto& [name, solid] : solids)
+                    if (const float apart = solid.Distance(lens, nearest); apart < nearest) {
+                        nearest = apart;
+                        where = fmt::format("{} from {}, over {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} s in", apart, name,
+                                            car->name, lens.x, lens.y, lens.z, waited);
+                    }
+            }
+    }
+    EXPECT_TRUE(left) << "the train went round";
+    EXPECT_TRUE(Coaster()->JetBoatPositionResetMove) << "and came home";
+    EXPECT_GT(nearest, kClear) << where;
 }
 
 TEST_F(ThrillRidesPlay, SavingSwitchingAndWarpingOnTheMovingCoasterLeaveNoRiderBehind) {
@@ -260,11 +394,28 @@ TEST_F(ThrillRidesPlay, TheFreeFallHaulsItsRidersUpDropsThemAndLetsThemOffBelow)
     ShotIfAsked(play, "free_fall_1_seated");
     std::set<std::string> said = Heard(4);
     EXPECT_TRUE(Seated(friendOf)) << "the friend takes a seat of the cage too";
-    const RideLog ride = Ride(26, 12, "free_fall_2_at_the_top");
+    // Her view from behind stands clear of the column at her back, a little over her head, and takes in her head
+    // and the way out over the fair.
+    const Vec3 column = FindByName("FreeFall")->transform.Position();
+    const auto viewFromBehind = [&] {
+        const Ref<Camera> eye = Camera::Main();
+        ASSERT_EQ(&eye->Object(), SystemManager::Instance->m_CameraBehind.Get());
+        const Vec3 lens = eye->GetTransform().Position(), head = HeadOf(Player());
+        const Vec2 out{lens.x - column.x, lens.z - column.z};
+        SCOPED_TRACE(fmt::format("the lens at ({:.2f}, {:.2f}, {:.2f})", lens.x, lens.y, lens.z));
+        EXPECT_GT(glm::length(out), 1.0f + 0.3f) << "outside the column";
+        EXPECT_GT(lens.y, head.y + 0.2f) << "over her head";
+        EXPECT_TRUE(InView(*eye, head)) << "her head";
+        const Vec3 forward = eye->GetTransform().Forward();
+        EXPECT_GT(glm::dot(Vec2{forward.x, forward.z}, glm::normalize(out)), 0.5f) << "looking out";
+    };
+    viewFromBehind();
+    const RideLog ride = Ride(26, 12, "free_fall_2_at_the_top", viewFromBehind);
     said.insert(ride.said.begin(), ride.said.end());
     EXPECT_GT(ride.highest, 30) << "hauled up the tower";
     EXPECT_THAT(said, IsSupersetOf({"So high!", "Eeeek!!", "Ah, that was fun!"}));
     ASSERT_TRUE(StandUp(12));
+    EXPECT_EQ(Camera::Main().Get(), SystemManager::Instance->m_Camera.Get()) << "the view follows her again";
     EXPECT_NEAR(Player().transform.Position().y, 0.63f, 0.1f) << "on the platform";
     const Vec3 off = Player().transform.Position();
     play.Stick({0, -1}, 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     bool ParentSet = false;
     bool ParentSet_SitPosition = false;
     bool CameraBehind = false;
+    /// Where that view from behind stands from the sitter, in the sitter's own axes, when not where it usually does:
+    /// on a seat whose sitter has her back to something, nearer her and higher.
+    std::optional<Vec3> CameraBehindOffset;
     bool ColliderON = true;
     bool FallON = true;
     bool HairPhysicsOFF = false;  ///< Hair physics stop while the player sits here.

@@ -55,7 +55,8 @@ namespace {
 /// The view from behind: where the camera stands from the character, along the character's own axes, so that it is
 /// behind whichever way the seat faces when the view starts, on a lift or upside down in a roll too. Near enough that
 /// a train's next car back is under the lens rather than in front of it, and high enough to look over the seat's back
-/// at the rider and the one beside, with the way ahead above them.
+/// at the rider and the one beside, with the way ahead above them. A seat whose rider has her back to something says
+/// where else it stands.
 const Vec3 kBehindOffset{0, 1.6f, -1.9f};
 /// The look-at view always eases at this speed to this height over and distance south of its target.
 constexpr float kLookAtSpeed = 0.8f;
@@ -385,7 +386,10 @@ void SystemManager::CameraChangeBehind(bool Zrotate) {
     SceneObject& behind = *m_CameraBehind;
     SceneObject& character = *m_Character;
     const Quat facing = character.transform.Rotation();
-    behind.transform.SetPose(character.transform.Position() + facing * kBehindOffset, facing);
+    Vec3 offset = kBehindOffset;
+    if (const Ref<Sit> sit = character.Get<Sit>(); sit && sit->m_SitObject && sit->m_SitObject->CameraBehindOffset)
+        offset = *sit->m_SitObject->CameraBehindOffset;
+    behind.transform.SetPose(character.transform.Position() + facing * offset, facing);
     const Ref<Transform> head = BoneOf(character, Bone::Head);
     behind.transform.LookAt(head ? head->Position() : character.transform.Position(), facing * kUp);
     behind.SetParent(character);

@@ -43,13 +43,18 @@ using TownParts::ShopParts::Outdoor;
 using Talk = YuenchiJetCoasterChatTrigger::Type;
 
 // The coaster stands in the north-west of the grounds, between the main walk and the swans' pond, west of the path
-// down to the pond. Its station runs north, so that the view from behind a rider looks the way the train goes.
-constexpr float kStationX = -214, kFrontCarZ = -54, kCarPitch = 2.3f;
+// down to the pond. Its station runs north, so that the view from behind a rider looks the way the train goes. The
+// cars stand far enough apart that the view from behind a rider, over the car behind hers, stays clear of that car's
+// seat back wherever the train bends or twists.
+constexpr float kStationX = -214, kFrontCarZ = -54, kCarPitch = 2.6f;
 constexpr float kRails = 0.5f, kPlatformTop = 0.8f;
 constexpr float kRailHalfGauge = 0.5f;
 /// How far below a rider's middle the rails run while the train rolls over: the roll turns about the riders.
 constexpr float kHeart = 1.1f;
 constexpr int kCars = YuenchiWayPointEvent::kCars;
+/// The roll: its riders' line runs east from x `kRollFromX`, falling a little each step of an eighth of a turn.
+constexpr int kRollSteps = 10;
+constexpr float kRollFromX = -238, kRollStep = 2.0f, kRollHeart = 5.0f, kRollFall = 0.1f;
 
 const Color kTrackRed = Color::Hex(0xE8566C), kSpineWhite = Color::Hex(0xF4F1EA), kSupportBlue = Color::Hex(0x7FB8D6);
 const Color kCarColors[] = {Color::Hex(0xF4A6C0), Color::Hex(0xF5D77A), Color::Hex(0x9ED2E6),
@@ -83,21 +88,21 @@ std::vector<Waypoint> TrackPlan() {
         {{-253.4f, 1.6f, -75}},
         {{-250.5f, 2, -79.6f}},
         {{-246, 2.4f, -82}},
-        // The second lift, east along the pond.
-        {{-242, 3.4f, -82}},
-        {{-236, 7.2f, -82}},
-        {{-231.5f, 10.2f, -82}},
-        {{-229.5f, 10.8f, -82}},
-        {{-227.6f, 9.2f, -82}},
+        // The second lift, low and gentle, east along the pond: the train bends but a little from car to car.
+        {{-242.8f, 2.9f, -82}},
+        {{-239.6f, 3.9f, -82}},
     };
-    // Over the top and into the roll, east along the pond.
-    for (int step = 0; step <= 4; ++step)
-        plan.push_back({{-225.5f + 1.8f * static_cast<float>(step), 8.6f - 0.35f * static_cast<float>(step), -82},
-                        90.0f * static_cast<float>(step)});
+    // Over the top and into the roll, east along the pond: a whole turn over 20 m, so that each car is turned but a
+    // little further than the one behind it.
+    for (int step = 0; step <= kRollSteps; ++step) {
+        const float along = static_cast<float>(step);
+        plan.push_back({{kRollFromX + kRollStep * along, kRollHeart - kRollFall * along, -82},
+                        360.0f * along / static_cast<float>(kRollSteps)});
+    }
     // Round to the north, and down the last stretch into the station, level for the whole train before the front
     // car's place.
-    for (const Vec3& at : {Vec3{-215.4f, 5.6f, -81.2f}, Vec3{kStationX, 4.4f, -78.4f}, Vec3{kStationX, 2.4f, -73.5f},
-                           Vec3{kStationX, 0.9f, -69.5f}, Vec3{kStationX, kRails, -66.5f}, Vec3{kStationX, kRails, -60},
+    for (const Vec3& at : {Vec3{-215.3f, 2.7f, -81.0f}, Vec3{kStationX, 2.4f, -78.6f}, Vec3{kStationX, 1.7f, -75.2f},
+                           Vec3{kStationX, 0.9f, -71.6f}, Vec3{kStationX, kRails, -68.6f}, Vec3{kStationX, kRails, -60},
                            Vec3{kStationX, kRails, kFrontCarZ}})
         plan.push_back({at});
     // The plan lists roll waypoints by where the riders are; the rails run below them.
@@ -129,23 +134,57 @@ std::vector<SplinePath::Waypoint> Banked(const std::vector<Waypoint>& plan) {
     return waypoints;
 }
 
-/// A tube along the track at `offset` (right, up) from the rails' middle, sampled every `step` metres.
-MeshBuilder TrackTube(const SplinePath& path, const Vec2& offset, float radius, int sides, const Color& color) {
+/// A stretch of the track, by distance along its path.
+struct Span {
+    float from, to;
+};
+
+/// A tube along the track at `offset` (right, up) from the rails' middle, sampled every metre, along `span` or the
+/// whole track.
+MeshBuilder TrackTube(const SplinePath& path, const Vec2& offset, float radius, int sides, const Color& color,
+                      std::optional<Span> span = {}) {
+    const Span along = span.value_or(Span{0, path.Length()});
     std::vector<std::vector<Vec3>> rings;
     constexpr float kStep = 1.0f;
-    for (float d = 0;; d += kStep) {
-        const float at = std::min(d, path.Length());
+    for (float d = along.from;; d += kStep) {
+        const float at = std::min(d, along.to);
         const SplinePath::Place place = path.At(at);
         const Vec3 right = place.rotation * kRight, up = place.rotation * kUp;
         const Vec3 center = place.position + right * offset.x + up * offset.y;
         rings.push_back(Solids::Ring(center, {radius, radius}, sides, place.rotation * AroundAxis(kRight, 90)));
-        if (at >= path.Length()) break;
+        if (at >= along.to) break;
     }
     return Solids::Loft(rings, Solids::Ends::Capped).Paint(color);
 }
 
-/// Rails, the beam under them, the ties between, and the posts down to the ground where the track runs upright.
-void AddTrack(SceneObject& parent, const SplinePath& path) {
+/// Walkways either side of the track up a lift, on outriggers from its ties, with handrails: from the seats they are
+/// seen running on beside the car and up ahead of the train.
+void AddCatwalks(MeshBuilder& track, const SplinePath& path, const Span& lift) {
+    constexpr float kInner = 1.05f, kOuter = 1.6f, kDeck = -0.14f, kHandrail = 0.9f, kStep = 1.3f;
+    const Color grating = Color::Hex(0xB9C2CC);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float d = lift.from; d < lift.to; d += kStep) {
+            const Mat4 at = Compose(path.At(d).position, path.At(d).rotation);
+            track.Append(Solids::Cuboid({kOuter - kInner, 0.05f, kStep + 0.02f})
+                             .Move({side * (kInner + kOuter) / 2, kDeck, kStep / 2})
+                             .Apply(at)
+                             .Paint(grating));
+            track.Append(Solids::Cuboid({kOuter - kRailHalfGauge, 0.08f, 0.1f})
+                             .Move({side * (kRailHalfGauge + kOuter) / 2, kDeck - 0.07f, 0})
+                             .Apply(at)
+                             .Paint(kSpineWhite));
+            track.Append(Props::Rod({side * kOuter, kDeck, 0}, {side * kOuter, kDeck + kHandrail, 0}, 0.03f, 5)
+                             .Apply(at)
+                             .Paint(kSupportBlue));
+        }
+        for (const float height : {kHandrail, kHandrail / 2})
+            track.Append(TrackTube(path, {side * kOuter, kDeck + height}, 0.03f, 5, kSupportBlue, lift));
+    }
+}
+
+/// Rails, the beam under them, the ties between, the catwalks up the lifts, and the posts down to the ground where
+/// the track runs upright.
+void AddTrack(SceneObject& parent, const SplinePath& path, const std::vector<Span>& lifts) {
     Building::Site site;
     MeshBuilder track = TrackTube(path, {-kRailHalfGauge, -0.05f}, 0.06f, 5, kTrackRed);
     track.Append(TrackTube(path, {kRailHalfGauge, -0.05f}, 0.06f, 5, kTrackRed));
@@ -162,6 +201,24 @@ void AddTrack(SceneObject& parent, const SplinePath& path) {
                          .Apply(Compose(place.position, place.rotation))
                          .Paint(kSpineWhite));
     }
+    for (const Span& lift : lifts) AddCatwalks(track, path, lift);
+    // A post on its footing up to `top`; where it stands on the ground.
+    const auto post = [&](const Vec3& top) {
+        const Vec3 foot{top.x, 0, top.z};
+        track.Append(Props::Rod(foot, top, 0.16f, 6).Paint(kSupportBlue));
+        track.Append(Solids::Cylinder(0.35f, 0.2f, 6).Move(foot).Paint(Palette::kConcrete));
+        site.Solid(Box::Around(foot + kUp * (top.y / 2), {0.4f, top.y, 0.4f}));
+        return foot;
+    };
+    // In the roll, a post up to the beam wherever the track lies on its side: there the beam is outermost, and the
+    // cars turning about their riders pass clear of it.
+    constexpr float kSideStep = 0.1f, kSpineRadius = 0.17f;
+    for (float d = kSideStep; d < path.Length(); d += kSideStep) {
+        const SplinePath::Place place = path.At(d);
+        const Vec3 up = place.rotation * kUp;
+        if (((path.At(d - kSideStep).rotation * kUp).y > 0) == (up.y > 0)) continue;
+        post(place.position - up * kSpineDepth - kUp * kSpineRadius);
+    }
     for (float d = 2; d < path.Length(); d += kPostStep) {
         const SplinePath::Place place = path.At(d);
         const Vec3 up = place.rotation * kUp;
@@ -170,10 +227,7 @@ void AddTrack(SceneObject& parent, const SplinePath& path) {
         if (under.y < 0.9f) continue;
         // Clear of the station, where the platform stands beside the track.
         if (under.z > kFrontCarZ - 14 && under.z < kFrontCarZ + 1 && std::abs(under.x - kStationX) < 1) continue;
-        const Vec3 foot{under.x, 0, under.z};
-        track.Append(Props::Rod(foot, under, 0.16f, 6).Paint(kSupportBlue));
-        track.Append(Solids::Cylinder(0.35f, 0.2f, 6).Move(foot).Paint(Palette::kConcrete));
-        site.Solid(Box::Around(foot + kUp * (under.y / 2), {0.4f, under.y, 0.4f}));
+        const Vec3 foot = post(under);
         // A tall post is braced to the beam on both sides.
         if (under.y > 6) {
             const Vec3 right = glm::normalize(Vec3{(place.rotation * kRight).x, 0, (place.rotation * kRight).z});
@@ -220,6 +274,10 @@ MeshBuilder CarShell(int car) {
                              .Turn({0, 0, 90})
                              .Move({x + 0.04f, 0.02f, z})
                              .Paint(Color::Hex(0x2A2A33)));
+    // The coupling to the car behind, across the gap between them.
+    if (car + 1 < kCars)
+        shell.Append(
+            Props::Rod({0, 0.14f, -0.95f}, {0, 0.14f, 0.95f - kCarPitch}, 0.05f, 6).Paint(Color::Hex(0x2A2A33)));
     if (car == 0) {
         shell.Append(Solids::Sphere(0.75f, 10, 6).Scale({1, 0.55f, 0.9f}).Paint(body).Move({0, floor + 0.05f, 1.15f}));
         for (const float x : {-0.35f, 0.35f})
@@ -431,7 +489,19 @@ void BuildRollerCoaster(Town& town) {
     SceneObject& coaster = town.root.AddChild("JetCoaster");
     SceneObject& pathObject = coaster.AddChild("JetCoaster path");
     SplinePath& path = pathObject.Add<SplinePath>(Banked(TrackPlan()));
-    AddTrack(coaster, path);
+    const auto near = [&](const Vec3& spot) {
+        float best = 0, bestDistance = 1e9f;
+        for (float d = 0; d < path.Length(); d += 0.25f)
+            if (const float apart = glm::distance(path.At(d).position, spot); apart < bestDistance) {
+                bestDistance = apart;
+                best = d;
+            }
+        return best;
+    };
+    // The two lifts, where the chain pulls the train up.
+    const std::vector<Span> lifts = {{near({-224, 1.6f, -46}), near({-248.6f, 18.4f, -46.3f})},
+                                     {near({-246, 2.4f, -82}), near({-239.6f, 3.9f, -82})}};
+    AddTrack(coaster, path, lifts);
     // Shown and hidden with the track.
     AddTrackLights(*coaster.FindChild("Mesh_JetCoaster"), path);
 
@@ -448,19 +518,10 @@ void BuildRollerCoaster(Town& town) {
     pace.lead = ride.JetBoat[0]->Get<PathFollower>();
     // The front car's arrival ends the run.
     pace.lead->finished.Bind(ride, &YuenchiWayPointEvent::OnJetCoasterStop);
-    const auto near = [&](const Vec3& spot) {
-        float best = 0, bestDistance = 1e9f;
-        for (float d = 0; d < path.Length(); d += 0.25f)
-            if (const float apart = glm::distance(path.At(d).position, spot); apart < bestDistance) {
-                bestDistance = apart;
-                best = d;
-            }
-        return best;
-    };
     // Chain and brakes: up the two lifts, and from the last stretch into the station.
-    pace.stretches = {{near({-224, 1.6f, -46}), near({-248.6f, 18.4f, -46.3f}), 3.2f},
-                      {near({-242, 3.4f, -82}), near({-229.5f, 10.8f, -82}), 3.2f},
-                      {near({kStationX, 0.9f, -69.5f}), path.Length() + 1, 3}};
+    pace.stretches = {{lifts[0].from, lifts[0].to, 3.2f},
+                      {lifts[1].from, lifts[1].to, 3.2f},
+                      {near({kStationX, 0.9f, -71.6f}), path.Length() + 1, 3}};
     SceneObject& reset = coaster.AddChild("JetCoaster reset position", {kStationX, kRails, kFrontCarZ});
     reset.Add<YuenchiJetCoasterResetPosition>();
     reset.Add<JetCoasterReset>().m_YuenchiWayPointEvent = ride;
@@ -477,10 +538,11 @@ void BuildRollerCoaster(Town& town) {
         {{-227, 3.6f, -46}, 1},
         {{-252.2f, 18.3f, -48.4f}, 3},
         {{-254, 14, -57.5f}, 4},
-        {{-239, 5.3f, -82}, 8},
-        {{-221.9f, 6.4f, -82}, 9},
-        {{kStationX, 2.4f, -73.5f}, 10},
-        {{kStationX, 0.9f, -69.5f}, 11},
+        {{-242.8f, 2.9f, -82}, 8},
+        // Upside down, half way through the roll, the rails over the riders.
+        {{kRollFromX + kRollStep * kRollSteps / 2, kRollHeart - kRollFall * kRollSteps / 2 + kHeart, -82}, 9},
+        {{kStationX, 1.7f, -75.2f}, 10},
+        {{kStationX, 0.9f, -71.6f}, 11},
     };
     for (const auto& cue : kCues) AddTalkPoint(cues, path, near(cue.at), cue.snum);
 

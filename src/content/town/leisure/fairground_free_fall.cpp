@@ -36,8 +36,10 @@ using TownParts::ShopParts::Outdoor;
 constexpr float kTowerX = -174, kTowerZ = -185;
 constexpr float kDeck = 0.6f, kDeckHalf = 4.4f;
 constexpr float kTowerHeight = 44, kColumnRadius = 1.0f;
-constexpr float kSeatRadius = 2.3f;
+constexpr float kSeatRadius = 2.3f, kCollarRadius = 1.25f;
 constexpr int kSeats = 8;
+/// From a rider, in her own axes.
+constexpr Vec3 kViewFromBehind{0, 1.9f, -0.95f};
 /// How high the cage is hauled before it drops.
 constexpr float kRise = 36;
 constexpr float kCycleSeconds = 42;
@@ -102,8 +104,7 @@ void AddColumn(SceneObject& tower) {
     site.Pillar({0, 0, 0}, kTowerHeight, 2 * kColumnRadius, Outdoor(kTowerBlue), true);
     site.Block({{-1.6f, kTowerHeight, -1.6f}, {1.6f, kTowerHeight + 1.2f, 1.6f}}, Outdoor(kCagePink), 0.1f);
     site.Block({{-1.1f, kTowerHeight + 1.2f, -1.1f}, {1.1f, kTowerHeight + 2.4f, 1.1f}}, Outdoor(kWhite), 0.1f);
-    // Domes open at the back, on the column's face: the riders' view from behind passes through the column, and from
-    // in there the bulbs are not seen either.
+    // Domes on the column's face, open at the back, where the column hides it.
     MeshBuilder bulbs;
     std::vector<Vec2> dome;
     for (int step = 0; step <= 3; ++step) {
@@ -182,9 +183,10 @@ std::vector<Ref<SitObject>> AddCage(SceneObject& tower) {
                                        {kColumnRadius + 0.05f, kDeck + 0.05f}},
                                       24)
                             .Paint(kCagePink);
+    // A collar round the column over the riders' heads, narrow enough that their view from behind stands outside it.
     frame.Append(Solids::Lathe({{kColumnRadius + 0.05f, kDeck + 1.55f},
-                                {kColumnRadius + 0.5f, kDeck + 1.55f},
-                                {kColumnRadius + 0.5f, kDeck + 1.7f},
+                                {kCollarRadius, kDeck + 1.55f},
+                                {kCollarRadius, kDeck + 1.7f},
                                 {kColumnRadius + 0.05f, kDeck + 1.7f}},
                                24)
                      .Paint(kCagePink));
@@ -210,6 +212,9 @@ std::vector<Ref<SitObject>> AddCage(SceneObject& tower) {
         sit.StandPosition = place.AddChild("StandPosition", {0, 0, 1.0f}).transform;
         sit.FreeFallPose = true;
         CarryRider(sit);
+        // A rider's back is to the column: the view from behind her stands close over her shoulders, clear of the
+        // column and over its collar, and looks past her head out over the fair and down the drop.
+        sit.CameraBehindOffset = kViewFromBehind;
         seats.push_back(sit);
     }
     cage.Add<Model>(frame.Build(), Props::PropMaterial(Props::Setting::Outdoors));
