@@ -14,10 +14,11 @@ struct Figure;
 
 /// A skirt hangs in columns round the body, each on a chain of two bones: the upper from the waistband to a fold
 /// about as far down as a seated thigh is long, the lower from there to the hem. The columns are placed afresh each
-/// frame from the legs: the upper bone follows the thigh beside it part of the way, the lower one hangs, and each is
-/// then swung out from the body, about its own top, by as little as keeps its cloth clear of the thighs, knees and
-/// shins. So a knee lifted in the stride pushes the front out before it as a bell and never comes through the cloth;
-/// on a chair the upper bones lie over the lap and the lower ones hang down over and between the knees.
+/// frame from the legs: both bones of a column follow the thigh beside it part of the way, and each is then swung out
+/// from the body, about its own top, by as little as keeps its cloth clear of the thighs, knees and shins, and then
+/// further where a knee would come through the cloth between two columns. So a knee lifted in the stride pushes the
+/// front out before it as a bell; on a chair the upper bones lie over the lap and the lower ones fall from the knees
+/// and between them.
 ///
 /// The bones are children of the hips, named "skirt N" and "skirt N hem"; a skinned mesh binds them after the rig's
 /// own, as SkirtBones::Bones lists them.
@@ -36,8 +37,8 @@ public:
         float thigh, knee, calf;  ///< Radii, in the body's space.
     };
 
-    /// Adds the bones to `body`'s skeleton for columns at rest as `columns` has them, round the body from the middle
-    /// of its back through its right side, and this component on `body`.
+    /// Adds the bones under `body`'s hips for columns at rest as `columns` has them, round the body from the middle of
+    /// its back through its right side, and this component on `body`, which has a rig (rig.h).
     static SkirtBones& Add(SceneObject& body, const std::vector<Column>& columns, const Leg& leg, float scale);
 
     /// The bones in the order that the mesh's bone indices after the rig's count them: each column's upper bone,
