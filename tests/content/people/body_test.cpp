@@ -8,6 +8,7 @@
 #include "content/people/figure.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
+#include "content/people/person.h"
 #include "content/people/skirt_bones.h"
 #include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
@@ -584,6 +585,54 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
             for (const std::string& at : seen) ADD_FAILURE() << "the dark beneath the skirt shows in front at " << at;
         EXPECT_LE(bare, mostBare);
         EXPECT_GT(checked, 3);
+    }
+}
+
+TEST_F(BodyTest, HairHangsOutsideTheShouldersAndTheBackOfEveryStudent) {
+    // Standing, every style on every face of a student in each school uniform: no part of the hair that hangs below
+    // the top of the shoulders lies inside the clothed trunk or the tops of the arms, where the collar, the jacket or
+    // the sleeve would show through it.
+    constexpr float kLeeway = 0.003f;  // Metres inside the cloth that a lock's edge may touch.
+    const std::pair<Build, const char*> students[] = {{Build::Girl, "school blazer, girls"},
+                                                      {Build::Girl, "school sailor, girls"},
+                                                      {Build::Boy, "school blazer, boys"}};
+    for (const auto& [build, outfit] : students) {
+        const Figure figure(build, FindOutfit(outfit), Color::Hex(0xFFE0C8));
+        // From the shoulders, where they are highest, down to the chest; above them the ends of short hair may rest
+        // on the collar beside the neck.
+        const float top = figure.joints.shoulder + figure.shape.upperArm / 2, bottom = figure.joints.chest;
+        for (int face = 0; face < FaceCount(build); ++face)
+            for (int style = 0; style < HairStyleCount(build); ++style) {
+                SCOPED_TRACE(fmt::format("{} in {}, face {}, hair {}", BuildName(build), outfit, face, style));
+                const SceneObject& person = BuildPerson(
+                    {.body = {.build = build, .outfit = outfit}, .head = {.build = build, .face = face, .hair = style}},
+                    "Student");
+                const Ref<SceneObject> hair =
+                    person.FindChild("root/center/groove/upper body/upper body2/neck/head/face/hair");
+                ASSERT_TRUE(hair);
+                const Model& model = *hair->Get<Model>();
+                const Mat4 toBody = glm::inverse(person.transform.LocalToWorld()) * model.GetTransform().LocalToWorld();
+                int inside = 0;
+                for (const Vertex& vertex : model.GetMesh()->vertices) {
+                    const Vec3 at = ApplyToPoint(toBody, vertex.position);
+                    if (at.y > top || at.y < bottom) continue;
+                    // The tops of the arms, which hang from the shoulders.
+                    for (const float side : {-1.0f, 1.0f}) {
+                        const Vec3 shoulder = figure.Shoulder(side), axis = figure.ArmAxis(side);
+                        const float along = std::clamp(glm::dot(at - shoulder, axis), 0.0f, figure.joints.upperArm);
+                        if (glm::distance(at, shoulder + axis * along) < figure.shape.upperArm - kLeeway &&
+                            inside++ < 2)
+                            ADD_FAILURE() << "hair inside an arm at " << testing::PrintToString(at);
+                    }
+                    const Section trunk = TrunkAt(figure, at.y);
+                    const float depth = at.z > trunk.forward ? trunk.front : trunk.back;
+                    const float across = std::abs(at.x) / (trunk.halfWidth - kLeeway),
+                                along = std::abs(at.z - trunk.forward) / (depth - kLeeway);
+                    if (std::pow(across, trunk.squareness) + std::pow(along, trunk.squareness) >= 1) continue;
+                    if (inside++ < 2) ADD_FAILURE() << "hair inside the trunk at " << testing::PrintToString(at);
+                }
+                EXPECT_EQ(inside, 0);
+            }
     }
 }
 
