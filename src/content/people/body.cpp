@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "content/people/figure.h"
+#include "content/people/skirt_bones.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
@@ -172,6 +173,11 @@ Color& ColorOf(Outfit& outfit, Garment garment) {
 void BindToRig(SkinnedModel& model, const Skeleton& skeleton) {
     std::vector<Ref<Transform>> bones;
     for (int bone = 0; bone < kBoneCount; ++bone) bones.push_back(skeleton.Find(static_cast<Bone>(bone)));
+    // A skirt's columns come after the rig's bones, bound as they hang at rest.
+    if (const Ref<SkirtBones> skirt = skeleton.Object().Get<SkirtBones>()) {
+        skirt->PutAtRest();
+        for (Ref<Transform>& bone : skirt->Bones()) bones.push_back(std::move(bone));
+    }
     Transform& left = *skeleton.Find(Bone::LeftUpperArm);
     Transform& right = *skeleton.Find(Bone::RightUpperArm);
     left.SetLocalEuler({0, 0, Figure::kArmDrop});
@@ -198,7 +204,11 @@ void FurnishBody(SceneObject& body, const BodyLook& look) {
         throw std::invalid_argument(fmt::format("a {} cannot wear \"{}\"", BuildName(look.build), look.outfit));
     const MeshPtr mesh = MeshFor(look, outfit);
 
-    RigAndSkin(body, look.build, look.height, mesh);
+    const Skeleton& skeleton = RigAndSkin(body, look.build, look.height, mesh);
+    if (outfit.HasSkirt()) {
+        AddSkirtBones(body, Figure(look.build, outfit, look.skin));
+        BindToRig(*body.FindChild("Mesh")->Get<SkinnedModel>(), skeleton);
+    }
 }
 
 const Skeleton& RigAndSkin(SceneObject& body, Build build, float scale, MeshPtr mesh, float shadowSize) {
@@ -217,6 +227,15 @@ void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look) {
     const MeshPtr mesh = MadeMesh(look, materials);
     const Skeleton& skeleton = BuildRig(body, look.build);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(mesh, std::move(materials));
+    // A costume's pieces may bring a plain skirt of their own, hung on the same columns.
+    const bool skirted = std::ranges::any_of(mesh->skin, [](const BoneWeights& skin) {
+        return std::ranges::any_of(skin.bones, [](std::uint8_t bone) { return bone >= kBoneCount; });
+    });
+    if (skirted) {
+        Outfit outfit = look.outfit;
+        if (!outfit.HasSkirt()) outfit.bottom = Outfit::Bottom::StraightSkirt;
+        AddSkirtBones(body, Figure(look.build, outfit, look.skin));
+    }
     BindToRig(model, skeleton);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
     shadow.size = Vec2{kBodyShadowSize * skeleton.Size()};

@@ -44,8 +44,8 @@ constexpr float kShortLock = 0.09f, kShortTail = 0.15f;
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// Below the shoulders' height, hanging hair keeps outside the body: an upright elliptic column, roughly the
 /// chest and shoulders of any build, with a plane clear of the back behind it.
-constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.115f;
-constexpr Vec2 kBodyRadii{0.175f, 0.11f};
+constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.125f;
+constexpr Vec2 kBodyRadii{0.185f, 0.11f};
 /// Down the back, hair lies round it as it lies round the head: the middle of it stands this much further out than
 /// its sides, rather than all of it falling in one flat board. Below the shoulders it leans out this much for each
 /// metre that it falls.
@@ -55,6 +55,9 @@ constexpr float kBladesBelow = 0.1f;
 /// How far below the shoulders hair takes to bend clear of them; and the part of the chest before which a lock may
 /// hang in front.
 constexpr float kShoulderBend = 0.04f, kChestHalfWidth = 0.085f, kChestFront = 0.05f;
+/// The part of that bend that is done above the shoulders, so that hair which falls onto them, as a tail or a side
+/// lock does, is already clear of them where they are highest and does not go in through their tops.
+constexpr float kBendAbove = 0.75f;
 /// How far out from the middle a lock that hangs in front may reach, flicked or not.
 constexpr float kFrontReach = 0.105f;
 
@@ -109,33 +112,37 @@ Vec3 Outward(const Vec3& at) {
     return Normalized(at - kSkullMiddle);
 }
 
-Vec3 ClearOfBody(Vec3 point, bool behind) {
-    if (point.y >= kShoulderHeight) return point;
-    const float below = kShoulderHeight - point.y;
+/// Keeps a point of a strand's spine outside the body, `reach` metres clear of it: as far as the strand stands out
+/// from its spine toward the body.
+Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0) {
+    const float shoulders = kShoulderHeight + reach + kShoulderBend * kBendAbove;
+    if (point.y >= shoulders) return point;
+    const float below = shoulders - point.y;
     // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
-    const float reach = std::min(1.0f, below / kShoulderBend);
+    const float ease = std::min(1.0f, below / kShoulderBend);
     // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
     // chest stays in front.
     const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
     if ((behind && point.z < 0) || overShoulder) {
-        const float across = std::min(1.0f, std::abs(point.x) / kBodyRadii.x);
+        const float across = std::min(1.0f, std::abs(point.x) / (kBodyRadii.x + reach));
         const float round = kBackRound * (1 - across * across);
         // It leans out over the shoulder blades, and below them falls straight down the back.
         const float lean =
             kBackLean * std::min(below, kBladesBelow) + kBackLean * 0.5f * std::max(0.0f, below - kBladesBelow);
-        point.z = std::min(point.z, Lerp(point.z, kBackPlane - round - lean, reach));
+        point.z = std::min(point.z, Lerp(point.z, kBackPlane - reach - round - lean, ease));
     }
-    const Vec2 across{point.x / kBodyRadii.x, point.z / kBodyRadii.y};
+    const Vec2 radii = kBodyRadii + Vec2{reach};
+    const Vec2 across{point.x / radii.x, point.z / radii.y};
     const float measure = glm::length(across);
     if (measure < 1 && !overShoulder && point.z > 0 && std::abs(across.x) < 1) {
         // In front, it lies down the chest, straight forward, and does not slide out onto the sleeve.
-        const float chest = kBodyRadii.y * std::sqrt(1 - across.x * across.x);
-        point.z = Lerp(point.z, std::max(point.z, chest), reach);
-        point.x = std::copysign(std::min(std::abs(point.x), Lerp(std::abs(point.x), kFrontReach, reach)), point.x);
+        const float chest = radii.y * std::sqrt(1 - across.x * across.x);
+        point.z = Lerp(point.z, std::max(point.z, chest), ease);
+        point.x = std::copysign(std::min(std::abs(point.x), Lerp(std::abs(point.x), kFrontReach, ease)), point.x);
     } else if (measure < 1 && measure > 1e-4f) {
-        const Vec2 pushed = across / measure * Lerp(measure, 1.0f, reach);
-        point.x = pushed.x * kBodyRadii.x;
-        point.z = pushed.y * kBodyRadii.y;
+        const Vec2 pushed = across / measure * Lerp(measure, 1.0f, ease);
+        point.x = pushed.x * radii.x;
+        point.z = pushed.y * radii.y;
     }
     return point;
 }
@@ -398,7 +405,7 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         const float radius = ring == 0 ? 0 : std::max(TailRadius(width), tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
         point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
-        spine.push_back(ClearOfBody(point, AtTheBack(tail.around)));
+        spine.push_back(ClearOfBody(point, AtTheBack(tail.around), radius));
         widths.push_back(width);
     }
     MeshBuilder piece = Tube(head, spine, widths, tail.plaited);

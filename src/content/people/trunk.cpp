@@ -3,6 +3,7 @@
 
 #include "content/kits/solids.h"
 #include "content/people/figure.h"
+#include "content/people/skirt_bones.h"
 
 // The trunk and neck in one tube, and the skirt that hangs from its waist.
 
@@ -13,10 +14,10 @@ namespace {
 constexpr float kJacketHang = 0.012f, kShirtHang = 0.005f;  // Metres, for a boy.
 /// A skirt is as boxy as the trunk it hangs round, so that the trunk's corners stay inside it.
 constexpr float kSkirtSquareness = 2.4f;
-/// A pleated skirt is cut into this many knife pleats, each folded the same way round.
-constexpr int kPleats = 12;
+/// A pleated skirt is cut into knife pleats, each folded the same way round and each hanging on a column of its own.
+constexpr int kPleats = SkirtBones::kColumns;
 /// A plain skirt is cut into this many strips round.
-constexpr int kPlainSides = 20;
+constexpr int kPlainSides = 18;
 /// The part of a pleat's width taken by the step where it folds under the next.
 constexpr float kPleatStep = 0.06f;
 /// How much darker a pleat's face is where it tucks under, and its step.
@@ -41,14 +42,15 @@ constexpr float kWaistband = 0.3f;
 constexpr float kLapDrape = 0.7f;
 /// How much less the middle of the front follows the thighs.
 constexpr float kLapSag = 0;
-/// Metres, for a boy, either side of the middle over which the cloth goes from one thigh to the other.
-constexpr float kSkirtBetweenThighs = 0.06f;
 /// How far a skirt stands out from the trunk at its waistband.
 constexpr float kSkirtLift = 0.01f;  // Metres, for a boy.
 /// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
 constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1.2f;
 /// A jacket worn over a skirt stands this far out from it.
 constexpr float kOverSkirt = 0.005f;  // Metres, for a boy.
+/// Where a skirt's columns fold, as a part of the way from the waistband to the hem: about where a seated girl's
+/// knees are, so that on a chair the cloth lies over the lap to them and hangs down from there.
+constexpr float kFoldDown = 0.7f;
 
 bool IsJacket(Outfit::Top top) {
     using enum Outfit::Top;
@@ -58,6 +60,7 @@ bool IsJacket(Outfit::Top top) {
 /// Where a skirt hangs: its waistband, the hips below which it falls free, and its hem.
 struct SkirtLine {
     float waist, hips, hem;
+    float Fold() const { return Lerp(waist, hem, kFoldDown); }
 };
 SkirtLine SkirtLineOf(const Figure& figure) {
     const Proportions& j = figure.joints;
@@ -82,7 +85,67 @@ Section SkirtOutside(const Figure& figure, float y) {
     return {y, size.x, size.y, size.y, top.forward, kSkirtSquareness};
 }
 
+/// A point on a skirt's outside, at `round` turns from the middle of its back through its right side; `in` of 1 is
+/// out at the tips of the pleats.
+Vec3 SkirtPoint(const Figure& figure, float y, float round, float in = 1) {
+    const Section outside = SkirtOutside(figure, y);
+    const float angle = 2 * kPi * round, s = std::sin(angle), c = std::cos(angle), power = 2 / kSkirtSquareness;
+    return {outside.halfWidth * in * std::copysign(std::pow(std::abs(s), power), s), y,
+            outside.forward - outside.back * in * std::copysign(std::pow(std::abs(c), power), c)};
+}
+/// How much lower than at the front a skirt's hem hangs at `round`, and its fold in proportion.
+float BackDrop(const Figure& figure, float round) {
+    // Broadly across the back, so that seen from the side its middle does not hang down to a point.
+    return kBackHemDrop * figure.scale * std::sqrt(std::max(std::cos(2 * kPi * round), 0.0f));
+}
+float DropAt(const Figure& figure, float y, float round) {
+    const SkirtLine line = SkirtLineOf(figure);
+    return BackDrop(figure, round) * std::clamp(Fraction(line.hips, line.hem, y), 0.0f, 1.0f);
+}
+
+/// How a point of a skirt follows its columns (skirt_bones.h): the waistband stays with the trunk, and below it the
+/// cloth goes over to the upper bones of the columns either side of it by the hips, and to their lower bones at the
+/// fold.
+Shares SkirtColumnShares(const Figure& figure, const Vec3& at) {
+    const SkirtLine line = SkirtLineOf(figure);
+    const Section outside = SkirtOutside(figure, std::clamp(at.y, line.hem, line.waist));
+    const float power = kSkirtSquareness / 2;
+    const float x = at.x / outside.halfWidth, z = (outside.forward - at.z) / outside.back;
+    const float angle =
+        std::atan2(std::copysign(std::pow(std::abs(x), power), x), std::copysign(std::pow(std::abs(z), power), z));
+    const float column = Wrap(angle / (2 * kPi), 1) * SkirtBones::kColumns;
+    const int first = static_cast<int>(column) % SkirtBones::kColumns, second = (first + 1) % SkirtBones::kColumns;
+    const float t = column - std::floor(column);
+    const bool lower = at.y <= line.Fold() + 1e-4f;
+    const auto bone = [&](int n) { return SkirtBoneIndex(n, lower); };
+    const float onColumns = Ease(line.waist, line.hips, at.y);
+    Shares shares = TrunkShares(
+        figure, {at.x, std::max(std::min(at.y, line.waist), figure.joints.hip + 0.02f * figure.scale), at.z});
+    for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - onColumns;
+    shares.push_back({bone(first), onColumns * (1 - t)});
+    shares.push_back({bone(second), onColumns * t});
+    return shares;
+}
+
 }  // namespace
+
+std::vector<SkirtBones::Column> SkirtColumnsOf(const Figure& figure) {
+    if (!figure.outfit.HasSkirt()) return {};
+    const SkirtLine line = SkirtLineOf(figure);
+    std::vector<SkirtBones::Column> columns;
+    for (int n = 0; n < SkirtBones::kColumns; ++n) {
+        const float round = static_cast<float>(n) / SkirtBones::kColumns;
+        const auto at = [&](float y) { return SkirtPoint(figure, y, round) - kUp * DropAt(figure, y, round); };
+        columns.push_back({at(line.waist), at(line.Fold()), at(line.hem)});
+    }
+    return columns;
+}
+
+SkirtBones::Leg SkirtLegOf(const Figure& figure) {
+    // As far as the thigh and the knee stand out anywhere round them (LegSections), the knee in front.
+    const BodyShape& s = figure.shape;
+    return {s.thigh * 1.05f, s.knee * 1.06f, s.calf};
+}
 
 Shares SkirtShares(const Figure& figure, const Vec3& at, float waist, float hem, float between) {
     const Vec2 across{at.x, at.z - TrunkAt(figure, at.y).forward};
@@ -197,8 +260,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     const bool pleated = outfit.bottom == Outfit::Bottom::PleatedSkirt;
     // Where each point lies round the skirt, as a part of a turn, how far across its pleat's face, and whether the
     // lining runs through it. A pleat's face, or a plain skirt's strip, lies across the middle of the back and of the
-    // front, each of its sides following one thigh; those two are cut in three, so that the cloth between the thighs
-    // stays whole as they part.
+    // front.
     struct Cut {
         float round, across;
         bool lining;
@@ -207,36 +269,28 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     const int faces = pleated ? kPleats : kPlainSides;
     for (int face = 0; face < faces; ++face) {
         const float width = pleated ? 1 - kPleatStep : 1, start = static_cast<float>(face) - 0.5f * width;
-        const int strips = face == 0 || face == faces / 2 ? 3 : 1;
-        for (int strip = 0; strip < strips; ++strip) {
-            const float across = static_cast<float>(strip) / static_cast<float>(strips);
-            cuts.push_back({(start + across * width) / static_cast<float>(faces), across, !pleated && strip == 0});
-        }
+        cuts.push_back({start / static_cast<float>(faces), 0, !pleated});
         if (pleated) cuts.push_back({(start + width) / static_cast<float>(faces), 1, true});
     }
 
     // Each ring is a rounded box round the trunk. A pleated one is a saw-tooth: each pleat's face leans out to its
     // edge, then steps back in under the next pleat.
+    // Lower at the back, toward its middle: the hem, and the fold in proportion.
     const auto ring = [&](float y, float fold) {
-        const Section outside = SkirtOutside(figure, y);
         std::vector<Vec3> points;
         for (const Cut& cut : cuts) {
-            const float in = pleated ? 1 - fold * (1 - cut.across) : 1, angle = 2 * kPi * cut.round;
-            const float s = std::sin(angle), c = std::cos(angle), power = 2 / kSkirtSquareness;
-            points.push_back({outside.halfWidth * in * std::copysign(std::pow(std::abs(s), power), s), y,
-                              outside.forward - outside.back * in * std::copysign(std::pow(std::abs(c), power), c)});
+            const float in = pleated ? 1 - fold * (1 - cut.across) : 1;
+            points.push_back(SkirtPoint(figure, y, cut.round, in) - kUp * DropAt(figure, y, cut.round));
         }
         return points;
     };
+    const float foldAt = line.Fold();
+    const float foldDepth = Lerp(kFoldAtHips, kFoldAtHem, Fraction(line.hips, line.hem, foldAt));
     std::vector<std::vector<Vec3>> rings{ring(line.waist, 0)};
     if (line.waist > line.hips + 0.01f * figure.scale) rings.push_back(ring(line.hips, pleated ? kFoldAtHips : 0));
+    // Where the columns fold, which on a lap is over the knees.
+    rings.push_back(ring(foldAt, pleated ? foldDepth : 0));
     rings.push_back(ring(line.hem, pleated ? kFoldAtHem : 0));
-    // Lower at the back, toward its middle.
-    for (std::size_t point = 0; point < cuts.size(); ++point) {
-        // Broadly across the back, so that seen from the side its middle does not hang down to a point.
-        const float back = std::max(std::cos(2 * kPi * cuts[point].round), 0.0f);
-        rings.back()[point].y -= kBackHemDrop * figure.scale * std::sqrt(back);
-    }
     const Color cloth = outfit.bottomColor, fold = cloth.Shaded(kStepShade);
     MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 30 : 70);
     if (pleated) {
@@ -257,16 +311,16 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     } else {
         skirt.Paint(cloth);
     }
-    // A lining in the lower half, so that a lifted hem shows cloth inside.
+    // A lining below the fold, so that a lifted hem shows cloth inside.
     // Through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
     std::array<std::vector<Vec3>, 2> edges;
-    for (std::size_t i = 0; i < 2; ++i)
+    for (std::size_t i = 0; i < edges.size(); ++i)
         for (std::size_t point = 0; point < cuts.size(); ++point)
-            if (cuts[point].lining) edges[i].push_back(rings[rings.size() - 2 + i][point]);
-    MeshBuilder lining = Solids::Loft({edges[0], edges[1]}, Solids::Ends::Open, 70);
+            if (cuts[point].lining) edges[i].push_back(rings[rings.size() - edges.size() + i][point]);
+    MeshBuilder lining = Solids::Loft({edges.begin(), edges.end()}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
-    skirt.Bind([&](const Vec3& at) { return SkirtShares(figure, at, line.waist, line.hem, kSkirtBetweenThighs); });
+    skirt.Bind([&](const Vec3& at) { return SkirtColumnShares(figure, at); });
     return skirt;
 }
 

@@ -8,6 +8,8 @@
 #include "content/people/figure.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
+#include "content/people/person.h"
+#include "content/people/skirt_bones.h"
 #include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
@@ -51,6 +53,11 @@ std::vector<Vec3> Posed(const SkinnedModel& model, const Mesh& mesh, bool normal
     return posed;
 }
 
+/// Places a skirt's columns from the legs as they stand now, as the frame after posing does.
+void SkirtFollows(const SceneObject& body) {
+    if (const Ref<SkirtBones> skirt = body.Get<SkirtBones>()) skirt->Follow();
+}
+
 void ArmsDown(const SceneObject& body, float degrees) {
     BoneOf(body, Bone::LeftUpperArm).SetLocalEuler({0, 0, degrees});
     BoneOf(body, Bone::RightUpperArm).SetLocalEuler({0, 0, -degrees});
@@ -83,7 +90,7 @@ TEST_F(BodyTest, EveryOutfitBuildsOnEveryBuildItNamesWithinBudgetAndBoundToTheRi
         EXPECT_EQ(mesh.SectionCount(), 1);
         EXPECT_EQ(model.GetMaterial()->shading, Material::Shading::Figure);
 
-        std::vector<float> carried(kBoneCount);
+        std::vector<float> carried(model.Bones().size());
         for (const BoneWeights& vertex : mesh.skin)
             for (std::size_t slot = 0; slot < 4; ++slot)
                 if (vertex.weights[slot] > 0) {
@@ -277,6 +284,7 @@ TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
             SCOPED_TRACE(fmt::format("{} in {}, {}", BuildName(wearer.build), wearer.outfit, pose.name));
             const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
             BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({pose.thighPitch, 0, 0});
+            SkirtFollows(body);
             const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
             const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
             const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
@@ -315,6 +323,7 @@ TEST_F(BodyTest, ASkirtsBackStillCoversAThighSwungBackFromBehindAndFromAside) {
         const float k = figure.scale, knee = figure.joints.knee + 0.01f * k;
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
         BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({kSwing, 0, 0});
+        SkirtFollows(body);
         const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
         const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
         const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
@@ -358,9 +367,11 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
         std::string_view clip;
         int mostBare;  ///< Points of a thigh that may show at any moment of it.
     };
-    // At the run's highest knee the thighs are more than a right angle apart, and beside the hip a sliver of the
-    // lifted one's inside may show for a moment.
-    const Gait gaits[] = {{"Walk", 0}, {"Jog", 0}, {"Run", 6}, {"CrouchWalk", 0}};
+    // A knee carries the front out before it as it lifts, and for a moment the other thigh may show from straight in
+    // front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right angle apart, a
+    // strip of it; at the jog's, on a grown-up, a point or two. Crouched, a little of the inside of a knee may show
+    // between the knees below the lap's hem.
+    const Gait gaits[] = {{"Walk", 0}, {"Jog", 2}, {"Run", 70}, {"CrouchWalk", 10}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -395,6 +406,7 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
             for (int moment = 0; moment < kMoments; ++moment) {
                 const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
                 PoseFromClip(body, *clip, seconds);
+                SkirtFollows(body);
                 // In the way of a ray: the skirt and the trunk, the shorts on either leg, and the other leg.
                 std::array<std::vector<Vec3>, 2> leg, facing;
                 for (std::size_t side = 0; side < 2; ++side) {
@@ -453,6 +465,60 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
     }
 }
 
+TEST_F(BodyTest, InTheStrideNoKneeComesOutThroughTheSideOfTheSkirt) {
+    // A knee that lifts or swings pushes the cloth before it, so that where a point of the leg near the hem stands
+    // outside the skirt, no skirt hangs below it: it shows beneath the hem, never through the cloth with the hem still
+    // below it. At the run's highest knee, lifted nearly level, the kneecap may graze the cloth between two pleats for
+    // a moment.
+    constexpr int kMoments = 16;
+    const std::pair<std::string_view, int> gaits[] = {{"Walk", 0}, {"Jog", 0}, {"Run", 10}};
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (!outfit.HasSkirt()) continue;
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Build();
+        float hem = 1e9f;
+        for (const Vertex& vertex : skirt->vertices) hem = std::min(hem, vertex.position.y);
+        const std::array<MeshPtr, 2> legs{BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
+        const float k = figure.scale;
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        const SkinnedModel& model = ModelOf(body);
+        const Transform& hips = BoneOf(body, Bone::Hips);
+        for (const auto& [clipName, mostThrough] : gaits) {
+            const ClipPtr clip = Motion(clipName);
+            int checked = 0, through = 0;
+            std::vector<std::string> seen;
+            for (int moment = 0; moment < kMoments; ++moment) {
+                const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+                PoseFromClip(body, *clip, seconds);
+                SkirtFollows(body);
+                const std::vector<Vec3> cloth = Posed(model, *skirt);
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const std::vector<Vec3> leg = Posed(model, *legs[side]);
+                    for (std::size_t i = 0; i < leg.size(); ++i) {
+                        const float restY = legs[side]->vertices[i].position.y;
+                        if (restY < hem - 0.04f * k || restY > hem + 0.12f * k) continue;
+                        Vec3 outward = leg[i] - hips.Position();
+                        outward.y = 0;
+                        if (glm::length(outward) < 1e-3f) continue;
+                        ++checked;
+                        if (RayHits(leg[i], Normalized(outward), cloth, skirt->indices)) continue;
+                        if (!RayHits(leg[i], -kUp, cloth, skirt->indices)) continue;
+                        if (through++ < 3)
+                            seen.push_back(fmt::format("{} in {}, {} at {:.2f} s: the leg comes through at rest {}",
+                                                       BuildName(wearer.build), wearer.outfit, clipName, seconds,
+                                                       testing::PrintToString(legs[side]->vertices[i].position)));
+                    }
+                }
+            }
+            if (through > mostThrough)
+                for (const std::string& where : seen) ADD_FAILURE() << where;
+            EXPECT_LE(through, mostThrough) << BuildName(wearer.build) << " in " << wearer.outfit << ", " << clipName;
+            EXPECT_GT(checked, 20 * kMoments);
+        }
+    }
+}
+
 TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFront) {
     // On a chair, seen from straight in front, the lap's cloth falls between the knees: what shows there is skirt or
     // the legs, never the dark shorts beneath it or the bottom of the trunk that they are painted on.
@@ -467,6 +533,7 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
         const SkinnedModel& model = ModelOf(body);
         PoseFromClip(body, *Motion("Sit_Movement"), 0);
+        SkirtFollows(body);
         // Below the seat's top the chair hides it.
         const float seat = kSeatTop * body.Get<Skeleton>()->Size();
         // Between the knees, from the middle of one to the middle of the other.
@@ -518,6 +585,54 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
             for (const std::string& at : seen) ADD_FAILURE() << "the dark beneath the skirt shows in front at " << at;
         EXPECT_LE(bare, mostBare);
         EXPECT_GT(checked, 3);
+    }
+}
+
+TEST_F(BodyTest, HairHangsOutsideTheShouldersAndTheBackOfEveryStudent) {
+    // Standing, every style on every face of a student in each school uniform: no part of the hair that hangs below
+    // the top of the shoulders lies inside the clothed trunk or the tops of the arms, where the collar, the jacket or
+    // the sleeve would show through it.
+    constexpr float kLeeway = 0.003f;  // Metres inside the cloth that a lock's edge may touch.
+    const std::pair<Build, const char*> students[] = {{Build::Girl, "school blazer, girls"},
+                                                      {Build::Girl, "school sailor, girls"},
+                                                      {Build::Boy, "school blazer, boys"}};
+    for (const auto& [build, outfit] : students) {
+        const Figure figure(build, FindOutfit(outfit), Color::Hex(0xFFE0C8));
+        // From the shoulders, where they are highest, down to the chest; above them the ends of short hair may rest
+        // on the collar beside the neck.
+        const float top = figure.joints.shoulder + figure.shape.upperArm / 2, bottom = figure.joints.chest;
+        for (int face = 0; face < FaceCount(build); ++face)
+            for (int style = 0; style < HairStyleCount(build); ++style) {
+                SCOPED_TRACE(fmt::format("{} in {}, face {}, hair {}", BuildName(build), outfit, face, style));
+                const SceneObject& person = BuildPerson(
+                    {.body = {.build = build, .outfit = outfit}, .head = {.build = build, .face = face, .hair = style}},
+                    "Student");
+                const Ref<SceneObject> hair =
+                    person.FindChild("root/center/groove/upper body/upper body2/neck/head/face/hair");
+                ASSERT_TRUE(hair);
+                const Model& model = *hair->Get<Model>();
+                const Mat4 toBody = glm::inverse(person.transform.LocalToWorld()) * model.GetTransform().LocalToWorld();
+                int inside = 0;
+                for (const Vertex& vertex : model.GetMesh()->vertices) {
+                    const Vec3 at = ApplyToPoint(toBody, vertex.position);
+                    if (at.y > top || at.y < bottom) continue;
+                    // The tops of the arms, which hang from the shoulders.
+                    for (const float side : {-1.0f, 1.0f}) {
+                        const Vec3 shoulder = figure.Shoulder(side), axis = figure.ArmAxis(side);
+                        const float along = std::clamp(glm::dot(at - shoulder, axis), 0.0f, figure.joints.upperArm);
+                        if (glm::distance(at, shoulder + axis * along) < figure.shape.upperArm - kLeeway &&
+                            inside++ < 2)
+                            ADD_FAILURE() << "hair inside an arm at " << testing::PrintToString(at);
+                    }
+                    const Section trunk = TrunkAt(figure, at.y);
+                    const float depth = at.z > trunk.forward ? trunk.front : trunk.back;
+                    const float across = std::abs(at.x) / (trunk.halfWidth - kLeeway),
+                                along = std::abs(at.z - trunk.forward) / (depth - kLeeway);
+                    if (std::pow(across, trunk.squareness) + std::pow(along, trunk.squareness) >= 1) continue;
+                    if (inside++ < 2) ADD_FAILURE() << "hair inside the trunk at " << testing::PrintToString(at);
+                }
+                EXPECT_EQ(inside, 0);
+            }
     }
 }
 

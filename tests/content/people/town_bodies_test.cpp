@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "6e46ddf35ae5bae5");
-    EXPECT_EQ(triangles, 59636);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "82834928e2a548a9");
+    EXPECT_EQ(triangles, 59672);
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "content/people/skirt_bones.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "content/people/figure.h"
+#include "platform/scene/scene_object.h"
+
+namespace kiramo::People {
+
+namespace {
+/// How much of a thigh's turn a column takes before it is pushed, at the front, at the sides and at the back: in the
+/// stride, and once the thigh is lifted as on a chair. Seated, the sides and the back go nearly all the way, so that
+/// they lie along the thighs and under them rather than hanging down through the seat.
+constexpr float kFrontFollows = 0.2f, kSideFollows = 0.65f, kBackFollows = 0.5f;
+constexpr float kSeatedSideFollows = 0.8f, kSeatedBackFollows = 0.9f;
+/// How much of a thigh's turn the back takes in the stride when the thigh lifts forward, toward the back's inside: it
+/// hangs behind, and is not dragged round to the front.
+constexpr float kBackFollowsLift = 0.1f;
+/// Between these lifts of the thighs forward, from hanging, the columns go over from following them as in the stride
+/// to following them as on a chair.
+constexpr float kStrideLift = Radians(35), kSeatedLift = Radians(75);
+/// A leg pushes the columns beside it as well as those it meets: the cloth between them carries the push this far
+/// beyond the leg's radius, in metres for a boy, fading as it goes; on a chair, less so below the fold.
+constexpr float kPushReach = 0.06f, kSeatedLapReach = 0.02f, kSeatedHemReach = 0.02f;
+/// The part of a leg's radius, either side of its middle, over which it pushes a column with the whole of itself;
+/// and on a chair, for the lower bones: the whole lap lies over the thighs, but the hem falls between the knees.
+constexpr float kPushedWithin = 1, kSeatedHemPushedWithin = 0.3f;
+/// Between two columns, where the cloth runs straight across, it is swung out this much further at each of so many
+/// steps while a leg comes through it, looked for at these parts of the way down each panel; within this part of the
+/// clearance it is let be.
+constexpr float kBetweenColumnsStep = Radians(4);
+constexpr int kBetweenColumnsSteps = 20;
+constexpr float kBetweenColumnsAt[] = {0.25f, 0.5f, 0.75f, 1};
+constexpr float kBetweenColumnsGive = 0.3f;
+/// Crouched or seated, with both thighs lifted forward by this much or more, the cloth between the columns is left to
+/// lie over the knees as it falls.
+constexpr float kCrouching = Radians(15);
+/// However far a leg swings, a column turns out by no more than this.
+constexpr float kMostPush = Radians(150);
+/// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
+constexpr float kAlongThigh[] = {0.25f, 0.5f, 0.75f, 1};
+constexpr float kAlongShin[] = {0.33f, 0.66f};
+/// Seated, the cloth that lies along and under the thighs is kept clear of them only from here on: nearer the hips the
+/// seat and the trunk hide them, and a push there would stand the sides and back out from the lap.
+constexpr float kSeatedAlongThigh = 0.5f;
+
+struct Ball {
+    Vec3 centre;
+    float radius;
+};
+
+/// The least angle by which a straight piece of cloth, `length` long from `pivot` along `along`, must turn toward
+/// `out` (about `axis`, which is `along` x `out`) to keep clear of the ball; 0 when it is clear already.
+float PushFrom(const Ball& ball, const Vec3& pivot, const Vec3& along, const Vec3& out, const Vec3& axis, float length,
+               float fullWithin, float reach) {
+    const Vec3 c = ball.centre - pivot;
+    // Whatever of a column lies within `fullWithin` of the ball's radius either side of it is pushed by all of it, so
+    // that the cloth between two columns is clear too; for `reach` beyond, the push fades.
+    const float h = std::max(std::abs(glm::dot(c, axis)) - ball.radius * fullWithin, 0.0f);
+    if (h >= reach) return 0;
+    const float t = h / reach, radius = ball.radius * std::sqrt(1 - t * t);
+    const float ca = glm::dot(c, along), co = glm::dot(c, out);
+    const float distance = std::sqrt(ca * ca + co * co);
+    const float bearing = std::atan2(co, ca);
+    // Its top is in the leg: there is nothing that a turn can do.
+    if (distance <= radius) return 0;
+    const float tangent = std::sqrt(distance * distance - radius * radius);
+    if (length >= tangent) return bearing + std::asin(radius / distance);
+    // The ball lies out beyond the cloth's end: only that end need clear it.
+    const float cosine = (length * length + distance * distance - radius * radius) / (2 * length * distance);
+    if (cosine >= 1) return 0;
+    return bearing + std::acos(cosine);
+}
+}  // namespace
+
+SkirtBones& SkirtBones::Add(SceneObject& body, const std::vector<Column>& columns, const Leg& leg, float scale) {
+    const Skeleton& skeleton = *body.Get<Skeleton>();
+    Transform& hips = *skeleton.Find(Bone::Hips);
+    SkirtBones& skirt = body.Add<SkirtBones>();
+    skirt.hips_ = hips;
+    skirt.leg_ = leg;
+    skirt.scale_ = scale;
+    const Bone thighs[] = {Bone::LeftUpperLeg, Bone::RightUpperLeg},
+               shins[] = {Bone::LeftLowerLeg, Bone::RightLowerLeg}, feet[] = {Bone::LeftFoot, Bone::RightFoot};
+    for (std::size_t side = 0; side < 2; ++side) {
+        skirt.thighs_[side] = skeleton.Find(thighs[side]);
+        skirt.shins_[side] = skeleton.Find(shins[side]);
+        skirt.feet_[side] = skeleton.Find(feet[side]);
+    }
+    if (const Ref<SceneObject> mesh = body.FindChild("Mesh")) skirt.mesh_ = mesh->Get<SkinnedModel>();
+    const Vec3 hipsAt = body.transform.PointToLocal(hips.Position());
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+        const Column& column = columns[n];
+        Chain chain{.top = column.top - hipsAt, .fold = column.fold - hipsAt, .hem = column.hem - hipsAt};
+        SceneObject& upper = hips.Object().AddChild(fmt::format("skirt {}", n), chain.top);
+        SceneObject& lower = upper.AddChild(fmt::format("skirt {} hem", n), chain.fold - chain.top);
+        chain.upper = upper.transform;
+        chain.lower = lower.transform;
+        const float around = 2 * kPi * static_cast<float>(n) / static_cast<float>(columns.size());
+        chain.outward = {std::sin(around), 0, -std::cos(around)};
+        chain.right = std::clamp(0.5f + std::sin(around), 0.0f, 1.0f);
+        const float facing = -std::cos(around);
+        chain.follows =
+            facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing);
+        chain.followsSeated = facing > 0 ? Lerp(kSeatedSideFollows, kFrontFollows, facing)
+                                         : Lerp(kSeatedSideFollows, kSeatedBackFollows, -facing);
+        chain.followsLift = facing > 0 ? chain.follows : Lerp(kSideFollows, kBackFollowsLift, -facing);
+        skirt.chains_.push_back(chain);
+    }
+    return skirt;
+}
+
+std::vector<Ref<Transform>> SkirtBones::Bones() const {
+    std::vector<Ref<Transform>> bones;
+    for (const Chain& chain : chains_) {
+        bones.push_back(chain.upper);
+        bones.push_back(chain.lower);
+    }
+    return bones;
+}
+
+void SkirtBones::PutAtRest() {
+    for (const Chain& chain : chains_) {
+        chain.upper->SetLocalRotation({});
+        chain.lower->SetLocalRotation({});
+    }
+}
+
+void SkirtBones::Follow() {
+    const Transform& hips = *hips_;
+    const Quat toHips = glm::conjugate(hips.Rotation());
+    // The legs in the hips' space, as balls along them that the cloth keeps clear of.
+    std::array<Quat, 2> turns;
+    std::vector<Ball> balls;
+    const float clearance = kClearance * scale_;
+    for (std::size_t side = 0; side < 2; ++side) turns[side] = glm::normalize(toHips * thighs_[side]->Rotation());
+    // Seated, or crouched, both thighs are lifted; in the stride one swings back as the other lifts.
+    float lowest = kPi;
+    for (const Quat& turn : turns) {
+        const Vec3 down = turn * -kUp;
+        lowest = std::min(lowest, std::atan2(down.z, -down.y));
+    }
+    const float seated = Ease(kStrideLift, kSeatedLift, lowest);
+    const bool sitting = seated > 0.5f;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 hip = hips.PointToLocal(thighs_[side]->Position());
+        const Vec3 knee = hips.PointToLocal(shins_[side]->Position());
+        const Vec3 ankle = hips.PointToLocal(feet_[side]->Position());
+        for (const float t : kAlongThigh)
+            if (t >= kSeatedAlongThigh || !sitting)
+                balls.push_back({Lerp(hip, knee, t), Lerp(leg_.thigh, leg_.knee, t) + clearance});
+        for (const float t : kAlongShin) balls.push_back({Lerp(knee, ankle, t), leg_.calf + clearance});
+    }
+
+    // Each piece of cloth swings out from the body about an axis of its own, from where it follows the thigh.
+    struct Swing {
+        Quat follow;
+        Vec3 axis;
+        float angle = 0;
+        Quat Turn() const { return glm::normalize(glm::angleAxis(std::min(angle, kMostPush), axis) * follow); }
+    };
+    const auto swing = [&](const Quat& follow, const Vec3& pivot, const Vec3& rest, const Vec3& outward,
+                           float fullWithin, float reach) {
+        const float length = glm::length(rest);
+        const Vec3 along0 = rest / length;
+        const Vec3 out0 = Normalized(outward - along0 * glm::dot(outward, along0));
+        const Vec3 along = follow * along0, out = follow * out0, axis = glm::cross(along, out);
+        Swing result{follow, axis};
+        for (const Ball& ball : balls)
+            result.angle =
+                std::max(result.angle, PushFrom(ball, pivot, along, out, axis, length, fullWithin, reach * scale_));
+        return result;
+    };
+    const std::size_t count = chains_.size();
+    std::vector<Swing> uppers(count), lowers(count);
+    std::vector<Vec3> folds(count), hems(count);
+    const auto place = [&](std::size_t i) {
+        const Chain& chain = chains_[i];
+        folds[i] = chain.top + uppers[i].Turn() * (chain.fold - chain.top);
+        hems[i] = folds[i] + lowers[i].Turn() * (chain.hem - chain.fold);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Chain& chain = chains_[i];
+        const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
+        const float stride = (thigh * -kUp).z > 0 ? chain.followsLift : chain.follows;
+        const Quat follow = glm::slerp(Quat{}, thigh, Lerp(stride, chain.followsSeated, seated));
+        uppers[i] = swing(follow, chain.top, chain.fold - chain.top, chain.outward, kPushedWithin,
+                          Lerp(kPushReach, kSeatedLapReach, seated));
+        // Below the fold the cloth goes on as it follows the thigh, without the push, unless a knee or a shin is in
+        // its way: on a lap it falls from the knees, and between them.
+        const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top);
+        lowers[i] =
+            swing(follow, fold, chain.hem - chain.fold, chain.outward,
+                  Lerp(kPushedWithin, kSeatedHemPushedWithin, seated), Lerp(kPushReach, kSeatedHemReach, seated));
+        place(i);
+    }
+    // Between two columns the cloth runs straight from one to the next, and a knee may still come through it there:
+    // then both swing out a little further, step by step, until it is clear. Crouched or on a chair the cloth
+    // between the knees is left to hang.
+    const auto inLeg = [&](const Vec3& at) {
+        return std::ranges::any_of(balls, [&](const Ball& ball) {
+            return glm::distance(at, ball.centre) < ball.radius - clearance * kBetweenColumnsGive;
+        });
+    };
+    for (int step = 0; step < kBetweenColumnsSteps && lowest < kCrouching; ++step) {
+        bool moved = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t j = (i + 1) % count;
+            bool upper = false, lower = false;
+            for (const float along : kBetweenColumnsAt) {
+                upper = upper ||
+                        inLeg(Lerp(Lerp(chains_[i].top, folds[i], along), Lerp(chains_[j].top, folds[j], along), 0.5f));
+                lower = lower || inLeg(Lerp(Lerp(folds[i], hems[i], along), Lerp(folds[j], hems[j], along), 0.5f));
+            }
+            if (!upper && !lower) continue;
+            for (const std::size_t n : {i, j}) (upper ? uppers : lowers)[n].angle += kBetweenColumnsStep;
+            place(i);
+            place(j);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Quat upper = uppers[i].Turn();
+        chains_[i].upper->SetLocalRotation(upper);
+        chains_[i].lower->SetLocalRotation(glm::normalize(glm::conjugate(upper) * lowers[i].Turn()));
+    }
+}
+
+void AddSkirtBones(SceneObject& body, const Figure& figure) {
+    const std::vector<SkirtBones::Column> columns = SkirtColumnsOf(figure);
+    if (!columns.empty()) SkirtBones::Add(body, columns, SkirtLegOf(figure), figure.scale);
+}
+
+void SkirtBones::OnLateFrame() {
+    if (mesh_ && !mesh_->IsShown()) return;
+    Follow();
+}
+
+}  // namespace kiramo::People
