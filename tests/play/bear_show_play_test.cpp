@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -36,6 +37,19 @@ constexpr float kAisleZ = -63;
 constexpr float kAlongHer = 0.7f;
 /// How long each push of the stick lasts while walking somewhere.
 constexpr float kStep = 0.2f;
+
+/// From paw tip to paw tip with the arms held straight out: the shoulders' breadth, both arms, and a paw beyond each
+/// wrist.
+float ArmSpan(const SceneObject& bear) {
+    constexpr float kPaw = 0.1f;
+    const Skeleton& bones = *bear.GetInChildren<Skeleton>();
+    const auto at = [&](Bone bone) { return bones.Find(bone)->Position(); };
+    float span = glm::distance(at(Bone::LeftUpperArm), at(Bone::RightUpperArm)) + 2 * kPaw;
+    for (const auto& [upper, lower, hand] : {std::tuple{Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand},
+                                             std::tuple{Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand}})
+        span += glm::distance(at(upper), at(lower)) + glm::distance(at(lower), at(hand));
+    return span;
+}
 
 bool Earned(Trophy::ID trophy) {
     return TrophyManager::Instance()->MissionCheck(trophy);
@@ -128,12 +142,23 @@ TEST_F(BearShowPlay, WalkingInDimsTheHallAndThePairsWalkOnUnderTheSpotlightAndDa
     play.Wait(6);
     ASSERT_TRUE(Show().TeddyShowed);
     Shot("bear-show-2-all-pairs-from-seat");
-    // Each has walked from its wing to a mark of its own, and faces the house.
+    // Each has walked from its wing to a mark of its own, and faces the house. Seen from the seats, each mark has a
+    // lane across the stage wider than a bear's arms outstretched, so that no bear's paws reach across another.
+    const float span = ArmSpan(*Show().TeddyBs.front());
+    EXPECT_GT(span, 0.9f) << "a bear's arms, wrist to wrist, and its paws";
+    std::vector<Vec3> marks;
+    for (const Ref<SceneObject>& wing : {Show().TeddyB, Show().TeddyP})
+        for (const Vec3& mark : wing->Get<TeddyWalkOn>()->marks) {
+            for (const Vec3& other : marks) EXPECT_GE(std::abs(mark.z - other.z), span) << "lanes of the marks";
+            marks.push_back(mark);
+        }
     std::vector<Vec3> places;
     for (const auto* wing : {&Show().TeddyBs, &Show().TeddyPs})
         for (const Ref<SceneObject>& bear : *wing) {
             const Vec3 at = bear->transform.Position();
-            for (const Vec3& other : places) EXPECT_GT(glm::distance(at, other), 0.8f) << bear->name;
+            const auto nearest = std::ranges::min(marks, {}, [&](const Vec3& mark) { return glm::distance(at, mark); });
+            EXPECT_LT(glm::distance(at, nearest), 0.25f) << bear->name << " stands on a mark";
+            for (const Vec3& other : places) EXPECT_GT(glm::distance(at, other), span * 0.8f) << bear->name;
             places.push_back(at);
             EXPECT_LT(bear->transform.Forward().x, -0.9f) << bear->name << " faces the seats";
             const Ref<GenericAnimation> dance = TestTeddyDanceGenericStart::DanceOf(*bear);

@@ -1,6 +1,9 @@
 #include "content/people/teddy_bear.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "content/kits/solids.h"
 #include "content/people/body.h"
@@ -70,6 +73,28 @@ MeshBuilder BuildPaw(const Figure& figure, float side, const Color& pad) {
     return PawOnWrist(paw, side, k);
 }
 
+/// The pale patch over the tummy and up onto the chest of a tummy `radii` round: an oval laid on the tummy's curve a
+/// finger's breadth proud of it, its edge tucked in, so that it lies flush all round.
+MeshBuilder BellyPatch(const Vec3& centre, const Vec3& radii, const Color& light) {
+    // Its half-width and half-height as angles about the tummy's middle, and how far above the middle it sits.
+    constexpr float kAcross = 0.62f, kUp = 0.78f, kRaised = 0.16f, kProud = 1.015f, kTucked = 0.97f;
+    constexpr int kRings = 5, kSides = 16;
+    const auto on = [&](float share, float turn, float out) {
+        const float across = kAcross * share * std::cos(turn), up = kRaised + kUp * share * std::sin(turn);
+        const Vec3 way{std::sin(across) * std::cos(up), std::sin(up), std::cos(across) * std::cos(up)};
+        return centre + radii * way * out;
+    };
+    std::vector<std::vector<Vec3>> rings;
+    for (int ring = 0; ring <= kRings + 1; ++ring) {
+        const float share = static_cast<float>(std::min(ring, kRings)) / kRings;
+        std::vector<Vec3> points;
+        for (int side = 0; side < kSides; ++side)
+            points.push_back(on(share, 6.2832f * static_cast<float>(side) / kSides, ring > kRings ? kTucked : kProud));
+        rings.push_back(std::move(points));
+    }
+    return Solids::Loft(rings, Solids::Ends::Open, 60).Paint(light);
+}
+
 /// The stuffing: a round tummy over the trunk with a pale patch on its front, and plump arms and legs over the
 /// child's slim ones, so that it is a teddy and not a child in a fur suit.
 MeshBuilder BuildStuffing(const Figure& figure, const TeddyLook& look) {
@@ -81,10 +106,12 @@ MeshBuilder BuildStuffing(const Figure& figure, const TeddyLook& look) {
     const Vec3 centre{0, middle, s.forward + (s.front - s.back) * 0.5f};
     const Vec3 radii{s.halfWidth * 1.45f, half, std::max(s.front, s.back) * 1.55f};
     MeshBuilder tummy = Solids::Sphere(1, 16, 10).Scale(radii).Move(centre).Paint(look.fur);
-    tummy.Append(Solids::Sphere(1, 14, 8)
-                     .Scale({radii.x * 0.62f, radii.y * 0.6f, 0.04f * k})
-                     .Move(centre + Vec3{0, -radii.y * 0.12f, radii.z * 0.93f})
-                     .Paint(look.light));
+    tummy.Append(BellyPatch(centre, radii, look.light));
+    // Round shoulders sloping from the neck down into the arms, over the trunk's square ones.
+    tummy.Append(Solids::Sphere(1, 14, 7)
+                     .Scale({(j.shoulderApart + 0.05f) * k, 0.085f * k, std::max(s.front, s.back) * 1.1f})
+                     .Move({0, j.shoulder - 0.045f * k, centre.z + 0.005f * k})
+                     .Paint(look.fur));
     stuffing.Append(tummy.Bind([&](const Vec3& at) { return TrunkShares(figure, at); }));
     for (const float side : {-1.0f, 1.0f}) {
         // An arm from the shoulder to the wrist, bending at the elbow with the bones.
@@ -105,6 +132,11 @@ MeshBuilder BuildStuffing(const Figure& figure, const TeddyLook& look) {
             return {{BoneIndex(upper), 1 - onLower}, {BoneIndex(lower), onLower}};
         });
         stuffing.Append(limb);
+        // A round ball over the top of the arm, where it meets the shoulders.
+        stuffing.Append(Solids::Sphere(0.09f * k, 10, 6)
+                            .Move(figure.Shoulder(side) + axis * 0.02f * k)
+                            .Paint(look.fur)
+                            .Bind(BoneIndex(upper)));
         // A leg from the hip down to above the ankle, bending at the knee.
         const Vec3 hip = figure.Hip(side);
         const Tube trouser{.origin = hip + Vec3{0, 0.03f * k, 0},

@@ -402,8 +402,13 @@ Prop AddTheatreSeats(SceneObject& parent, const Spot& at, int seats, std::uint64
 Prop AddBearCutOut(SceneObject& parent, const Spot& at) {
     PropMaker bear("Bear cut-out", Setting::Indoors);
     const Color fur = Color::Hex(0xB07A4A), light = Color::Hex(0xE8C9A0), dark = Color::Hex(0x3A2A22);
+    // The board stands on a plinth, high enough to be seen over a row of seats in front of it.
+    constexpr float kPlinth = 0.45f;
     const auto disc = [](float radius, const Vec3& middle, float depth, int sides) {
-        return Solids::Cylinder(radius, depth, sides).Move({0, -depth / 2, 0}).Turn({90, 0, 0}).Move(middle);
+        return Solids::Cylinder(radius, depth, sides)
+            .Move({0, -depth / 2, 0})
+            .Turn({90, 0, 0})
+            .Move(middle + Vec3{0, kPlinth, 0});
     };
     constexpr float kBoard = 0.04f;
     bear.Add(disc(0.42f, {0, 0.62f, 0}, kBoard, 14), fur);       // The body.
@@ -419,9 +424,12 @@ Prop AddBearCutOut(SceneObject& parent, const Spot& at) {
     bear.Add(disc(0.04f, {0, 1.2f, 0.035f}, 0.01f, 8), dark);
     bear.Add(disc(0.1f, {-0.42f, 0.85f, 0}, kBoard, 10), fur);  // One paw down, one waving.
     bear.Add(disc(0.1f, {0.45f, 1.05f, 0}, kBoard, 10), fur);
-    bear.Add(Block(B(-0.12f, 0.9f, 0.02f, 0.12f, 0.98f, 0.035f)), kRed);     // A bow tie.
-    bear.Add(Rod({0, 0, -0.35f}, {0, 0.9f, -0.03f}, 0.025f, 4), kWoodDark);  // The strut behind.
-    bear.Collide(B(-0.55f, 0, -0.36f, 0.58f, 1.63f, 0.04f));
+    bear.Add(Block(B(-0.12f, kPlinth + 0.9f, 0.02f, 0.12f, kPlinth + 0.98f, 0.035f)), kRed);  // A bow tie.
+    // The strut behind, and the plinth, its top edged in gold.
+    bear.Add(Rod({0, kPlinth + 0.1f, -0.3f}, {0, kPlinth + 0.9f, -0.03f}, 0.025f, 4), kWoodDark);
+    bear.Add(Block(B(-0.5f, 0, -0.4f, 0.5f, kPlinth - 0.04f, 0.12f)), kWoodDark);
+    bear.Add(Slab(B(-0.52f, kPlinth - 0.04f, -0.42f, 0.52f, kPlinth + 0.1f, 0.14f), 0.02f), kYellow);
+    bear.Collide(B(-0.55f, 0, -0.42f, 0.58f, kPlinth + 1.63f, 0.14f));
     return bear.Finish(parent, at);
 }
 

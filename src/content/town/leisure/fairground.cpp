@@ -396,11 +396,37 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
               {.surface = Outdoor(Color::Hex(0xC9564F), Pattern::RoofTiles),
                .gables = Outdoor(Color::Hex(0xF6D2A8)),
                .pitch = 22});
+    // The front stands out from the hall: a deep wall over its middle, its doorways set back in it, rising past the
+    // eaves in two steps under a gold cornice, and a canopy over both doors on a column at either end.
+    const Surface front = Outdoor(Color::Hex(0xF2C48E)), trim = Outdoor(kTheatreGold);
+    constexpr float kFrontDeep = 0.5f, kFrontHalf = 7, kFrontHigh = 7.4f, kStepHalf = 3.2f, kStepHigh = 0.9f;
+    const float face = outer.min.x - kFrontDeep;
+    std::vector<Opening> ways;
+    for (const float door : {kFrontHalf - 4, kFrontHalf + 4})
+        ways.push_back({.kind = Opening::Kind::Gap, .along = door, .width = 1.9f, .height = 2.75f, .sill = 0});
+    site.Wall({face + kFrontDeep / 2, middle - kFrontHalf}, {face + kFrontDeep / 2, middle + kFrontHalf}, 0, kFrontHigh,
+              kFrontDeep, ways, front, front, {.skirting = false});
+    site.Block({{face, kFrontHigh, middle - kStepHalf}, {outer.min.x, kFrontHigh + kStepHigh, middle + kStepHalf}},
+               front);
+    for (const auto& [half, top] : {std::pair{kFrontHalf, kFrontHigh}, std::pair{kStepHalf, kFrontHigh + kStepHigh}})
+        site.Block(
+            {{face - 0.12f, top - 0.01f, middle - half - 0.12f}, {outer.min.x, top + 0.16f, middle + half + 0.12f}},
+            trim);
+    constexpr float kCanopyUnder = 3.6f, kCanopyDeep = 1.9f, kCanopyHalf = 6.4f;
+    site.Block(
+        {{face - kCanopyDeep, kCanopyUnder, middle - kCanopyHalf}, {face, kCanopyUnder + 0.22f, middle + kCanopyHalf}},
+        Outdoor(Color::Hex(0x8C2A35)), 0.03f);
+    site.Block({{face - kCanopyDeep - 0.04f, kCanopyUnder - 0.06f, middle - kCanopyHalf - 0.04f},
+                {face - kCanopyDeep + 0.12f, kCanopyUnder + 0.28f, middle + kCanopyHalf + 0.04f}},
+               trim);
+    for (const float side : {-1.0f, 1.0f})
+        site.Pillar({face - kCanopyDeep + 0.25f, 0, middle + side * (kCanopyHalf - 0.3f)}, kCanopyUnder, 0.22f, trim,
+                    true);
     // The name between the doors, just over their tops: high on the wall it would sit behind the round buttons along
     // the top of the screen as the player crosses the forecourt from the spine.
     constexpr float kNameHigh = 0.85f, kNameMiddle = kShowFloor + 2.85f;
     site.NameBoard(
-        {outer.min.x, kNameMiddle, middle}, -90, {5.6f, kNameHigh}, "BEAR THEATRE",
+        {face, kNameMiddle, middle}, -90, {5.6f, kNameHigh}, "BEAR THEATRE",
         {.background = Color::Hex(0x7A4A2E), .text = Color::Hex(0xFFE7A8), .frame = kTheatreGold, .lit = true});
     const float inN = h.max.y - 0.1f, inS = h.min.y + 0.1f, inE = h.max.x - 0.1f;
     const float stageTop = kShowFloor + kStageRise;
@@ -427,7 +453,7 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     const Color reds[] = {Color::Hex(0xC8323F), Color::Hex(0xA82633)};
     int fold = 0;
     for (const float side : {-1.0f, 1.0f})
-        for (float along = 0; along < 2.2f; along += 0.36f) {
+        for (float along = 0; along < 1.1f; along += 0.36f) {
             const float z = middle + side * (archHalf - 0.25f - along);
             const float x = arch + 0.65f + (fold % 2) * 0.08f;
             site.Block(
@@ -480,8 +506,8 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     site.NameBoard({h.min.x + 0.1f, kShowFloor + 3.6f, middle}, 90, {6.4f, 1.8f}, "TEDDY SHOW",
                    {.background = Color::Hex(0xF5D77A), .text = Color::Hex(0x8C2A35), .frame = kTheatreGold});
     // Before the stage either side, turned a little toward the middle of the house, clear of the stage's stairs.
-    Props::AddBearCutOut(furniture, {{kStageFront - 0.45f, kShowFloor, middle - 7.2f}, -75});
-    Props::AddBearCutOut(furniture, {{kStageFront - 0.45f, kShowFloor, middle + 7.2f}, -105});
+    Props::AddBearCutOut(furniture, {{kStageFront - 0.5f, kShowFloor, middle - 7.2f}, -75});
+    Props::AddBearCutOut(furniture, {{kStageFront - 0.5f, kShowFloor, middle + 7.2f}, -105});
     for (float z = inS + 3; z < inN - 2; z += 5.5f) {
         site.CeilingLight({kFoyerEdge + 5, kShowFloor + kShowHeight, z}, 8);
         site.CeilingLight({arch - 2.5f, kShowFloor + kShowHeight, z}, 8);
@@ -493,7 +519,7 @@ Spots AddShowHall(Site& site, SceneObject& furniture) {
     spots.Add("Bear show/Begin point L", {{arch + 3.2f, stageTop, middle + archHalf - 3}, -90});
     spots.Add("Bear show/Begin point R", {{arch + 3.2f, stageTop, middle - archHalf + 3}, -90});
     spots.Add("Bear show/Stage", {{arch + 3, stageTop, middle}, -90});
-    spots.Add("Bear show/Name board", {{outer.min.x, kNameMiddle + kNameHigh / 2, middle}, -90});
+    spots.Add("Bear show/Name board", {{face, kNameMiddle + kNameHigh / 2, middle}, -90});
     // Rows of seats facing the stage in three blocks, with an aisle either side of the middle block.
     int seat = 1;
     for (int row = 0; row < kRows; ++row) {

@@ -535,31 +535,41 @@ float Swell(float t, float peak) {
     return std::sqrt(std::max(std::sin(3.1416f * u), 0.0f));
 }
 
-/// A folded wing along the right side, from the shoulder back along the body and rising past the seat's back to a
-/// rounded point, plump all the way; under its end two shorter flight feathers show, fanning down and back.
+/// A folded wing along the right side, lying close against the body from the shoulder back, and rising a little
+/// over the stern to a soft point. It is thin and rounded over its top; its lower edge, where the long feathers end,
+/// falls in shallow scallops that grow toward the tip.
 MeshBuilder SwanWing(const Color& feather, const SwanDetail& detail) {
-    MeshBuilder wing = Sweep(
-        SmoothCurve({{0.8f, 0.6f, 0.6f},
-                     {0.88f, 0.7f, 0.15f},
-                     {0.9f, 0.82f, -0.4f},
-                     {0.84f, 1.0f, -0.9f},
-                     {0.74f, 1.22f, -1.22f},
-                     {0.66f, 1.36f, -1.36f}},
-                    detail.along),
-        [](float t) {
-            return Vec2{0.14f * Swell(t, 0.35f) + 0.01f, 0.3f * Swell(t, 0.4f)};
-        },
-        detail.sides, Solids::Ends::Open);
-    const Vec3 kFeathers[][3] = {{{0.88f, 0.8f, -0.3f}, {0.85f, 0.96f, -0.95f}, {0.77f, 1.2f, -1.42f}},
-                                 {{0.89f, 0.72f, -0.2f}, {0.87f, 0.84f, -0.9f}, {0.81f, 1.02f, -1.45f}}};
-    for (const auto& spine : kFeathers)
-        wing.Append(Sweep(
-            SmoothCurve({spine[0], spine[1], spine[2]}, detail.along * 2 / 3),
-            [](float t) {
-                return Vec2{0.07f * Swell(t, 0.5f) + 0.005f, 0.15f * Swell(t, 0.55f)};
-            },
-            std::max(detail.sides - 2, 5), Solids::Ends::Open));
-    return wing.Paint(feather);
+    constexpr float kScallops = 5;
+    const std::vector<Vec3> spine = SmoothCurve({{0.84f, 0.64f, 0.66f},
+                                                 {0.9f, 0.7f, 0.15f},
+                                                 {0.92f, 0.77f, -0.4f},
+                                                 {0.88f, 0.86f, -0.92f},
+                                                 {0.81f, 0.95f, -1.3f},
+                                                 {0.74f, 1.0f, -1.52f}},
+                                                detail.along * 2);
+    const std::size_t n = spine.size();
+    std::vector<std::vector<Vec3>> rings;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        const Vec3 ahead = glm::normalize(spine[std::min(i + 1, n - 1)] - spine[i == 0 ? 0 : i - 1]);
+        const Vec3 out = glm::normalize(kRight - ahead * glm::dot(ahead, kRight)), up = glm::cross(out, ahead);
+        // Thickest and deepest a third of the way back, where the wing folds over the body.
+        const float thick = 0.075f * Swell(t, 0.3f) + 0.006f, over = 0.17f * Swell(t, 0.25f) + 0.006f;
+        // Each scallop a rounded feather's end; toward the shoulder the edge runs smooth.
+        const float feathers = glm::smoothstep(0.2f, 0.45f, t);
+        const float scallop = std::sqrt(std::max(std::sin(3.1416f * glm::fract(t * kScallops)), 0.0f));
+        const float under = (0.27f * Swell(t, 0.4f) + 0.006f) * (1 - feathers * 0.2f * (1 - scallop));
+        std::vector<Vec3> ring;
+        for (int side = 0; side < detail.sides; ++side) {
+            const float angle = 6.2832f * static_cast<float>(side) / static_cast<float>(detail.sides);
+            const float sine = std::sin(angle);
+            // Flatter on the inside, against the body, than on the outside.
+            const float across = std::cos(angle) * (std::cos(angle) < 0 ? thick * 0.5f : thick);
+            ring.push_back(spine[i] + out * across + up * (sine * (sine > 0 ? over : under)));
+        }
+        rings.push_back(std::move(ring));
+    }
+    return Solids::Loft(rings, Solids::Ends::Open, 180).Paint(feather);
 }
 
 /// A swan boat, `detail` as fine as it is seen.

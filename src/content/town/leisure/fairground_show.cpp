@@ -31,9 +31,11 @@ constexpr Vec3 kFoyerMin{-117.8f, 0, -77.6f}, kFoyerMax{-115.6f, 3, -56.4f};
 /// The spotlight hangs over the middle of the stage, above the proscenium's top, and lights the stage floor.
 constexpr Vec3 kSpotLamp{-96.5f, 6.3f, -67};
 constexpr float kStageTop = 1.05f;
-/// Where the bears dance: two rows behind the curtains' line, spread from the middle toward the wings.
-constexpr float kFrontRowX = -97.8f, kBackRowX = -95.6f, kStageMiddleZ = -67;
-constexpr float kFirstMark = 1.1f, kMarkSpacing = 0.95f;
+/// Where the bears dance: a line across the stage behind the curtains', bowed toward the house as it goes out to
+/// the wings. Each bear has a lane across the stage of its own, wider than its arms reach; with the outer ones the
+/// nearer, none stands behind another as seen from the seats at either side.
+constexpr float kMiddleMarkX = -96.5f, kBow = 0.3f, kStageMiddleZ = -67;
+constexpr float kLane = 1.25f;
 const Color kSpotColour = Color::Hex(0xFFF1C8);
 /// A stage bear takes a couple of good blows: the show is over quickly once the player sets about it.
 constexpr float kBearHealth = 30;
@@ -114,13 +116,14 @@ void BuildBearShow(SystemManager& hub, SceneObject& town, const Spots& spots) {
     SceneObject& bears = object.AddChild("Bears");
     show.TeddyB = AddBear(bears, "TeddyBear R", People::HoneyTeddyLook(), right);
     show.TeddyP = AddBear(bears, "TeddyBear L", People::CaramelTeddyLook(), left);
-    // Each wing's bears line up from the middle of the stage toward their wing, in two staggered rows.
+    // Each wing's bears line up from the middle of the stage toward their wing, a lane each.
     for (const auto& [bear, entrance] : {std::pair{show.TeddyB, right}, std::pair{show.TeddyP, left}}) {
         const float toWing = entrance.position.z < kStageMiddleZ ? -1.0f : 1.0f;
         TeddyWalkOn& walk = bear->Add<TeddyWalkOn>();
-        for (int i = 0; i < 4; ++i)
-            walk.marks.push_back({i % 2 == 0 ? kFrontRowX : kBackRowX, kStageTop,
-                                  kStageMiddleZ + toWing * (kFirstMark + kMarkSpacing * static_cast<float>(i))});
+        for (int i = 0; i < 4; ++i) {
+            const float out = kLane * (static_cast<float>(i) + 0.5f);
+            walk.marks.push_back({kMiddleMarkX - kBow * out, kStageTop, kStageMiddleZ + toWing * out});
+        }
     }
     hub.SpotLightShow = AddSpotlight(object);
 }
