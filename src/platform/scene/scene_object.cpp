@@ -2,11 +2,24 @@
 
 #include <stdexcept>
 
+#include "platform/scene/internal/handlers.h"
 #include "platform/scene/internal/scheduler.h"
 #include "platform/scene/internal/world.h"
 #include "platform/system/per_run.h"
 
 namespace kiramo {
+
+namespace {
+std::uint64_t handlersVersion = 0;
+
+void SetCallbacks(std::uint32_t& callbacks, std::uint32_t handled) {
+    if (std::exchange(callbacks, handled) != handled) ++handlersVersion;
+}
+}  // namespace
+
+std::uint64_t HandlersVersion() {
+    return handlersVersion;
+}
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)), transform(*this) {}
 
@@ -131,15 +144,16 @@ void SceneObject::Adopt(std::unique_ptr<Component> component, const Component::K
     ++componentsVersion_;
     added.object_ = this;
     added.kind_ = kind;
-    callbacks_ |= kind->callbacks;
+    SetCallbacks(callbacks_, callbacks_ | kind->callbacks);
     if (active_) Service<World>().Wake({added});
 }
 
 void SceneObject::Remove(const Component& component) {
     std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
     ++componentsVersion_;
-    callbacks_ = 0;
-    for (const auto& own : components_) callbacks_ |= own->kind_->callbacks;
+    std::uint32_t handled = 0;
+    for (const auto& own : components_) handled |= own->kind_->callbacks;
+    SetCallbacks(callbacks_, handled);
 }
 
 void Destroy(Ref<SceneObject> object, float seconds) {

@@ -126,25 +126,35 @@ Approach NearestToLine(const Vec3& a, const Vec3& b, const Triangle& triangle) {
 }
 
 /// Shows `visit` each unit axis that could part a block from a block or triangle, with how far the piece reaches
-/// beyond the block's near side along it and against it. Faces come first.
+/// beyond the block's near side along it and against it, for as long as it answers true. Faces come first.
 template <class Visit>
 void ForEachPartingAxis(const Block& mover, const Convex& piece, Visit&& visit) {
     const auto tryAxis = [&](const Vec3& axis) {
         const float own = glm::dot(glm::abs(axis * mover.axes), mover.half);
-        visit(axis, own + Reach(piece, mover.center, axis), own + Reach(piece, mover.center, -axis));
+        return visit(axis, own + Reach(piece, mover.center, axis), own + Reach(piece, mover.center, -axis));
     };
     const Triangle* triangle = std::get_if<Triangle>(&piece);
     std::array<Vec3, 3> edges;
-    if (triangle) tryAxis(triangle->normal);
+    if (triangle && !tryAxis(triangle->normal)) return;
     for (int i = 0; i < 3; ++i) {
         edges[i] = triangle ? Normalized(triangle->Edge(i)) : std::get<Block>(piece).axes[i];
-        if (!triangle) tryAxis(edges[i]);
-        tryAxis(mover.axes[i]);
+        if (!triangle && !tryAxis(edges[i])) return;
+        if (!tryAxis(mover.axes[i])) return;
     }
     for (int i = 0; i < 3; ++i)
         for (const Vec3& edge : edges)
             if (const Vec3 across = glm::cross(mover.axes[i], edge); LengthSquared(across) > kTiny)
-                tryAxis(glm::normalize(across));
+                if (!tryAxis(glm::normalize(across))) return;
+}
+
+/// The widest gap along any parting axis, or the first that is no narrower than `enough`.
+float WidestGapUpTo(const Block& mover, const Convex& piece, float enough) {
+    float widest = -kFar;
+    ForEachPartingAxis(mover, piece, [&](const Vec3&, float ahead, float behind) {
+        widest = std::max({widest, -ahead, -behind});
+        return widest < enough;
+    });
+    return widest;
 }
 
 /// Strides to the plane that parts the two, again and again. That never oversteps, since both are convex.
@@ -235,6 +245,7 @@ std::optional<Approach> SweepBlock(const Block& mover, const Vec3& direction, fl
         } else if (ahead < 0 || behind < 0) {
             enters = kFar;
         }
+        return true;
     });
     if (enters < 0 || enters > std::min(leaves, length)) return std::nullopt;
     return Approach{.distance = enters};
@@ -281,17 +292,23 @@ Approach WidestGap(const Block& mover, const Convex& piece) {
     ForEachPartingAxis(mover, piece, [&](const Vec3& axis, float ahead, float behind) {
         if (-ahead > widest.distance) widest = {{}, axis, -ahead};
         if (-behind > widest.distance) widest = {{}, -axis, -behind};
+        return true;
     });
     return widest;
 }
 
 float Gap(const Convex& mover, const Convex& piece) {
+    return GapUpTo(mover, piece, kFar);
+}
+
+float GapUpTo(const Convex& mover, const Convex& piece, float enough) {
     if (const Pill* pill = std::get_if<Pill>(&mover)) {
         // The way out that Nearest finds for a line that is itself inside may not be the shortest.
         const float radii = pill->radius + (std::holds_alternative<Pill>(piece) ? std::get<Pill>(piece).radius : 0);
         return std::max(Nearest(*pill, piece).distance, -radii);
     }
-    return std::holds_alternative<Pill>(piece) ? Gap(piece, mover) : WidestGap(std::get<Block>(mover), piece).distance;
+    return std::holds_alternative<Pill>(piece) ? GapUpTo(piece, mover, enough)
+                                               : WidestGapUpTo(std::get<Block>(mover), piece, enough);
 }
 
 std::optional<Approach> Sweep(const Convex& mover, const Vec3& direction, float length, const Convex& piece) {

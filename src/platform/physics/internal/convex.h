@@ -53,6 +53,9 @@ Approach Nearest(const Pill& mover, const Convex& piece);
 Approach WidestGap(const Block& mover, const Convex& piece);
 /// Negative where they overlap. Neither can change that sign by moving less than this far.
 float Gap(const Convex& mover, const Convex& piece);
+/// As Gap where that is narrower than `enough`; otherwise any width no narrower, found sooner: for the nearest of
+/// many pieces.
+float GapUpTo(const Convex& mover, const Convex& piece, float enough);
 
 /// Where the mover first meets the piece within `length` along the unit `direction`; the distance is that travelled.
 /// Nothing if it starts inside, or comes at a triangle from behind. For a block, only the distance is worked out.

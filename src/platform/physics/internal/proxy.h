@@ -21,8 +21,6 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     /// Metres that its surface has travelled, at most. A pair needs no new test until the two have travelled as far
     /// as the gap between them; any other change that bears on pairs adds more than any gap.
     double travel = 0;
-    std::int64_t stayCheckedAt = -1;  ///< The step in which `hearsTriggerStay` was last worked out.
-    bool hearsTriggerStay = false;
 
     Collider* collider = nullptr;  ///< Null once the spell is over.
     int serial = 0;                ///< Rises in the order of switching on.
@@ -44,6 +42,13 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     bool IsDynamic() const;
     /// Whether its object, or its body's, has a component that overrides `callback`.
     bool Hears(Callback callback) const;
+
+private:
+    // What Hears has answered, for as long as no object's callbacks and not its body change.
+    mutable std::uint32_t asked_ = 0;
+    mutable std::uint32_t heard_ = 0;
+    mutable std::uint64_t askedInVersion_ = 0;
+    mutable const BodyState* askedOfBody_ = nullptr;
 };
 
 using ProxyPtr = std::shared_ptr<Proxy>;

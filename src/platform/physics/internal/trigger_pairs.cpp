@@ -18,7 +18,6 @@ bool TriggerPairs::Qualify(const Proxy& a, const Proxy& b) const {
 }
 
 void TriggerPairs::Update(Reports& reports) {
-    ++step_;
     for (std::size_t i = 0; i < pairs_.size();) {
         Pair& pair = pairs_[i];
         const bool wasInside = pair.inside;
@@ -28,7 +27,7 @@ void TriggerPairs::Update(Reports& reports) {
             pairs_.pop_back();
             continue;
         }
-        if (wasInside && pair.inside && (HearsStay(*pair.a) || HearsStay(*pair.b)))
+        if (wasInside && pair.inside && (pair.a->Hears(Callback::TriggerStay) || pair.b->Hears(Callback::TriggerStay)))
             reports.AddTrigger(Reports::Phase::Stay, pair.a, pair.b);
         ++i;
     }
@@ -45,11 +44,6 @@ bool TriggerPairs::Test(Pair& pair, Reports& reports) const {
     if (const bool inside = gap <= 0; std::exchange(pair.inside, inside) != inside)
         reports.AddTrigger(inside ? Reports::Phase::Enter : Reports::Phase::Exit, pair.a, pair.b);
     return inRange;
-}
-
-bool TriggerPairs::HearsStay(Proxy& proxy) const {
-    if (std::exchange(proxy.stayCheckedAt, step_) != step_) proxy.hearsTriggerStay = proxy.Hears(Callback::TriggerStay);
-    return proxy.hearsTriggerStay;
 }
 
 }  // namespace kiramo::Physics::detail

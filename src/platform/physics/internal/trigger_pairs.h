@@ -29,12 +29,10 @@ private:
     bool Qualify(const Proxy& a, const Proxy& b) const;
     /// Answers whether the pair is still worth watching.
     bool Test(Pair& pair, Reports& reports) const;
-    bool HearsStay(Proxy& proxy) const;
 
     const ColliderIndex& index_;
     std::vector<Pair> pairs_;
     std::unordered_set<std::uint64_t> keys_;
-    std::int64_t step_ = 0;
 };
 
 }  // namespace kiramo::Physics::detail

@@ -72,7 +72,7 @@ float Volume::Gap(const Convex& mover, float horizon) const {
     if (!IsMesh()) return detail::Gap(mover, outline_);
     float gap = horizon;
     ForEachTriangle(Widened(BoundsOf(mover), horizon), {}, [&](const Convex& triangle) {
-        if (gap >= -horizon) gap = std::min(gap, detail::Gap(mover, triangle));
+        if (gap >= -horizon) gap = std::min(gap, GapUpTo(mover, triangle, gap));
     });
     return gap;
 }
