@@ -211,12 +211,12 @@ MeshBuilder InteriorMesh(const CarDesign& d) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 at{side * seat.x, seat.y, seat.z};
         inside.Append(Solids::BevelledCuboid({0.46f, 0.12f, 0.46f}, 0.04f).Move(at - Vec3{0, 0.06f, 0}).Paint(kSeat));
-        inside.Append(Solids::BevelledCuboid({0.44f, 0.6f, 0.1f}, 0.04f)
+        // A low back without a headrest, so that whoever sits there shows through the rear window from the view
+        // behind the car, head and shoulders.
+        inside.Append(Solids::BevelledCuboid({0.44f, 0.42f, 0.1f}, 0.04f)
                           .Turn({-12, 0, 0})
-                          .Move(at + Vec3{0, 0.32f, -0.28f})
+                          .Move(at + Vec3{0, 0.23f, -0.26f})
                           .Paint(kSeat));
-        inside.Append(
-            Solids::BevelledCuboid({0.22f, 0.14f, 0.08f}, 0.03f).Move(at + Vec3{0, 0.7f, -0.33f}).Paint(kSeat));
     }
     const float dashZ = d.cabin.back().z - 0.3f;
     inside.Append(Solids::BevelledCuboid({2 * d.cabinHalfWidth - 0.06f, 0.2f, 0.3f}, 0.05f)
