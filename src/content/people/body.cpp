@@ -187,6 +187,22 @@ void BindToRig(SkinnedModel& model, const Skeleton& skeleton) {
     right.SetLocalRotation({});
 }
 
+namespace {
+/// As RigAndSkin, with the columns of `skirt`'s skirt, if it names a figure, hung on the rig before the mesh is bound.
+const Skeleton& RigSkirtAndSkin(SceneObject& body, Build build, float scale, MeshPtr mesh, float shadowSize,
+                                const Figure* skirt) {
+    body.transform.SetLocalScale(Vec3{scale});
+    const Skeleton& skeleton = BuildRig(body, build);
+    auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
+        std::move(mesh), Materials::Named("People", {.shading = Material::Shading::Figure}));
+    if (skirt) AddSkirtBones(body, *skirt);
+    BindToRig(model, skeleton);
+    BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
+    shadow.size = Vec2{shadowSize * skeleton.Size()};
+    return skeleton;
+}
+}  // namespace
+
 float StandingHeight(Build build) {
     const Proportions& p = ProportionsOf(build);
     return p.head + p.face.y + (IsFemale(build) ? kCrownHigh : kCrownLow) * p.headScale;
@@ -204,22 +220,16 @@ void FurnishBody(SceneObject& body, const BodyLook& look) {
         throw std::invalid_argument(fmt::format("a {} cannot wear \"{}\"", BuildName(look.build), look.outfit));
     const MeshPtr mesh = MeshFor(look, outfit);
 
-    const Skeleton& skeleton = RigAndSkin(body, look.build, look.height, mesh);
     if (outfit.HasSkirt()) {
-        AddSkirtBones(body, Figure(look.build, outfit, look.skin));
-        BindToRig(*body.FindChild("Mesh")->Get<SkinnedModel>(), skeleton);
+        const Figure figure(look.build, outfit, look.skin);
+        RigSkirtAndSkin(body, look.build, look.height, mesh, kBodyShadowSize, &figure);
+    } else {
+        RigAndSkin(body, look.build, look.height, mesh);
     }
 }
 
 const Skeleton& RigAndSkin(SceneObject& body, Build build, float scale, MeshPtr mesh, float shadowSize) {
-    body.transform.SetLocalScale(Vec3{scale});
-    const Skeleton& skeleton = BuildRig(body, build);
-    auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
-        std::move(mesh), Materials::Named("People", {.shading = Material::Shading::Figure}));
-    BindToRig(model, skeleton);
-    BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
-    shadow.size = Vec2{shadowSize * skeleton.Size()};
-    return skeleton;
+    return RigSkirtAndSkin(body, build, scale, std::move(mesh), shadowSize, nullptr);
 }
 
 void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look) {
