@@ -123,6 +123,7 @@ std::vector<Ref<Transform>> SkirtBones::Bones() const {
 }
 
 void SkirtBones::PutAtRest() {
+    followed_.reset();
     for (const Chain& chain : chains_) {
         chain.upper->SetLocalRotation({});
         chain.lower->SetLocalRotation({});
@@ -132,11 +133,19 @@ void SkirtBones::PutAtRest() {
 void SkirtBones::Follow() {
     const Transform& hips = *hips_;
     const Quat toHips = glm::conjugate(hips.Rotation());
+    Legs legs;
+    for (std::size_t side = 0; side < 2; ++side) {
+        legs.turns[side] = glm::normalize(toHips * thighs_[side]->Rotation());
+        legs.joints[3 * side] = hips.PointToLocal(thighs_[side]->Position());
+        legs.joints[3 * side + 1] = hips.PointToLocal(shins_[side]->Position());
+        legs.joints[3 * side + 2] = hips.PointToLocal(feet_[side]->Position());
+    }
+    if (followed_ == legs) return;
+    followed_ = legs;
+    const std::array<Quat, 2>& turns = legs.turns;
     // The legs in the hips' space, as balls along them that the cloth keeps clear of.
-    std::array<Quat, 2> turns;
     std::vector<Ball> balls;
     const float clearance = kClearance * scale_;
-    for (std::size_t side = 0; side < 2; ++side) turns[side] = glm::normalize(toHips * thighs_[side]->Rotation());
     // Seated, or crouched, both thighs are lifted; in the stride one swings back as the other lifts.
     float lowest = kPi;
     for (const Quat& turn : turns) {
@@ -146,9 +155,7 @@ void SkirtBones::Follow() {
     const float seated = Ease(kStrideLift, kSeatedLift, lowest);
     const bool sitting = seated > 0.5f;
     for (std::size_t side = 0; side < 2; ++side) {
-        const Vec3 hip = hips.PointToLocal(thighs_[side]->Position());
-        const Vec3 knee = hips.PointToLocal(shins_[side]->Position());
-        const Vec3 ankle = hips.PointToLocal(feet_[side]->Position());
+        const Vec3 hip = legs.joints[3 * side], knee = legs.joints[3 * side + 1], ankle = legs.joints[3 * side + 2];
         for (const float t : kAlongThigh)
             if (t >= kSeatedAlongThigh || !sitting)
                 balls.push_back({Lerp(hip, knee, t), Lerp(leg_.thigh, leg_.knee, t) + clearance});
