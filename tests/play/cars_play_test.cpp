@@ -166,6 +166,23 @@ TEST_F(CarsPlay, AWarpFromTheDriversSeatLeavesTheCarWhereItIsAndPutsHerOnFootAtT
     EXPECT_GT(glm::distance(Player().transform.Position(), arrived), 1);
 }
 
+TEST_F(CarsPlay, SwitchingTheCarsOffAtTheWheelPutsHerOutFirstSoThatSheStaysInTheTown) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    play.Tap("Setting");
+    play.Tap("SystemSettings");
+    play.Tap("SwitchCars");
+    play.Tap("Back");
+    play.Wait(1);
+    EXPECT_FALSE(car.IsActive());
+    EXPECT_FALSE(Drive().IsActive());
+    EXPECT_TRUE(Player().IsActive());
+    EXPECT_FALSE(Player().IsWithin(car));
+    EXPECT_THAT(play.Controls(), Contains("MoveStick"));
+    EXPECT_THAT(play.Controls(), Not(Contains("GasPedal")));
+}
+
 TEST_F(CarsPlay, AFriendRidesAlongBesideTheDriverScreamsInACrashAndGetsOutWithThePlayer) {
     play.Wait(3);  // The first class comes into town.
     SceneObject& car = CarNamed("CompactCar (White)");
