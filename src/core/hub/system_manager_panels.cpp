@@ -79,18 +79,20 @@ void SystemManager::ShowGameSetting() {
     ShowTpadCanvas(false);
     SetShown(m_CanvasSystemSetting, false);
     SetShown(m_CanvasGameSetting, true);
-    const Ref<CanvasGameSettingManager> menu = CanvasGameSettingManager::Instance;
-    if (!menu) return;
-    menu->UnlockRedraw();
-    for (std::size_t i = 0; i < menu->MarkDown.size() && i < ChangeCharacter.size(); ++i) {
-        const Ref<SceneObject> mark = menu->MarkDown[i];
-        if (!mark || !ChangeCharacter[i]) continue;
-        const bool dead = !IsStanding(*ChangeCharacter[i]);
-        if (mark->IsActiveSelf() == dead) continue;
-        mark->SetActive(dead);
-        if (const Ref<SceneObject> holder = mark->Parent())
-            if (const Ref<Button> button = holder->Get<Button>()) button->pressable = !dead;
+    if (const Ref<CanvasGameSettingManager> menu = CanvasGameSettingManager::Instance) {
+        menu->UnlockRedraw();
+        for (std::size_t i = 0; i < menu->MarkDown.size() && i < ChangeCharacter.size(); ++i) {
+            const Ref<SceneObject> mark = menu->MarkDown[i];
+            if (!mark || !ChangeCharacter[i]) continue;
+            const bool dead = !IsStanding(*ChangeCharacter[i]);
+            if (mark->IsActiveSelf() == dead) continue;
+            mark->SetActive(dead);
+            if (const Ref<SceneObject> holder = mark->Parent())
+                if (const Ref<Button> button = holder->Get<Button>()) button->pressable = !dead;
+        }
     }
+    // Fighters who have stopped fighting, or gone, leave the enemy count.
+    BattleCntAdd({}, true);
 }
 
 void SystemManager::HideGameSetting() {
