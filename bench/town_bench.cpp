@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "memory.h"
 #include "town_frames.h"
 #include "content/content.h"
 #include "content/town/town.h"
@@ -41,15 +41,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float kEyeHeight = 1.55f, kLookDown = 6;
 constexpr int kSettleFrames = 3, kMeasuredFrames = 8;
 constexpr const char* kHeadings[] = {"north", "east", "south", "west"};
-
-/// Kilobytes, as the system counts the most this process has held.
-long PeakMemoryKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    return 0;
-}
 
 /// How far behind the tour's eye the player stands, out of its view, in metres.
 constexpr float kPlayerBehindEye = 1.5f;
@@ -178,6 +169,6 @@ int main(int argc, char** argv) {
     fmt::print("\nAt {}x{}: {:.1f} ms a frame on average; the slowest view {} ({:.1f} ms); the most triangles {} ({}); "
                "the most draw calls {} ({}); peak memory {} MB.\n",
                width, height, total / views.size(), slowest.name, slowest.milliseconds, busiest.name,
-               busiest.stats.triangles, callsMost.name, callsMost.stats.drawCalls, PeakMemoryKilobytes() / 1024);
+               busiest.stats.triangles, callsMost.name, callsMost.stats.drawCalls, Bench::PeakMemoryKilobytes() / 1024);
     return 0;
 }

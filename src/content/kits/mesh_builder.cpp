@@ -1,14 +1,66 @@
 #include "content/kits/mesh_builder.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/render/skinned_model.h"
+#include "platform/system/per_run.h"
 
 namespace kiramo {
 
 namespace {
+/// The meshes built in this run, by what they hold: the town builds many things alike, each desk and lamp post and
+/// tree by itself, and those that come out the same share one mesh.
+class BuiltMeshes {
+public:
+    MeshPtr Share(Mesh mesh) {
+        const std::size_t key = HashOf(mesh);
+        for (auto [at, end] = byContent_.equal_range(key); at != end; ++at)
+            if (const MeshPtr known = at->second.lock(); known && Same(*known, mesh)) return known;
+        auto made = std::make_shared<const Mesh>(std::move(mesh));
+        byContent_.emplace(key, made);
+        // What has gone is forgotten now and then, so that a long run of scenes does not pile up empty entries.
+        if (byContent_.size() > 2 * tidiedSize_) {
+            std::erase_if(byContent_, [](const auto& entry) { return entry.second.expired(); });
+            tidiedSize_ = std::max<std::size_t>(byContent_.size(), kLeastTidied);
+        }
+        return made;
+    }
+
+private:
+    static constexpr std::size_t kLeastTidied = 1024;
+
+    template <class T>
+    static std::string_view Bytes(const std::vector<T>& values) {
+        return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+    }
+    static std::size_t HashOf(const Mesh& mesh) {
+        const std::hash<std::string_view> hash;
+        return hash(Bytes(mesh.vertices)) ^ (hash(Bytes(mesh.indices)) * 31);
+    }
+    static bool Same(const Mesh& a, const Mesh& b) {
+        const auto sameSections = [](const Mesh::IndexRange& x, const Mesh::IndexRange& y) {
+            return x.first == y.first && x.count == y.count;
+        };
+        const auto sameShape = [](const BlendShape& x, const BlendShape& y) {
+            return x.name == y.name && Bytes(x.offsets) == Bytes(y.offsets);
+        };
+        const auto sameSkin = [](const BoneWeights& x, const BoneWeights& y) {
+            return x.bones == y.bones && x.weights == y.weights;
+        };
+        return Bytes(a.vertices) == Bytes(b.vertices) && a.indices == b.indices && a.onlyDrawn == b.onlyDrawn &&
+               std::ranges::equal(a.sections, b.sections, sameSections) &&
+               std::ranges::equal(a.skin, b.skin, sameSkin) && std::ranges::equal(a.shapes, b.shapes, sameShape);
+    }
+
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Mesh>> byContent_;
+    std::size_t tidiedSize_ = kLeastTidied;
+};
+
 constexpr float kSamePlace = 1e-4f;  // Metres.
 /// The cosine between two normals that count as one.
 constexpr float kSameDirection = 0.9999f;
@@ -223,12 +275,13 @@ MeshPtr MeshBuilder::Build() const {
     Mesh mesh = mesh_;
     std::vector<Triangle> triangles = triangles_;
     std::ranges::stable_sort(triangles, {}, &Triangle::section);
+    mesh.indices.reserve(3 * triangles.size());
     for (const Triangle& triangle : triangles) {
         mesh.sections.resize(triangle.section + 1, {static_cast<std::uint32_t>(mesh.indices.size()), 0});
         mesh.sections.back().count += 3;
         mesh.indices.insert(mesh.indices.end(), triangle.corners.begin(), triangle.corners.end());
     }
-    return std::make_shared<Mesh>(std::move(mesh));
+    return Service<BuiltMeshes>().Share(std::move(mesh));
 }
 
 void MeshBuilder::ReverseTriangles() {

@@ -65,6 +65,7 @@ public:
 
     int TriangleCount() const { return static_cast<int>(triangles_.size()); }
     Box Bounds() const { return mesh_.Bounds(); }
+    /// A mesh that comes out the same as one built before in this run, and still held, is that one.
     MeshPtr Build() const;
 
 private:

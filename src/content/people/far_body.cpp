@@ -79,7 +79,11 @@ MeshPtr FarPersonMesh(const SceneObject& person) {
     for (std::size_t i = 0; i < far.vertices.size(); ++i)
         if (OnAFoot(far.skin[i]) && far.vertices[i].position.y < sole + kFarCell / 2) far.vertices[i].position.y = sole;
     Append(far, *Simplified(irises, kFarIrisCell));
-    return std::make_shared<const Mesh>(std::move(far));
+    far.vertices.shrink_to_fit();
+    far.indices.shrink_to_fit();
+    far.skin.shrink_to_fit();
+    far.onlyDrawn = true;
+    return std::make_shared<Mesh>(std::move(far));
 }
 
 void AddFarLevel(SceneObject& person) {

@@ -58,6 +58,8 @@ Engine::Engine(const EngineSettings& settings) {
 
 Engine::~Engine() {
     SceneLoop::DestroyEverything();
+    // What the run made goes while the driver is still there, so that the driver hands back only what outlives it.
+    EndRun();
 }
 
 void Engine::RunUntilClosed() {

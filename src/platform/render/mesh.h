@@ -45,6 +45,10 @@ struct Mesh {
     std::vector<IndexRange> sections{};
     std::vector<BoneWeights> skin{};  ///< Empty, or one for each vertex.
     std::vector<BlendShape> shapes{};
+    /// For a mesh that nothing reads but the renderer, such as merged scenery or a body's far level: once the graphics
+    /// driver has its copy, it lets go of its vertices, indices, skin and shapes and keeps only its sections. Set it
+    /// only on a mesh that was made as a non-const one.
+    bool onlyDrawn = false;
 
     int SectionCount() const { return sections.empty() ? 1 : static_cast<int>(sections.size()); }
     IndexRange Section(int section) const;

@@ -22,8 +22,16 @@ void AppendTriangles(std::vector<std::uint32_t>& to, const Mesh& mesh, int secti
 void StaticGroup::Batch::Merge() {
     if (mesh) return;
     Mesh merged;
+    merged.onlyDrawn = true;
     materials.clear();
     std::vector<std::vector<std::uint32_t>> indicesByMaterial;
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Ref<Model>& model : members) {
+        vertexCount += model->GetMesh()->vertices.size();
+        indexCount += model->GetMesh()->indices.size();
+    }
+    merged.vertices.reserve(vertexCount);
+    merged.indices.reserve(indexCount);
     for (const Ref<Model>& model : members) {
         const Mesh& source = *model->GetMesh();
         const VertexTransform toWorld(model->GetTransform().LocalToWorld());

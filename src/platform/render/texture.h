@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "platform/render/image.h"
 
 namespace kiramo {
 
 /// A picture to draw with. (0, 0) is its bottom left corner and (1, 1) its top right. It goes to the graphics driver
-/// when first drawn, so it can be made in a run that has none. Always held by a shared_ptr.
+/// when first drawn, so it can be made in a run that has none, and from then on the driver holds the only copy of the
+/// pixels, unless the texture keeps its picture. Always held by a shared_ptr.
 class Texture {
 public:
     enum class Edges { Repeat, Clamp };
@@ -20,18 +22,51 @@ public:
     const Edges edges;
     const Mipmaps mipmaps;
 
+    /// In pixels, also once the picture has gone to the driver.
+    int Width() const { return sent_ ? sentWidth_ : image_.Width(); }
+    int Height() const { return sent_ ? sentHeight_ : image_.Height(); }
+    /// Empty once the picture has gone to the driver, unless it is kept.
     const Image& Picture() const { return image_; }
-    /// The changed picture is sent again before it is next drawn.
-    Image& Edit() {
-        ++revision_;
-        return image_;
-    }
+    /// For a holder that edits the picture, or reads it, after it has been drawn.
+    void KeepPicture() { kept_ = true; }
+    /// The changed picture is sent again before it is next drawn. Only a kept picture can be changed once drawn.
+    Image& Edit();
     int Revision() const { return revision_; }
 
+    // For the renderer.
+
+    /// The driver has its copy of the picture: the pixels here go, unless the picture is kept.
+    void Sent() const;
+    /// The driver is going, and this texture outlives it: its pixels come back, for the next driver to be sent.
+    void Returned(Image picture) const;
+
 private:
-    Image image_;
+    // The picture's memory passes to the driver, and the texture draws the same as before.
+    mutable Image image_;
+    mutable bool sent_ = false;
+    mutable int sentWidth_ = 0, sentHeight_ = 0;
+    bool kept_ = false;
     int revision_ = 0;
 };
+
+inline Image& Texture::Edit() {
+    if (sent_) throw std::logic_error("a texture's picture that is not kept cannot be changed once it has been drawn");
+    ++revision_;
+    return image_;
+}
+
+inline void Texture::Sent() const {
+    if (kept_ || sent_) return;
+    sentWidth_ = image_.Width();
+    sentHeight_ = image_.Height();
+    image_ = Image();
+    sent_ = true;
+}
+
+inline void Texture::Returned(Image picture) const {
+    image_ = std::move(picture);
+    sent_ = false;
+}
 
 using TexturePtr = std::shared_ptr<const Texture>;
 

@@ -54,6 +54,14 @@ TEST(MeshKit, EverySolidIsClosedFacesOutwardAndHasItsVolume) {
     }
 }
 
+TEST(MeshKit, MeshesBuiltAlikeAreOneWhileEitherIsHeld) {
+    const MeshPtr desk = Cuboid({1, 0.1f, 0.6f}).Paint(Color{1, 0, 0}).Build();
+    EXPECT_EQ(Cuboid({1, 0.1f, 0.6f}).Paint(Color{1, 0, 0}).Build(), desk);
+    EXPECT_NE(Cuboid({1, 0.1f, 0.6f}).Paint(kWhite).Build(), desk) << "another colour";
+    EXPECT_NE(Cuboid({1, 0.1f, 0.6f}).Paint(Color{1, 0, 0}).SetSection(1).Build(), desk) << "another section";
+    EXPECT_NE(Cuboid({1, 0.1f, 0.6f}).Paint(Color{1, 0, 0}).Bind(1).Build(), desk) << "bound to a bone";
+}
+
 TEST(MeshKit, SmoothingCrossesSeamsAndStopsAtCreases) {
     const MeshPtr sphere = Sphere(1).Build();
     for (const Vertex& vertex : sphere->vertices) EXPECT_THAT(vertex.normal, IsNear(vertex.position, 0.03f));

@@ -150,6 +150,37 @@ TEST_F(Pictures, MergingChangesNothingThatIsSeenEvenOfMirroredModels) {
     EXPECT_LT(different, 50);
 }
 
+TEST_F(Pictures, WhatHasBeenDrawnLeavesItsPixelsAndVerticesToTheDriverAndLooksTheSameAfter) {
+    const TexturePtr sent = Painter(8, 4, kRed).ToTexture();
+    const auto kept = std::make_shared<Texture>(Image(8, 4, kGreen));
+    kept->KeepPicture();
+    SceneObject& group = SceneObject::Create("Group", {1.5f, 0, 6});  // All in one cell.
+    group.AddChild("Sent", {-1, 0, 0}).Add<Model>(Solids::Cuboid(Vec3{1}).Build(), Unlit(kWhite));
+    group.AddChild("Kept", {1, 0, 0}).Add<Model>(Solids::Cuboid(Vec3{1}).Build(), Unlit(kWhite));
+    group.FindChild("Sent")->Get<Model>()->GetMaterial()->texture = sent;
+    group.FindChild("Kept")->Get<Model>()->GetMaterial()->texture = kept;
+    group.Add<StaticGroup>();
+    Shoot();
+    const Image first = picture;
+    EXPECT_THAT(At({0.5f, 0, 5.5f}), Is(kRed));
+    EXPECT_THAT(At({2.5f, 0, 5.5f}), Is(kGreen));
+
+    EXPECT_EQ(sent->Picture().Width(), 0);
+    EXPECT_EQ(sent->Width(), 8);
+    EXPECT_EQ(sent->Height(), 4);
+    EXPECT_EQ(kept->Picture(), Image(8, 4, kGreen));
+    const StaticGroup::Batch& batch = group.Get<StaticGroup>()->Batches().at(0);
+    EXPECT_TRUE(batch.mesh->vertices.empty() && batch.mesh->indices.empty());
+    EXPECT_EQ(batch.mesh->SectionCount(), 2) << "one for each material";
+
+    Shoot();
+    EXPECT_EQ(picture, first);
+    const auto edited = std::make_shared<Texture>(Image(2, 2, kBlue));
+    AddCube({0, 2, 6}, Unlit(kWhite)).GetMaterial()->texture = edited;
+    Shoot();
+    EXPECT_THROW(edited->Edit(), std::logic_error) << "its pixels are gone";
+}
+
 TEST_F(Pictures, ABuildingsInsidesShowOnlyWhileTheCameraIsInsideItMergedOrNot) {
     const Box building = Box::Around({0, 0, 4}, Vec3{6, 4, 12});
     Model& loose = AddCube({-1, 0, 6}, Unlit(kRed));

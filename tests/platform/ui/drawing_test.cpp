@@ -87,7 +87,7 @@ TEST_F(UiDrawing, TextStaysPixelSharpInOneBatchWhileTheAtlasGrowsAndStartsAfresh
                 ASSERT_THAT(seen.At(x, y).ToColor(), Shows(expected.At(x, y).ToColor())) << "round " << round;
         const Overlay overlay = UiLoop::Draw();
         ASSERT_EQ(overlay.batches.size(), 1);
-        EXPECT_LT(overlay.batches[0].texture->Picture().Height(), 3000);
+        EXPECT_LT(overlay.batches[0].texture->Height(), 3000);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/render/internal/gl_meshes.h"
 #include "platform/render/internal/sprites.h"
 #include "platform/render/internal/stage.h"
 #include "platform/render/lamp.h"
@@ -49,11 +50,11 @@ ShadowView::ShadowView(const View& view, const Vec3& toSun)
       center(SnapToTexels(view.eye + view.rotation * kForward * kShadowLead, rotation, TexelSize())),
       frustum(center, rotation, lens) {}
 
-DrawList::DrawList(const View& view, const Lighting& lighting)
+DrawList::DrawList(const View& view, const Lighting& lighting, GlMeshes* driver)
     : view(view), lighting(lighting), sightLimit_(SightLimit(view, lighting)) {
     if (lighting.sunShadows && view.lens.HasPerspective()) shadowView.emplace(view, lighting.toSun);
     AddModels();
-    AddStaticGroups();
+    AddStaticGroups(driver);
     AddSprites(*this);
     PickLamps();
     std::ranges::stable_sort(solid, std::less{}, &DrawItem::depth);
@@ -99,13 +100,14 @@ void DrawList::AddModels() {
     }
 }
 
-void DrawList::AddStaticGroups() {
+void DrawList::AddStaticGroups(GlMeshes* driver) {
     for (const Ref<StaticGroup>& group : StaticGroup::AllRunning()) {
         for (StaticGroup::Batch& batch : group->Batches()) {
             const Uses uses =
                 UsesOf({batch.bounds, batch.layer, batch.drawDistance, batch.shownFrom}, batch.castsShadow);
             if (!uses.drawn && !uses.casts) continue;
             batch.Merge();
+            if (driver) driver->CopyOf(batch.mesh);
             for (std::size_t i = 0; i < batch.materials.size(); ++i)
                 Add({batch.mesh, batch.mesh->sections[i], batch.materials[i].get(), {}, nullptr, batch.bounds}, uses);
         }

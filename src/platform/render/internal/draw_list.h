@@ -11,6 +11,8 @@
 
 namespace kiramo {
 
+class GlMeshes;
+
 /// One draw call.
 struct DrawItem {
     MeshPtr mesh;  ///< Empty for the list's own loose triangles.
@@ -51,7 +53,9 @@ public:
     /// Metres beyond which a figure, being many triangles for a thin shadow, makes do with its blob.
     static constexpr float kFigureShadowRange = 14;
 
-    DrawList(const View& view, const Lighting& lighting);
+    /// Scenery merged for this view goes at once to `driver`, when there is one, and lets go of its own copy, so that
+    /// a view over much of the town never holds all of it twice.
+    DrawList(const View& view, const Lighting& lighting, GlMeshes* driver = nullptr);
     DrawList(const DrawList&) = delete;
 
     const View view;
@@ -78,7 +82,7 @@ private:
 
     Uses UsesOf(const Extent& extent, bool castsShadow) const;
     void AddModels();
-    void AddStaticGroups();
+    void AddStaticGroups(GlMeshes* driver);
     void Add(DrawItem item, Uses uses);
     void PickLamps();
 

@@ -61,22 +61,42 @@ void MakeTarget(const GlTexture& texture, GLenum format, int width, int height) 
 }
 
 GlTextures::~GlTextures() {
-    for (const auto& [texture, copy] : copies_) glDeleteTextures(1, &copy.id);
+    // A texture that outlives its run, such as one that a static holds, reads its pixels back for the next run.
+    const GlFramebuffer reading;
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    for (const auto& [held, copy] : copies_) {
+        if (const TexturePtr texture = held.lock();
+            texture && texture->Picture().Width() == 0 && texture->Width() > 0) {
+            Image picture(texture->Width(), texture->Height());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.id, 0);
+            glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+            texture->Returned(std::move(picture));
+        }
+        glDeleteTextures(1, &copy.id);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlTextures::Bind(const TexturePtr& texture) {
     if (!texture) return Bind(white_);
     Copy& copy = copies_[texture];
-    if (copy.id == 0) glGenTextures(1, &copy.id);
-    glBindTexture(GL_TEXTURE_2D, copy.id);
     if (copy.revision != texture->Revision()) {
+        if (texture->Picture().Width() == 0) {  // Empty.
+            copies_.erase(texture);
+            return Bind(white_);
+        }
+        if (copy.id == 0) glGenTextures(1, &copy.id);
+        glBindTexture(GL_TEXTURE_2D, copy.id);
         Upload(*texture);
+        texture->Sent();
         copy.halved = false;
+        copy.revision = texture->Revision();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.id);
     }
-    copy.revision = texture->Revision();
 
     const bool halved = Graphics::HalfSizeTextures() && texture->mipmaps == Texture::Mipmaps::Yes &&
-                        std::max(texture->Picture().Width(), texture->Picture().Height()) > 1;
+                        std::max(texture->Width(), texture->Height()) > 1;
     if (std::exchange(copy.halved, halved) != halved) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, halved);
 }
 

@@ -1,10 +1,50 @@
 #include "platform/render/internal/gl_meshes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
 
 namespace kiramo {
 
 namespace {
+/// A vertex as the driver keeps it: the normal packed into ten bits a side, which is finer than any shading shows.
+struct PackedVertex {
+    Vec3 position;
+    std::uint32_t normal;
+    Vec2 uv;
+    Pixel color;
+};
+
+/// Bone weights in 255ths that still add up to a whole, so that a skinned vertex neither shrinks nor grows.
+struct PackedWeights {
+    std::array<std::uint8_t, 4> bones;
+    std::array<std::uint8_t, 4> weights;
+};
+
+std::uint32_t PackNormal(const Vec3& normal) {
+    constexpr float kMost = 511;
+    std::uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto part = static_cast<std::int32_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * kMost));
+        packed |= (static_cast<std::uint32_t>(part) & 0x3FF) << (10 * axis);
+    }
+    return packed;
+}
+
+PackedWeights Pack(const BoneWeights& skin) {
+    PackedWeights packed{skin.bones, {}};
+    int total = 0;
+    for (int i = 0; i < 4; ++i) {
+        packed.weights[i] = static_cast<std::uint8_t>(std::lround(std::clamp(skin.weights[i], 0.0f, 1.0f) * 255));
+        total += packed.weights[i];
+    }
+    // What rounding has lost or added goes to the heaviest bone, which the skin lists first.
+    packed.weights[0] = static_cast<std::uint8_t>(std::clamp(packed.weights[0] + 255 - total, 0, 255));
+    return packed;
+}
+
 void Describe(GLuint location, int count, GLenum type, bool normalized, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, normalized, stride, reinterpret_cast<void*>(offset));
@@ -15,34 +55,57 @@ void Fill(GLenum target, const GlBuffer& buffer, std::span<const T> values) {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STATIC_DRAW);
 }
+
+/// Gives the driver's copy to a mesh that is only drawn: it keeps its sections, and nothing else.
+void LetGo(const Mesh& drawn) {
+    auto& mesh = const_cast<Mesh&>(drawn);
+    if (mesh.sections.empty()) mesh.sections.push_back(mesh.Section(0));
+    mesh.vertices = {};
+    mesh.indices = {};
+    mesh.skin = {};
+    mesh.shapes = {};
+}
 }  // namespace
 
 GlMesh::GlMesh() {
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    Describe(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
-    Describe(1, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, normal));
-    Describe(2, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
-    Describe(3, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
+    Describe(0, 3, GL_FLOAT, false, sizeof(PackedVertex), offsetof(PackedVertex, position));
+    Describe(1, 4, GL_INT_2_10_10_10_REV, true, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+    Describe(2, 2, GL_FLOAT, false, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+    Describe(3, 4, GL_UNSIGNED_BYTE, true, sizeof(PackedVertex), offsetof(PackedVertex, color));
 }
 
 GlMesh::GlMesh(const Mesh& mesh) : GlMesh() {
     SetVertices(mesh.vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::span(mesh.indices));
-    indexed_ = true;
+    // Most meshes have too few vertices to need more than two bytes to an index.
+    if (mesh.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        const std::vector<std::uint16_t> shortIndices(mesh.indices.begin(), mesh.indices.end());
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::span(shortIndices));
+        indexType_ = GL_UNSIGNED_SHORT;
+    } else {
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::span(mesh.indices));
+        indexType_ = GL_UNSIGNED_INT;
+    }
     if (!mesh.skin.empty()) SetSkin(mesh.skin);
 }
 
 void GlMesh::SetVertices(std::span<const Vertex> vertices) {
-    Fill(GL_ARRAY_BUFFER, vertices_, vertices);
+    std::vector<PackedVertex> packed(vertices.size());
+    std::ranges::transform(vertices, packed.begin(), [](const Vertex& vertex) {
+        return PackedVertex{vertex.position, PackNormal(vertex.normal), vertex.uv, vertex.color};
+    });
+    Fill(GL_ARRAY_BUFFER, vertices_, std::span<const PackedVertex>(packed));
 }
 
 void GlMesh::SetSkin(const std::vector<BoneWeights>& skin) {
-    Fill(GL_ARRAY_BUFFER, skin_, std::span(skin));
-    Describe(4, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeights), offsetof(BoneWeights, bones));
-    Describe(5, 4, GL_FLOAT, false, sizeof(BoneWeights), offsetof(BoneWeights, weights));
-    for (const BoneWeights& vertex : skin) {
-        const auto count = std::ranges::count_if(vertex.weights, [](float weight) { return weight > 0; });
+    std::vector<PackedWeights> packed(skin.size());
+    std::ranges::transform(skin, packed.begin(), Pack);
+    Fill(GL_ARRAY_BUFFER, skin_, std::span<const PackedWeights>(packed));
+    Describe(4, 4, GL_UNSIGNED_BYTE, false, sizeof(PackedWeights), offsetof(PackedWeights, bones));
+    Describe(5, 4, GL_UNSIGNED_BYTE, true, sizeof(PackedWeights), offsetof(PackedWeights, weights));
+    for (const PackedWeights& vertex : packed) {
+        const auto count = std::ranges::count_if(vertex.weights, [](std::uint8_t weight) { return weight > 0; });
         bonesPerVertex_ = std::max(bonesPerVertex_, static_cast<int>(count));
     }
 }
@@ -50,11 +113,20 @@ void GlMesh::SetSkin(const std::vector<BoneWeights>& skin) {
 void GlMesh::Draw(Mesh::IndexRange range) const {
     glBindVertexArray(array_);
     const auto count = static_cast<GLsizei>(range.count);
-    if (indexed_)
+    if (indexType_ == GL_UNSIGNED_SHORT)
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(range.first * sizeof(std::uint16_t)));
+    else if (indexType_ == GL_UNSIGNED_INT)
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
     else
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), count);
+}
+
+const GlMesh& GlMeshes::CopyOf(const MeshPtr& mesh) {
+    const auto [copy, isNew] = copies_.try_emplace(mesh, *mesh);
+    if (isNew && mesh->onlyDrawn) LetGo(*mesh);
+    return copy->second;
 }
 
 void GlMeshes::DropUnused() {

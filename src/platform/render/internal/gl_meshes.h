@@ -9,6 +9,7 @@
 namespace kiramo {
 
 /// Vertices in the driver's hands, at these locations: 0 position, 1 normal, 2 uv, 3 colour, 4 bones, 5 weights.
+/// The driver keeps them packed smaller than a Mesh does.
 class GlMesh {
 public:
     GlMesh();
@@ -27,14 +28,15 @@ private:
     GlBuffer vertices_;
     GlBuffer indices_;
     GlBuffer skin_;
-    bool indexed_ = false;
+    GLenum indexType_ = 0;  ///< None: the range is one of vertices.
     int bonesPerVertex_ = 0;
 };
 
 /// The driver's copies of the meshes that have been drawn.
 class GlMeshes {
 public:
-    const GlMesh& CopyOf(const MeshPtr& mesh) { return copies_.try_emplace(mesh, *mesh).first->second; }
+    /// Sends the mesh the first time; a mesh that is only drawn then lets go of its own vertices.
+    const GlMesh& CopyOf(const MeshPtr& mesh);
     /// Frees the copies of meshes that no one holds any more.
     void DropUnused();
 

@@ -18,6 +18,7 @@ public:
     void DrawSolid(const DrawList& list);
     void DrawSeeThrough(const DrawList& list);
     void DropUnused() { meshes_.DropUnused(); }
+    GlMeshes& Meshes() { return meshes_; }
 
 private:
     void DrawShaded(const DrawItem& item, const DrawList& list);

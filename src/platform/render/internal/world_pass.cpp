@@ -43,7 +43,7 @@ void WorldPass::Draw() {
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const Lighting lighting = Lighting::Now();
-    for (const View& view : views) DrawView(DrawList(view, lighting));
+    for (const View& view : views) DrawView(DrawList(view, lighting, &surfaces_.Meshes()));
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -38,7 +38,12 @@ private:
     Patch Add(const Image& image);
     Shelf& ShelfFor(const glm::ivec2& size);
 
-    std::shared_ptr<Texture> texture_ = std::make_shared<Texture>(Image(), Texture::Edges::Clamp, Texture::Mipmaps::No);
+    /// Kept here, as each new patch is painted into it.
+    std::shared_ptr<Texture> texture_ = [] {
+        auto page = std::make_shared<Texture>(Image(), Texture::Edges::Clamp, Texture::Mipmaps::No);
+        page->KeepPicture();
+        return page;
+    }();
     std::vector<Shelf> shelves_;
     std::map<GlyphShape, Patch> glyphs_;
     std::map<std::tuple<SpritePtr, int, int>, Patch> sprites_;

@@ -142,7 +142,7 @@ Overlay BuildOverlay(const Arrangement& arrangement) {
     }
     // Only now is the size of the atlas known, so until here the corners have been counted in texels.
     for (Overlay::Batch& batch : overlay.batches) {
-        const Vec2 size(batch.texture->Picture().Width(), batch.texture->Picture().Height());
+        const Vec2 size(batch.texture->Width(), batch.texture->Height());
         for (Overlay::Vertex& vertex : batch.triangles) vertex.uv /= size;
     }
     return overlay;
