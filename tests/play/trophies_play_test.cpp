@@ -1,0 +1,528 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/controller/seats.h"
+#include "characters/controller/sit.h"
+#include "characters/student_manager/student_manager.h"
+#include "content/town/town.h"
+#include "core/hub/system_manager.h"
+#include "core/text/localize.h"
+#include "core/trophies/canvas_trophy_manager.h"
+#include "core/trophies/canvas_trophy_message_manager.h"
+#include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
+#include "platform/character/health.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/label.h"
+#include "play/playthrough.h"
+#include "support/town_people.h"
+#include "support/town_steps.h"
+#include "world/lessons/kateika_manager.h"
+#include "world/minigames/mochi_collection.h"
+#include "world/shows/teddy_show.h"
+
+// Every trophy of the game earned as a player earns it: one row for each, saying what to do, played through the
+// taps, the stick and the keys, with no short cut but putting the player somewhere and setting the clock. Each row
+// checks that its trophy came with its toast, and that nothing else came on the way. The rows share a game where the
+// day leads from one to the next, and each game ends with its trophies on the trophy list.
+namespace kiramo {
+namespace {
+
+using namespace TownSteps;
+using Trophies = std::set<Trophy::ID>;
+
+/// The games that the rows share, each started new.
+enum class Game { SchoolDay, Fairground, Town, Evenings, Fights, Popularity };
+
+std::string GameName(const testing::TestParamInfo<Game>& info) {
+    static constexpr const char* kNames[] = {"SchoolDay", "Fairground", "Town", "Evenings", "Fights", "Popularity"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+bool Earned(Trophy::ID trophy) {
+    return TrophyManager::Instance()->MissionCheck(trophy);
+}
+
+Trophies EarnedNow() {
+    Trophies earned;
+    for (const Trophy& trophy : TrophyManager::Instance()->trophys)
+        if (trophy.Clear) earned.insert(trophy.tID);
+    return earned;
+}
+
+/// Their names, in the order of their IDs, for a message.
+std::string Names(const Trophies& trophies) {
+    std::string names;
+    for (const Trophy::ID trophy : trophies) names += (names.empty() ? "" : ", ") + std::string(Trophy::NameOf(trophy));
+    return names;
+}
+
+/// What the trophy toast said last.
+std::string ToastSaid() {
+    const Ref<CanvasTrophyMessageManager> toast = CanvasTrophyMessageManager::Instance();
+    return toast && toast->textMes ? toast->textMes->text : std::string{};
+}
+
+const Spot& SpotAt(const std::string& name) {
+    return FindFirst<TownSpots>()->spots.At(name);
+}
+
+Ref<SitObject> SeatNamed(const std::string& name) {
+    for (const Ref<SitObject>& seat : FindAll<SitObject>())
+        if (seat->Object().name == name) return seat;
+    return {};
+}
+
+/// Waits in steps of `step` seconds until the trophy is earned, at most `seconds`.
+bool WaitForTrophy(Playthrough& play, Trophy::ID trophy, float seconds, float step = 0.5f) {
+    for (float waited = 0; waited < seconds && !Earned(trophy); waited += step) play.Wait(step);
+    return Earned(trophy);
+}
+
+/// Sits down by Action on a free pupil's seat of the school's room of that name, trying the next free one from the
+/// back when the way to it is blocked. Whether she sat.
+bool SitInTheRoom(Playthrough& play, const std::string& room) {
+    std::vector<Ref<SitObject>> free;
+    for (const Ref<SitObject>& seat : FindAll<SitObject>())
+        if (seat->Object().name.starts_with("School/" + room + "/Seat") && seat->CanSit()) free.push_back(seat);
+    for (auto seat = free.rbegin(); seat != free.rend() && seat - free.rbegin() < 3; ++seat) {
+        if (!(*seat)->CanSit()) continue;
+        if (SitOnFromBehind(play, **seat)) return true;
+        StandUp(play);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A school day, played as the girl of class 1-1.
+
+/// Seated in her classroom as the homeroom teacher comes in at 8:10 and looks over the class.
+void SitInForTheRegister(Playthrough& play) {
+    const Spot door = SpotAt("School/Classroom 1-1/Door 1/Outside");
+    play.Place(door.position, door.yaw);
+    play.SetClock(8, 8);
+    play.Wait(0.5f);
+    ASSERT_TRUE(SitInTheRoom(play, "Classroom 1-1"));
+    WaitForTrophy(play, Trophy::ID::SitMySeat, 90);
+    StandUp(play);
+}
+
+/// Goes to her classroom when the lesson's notice shows, and sits down once its teacher teaches.
+void SitInALesson(Playthrough& play, int hour, const char* timeText, const Ref<SceneObject>& teacher) {
+    const Spot door = SpotAt("School/Classroom 1-1/Door 1/Outside");
+    play.Place(door.position, door.yaw);
+    ASSERT_TRUE(NoticeShows(play, hour, 40, timeText));
+    ASSERT_TRUE(Teaching(play, *teacher));
+    ASSERT_TRUE(SitInTheRoom(play, "Classroom 1-1"));
+    play.Wait(0.5f);
+    StandUp(play);
+}
+void SitInJapanese(Playthrough& play) {
+    SitInALesson(play, 8, "8:40-9:30", StudentManager::Instance->Teacher_Kokugo);
+}
+void SitInEnglish(Playthrough& play) {
+    SitInALesson(play, 9, "9:40-10:30", StudentManager::Instance->Teacher_Eigo);
+}
+
+/// On the grass east of the track's east bend, facing it.
+const Vec3 kEastOfTheTrack{212, 0.1f, 269};
+/// Before the west stair up onto the gym's stage, facing it.
+const Vec3 kBeforeTheStage{32.1f, 0.1f, 179.5f};
+
+void RunTheMarathonInGymKit(Playthrough& play) {
+    ASSERT_TRUE(NoticeShows(play, 10, 40, "10:40-11:30"));
+    ChangeAt(play, "Changing booth Gym kit", {0, 0, 2.6f});
+    play.Place(kEastOfTheTrack, -90);
+    play.Stick({0, 1}, 2.5f);
+}
+
+void DanceOnTheGymStageInBallet(Playthrough& play) {
+    ASSERT_TRUE(NoticeShows(play, 11, 40, "11:40-12:30"));
+    ChangeAt(play, "Changing booth Ballet", {0, 0, 2.6f});
+    play.Place(kBeforeTheStage, 0);
+    play.Stick({0, 1}, 3.5f);
+}
+
+void SwimInThePoolInASwimsuit(Playthrough& play) {
+    ChangeAt(play, "Changing hut Girls", {0, 0, -3.4f});
+    const Spot deck = SpotAt("School grounds/Pool/Deck");
+    play.Place(deck.position, YawOf(Vec3{80, 0, 129} - deck.position));
+    for (int step = 0; step < 20 && !Earned(Trophy::ID::Jugyou_Taiiku_Swim); ++step) play.Stick({0, 1}, 0.25f);
+}
+
+void SitInCookery(Playthrough& play) {
+    const Spot door = SpotAt("School/Home economics/Door 1/Outside");
+    play.Place(door.position, door.yaw);
+    ASSERT_TRUE(NoticeShows(play, 13, 10, "13:10-14:00"));
+    ASSERT_TRUE(Teaching(play, *StudentManager::Instance->Teacher_Kateika));
+    ASSERT_TRUE(SitInTheRoom(play, "Home economics"));
+    play.Wait(0.5f);
+    StandUp(play);
+}
+
+/// Where the player stands to reach over the bench to a dish, on the bench's far side from its places.
+Vec3 BeforeDish(const Transform& dish) {
+    const Vec3 at = dish.Position() - dish.Forward() * 0.5f;
+    return {at.x, dish.Position().y - 0.95f, at.z};
+}
+
+/// Punches each anglerfish off its dish as the lesson waits for them, going round again for any still up.
+void PunchTheAnglerfishDown(Playthrough& play) {
+    const KateikaManager& room = *KateikaManager::Instance;
+    const CharacterAI& teacher = *StudentManager::Instance->Teacher_Kateika->Get<CharacterAI>();
+    for (int step = 0; step < 80 && teacher.AItitle != "Teach_CheckAnkouClear"; ++step) play.Wait(0.25f);
+    ASSERT_EQ(teacher.AItitle, "Teach_CheckAnkouClear") << "the lesson waits for the fish";
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Ankou); ++round)
+        for (std::size_t n = 0; n < room.Ankous.size(); ++n) {
+            const SceneObject& fish = *room.Ankous[n];
+            if (fish.Get<Health>()->CurrentHealth() <= 0) continue;
+            const Vec3 at = BeforeDish(*room.AnkouParent.at(n));
+            play.Place(at, YawOf(fish.transform.Position() - at));
+            play.Wait(0.1f);
+            play.Tap("Fire");
+            play.Wait(0.75f);
+        }
+    WaitForTrophy(play, Trophy::ID::Event_Ankou, 2);
+}
+
+/// At the computer room's lesson, at a computer from which the teacher is in view, used with Action.
+void UseAComputerInTheLesson(Playthrough& play) {
+    const Spot door = SpotAt("School/Computer/Door 1/Outside");
+    play.Place(door.position, door.yaw);
+    play.SetClock(14, 5);
+    const SceneObject& teacher = *StudentManager::Instance->Teacher_PC;
+    ASSERT_TRUE(Teaching(play, teacher, 60));
+    for (int step = 0; step < 40 && teacher.Get<CharacterAI>()->AItitle != "Teach_PC"; ++step) play.Wait(0.5f);
+    Ref<SitObject> facing;
+    float best = -2;
+    for (const Ref<SitObject>& seat : FindAll<SitObject>()) {
+        if (!seat->Object().name.starts_with("School/Computer/Seat") || !seat->CanSit()) continue;
+        const Transform& at = seat->GetTransform();
+        const float towards = glm::dot(at.Forward(), Normalized(teacher.transform.Position() - at.Position()));
+        if (towards > best) best = towards, facing = seat;
+    }
+    ASSERT_TRUE(facing) << "a free computer";
+    ASSERT_TRUE(SitOnFromBehind(play, *facing));
+    play.Tap("Action");
+    play.Wait(1);
+    play.Tap("Action");
+    play.Wait(0.3f);
+    StandUp(play);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A day at the fairground.
+
+/// Off a ride by the menu's warp, to the fairground's gate.
+void WarpToTheFairgroundGate(Playthrough& play) {
+    play.Tap("Setting");
+    play.Tap("WarpYuenchi");
+    play.Wait(2);
+}
+
+void WatchTheBearShow(Playthrough& play) {
+    SitInTheBearTheatre(play);
+}
+
+/// Up from the seat and onto the stage, once all the bears are on, where the six that came on after the first pair
+/// are knocked down.
+void KnockTheBearsDown(Playthrough& play) {
+    const Event_TeddyShowBegin& show = *Event_TeddyShowBegin::Instance;
+    for (int step = 0; step < 40 && !show.TeddyShowed; ++step) play.Wait(0.5f);
+    ASSERT_TRUE(show.TeddyShowed) << "every pair is on";
+    play.Wait(3);  // The last pair walks to its marks.
+    play.Stick({0, -1}, 0.5f);
+    play.Wait(0.5f);
+    play.Place({-99.6f, 1.1f, -67}, 90);
+    std::vector<Ref<SceneObject>> later;
+    for (const auto* wing : {&show.TeddyBs, &show.TeddyPs}) later.insert(later.end(), wing->begin() + 1, wing->end());
+    // Another round for any that dodged her blows.
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_TeddyShowClear); ++round) {
+        KnockDownInTurn(play, later);
+        play.Wait(1);
+    }
+    WaitForTrophy(play, Trophy::ID::Event_TeddyShowClear, 2);
+}
+
+void RideTheCoffeeCups(Playthrough& play) {
+    play.Place({-111, 0.05f, -176}, 0);
+    play.Wait(0.5f);
+    WalkTo(play, {-111, 0, -157.5f}, 1.2f, 10);
+    play.Wait(0.3f);
+    // The cups come round under her as she goes: the one she made for may have gone by, and she tries the next.
+    for (int tries = 0; tries < 3 && !Seated(); ++tries) {
+        const Ref<SceneObject> cup = NearestCup();
+        ASSERT_TRUE(cup);
+        WalkTo(play, cup->transform.Position(), 1.7f, 4);
+        play.Tap("Action");
+        play.Wait(1.5f);
+    }
+    GetUp(play);
+    play.Wait(0.5f);
+    WalkTo(play, {-111, 0, -172}, 1, 25);
+}
+
+void RideTheBigWheel(Playthrough& play) {
+    play.Place({-127, 0.05f, -118.5f}, -90);
+    play.Wait(0.5f);
+    ASSERT_TRUE(WalkTo(play, {-140.9f, 0, -118.5f}, 0.25f)) << "over the steps and across the deck";
+    ASSERT_TRUE(BoardAGondola(play, 400));
+    WarpToTheFairgroundGate(play);
+}
+
+void RideASwanBoat(Playthrough& play) {
+    play.Place({-202, 0.05f, -60}, 180);
+    play.Wait(1);
+    ASSERT_TRUE(WalkTo(play, {-202, 0, -89.9f}, 0.3f)) << "up onto the landing stage";
+    ASSERT_TRUE(BoardASwan(play));
+    WarpToTheFairgroundGate(play);
+}
+
+void RideTheRollerCoaster(Playthrough& play) {
+    WalkToTheCoaster(play);
+    ASSERT_TRUE(Board(play, 45)) << "the train comes in and she takes a seat";
+    WarpToTheFairgroundGate(play);
+}
+
+void RideTheFreeFall(Playthrough& play) {
+    play.Place({-174, 0, -168}, 180);
+    play.Wait(1);
+    play.Stick({0, 1}, 3.3f);
+    play.Wait(0.5f);
+    ASSERT_TRUE(Board(play, 8)) << "in the cage";
+    WarpToTheFairgroundGate(play);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// About the town.
+
+/// Out of the car she drives, by Action.
+void GetOut(Playthrough& play) {
+    play.Tap("Action");
+    play.Wait(1);
+}
+
+void DriveTheSportsCarFlatOut(Playthrough& play) {
+    // The avenue to herself: the town's traffic switched off in the settings.
+    FlipTownSwitch(play, "SwitchCars");
+    SceneObject& car = CarNamed("Car_SportsCar1");
+    // At the south end of the avenue, facing up it to the north.
+    Tow(car, {244, 0.14f, -225}, 0);
+    play.Wait(0.5f);
+    GetIn(play, car);
+    DriveOn(play, 25, [] { return Earned(Trophy::ID::Car230kmh); });
+    GetOut(play);
+    FlipTownSwitch(play, "SwitchCars");
+}
+
+void DriveUpOntoTheSchoolRoof(Playthrough& play) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    // At the foot of the ramp, facing up it to the west.
+    Tow(car, {236, 0.1f, 108}, -90);
+    play.Wait(0.5f);
+    GetIn(play, car);
+    DriveOn(play, 20, [] { return Earned(Trophy::ID::CarSchoolRoof); });
+    GetOut(play);
+}
+
+/// Up the stair into the gang's office, where its four joke seats stand, and onto the one of that name from where
+/// a player comes at it, then up again by a tap aside on the stick.
+void SitOnTheJokeSeat(Playthrough& play, const std::string& name, const Vec3& approach) {
+    play.Place({-27, 4.23f, 168.5f}, 90);
+    play.Wait(0.5f);
+    const Ref<SitObject> seat = SeatNamed(name);
+    ASSERT_TRUE(seat) << name;
+    const Transform& at = seat->GetTransform();
+    ASSERT_TRUE(SitOnFrom(play, *seat, at.Position() + at.Rotation() * approach));
+    play.Stick({1, 0}, 0.15f);
+    play.Wait(1);
+}
+void RideTheRockingHorse(Playthrough& play) {
+    SitOnTheJokeSeat(play, "GoumonSankakuMokuba", {1.4f, 0, 0});
+}
+void SinkIntoTheBeanbag(Playthrough& play) {
+    SitOnTheJokeSeat(play, "GoumonKousoku", {0, 0, 1.5f});
+}
+void PoseAtThePhotoBoard(Playthrough& play) {
+    SitOnTheJokeSeat(play, "GoumonHarituke", {0, 0, 1.4f});
+}
+void TryTheMassageChair(Playthrough& play) {
+    SitOnTheJokeSeat(play, "GoumonDenkiIsu", {0, 0, 1.5f});
+}
+
+void FindRokuInHisDen(Playthrough& play) {
+    ASSERT_TRUE(WalkUpToRokuAndTalk(play)) << "walking up, she never faced him";
+    play.Tap("SerihuOK");
+    play.Stick({0, -1}, 0.6f);
+}
+
+/// Asked by Roku for his lost mochi-chans, she walks into each where it sits about the town and goes back to tell him.
+void FindRokusMochi(Playthrough& play) {
+    ASSERT_TRUE(WalkUpToRokuAndTalk(play));
+    play.Tap("OK");
+    play.Wait(1);
+    const MochiManager& mochis = *MochiManager::Instance;
+    ASSERT_EQ(mochis.Sobjs.size(), mochis.SpawnPoints.size()) << "out about the town";
+    for (std::size_t i = 0; i < mochis.Sobjs.size(); ++i) {
+        const Ref<SceneObject> mochi = mochis.Sobjs[i];
+        ASSERT_TRUE(mochi && mochi->IsActive());
+        // A few steps off to one side of it, so that the camera over her shoulder sees it, facing it.
+        const Vec3 at = mochi->transform.Position();
+        const Transform& point = *mochis.SpawnPoints[i];
+        const Vec3 from = at + point.Forward() * 2.5f + point.Right() * 1.2f + Vec3{0, 0.2f, 0};
+        play.Place(from, YawOf(at - from));
+        play.Wait(0.6f);
+        WalkInto(play, mochi, 8);
+    }
+    play.Stick({0, -1}, 0.6f);
+    ASSERT_TRUE(WalkUpToRokuAndTalk(play));
+    play.Wait(1);
+}
+
+/// Down the canal's steps and along the water, through its four arches.
+void SwimTheCanalThroughItsGates(Playthrough& play) {
+    play.Place({291, 2.25f, 19.5f}, 0);
+    play.Wait(0.5f);
+    ASSERT_TRUE(WalkTo(play, {291, 0, 276}, 1.5f, 400));
+}
+
+/// Keeps up with Aoi on her way about the town until she counts the player as her company.
+void KeepUpWithAoi(Playthrough& play) {
+    SceneObject& aoi = ActiveBodyOf(1);
+    play.Place(aoi.transform.Position() + Vec3{4, 0.05f, 0}, -90);
+    play.Wait(0.5f);
+    for (int i = 0; i < 300 && !Earned(Trophy::ID::JetMivoRun); ++i) {
+        WalkTo(play, aoi.transform.Position(), 1.6f, 0.1f);
+        play.Wait(0.1f);
+    }
+}
+
+/// At noon, on a stool of the sushi bar, the chef's surprise ordered and its plate eaten.
+void EatTheChefsSurprise(Playthrough& play) {
+    play.SetClock(12, 0);
+    play.Wait(1.5f);
+    const Ref<SitObject> stool = SeatNamed("Sushi shop/Seat 02");
+    ASSERT_TRUE(stool);
+    ASSERT_TRUE(SitOnFromBehind(play, *stool));
+    constexpr const char* kSurprise = "Chef's Surprise ￥500-1500";
+    for (int step = 0; step < 20 && std::ranges::count(play.Controls(), kSurprise) == 0; ++step) play.Wait(0.25f);
+    play.Tap(kSurprise);
+    WaitForTrophy(play, Trophy::ID::Sushiya_Eat, 8);
+    play.Tap("Action");
+    play.Wait(4);
+    StandUp(play);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+struct TrophyRow {
+    Game game;
+    Trophy::ID trophy;
+    const char* how;
+    void (*earn)(Playthrough&);
+};
+
+// In the order each game plays them.
+const TrophyRow kRows[] = {
+    {Game::SchoolDay, Trophy::ID::JetMivoRun, "kept up with Aoi, a classmate, on her way to school", KeepUpWithAoi},
+    {Game::SchoolDay, Trophy::ID::SitMySeat, "seated in class as the homeroom teacher calls the register",
+     SitInForTheRegister},
+    {Game::SchoolDay, Trophy::ID::Jugyou_Kokugo, "seated in class in the Japanese lesson", SitInJapanese},
+    {Game::SchoolDay, Trophy::ID::Jugyou_Eigo, "seated in class in the English lesson", SitInEnglish},
+    {Game::SchoolDay, Trophy::ID::Jugyou_Taiiku_Marathon, "round the track in gym kit after 8:30",
+     RunTheMarathonInGymKit},
+    {Game::SchoolDay, Trophy::ID::Jugyou_Taiiku_Ballet, "onto the gym's stage in the ballet costume",
+     DanceOnTheGymStageInBallet},
+    {Game::SchoolDay, Trophy::ID::Jugyou_Taiiku_Swim, "into the school's pool in a swimsuit", SwimInThePoolInASwimsuit},
+    {Game::SchoolDay, Trophy::ID::Jugyou_Kateika_Ankou, "seated in the cookery room while its lesson is on",
+     SitInCookery},
+    {Game::SchoolDay, Trophy::ID::Event_Ankou, "every anglerfish of the cookery lesson punched down",
+     PunchTheAnglerfishDown},
+    {Game::SchoolDay, Trophy::ID::Jugyou_PC, "a computer used in the computer lesson, its teacher in view",
+     UseAComputerInTheLesson},
+
+    {Game::Fairground, Trophy::ID::Yuenchi_Teddy, "a seat of the bear theatre", WatchTheBearShow},
+    {Game::Fairground, Trophy::ID::Event_TeddyShowClear, "the six later bears of the show knocked down",
+     KnockTheBearsDown},
+    {Game::Fairground, Trophy::ID::Yuenchi_CoffeeCup, "a seat in a coffee cup", RideTheCoffeeCups},
+    {Game::Fairground, Trophy::ID::Yuenchi_Kanransya, "a gondola of the big wheel", RideTheBigWheel},
+    {Game::Fairground, Trophy::ID::Yuenchi_SwanBoat, "a swan boat from the landing stage", RideASwanBoat},
+    {Game::Fairground, Trophy::ID::Yuenchi_JetCoaster, "a seat on the roller coaster's train", RideTheRollerCoaster},
+    {Game::Fairground, Trophy::ID::Yuenchi_FreeFall, "a seat in the free fall's cage", RideTheFreeFall},
+
+    {Game::Town, Trophy::ID::Car230kmh, "the sports car flat out up the avenue", DriveTheSportsCarFlatOut},
+    {Game::Town, Trophy::ID::CarSchoolRoof, "a car driven up the ramp onto the school's roof",
+     DriveUpOntoTheSchoolRoof},
+    {Game::Town, Trophy::ID::GoumonSankakuMokuba, "astride the office's rocking horse", RideTheRockingHorse},
+    {Game::Town, Trophy::ID::GoumonKousoku, "sunk into the office's beanbag", SinkIntoTheBeanbag},
+    {Game::Town, Trophy::ID::GoumonHarituke, "behind the office's photo board", PoseAtThePhotoBoard},
+    {Game::Town, Trophy::ID::GoumonDenkiIsu, "in the office's massage chair", TryTheMassageChair},
+    {Game::Town, Trophy::ID::FindSenninRoku, "Roku found in his den under the waterway", FindRokuInHisDen},
+    {Game::Town, Trophy::ID::MochiCollect, "Roku's ten mochi found and Roku told", FindRokusMochi},
+    {Game::Town, Trophy::ID::Suiro, "the canal swum through its four arches", SwimTheCanalThroughItsGates},
+    {Game::Town, Trophy::ID::Sushiya_Eat, "the sushi chef's surprise ordered at the bar", EatTheChefsSurprise},
+};
+
+class TrophiesPlay : public testing::TestWithParam<Game> {
+protected:
+    TrophiesPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) {
+        play.NewGame();
+        play.Wait(1);
+    }
+    Playthrough play;
+};
+
+TEST_P(TrophiesPlay, EachRowEarnsItsTrophyWithItsToastAndNothingElse) {
+    Trophies earnedHere;
+    for (const TrophyRow& row : kRows) {
+        if (row.game != GetParam()) continue;
+        const std::string name{Trophy::NameOf(row.trophy)};
+        SCOPED_TRACE(name);
+        const Trophies before = EarnedNow();
+        ASSERT_FALSE(before.contains(row.trophy)) << "earned before its play";
+        row.earn(play);
+        Trophies added;
+        std::ranges::set_difference(EarnedNow(), before, std::inserter(added, added.end()));
+        EXPECT_EQ(Names(added), name) << row.how;
+        if (added.contains(row.trophy)) {
+            EXPECT_EQ(ToastSaid(), TrophyManager::ToastText(row.trophy)) << "with its toast";
+            earnedHere.insert(row.trophy);
+        }
+        ShotIfAsked(play, "trophy_" + name);
+    }
+
+    // The trophy list counts them, and marks each on its row, named.
+    play.Tap("Trophy");
+    EXPECT_THAT(play.Texts(), testing::Contains(fmt::format("{} / {}", earnedHere.size(), Trophy::kCount)));
+    const std::vector<Trophy>& rows = TrophyManager::Instance()->trophys;
+    const std::vector<Ref<TrophyMissionClearGetScript>> marks =
+        CanvasTrophyManager::Instance->Object().GetAllInChildren<TrophyMissionClearGetScript>(Search::IncludeInactive);
+    ASSERT_EQ(marks.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(marks[i]->Object().IsActive(), earnedHere.contains(rows[i].tID)) << Trophy::NameOf(rows[i].tID);
+    play.Tap("Close");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrophiesPlay,
+                         testing::Values(Game::SchoolDay, Game::Fairground, Game::Town, Game::Evenings, Game::Fights,
+                                         Game::Popularity),
+                         GameName);
+
+TEST(Trophies, TheTableHasARowForEachOfThemOnce) {
+    std::vector<int> rows(Trophy::kCount + 1, 0);
+    for (const TrophyRow& row : kRows) ++rows.at(static_cast<std::size_t>(row.trophy));
+    for (int id = 1; id <= Trophy::kCount; ++id)
+        EXPECT_EQ(rows[static_cast<std::size_t>(id)], 1) << Trophy::NameOf(static_cast<Trophy::ID>(id));
+}
+
+}  // namespace
+}  // namespace kiramo
