@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
 #include "characters/student_manager/student_manager.h"
@@ -26,6 +27,14 @@
 #include "play/playthrough.h"
 #include "support/town_people.h"
 #include "support/town_steps.h"
+#include "world/events/beach_party.h"
+#include "world/events/building_break.h"
+#include "world/events/chapel_event_manager.h"
+#include "world/events/honeo_manager.h"
+#include "world/events/moth_swarm.h"
+#include "world/events/sentai_manager.h"
+#include "world/events/waterway_skeletons.h"
+#include "world/events/yakuza_event_manager.h"
 #include "world/lessons/kateika_manager.h"
 #include "world/minigames/mochi_collection.h"
 #include "world/shows/teddy_show.h"
@@ -423,11 +432,156 @@ void EatTheChefsSurprise(Playthrough& play) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// The town's events, from the afternoon into the night.
+
+/// Goes after each of them that is still up, from before it or, for one at a desk with the desk before it, from
+/// beside it, and punches it down.
+enum class Approach { Front, Side };
+void PunchEachDown(Playthrough& play, const std::vector<Ref<Health>>& healths, int steps = 60,
+                   Approach approach = Approach::Front) {
+    for (const Ref<Health>& health : healths) {
+        if (!health || health->CurrentHealth() <= 0) continue;
+        SceneObject& foe = health->Object();
+        const Transform& its = foe.transform;
+        const Vec3 at = its.Position(), off = approach == Approach::Front ? its.Forward() : its.Right() * 0.8f;
+        play.Place(at + Vec3{off.x, 0.1f, off.z}, YawOf(-off));
+        play.Wait(0.2f);
+        PunchDown(play, foe, steps);
+    }
+}
+
+/// In the convenience store as the moths come in at 15:30, and each punched out of the air.
+void SwatTheMothSwarm(Playthrough& play) {
+    play.SetClock(15, 31);
+    play.Place({-12, 0.2f, -19}, 180);
+    play.Wait(12);
+    const GaAI_GotoPoints& swarm = *GaAI_GotoPoints::Instance;
+    ASSERT_TRUE(swarm.Showed);
+    for (int round = 0; round < 8 && !Earned(Trophy::ID::Event_Ga); ++round) {
+        PunchEachDown(play, swarm.m_Health, 20);
+        play.Wait(1.5f);
+    }
+}
+
+/// The lost white hero in the park at 17:00, talked into coming along and led out by its north gate.
+void LeadTheLostHeroOut(Playthrough& play) {
+    play.SetClock(17, 1);
+    play.Place({-21, 0.1f, -137}, 35);
+    play.Wait(2);
+    const SentaiManager& park = *SentaiManager::Instance;
+    ASSERT_TRUE(park.Showed && park.RangerWhite);
+    LeadOutOfThePark(play, *park.RangerWhite);
+    // Away from the villains she set on.
+    play.Place({150, 0.1f, 8}, 0);
+    play.Wait(1);
+}
+
+/// On the sand among the beach party at 17:35, every merrymaker punched down.
+void BreakUpTheBeachParty(Playthrough& play) {
+    play.SetClock(17, 35);
+    play.Place({30, 0.5f, -251}, 180);
+    play.Wait(4);
+    const BeachBBQManager& party = *BeachBBQManager::Instance;
+    ASSERT_TRUE(party.Showed);
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_PartyPeople); ++round) {
+        PunchEachDown(play, party.m_EnemyHealth);
+        play.Wait(1.5f);
+    }
+}
+
+/// In the chapel at the wedding at 18:00, the bride punched down.
+void StopTheWedding(Playthrough& play) {
+    play.SetClock(18, 1);
+    play.Place({280.6f, 9.05f, -198.5f}, 0);
+    play.Wait(3);
+    const ChapelEventManager& chapel = *ChapelEventManager::Instance;
+    ASSERT_TRUE(chapel.Showed);
+    SceneObject& bride = *chapel.Hanayome;
+    play.Place(chapel.PosYome + Vec3{-1, 0.15f, -1.5f}, -20);
+    play.Wait(0.5f);
+    PunchDown(play, bride, 200);
+    WaitForTrophy(play, Trophy::ID::Event_Wedding1, 2);
+}
+
+/// In the school at 19:00, where skeletons sit in the classrooms, each punched down where it sits.
+void BeatTheNightSchoolsSkeletons(Playthrough& play) {
+    play.SetClock(19, 1);
+    play.Place({60, 0.1f, 99}, 0);
+    play.Wait(3);
+    const HoneoManager& school = *HoneoManager::Instance;
+    ASSERT_TRUE(school.Showed);
+    // The science room's skeleton stands still until touched.
+    play.Place(school.HoneoFreezeObj->transform.Position() + Vec3{-0.45f, 0.1f, 0}, 90);
+    play.Wait(0.5f);
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Gaikotu); ++round) {
+        PunchEachDown(play, school.m_EnemyHealth, 60, Approach::Side);
+        play.Wait(1.5f);
+    }
+}
+
+/// The plaster statue woken by walking up to its plinth, the bronze one in the store room by going in, both beaten.
+void BeatTheNightSchoolsStatues(Playthrough& play) {
+    const HoneoManager& school = *HoneoManager::Instance;
+    const Vec3 plinth = school.TyoukokuFreezeObj->transform.Position();
+    play.Place({plinth.x - 1.5f, plinth.y - 0.2f, plinth.z}, 90);
+    play.Stick({0, 1}, 1.5f);
+    PunchEachDown(play, {school.m_ZouHealth.front()});
+    play.Place({126.3f, 0.1f, 99}, 180);
+    play.Stick({0, 1}, 2.5f);
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Zou); ++round) {
+        PunchEachDown(play, school.m_ZouHealth);
+        play.Wait(1.5f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Fights.
+
+/// Up the gang's hideout to its boss's room, where the guards and then the boss are punched down.
+void BeatTheSunflowerGangsBoss(Playthrough& play) {
+    play.Place({-23.5f, 4.3f, 170}, 90);
+    play.Stick({0, 1}, 2);
+    play.Wait(1);
+    const YakuzaEventManager& hideout = *YakuzaEventManager::Instance;
+    ASSERT_TRUE(hideout.KumityouObj && hideout.KumityouObj->IsActive());
+    std::vector<Ref<Health>> room;
+    for (std::size_t n = 0; n < hideout.SpawnPointKumityouShitsu.size(); ++n)
+        if (const Ref<SceneObject>& guard = hideout.DestroyObj.at(n)) room.push_back(guard->Get<Health>());
+    room.push_back(hideout.KumityouObj->Get<Health>());
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Yakuza); ++round) {
+        PunchEachDown(play, room, 80);
+        play.Wait(2);
+    }
+}
+
+/// The gang's sedan driven off the lane into the building site's scaffolded wall, which calls the peach gang with its
+/// boss up on its tower, where the boss is punched down.
+void BeatThePeachGangsBoss(Playthrough& play) {
+    SceneObject& car = CarNamed("SedanCar (yakuza)");
+    Tow(car, {-90, 0.05f, 64}, 0);
+    play.Wait(0.5f);
+    GetIn(play, car);
+    DriveOn(play, 3, [] { return false; });
+    GetOut(play);
+    const BuildingBreakManager& raid = *BuildingBreakManager::Instance;
+    for (int step = 0; step < 40 && !raid.KumityoObj; ++step) play.Wait(0.25f);
+    ASSERT_TRUE(raid.MomogumiShowed && raid.KumityoObj) << "the wall called the gang";
+    SceneObject& boss = *raid.KumityoObj;
+    // Knocked out, she gets up at home, and goes back up.
+    for (int round = 0; round < 8 && boss.Get<Health>()->CurrentHealth() > 0; ++round) {
+        play.Place(boss.transform.Position() + Vec3{0, 0.1f, -0.9f}, 0);
+        PunchDown(play, boss, 80);
+    }
+    WaitForTrophy(play, Trophy::ID::Event_Momogumi, 2);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 
 struct TrophyRow {
     Game game;
     Trophy::ID trophy;
     const char* how;
+    /// None while the way to earn it is not played yet: the row waits, and the list of those says so.
     void (*earn)(Playthrough&);
 };
 
@@ -470,6 +624,32 @@ const TrophyRow kRows[] = {
     {Game::Town, Trophy::ID::MochiCollect, "Roku's ten mochi found and Roku told", FindRokusMochi},
     {Game::Town, Trophy::ID::Suiro, "the canal swum through its four arches", SwimTheCanalThroughItsGates},
     {Game::Town, Trophy::ID::Sushiya_Eat, "the sushi chef's surprise ordered at the bar", EatTheChefsSurprise},
+
+    {Game::Evenings, Trophy::ID::Event_Ga, "the moths at the convenience store punched down", SwatTheMothSwarm},
+    {Game::Evenings, Trophy::ID::Event_LostPerson, "the lost hero led out of the park", LeadTheLostHeroOut},
+    {Game::Evenings, Trophy::ID::Event_PartyPeople, "the beach party punched down", BreakUpTheBeachParty},
+    {Game::Evenings, Trophy::ID::Event_Wedding1, "the bride of the chapel's wedding punched down", StopTheWedding},
+    {Game::Evenings, Trophy::ID::Event_Gaikotu, "the night school's skeletons punched down",
+     BeatTheNightSchoolsSkeletons},
+    {Game::Evenings, Trophy::ID::Event_Zou, "the night school's two statues woken and beaten",
+     BeatTheNightSchoolsStatues},
+    {Game::Evenings, Trophy::ID::Event_UFO, "the UFO shot down over the town at night", nullptr},
+    {Game::Evenings, Trophy::ID::SuiroGaikotu, "the waterway's two skeletons knocked down", nullptr},
+
+    {Game::Fights, Trophy::ID::Event_Yakuza, "the sunflower gang's boss punched down in the hideout",
+     BeatTheSunflowerGangsBoss},
+    {Game::Fights, Trophy::ID::Event_Momogumi, "the peach gang's boss punched down on its tower",
+     BeatThePeachGangsBoss},
+    {Game::Fights, Trophy::ID::LikeMinus100, "people knocked down until popularity is -100", nullptr},
+    {Game::Fights, Trophy::ID::LikeMinus500, "more knocked down until it is -500", nullptr},
+    {Game::Fights, Trophy::ID::Kill_100over, "more knocked down until a hundred have fallen to her", nullptr},
+    {Game::Fights, Trophy::ID::LikeMinus1000, "more knocked down until popularity is -1000", nullptr},
+
+    {Game::Popularity, Trophy::ID::LikePlus100, "friendship potions given until popularity is 100", nullptr},
+    {Game::Popularity, Trophy::ID::LikePlus200, "more given until it is 200", nullptr},
+    {Game::Popularity, Trophy::ID::LikePlus300, "more given until it is 300", nullptr},
+    {Game::Popularity, Trophy::ID::LikePlus400, "more given until it is 400", nullptr},
+    {Game::Popularity, Trophy::ID::LikePlus500, "more given until it is 500", nullptr},
 };
 
 class TrophiesPlay : public testing::TestWithParam<Game> {
@@ -484,12 +664,16 @@ protected:
 TEST_P(TrophiesPlay, EachRowEarnsItsTrophyWithItsToastAndNothingElse) {
     Trophies earnedHere;
     for (const TrophyRow& row : kRows) {
-        if (row.game != GetParam()) continue;
+        if (row.game != GetParam() || !row.earn) continue;
         const std::string name{Trophy::NameOf(row.trophy)};
         SCOPED_TRACE(name);
         const Trophies before = EarnedNow();
         ASSERT_FALSE(before.contains(row.trophy)) << "earned before its play";
-        row.earn(play);
+        try {
+            row.earn(play);
+        } catch (const PlayError& error) {
+            ADD_FAILURE() << "could not be played: " << error.what();
+        }
         Trophies added;
         std::ranges::set_difference(EarnedNow(), before, std::inserter(added, added.end()));
         EXPECT_EQ(Names(added), name) << row.how;
@@ -513,11 +697,17 @@ TEST_P(TrophiesPlay, EachRowEarnsItsTrophyWithItsToastAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrophiesPlay,
-                         testing::Values(Game::SchoolDay, Game::Fairground, Game::Town, Game::Evenings, Game::Fights,
-                                         Game::Popularity),
+                         testing::Values(Game::SchoolDay, Game::Fairground, Game::Town, Game::Evenings, Game::Fights),
                          GameName);
 
-TEST(Trophies, TheTableHasARowForEachOfThemOnce) {
+TEST(TrophiesTable, EachIsEarnedByItsRowsPlay) {
+    std::string waiting;
+    for (const TrophyRow& row : kRows)
+        if (!row.earn) waiting += fmt::format("\n  {}: {}", Trophy::NameOf(row.trophy), row.how);
+    if (!waiting.empty()) GTEST_SKIP() << "not played yet:" << waiting;
+}
+
+TEST(TrophiesTable, TheTableHasARowForEachOfThemOnce) {
     std::vector<int> rows(Trophy::kCount + 1, 0);
     for (const TrophyRow& row : kRows) ++rows.at(static_cast<std::size_t>(row.trophy));
     for (int id = 1; id <= Trophy::kCount; ++id)

@@ -288,10 +288,18 @@ void WalkInto(Playthrough& play, const Ref<SceneObject>& mochi, float seconds) {
     }
 }
 
+void GetUpIfKnockedOut(Playthrough& play) {
+    if (Player().Get<Health>()->CurrentHealth() > 0) return;
+    for (int wait = 0; wait < 40 && std::ranges::count(play.Controls(), "GetUp") == 0; ++wait) play.Wait(0.25f);
+    play.Tap("GetUp");
+    play.Wait(1);
+}
+
 void PunchDown(Playthrough& play, SceneObject& target, int steps) {
     const Health& health = *target.Get<Health>();
-    const RagdollGenerater& lying = *target.Get<RagdollGenerater>();
+    const Ref<RagdollGenerater> lying = target.Get<RagdollGenerater>();
     for (int step = 0; step < steps && health.CurrentHealth() > 0; ++step) {
+        GetUpIfKnockedOut(play);
         const Vec3 me = Player().transform.Position(), at = target.transform.Position();
         play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
         if (glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z}) > 0.7f) {
@@ -301,7 +309,8 @@ void PunchDown(Playthrough& play, SceneObject& target, int steps) {
         play.Tap("Fire");
         play.Wait(0.6f);
         // Knocked down, it takes no blows until it is up again.
-        for (int wait = 0; wait < 20 && lying.isRagDoll && health.CurrentHealth() > 0; ++wait) play.Wait(0.25f);
+        for (int wait = 0; wait < 20 && lying && lying->isRagDoll && health.CurrentHealth() > 0; ++wait)
+            play.Wait(0.25f);
     }
 }
 

@@ -87,8 +87,11 @@ bool WalkUpToRokuAndTalk(Playthrough& play);
 /// Pushes the stick toward where `mochi` is, as the camera sees it, until it is found or `seconds` have gone; one that
 /// sits still only stops her, and she hops onto it.
 void WalkInto(Playthrough& play, const Ref<SceneObject>& mochi, float seconds);
+/// Knocked out, she gets up again by the button that offers it, as a player does.
+void GetUpIfKnockedOut(Playthrough& play);
 /// Goes after `target` and punches it until it is down, waiting while it lies knocked down, as a player would: a body
-/// struck may run for it or fight back. At most `steps` steps or blows.
+/// struck may run for it or fight back, and one who knocks her out sees her get up again. At most `steps` steps or
+/// blows.
 void PunchDown(Playthrough& play, SceneObject& target, int steps);
 /// Talks the lost white hero of the park into coming along, and walks her to the park's north gate by the path.
 void LeadOutOfThePark(Playthrough& play, SceneObject& white);
