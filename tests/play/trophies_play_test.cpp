@@ -575,6 +575,44 @@ void BeatThePeachGangsBoss(Playthrough& play) {
     WaitForTrophy(play, Trophy::ID::Event_Momogumi, 2);
 }
 
+/// The school's students, class by class, but for Aoi, whose company earns a trophy of its own.
+std::vector<Ref<SceneObject>> Students() {
+    const StudentManager& roster = *StudentManager::Instance;
+    std::vector<Ref<SceneObject>> all;
+    for (const StudentManager::ClassList* klass : {&roster.Students1_1, &roster.Students1_2, &roster.Students2_1,
+                                                   &roster.Students2_2, &roster.Students3_1, &roster.Students3_2})
+        for (const Ref<SceneObject>& student : *klass)
+            if (student && student->Get<CharacterStatus>()->ID != 1) all.push_back(student);
+    return all;
+}
+
+/// Goes up to one student after another, each a good deal crosser with her for it, and knocks them down until the
+/// trophy comes, at most `most` of them. One who runs is caught up with by the short cut of facing it again.
+void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
+    const std::vector<Ref<SceneObject>> students = Students();
+    static std::size_t next = 0;
+    for (int tried = 0, looked = 0; tried < most && looked < 10 * most && !Earned(trophy); ++looked) {
+        SceneObject& student = *students[next++ % students.size()];
+        const Health& health = *student.Get<Health>();
+        // Those away out of the town's sight, and those still lying where they fell, are left for later.
+        if (!student.IsActive() || health.CurrentHealth() <= 0) {
+            play.Wait(0.1f);
+            continue;
+        }
+        ++tried;
+        for (int blow = 0; blow < 10 && student.IsActive() && health.CurrentHealth() > 0; ++blow) {
+            GetUpIfKnockedOut(play);
+            play.Face(student.Get<CharacterStatus>()->ID);
+            play.Stick({0, 1}, 0.1f);
+            play.Tap("Fire");
+            play.Wait(0.6f);
+        }
+    }
+}
+void MakeTheSchoolCross(Playthrough& play) {
+    KnockStudentsDownUntil(play, Trophy::ID::LikeMinus100, 30);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 
 struct TrophyRow {
@@ -640,10 +678,10 @@ const TrophyRow kRows[] = {
      BeatTheSunflowerGangsBoss},
     {Game::Fights, Trophy::ID::Event_Momogumi, "the peach gang's boss punched down on its tower",
      BeatThePeachGangsBoss},
-    {Game::Fights, Trophy::ID::LikeMinus100, "people knocked down until popularity is -100", nullptr},
-    {Game::Fights, Trophy::ID::LikeMinus500, "more knocked down until it is -500", nullptr},
-    {Game::Fights, Trophy::ID::Kill_100over, "more knocked down until a hundred have fallen to her", nullptr},
-    {Game::Fights, Trophy::ID::LikeMinus1000, "more knocked down until popularity is -1000", nullptr},
+    {Game::Popularity, Trophy::ID::LikeMinus100, "students knocked down until popularity is -100", MakeTheSchoolCross},
+    {Game::Popularity, Trophy::ID::LikeMinus500, "more knocked down until it is -500", nullptr},
+    {Game::Popularity, Trophy::ID::LikeMinus1000, "more knocked down until it is -1000", nullptr},
+    {Game::Popularity, Trophy::ID::Kill_100over, "more knocked down until a hundred have fallen to her", nullptr},
 
     {Game::Popularity, Trophy::ID::LikePlus100, "friendship potions given until popularity is 100", nullptr},
     {Game::Popularity, Trophy::ID::LikePlus200, "more given until it is 200", nullptr},
@@ -697,7 +735,8 @@ TEST_P(TrophiesPlay, EachRowEarnsItsTrophyWithItsToastAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrophiesPlay,
-                         testing::Values(Game::SchoolDay, Game::Fairground, Game::Town, Game::Evenings, Game::Fights),
+                         testing::Values(Game::SchoolDay, Game::Fairground, Game::Town, Game::Evenings, Game::Fights,
+                                         Game::Popularity),
                          GameName);
 
 TEST(TrophiesTable, EachIsEarnedByItsRowsPlay) {
