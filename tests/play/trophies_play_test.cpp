@@ -450,6 +450,15 @@ void PunchEachDown(Playthrough& play, const std::vector<Ref<Health>>& healths, i
     }
 }
 
+/// Round after round, each of them still up punched down, until the trophy comes.
+void PunchAllDownFor(Playthrough& play, Trophy::ID trophy, const std::vector<Ref<Health>>& healths, int rounds = 3,
+                     int steps = 60, Approach approach = Approach::Front) {
+    for (int round = 0; round < rounds && !Earned(trophy); ++round) {
+        PunchEachDown(play, healths, steps, approach);
+        play.Wait(1.5f);
+    }
+}
+
 /// In the convenience store as the moths come in at 15:30, and each punched out of the air.
 void SwatTheMothSwarm(Playthrough& play) {
     play.SetClock(15, 31);
@@ -457,10 +466,7 @@ void SwatTheMothSwarm(Playthrough& play) {
     play.Wait(12);
     const GaAI_GotoPoints& swarm = *GaAI_GotoPoints::Instance;
     ASSERT_TRUE(swarm.Showed);
-    for (int round = 0; round < 8 && !Earned(Trophy::ID::Event_Ga); ++round) {
-        PunchEachDown(play, swarm.m_Health, 20);
-        play.Wait(1.5f);
-    }
+    PunchAllDownFor(play, Trophy::ID::Event_Ga, swarm.m_Health, 8, 20);
 }
 
 /// The lost white hero in the park at 17:00, talked into coming along and led out by its north gate.
@@ -483,10 +489,7 @@ void BreakUpTheBeachParty(Playthrough& play) {
     play.Wait(4);
     const BeachBBQManager& party = *BeachBBQManager::Instance;
     ASSERT_TRUE(party.Showed);
-    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_PartyPeople); ++round) {
-        PunchEachDown(play, party.m_EnemyHealth);
-        play.Wait(1.5f);
-    }
+    PunchAllDownFor(play, Trophy::ID::Event_PartyPeople, party.m_EnemyHealth);
 }
 
 /// In the chapel at the wedding at 18:00, the bride punched down.
@@ -513,10 +516,7 @@ void BeatTheNightSchoolsSkeletons(Playthrough& play) {
     // The science room's skeleton stands still until touched.
     play.Place(school.HoneoFreezeObj->transform.Position() + Vec3{-0.45f, 0.1f, 0}, 90);
     play.Wait(0.5f);
-    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Gaikotu); ++round) {
-        PunchEachDown(play, school.m_EnemyHealth, 60, Approach::Side);
-        play.Wait(1.5f);
-    }
+    PunchAllDownFor(play, Trophy::ID::Event_Gaikotu, school.m_EnemyHealth, 3, 60, Approach::Side);
 }
 
 /// The plaster statue woken by walking up to its plinth, the bronze one in the store room by going in, both beaten.
@@ -528,10 +528,7 @@ void BeatTheNightSchoolsStatues(Playthrough& play) {
     PunchEachDown(play, {school.m_ZouHealth.front()});
     play.Place({126.3f, 0.1f, 99}, 180);
     play.Stick({0, 1}, 2.5f);
-    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Zou); ++round) {
-        PunchEachDown(play, school.m_ZouHealth);
-        play.Wait(1.5f);
-    }
+    PunchAllDownFor(play, Trophy::ID::Event_Zou, school.m_ZouHealth);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -548,10 +545,7 @@ void BeatTheSunflowerGangsBoss(Playthrough& play) {
     for (std::size_t n = 0; n < hideout.SpawnPointKumityouShitsu.size(); ++n)
         if (const Ref<SceneObject>& guard = hideout.DestroyObj.at(n)) room.push_back(guard->Get<Health>());
     room.push_back(hideout.KumityouObj->Get<Health>());
-    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Yakuza); ++round) {
-        PunchEachDown(play, room, 80);
-        play.Wait(2);
-    }
+    PunchAllDownFor(play, Trophy::ID::Event_Yakuza, room, 3, 80);
 }
 
 /// The gang's sedan driven off the lane into the building site's scaffolded wall, which calls the peach gang with its
