@@ -22,6 +22,7 @@
 #include "play/playthrough.h"
 #include "support/fixtures.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/shows/teddy_show.h"
 
 // The fairground hall's bear show as a player finds it: walked into from the paving before its doors, watched from a
@@ -29,8 +30,6 @@
 namespace kiramo {
 namespace {
 
-/// On the paving before the hall's north door, facing it.
-const Vec3 kBeforeTheDoor{-121, 0.2f, -63};
 /// The aisle that runs from that door to the stage.
 constexpr float kAisleZ = -63;
 /// A view within 45 degrees of the way she faces looks along with her.
@@ -65,16 +64,7 @@ protected:
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
     Event_TeddyShowBegin& Show() const { return *Event_TeddyShowBegin::Instance; }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
-    /// In by the north door and down the aisle, then onto the end seat of the middle block.
-    void WalkInAndSit() {
-        play.Place(kBeforeTheDoor, 90);
-        play.Wait(0.5f);
-        play.Stick({0, 1}, 3.5f);
-        play.Stick({0, 0.6f}, 1);
-        play.Stick({1, 0}, 0.5f);
-        play.Tap("Action");
-        play.Wait(1);
-    }
+    void WalkInAndSit() { TownSteps::SitInTheBearTheatre(play); }
     /// Pushes the stick toward `target` as the camera sees it, a fifth of a second at a time, until she is there or
     /// `seconds` have gone.
     void WalkToward(const Vec3& target, float seconds) {
@@ -99,18 +89,7 @@ protected:
         Shot("bear-show-5-walking-out");
         WalkToward({-124, 0.2f, -95}, 10);
     }
-    /// Punches each of `bears` that is up, turning to it and stepping in.
-    void KnockDown(const std::vector<Ref<SceneObject>>& bears) {
-        for (const Ref<SceneObject>& bear : bears)
-            for (int blow = 0; blow < 12 && bear->Get<Health>()->CurrentHealth() > 0; ++blow) {
-                const Vec3 here = Player().transform.Position(), there = bear->transform.Position();
-                play.Place(here, glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
-                const float apart = glm::distance(Vec2{there.x, there.z}, Vec2{here.x, here.z});
-                if (apart > 0.75f) play.Stick({0, 0.6f}, std::min(0.6f, (apart - 0.6f) / 1.5f + 0.1f));
-                play.Tap("Fire");
-                play.Wait(0.5f);
-            }
-    }
+    void KnockDown(const std::vector<Ref<SceneObject>>& bears) { TownSteps::KnockDownInTurn(play, bears); }
     Playthrough play;
 };
 

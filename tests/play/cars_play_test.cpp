@@ -28,6 +28,7 @@
 #include "platform/vehicle/driving_camera_rig.h"
 #include "platform/vehicle/steering_agent.h"
 #include "play/playthrough.h"
+#include "support/town_steps.h"
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/cars/car_health.h"
 #include "vehicles/cars/car_manager.h"
@@ -51,16 +52,8 @@ protected:
 
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
     DriveVehicle& Drive() const { return *Player().Get<DriveVehicle>(); }
-    static SceneObject& CarNamed(std::string_view name) {
-        for (const Ref<CarController>& car : FindAll<CarController>(Search::IncludeInactive))
-            if (car->Object().name == name) return car->Object();
-        throw std::runtime_error("no car " + std::string(name));
-    }
-    /// Puts the car somewhere, parked, as a tow truck would.
-    static void Tow(SceneObject& car, const Vec3& to, float yaw) {
-        car.transform.SetPose(to, FromEuler(0, yaw, 0));
-        if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetVelocity({});
-    }
+    static SceneObject& CarNamed(std::string_view name) { return TownSteps::CarNamed(name); }
+    static void Tow(SceneObject& car, const Vec3& to, float yaw) { TownSteps::Tow(car, to, yaw); }
     /// Walks up to the driver's door of `car` and gets in by the Action button.
     void GetIn(SceneObject& car, bool drivable = true) {
         const Transform& seat = car.FindChild("SitPosR")->transform;

@@ -24,6 +24,7 @@
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/events/beach_party.h"
 #include "world/events/riding_club.h"
 #include "world/events/ufo_ai.h"
@@ -68,15 +69,7 @@ protected:
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
     static const Spot& SpotAt(const std::string& name) { return FindFirst<TownSpots>()->spots.At(name); }
     SceneObject& Player() const { return *SystemManager::Instance->m_Character; }
-    /// The settings' switch of the town's enemies, as the player flips it.
-    void SwitchEnemies() {
-        play.Tap("Setting");
-        play.Tap("SystemSettings");
-        play.Tap("TabTown");
-        play.Tap("SwitchEnemy");
-        play.Tap("ToMenu");
-        play.Tap("Back");
-    }
+    void SwitchEnemies() { TownSteps::FlipTownSwitch(play, "SwitchEnemy"); }
     /// Whether the notice is shown, or waits its turn behind others.
     bool NoticePosted(const std::string& notice) const {
         const std::vector<std::string>& queued = SystemManager::Instance->EventNoticeTxt;

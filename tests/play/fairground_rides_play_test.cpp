@@ -22,6 +22,7 @@
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/fairground/balloon.h"
 #include "world/fairground/coaster.h"
 #include "world/fairground/ride_controls.h"
@@ -49,34 +50,10 @@ protected:
     Vec3 At() const { return Player().transform.Position(); }
     static bool Earned(Trophy::ID id) { return TrophyManager::Instance()->MissionCheck(id); }
 
-    /// Pushes the stick toward `target` (as the camera sees it) until the player is within `within` metres of it on
-    /// the ground, or `seconds` have passed. Whether it got there.
     bool WalkTo(const Vec3& target, float within, float seconds = 20) {
-        for (float t = 0; t < seconds; t += kStep) {
-            // A question asked on the way puts the stick away.
-            if (const std::vector<std::string> controls = play.Controls();
-                std::ranges::find(controls, "MoveStick") == controls.end())
-                return false;
-            const Vec3 way{target.x - At().x, 0, target.z - At().z};
-            if (glm::length(way) < within) return true;
-            const Transform& camera = Camera::Main()->GetTransform();
-            const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
-            const Vec3 right{forward.z, 0, -forward.x};
-            // Slower near the end, so as not to overshoot.
-            const Vec3 go = Normalized(way) * std::clamp(glm::length(way) / 2, 0.3f, 1.0f);
-            play.Stick({glm::dot(go, right), glm::dot(go, forward)}, kStep);
-        }
-        return false;
+        return TownSteps::WalkTo(play, target, within, seconds);
     }
-    /// Pulls the stick back from the way the seated body faces, as one does to get up, for half a second.
-    void GetUp() {
-        const Transform& camera = Camera::Main()->GetTransform();
-        const Vec3 forward = Normalized(Vec3{camera.Forward().x, 0, camera.Forward().z});
-        const Vec3 right{forward.z, 0, -forward.x};
-        const Vec3 back = -Normalized(Vec3{Player().transform.Forward().x, 0, Player().transform.Forward().z});
-        for (int i = 0; i < 5 && PlayerSit().IsActive(); ++i)
-            play.Stick({glm::dot(back, right), glm::dot(back, forward)}, kStep);
-    }
+    void GetUp() { TownSteps::GetUp(play); }
     /// A classmate who likes the player enough to follow her, brought to her side.
     SceneObject& Follower(int id) {
         SceneObject& friendBody = ActiveBodyOf(id);
@@ -87,20 +64,7 @@ protected:
         EXPECT_EQ(friendBody.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Defend) << "she follows";
         return friendBody;
     }
-    /// On the landing stage's end: waits for a swan to come by and gets in. Whether she sits in one.
-    bool BoardASwan() {
-        for (int i = 0; i < 2000; ++i) {
-            bool near = false;
-            for (const Ref<SceneObject>& swan : SwanManager::Instance->SwanS)
-                near = near || (std::abs(swan->transform.Position().x - At().x) < 0.3f &&
-                                std::abs(swan->transform.Position().z - At().z) < 2.5f);
-            if (near) break;
-            play.Wait(kStep);
-        }
-        play.Tap("Action");
-        play.Wait(1.5f);
-        return PlayerSit().IsActive() && PlayerSit().isSat;
-    }
+    bool BoardASwan() { return TownSteps::BoardASwan(play); }
     /// Round the pond in a swan, getting up as it passes the landing stage. Whether she got out there.
     bool GetOutAtTheLandingStage() {
         for (int i = 0; i < 2400; ++i) {
@@ -112,32 +76,8 @@ protected:
         }
         return false;
     }
-    /// At the big wheel's deck: waits for a gondola to come down to her and gets in, three tries at most. Whether she
-    /// sits in one.
-    bool BoardAGondola(int waitSteps) {
-        for (int attempt = 0; attempt < 3 && !PlayerSit().IsActive(); ++attempt) {
-            for (int i = 0; i < waitSteps; ++i) {
-                bool low = false;
-                for (const Ref<KanranSyaGondoraRigidPivot>& g : FindAll<KanranSyaGondoraRigidPivot>())
-                    low = low || (g->GetTransform().Position().y < 3.1f &&
-                                  std::abs(g->GetTransform().Position().z - At().z) < 0.4f);
-                if (low) break;
-                play.Wait(kStep);
-            }
-            play.Tap("Action");
-            play.Wait(1.5f);
-        }
-        return PlayerSit().IsActive() && PlayerSit().isSat;
-    }
-    /// The cup on the turning platform nearest to the player.
-    Ref<SceneObject> NearestCup() const {
-        Ref<SceneObject> cup;
-        for (const Ref<SceneObject>& child : FindByName("Cup platform")->Children())
-            if (child->name.starts_with("Cup ") && (!cup || glm::distance(child->transform.Position(), At()) <
-                                                                glm::distance(cup->transform.Position(), At())))
-                cup = child;
-        return cup;
-    }
+    bool BoardAGondola(int waitSteps) { return TownSteps::BoardAGondola(play, waitSteps); }
+    static Ref<SceneObject> NearestCup() { return TownSteps::NearestCup(); }
     /// On the cups' platform: to the side of the nearest cup as it comes round.
     void WalkToTheNearestCup() {
         const Ref<SceneObject> cup = NearestCup();

@@ -19,6 +19,7 @@
 #include "platform/vehicle/car_controller.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/events/building_break.h"
 #include "world/events/yakuza_event_manager.h"
 
@@ -79,33 +80,9 @@ protected:
         play.Stick({0, 1}, 4);
     }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
-    /// Punches the nearest of `foes` who is up, turning to them and stepping in when they are out of reach, until
-    /// `last` is down or `most` blows have been thrown. The camera must look level: a punch goes where it looks.
     void BeatUp(const std::vector<Ref<SceneObject>>& foes, const SceneObject& last, int most) {
-        const auto up = [](const Ref<SceneObject>& foe) {
-            return foe && foe->IsActive() && foe->Get<Health>()->CurrentHealth() > 0 &&
-                   !foe->Get<RagdollGenerater>()->isRagDoll;
-        };
-        for (int blow = 0, waits = 0; blow < most && waits < 40 * most && last.Get<Health>()->CurrentHealth() > 0;) {
-            const Vec3 here = Player().transform.Position();
-            Ref<SceneObject> nearest;
-            for (const Ref<SceneObject>& foe : foes)
-                if (up(foe) && (!nearest || glm::distance(foe->transform.Position(), here) <
-                                                glm::distance(nearest->transform.Position(), here)))
-                    nearest = foe;
-            if (!nearest) {
-                play.Wait(0.25f);
-                ++waits;
-                continue;
-            }
-            ++blow;
-            const Vec3 there = nearest->transform.Position();
-            play.Place(here, glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
-            if (glm::distance(there, here) > 0.9f) play.Stick({0, 0.6f}, 0.2f);
-            play.Tap("Fire");
-            play.Wait(0.5f);
-            if (blow == 5 || blow == most - 1) Shot(fmt::format("beating-{}-{}", last.name, blow));
-        }
+        TownSteps::BeatUp(play, foes, last, most);
+        Shot(fmt::format("beating-{}", last.name));
     }
     Playthrough play;
 };

@@ -19,6 +19,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
+#include "support/town_steps.h"
 
 // Old Roku in his den under the waterway's deck: found by walking up to him and talking, he tells who he is, then asks
 // for his lost mochi-chans, then talks as anyone does; and he keeps to his chair, typing, through a day and a night
@@ -43,11 +44,7 @@ protected:
 
     SystemManager& hub() const { return *SystemManager::Instance; }
     CharacterStatus& me() const { return *hub().m_CharacterStatus; }
-    static SceneObject& Roku() {
-        for (const Ref<ChatLongSetting>& own : FindAll<ChatLongSetting>())
-            if (own->Object().name.find("Sennin") != std::string::npos) return own->Object();
-        throw std::runtime_error("Roku is not in the town");
-    }
+    static SceneObject& Roku() { return TownSteps::Roku(); }
     static Spot SpotNamed(const std::string& name) { return FindFirst<TownSpots>()->spots.At(name); }
     bool Shown(const std::string& text) const { return std::ranges::count(play.Texts(), text) > 0; }
     static bool Earned(Trophy::ID trophy) { return TrophyManager::Instance()->MissionCheck(trophy); }
@@ -65,16 +62,8 @@ protected:
         return "";
     }
 
-    /// From the walk east of the den, steps up to him by the stick until the Talk button is his, and taps it.
     void WalkUpAndTalk() {
-        const Spot visitor = SpotNamed("Waterway/Den/Visitor");
-        play.Place(visitor.position - visitor.Forward() * 2.5f, visitor.yaw);
-        play.Wait(0.3f);
-        for (int step = 0; step < 20 && me().GiveChara.Get() != &Roku(); ++step) play.Stick({0, 1}, 0.15f);
-        play.Wait(0.3f);
-        ASSERT_EQ(me().GiveChara.Get(), &Roku()) << "walking up, the player never faced him";
-        ASSERT_THAT(play.Controls(), Contains("Talk"));
-        play.Tap("Talk");
+        ASSERT_TRUE(TownSteps::WalkUpToRokuAndTalk(play)) << "walking up, the player never faced him";
     }
     void ExpectFreeToMove() {
         EXPECT_FALSE(hub().isWaitingSentaku);

@@ -17,6 +17,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
+#include "support/town_steps.h"
 
 // The four joke seats of the gang's office, as a player takes them: walked up to, sat on with "Action", each in its
 // own pose where the prop wants the body, earning its trophy with its toast, and left by the stick, standing clear
@@ -96,17 +97,9 @@ protected:
         return std::min(skeleton.Find(Bone::LeftFoot)->Position().y, skeleton.Find(Bone::RightFoot)->Position().y);
     }
 
-    /// Walks the player up to the seat by the stick and sits down with "Action"; true once settled.
     bool SitOn(const Transform& seat, const JokeSeatCase& joke) {
-        const Vec3 from = seat.Position() + seat.Rotation() * joke.approach;
-        play.Place(from, YawOf(seat.Position() - from));
-        play.Wait(0.5f);
-        play.Stick({0, 1}, 0.2f);
-        play.Wait(0.3f);
-        play.Tap("Action");
-        const Ref<Sit> sit = Player().Get<Sit>();
-        for (int step = 0; step < 50 && !sit->isSat; ++step) play.Wait(0.1f);
-        return sit->isSat;
+        return TownSteps::SitOnFrom(play, *seat.Object().Get<SitObject>(),
+                                    seat.Position() + seat.Rotation() * joke.approach);
     }
 
     Playthrough play;

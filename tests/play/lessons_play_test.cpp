@@ -21,6 +21,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
+#include "support/town_steps.h"
 #include "world/events/ankou_ai.h"
 #include "world/lessons/kateika_manager.h"
 
@@ -48,75 +49,19 @@ protected:
         play.Wait(0.5f);
     }
 
-    SceneObject& Player() { return *SystemManager::Instance->m_Character; }
+    SceneObject& Player() { return TownSteps::Player(); }
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/" + name + ".png");
     }
-    /// Plays the boy, as the menu's character list does.
-    void PlayTheBoy() {
-        play.Tap("Setting");
-        play.Tap("Chara0");
-        play.TapIfShown("Back");
-        play.Wait(1);
-        ASSERT_EQ(SystemManager::Instance->m_CharaNum, 0);
-    }
-    /// Runs the clock from a minute before `hour`:`minute` until the notice with that time text has shown.
+    void PlayTheBoy() { TownSteps::PlayCharacter(play, 0); }
     bool NoticeShows(int hour, int minute, const std::string& timeText) {
-        play.SetClock(hour, minute - 1);
-        for (int step = 0; step < 60; ++step) {
-            play.Wait(0.25f);
-            for (const std::string& text : play.Texts())
-                if (text.find(timeText) != std::string::npos) return true;
-        }
-        return false;
+        return TownSteps::NoticeShows(play, hour, minute, timeText);
     }
-    /// Waits until the teacher's running entry is a lesson's, at most `seconds`.
-    bool Teaching(const Ref<SceneObject>& teacher, float seconds = 40) {
-        const CharacterAI& brain = *teacher->Get<CharacterAI>();
-        for (float waited = 0; waited < seconds; waited += 0.5f) {
-            if (brain.AItitle.find("Teach") != std::string::npos) return true;
-            play.Wait(0.5f);
-        }
-        return false;
-    }
-    /// A free pupil's seat in the room, the last of them: the class takes the first.
-    static Ref<SitObject> FreeSeat(const std::string& room) {
-        Ref<SitObject> free;
-        for (const Ref<SitObject>& seat : FindAll<SitObject>()) {
-            const std::string& name = seat->Object().name;
-            if (name.starts_with("School/" + room + "/Seat") && seat->CanSit()) free = seat;
-        }
-        return free;
-    }
-    /// Walks up to the seat from behind it by the stick and sits down with "Action"; true once settled.
-    bool SitOn(const SitObject& seat) {
-        const Transform& at = seat.GetTransform();
-        const Vec3 from = at.Position() - at.Forward() * 0.9f - Vec3{0, Props::kSeatHeight, 0};
-        play.Place(from, YawOf(at.Forward()));
-        play.Wait(0.4f);
-        play.Stick({0, 1}, 0.2f);
-        play.Wait(0.3f);
-        play.Tap("Action");
-        const Ref<Sit> sit = Player().Get<Sit>();
-        for (int step = 0; step < 50 && !sit->isSat; ++step) play.Wait(0.1f);
-        return sit->isSat;
-    }
-    void StandUp() {
-        play.Stick({0, -1}, 0.3f);
-        play.Wait(0.8f);
-    }
-    /// Into the changing spot of that name, from a few metres before it.
-    void ChangeAt(const std::string& name, const Vec3& out) {
-        Ref<ChangeClothTrigger> spot;
-        for (const Ref<ChangeClothTrigger>& found : FindAll<ChangeClothTrigger>())
-            if (found->Object().name == name) spot = found;
-        ASSERT_TRUE(spot) << name;
-        const Vec3 centre = spot->GetTransform().Position();
-        play.Place(Vec3{centre.x, centre.y - 1.1f, centre.z} + out, YawOf(-out));
-        play.Wait(0.3f);
-        play.Stick({0, 1}, 1.6f);
-        play.Wait(0.5f);
-    }
+    bool Teaching(const Ref<SceneObject>& teacher) { return TownSteps::Teaching(play, *teacher); }
+    static Ref<SitObject> FreeSeat(const std::string& room) { return TownSteps::FreeSeat(room); }
+    bool SitOn(const SitObject& seat) { return TownSteps::SitOnFromBehind(play, seat); }
+    void StandUp() { TownSteps::StandUp(play); }
+    void ChangeAt(const std::string& name, const Vec3& out) { TownSteps::ChangeAt(play, name, out); }
 
     Playthrough play;
 };

@@ -19,6 +19,7 @@
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/minigames/mochi_collection.h"
 #include "world/props/chara_move.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 using testing::Contains;
 
-constexpr float kStep = 0.2f;
-
 class MochiQuestPlay : public testing::Test {
 protected:
     MochiQuestPlay() : play({.draw = std::getenv("KIRAMO_SHOTS") != nullptr}) {
@@ -41,40 +40,14 @@ protected:
     SystemManager& hub() const { return *SystemManager::Instance; }
     CharacterStatus& me() const { return *hub().m_CharacterStatus; }
     SceneObject& Player() const { return *hub().m_Character; }
-    static SceneObject& Roku() {
-        for (const Ref<ChatLongSetting>& own : FindAll<ChatLongSetting>())
-            if (own->Object().name.find("Sennin") != std::string::npos) return own->Object();
-        throw std::runtime_error("Roku is not in the town");
-    }
+    static SceneObject& Roku() { return TownSteps::Roku(); }
     static MochiManager& Mochis() { return *MochiManager::Instance; }
     static bool Earned(Trophy::ID trophy) { return TrophyManager::Instance()->MissionCheck(trophy); }
     bool Shown(const std::string& text) const { return std::ranges::count(play.Texts(), text) > 0; }
     void Shot(const std::string& name) { ShotIfAsked(play, name); }
 
-    /// From the walk east of the den, up to him by the stick until the Talk button is his, and Talk.
-    void WalkUpAndTalk() {
-        const Spot visitor = FindFirst<TownSpots>()->spots.At("Waterway/Den/Visitor");
-        play.Place(visitor.position - visitor.Forward() * 2.5f, visitor.yaw);
-        play.Wait(0.3f);
-        for (int step = 0; step < 20 && me().GiveChara.Get() != &Roku(); ++step) play.Stick({0, 1}, 0.15f);
-        play.Wait(0.3f);
-        ASSERT_EQ(me().GiveChara.Get(), &Roku());
-        play.Tap("Talk");
-    }
-    /// Pushes the stick toward where `mochi` is, as the camera sees it, until it is found or `seconds` have gone.
-    void WalkInto(const Ref<SceneObject>& mochi, float seconds) {
-        for (float gone = 0; gone < seconds && mochi && mochi->IsActive(); gone += kStep) {
-            // One that sits still only stops her: she hops onto it.
-            if (gone > seconds / 2) play.Tap("Jump");
-            const Vec3 here = Player().transform.Position(), there = mochi->transform.Position();
-            const Vec2 way{there.x - here.x, there.z - here.z};
-            const Transform& eye = Camera::Main()->GetTransform();
-            const Vec2 ahead = glm::normalize(Vec2{eye.Forward().x, eye.Forward().z});
-            const Vec2 right{ahead.y, -ahead.x};
-            const Vec2 along = glm::normalize(way);
-            play.Stick({glm::dot(along, right), glm::dot(along, ahead)}, kStep);
-        }
-    }
+    void WalkUpAndTalk() { ASSERT_TRUE(TownSteps::WalkUpToRokuAndTalk(play)); }
+    void WalkInto(const Ref<SceneObject>& mochi, float seconds) { TownSteps::WalkInto(play, mochi, seconds); }
     Playthrough play;
 };
 

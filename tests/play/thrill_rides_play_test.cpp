@@ -32,6 +32,7 @@
 #include "platform/ui/placement.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/fairground/balloon.h"
 #include "world/fairground/coaster.h"
 
@@ -121,14 +122,7 @@ protected:
         return sit && sit->IsActive() && sit->isSat;
     }
     static bool Earned(Trophy::ID trophy) { return TrophyManager::Instance()->MissionCheck(trophy); }
-    /// Presses Action once a second until the player is seated, for at most `seconds`.
-    bool Board(float seconds) {
-        for (float waited = 0; waited < seconds && !Seated(Player()); waited += 1) {
-            play.Tap("Action");
-            play.Wait(1);
-        }
-        return Seated(Player());
-    }
+    bool Board(float seconds) { return TownSteps::Board(play, seconds); }
     /// What was said on screen over `seconds`, looked at four times a second.
     std::set<std::string> Heard(float seconds) {
         std::set<std::string> texts;
@@ -162,17 +156,7 @@ protected:
         }
         return !Seated(Player());
     }
-    /// From the fairground's main walk, down the pond path and up the coaster station's steps, to the train's side.
-    void WalkToTheCoaster() {
-        play.Place({-202, 0, -30}, 180);
-        play.Wait(1);
-        play.Stick({0, 1}, 7.05f);
-        play.Wait(0.3f);
-        play.Look({540, 0});
-        play.Wait(0.3f);
-        play.Stick({0, 1}, 2.3f);
-        play.Wait(0.5f);
-    }
+    void WalkToTheCoaster() { TownSteps::WalkToTheCoaster(play); }
     /// A classmate who likes the player, standing beside her and following.
     SceneObject& Follower() {
         SceneObject& girl = *StudentManager::Instance->StudentOfID(17);

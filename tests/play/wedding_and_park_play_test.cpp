@@ -22,6 +22,7 @@
 #include "play/playthrough.h"
 #include "support/fixtures.h"
 #include "support/town_people.h"
+#include "support/town_steps.h"
 #include "world/events/chapel_event_manager.h"
 #include "world/events/sentai_manager.h"
 
@@ -57,25 +58,6 @@ bool NoticeWithin(Playthrough& play, const std::string& part, float seconds) {
         play.Wait(0.5f);
     }
     return Shows(play, part);
-}
-
-/// Goes after `target` and punches it until it is down, waiting while it lies knocked down, as a player would: a body
-/// struck may run for it or fight back.
-void PunchDown(Playthrough& play, SceneObject& target, int steps) {
-    const Health& health = *target.Get<Health>();
-    const RagdollGenerater& lying = *target.Get<RagdollGenerater>();
-    for (int step = 0; step < steps && health.CurrentHealth() > 0; ++step) {
-        const Vec3 me = SystemManager::Instance->m_Character->transform.Position(), at = target.transform.Position();
-        play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
-        if (glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z}) > 0.7f) {
-            play.Stick({0, 1}, 0.2f);
-            continue;
-        }
-        play.Tap("Fire");
-        play.Wait(0.6f);
-        // Knocked down, it takes no blows until it is up again.
-        for (int wait = 0; wait < 20 && lying.isRagDoll && health.CurrentHealth() > 0; ++wait) play.Wait(0.25f);
-    }
 }
 
 float YawToward(const Vec3& from, const Vec3& to) {
@@ -142,7 +124,7 @@ TEST_F(WeddingAndPark, TheGuestsSitInThePewsTheBrideStandsAndDowningHerEarnsTheT
     for (const Ref<SceneObject>& guest : chapel.Man) guest->Get<Health>()->Kill();
     play.Wait(1.5f);
     EXPECT_FALSE(Earned(Trophy::ID::Event_Wedding1)) << "the guests do not count";
-    PunchDown(play, bride, 200);
+    TownSteps::PunchDown(play, bride, 200);
     EXPECT_LE(bride.Get<Health>()->CurrentHealth(), 0) << "knocked out";
     play.Wait(1.5f);
     EXPECT_TRUE(Earned(Trophy::ID::Event_Wedding1));
@@ -213,20 +195,6 @@ TEST_F(WeddingAndPark, PuttingTheBrideBackStandsHerWholeWhereHerPlaceIs) {
     EXPECT_EQ(bride.Get<ChatEvent>()->str_Aisatu, ChapelEventManager::kResetGreeting);
 }
 
-/// Talks the lost white hero into coming along, and walks her to the park's north gate by the path.
-void LeadOut(Playthrough& play, SceneObject& white) {
-    const Vec3 at = white.transform.Position();
-    play.Place(at + Vec3{1, 0.1f, 0}, -90);
-    play.Wait(0.5f);
-    play.Tap("Talk");
-    play.Tap("TalkComeon");
-    play.Wait(1.5f);
-    for (const float z : {-140.0f, -120.0f, -100.0f, -85.0f, -78.0f, -72.0f}) {
-        play.Place({-20, 0.1f, z}, 0);
-        play.Wait(4);
-    }
-}
-
 TEST_F(WeddingAndPark, TheLostHeroLedOutOfTheParkEarnsTheTrophyAndSetsTheVillainsOn) {
     ParkComesOut();
     SentaiManager& park = *SentaiManager::Instance;
@@ -242,7 +210,7 @@ TEST_F(WeddingAndPark, TheLostHeroLedOutOfTheParkEarnsTheTrophyAndSetsTheVillain
     ShotIfAsked(play, "park_lost_white_hero");
 
     SceneObject& white = *park.RangerWhite;
-    LeadOut(play, white);
+    TownSteps::LeadOutOfThePark(play, white);
     EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson)) << "she came out by the gate";
     EXPECT_EQ(white.Get<ChatEvent>()->str_Aisatu, Localize::Instance()->FindChat("Whew!"));
     for (const Ref<SceneObject>& villain : park.Enemy)
@@ -273,7 +241,7 @@ TEST_F(WeddingAndPark, WithEnemiesSwitchedOffBothStillComeOut) {
     EXPECT_TRUE(park.RangerWhite && park.RangerWhite->IsActive());
     EXPECT_FALSE(park.Enemy.empty());
     for (const Ref<SceneObject>& villain : park.Enemy) EXPECT_FALSE(villain->IsActive()) << "no villains are seen";
-    LeadOut(play, *park.RangerWhite);
+    TownSteps::LeadOutOfThePark(play, *park.RangerWhite);
     EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson)) << "still earnable";
 }
 
