@@ -68,8 +68,10 @@ constexpr int kFramesBetweenLooks = 5;
 constexpr float kLongestAwaySeconds = 60;
 constexpr float kChunkSeconds = 10;
 
-/// The buttons that leave a panel: its close and back buttons and the answer of a message.
-const std::set<std::string, std::less<>> kWaysOut{"Back", "Close", "CloseRadar", "SerihuOK", "NotNow", "OK"};
+/// The buttons that leave a panel: its close and back buttons, the answer of a message, and the two ways on from a
+/// knock-out.
+const std::set<std::string, std::less<>> kWaysOut{"Back",   "Close", "CloseRadar", "SerihuOK",
+                                                  "NotNow", "OK",    "GetUp",      "BackToTitle"};
 
 bool IsReachable(const Control& control) {
     return Ui::TouchPoint(control).has_value();

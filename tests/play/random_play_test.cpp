@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/hub/system_manager.h"
+#include "platform/character/health.h"
+#include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 
 // The short form of the long random runs: a few seeds for a few seconds each, from the school at night, the fair and
@@ -14,7 +16,9 @@
 namespace kiramo {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(RandomPlay, ShortRunsFromTheSchoolTheFairAndACarStayInTheWorldWithAWayOn) {
     for (const std::uint64_t seed : {4, 15, 20}) {
@@ -45,6 +49,15 @@ TEST(RandomPlay, AScreenWithNothingToMoveByAndNoWayOutIsStuck) {
     hub.ShowGameSetting();
     play.RunFrames(1);
     EXPECT_TRUE(RandomPlay::CanGoOn()) << "the menu's Back";
+    play.Tap("Back");
+
+    hub.m_Character->Get<Health>()->Kill();
+    play.Wait(4);
+    EXPECT_THAT(play.Controls(), Not(Contains("MoveStick")));
+    EXPECT_TRUE(RandomPlay::CanGoOn()) << "the knock-out's Get up";
+    play.Tap("GetUp");
+    play.Wait(1);
+    EXPECT_THAT(play.Controls(), Contains("MoveStick"));
 }
 
 TEST(RandomPlay, APlayerBelowTheWorldOrFallingOnAndOnEndsTheRun) {

@@ -50,6 +50,8 @@ constexpr const char* kSaves = "saves.db";
 constexpr const char* kPreferences = "preferences.db";
 /// The student whose liking of the player each save stamps, so that a save cut in two would show.
 constexpr int kStampedClass = 0, kStampedEntry = 4;
+/// The roster brings in its six classes over the first seconds in the town.
+constexpr float kEveryClassIn = 9;
 
 template <class T>
 std::optional<T> Read(KeyValueFile& file, const std::string& key) {
@@ -289,58 +291,53 @@ TEST_F(SaveAbuse, ASaveKilledPartWayLeavesTheLastWholeSave) {
     EXPECT_EQ((*Student().Likability).at(playerID), last);
 }
 
-TEST_F(SaveAbuse, ADamagedFileLoadsTheLastSaveOrTheDefaultsWithoutACrash) {
-    constexpr int kSavedDay = 5;
-    play.NewGame();
-    play.Tap("Setting");
-    Stamp(kSavedDay);
-    play.Tap("SaveGame");
-    play.Wait(0.5f);
-    play.Quit();
-    const std::string saves = *ReadFile(File(kSaves)), preferences = *ReadFile(File(kPreferences));
-    KeyValueFile::Rows rows;
-    std::vector<std::string> keys;
-    {
+/// A game saved through the maker, whose files are damaged and read back one way after another.
+class DamagedSaves : public SaveAbuse {
+protected:
+    static constexpr int kSavedDay = 5;
+
+    void SetUp() override {
+        // Through the maker, so that the save holds the made pair's looks too.
+        ASSERT_TRUE(TownPlay::ToTitle(play));
+        play.Tap("Make Characters");
+        ASSERT_TRUE(TownPlay::WaitFor(play, "CharaMake", "Start"));
+        play.Tap("Next face");
+        play.Tap("Start");
+        ASSERT_TRUE(TownPlay::WaitFor(play, "townmain"));
+        play.Wait(kEveryClassIn);
+        play.Tap("Setting");
+        Stamp(kSavedDay);
+        play.Tap("SaveGame");
+        play.Wait(0.5f);
+        play.Quit();
+        saves = *ReadFile(File(kSaves));
+        preferences = *ReadFile(File(kPreferences));
         play.Restart();
         rows = KeyValueFile(File(kSaves)).Entries();
-        for (const auto& [key, value] : rows) keys.push_back(key);
         play.Quit();
+        for (const auto& [key, value] : rows) {
+            keys.push_back(key);
+            (key.starts_with("CharacterStatus") ? records : others).push_back(key);
+        }
+        ASSERT_GT(records.size(), 100u);
+        ASSERT_THAT(others, testing::IsSupersetOf({"day_Slot0", "SavedStatus_Slot0", "trophys_Slot0",
+                                                   "_Chara0_Slot0FaceNum", "_Chara1_Slot0Cname"}));
     }
-    ASSERT_GT(keys.size(), 20u);
 
-    const int cases = LongRun() ? 500 : 11;
-    std::map<std::string, int> lastGood, defaults;
-    int failures = 0;
-    int damaged = 0;
-    for (int round = 0; round < cases && failures < 5; ++round) {
-        if (!OwnRound(round)) continue;
-        ++damaged;
-        RandomSource random(static_cast<std::uint64_t>(round) + 1);
-        const auto damage = static_cast<Damage>(round % static_cast<int>(Damage::Count));
-        const std::string key = keys[static_cast<std::size_t>(round / static_cast<int>(Damage::Count)) % keys.size()];
-        const std::string what = fmt::format("round {}, {}", round, kDamageNames[static_cast<int>(damage)]);
+    /// A fresh data folder with the sound preferences and these saves.
+    void WriteSaves(const KeyValueFile::Rows& saved) {
+        StartAfresh();
+        ASSERT_TRUE(KeyValueFile(File(kSaves)).Write(saved));
+    }
+    void StartAfresh() {
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
         ASSERT_TRUE(WriteFile(File(kPreferences), preferences));
-        bool byteDamage = true;
-        if (damage == Damage::PreferencesDamaged) {
-            ASSERT_TRUE(WriteFile(File(kSaves), saves));
-            ASSERT_TRUE(WriteFile(
-                File(kPreferences),
-                DamageBytes(preferences, static_cast<Damage>(random.Int(0, static_cast<int>(Damage::Grown) + 1)),
-                            random)));
-        } else if (damage <= Damage::Grown) {
-            ASSERT_TRUE(WriteFile(File(kSaves), DamageBytes(saves, damage, random)));
-        } else {
-            byteDamage = false;
-            KeyValueFile::Rows changed = rows;
-            if (damage == Damage::KeysMissing)
-                for (int missing = random.Int(1, 12); missing > 0; --missing) changed.erase(random.Pick(keys));
-            else
-                changed[key] = DamageValue(changed[key], damage, random);
-            ASSERT_TRUE(KeyValueFile(File(kSaves)).Write(changed));
-        }
+    }
 
+    /// Starts the game on the files as they are and goes into the town, by Continue when the title offers it, as a
+    /// player would. Throws when the game faults or cannot go on; answers the day that the town counts.
+    int PlayOn() {
         try {
             play.Restart();
             if (!TownPlay::ToTitle(play)) throw PlayError("the title did not come");
@@ -350,25 +347,111 @@ TEST_F(SaveAbuse, ADamagedFileLoadsTheLastSaveOrTheDefaultsWithoutACrash) {
             else
                 play.NewGame();
             play.Wait(2);
-            const int day = SystemManager::Instance->day;
-            const Vec3 at = SystemManager::Instance->m_Character->transform.Position();
+            const Ref<SceneObject> player = SystemManager::Instance->m_Character;
+            if (!player) throw PlayError("there is no player");
+            const Vec3 at = player->transform.Position();
             if (!std::isfinite(at.x + at.y + at.z)) throw PlayError("the player stands nowhere");
-            if (byteDamage && day != kSavedDay && day != 0)
-                throw PlayError(fmt::format("day {} is neither the saved one nor a new game's", day));
-            (day == kSavedDay ? lastGood : defaults)[kDamageNames[static_cast<int>(damage)]]++;
+            const int day = SystemManager::Instance->day;
             play.Quit();
-        } catch (const std::exception& error) {
-            ++failures;
-            ADD_FAILURE() << what << (byteDamage ? "" : ", key " + key) << ": " << error.what();
+            return day;
+        } catch (const PlayError&) {
             try {
                 play.Quit();
             } catch (const PlayError&) {
             }
+            throw;
+        }
+    }
+
+    std::string saves, preferences;
+    KeyValueFile::Rows rows;
+    /// The records of the characters, and the rest: the settings, the lists, the maker's choices.
+    std::vector<std::string> keys, records, others;
+};
+
+TEST_F(DamagedSaves, ADamagedFileLoadsTheLastSaveOrTheDefaultsWithoutACrash) {
+    const int cases = LongRun() ? 500 : 11;
+    std::map<std::string, int> lastGood, defaults;
+    int failures = 0, damaged = 0;
+    for (int round = 0; round < cases && failures < 5; ++round) {
+        if (!OwnRound(round)) continue;
+        ++damaged;
+        RandomSource random(static_cast<std::uint64_t>(round) + 1);
+        const auto damage = static_cast<Damage>(round % static_cast<int>(Damage::Count));
+        // Each key in turn, a record every other time.
+        const int turn = round / static_cast<int>(Damage::Count);
+        const std::vector<std::string>& family = turn % 2 == 0 ? others : records;
+        const std::string key = family[static_cast<std::size_t>(turn / 2) % family.size()];
+        const bool byteDamage = damage <= Damage::Grown || damage == Damage::PreferencesDamaged;
+        if (damage == Damage::PreferencesDamaged) {
+            StartAfresh();
+            ASSERT_TRUE(WriteFile(File(kSaves), saves));
+            const auto how = static_cast<Damage>(random.Int(0, static_cast<int>(Damage::Grown) + 1));
+            ASSERT_TRUE(WriteFile(File(kPreferences), DamageBytes(preferences, how, random)));
+        } else if (byteDamage) {
+            StartAfresh();
+            ASSERT_TRUE(WriteFile(File(kSaves), DamageBytes(saves, damage, random)));
+        } else {
+            KeyValueFile::Rows changed = rows;
+            if (damage == Damage::KeysMissing)
+                for (int missing = random.Int(1, 12); missing > 0; --missing) changed.erase(random.Pick(keys));
+            else
+                changed[key] = DamageValue(changed[key], damage, random);
+            WriteSaves(changed);
+        }
+
+        try {
+            const int day = PlayOn();
+            if (byteDamage && day != kSavedDay && day != 0)
+                throw PlayError(fmt::format("day {} is neither the saved one nor a new game's", day));
+            (day == kSavedDay ? lastGood : defaults)[kDamageNames[static_cast<int>(damage)]]++;
+        } catch (const std::exception& error) {
+            ++failures;
+            ADD_FAILURE() << "round " << round << ", " << kDamageNames[static_cast<int>(damage)]
+                          << (byteDamage ? "" : ", key " + key) << ": " << error.what();
         }
     }
     std::cout << damaged << " damaged files:";
     for (const char* name : kDamageNames) std::cout << fmt::format(" {} {}+{}", name, lastGood[name], defaults[name]);
     std::cout << " (loaded the last save + started afresh)\n";
+}
+
+TEST_F(DamagedSaves, EveryNumberInTheSaveAtAnExtremeLoadsWithoutACrash) {
+    // Each time every number of every value takes the same extreme, but a record's own ID, which would only have it
+    // refused.
+    struct Extreme {
+        std::int32_t whole;
+        float real;
+        std::int16_t small;
+    };
+    const Extreme extremes[] = {{INT32_MAX, INFINITY, INT16_MAX},
+                                {INT32_MIN, NAN, INT16_MIN},
+                                {-1, -1, -1},
+                                {1 << 20, 1e30f, 150},
+                                {150, -INFINITY, -150},
+                                {-150, -1e30f, 0}};
+    const int sweeps = LongRun() ? static_cast<int>(std::size(extremes)) : 2;
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        if (!OwnRound(sweep)) continue;
+        const Extreme& extreme = extremes[sweep];
+        KeyValueFile::Rows changed = rows;
+        for (auto& [key, bytes] : changed) {
+            const bool record = key.starts_with("CharacterStatus") && !key.starts_with("CharacterStatus_items");
+            const auto heads = Heads(bytes);
+            for (std::size_t i = 0; i < heads.size(); ++i) {
+                const auto [head, tag] = heads[i];
+                if (record && i == 1) continue;  // Its ID.
+                if (tag == SaveTag::Int || tag == SaveTag::Enumeration)
+                    PutWord(bytes, head, static_cast<std::uint32_t>(extreme.whole));
+                else if (tag == SaveTag::Float)
+                    PutWord(bytes, head, std::bit_cast<std::uint32_t>(extreme.real));
+                else if (tag == SaveTag::Short)
+                    PutWord(bytes, head, static_cast<std::uint32_t>(extreme.small));
+            }
+        }
+        WriteSaves(changed);
+        EXPECT_NO_THROW(PlayOn()) << "numbers at " << extreme.whole << ", " << extreme.real << ", " << extreme.small;
+    }
 }
 
 }  // namespace
