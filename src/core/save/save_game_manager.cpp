@@ -48,6 +48,8 @@ constexpr int kStudentsPerClass = 16;
 /// After the town opens, when the player without a gun is told where to get one.
 constexpr float kWeaponHintSeconds = 1;
 constexpr int kClasses = 6;
+/// More days than anyone plays: at 96 minutes a day, well over a century.
+constexpr int kMostDays = 1'000'000;
 
 /// A weapon as the slot knows it: the part of the item kind's name that tells it, its key, where it is recorded, and
 /// its kind and rounds in the weapon catalogue.
@@ -460,7 +462,11 @@ std::vector<Ref<ItemSub>> SaveGameManager::LoadStatusItems(int cID) const {
 }
 
 void SaveGameManager::LoadGameStatus() {
-    if (SystemManager::Instance) SaveStore::LoadInto("day" + SlotStr(), SystemManager::Instance->day);
+    if (!SystemManager::Instance) return;
+    // Days passed, which play counts up from 0 by one a night: a count outside that is a damaged file, and would
+    // overflow as the town counts on from it.
+    int day = 0;
+    if (SaveStore::LoadInto("day" + SlotStr(), day) && day >= 0 && day <= kMostDays) SystemManager::Instance->day = day;
 }
 
 void SaveGameManager::LoadSystem() {

@@ -111,6 +111,7 @@ public:
     std::unique_ptr<CharacterStatus> LoadStatus(int cID) const;
     /// The saved items of `cID`, each a hidden object of its own; none when nothing was saved.
     std::vector<Ref<ItemSub>> LoadStatusItems(int cID) const;
+    /// The hub's day count; a count below 0 or beyond any play leaves it as it was.
     void LoadGameStatus();
     void LoadUnlockChara();
 

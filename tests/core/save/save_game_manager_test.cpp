@@ -111,6 +111,15 @@ TEST_F(Saving, TheDayTheMadePairAListedStudentAndTheTrophiesComeBackAfterARestar
     EXPECT_TRUE(slot->Saved[0]);
 }
 
+TEST_F(Saving, ADayCountThatNoPlayReachesIsDamageAndTheTownStartsAtItsFirstDay) {
+    for (const auto& [stored, loaded] : {std::pair{3, 3}, {INT_MAX, 0}, {-1, 0}}) {
+        ASSERT_TRUE(SaveStore::Save("day_Slot0", stored));
+        RestartAndLoad();
+        RunFrames(1);  // The HUD shows the day after it, and counts on from it.
+        EXPECT_EQ(hub->day, loaded) << "saved as " << stored;
+    }
+}
+
 TEST_F(Saving, TheSlotsCameraSpeedsAndViewDistanceAreAppliedAgainWhenTheTownStarts) {
     hub->CameraSpeedSet(0.33f, 0.21f);
     *SystemManager::DisplayDistance = 70;
