@@ -320,6 +320,11 @@ protected:
             (key.starts_with("CharacterStatus") ? records : others).push_back(key);
         }
         ASSERT_GT(records.size(), 100u);
+        for (const std::string& key : records) {
+            if (key.starts_with("CharacterStatus_items")) continue;
+            const std::optional<CharacterStatus> record = SaveReader::Decode<CharacterStatus>(rows.at(key));
+            ASSERT_TRUE(record && IsSound(*record)) << key << ": play wrote what its own load takes for damage";
+        }
         ASSERT_THAT(others, testing::IsSupersetOf({"day_Slot0", "SavedStatus_Slot0", "trophys_Slot0",
                                                    "_Chara0_Slot0FaceNum", "_Chara1_Slot0Cname"}));
     }

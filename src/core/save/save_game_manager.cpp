@@ -430,6 +430,10 @@ std::unique_ptr<CharacterStatus> SaveGameManager::LoadStatus(int cID) const {
     std::optional<CharacterStatus> saved =
         SaveStore::Load<CharacterStatus>("CharacterStatus" + std::to_string(cID) + SlotStr());
     if (!saved) return nullptr;
+    if (!IsSound(*saved)) {
+        Log::Error(fmt::format("The saved record of character {} is damaged: the character stays as it is.", cID));
+        return nullptr;
+    }
     return std::make_unique<CharacterStatus>(std::move(*saved));
 }
 
@@ -439,6 +443,10 @@ std::vector<Ref<ItemSub>> SaveGameManager::LoadStatusItems(int cID) const {
     std::vector<Ref<ItemSub>> items;
     const Ref<ItemManager> catalogue = ItemManager::Instance;
     for (const ItemSub& record : saved) {
+        if (!IsSound(record)) {
+            Log::Error(fmt::format("A saved item of character {} is damaged, and is left out.", cID));
+            continue;
+        }
         // Carried items are hidden objects of their own, as when they were taken: a fresh copy of the catalogue's
         // item of that name, or a bare record of what was saved when the catalogue has none.
         const Assembly assembly;
