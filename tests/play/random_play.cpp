@@ -67,6 +67,8 @@ constexpr int kFramesBetweenLooks = 5;
 /// Away from the town this long, play goes back into it from the title, as a player who had tapped about would.
 constexpr float kLongestAwaySeconds = 60;
 constexpr float kChunkSeconds = 10;
+/// Each chunk of a run draws from a stream of its own, and no two seeds share one.
+constexpr std::uint64_t kStreamsPerSeed = 1'000'003;
 
 /// The buttons that leave a panel: its close and back buttons, the answer of a message, and the two ways on from a
 /// knock-out.
@@ -234,7 +236,7 @@ Outcome Play(Playthrough& play, std::uint64_t seed, float seconds) {
         for (std::uint64_t chunk = 0; outcome.frames < frames; ++chunk) {
             if (watch->FramesAway() > kLongestAwaySeconds * kFramesPerSecond) BackIntoTown(play, start, outcome);
             const float left = static_cast<float>(frames - outcome.frames) / kFramesPerSecond;
-            play.PlayAtRandom(seed * 1000003 + chunk, std::min(kChunkSeconds, left));
+            play.PlayAtRandom(seed * kStreamsPerSeed + chunk, std::min(kChunkSeconds, left));
         }
         play.Watch({});
     } catch (const PlayError& error) {
