@@ -144,6 +144,45 @@ TEST_F(CarsPlay, SheGetsIntoTheWhiteCompactDrivesReversesAndGetsOutAndInAgain) {
     EXPECT_TRUE(Player().IsWithin(car));
 }
 
+TEST_F(CarsPlay, AWarpFromTheDriversSeatLeavesTheCarWhereItIsAndPutsHerOnFootAtThePlace) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    const Vec3 parked = car.transform.Position();
+    play.Tap("Setting");
+    play.Tap("WarpSchlGround");
+    play.Wait(1);
+    EXPECT_FALSE(Drive().IsActive());
+    EXPECT_FALSE(SystemManager::Instance->DriveModeNow);
+    EXPECT_FALSE(Player().IsWithin(car));
+    EXPECT_LT(glm::distance(Player().transform.Position(), SystemManager::Instance->WarpPointSchlGround->Position()),
+              1);
+    EXPECT_LT(glm::distance(car.transform.Position(), parked), 0.5f);
+    EXPECT_THAT(play.Controls(), Contains("Jump"));
+    EXPECT_THAT(play.Controls(), Not(Contains("GasPedal")));
+    // She walks off on the stick.
+    const Vec3 arrived = Player().transform.Position();
+    play.Stick({0, 1}, 1.5f);
+    EXPECT_GT(glm::distance(Player().transform.Position(), arrived), 1);
+}
+
+TEST_F(CarsPlay, SwitchingTheCarsOffAtTheWheelPutsHerOutFirstSoThatSheStaysInTheTown) {
+    SceneObject& car = CarNamed("CompactCar (White)");
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    play.Tap("Setting");
+    play.Tap("SystemSettings");
+    play.Tap("SwitchCars");
+    play.Tap("Back");
+    play.Wait(1);
+    EXPECT_FALSE(car.IsActive());
+    EXPECT_FALSE(Drive().IsActive());
+    EXPECT_TRUE(Player().IsActive());
+    EXPECT_FALSE(Player().IsWithin(car));
+    EXPECT_THAT(play.Controls(), Contains("MoveStick"));
+    EXPECT_THAT(play.Controls(), Not(Contains("GasPedal")));
+}
+
 TEST_F(CarsPlay, AFriendRidesAlongBesideTheDriverScreamsInACrashAndGetsOutWithThePlayer) {
     play.Wait(3);  // The first class comes into town.
     SceneObject& car = CarNamed("CompactCar (White)");

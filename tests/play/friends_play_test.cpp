@@ -18,6 +18,7 @@
 #include "platform/ui/label.h"
 #include "play/playthrough.h"
 #include "support/fixtures.h"
+#include "world/shows/dance_trigger.h"
 
 // Classmates and townspeople who grow fond of the player: the mark over the head, the following, the seat beside,
 // and the counts on the screen. With KIRAMO_SHOTS set to a folder, pictures are written there to look at.
@@ -241,11 +242,21 @@ TEST_F(FriendsPlay, ABattleListHoldsAFighterOnceAndEmptiesWhenTheFightIsOver) {
     EXPECT_TRUE(hub.BattleMode);
     EXPECT_EQ(hub.Sound_BGM_MainID, SystemManager::BGM_MainID::Battle1);
     EXPECT_EQ(Count(&CanvasInfoManager::Text_Enemy), "1");
-    // A refresh drops a fighter whose brain no longer fights.
-    hub.BattleCntAdd({}, true);
+    // Opening the game menu refreshes the list, which drops a fighter whose brain no longer fights.
+    play.Tap("Setting");
     EXPECT_EQ(Count(&CanvasInfoManager::Text_Enemy), "0");
     EXPECT_FALSE(hub.BattleMode);
     EXPECT_NE(hub.Sound_BGM_MainID, SystemManager::BGM_MainID::Battle1);
+    play.Tap("Back");
+
+    // A dance floor that is out keeps its song through a fight and after it.
+    SceneObject::Create("Dance floor").Add<DanceTrigger>();
+    const auto before = hub.Sound_BGM_MainID;
+    hub.BattleCntAdd(fighter, true);
+    EXPECT_TRUE(hub.BattleMode);
+    EXPECT_EQ(hub.Sound_BGM_MainID, before);
+    hub.BattleCntAdd(fighter, false);
+    EXPECT_TRUE(hub.BattleMode) << "the normal music waits for the dance";
 }
 
 }  // namespace

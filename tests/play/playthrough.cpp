@@ -183,7 +183,7 @@ void Playthrough::Look(const Vec2& distance) {
 void Playthrough::SetClock(int hours, int minutes) {
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
         throw PlayError("the time is HH:MM, from 00:00 to 23:59");
-    if (!TownPlay::SetClock(hours, minutes)) throw PlayError("this scene has no clock to set");
+    if (!TownPlay::SetClock(*this, hours, minutes)) throw PlayError("this scene has no clock to set");
     RunFrames(1);
 }
 

@@ -105,10 +105,18 @@ bool ToTitle(Playthrough& play) {
     return Scenes::CurrentName() == "Title";
 }
 
-bool SetClock(int hours, int minutes) {
+bool SetClock(Playthrough& play, int hours, int minutes) {
     const Ref<SystemManager> hub = SystemManager::Instance;
     if (!hub) return false;
-    hub->GameTime = static_cast<float>(hours * 3600 + minutes * 60);
+    constexpr float kLightsOut = 4 * 3600, kEvening = 18 * 3600;
+    const float to = static_cast<float>(hours * 3600 + minutes * 60);
+    const bool fromNight = hub->GameTime >= kEvening || hub->GameTime < kLightsOut;
+    if (fromNight && to >= kLightsOut && to < kEvening) {
+        hub->GameTime = kLightsOut + 60;
+        *SystemManager::FrameCnt = 0;
+        play.RunFrames(1);
+    }
+    hub->GameTime = to;
     *SystemManager::FrameCnt = 0;
     hub->AItime_UpdateFlagON();
     return true;

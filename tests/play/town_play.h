@@ -11,8 +11,9 @@ class Playthrough;
 /// What the harness knows of the game's town: its clock, its people and the way into it.
 namespace TownPlay {
 
-/// Sets the town's clock and has everyone re-plan. False without a town.
-bool SetClock(int hours, int minutes);
+/// Sets the town's clock and has everyone re-plan. A jump from the night into the day passes four in the morning on
+/// the way, a frame of it, as the clock itself would, so that the night lights go out. False without a town.
+bool SetClock(Playthrough& play, int hours, int minutes);
 // The town's parts of the state, each added in its place: nulls and empty lists without a town.
 /// "day" (days passed) and "clock" (game seconds since midnight).
 void AddCalendar(nlohmann::ordered_json& state);

@@ -123,6 +123,7 @@ std::vector<Ref<Transform>> SkirtBones::Bones() const {
 }
 
 void SkirtBones::PutAtRest() {
+    followed_.reset();
     for (const Chain& chain : chains_) {
         chain.upper->SetLocalRotation({});
         chain.lower->SetLocalRotation({});
@@ -132,11 +133,19 @@ void SkirtBones::PutAtRest() {
 void SkirtBones::Follow() {
     const Transform& hips = *hips_;
     const Quat toHips = glm::conjugate(hips.Rotation());
+    Legs legs;
+    for (std::size_t side = 0; side < 2; ++side) {
+        legs.turns[side] = glm::normalize(toHips * thighs_[side]->Rotation());
+        legs.joints[3 * side] = hips.PointToLocal(thighs_[side]->Position());
+        legs.joints[3 * side + 1] = hips.PointToLocal(shins_[side]->Position());
+        legs.joints[3 * side + 2] = hips.PointToLocal(feet_[side]->Position());
+    }
+    if (followed_ == legs) return;
+    followed_ = legs;
+    const std::array<Quat, 2>& turns = legs.turns;
     // The legs in the hips' space, as balls along them that the cloth keeps clear of.
-    std::array<Quat, 2> turns;
     std::vector<Ball> balls;
     const float clearance = kClearance * scale_;
-    for (std::size_t side = 0; side < 2; ++side) turns[side] = glm::normalize(toHips * thighs_[side]->Rotation());
     // Seated, or crouched, both thighs are lifted; in the stride one swings back as the other lifts.
     float lowest = kPi;
     for (const Quat& turn : turns) {
@@ -146,9 +155,7 @@ void SkirtBones::Follow() {
     const float seated = Ease(kStrideLift, kSeatedLift, lowest);
     const bool sitting = seated > 0.5f;
     for (std::size_t side = 0; side < 2; ++side) {
-        const Vec3 hip = hips.PointToLocal(thighs_[side]->Position());
-        const Vec3 knee = hips.PointToLocal(shins_[side]->Position());
-        const Vec3 ankle = hips.PointToLocal(feet_[side]->Position());
+        const Vec3 hip = legs.joints[3 * side], knee = legs.joints[3 * side + 1], ankle = legs.joints[3 * side + 2];
         for (const float t : kAlongThigh)
             if (t >= kSeatedAlongThigh || !sitting)
                 balls.push_back({Lerp(hip, knee, t), Lerp(leg_.thigh, leg_.knee, t) + clearance});
@@ -200,25 +207,38 @@ void SkirtBones::Follow() {
     // Between two columns the cloth runs straight from one to the next, and a knee may still come through it there:
     // then both swing out a little further, step by step, until it is clear. Crouched or on a chair the cloth
     // between the knees is left to hang.
+    std::vector<float> insideSquared;
+    for (const Ball& ball : balls) {
+        const float inside = ball.radius - clearance * kBetweenColumnsGive;
+        insideSquared.push_back(inside > 0 ? inside * inside : -1);
+    }
     const auto inLeg = [&](const Vec3& at) {
-        return std::ranges::any_of(balls, [&](const Ball& ball) {
-            return glm::distance(at, ball.centre) < ball.radius - clearance * kBetweenColumnsGive;
-        });
+        for (std::size_t b = 0; b < balls.size(); ++b)
+            if (LengthSquared(at - balls[b].centre) < insideSquared[b]) return true;
+        return false;
     };
+    // A stretch found clear stays clear until one of its two columns swings again.
+    int moves = 0;
+    std::vector<int> lastMoved(count, 0), clearAfter(count, -1);
     for (int step = 0; step < kBetweenColumnsSteps && lowest < kCrouching; ++step) {
         bool moved = false;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t j = (i + 1) % count;
+            if (clearAfter[i] >= std::max(lastMoved[i], lastMoved[j])) continue;
             bool upper = false, lower = false;
             for (const float along : kBetweenColumnsAt) {
                 upper = upper ||
                         inLeg(Lerp(Lerp(chains_[i].top, folds[i], along), Lerp(chains_[j].top, folds[j], along), 0.5f));
                 lower = lower || inLeg(Lerp(Lerp(folds[i], hems[i], along), Lerp(folds[j], hems[j], along), 0.5f));
             }
-            if (!upper && !lower) continue;
+            if (!upper && !lower) {
+                clearAfter[i] = moves;
+                continue;
+            }
             for (const std::size_t n : {i, j}) (upper ? uppers : lowers)[n].angle += kBetweenColumnsStep;
             place(i);
             place(j);
+            lastMoved[i] = lastMoved[j] = ++moves;
             moved = true;
         }
         if (!moved) break;

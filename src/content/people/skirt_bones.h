@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/animation/skeleton.h"
@@ -69,6 +70,14 @@ private:
     Ref<SkinnedModel> mesh_;
     Leg leg_{};
     float scale_ = 1;
+    /// The legs as the cloth last followed them, in the hips' space: a thigh's turn, then the hip, knee and ankle of
+    /// each side. Legs that have not moved since leave the cloth as it lies.
+    struct Legs {
+        std::array<Quat, 2> turns;
+        std::array<Vec3, 6> joints;
+        bool operator==(const Legs&) const = default;
+    };
+    std::optional<Legs> followed_;
 };
 
 /// The index by which a skirt's mesh names the upper or lower bone of a column: after the rig's own bones.

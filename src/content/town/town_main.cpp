@@ -116,9 +116,11 @@ SystemManager& BuildTownAndHub() {
     const TouchLayer controls = BuildTouchLayer(SceneObject::Create("Controls"));
     // The segway on the sports ground, and the count of the jet pack's flights, marked on its button.
     SceneObject& segway = TownParts::BuildPersonalVehicles(controls);
+    // The parents of the groups that the settings switch on and off, before the cars and people put in them.
+    AddGroupParents(hub);
     // The cars on their parking spots, the manager that parks them again, and the repair shop's bay.
     TownParts::BuildTownCars(hub);
-    // The game menu, the settings and help, and the parents of the groups that the settings switch on and off.
+    // The game menu, the settings and help.
     BuildTownMenus(hub);
     // The radar, looking down on the town from over the player.
     BuildRadar();
@@ -126,7 +128,6 @@ SystemManager& BuildTownAndHub() {
     FPSCounter& frameRate = hub.Object().Add<FPSCounter>();
     if (const Ref<CanvasInfoManager> info = CanvasInfoManager::Instance; info && info->FPS)
         frameRate.m_text = info->FPS->Get<Label>();
-    AddGroupParents(hub);
     // The offer to get up again after a knock-out, and the unlock of a locked character.
     BuildRespawnOffer(SceneObject::Create("CanvasPlayVideoAd"));
     BuildCharaUnlockDialog(SceneObject::Create("CanvasAdsUnlock"));

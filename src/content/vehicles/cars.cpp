@@ -318,7 +318,11 @@ void AddColliders(SceneObject& body, const CarDesign& d) {
     SceneObject& top = body.AddChild("Cabin", {0, (d.beltHeight + cabin.highest) / 2, (cabinFrom + cabinTo) / 2});
     top.Add<Collider>(BoxShape{{2 * d.roofHalfWidth + 0.1f, cabin.highest - d.beltHeight, cabinTo - cabinFrom}});
     SceneObject& door = body.AddChild("Door", {widest + 0.35f, 0.9f, d.driverSeat.z + 0.15f});
-    door.Add<Collider>(BoxShape{{0.8f, 1.4f, 1.3f}}).SetTrigger(true);
+    Collider& doorway = door.Add<Collider>(BoxShape{{0.8f, 1.4f, 1.3f}});
+    doorway.SetTrigger(true);
+    // It is for those who get in, and for the repair shop and the water: the road and the walls that a car drives by
+    // are nothing to it.
+    doorway.SetIgnoresScenery(true);
     door.SetLayer(GameLayers::kVehicle);
     for (SceneObject* part : {&lower, &top, &door}) part->tag = "Car";
 }

@@ -14,6 +14,7 @@
 #include "core/settings/system_setting_manager.h"
 #include "core/utilities/invoker.h"
 #include "platform/character/character_events.h"
+#include "platform/character/character_mover.h"
 #include "platform/character/character_player_input.h"
 #include "platform/character/health.h"
 #include "platform/input/input.h"
@@ -22,7 +23,9 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/vehicle/car_controller.h"
 #include "vehicles/cars/car_manager.h"
+#include "vehicles/cars/drive_vehicle.h"
 
 namespace kiramo {
 
@@ -76,18 +79,20 @@ void SystemManager::ShowGameSetting() {
     ShowTpadCanvas(false);
     SetShown(m_CanvasSystemSetting, false);
     SetShown(m_CanvasGameSetting, true);
-    const Ref<CanvasGameSettingManager> menu = CanvasGameSettingManager::Instance;
-    if (!menu) return;
-    menu->UnlockRedraw();
-    for (std::size_t i = 0; i < menu->MarkDown.size() && i < ChangeCharacter.size(); ++i) {
-        const Ref<SceneObject> mark = menu->MarkDown[i];
-        if (!mark || !ChangeCharacter[i]) continue;
-        const bool dead = !IsStanding(*ChangeCharacter[i]);
-        if (mark->IsActiveSelf() == dead) continue;
-        mark->SetActive(dead);
-        if (const Ref<SceneObject> holder = mark->Parent())
-            if (const Ref<Button> button = holder->Get<Button>()) button->pressable = !dead;
+    if (const Ref<CanvasGameSettingManager> menu = CanvasGameSettingManager::Instance) {
+        menu->UnlockRedraw();
+        for (std::size_t i = 0; i < menu->MarkDown.size() && i < ChangeCharacter.size(); ++i) {
+            const Ref<SceneObject> mark = menu->MarkDown[i];
+            if (!mark || !ChangeCharacter[i]) continue;
+            const bool dead = !IsStanding(*ChangeCharacter[i]);
+            if (mark->IsActiveSelf() == dead) continue;
+            mark->SetActive(dead);
+            if (const Ref<SceneObject> holder = mark->Parent())
+                if (const Ref<Button> button = holder->Get<Button>()) button->pressable = !dead;
+        }
     }
+    // Fighters who have stopped fighting, or gone, leave the enemy count.
+    BattleCntAdd({}, true);
 }
 
 void SystemManager::HideGameSetting() {
@@ -203,6 +208,16 @@ void SystemManager::CharaOff_Enemy(bool bl) {
 }
 
 void SystemManager::CarOff(bool bl) {
+    // A patrol car's driver gets out before its cars go; so does anyone else at the wheel of a car about to be
+    // hidden, who would otherwise vanish with it.
+    if (m_Character)
+        if (const Ref<CharacterMover> mover = m_Character->Get<CharacterMover>())
+            if (const Ref<DriveVehicle> drive = mover->Ability<DriveVehicle>(); drive && drive->IsActive()) {
+                const Ref<CarController> car = drive->m_VehicleController;
+                const bool patrol = car && car->Object().name.find("Patrol") != std::string::npos;
+                const bool hidden = car && !bl && CarObjs && car->Object().IsWithin(*CarObjs);
+                if (patrol || hidden) mover->TryStopAbility(*drive, true);
+            }
     SetShown(CarObjs, bl);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
 #include "vehicles/police/police_manager.h"
+#include "world/shows/dance_trigger.h"
 
 namespace kiramo {
 
@@ -96,11 +97,12 @@ void SystemManager::BattleCntAdd(Ref<SceneObject> obj, bool add) {
     }
     if (changed && CanvasInfoManager::Instance)
         Write(CanvasInfoManager::Instance->Text_Enemy, fmt::format("{}", count));
-    // A dance stage keeps its own music through a fight: that waits for the stage shows.
+    // A dance stage that is out keeps its own music through a fight, and after it.
+    const bool dancing = DanceTrigger::Instance && DanceTrigger::Instance->Object().IsActive();
     if (!BattleMode && count > 0) {
         BattleMode = true;
-        Play_BGM_Battle1();
-    } else if (count <= 0) {
+        if (!dancing) Play_BGM_Battle1();
+    } else if (count <= 0 && !dancing) {
         Play_BGM_Main();
         BattleMode = false;
     }

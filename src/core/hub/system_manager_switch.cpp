@@ -332,6 +332,7 @@ void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
     Tpad_ChangeButtonVisible_Buy(false);
     SceneObject& character = *m_Character;
     CharacterMover& mover = *character.Get<CharacterMover>();
+    StopIfActive(mover, mover.Ability<DriveVehicle>());
     StopIfActive(mover, mover.Ability<SegwayRide>());
     StopIfActive(mover, mover.Ability<SwimAbility>());
     StopIfActive(mover, mover.Ability<DiveAbility>());

@@ -132,7 +132,7 @@ public:
     /// Hides each weapon pickup that the character has none of, and gives the others its count.
     void HomeWeaponSet(std::span<const Ref<ItemPickup>> obj, int CharaNum);
 
-    /// The hint that the weapon shop is in the class "ひまわり組", while no one holds a gun.
+    /// The hint that the weapon shop "ひまわり組" is at the harbour, while no one holds a gun.
     void MesWeaponHimawariInvoke();
 
     void OnWake() override;

@@ -72,6 +72,10 @@ void Collider::SetTrigger(bool trigger) {
     if (std::exchange(trigger_, trigger) != trigger) Index().Note(*this, ColliderIndex::Reshaped);
 }
 
+void Collider::SetIgnoresScenery(bool ignores) {
+    if (std::exchange(ignoresScenery_, ignores) != ignores) Index().Note(*this, ColliderIndex::Refiltered);
+}
+
 void Collider::SetSurface(const Surface& surface) {
     // What rests on a slope may have to slide now.
     if (std::exchange(surface_, surface) != surface) Index().Note(*this, ColliderIndex::Resurfaced);

@@ -63,6 +63,10 @@ public:
 
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);
+    /// A trigger that notices only bodies and other triggers: solid scenery, still or moved about, passes through it
+    /// unnoticed on either side. For a trigger that cares only for characters and cars, among walls and floors.
+    bool IgnoresScenery() const { return ignoresScenery_; }
+    void SetIgnoresScenery(bool ignores);
     const Surface& GetSurface() const { return surface_; }
     void SetSurface(const Surface& surface);
 
@@ -94,6 +98,7 @@ private:
     ColliderShape shape_;
     Vec3 center_;
     bool trigger_ = false;
+    bool ignoresScenery_ = false;
     Surface surface_;
     std::vector<Ref<Collider>> ignored_;
     NotCloned<bool> hasMovedInPlay_;

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 PerRun<std::vector<std::string>> diary;
 
@@ -82,6 +83,25 @@ TEST_F(PhysicsContacts, ARingReportsToItsBodyTooNeverMeetsItsOwnBodyAndMaySwitch
     EXPECT_THAT(HeardIn(2), ElementsAre("ring meets player", "brain meets player", "player meets ring"));
     player.GetTransform().SetPosition({30, 0, 0});
     EXPECT_THAT(HeardIn(2), IsEmpty());
+}
+
+TEST_F(PhysicsContacts, ARingThatIgnoresSceneryStillMeetsBodiesAndTriggersAndMeetsTheSceneryAgainWhenItStops) {
+    PhysicsBody& brain = AddVisitor("brain", {});
+    Ear& ring = AddZone("ring", {}, SphereShape{6});
+    ring.Object().SetParent(brain.Object());
+    Collider& reach = ColliderOf(ring);
+    reach.SetIgnoresScenery(true);
+    AddScenery("wall", kCrate, {-3, 0, 0});
+    Transform& door = AddScenery("door", kCrate, {0, 0, 30}).GetTransform();
+    AddZone("hall", {3, 0, 0});
+    AddVisitor("pupil", {0, 0, 3});
+    EXPECT_THAT(HeardIn(2), UnorderedElementsAre("hall meets ring", "ring meets hall", "ring meets pupil"));
+    // Scenery that is moved about in play is scenery all the same.
+    door.SetPosition({0, 0, -3});
+    EXPECT_THAT(HeardIn(2), IsEmpty());
+
+    reach.SetIgnoresScenery(false);
+    EXPECT_THAT(HeardIn(2), UnorderedElementsAre("ring meets door", "ring meets wall"));
 }
 
 TEST_F(PhysicsContacts, OnlyComingApartSendsAnExitAndAnyOtherEndIsFollowedByAFreshEnter) {

@@ -219,6 +219,18 @@ void AddCoffeeCups(Town& town, Spots& spots) {
     SceneObject& ground = ride.AddChild("Cup ground", {0, kResetHeight / 2 - kCupsMiddle.y + kPathRise, 0});
     ground.Add<Collider>(BoxShape{{17.6f, kResetHeight, 15.6f}}).SetTrigger(true);
     ground.Add<CupDodaiColReset>();
+    // The triggers that count the riders take no notice of the ride's own floors and walls, which turn through them
+    // in every step.
+    std::vector<Ref<Collider>> counts, solids;
+    for (const Ref<Collider>& collider : ride.GetAllInChildren<Collider>(Search::IncludeInactive)) {
+        const SceneObject& object = collider->Object();
+        if (!collider->IsTrigger())
+            solids.push_back(collider);
+        else if (object.Get<CupDodaiColls>() || object.Get<CupDodaiColReset>())
+            counts.push_back(collider);
+    }
+    for (const Ref<Collider>& count : counts)
+        for (const Ref<Collider>& solid : solids) count->Ignore(*solid);
 
     // The ride's base that the hub shows while the camera is in the fairground: a low fence round it with a gap on
     // the south side, the operator's booth and the sign.

@@ -157,9 +157,13 @@ void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visi
         const auto meet = [&](Proxy& other) {
             if (!proxy->pairedInRange.Overlaps(other.pairedInRange)) visit(*proxy, other);
         };
+        // A trigger that lets scenery pass need not look among the still solids at all.
+        const bool seesStillSolids =
+            proxy->mobile && !(proxy->collider->IsTrigger() && proxy->collider->IgnoresScenery());
         ForEachShelf(LayerSet::AllBut(ignoredLayers_.at(layer)), true, [&](const Shelf& shelf) {
             shelf.mobile.Search(proxy->range, {}, meet);
-            if (proxy->mobile) shelf.still.Search(proxy->range, {}, meet);
+            const bool solids = &shelf >= solids_.data() && &shelf < solids_.data() + solids_.size();
+            if (solids ? seesStillSolids : proxy->mobile) shelf.still.Search(proxy->range, {}, meet);
         });
     }
     for (const ProxyPtr& proxy : seeking_) {

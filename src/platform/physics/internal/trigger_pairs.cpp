@@ -6,6 +6,15 @@ namespace {
 /// How far around a trigger a mesh is searched. Further means slower tests, but fewer.
 constexpr float kMeshHorizonMetres = 0.5f;
 constexpr float kLongestTrustedGap = 100;
+
+bool IsSolidScenery(const Proxy& proxy) {
+    return !proxy.body && !proxy.collider->IsTrigger();
+}
+
+/// Whether either is a trigger that lets the other pass unnoticed as scenery.
+bool PassesUnnoticed(const Proxy& a, const Proxy& b) {
+    return (a.collider->IgnoresScenery() && IsSolidScenery(b)) || (b.collider->IgnoresScenery() && IsSolidScenery(a));
+}
 }  // namespace
 
 void TriggerPairs::Consider(Proxy& a, Proxy& b) {
@@ -14,7 +23,7 @@ void TriggerPairs::Consider(Proxy& a, Proxy& b) {
 }
 
 bool TriggerPairs::Qualify(const Proxy& a, const Proxy& b) const {
-    return index_.MayMeet(a, b) && (a.collider->IsTrigger() || b.collider->IsTrigger());
+    return index_.MayMeet(a, b) && (a.collider->IsTrigger() || b.collider->IsTrigger()) && !PassesUnnoticed(a, b);
 }
 
 void TriggerPairs::Update(Reports& reports) {
