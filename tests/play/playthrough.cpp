@@ -104,9 +104,15 @@ Playthrough& Playthrough::Restart() {
 void Playthrough::Quit() {
     if (!engine_) return;
     SceneLoop::DestroyEverything();
-    CheckForFaults();
+    std::optional<PlayError> fault;
+    try {
+        CheckForFaults();
+    } catch (const PlayError& error) {
+        fault = error;
+    }
     pressed_.clear();
     engine_.reset();
+    if (fault) throw *fault;
 }
 
 void Playthrough::Wait(float seconds) {
@@ -117,6 +123,7 @@ void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         engine_->RunFrame(1.0 / kFramesPerSecond);
         CheckForFaults();
+        if (watch_) watch_();
     }
 }
 
@@ -241,6 +248,7 @@ void Playthrough::PlayAtRandom(std::uint64_t seed, float seconds) {
 void Playthrough::ActAtRandom(RandomSource& random) {
     const Vec2 direction{random.Float(-1, 1), random.Float(-1, 1)};
     if (random.Chance(0.3f) && MoveStick()) return Stick(direction, random.Float(0.2f, 1.5f));
+    if (random.Chance(0.15f)) return PressKeyAtRandom(random);
 
     const std::vector<Ref<Control>> controls = ReachableControls();
     const bool aimed = random.Chance(0.8f) && !controls.empty();
@@ -250,6 +258,25 @@ void Playthrough::ActAtRandom(RandomSource& random) {
     if (random.Chance(0.3f)) Slide(finger, direction * Screen::Size() / 3.0f);
     Lift(finger);
     RunFrames(random.Int(0, 8));
+}
+
+void Playthrough::PressKeyAtRandom(RandomSource& random) {
+    // Mostly the shortcuts of what is on screen, and now and then any key at all.
+    std::vector<std::string> keys;
+    for (const Ref<Control>& control : ReachableControls()) {
+        keys.insert(keys.end(), control->keys.begin(), control->keys.end());
+        if (const auto* stick = dynamic_cast<const TouchStick*>(control.Get()))
+            for (const std::string& key : {stick->directionKeys.left, stick->directionKeys.right,
+                                           stick->directionKeys.down, stick->directionKeys.up})
+                if (!key.empty()) keys.push_back(key);
+    }
+    static const std::vector<std::string> kAnyKeys{
+        "A",      "D",      "E",   "F",         "M",          "Q",  "S",    "W",    "X",     "Z",  "1",  "9",  "Space",
+        "Return", "Escape", "Tab", "Backspace", "Left Shift", "Up", "Down", "Left", "Right", "F1", "F5", "F12"};
+    const std::string key = keys.empty() || random.Chance(0.3f) ? random.Pick(kAnyKeys) : random.Pick(keys);
+    KeyDown(key);
+    RunFrames(random.Chance(0.3f) ? random.Int(5, 45) : random.Int(0, 3));
+    KeyUp(key);
 }
 
 Image Playthrough::Picture() {

@@ -39,7 +39,7 @@ struct PlayOptions {
 class Playthrough {
 public:
     explicit Playthrough(PlayOptions options = {});
-    /// Ends the run, and notices faults on the way out. Only Restart may follow.
+    /// Ends the run, and notices faults on the way out; the run is over even when it throws. Only Restart may follow.
     void Quit();
     /// Quits and starts again on the same data folder.
     Playthrough& Restart();
@@ -77,8 +77,11 @@ public:
     void LoadGame();
     /// A short cut: puts the character tagged "Player" there, facing `yaw` degrees, with the camera behind it.
     void Place(const Vec3& position, float yaw);
-    /// Touches, sticks and drags, which follow from `seed` and leave the game's own random numbers alone.
+    /// Touches, sticks, drags and keys, which follow from `seed` and leave the game's own random numbers alone.
     void PlayAtRandom(std::uint64_t seed, float seconds);
+    /// Has `watch` called after every frame from now on, in place of the one before; it may throw PlayError to end
+    /// the run. None when empty.
+    void Watch(std::function<void()> watch) { watch_ = std::move(watch); }
 
     Image Picture();
     void Shot(const std::filesystem::path& file);
@@ -102,12 +105,14 @@ private:
     void Slide(Finger& finger, const Vec2& pixels);
     void Lift(const Finger& finger);
     void ActAtRandom(RandomSource& random);
+    void PressKeyAtRandom(RandomSource& random);
 
     PlayOptions options_;
     std::unique_ptr<TemporaryFolder> temporaryFolder_;
     std::unique_ptr<Engine> engine_;
     std::map<std::string, Finger> pressed_;
     int fingersUsed_ = 0;
+    std::function<void()> watch_;
 };
 
 }  // namespace kiramo

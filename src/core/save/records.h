@@ -36,6 +36,12 @@ struct TrophySaveType {
     static void Read(SaveReader& reader, Trophy& trophy);
 };
 
+/// Whether a record read back holds only what play writes: finite numbers, enumeration values that exist, hunger
+/// within its range and no count near the ends of an int, where play adding to it would overflow. Anything else
+/// comes from a damaged file.
+bool IsSound(const CharacterStatus& status);
+bool IsSound(const ItemSub& item);
+
 template <>
 struct SaveAdapter<CharacterStatus> : CharacterStatusSaveType {};
 template <>

@@ -48,6 +48,8 @@ constexpr int kStudentsPerClass = 16;
 /// After the town opens, when the player without a gun is told where to get one.
 constexpr float kWeaponHintSeconds = 1;
 constexpr int kClasses = 6;
+/// More days than anyone plays: at 96 minutes a day, well over a century.
+constexpr int kMostDays = 1'000'000;
 
 /// A weapon as the slot knows it: the part of the item kind's name that tells it, its key, where it is recorded, and
 /// its kind and rounds in the weapon catalogue.
@@ -428,6 +430,10 @@ std::unique_ptr<CharacterStatus> SaveGameManager::LoadStatus(int cID) const {
     std::optional<CharacterStatus> saved =
         SaveStore::Load<CharacterStatus>("CharacterStatus" + std::to_string(cID) + SlotStr());
     if (!saved) return nullptr;
+    if (!IsSound(*saved)) {
+        Log::Error(fmt::format("The saved record of character {} is damaged: the character stays as it is.", cID));
+        return nullptr;
+    }
     return std::make_unique<CharacterStatus>(std::move(*saved));
 }
 
@@ -437,6 +443,10 @@ std::vector<Ref<ItemSub>> SaveGameManager::LoadStatusItems(int cID) const {
     std::vector<Ref<ItemSub>> items;
     const Ref<ItemManager> catalogue = ItemManager::Instance;
     for (const ItemSub& record : saved) {
+        if (!IsSound(record)) {
+            Log::Error(fmt::format("A saved item of character {} is damaged, and is left out.", cID));
+            continue;
+        }
         // Carried items are hidden objects of their own, as when they were taken: a fresh copy of the catalogue's
         // item of that name, or a bare record of what was saved when the catalogue has none.
         const Assembly assembly;
@@ -460,7 +470,11 @@ std::vector<Ref<ItemSub>> SaveGameManager::LoadStatusItems(int cID) const {
 }
 
 void SaveGameManager::LoadGameStatus() {
-    if (SystemManager::Instance) SaveStore::LoadInto("day" + SlotStr(), SystemManager::Instance->day);
+    if (!SystemManager::Instance) return;
+    // Days passed, which play counts up from 0 by one a night: a count outside that is a damaged file, and would
+    // overflow as the town counts on from it.
+    int day = 0;
+    if (SaveStore::LoadInto("day" + SlotStr(), day) && day >= 0 && day <= kMostDays) SystemManager::Instance->day = day;
 }
 
 void SaveGameManager::LoadSystem() {

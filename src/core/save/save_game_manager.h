@@ -107,10 +107,12 @@ public:
     void Load();
     /// The slot's settings; the keys that are missing leave them as they are.
     void LoadSystem();
-    /// The saved record of `cID`, on no body. Nothing for ID -1 or a record never saved.
+    /// The saved record of `cID`, on no body. Nothing for ID -1, a record never saved, or a damaged one.
     std::unique_ptr<CharacterStatus> LoadStatus(int cID) const;
-    /// The saved items of `cID`, each a hidden object of its own; none when nothing was saved.
+    /// The saved items of `cID`, each a hidden object of its own, without the damaged ones; none when nothing was
+    /// saved.
     std::vector<Ref<ItemSub>> LoadStatusItems(int cID) const;
+    /// The hub's day count; a count below 0 or beyond any play leaves it as it was.
     void LoadGameStatus();
     void LoadUnlockChara();
 

@@ -10,6 +10,7 @@
 #include "content/screens/hud/hub_hud.h"
 #include "content/screens/system_message.h"
 #include "content/text_tables.h"
+#include "conversation/item_sub.h"
 #include "core/flow/canvas_system_massage_manager.h"
 #include "core/flow/load_game_manager.h"
 #include "core/hub/system_manager.h"
@@ -109,6 +110,42 @@ TEST_F(Saving, TheDayTheMadePairAListedStudentAndTheTrophiesComeBackAfterARestar
     EXPECT_TRUE(trophies->MissionCheck(Trophy::ID::Jugyou_Kokugo));
     EXPECT_FALSE(trophies->MissionCheck(Trophy::ID::Jugyou_PC));
     EXPECT_TRUE(slot->Saved[0]);
+}
+
+TEST_F(Saving, ADayCountThatNoPlayReachesIsDamageAndTheTownStartsAtItsFirstDay) {
+    for (const auto& [stored, loaded] : {std::pair{3, 3}, {INT_MAX, 0}, {-1, 0}}) {
+        ASSERT_TRUE(SaveStore::Save("day_Slot0", stored));
+        RestartAndLoad();
+        RunFrames(1);  // The HUD shows the day after it, and counts on from it.
+        EXPECT_EQ(hub->day, loaded) << "saved as " << stored;
+    }
+}
+
+TEST_F(Saving, ARecordOrItemHoldingANumberThatPlayNeverWritesIsDamageAndIsNotApplied) {
+    const std::function<void(CharacterStatus&)> damages[] = {
+        [](CharacterStatus&) {},  // Sound.
+        [](CharacterStatus& s) { s.Hungry = CharacterStatus::kHungryMax + 1; },
+        [](CharacterStatus& s) { s.Intelligence = NAN; },
+        [](CharacterStatus& s) { s.isMood = INT_MAX; },
+        [](CharacterStatus& s) { s.Position.y = -INFINITY; },
+        [](CharacterStatus& s) { s.JoinedClub = static_cast<CharacterStatus::Club>(14); },
+    };
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        CharacterStatus record;
+        record.ID = 2;
+        record.Intelligence = 7;
+        damages[i](record);
+        ASSERT_TRUE(SaveStore::Save("CharacterStatus2_Slot0", record));
+        RestartAndLoad();
+        EXPECT_FLOAT_EQ(girl->Intelligence, i == 0 ? 7 : 1) << "damage " << i;
+    }
+
+    ItemSub bread, damaged;
+    bread.Name = damaged.Name = "Bread";
+    damaged.Amount = INT_MIN;
+    ASSERT_TRUE(SaveStore::Save("CharacterStatus_items1_Slot0", std::vector{damaged, bread, damaged}));
+    RestartAndLoad();
+    EXPECT_EQ(boy->items->size(), 1u);
 }
 
 TEST_F(Saving, TheSlotsCameraSpeedsAndViewDistanceAreAppliedAgainWhenTheTownStarts) {

@@ -19,6 +19,8 @@ public:
 
     /// What the file holds. Null for a key that it does not.
     const std::string* Find(std::string_view key);
+    /// Every key and its bytes, as read when the file was opened and written since.
+    const Rows& Entries() const { return rows_; }
     /// Writes all of `changes` or, answering false, none.
     bool Write(const Rows& changes);
 
