@@ -909,11 +909,11 @@ private:
     // Guarding, moods and confusion.
     //
     // A character who likes the player enough shows it over its head and starts to follow and guard the player: it
-    // walks after its charge, sits down beside it and lies down beside it, and fights whoever attacks it. Between two
-    // of the school's students (MayBeSweethearts) that shows as romance: a heart, a blush and a line of love; for
-    // any other pair it shows as friendship, with the fun mark and a friendly line. Each of the three marks over the
-    // head is made once for a brain and hidden after kMoodMarkSeconds; once made, it is never shown again, so the
-    // fond greeting and the start of guarding happen at most once for a brain.
+    // walks after its charge, sits down beside it (a bed holds one sleeper, so it does not lie down beside it), and
+    // fights whoever attacks it. Between two of the school's students (MayBeSweethearts) that shows as romance: a
+    // heart, a blush and a line of love; for any other pair it shows as friendship, with the fun mark and a friendly
+    // line. Each of the three marks over the head is made once for a brain and hidden after kMoodMarkSeconds; once
+    // made, it is never shown again, so the fond greeting and the start of guarding happen at most once for a brain.
 public:
     /// A liking above this is fondness: the character follows and guards the player.
     static constexpr int kFondLike = 70;
