@@ -445,8 +445,8 @@ TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDen
 
 TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
     SceneObject& car = CarNamed("Car_SportsCar1");
-    // The avenue to herself: a player weaves through the town's cars, a test run clears them off.
-    for (const Ref<TRFX_AICar>& traffic : FindAll<TRFX_AICar>()) traffic->Object().SetActive(false);
+    // The avenue to herself.
+    TownSteps::TakeTrafficOffTheRoad();
     Tow(car, {244, 0.14f, -225}, 0);
     play.Wait(0.5f);
     GetIn(car);

@@ -27,7 +27,6 @@
 #include "play/playthrough.h"
 #include "support/town_people.h"
 #include "support/town_steps.h"
-#include "vehicles/traffic/ai_car.h"
 #include "world/events/beach_party.h"
 #include "world/events/building_break.h"
 #include "world/events/chapel_event_manager.h"
@@ -322,11 +321,8 @@ void GetOut(Playthrough& play) {
 }
 
 void DriveTheSportsCarFlatOut(Playthrough& play) {
-    // The avenue to herself: a player weaves through the town's cars, a test run takes them off the road. (The
-    // settings' Cars switch would hide the sports car with them.)
-    std::vector<Ref<SceneObject>> traffic;
-    for (const Ref<TRFX_AICar>& each : FindAll<TRFX_AICar>()) traffic.push_back(each->Object());
-    for (const Ref<SceneObject>& each : traffic) each->SetActive(false);
+    // The avenue to herself. (The settings' Cars switch would hide the sports car with the traffic.)
+    const std::vector<Ref<SceneObject>> traffic = TakeTrafficOffTheRoad();
     SceneObject& car = CarNamed("Car_SportsCar1");
     // At the south end of the avenue, facing up it to the north.
     Tow(car, {244, 0.14f, -225}, 0);
@@ -334,8 +330,7 @@ void DriveTheSportsCarFlatOut(Playthrough& play) {
     GetIn(play, car);
     DriveOn(play, 25, [] { return Earned(Trophy::ID::Car230kmh); });
     GetOut(play);
-    for (const Ref<SceneObject>& each : traffic)
-        if (each) each->SetActive(true);
+    BringTrafficBack(traffic);
 }
 
 void DriveUpOntoTheSchoolRoof(Playthrough& play) {

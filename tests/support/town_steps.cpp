@@ -22,6 +22,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
+#include "vehicles/traffic/ai_car.h"
 #include "world/fairground/ride_controls.h"
 #include "world/fairground/turning_parts.h"
 
@@ -336,6 +337,18 @@ SceneObject& CarNamed(std::string_view name) {
 void Tow(SceneObject& car, const Vec3& to, float yaw) {
     car.transform.SetPose(to, FromEuler(0, yaw, 0));
     if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetVelocity({});
+}
+
+std::vector<Ref<SceneObject>> TakeTrafficOffTheRoad() {
+    std::vector<Ref<SceneObject>> traffic;
+    for (const Ref<TRFX_AICar>& each : FindAll<TRFX_AICar>()) traffic.push_back(each->Object());
+    for (const Ref<SceneObject>& each : traffic) each->SetActive(false);
+    return traffic;
+}
+
+void BringTrafficBack(const std::vector<Ref<SceneObject>>& traffic) {
+    for (const Ref<SceneObject>& each : traffic)
+        if (each) each->SetActive(true);
 }
 
 void GetIn(Playthrough& play, SceneObject& car) {

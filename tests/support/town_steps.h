@@ -74,6 +74,10 @@ void SitInTheBearTheatre(Playthrough& play);
 SceneObject& CarNamed(std::string_view name);
 /// Puts the car somewhere, parked, as a tow truck would.
 void Tow(SceneObject& car, const Vec3& to, float yaw);
+/// Takes the town's traffic off the road for a test run, which a player weaves through instead: the cars it took, to
+/// be put back with BringTrafficBack.
+std::vector<Ref<SceneObject>> TakeTrafficOffTheRoad();
+void BringTrafficBack(const std::vector<Ref<SceneObject>>& traffic);
 /// Walks up to the driver's door of `car` and taps Action, which gets her in where the car may be driven.
 void GetIn(Playthrough& play, SceneObject& car);
 /// Holds the gas pedal down until `done` or `seconds` have gone, then brakes to a stop.
