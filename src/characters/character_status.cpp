@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/bone_script_animation.h"
 #include "characters/effects/particle_manager.h"
 #include "characters/is_rendered.h"
 #include "conversation/chat_event.h"
@@ -33,6 +34,8 @@ namespace {
 /// The most that a doubled gain may come to under the likability charm; a larger one counts as kCharmedGainCap.
 constexpr int kCharmedDoubleMax = 128;
 constexpr int kCharmedGainCap = 100;
+/// At this liking or below, a vengeful character attacks the playable character it dislikes.
+constexpr int kRevengeLike = -11;
 /// The bag lands this far in front of the body.
 constexpr Vec3 kPutOffset{0, 0, 1};
 /// Within this distance of the blow a ragdoll's part takes the body's velocity, fading toward the edge.
@@ -56,7 +59,8 @@ CharacterStatus::CharacterStatus() = default;
 
 void CharacterStatus::AddLike(int id, int like) {
     if (!m_Health) m_Health = Object().Get<Health>();
-    if (id == -1 || Object().tag == "Enemy") return;
+    const Ref<CharacterAI> brain = Object().Get<CharacterAI>();
+    if (id == -1 || Object().tag == "Enemy" || !brain) return;
     std::vector<std::int16_t>& table = *Likability;
     if (id < 0 || id >= std::ssize(table)) return;
     const int old = table[id];
@@ -67,17 +71,26 @@ void CharacterStatus::AddLike(int id, int like) {
             like = like * 2 <= kCharmedDoubleMax ? like * 2 : kCharmedGainCap;
     }
     table[id] = static_cast<std::int16_t>(std::clamp(old + like, kLikeMin, kLikeMax));
+    const bool alive = !m_Health || m_Health->CurrentHealth() > 0;
+    const Ref<SystemManager> hub = SystemManager::Instance;
+    // A vengeful character that comes to dislike a playable character goes for them, where fights hurt friends.
+    if (table[id] <= kRevengeLike && like < 0 && Revenge && alive) {
+        const Ref<SaveGameManager> save = SaveGameManager::Instance;
+        if (const Ref<SceneObject> target =
+                save && save->FriendlyFire && hub ? hub->GetCharacterObjFromID(id) : Ref<SceneObject>{}) {
+            brain->Agent_Target = target->transform;
+            brain->ChangeMoveMode(CharacterAI::MoveMode::Attack);
+            DebugLog("AddLike Likability<-10 Attack " + Object().name);
+        }
+    }
     QueueForSave(*this);
     // A change of how someone likes the player is a change of the player's popularity.
-    const bool alive = !m_Health || m_Health->CurrentHealth() > 0;
-    if (const Ref<SystemManager> hub = SystemManager::Instance;
-        hub && hub->m_CharacterStatus && hub->m_CharacterStatus->ID == id) {
+    if (hub && hub->m_CharacterStatus && hub->m_CharacterStatus->ID == id) {
         hub->PopCalcBegin();
         // Liked again, the player is forgiven: a fight with the player ends.
-        const Ref<CharacterAI> brain = Object().Get<CharacterAI>();
-        const Ref<SceneObject> attacker = brain ? brain->GetAttacker() : Ref<SceneObject>{};
+        const Ref<SceneObject> attacker = brain->GetAttacker();
         const Ref<CharacterStatus> attackers = attacker ? attacker->Get<CharacterStatus>() : Ref<CharacterStatus>{};
-        if (brain && brain->isAttacker() && old < 0 && alive && table[id] >= 0 && attackers && attackers->ID == id) {
+        if (brain->isAttacker() && old < 0 && alive && table[id] >= 0 && attackers && attackers->ID == id) {
             brain->ChangeMoveMode(CharacterAI::MoveMode::Idle);
             brain->AttackerReset();
         }
@@ -396,6 +409,8 @@ void CharacterStatus::HandleDeathNotification(const Vec3& /*force*/, const Vec3&
                                               Ref<SceneObject> attacker) {
     const std::string& body = Object().name;
     DebugLog(attacker ? attacker->name + " killed " + body : body + "has kicked the bucket.");
+    // Down, a body holds no scripted pose. Its brain stays on: the events that bring people back count on it.
+    if (const Ref<BoneScriptAnimation> pose = Object().Get<BoneScriptAnimation>()) pose->SetEnabled(false);
     if (lookatIK) lookatIK->SetEnabled(false);
     isKickAttack = false;
 }

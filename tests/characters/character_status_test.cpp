@@ -1,10 +1,13 @@
 #include "characters/character_status.h"
 
+#include "characters/bone_script_animation.h"
 #include "characters/kick_attack.h"
 #include "conversation/item_sub.h"
 #include "core/hub/system_manager.h"
+#include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "core/utilities/global_data.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/character_events.h"
 #include "platform/character/health.h"
 #include "platform/motion/head_aim.h"
@@ -23,11 +26,12 @@ constexpr int kBoy = 48;
 
 class Statuses : public EngineTest {
 protected:
-    /// A body as the town has them: a physics body, health and the record.
-    CharacterStatus& MakeBody(const std::string& name, int id = -1) {
+    /// A body as the town has them: a physics body, health, a brain and the record.
+    CharacterStatus& MakeBody(const std::string& name, int id = -1, bool withBrain = true) {
         SceneObject& body = SceneObject::Create(name);
         body.Add<PhysicsBody>();
         body.Add<Health>();
+        if (withBrain) body.Add<CharacterAI>();
         CharacterStatus& status = body.Add<CharacterStatus>();
         status.ID = id;
         return status;
@@ -76,6 +80,50 @@ TEST_F(Statuses, LikingStaysWithinItsBoundsAndIgnoresNobodyStrangersAndEnemies) 
     boss.Object().tag = "Enemy";
     boss.AddLike(kBoy, 5);
     EXPECT_EQ((*boss.Likability)[kBoy], 0);
+
+    CharacterStatus& thoughtless = MakeBody("Sign", 3, false);
+    thoughtless.AddLike(kBoy, 5);
+    EXPECT_EQ((*thoughtless.Likability)[kBoy], 0) << "a body without a brain has no liking to change";
+}
+
+TEST_F(Statuses, AVengefulCharacterThatComesToDislikeAPlayableCharacterGoesForThemWhereFightsHurtFriends) {
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    SaveGameManager& save = SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
+    CharacterStatus& boy = MakeBody("Boy", kBoy);
+    hub.ChangeCharacter = {boy.Object()};
+    struct Case {
+        const char* what;
+        int before, like;
+        bool revenge, friendlyFire, alive;
+        int about;  ///< Whose liking changes.
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"vengeful, now at -11", -1, -10, true, true, true, kBoy, true},
+        {"now at -10", 0, -10, true, true, true, kBoy, false},
+        {"not vengeful", -1, -10, false, true, true, kBoy, false},
+        {"fights do not hurt friends", -1, -10, true, false, true, kBoy, false},
+        {"down already", -1, -10, true, true, false, kBoy, false},
+        {"a gain that leaves it low", -50, 5, true, true, true, kBoy, false},
+        {"about someone who is not playable", -1, -10, true, true, true, 7, false},
+    };
+    for (const Case& test : cases) {
+        CharacterStatus& status = MakeBody("Student", 3);
+        const Ref<CharacterAI> brain = status.Object().Get<CharacterAI>();
+        status.Revenge = test.revenge;
+        save.FriendlyFire = test.friendlyFire;
+        (*status.Likability)[test.about] = static_cast<std::int16_t>(test.before);
+        if (!test.alive) status.m_Health->Kill();
+        const CharacterAI::MoveMode before = brain->isMoveMode;
+        status.AddLike(test.about, test.like);
+        if (test.attacks) {
+            EXPECT_EQ(brain->isMoveMode, CharacterAI::MoveMode::Attack) << test.what;
+            EXPECT_EQ(brain->Agent_Target, Ref<Transform>(boy.Object().transform)) << test.what;
+        } else {
+            EXPECT_EQ(brain->isMoveMode, before) << test.what;
+            EXPECT_FALSE(brain->Agent_Target) << test.what;
+        }
+    }
 }
 
 TEST_F(Statuses, MoodIsUnboundedButADownedCharacterFeelsNothing) {
@@ -260,11 +308,13 @@ TEST_F(Statuses, ThePutDownBagLandsInFrontAsALooseBody) {
     EXPECT_FALSE(status.HasEquipSubItem());
 }
 
-TEST_F(Statuses, ADeathStopsTheLookAndTheKick) {
+TEST_F(Statuses, ADeathStopsThePoseTheLookAndTheKick) {
     CharacterStatus& status = MakeBody("Student", 3);
+    const Ref<BoneScriptAnimation> pose = status.Object().Add<BoneScriptAnimation>();
     status.lookatIK = status.Object().Add<HeadAim>();
     status.isKickAttack = true;
     status.m_Health->Kill(SceneObject::Create("Rival"));
+    EXPECT_FALSE(pose->IsEnabled());
     EXPECT_FALSE(status.lookatIK->IsEnabled());
     EXPECT_FALSE(status.isKickAttack);
 

@@ -16,6 +16,7 @@
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/follow_camera.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
@@ -63,6 +64,7 @@ protected:
         body.Add<Collider>(CapsuleShape{0.25f, 1.6f}, Vec3{0, 0.8f, 0});
         body.Add<PhysicsBody>().SetUsesGravity(false);
         body.Add<CharacterHealth>();
+        body.Add<CharacterAI>();
         CharacterStatus& status = body.Add<CharacterStatus>();
         status.ID = id;
         status.Sex = 1;
@@ -169,6 +171,8 @@ TEST_F(Speech, AKnockOutSaysADeathLineAndMarksTheSpeakerSilentUntilReset) {
 }
 
 TEST_F(Speech, AFriendlyFireComplaintAndAHitWithoutABrainSpeakThroughTheSpeechSettings) {
+    Destroy(classmate->Get<CharacterAI>());
+    RunFrames(1);
     save->FriendlyFire = false;
     classmate->Get<CharacterHealth>()->Damage(30, classmate->transform.Position(), {}, 0, player);
     EXPECT_THAT(Lines(), ElementsAre("Hana: Hey, careful!"));

@@ -17,6 +17,7 @@
 #include "core/save/records.h"
 #include "core/text/localize.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/inventory.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -55,6 +56,7 @@ protected:
 
     Ref<CharacterStatus> AddCharacter(const std::string& name, int id, int number) {
         SceneObject& body = SceneObject::Create(name);
+        body.Add<CharacterAI>().SetEnabled(false);  // as the playable bodies carry theirs
         CharacterStatus& status = body.Add<CharacterStatus>();
         status.ID = id;
         status.Name = name;
