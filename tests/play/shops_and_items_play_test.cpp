@@ -22,7 +22,9 @@
 #include "core/hub/area_visibility.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/health.h"
 #include "platform/character/inventory.h"
 #include "platform/physics/casts.h"
 #include "platform/physics/physics_body.h"
@@ -419,6 +421,7 @@ class Gifts : public ShopsAndItems {
 protected:
     Gifts() {
         SceneObject& body = SceneObject::Create("Receiver", player().transform.Position() + Vec3{0, 0, 1});
+        body.Add<CharacterAI>().SetEnabled(false);
         receiver = body.Add<CharacterStatus>();
         receiver->ID = 20;
         status().GiveChara = body;
@@ -574,6 +577,19 @@ TEST_F(ShopsAndItems, ABagTakenUpIsPutDownByThePutButtonAndCanBeTakenAgain) {
     play.Place(bag->transform.Position() + Vec3{0, 0.05f, 0}, 0);
     play.Wait(0.5f);
     EXPECT_TRUE(bag->GetInParents<CharacterStatus>()) << "taken again";
+}
+
+TEST_F(ShopsAndItems, TheArmourByTheStoreGivesItsWholeShieldAtOnceAndIsGone) {
+    const Ref<ShieldUpTrigger> armour = Named<ShieldUpTrigger>("ShieldUp");
+    ASSERT_TRUE(armour);
+    const Ref<Health> health = player().Get<Health>();
+    ASSERT_EQ(health->CurrentShield(), 0) << "a new game's player has no shield";
+    const auto amount = static_cast<float>(armour->amount);
+    play.Place(armour->Object().transform.Position() + Vec3{0, 0.05f, 0}, 0);
+    play.Wait(0.3f);
+    EXPECT_EQ(health->CurrentShield(), amount) << "the whole shield, not one grown later";
+    EXPECT_TRUE(AnyTextHas(play.Texts(), "armour")) << "and the player is told";
+    EXPECT_FALSE(Named<ShieldUpTrigger>("ShieldUp"));
 }
 
 TEST_F(ShopsAndItems, ABagCarriedToTheOwnDeskIsPutDownThereOnSittingAndCanBeTakenAgain) {

@@ -122,8 +122,9 @@ void ShieldUpTrigger::OnTriggerEnter(const Collider& other) {
     if (other.IsTrigger() || other.Object().tag != "Player") return;
     const Ref<CharacterHealth> health = other.Object().GetInParents<CharacterHealth>();
     if (!health) return;
-    health->SetShield(static_cast<float>(amount));
+    // The new maximum first: a shield is held to the maximum it is given, and a first armour starts from none.
     health->SetMaxShield(static_cast<float>(SetMax));
+    health->SetShield(static_cast<float>(amount));
     PlaySe("se_shield2");
     if (const Ref<SystemManager> hub = SystemManager::Instance) hub->MessageAdd(Word("アーマーを手に入れた！"));
     Destroy(Ref<SceneObject>(Object()));
