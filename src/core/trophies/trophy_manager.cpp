@@ -97,6 +97,8 @@ bool TrophyManager::Save(std::string_view slotStr) const {
 void TrophyManager::Load(std::string_view slotStr) {
     if (const auto stored = SaveStore::Load<std::vector<Trophy>>(std::string(kSaveKey) + std::string(slotStr)))
         ClearCopy(*stored);
+    if (const Ref<SystemManager> hub = SystemManager::Instance; hub && MissionCheck(Trophy::ID::Car230kmh))
+        hub->TrophyCar230Clear = true;
 }
 
 void TrophyManager::ClearCopy(const std::vector<Trophy>& trp) {

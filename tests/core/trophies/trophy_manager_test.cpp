@@ -4,6 +4,7 @@
 
 #include "characters/character_status.h"
 #include "content/text_tables.h"
+#include "core/hub/system_manager.h"
 #include "core/save/records.h"
 #include "core/text/localize.h"
 #include "core/trophies/canvas_trophy_message_manager.h"
@@ -86,6 +87,18 @@ TEST_F(Trophies, LessonsAndFightsRaiseStatsAndEventsPayMoney) {
     EXPECT_EQ(TrophyManager::RewardOf(Trophy::ID::Event_Ga).amount, 2000);
     EXPECT_EQ(TrophyManager::RewardOf(Trophy::ID::Event_LostPerson).amount, 3000);
     EXPECT_EQ(TrophyManager::RewardOf(Trophy::ID::Suiro).kind, Kind::None);
+}
+
+TEST_F(Trophies, ALoadedSpeedTrophyIsNotEarnedAgainAtTheWheel) {
+    manager->MissionClear(Trophy::ID::Car230kmh);
+    ASSERT_TRUE(manager->Save("_Slot0"));
+    Restart();
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    TrophyManager& fresh = SceneObject::Create("TrophyManager").Add<TrophyManager>();
+    fresh.Load("_Slot1");
+    EXPECT_FALSE(hub.TrophyCar230Clear) << "another slot";
+    fresh.Load("_Slot0");
+    EXPECT_TRUE(hub.TrophyCar230Clear);
 }
 
 TEST_F(Trophies, ASlotGivesBackWhatWasEarnedByPosition) {
