@@ -23,6 +23,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
+#include "vehicles/jet_pack/fly.h"
 #include "world/actions/eat_trigger.h"
 
 // The things to use in the town, done by the "Action" button: the gym's dumbbells, the library's books, the piano,
@@ -116,6 +117,48 @@ TEST_F(ActionsPlay, DumbbellsRaiseArmStrengthAndFromTheFourthLiftTireThePlayer) 
         play.Wait(0.3f);
     }
     ExpectMovesAgain();
+}
+
+TEST_F(ActionsPlay, SquatsOnTheGymsSecondMatRaiseLegStrengthUntilStopped) {
+    const Vec3 mat{34.0f, 0.05f, 149.8f};
+    const float legs = Status().LegStrength;
+    play.Place(mat, 90);
+    play.Wait(0.4f);
+    ASSERT_THAT(play.Texts(), Contains("Action: Squats"));
+    play.Tap("Action");
+    play.Wait(1);
+    EXPECT_TRUE(Action().IsActive());
+    EXPECT_EQ(Action().StateFor(AnimationLayer::UpperBody), "squat_otoko");
+    EXPECT_EQ(Status().LegStrength, legs + 1);
+    EXPECT_THAT(play.Texts(), Contains(HasSubstr("Leg strength 1 UP!!")));
+    play.Wait(3);
+    EXPECT_TRUE(Action().IsActive()) << "squats go on until stopped";
+    Shot("squats");
+    play.Tap("Action");
+    play.Wait(0.3f);
+    EXPECT_FALSE(Action().IsActive());
+    ExpectMovesAgain();
+}
+
+TEST_F(ActionsPlay, OnTheJetPackNoSeatIsTakenUntilSheLands) {
+    // A classroom chair, which is taken by walking up to it rather than handed over by a trigger: from behind it,
+    // facing the way it faces.
+    Ref<SitObject> seat;
+    for (const Ref<SitObject>& found : FindAll<SitObject>())
+        if (found->Object().name.ends_with("Classroom 1-1/Seat 06")) seat = found;
+    ASSERT_TRUE(seat);
+    const Transform& at = seat->GetTransform();
+    play.Place(at.Position() - at.Forward() * 0.7f - Vec3{0, Props::kSeatHeight, 0}, YawOf(at.Forward()));
+    play.Wait(0.5f);
+    ASSERT_THAT(play.Texts(), Contains("Action: Sit down")) << "the chair is within reach";
+    play.Tap("JetPack");
+    play.Wait(0.6f);
+    const Ref<Fly> flight = Player().Get<Fly>();
+    ASSERT_TRUE(flight && flight->IsActive());
+    play.Tap("Action");
+    play.Wait(1);
+    EXPECT_FALSE(Player().Get<Sit>()->IsActive()) << "no sitting down in mid-air";
+    EXPECT_TRUE(flight->IsActive());
 }
 
 TEST_F(ActionsPlay, ReadingAtTheLibrarySeatedRaisesIntelligenceAndStandingUpEndsIt) {

@@ -22,6 +22,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/jet_pack/fly.h"
 #include "world/actions/add_toruku.h"
 #include "world/actions/eat_trigger.h"
 #include "world/fairground/free_fall.h"
@@ -116,6 +117,9 @@ bool Sit::CanStart() {
         return m_SitObject->HowManyChair <= 1 || m_SitObject->CanSit();
     }
     if (!IsEnabled() || !IsPlayer()) return false;
+    // No sitting down in mid-air on the jet pack: land first.
+    if (!m_Fly) m_Fly = Object().Get<Fly>();
+    if (m_Fly && m_Fly->IsActive()) return false;
     const Ref<SitObject> seat = FindInReach();
     if (!seat) return false;
     m_SitObject = seat;

@@ -12,6 +12,7 @@ namespace kiramo {
 class CharacterStatus;
 class Collider;
 class FallAbility;
+class Fly;
 class FootPlacement;
 class PhysicsBody;
 class SceneObject;
@@ -56,6 +57,7 @@ public:
     Ref<SceneObject> m_TextIndicator;
     Ref<CharacterStatus> m_CharacterStatus;
     Ref<FallAbility> m_Fall;
+    Ref<Fly> m_Fly;                    ///< The jet pack's flight: no seat is taken while it is on.
     Ref<FootPlacement> m_CharacterIK;  ///< Off while seated: the seat's pose holds the feet.
     bool CIK_ON = false;
     bool SatOnFlag = false;          ///< The body is on the seat.

@@ -38,6 +38,8 @@ constexpr float kDumbbellMatYaw = 90;
 constexpr Vec3 kDumbbellSpace{2.4f, 2.0f, 2.8f};
 /// The pair lie at the far end of the mat, their bars along it, on its top; one trains standing at the near end.
 constexpr float kBellsAlong = 0.75f, kMatTop = 0.08f, kBellRadius = 0.038f;
+/// Beside the dumbbells along the west wall, a second mat where one does squats.
+constexpr Vec3 kSquatMat{34.0f, 0.02f, 149.8f};
 /// From the slide's deck seat to where its chute runs out: along it, and down.
 constexpr float kChuteRun = 3.0f, kChuteDrop = 1.05f;
 /// The top of the chute, just past the deck's tower, on the slope: one sets off from there.
@@ -112,6 +114,12 @@ void AddGymDumbbells(SceneObject& triggers, SceneObject& town) {
     AddSpace(triggers, "DanbelTrigger", kDumbbellMat, kDumbbellMatYaw, kDumbbellSpace).Add<DanbelTrigger>();
 }
 
+void AddGymSquatMat(SceneObject& triggers) {
+    Props::AddGymMat(triggers.AddChild("Gym squat mat", kSquatMat, FromEuler(0, kDumbbellMatYaw, 0)), {});
+    AddSpace(triggers, "SquatTrigger", kSquatMat, kDumbbellMatYaw, kDumbbellSpace).Add<ActionTrigger>().atype =
+        GenericAction::Type::Squat;
+}
+
 void AddSlide(SceneObject& triggers, const Spots& spots) {
     if (!spots.Has("Park/Slide/Use") || !spots.Has("Park/Slide/Seat")) return;
     const Spot& foot = spots.At("Park/Slide/Use");
@@ -131,6 +139,7 @@ void BuildActionTriggers(SceneObject& parent, const Spots& spots) {
     AddSeatedActions(triggers, parent);
     AddBedTriggers(parent);
     AddGymDumbbells(triggers, parent);
+    AddGymSquatMat(triggers);
     AddSlide(triggers, spots);
 }
 
