@@ -10,9 +10,9 @@
 /// Typed values under keys, in "saves.db" in the data folder. save_format.h says which types.
 namespace kiramo::SaveStore {
 
-/// Runs `saves`, then writes everything it saved in one go. False when that failed: the store is then as it was, and
-/// so it is after a crash part of the way through, or when `saves` throws or meets a fault. One inside another joins
-/// the outer one.
+/// Runs `saves`, then writes everything it saved in one go. False when that failed or `saves` met a fault: the store is
+/// then as it was, and so it is after a crash part of the way through. When `saves` throws, nothing of it is written
+/// and the exception goes on to the caller. One inside another joins the outer one.
 [[nodiscard]] bool Transaction(const std::function<void()>& saves);
 
 bool SaveBytes(std::string_view key, std::string bytes);
