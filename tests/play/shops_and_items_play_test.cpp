@@ -635,6 +635,9 @@ TEST_F(ShopsAndItems, AShotAtTheStoreFromOutsideTurnsBothItsClerksAgainstTheShoo
     for (const int slot : {0, 1})
         EXPECT_EQ((*roster.Clerks[slot]->Get<CharacterStatus>()->Likability)[me], before[slot] - 100)
             << "clerk " << slot << " likes the shooter 100 less, once";
+    for (const int slot : {0, 1})
+        EXPECT_EQ(roster.Clerks[slot]->Get<CharacterAI>()->GetAttacker(), Ref<SceneObject>(player()))
+            << "clerk " << slot << " counts the shooter among its attackers";
     EXPECT_TRUE(hub().m_AreaVisibility.HumanConveniRunaway);
 }
 

@@ -287,6 +287,7 @@ void ShopDestroyTrigger::Damage(float /*amount*/, const Vec3& /*position*/, cons
     if (!striker) return;
     for (const Ref<SceneObject>& clerk : Clerk) {
         if (!clerk) continue;
+        if (const Ref<CharacterAI> brain = clerk->Get<CharacterAI>()) brain->AttackerAdd(attacker);
         if (const Ref<CharacterStatus> status = clerk->Get<CharacterStatus>()) status->AddLike(striker->ID, -100);
     }
     if (const Ref<SystemManager> hub = SystemManager::Instance) hub->m_AreaVisibility.HumanConveniRunaway = true;
