@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "characters/character_status.h"
+#include "characters/controller/carry.h"
 #include "characters/controller/character_respawner.h"
 #include "characters/controller/sit.h"
 #include "characters/romance.h"
@@ -150,6 +151,11 @@ void SentakuManager::Revival(int answer) {
         if (EventChara) Say(*EventChara, "おう！");
         hub->HideSentakusi();
         hub->MoneyAddPay(-kRevivalPrice, true, hub->m_Character);
+        // Whoever the player carries is put down before everyone gets up.
+        if (hub->m_Character)
+            if (const Ref<Carry> carry = hub->m_Character->Get<Carry>(); carry && carry->IsActive())
+                if (const Ref<CharacterMover> carrier = hub->m_Character->Get<CharacterMover>())
+                    carrier->TryStopAbility(*carry, true);
         CallLater("RespawnAllInvoke", 0.5f, [this] { RespawnAllInvoke(); });
     } else if (answer == 2 && EventChara) {
         Say(*EventChara, "そうか、残念。");

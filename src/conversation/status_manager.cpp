@@ -37,7 +37,7 @@ constexpr int kMadeBoyID = 48, kMadeGirlID = 8;
 /// How long the hidden character waits before it sits back down, in seconds.
 constexpr float kBackToSeatSeconds = 0.1f;
 /// The hermit's thanks: heard this far, shown this long; he turns back to his screen a while after.
-constexpr float kThanksHearing = 4, kThanksSeconds = 5, kBackToWorkSeconds = 5;
+constexpr float kThanksHearing = 5, kThanksSeconds = 15, kBackToWorkSeconds = 5;
 /// How far round from behind the player the view of his thanks looks across at the two of them.
 constexpr float kThanksViewDegrees = 55;
 

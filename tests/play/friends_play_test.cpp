@@ -78,6 +78,26 @@ protected:
     Playthrough play;
 };
 
+TEST_F(FriendsPlay, AStudentMeetingTheChildAtTheControlsGreetsThemAsALittleOne) {
+    SystemManager::Instance->CharaChange(2);
+    play.Wait(1);
+    ASSERT_THAT(Player().name, testing::HasSubstr("Child"));
+    SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
+    ASSERT_TRUE(girl.IsActive());
+    girl.Get<CharacterStatus>()->AddLike(PlayerID(), 10);  // she greets only those she knows
+    Meet(girl, {80, 0.03f, 32});
+    // Up to her, within greeting reach.
+    play.Place(girl.transform.Position() + Vec3{0.3f, 0, 1.2f}, 180);
+    play.Wait(0.5f);
+    const std::vector<std::string> texts = play.Texts();
+    const bool asLittleOne = std::ranges::any_of(texts, [](const std::string& text) {
+        return text.find("Are you lost, little one?") != std::string::npos ||
+               text.find("Why is a little kid at our school?") != std::string::npos;
+    });
+    EXPECT_TRUE(asLittleOne) << "one of the girls' greetings for a child: "
+                             << fmt::format("{}", fmt::join(texts, " | "));
+}
+
 TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFollowsOn) {
     SceneObject& girl = *StudentManager::Instance->StudentOfID(17);
     ASSERT_TRUE(girl.IsActive());

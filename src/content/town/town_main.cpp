@@ -39,6 +39,7 @@
 #include "content/town/vehicles/town_cars.h"
 #include "content/town/waterway_and_companion.h"
 #include "content/town/weapons.h"
+#include "conversation/chat_change.h"
 #include "core/flow/menu_canvases.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -103,6 +104,8 @@ SystemManager& BuildTownAndHub() {
     BuildTrophyList(SceneObject::Create("CanvasTrophy"), hub);
     TownParts::BuildTrophyTriggers(town);
     TownParts::BuildChangingSpots(town, town.Get<TownSpots>()->spots);
+    // What anyone who is minded to says on meeting a cat or a child at the controls.
+    SceneObject::Create("ChatManager").Add<ChatManager>();
     // The seats and beds that people sit and lie on.
     TownParts::BuildSeats(town, town.Get<TownSpots>()->spots);
     // The things people hold and put down: pencils, phones, lunches, drinks, the cafe's dishes, school bags.
