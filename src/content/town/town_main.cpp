@@ -99,6 +99,8 @@ SystemManager& BuildTownAndHub() {
     TownParts::BuildNightLights(town, hub);
     for (const Ref<TreeGroup>& trees : town.GetAllInChildren<TreeGroup>(Search::IncludeInactive))
         hub.TreeObjs.emplace_back(trees->Object());
+    for (std::size_t i = 0; i < hub.NavMeshObstacleAfterSchool.size(); ++i)
+        hub.NavMeshObstacleAfterSchool[i] = town.FindChild(TownParts::kAfterSchoolBarriers[i]);
     BuildHubHud(hub);
     // The save slot, beside the hub: the trophies it keeps, and the panel that says "saving" and "saved".
     SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
