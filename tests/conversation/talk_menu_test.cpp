@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "content/town/town.h"
 #include "conversation/chat_event.h"
 #include "conversation/sentaku_manager.h"
 #include "conversation/status_manager.h"
@@ -60,6 +61,12 @@ protected:
     }
     std::string Chat(std::string_view key) const { return Localize::Instance()->FindChat(key); }
 
+    /// Among the store's shelves, where its clerk comes out to the till.
+    void IntoTheStore() {
+        const Spot& aisle = FindFirst<TownSpots>()->spots.At("Convenience store/Customer");
+        play.Place(aisle.position, aisle.yaw);
+        play.Wait(0.5f);
+    }
     /// Walks up to `id` and opens the talk menu by its button.
     void OpenTalk(int id) {
         // Someone walking by may come between, and be found instead.
@@ -265,6 +272,7 @@ TEST_F(TalkMenu, AskingForMoneyGivesAboutMoodAndLikingAndNothingAtExactlyTen) {
 }
 
 TEST_F(TalkMenu, OnlyTwoStudentsMayKissAndThenOnlyBetweenCloseFriends) {
+    IntoTheStore();
     SetLiking(kClerk, 999);
     OpenTalk(kClerk);
     play.Tap("Kiss");
@@ -298,6 +306,7 @@ TEST_F(TalkMenu, TheExtraButtonHealsForItsPriceAndTheShopMindingPays) {
     Health& health = *hub().m_Character->Get<Health>();
     const int money = hub().Money();
     // The clerk minds no counter yet at this hour's spot test: its label asks for the errand.
+    IntoTheStore();
     OpenTalk(kClerk);
     EXPECT_THAT(play.Controls(), Contains("TalkOther"));
     play.Tap("Part time job");

@@ -1,5 +1,6 @@
 #include "core/sound/sound_manager.h"
 
+#include "platform/audio/mixer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "support/fixtures.h"
@@ -96,6 +97,23 @@ TEST_F(SoundRequests, LevelsReachTheSourcesAndAreSavedWithoutTheMute) {
     manager->LoadVolumeAll();
     const auto [bgm, se, voice, mute] = manager->volume;
     EXPECT_EQ(std::tuple(bgm, se, voice, mute), std::tuple(0.1f, 0.2f, 0.3f, false));
+}
+
+TEST_F(SoundRequests, EffectsAndVoicesPlayThroughTheChannelsOfTheirSlidersAsLoaded) {
+    manager->volume = {.bgm = 1, .se = 0.5f, .voice = 0.25f};
+    ASSERT_TRUE(manager->SaveVolumeAll());
+    manager->volume = {};
+    manager->LoadVolumeAll();
+    // Loaded, the levels sound as they did when the sliders set them.
+    EXPECT_FLOAT_EQ(MainMixer().Decibels(SoundManager::kEffectsChannel), -40);
+    EXPECT_FLOAT_EQ(MainMixer().Decibels(SoundManager::kVoicesChannel), -60);
+    EXPECT_FLOAT_EQ(MainMixer().Decibels(SoundManager::kMusicChannel), 0);
+    manager->PlaySe("buis");
+    manager->PlayVoice("scream");
+    RunFrames();
+    ASSERT_THAT(Busy(), SizeIs(2));
+    EXPECT_EQ(Busy()[0]->mixerChannel, SoundManager::kEffectsChannel);
+    EXPECT_EQ(Busy()[1]->mixerChannel, SoundManager::kVoicesChannel);
 }
 
 TEST_F(SoundRequests, TheFirstManagerOutlivesScenesAndASecondRemovesItself) {

@@ -93,9 +93,15 @@ TEST_F(ActionsPlay, DumbbellsRaiseArmStrengthAndFromTheFourthLiftTireThePlayer) 
         play.Place(mat, 90);
         play.Wait(0.4f);
         ASSERT_THAT(play.Texts(), Contains("Action: Lift the dumbbells"));
+        // The town's spare dumbbell has come from the boy's room to lie beside the gym's own as the mat came in sight.
+        const Ref<SceneObject> spare = FindByName("HideDanberu", Search::IncludeInactive);
+        const Ref<SceneObject> place = FindByName("DanberuPosKickBoxing", Search::IncludeInactive);
+        ASSERT_TRUE(spare && place);
+        EXPECT_LT(glm::distance(spare->transform.Position(), place->transform.Position()), 0.01f);
         play.Tap("Action");
         play.Wait(1);
         EXPECT_TRUE(Action().IsActive());
+        EXPECT_FALSE(spare->IsActiveSelf()) << "taken up with the other";
         EXPECT_EQ(Action().StateFor(AnimationLayer::UpperBody), "danbel");
         const std::vector<Ref<SceneObject>>& held = Player().Get<CharacterAI>()->WillDestoryObj;
         ASSERT_EQ(held.size(), 2u) << "a dumbbell in each hand";

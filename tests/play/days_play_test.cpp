@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +8,11 @@
 #include "characters/character_status.h"
 #include "characters/controller/sit.h"
 #include "characters/student_manager/student_manager.h"
+#include "core/hub/system_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "npc/character_ai_time.h"
+#include "platform/navigation/navigation.h"
+#include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
 
 // The school day as the town plays it: the classes come in on their walks, and a jump of the clock finds each
@@ -87,6 +92,37 @@ TEST(DaysPlay, AfterSchoolTheLibraryClubWalksThereAndSitsAtItsTables) {
     }
     ASSERT_GT(members, 4);
     EXPECT_GE(seated * 4, members * 3) << seated << " of " << members << " at the library's tables";
+}
+
+TEST(DaysPlay, AfterSchoolTheSideGatesAreShutToWalkersUntilTheEvening) {
+    Playthrough play;
+    play.NewGame();
+    // Across the car gate, and across the ramp gate on the east side.
+    const std::pair<Vec3, Vec3> kGates[] = {{{122, 0, 19}, {122, 0, 11}}, {{226, 0, 107.75f}, {236, 0, 107.75f}}};
+    const auto walk = [](const std::pair<Vec3, Vec3>& gate) {
+        const auto from = Navigation::NearestPoint(gate.first, 2), to = Navigation::NearestPoint(gate.second, 2);
+        if (!from || !to) return -1.0f;
+        const WalkPath path = Navigation::FindPath(*from, *to);
+        return path.status == PathStatus::Complete ? path.Length() : -1.0f;
+    };
+    for (const auto& gate : kGates) {
+        const float through = walk(gate);
+        ASSERT_GT(through, 0);
+        EXPECT_LT(through, 15) << "straight through the gate in the morning";
+    }
+    const std::array<Ref<SceneObject>, 2>& barriers = SystemManager::Instance->NavMeshObstacleAfterSchool;
+    ASSERT_TRUE(barriers[0] && barriers[1]);
+    EXPECT_FALSE(barriers[0]->IsActiveSelf());
+    play.SetClock(14, 59);
+    play.Wait(6);
+    ASSERT_TRUE(barriers[0]->IsActiveSelf() && barriers[1]->IsActiveSelf());
+    play.Wait(0.5f);
+    for (const auto& gate : kGates) EXPECT_GT(walk(gate), 40) << "round by the main gate";
+    play.SetClock(21, 0);
+    play.Wait(3);
+    EXPECT_FALSE(barriers[0]->IsActiveSelf());
+    play.Wait(0.5f);
+    for (const auto& gate : kGates) EXPECT_LT(walk(gate), 15) << "open again in the evening";
 }
 
 }  // namespace

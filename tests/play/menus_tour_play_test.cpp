@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/town/town.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/health.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "play/playthrough.h"
 
@@ -151,6 +153,10 @@ TEST(MenusTour, EveryControlOfEveryScreenWorksAndEachScreenGivesThePlayBack) {
     // The shop at a counter, and the bag with what was bought in it.
     play.Tap("Setting");
     play.Tap("WarpConvenienceStore");
+    // Its clerk comes out to the till as she steps in among the shelves.
+    const Spot& aisle = FindFirst<TownSpots>()->spots.At("Convenience store/Customer");
+    play.Place(aisle.position, aisle.yaw);
+    play.Wait(0.5f);
     play.Face(146);
     play.Wait(1);
     play.Tap("Buy");

@@ -18,12 +18,14 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
+#include "platform/render/static_group.h"
 #include "platform/render/sun.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/save_store.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "play/playthrough.h"
 #include "play/town_play.h"
@@ -114,6 +116,15 @@ TEST(SettingsPlay, TheLookStickChosenBeforeTheFirstGameIsTheTownsAndTheQuestionI
     play.Wait(1);
     EXPECT_THAT(play.Controls(), Contains("LookStick"));
     EXPECT_THAT(play.Controls(), Not(Contains("LookPad")));
+    // The settings' switch says so, and opening them keeps a speed changed since.
+    OpenSettings(play, "TabView");
+    EXPECT_TRUE(SwitchIsOn("LookJoyStick"));
+    play.Tap("SpeedXPlus");
+    play.Tap("Back");
+    OpenSettings(play, "TabView");
+    EXPECT_FLOAT_EQ(SaveGameManager::Instance->CameraSpeedX, 0.11f);
+    EXPECT_THAT(play.Texts(), Contains("0.11"));
+    play.Tap("Back");
 
     play.Restart();
     play.Wait(4);
@@ -145,6 +156,11 @@ TEST(SettingsPlay, TheTitlesLanguageAndMusicLevelAreKeptForTheNextRunAndTheLangu
     EXPECT_EQ(Localize::Instance()->CurrentLanguage, "Japanese");
     OpenSettings(play, "TabSystem");
     EXPECT_THAT(play.Texts(), Contains("Language:Japanese"));
+    Ref<Slider> musicSlider;
+    for (const Ref<Slider>& slider : FindAll<Slider>())
+        if (slider->Object().name == "Music") musicSlider = slider;
+    ASSERT_TRUE(musicSlider);
+    EXPECT_FLOAT_EQ(musicSlider->Value(), quieter) << "the town's slider shows the level set on the title";
     play.Tap("Language");
     EXPECT_THAT(play.Texts(), Contains("Language:English"));
     play.Tap("Back");
@@ -212,6 +228,34 @@ TEST(SettingsPlay, TheViewAndMachineSwitchesShowTheirEffectInTheRunningTown) {
     EXPECT_TRUE(Hub().m_CharacterAnimatorMonitor->IsEnabled());
     play.Tap("Back");
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST(SettingsPlay, TheTreesSwitchHidesTheTownsTreesAndBringsThemBackStillMerged) {
+    Playthrough play;
+    play.NewGame();
+    play.Wait(1);
+    const std::vector<Ref<SceneObject>>& trees = Hub().TreeObjs;
+    ASSERT_GT(trees.size(), 10u);
+    const auto batches = [&] {
+        std::size_t count = 0;
+        for (const Ref<SceneObject>& group : trees) count += group->Get<StaticGroup>()->Batches().size();
+        return count;
+    };
+    const std::size_t merged = batches();
+    EXPECT_GT(merged, 0u) << "the trees are drawn by cells, not one by one";
+    const auto shown = [&] {
+        return std::ranges::count_if(trees, [](const auto& group) { return group->IsActive(); });
+    };
+    EXPECT_EQ(shown(), std::ssize(trees));
+    OpenSettings(play, "TabView");
+    ASSERT_TRUE(SwitchIsOn("Trees"));
+    play.Tap("Trees");
+    EXPECT_EQ(shown(), 0);
+    play.Tap("Trees");
+    EXPECT_EQ(shown(), std::ssize(trees));
+    play.Tap("Back");
+    play.Wait(0.5f);
+    EXPECT_EQ(batches(), merged);
 }
 
 TEST(SettingsPlay, TheFrameRateSwitchShowsTheRateChosenEarlierInTheRun) {

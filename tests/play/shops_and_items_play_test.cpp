@@ -350,6 +350,43 @@ TEST_F(ShopsAndItems, TheSushiChefServesASeatedCustomerAndTheShopShutsAtNineOnce
     EXPECT_TRUE(shop->ClosedPlate->IsActive());
 }
 
+TEST_F(ShopsAndItems, TheStoreClerkAndTheSushiChefAreAboutOnlyWhileTheirShopsAreInView) {
+    const AreaVisibility& areas = hub().m_AreaVisibility;
+    const StudentManager& roster = *StudentManager::Instance;
+    ASSERT_TRUE(areas.Human_Conveni1 && areas.Human_Susiya1);
+    EXPECT_EQ(areas.Human_Conveni1, roster.Clerks[0]) << "the clerk at the store's first till";
+    EXPECT_EQ(areas.Human_Susiya1, SusiyaManager::Instance->HobunObj) << "the sushi chef";
+    play.Wait(1);
+    EXPECT_FALSE(areas.Human_Conveni1->IsActiveSelf()) << "away at the start of the day, the store is out of view";
+    EXPECT_FALSE(areas.ConvenienceOdenYuge->IsActiveSelf());
+
+    StandAt("Convenience store/Customer");
+    EXPECT_TRUE(areas.Human_Conveni1->IsActiveSelf());
+    EXPECT_TRUE(areas.ConvenienceOdenYuge->IsActiveSelf()) << "the oden steams while one is in the aisles";
+    const auto warpTo = [&](const char* place) {
+        const Spot& at = TownPlan::WarpPointNamed(place).spot;
+        play.Place(at.position, at.yaw);
+        play.Wait(0.5f);
+    };
+    warpTo("ConvenienceStore");
+    EXPECT_FALSE(areas.ConvenienceOdenYuge->IsActiveSelf());
+    EXPECT_TRUE(areas.Human_Conveni1->IsActiveSelf()) << "he does not vanish before the player's eyes";
+    StandAt("Convenience store/Customer");
+    warpTo("Sushi");
+    EXPECT_FALSE(areas.Human_Conveni1->IsActiveSelf()) << "left far behind, where no one sees him go";
+
+    // The chef comes with the shop's opening, and goes once the shop is left far behind.
+    play.SetClock(12, 0);
+    play.Wait(1.5f);
+    ASSERT_TRUE(SusiyaManager::Instance->Open);
+    EXPECT_TRUE(areas.Human_Susiya1->IsActiveSelf());
+    StandAt("Sushi shop/Door inside");
+    EXPECT_TRUE(AreaVisibility::Flags().Visible_SusiyaNaka);
+    warpTo("ConvenienceStore");
+    EXPECT_FALSE(AreaVisibility::Flags().Visible_SusiyaNaka);
+    EXPECT_FALSE(areas.Human_Susiya1->IsActiveSelf());
+}
+
 TEST_F(ShopsAndItems, TakenPickupsAndCarriedItemsComeBackWithTheSavedGame) {
     const Ref<MoneyActiveManager> moneys = MoneyActiveManager::Instance;
     const Ref<PickupItemActiveManager> found = PickupItemActiveManager::Instance;

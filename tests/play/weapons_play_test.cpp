@@ -82,6 +82,23 @@ TEST_F(WeaponsInTown, APistolLiesAheadOfANewGameAndShootingAndReloadingItCountRo
     EXPECT_FALSE(gun->Object().IsActiveSelf());
 }
 
+TEST_F(WeaponsInTown, TheWeaponButtonPutsTheGunAwayAndTakesTheSameOneOutAgain) {
+    EXPECT_THAT(play.Controls(), Contains("Weapon"));
+    play.Tap("Weapon");  // With nothing to hold, nothing happens.
+    EXPECT_EQ(inventory().PrimaryName(), "");
+    WalkToThePistol();
+    ASSERT_EQ(inventory().PrimaryName(), "Pistol");
+    const Ref<Gun> gun = EquippedGun(*hub().m_Character);
+    ASSERT_TRUE(gun);
+    play.Tap("Weapon");
+    EXPECT_EQ(inventory().PrimaryName(), "") << "put away, the fists are used";
+    EXPECT_FALSE(gun->Object().IsActiveSelf());
+    EXPECT_EQ(inventory().Loaded("Pistol"), 12) << "still carried, loaded as it was";
+    play.Tap("Weapon");
+    EXPECT_EQ(inventory().PrimaryName(), "Pistol");
+    EXPECT_TRUE(gun->Object().IsActive()) << "back in her hand";
+}
+
 TEST_F(WeaponsInTown, TheBoatsGreenRingLeadsToTheWeaponShopWhoseClerkSellsRoundsForTheGunsOwned) {
     WalkToThePistol();
     ASSERT_TRUE(inventory().Has("Pistol"));

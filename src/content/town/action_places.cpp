@@ -13,12 +13,14 @@
 #include "content/town/town.h"
 #include "core/game_layers.h"
 #include "platform/physics/collider.h"
+#include "platform/render/model.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scene_object.h"
 #include "world/actions/action_trigger.h"
 #include "world/actions/saisen_trigger.h"
 #include "world/actions/seat_triggers.h"
 #include "world/actions/suberidai_trigger.h"
+#include "world/areas/visible_triggers.h"
 
 namespace kiramo::TownParts {
 
@@ -37,7 +39,9 @@ constexpr Vec3 kDumbbellMat{34.0f, 0.02f, 144.2f};
 constexpr float kDumbbellMatYaw = 90;
 constexpr Vec3 kDumbbellSpace{2.4f, 2.0f, 2.8f};
 /// The pair lie at the far end of the mat, their bars along it, on its top; one trains standing at the near end.
-constexpr float kBellsAlong = 0.75f, kMatTop = 0.08f, kBellRadius = 0.038f;
+constexpr float kBellsAlong = 0.75f, kMatTop = 0.08f, kBellRadius = 0.038f, kBellsApart = 0.12f;
+/// The mat is seen, and so brings the spare dumbbell, only from this near: never from the boy's home across town.
+constexpr float kSpareDumbbellSight = 30;
 /// Beside the dumbbells along the west wall, a second mat where one does squats.
 constexpr Vec3 kSquatMat{34.0f, 0.02f, 149.8f};
 /// From the slide's deck seat to where its chute runs out: along it, and down.
@@ -103,14 +107,18 @@ void AddBedTriggers(const SceneObject& town) {
 
 void AddGymDumbbells(SceneObject& triggers, SceneObject& town) {
     SceneObject& corner = triggers.AddChild("Gym dumbbells", kDumbbellMat, FromEuler(0, kDumbbellMatYaw, 0));
-    Props::AddGymMat(corner, {});
+    const Props::Prop mat = Props::AddGymMat(corner, {});
+    const auto onMat = [](float side) { return Vec3{side, kMatTop + kBellRadius, kBellsAlong}; };
+    // One of the pair is the town's spare dumbbell, which lies here whenever the mat is seen from close by and goes
+    // back to the boy's room when his furniture shows.
     if (const Ref<SceneObject> desk = town.FindChild("DeskObjManager"))
-        if (const Ref<DeskObjManager> manager = desk->Get<DeskObjManager>(); manager && manager->Danberu)
-            for (const float side : {-0.12f, 0.12f}) {
-                const Vec3 at = corner.transform.Position() +
-                                corner.transform.Rotation() * Vec3{side, kMatTop + kBellRadius, kBellsAlong};
-                Pool::Take(*manager->Danberu, at, corner.transform.Rotation(), corner).name = "Dumbbell";
-            }
+        if (const Ref<DeskObjManager> manager = desk->Get<DeskObjManager>(); manager && manager->Danberu) {
+            const Vec3 first = corner.transform.Position() + corner.transform.Rotation() * onMat(-kBellsApart);
+            Pool::Take(*manager->Danberu, first, corner.transform.Rotation(), corner).name = "Dumbbell";
+            manager->DanberuPosKickBoxing = corner.AddChild("DanberuPosKickBoxing", onMat(kBellsApart)).transform;
+            if (const Ref<Model> model = mat.object.Get<Model>()) model->SetDrawDistance(kSpareDumbbellSight);
+            mat.object.Add<ObjWarpOnRender>();
+        }
     AddSpace(triggers, "DanbelTrigger", kDumbbellMat, kDumbbellMatYaw, kDumbbellSpace).Add<DanbelTrigger>();
 }
 

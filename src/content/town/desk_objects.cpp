@@ -9,20 +9,19 @@
 namespace kiramo::TownParts {
 
 namespace {
-/// The boy's dumbbell lies on the floor this far to the side of his bed's middle, toward its foot.
-constexpr Vec3 kDumbbellBesideBed{1.1f, 0, -0.6f};
+/// The spare dumbbell's bar lies this far over the floor it rests on.
+constexpr float kBarOverFloor = 0.04f;
 }  // namespace
 
 void BuildDeskObjects(SceneObject& town, const Spots& spots) {
     SceneObject& holder = town.AddChild("DeskObjManager");
     DeskObjManager& manager = holder.Add<DeskObjManager>();
     Props::AddDeskObjectTemplates(holder, manager);
-    if (spots.Has("Boy's home/Bed")) {
-        const Spot& bed = spots.At("Boy's home/Bed");
-        const Quat facing = FromEuler(0, bed.yaw, 0);
-        Vec3 at = bed.position + facing * kDumbbellBesideBed;
-        at.y = 0.04f;  // On the floor, its bar clear of it.
-        SceneObject& place = holder.AddChild("DanberuPosBoku", at, facing * FromEuler(0, 90, 0));
+    // The spare dumbbell starts on the exercise mat in the boy's bedroom, its bar across the mat.
+    if (spots.Has("Boy's home/DanberuPosBoku")) {
+        const Spot& mat = spots.At("Boy's home/DanberuPosBoku");
+        const Vec3 at = mat.position + Vec3{0, kBarOverFloor, 0};
+        SceneObject& place = holder.AddChild("DanberuPosBoku", at, FromEuler(0, mat.yaw, 0));
         manager.DanberuPosBoku = place.transform;
         SceneObject& spare = Pool::Take(*manager.Danberu, at, place.transform.Rotation(), holder);
         spare.name = "HideDanberu";

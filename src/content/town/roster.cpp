@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -74,12 +75,19 @@ const TeacherPost kTeacherPosts[] = {
     {"Teacher_Kokugo2", &StudentManager::Teacher_Kokugo2},
 };
 
+/// The clerks whom the hub shows only while their shop is in view, by their place in the clerks' list and the name
+/// it knows them by: the convenience store's at the till and the sushi chef.
+constexpr std::pair<int, const char*> kShownWithTheirShop[] = {{0, "Human_Conveni1"}, {5, "Human_Susiya1"}};
+
 /// The object's name tells the kind of character to those that ask: "Sensei" a teacher, "Keikan" an officer.
 std::string ObjectName(const RosterEntry& entry) {
     switch (entry.group) {
         case Group::Student: return fmt::format("Student{:02}", entry.id);
         case Group::Teacher: return fmt::format("Sensei_{}", entry.slot.substr(entry.slot.find('_') + 1));
-        case Group::Clerk: return fmt::format("Clerk{:02}", entry.ListIndex());
+        case Group::Clerk:
+            for (const auto& [slot, name] : kShownWithTheirShop)
+                if (entry.ListIndex() == slot) return name;
+            return fmt::format("Clerk{:02}", entry.ListIndex());
         case Group::Police: return fmt::format("Keikan{}{}", entry.sex ? "Woman" : "Man", entry.ListIndex());
         case Group::Townsperson: return fmt::format("Mob{}", entry.id);
         case Group::Playable: break;

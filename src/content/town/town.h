@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "content/kits/spots.h"
 #include "platform/scene/component.h"
 
@@ -15,6 +17,13 @@ struct Town {
     /// Every named spot, under the name of its place: "School/Classroom 1-1/Seat 03".
     Spots spots;
 };
+
+/// Marks a group of the town's trees. Each group is merged by cells of its own, apart from the rest of the still
+/// scenery, so that the settings' switch can hide the trees and bring them back as they were.
+class TreeGroup : public Component {};
+
+/// A group for trees under `parent`, which passes on to them the draw distance that it is given.
+SceneObject& AddTreeGroup(SceneObject& parent, std::string name);
 
 /// Keeps the town's named spots for the rest of the game to look up.
 class TownSpots : public Component {

@@ -56,6 +56,10 @@
 namespace kiramo {
 
 namespace {
+/// Metres. The trees' cells are wider than the rest of the scenery's, since every cell with trees in it costs a draw
+/// call of its own.
+constexpr float kTreeCell = 48;
+
 /// A fine morning: the sun high in the south-east.
 void AddSky() {
     SceneObject& sky = SceneObject::Create("Sky", {}, FromEuler(50, -20, 0));
@@ -94,6 +98,10 @@ SystemManager& BuildTownAndHub() {
     // The hub, with the clock, the money and the panels it speaks through.
     SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
     TownParts::BuildNightLights(town, hub);
+    for (const Ref<TreeGroup>& trees : town.GetAllInChildren<TreeGroup>(Search::IncludeInactive))
+        hub.TreeObjs.emplace_back(trees->Object());
+    for (std::size_t i = 0; i < hub.NavMeshObstacleAfterSchool.size(); ++i)
+        hub.NavMeshObstacleAfterSchool[i] = town.FindChild(TownParts::kAfterSchoolBarriers[i]);
     BuildHubHud(hub);
     // The save slot, beside the hub: the trophies it keeps, and the panel that says "saving" and "saved".
     SceneObject::Create("SaveGameManager").Add<SaveGameManager>();
@@ -219,6 +227,13 @@ SceneObject& BuildTownScenery() {
 
     root.Add<TownSpots>().spots = std::move(town.spots);
     return root;
+}
+
+SceneObject& AddTreeGroup(SceneObject& parent, std::string name) {
+    SceneObject& group = parent.AddChild(std::move(name));
+    group.Add<StaticGroup>().cellSize = kTreeCell;
+    group.Add<TreeGroup>();
+    return group;
 }
 
 namespace TownParts {

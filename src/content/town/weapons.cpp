@@ -33,6 +33,7 @@
 #include "core/hub/system_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/abilities/aim_ability.h"
+#include "platform/character/abilities/holster_ability.h"
 #include "platform/character/abilities/melee_ability.h"
 #include "platform/character/abilities/next_weapon_ability.h"
 #include "platform/character/abilities/pick_up_ability.h"
@@ -358,6 +359,7 @@ Ref<Transform> ReadyToHold(SceneObject& body) {
     if (!body.Get<ShootAbility>()) body.Add<ShootAbility>();
     if (!body.Get<ReloadAbility>()) body.Add<ReloadAbility>();
     if (!body.Get<NextWeaponAbility>()) body.Add<NextWeaponAbility>();
+    if (!body.Get<HolsterAbility>()) body.Add<HolsterAbility>();
     return hand;
 }
 }  // namespace

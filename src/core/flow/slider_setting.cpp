@@ -12,21 +12,21 @@ namespace {
 void SetLevel(const char* channel, float SoundVolume::*level, float vl) {
     const float v = std::clamp(vl, 0.0f, 1.0f);
     const Ref<SoundManager> sound = SoundManager::Instance();
-    sound->m_AudioMixer.SetDecibels(channel, std::lerp(Mixer::kSilentDecibels, 0.0f, v));
+    sound->m_AudioMixer.SetDecibels(channel, SoundManager::LevelDecibels(v));
     sound->volume.*level = v;
 }
 }  // namespace
 
 void SliderSetting::OnSlideBGM(float vl) {
-    SetLevel("BGMVolume", &SoundVolume::bgm, vl);
+    SetLevel(SoundManager::kMusicChannel, &SoundVolume::bgm, vl);
 }
 
 void SliderSetting::OnSlideSE(float vl) {
-    SetLevel("SEVolume", &SoundVolume::se, vl);
+    SetLevel(SoundManager::kEffectsChannel, &SoundVolume::se, vl);
 }
 
 void SliderSetting::OnSlideVoice(float vl) {
-    SetLevel("VoiceVolume", &SoundVolume::voice, vl);
+    SetLevel(SoundManager::kVoicesChannel, &SoundVolume::voice, vl);
 }
 
 }  // namespace kiramo

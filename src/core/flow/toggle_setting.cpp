@@ -101,6 +101,13 @@ void ToggleSetting::OnToggleHairPhysics() {
     SystemManager::HairPhysicsONOFF(IsOn());
 }
 
+void ToggleSetting::TreeONOFF() {
+    const bool on = IsOn();
+    if (SystemManager* hub = Hub())
+        for (const Ref<SceneObject>& trees : hub->TreeObjs)
+            if (trees) trees->SetActive(on);
+}
+
 void ToggleSetting::ViolentLanguageAtCar() {
     if (SaveGameManager* save = Save()) save->CarInsult = IsOn();
 }

@@ -29,6 +29,8 @@ public:
     void OnTogglePlayCharacterAION();
     /// Hair physics on or off as the switch stands (SystemManager::HairPhysicsONOFF).
     void OnToggleHairPhysics();
+    /// The town's trees shown (on) or hidden.
+    void TreeONOFF();
     /// Drivers of cars the player hits shout at the player (on).
     void ViolentLanguageAtCar();
     /// Every gun in its own colours (on) or all of them pink.

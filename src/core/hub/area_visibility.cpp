@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "platform/scene/find.h"
 #include "platform/system/per_run.h"
 
@@ -125,7 +126,9 @@ void AreaVisibility::Apply(const Vec3& cPos, bool susiyaOpen) {
     }
 
     Follow(f.Visible_HomeMivoKagu, Mesh_HomeMivoKagu_isActive, {Mesh_HomeMivoKagu});
-    Follow(f.Visible_HomeBokuKagu, Mesh_HomeBokuKagu_isActive, {Mesh_HomeBokuKagu});
+    // The spare dumbbell goes back to the boy's room whenever his furniture comes or goes.
+    if (Follow(f.Visible_HomeBokuKagu, Mesh_HomeBokuKagu_isActive, {Mesh_HomeBokuKagu}))
+        if (const Ref<DeskObjManager> desk = FindFirst<DeskObjManager>()) desk->WarpDanbelBoku();
     Follow(f.Visible_HomeChildrenKagu, Mesh_HomeChildrenKagu_isActive, {Mesh_HomeChildrenKagu});
 
     if (Follow(f.Visible_SusiyaNaka, Mesh_SusiyaNaka_isActive, {Mesh_SusiyaNaka, Mesh_SusiSet}) && Human_Susiya1) {

@@ -184,6 +184,8 @@ public:
     /// Come on one a frame from 20:00, before the midnight fog, and go off at 04:00.
     std::vector<Ref<SceneObject>> Lights_Midnight;
     bool isMidnightOn = false;  ///< The midnight lights have been started this night.
+    /// The town's trees, in groups, which the settings' switch shows and hides.
+    std::vector<Ref<SceneObject>> TreeObjs;
     /// The fog as it was when the radar opened, which clears the fog from its view; closing puts it back.
     Atmosphere::Fog FogBU;
     /// The fairground wheel's lights: the night lights stop coming on while it is off.

@@ -175,6 +175,7 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
         }
     }
     Raise(character, CharacterEvents::kOnAllowGameplayInput, false);
+    StopListening(character, CharacterEvents::kOnRespawn, *this);
     if (const Ref<RideableObject> mount = Ridden(character)) mount->PlayerInput(false);
     Switch(character.Get<CharacterPlayerInput>(), false);
 
@@ -299,8 +300,15 @@ void SystemManager::TakeOverCharacter(SceneObject& character) {
 
     if (m_CharacterAnimatorMonitor && m_CharacterAnimatorMonitor->IsEnabled())
         if (const Ref<PhysicsBody> body = character.Get<PhysicsBody>()) body->SetKinematic(false);
-    // On even while it lies dead, so that it is the player's once it gets up.
-    Switch(character.Get<CharacterPlayerInput>(), true);
+    // A body taken over while it lies dead takes the player's input only once it is up again.
+    Switch(character.Get<CharacterPlayerInput>(), alive);
+    StopListening(character, CharacterEvents::kOnRespawn, *this);
+    if (!alive)
+        Listen(character, CharacterEvents::kOnRespawn, *this, [this, body = Ref<SceneObject>(character)] {
+            if (!body) return;
+            StopListening(*body, CharacterEvents::kOnRespawn, *this);
+            if (m_Character == body) Switch(body->Get<CharacterPlayerInput>(), true);
+        });
 
     if (m_AbilityIndicatorTexts)
         for (const Ref<SceneObject>& hint : m_AbilityIndicatorTexts->Children())

@@ -303,8 +303,11 @@ void SaveGameManager::OnWake() {
 void SaveGameManager::OnFirstFrame() {
     // The look stick chosen on the title before the very first game.
     if (const Ref<SettingManager> settings = SettingManager::Instance;
-        settings && settings->JoystickSetFlag && settings->JoystickON && SystemManager::Instance)
+        settings && settings->JoystickSetFlag && settings->JoystickON && SystemManager::Instance) {
         SystemManager::Instance->Tpad_LookJoySickONOFF(true);
+        // The panel's switch follows, as it does when a slot's look stick is loaded.
+        if (SystemSettingManager::Instance) SystemSettingManager::Instance->SetLookJoyStick(true);
+    }
     if (const Ref<LoadGameManager> loadGame = LoadGameManager::Instance()) LoadFlag = loadGame->LoadFlag;
     if (LoadFlag) Load();
     LoadSystem();

@@ -56,8 +56,10 @@ public:
     bool ZZZVisible = false;        ///< Kept and shown on the settings panel only.
     bool MidnightFog = true;        ///< Not saved.
     bool SkipAI = false;            ///< Set as the town starts; not saved.
-    float CameraSpeedX = 0.14f;
-    float CameraSpeedY = 0.1f;
+    /// The look pad's speeds, which a slot has until the player changes them.
+    static constexpr float kDefaultCameraSpeedX = 0.14f, kDefaultCameraSpeedY = 0.1f;
+    float CameraSpeedX = kDefaultCameraSpeedX;
+    float CameraSpeedY = kDefaultCameraSpeedY;
     /// How many the player has knocked out in this run; not saved.
     int KillCnt = 0;
 

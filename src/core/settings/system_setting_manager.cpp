@@ -6,11 +6,9 @@
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/settings/setting_manager.h"
-#include "core/sound/sound_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
 namespace kiramo {
@@ -96,16 +94,6 @@ void SystemSettingManager::Redraw() {
     SetWeaponColoToggle(save->WeaponColorChange);
     SetEventNotice(save->EventNotice);
     SetFriendlyFire(save->FriendlyFire);
-    if (SystemManager::Instance) SetLookJoyStick(SystemManager::Instance->Tpad_LookJoyStickON);
-    SetSkipAI(save->SkipAI);
-    if (const Ref<SettingManager> settings = SettingManager::Instance) SetMemorySave(settings->MemorySave);
-    SetFarClip(*SystemManager::DisplayDistance);
-    SetCameraSpeedText(save->CameraSpeedX, save->CameraSpeedY);
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
-        const std::array<float, 3> levels{sound->volume.bgm, sound->volume.se, sound->volume.voice};
-        for (std::size_t i = 0; i < Sliders.size(); ++i)
-            if (Sliders[i]) Sliders[i]->SetValue(levels[i]);
-    }
 }
 
 }  // namespace kiramo

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "platform/scene/component.h"
 
 namespace kiramo {
 
 class Label;
-class Slider;
 class Toggle;
 
 /// The settings panel's mirror of the stored values: it puts them on the panel's switches and readouts, and applies
@@ -19,9 +16,8 @@ public:
     Ref<Toggle> LookJoyStickToggle, FriendlyFireToggle, EventNoticeToggle, WeaponColorChangeToggle, ZZZToggle,
         MemorySave, SkipAIToggle;
     Ref<Label> farCliptext, CameraSpeedX, CameraSpeedY;
-    std::array<Ref<Slider>, 3> Sliders;  ///< Music, effects and voices, set to the sound's levels by Redraw.
-    Ref<SceneObject> StudentNumPanel;    ///< Hidden while memory is saved: the hidden students stay away.
-    bool CarON = true;                   ///< The town's cars, as the settings last switched them.
+    Ref<SceneObject> StudentNumPanel;  ///< Hidden while memory is saved: the hidden students stay away.
+    bool CarON = true;                 ///< The town's cars, as the settings last switched them.
 
     /// The distance the player chose: the hub eases the camera out to it outside the school, and a nearer one comes
     /// at once. The readout shows it.
@@ -37,7 +33,8 @@ public:
     void SetCameraSpeedText(float X, float Y);
     /// Every gun in its own colours, or all of them pink.
     static void SetWeaponColorMaterial(bool bl);
-    /// The switches take the slot's settings, as the panel opens.
+    /// The friendly-fire, event-notice, weapon-colour and sleep-mark switches take the slot's settings, as the panel
+    /// opens.
     void Redraw();
 
     void OnWake() override;

@@ -1,6 +1,7 @@
 #include "core/sound/sound_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -13,7 +14,15 @@ constexpr std::string_view kIgnoredEffects[] = {"RobotNaki", "sen_ge_teubou_nagu
 
 constexpr std::pair<const char*, float SoundVolume::*> kSavedLevels[] = {
     {"VolumeBGM", &SoundVolume::bgm}, {"VolumeSE", &SoundVolume::se}, {"VolumeVoice", &SoundVolume::voice}};
+constexpr std::pair<const char*, float SoundVolume::*> kChannelLevels[] = {
+    {SoundManager::kMusicChannel, &SoundVolume::bgm},
+    {SoundManager::kEffectsChannel, &SoundVolume::se},
+    {SoundManager::kVoicesChannel, &SoundVolume::voice}};
 }  // namespace
+
+float SoundManager::LevelDecibels(float level) {
+    return std::lerp(Mixer::kSilentDecibels, 0.0f, std::clamp(level, 0.0f, 1.0f));
+}
 
 void SoundManager::OnWake() {
     LogON = true;
@@ -22,8 +31,9 @@ void SoundManager::OnWake() {
 
     bgmSource = Object().Add<SoundSource>();
     bgmSource->loop = true;
-    se.SetUp(Object(), "Sound_SE");
-    voice.SetUp(Object(), "Sound_VOICE");
+    bgmSource->mixerChannel = kMusicChannel;
+    se.SetUp(Object(), "Sound_SE", kEffectsChannel);
+    voice.SetUp(Object(), "Sound_VOICE", kVoicesChannel);
 }
 
 void SoundManager::OnFirstFrame() {
@@ -62,11 +72,15 @@ bool SoundManager::SaveVolumeAll() const {
 
 void SoundManager::LoadVolumeAll() {
     for (const auto& [key, level] : kSavedLevels) SaveStore::LoadInto(key, volume.*level);
+    for (const auto& [channel, level] : kChannelLevels) m_AudioMixer.SetDecibels(channel, LevelDecibels(volume.*level));
     Log::Info(fmt::format("Load Volumebgm {}", volume.bgm));
 }
 
-void SoundManager::Bank::SetUp(SceneObject& object, std::string_view folder) {
-    for (Ref<SoundSource>& source : sources) source = object.Add<SoundSource>();
+void SoundManager::Bank::SetUp(SceneObject& object, std::string_view folder, const char* channel) {
+    for (Ref<SoundSource>& source : sources) {
+        source = object.Add<SoundSource>();
+        source->mixerChannel = channel;
+    }
     clips = Sounds::InFolder(folder);
     for (int index = 0; index < std::ssize(clips); ++index) indexes[clips[index]->name] = index;
 }

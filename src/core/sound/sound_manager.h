@@ -20,6 +20,14 @@ namespace kiramo {
 class SoundManager : public SceneSingleton<SoundManager> {
 public:
     static constexpr int cNumChannel = 8;
+    /// The mixer's channels that the music, effect and voice sources play through, and that the sliders set.
+    static constexpr const char* kMusicChannel = "BGMVolume";
+    static constexpr const char* kEffectsChannel = "SEVolume";
+    static constexpr const char* kVoicesChannel = "VoiceVolume";
+
+    /// A slider's level from 0 to 1 as its channel's volume: silent at 0, full at 1, and a straight line of decibels
+    /// between.
+    static float LevelDecibels(float level);
 
     Mixer& m_AudioMixer = MainMixer();  ///< The volume sliders write to it.
     SoundVolume volume;                 ///< Reaches the sources in the next frame.
@@ -54,7 +62,8 @@ public:
 
     /// False when the levels could not be written.
     bool SaveVolumeAll() const;
-    /// A level that was never saved stays as it is.
+    /// A level that was never saved stays as it is. The mixer's channels then stand as the sliders would set them for
+    /// the levels, so that a level sounds the same whether it was set in this run or loaded.
     void LoadVolumeAll();
 
     void DebugLogStart() { LogON = true; }
@@ -71,7 +80,7 @@ private:
         std::array<Ref<SoundSource>, cNumChannel> sources;
         std::deque<int> requestQueue;
 
-        void SetUp(SceneObject& object, std::string_view folder);
+        void SetUp(SceneObject& object, std::string_view folder, const char* channel);
         int IndexOf(std::string_view name) const;
         void Request(int index);
         void StartOldestRequest();

@@ -1,7 +1,9 @@
 #include "world/areas/visible_triggers.h"
 
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "core/hub/system_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/find.h"
 #include "platform/system/log.h"
 
 namespace kiramo {
@@ -78,6 +80,10 @@ void DistanceCheckUnvisible::OnFrame() {
 
 void WarpObjOnVisibleDummy::OnHidden() {
     if (WarpObj) WarpObj->transform.SetPosition(GetTransform().Position());
+}
+
+void ObjWarpOnRender::OnShown() {
+    if (const Ref<DeskObjManager> desk = FindFirst<DeskObjManager>()) desk->WarpDanbelKickBoxing();
 }
 
 }  // namespace kiramo

@@ -76,4 +76,11 @@ public:
     void OnHidden() override;
 };
 
+/// On the training room's marker: when the marker comes into view, the town's spare dumbbell is brought to the
+/// training room's spot (DeskObjManager::WarpDanbelKickBoxing), so that it stands wherever it is looked for.
+class ObjWarpOnRender : public Component {
+public:
+    void OnShown() override;
+};
+
 }  // namespace kiramo

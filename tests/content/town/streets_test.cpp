@@ -185,9 +185,13 @@ INSTANTIATE_TEST_SUITE_P(Town, FurnishedHomes,
 TEST_F(TownStreets, TheBoysDumbbellLiesOnHisBedroomFloorAndTheWarpPointsFaceTheFrontDoors) {
     const Spot dumbbell = spots.At("Boy's home/DanberuPosBoku");
     EXPECT_TRUE(FindByName("DanberuPosBoku"));
-    const auto floor = Physics::CastRay({dumbbell.position + Vec3{0, 0.5f, 0}, {0, -1, 0}}, 1);
+    // Beside the spare dumbbell that lies there, the mat on the floor.
+    const auto floor = Physics::CastRay({dumbbell.position + Vec3{0.2f, 0.5f, 0.2f}, {0, -1, 0}}, 1);
     ASSERT_TRUE(floor);
     EXPECT_NEAR(floor->point.y, Homes::HomeShell::kUpperFloor, 0.02f);
+    const Ref<SceneObject> spare = FindByName("HideDanberu");
+    ASSERT_TRUE(spare);
+    EXPECT_LT(glm::distance(spare->transform.Position(), dumbbell.position), 0.1f);
     for (const auto& [warp, home] : {std::pair{"HomeBoy", "Boy's home"}, {"Home", "Girl's home"}}) {
         const Spot point = TownPlan::WarpPointNamed(warp).spot;
         const Spot door = spots.At(std::string(home) + "/Door");

@@ -10,6 +10,7 @@
 #include "core/flow/ui_components.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
+#include "core/settings/system_setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/sun.h"
@@ -140,6 +141,33 @@ TEST_F(Menus, TheSettingsComeBackAfterARedrawWhileTimeStandsStill) {
     EXPECT_FALSE(settings.IsActiveSelf());
     RunFrames(3);
     EXPECT_TRUE(settings.IsActiveSelf());
+}
+
+TEST_F(Menus, RedrawingTheSettingsSetsTheSlotsFourSwitchesAndLeavesTheLookStickAndItsSpeeds) {
+    SystemSettingManager& mirror = SceneObject::Create("Mirror").Add<SystemSettingManager>();
+    const auto addSwitch = [](void (ToggleSetting::*handler)()) {
+        SceneObject& object = SceneObject::Create("Switch");
+        Toggle& toggle = object.Add<Toggle>(false);
+        toggle.changed.Bind(object.Add<ToggleSetting>(), handler);
+        return Ref<Toggle>(toggle);
+    };
+    mirror.LookJoyStickToggle = addSwitch(&ToggleSetting::OnToggleViewJoyStickON);
+    mirror.ZZZToggle = addSwitch(&ToggleSetting::ZZZVisible);
+    mirror.WeaponColorChangeToggle = addSwitch(&ToggleSetting::WeaponColorChange);
+    mirror.EventNoticeToggle = addSwitch(&ToggleSetting::OnToggleEventNotice);
+    mirror.FriendlyFireToggle = addSwitch(&ToggleSetting::OnToggleFriendlyFireON);
+    SaveGameManager& save = *SaveGameManager::Instance;
+    save.ZZZVisible = save.WeaponColorChange = save.EventNotice = save.FriendlyFire = true;
+    // The stick is on, but its switch was never told: the panel must not put the stick's own speeds back.
+    hub->Tpad_LookJoyStickON = true;
+    hub->CameraSpeedSet(0.3f, 0.2f);
+    mirror.Redraw();
+    for (const Ref<Toggle>& toggle :
+         {mirror.ZZZToggle, mirror.WeaponColorChangeToggle, mirror.EventNoticeToggle, mirror.FriendlyFireToggle})
+        EXPECT_TRUE(toggle->IsOn());
+    EXPECT_FALSE(mirror.LookJoyStickToggle->IsOn());
+    EXPECT_FLOAT_EQ(save.CameraSpeedX, 0.3f);
+    EXPECT_FLOAT_EQ(Input::AxisScale("Mouse Y"), 0.2f);
 }
 
 TEST_F(Menus, AMessageHeldBackWhileTheMenuWasOpenIsShownAsItCloses) {

@@ -1,5 +1,6 @@
 #include "core/hub/area_visibility.h"
 
+#include "characters/desk_objects/desk_obj_manager.h"
 #include "platform/scene/find.h"
 #include "support/fixtures.h"
 
@@ -71,6 +72,21 @@ TEST_F(AreaVisibilityTest, TheFirstStepHidesWhatIsOutOfViewAndLaterStepsSwitchOn
     areas.Apply({}, true);
     EXPECT_FALSE(Shown("Mesh_HomeMivoKagu"));
     EXPECT_FALSE(flags.Visible_HomeMivoKagu);
+}
+
+TEST_F(AreaVisibilityTest, TheSpareDumbbellGoesBackToTheBoysRoomWheneverHisFurnitureComesOrGoes) {
+    DeskObjManager& desk = SceneObject::Create("DeskObjManager").Add<DeskObjManager>();
+    SceneObject& spare = SceneObject::Create("HideDanberu", {50, 0, 50});
+    desk.HideDanberu = spare;
+    desk.DanberuPosBoku = SceneObject::Create("DanberuPosBoku", {30, 4, -80}).transform;
+    areas.Apply({}, true);  // The boy's furniture goes out of view.
+    EXPECT_EQ(spare.transform.Position(), Vec3(30, 4, -80));
+    spare.transform.SetPosition({50, 0, 50});  // Taken to the gym.
+    areas.Apply({}, true);
+    EXPECT_EQ(spare.transform.Position(), Vec3(50, 0, 50)) << "only on a change";
+    AreaVisibility::VisibleArea("HomeBokuKagu", 0, true);
+    areas.Apply({}, true);
+    EXPECT_EQ(spare.transform.Position(), Vec3(30, 4, -80));
 }
 
 TEST_F(AreaVisibilityTest, ADeskSetComingIntoViewMarksTheNearDesksAsSeen) {

@@ -15,6 +15,7 @@
 #include "platform/character/follow_camera.h"
 #include "platform/character/health.h"
 #include "platform/character/health_monitor.h"
+#include "platform/character/respawner.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
@@ -137,7 +138,9 @@ TEST_F(Switching, AChildCannotBeHurtWhileAnotherIsPlayedAndCanWhilePlayed) {
     EXPECT_FALSE(boy().Get<Health>()->invincible);
 }
 
-TEST_F(Switching, ToAKnockedOutCharacterShowsTheDeathSetAndItDoesNotMoveThoughItsHandlerIsOn) {
+TEST_F(Switching, ToAKnockedOutCharacterShowsTheDeathSetAndTakesNoInputUntilItIsUpAgain) {
+    Respawner& respawner = boy().Add<Respawner>();
+    respawner.timedRespawn = false;
     boy().Get<Health>()->Kill();
     RunFrames(2);
     SwitchTo(0);
@@ -145,13 +148,17 @@ TEST_F(Switching, ToAKnockedOutCharacterShowsTheDeathSetAndItDoesNotMoveThoughIt
     EXPECT_FALSE(Shown(hub->Tpad_ButtonFire));
     EXPECT_FALSE(Shown(hub->Tpad_ButtonAction));
     EXPECT_FALSE(Shown(hub->Tpad_LookTrackpad));
-    EXPECT_TRUE(boy().Get<CharacterPlayerInput>()->IsEnabled());
+    EXPECT_FALSE(boy().Get<CharacterPlayerInput>()->IsEnabled());
     EXPECT_TRUE(follow->characterDied);
 
     const Vec3 was = boy().transform.Position();
     boy().Get<CharacterMover>()->Move(0, 3);
     RunSeconds(1);
     EXPECT_LT(glm::distance(boy().transform.Position(), was), 0.05f);
+    // Up again, it is the player's.
+    respawner.RespawnAtStart();
+    RunFrames(1);
+    EXPECT_TRUE(boy().Get<CharacterPlayerInput>()->IsEnabled());
 
     // Back to one who stands: the controls on foot come back.
     SwitchTo(1);

@@ -1,3 +1,4 @@
+#include "platform/character/abilities/holster_ability.h"
 #include "platform/character/abilities/melee_ability.h"
 #include "platform/character/abilities/pick_up_ability.h"
 #include "platform/character/abilities/throw_ability.h"
@@ -221,6 +222,23 @@ TEST_F(Weapons, APickupGivesWhatItHoldsOnceAndNothingToABodyThatMayNotTake) {
     EXPECT_FALSE(pickupObject.IsActive());
     EXPECT_FALSE(pickup.TryTake(body)) << "once only";
     EXPECT_EQ(inventory->Reserve("Pistol"), 6);
+}
+
+TEST_F(Weapons, PuttingAwayBringsBackTheWeaponPutAwayAndFallsBackOnTheFirstCarried) {
+    HolsterAbility& holster = body.Add<HolsterAbility>();
+    EXPECT_FALSE(holster.TryStart()) << "nothing to put away or take out";
+    inventory->Add(kPistol, 1, false);
+    inventory->Add(kRifle, 1, true);
+    const auto press = [&] {
+        EXPECT_TRUE(holster.TryStart());
+        RunFrames(2);
+        return std::string(inventory->PrimaryName());
+    };
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(press(), "Rifle") << "the one put away, not the first carried";
+    EXPECT_EQ(press(), "");
+    inventory->Remove("Rifle", 1);
+    EXPECT_EQ(press(), "Pistol");
 }
 
 TEST_F(Weapons, ZoomBringsTheFollowCameraOverTheShoulderOnlyWithAGunAndPuttingItAwayEndsIt) {

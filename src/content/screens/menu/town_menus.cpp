@@ -21,7 +21,9 @@
 #include "core/save/save_game_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/settings/system_setting_manager.h"
+#include "core/sound/sound_manager.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -176,8 +178,9 @@ void BuildTownPage(SceneObject& page, SystemSettingManager& mirror, ButtonSettin
                                                 &ToggleSetting::OnToggleEventNotice);
     AddSettingToggle(switches, "PlayCharacterAI", "Characters not played live their day", true,
                      &ToggleSetting::OnTogglePlayCharacterAION);
+    // The town starts with the rest on.
     mirror.SkipAIToggle =
-        AddSettingToggle(switches, "SkipAI", "Rest people out of sight", false, &ToggleSetting::OnToggleSkipAION);
+        AddSettingToggle(switches, "SkipAI", "Rest people out of sight", true, &ToggleSetting::OnToggleSkipAION);
 }
 
 /// How far the player sees, and how the camera turns.
@@ -194,6 +197,8 @@ void BuildViewPage(SceneObject& page, SystemSettingManager& mirror, ButtonSettin
     speedY.minus.clicked.Bind(handler, &ButtonSetting::Button_CameraYSpeedSet, -kCameraSpeedStep);
     speedY.plus.clicked.Bind(handler, &ButtonSetting::Button_CameraYSpeedSet, kCameraSpeedStep);
     mirror.CameraSpeedY = speedY.value;
+    // A slot that has never had its speeds changed keeps the look pad's, which nothing shows until then.
+    mirror.SetCameraSpeedText(SaveGameManager::kDefaultCameraSpeedX, SaveGameManager::kDefaultCameraSpeedY);
     SceneObject& speedRow = *speedY.minus.Object().Parent();
     AddSpacer(speedRow);
     AddMenuButton(speedRow, "SpeedReset", "Usual speeds", &ButtonSetting::Button_CameraSpeedReset, ButtonStyle::Plain,
@@ -206,6 +211,7 @@ void BuildViewPage(SceneObject& page, SystemSettingManager& mirror, ButtonSettin
     // The town's sun casts its shadows from the start.
     AddSettingToggle(switches, "Shadows", "Sun shadows", true, &ToggleSetting::OnToggleShadow);
     AddSettingToggle(switches, "NightFog", "Night fog", true, &ToggleSetting::OnToggleNightFog);
+    AddSettingToggle(switches, "Trees", "Trees (off draws faster)", true, &ToggleSetting::TreeONOFF);
     mirror.WeaponColorChangeToggle =
         AddSettingToggle(switches, "WeaponColor", "Guns in their own colours", true, &ToggleSetting::WeaponColorChange);
     mirror.ZZZToggle = AddSettingToggle(switches, "ZZZ", "Sleep marks", false, &ToggleSetting::ZZZVisible);
@@ -225,14 +231,16 @@ void BuildSystemPage(SceneObject& page, SystemSettingManager& mirror, Resolution
     constexpr std::array kLevels{std::pair{"Music", &SliderSetting::OnSlideBGM},
                                  std::pair{"Effects", &SliderSetting::OnSlideSE},
                                  std::pair{"Voices", &SliderSetting::OnSlideVoice}};
+    // The levels were set on the title, and change only by these sliders while in the town.
+    const Ref<SoundManager> sound = FindFirst<SoundManager>();
+    const SoundVolume levelsNow = sound ? sound->volume : SoundVolume{};
+    const std::array<float, 3> startAt{levelsNow.bgm, levelsNow.se, levelsNow.voice};
     SceneObject& levels = AddRow(page, "Volumes");
     for (std::size_t i = 0; i < kLevels.size(); ++i) {
         const auto& [name, slide] = kLevels[i];
         SceneObject& row = AddFormRow(levels, name, 70);
         Of(row).Resize({270, Theme::kTouchHeight});
-        Slider& slider = AddSlider(row, name);
-        slider.changed.Bind(volumes, slide);
-        mirror.Sliders[i] = slider;
+        AddSlider(row, name, startAt[i]).changed.Bind(volumes, slide);
     }
 
     SceneObject& switches = AddGrid(page, "SystemSwitches", {420, Theme::kTouchHeight + 2});
@@ -240,7 +248,10 @@ void BuildSystemPage(SceneObject& page, SystemSettingManager& mirror, Resolution
                      &ToggleSetting::OnToggleFPS30);
     AddSettingToggle(switches, "Slow", "Keep the pace on a slow machine", Clock::MaxFrameStep() > kShortFrameStep,
                      &ToggleSetting::OnToggleSlow);
-    mirror.MemorySave = AddSettingToggle(switches, "MemorySave", "Save memory", false, &ToggleSetting::MemorySave);
+    // Memory saving is chosen on the title, before the town; this switch starts as it was left there.
+    const bool savingMemory = SettingManager::Instance && SettingManager::Instance->MemorySave;
+    mirror.MemorySave =
+        AddSettingToggle(switches, "MemorySave", "Save memory", savingMemory, &ToggleSetting::MemorySave);
     AddSettingToggle(switches, "FPSVisible", "Show the frame rate", false, &ToggleSetting::OnToggleFPS_Visible);
     // For finding faults: the played character's animation held still, and the sun round the sky in steps.
     AddSettingToggle(switches, "Animator", "Animate the player (testing)", true,
@@ -302,7 +313,8 @@ constexpr HelpPage kHelpPages[] = {
      {"Walk up to someone and Talk (T) appears: greet, chat, ask them along or give them something.",
       "Action (E) uses what is in front of you: seats, beds, computers, the piano, and cars to drive.",
       "At a counter, Buy (B) opens the shop. Items (U) lets you eat or drink; Put (O) sets down a bag you carry.",
-      "Fire (F) punches or shoots a gun you picked up: Q aims, R reloads, G throws a grenade, Tab changes weapon."}},
+      "Fire (F) punches or shoots a gun you picked up: Q aims, R reloads, G throws a grenade, Tab changes weapon, I "
+      "puts it away."}},
     {"Driving",
      {"Stand by a car and press Action (E) to get in, and again to get out.",
       "Steer with the wheel or A and D; W is the gas pedal, S brakes and backs up.",

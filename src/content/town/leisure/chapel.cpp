@@ -369,7 +369,7 @@ void BuildChapel(Town& town) {
     chapel.Finish(town.scenery, "Chapel building");
     DrawWithin(inside.Finish(town.scenery, "Chapel inside"), kSmallDrawDistance);
     SceneObject& props = town.scenery.AddChild("Chapel garden");
-    spots.Merge(AddGarden(props, props));
+    spots.Merge(AddGarden(props, AddTreeGroup(props, "Chapel garden trees")));
     DrawWithin(props, kOutdoorDrawDistance);
     // Woods on the lawn below the hill, and a hedge along its wall's foot.
     std::uint64_t seed = 841;

@@ -474,8 +474,9 @@ void BuildBeach(Town& town) {
     }
     const Props::Prop chair = Props::AddLifeguardChair(props, {{-40, SandHeight(-270), -270}, 180});
     spots.Merge(chair.spots, "Lifeguard chair/");
+    SceneObject& palms = AddTreeGroup(props, "Palms");
     for (const float x : {-280.0f, -220.0f, -130.0f, 20.0f, 120.0f, 170.0f})
-        Props::AddPalmTree(props, {{x, SandHeight(-252), -252}, 0}, seed++);
+        Props::AddPalmTree(palms, {{x, SandHeight(-252), -252}, 0}, seed++);
     // Huts for changing and for ice cream along the back of the sand, each on a deck of boards.
     const Color huts[] = {Color::Hex(0xF2A7A7), Color::Hex(0x9ED2E6), Color::Hex(0xF5D77A), Color::Hex(0xB9E0A5)};
     int number = 0;

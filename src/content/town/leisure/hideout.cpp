@@ -772,12 +772,13 @@ void BuildSecondGangsTower(Town& town) {
     SceneObject& object = site.Finish(town.scenery, "Second gang's tower");
     // Trees in three boxes; the north-east one holds flowers, low, so as not to hide the mural behind it.
     std::uint64_t seed = 77;
+    SceneObject& trees = AddTreeGroup(town.scenery, "Second gang's trees");
     for (const float x : {-184.0f, -152.0f})
         for (const float z : {76.0f, 88.0f}) {
             if (x > -160 && z > 80)
                 Props::AddFlowerBed(town.scenery, {{x, 0.6f, z}, 90}, seed++);
             else
-                Props::AddBroadleafTree(town.scenery, {{x, 0.6f, z}, 0}, Props::Broadleaf::Slender, seed++);
+                Props::AddBroadleafTree(trees, {{x, 0.6f, z}, 0}, Props::Broadleaf::Slender, seed++);
         }
     DrawWithin(object, 160);  // Tall enough to show to the end of the haze.
     Site lane;

@@ -165,7 +165,7 @@ void BuildPark(Town& town) {
     for (const float z : {-82.0f, -100.0f, -140.0f, -160.0f}) AddLampPost(town.scenery, {kPathX + 2.3f, kPathRise, z});
     for (const float x : {-38.0f, 6.0f}) AddLampPost(town.scenery, {x, kPathRise, kPathZ - 2.3f});
     Spots spots = AddPlayground(props);
-    SceneObject& trees = town.scenery.AddChild("Park trees");
+    SceneObject& trees = AddTreeGroup(town.scenery, "Park trees");
     spots.Merge(AddBenchesAndTrees(props, trees));
     DrawWithin(props, kSmallDrawDistance);
     DrawWithin(trees, kOutdoorDrawDistance);

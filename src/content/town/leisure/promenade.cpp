@@ -219,7 +219,7 @@ void BuildPromenade(Town& town) {
     AddBridges(site);
     AddWater(town.root);
     SceneObject& props = town.scenery.AddChild("Promenade furniture");
-    Spots spots = AddWalkLife(props, props, town.scenery);
+    Spots spots = AddWalkLife(props, AddTreeGroup(props, "Promenade trees"), town.scenery);
     spots.Merge(AddLawnPath(site, props, town.scenery));
     spots.Merge(AddHermitDen(town.scenery));
     DrawWithin(props, kOutdoorDrawDistance);

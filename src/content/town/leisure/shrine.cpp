@@ -204,7 +204,7 @@ void BuildShrine(Town& town) {
     Site site;
     spots.Merge(AddHall(site));
     SceneObject& props = town.scenery.AddChild("Shrine grounds");
-    spots.Merge(AddGrounds(props, props));
+    spots.Merge(AddGrounds(props, AddTreeGroup(props, "Shrine trees")));
     // The charm counter beside the approach, its keeper on the north side facing whoever comes up the path.
     const Props::Prop charms = Props::AddShopCounter(props, {{kCharmCounterX, kTerraceHeight, kCharmCounterZ}, 180});
     spots.Add("Charm clerk", charms.spots.At("Clerk"));

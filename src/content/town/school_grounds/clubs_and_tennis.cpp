@@ -5,6 +5,7 @@
 #include "content/props/prop_maker.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "content/town/town.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::GroundsParts {
@@ -126,7 +127,8 @@ Spots BuildClubsAndTennis(SceneObject& scenery) {
         for (const std::string& seat : bench.spots.Names("Seat "))
             AddNumbered(spots, "Club bench seat", bench.spots.At(seat));
     }
-    Props::AddBroadleafTree(things, {{kClubHouse.min.x - 7.5f, 0, 157}, 0}, Props::Broadleaf::Round, 300);
+    Props::AddBroadleafTree(AddTreeGroup(things, "Club house tree"), {{kClubHouse.min.x - 7.5f, 0, 157}, 0},
+                            Props::Broadleaf::Round, 300);
     DrawNear(things, 90);
     return spots;
 }

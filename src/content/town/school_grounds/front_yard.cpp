@@ -8,6 +8,7 @@
 #include "content/props/school.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "content/town/town.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
 
@@ -106,11 +107,12 @@ Spots Forecourt(SceneObject& scenery) {
 
     Spots spots;
     SceneObject& things = scenery.AddChild("School forecourt trees");
+    SceneObject& trees = AddTreeGroup(things, "Forecourt trees");
     int seed = 60;
     for (int i = 0; i < 5; ++i) {
         const float z = 27 + 12.0f * static_cast<float>(i);
-        Props::AddCherryTree(things, {{kForecourt.min.x - 3, 0, z}, 0}, 40 + i);
-        Props::AddCherryTree(things, {{kForecourt.max.x + 3, 0, z + 6}, 0}, 50 + i);
+        Props::AddCherryTree(trees, {{kForecourt.min.x - 3, 0, z}, 0}, 40 + i);
+        Props::AddCherryTree(trees, {{kForecourt.max.x + 3, 0, z + 6}, 0}, 50 + i);
     }
     // Long raised beds of flowers along both sides of the avenue, broken where the paths cross and the benches stand.
     Site beds;
@@ -132,7 +134,7 @@ Spots Forecourt(SceneObject& scenery) {
     for (const float x : {kForecourt.min.x + 1.5f, kForecourt.max.x - 1.5f}) YardLamp(things, {x, kPaving, 75});
     // Low trees and beds along the square's edges, and benches under them facing the doors.
     for (const float x : {kForecourt.min.x + 2, kForecourt.max.x - 2}) {
-        Props::AddBroadleafTree(things, {{x, kPaving, 80.5f}, 0}, Props::Broadleaf::Round, seed++);
+        Props::AddBroadleafTree(trees, {{x, kPaving, 80.5f}, 0}, Props::Broadleaf::Round, seed++);
         const float bed = x < 80 ? x + 1.0f : x - 1.8f;
         for (const float dz : {-2.6f, 1.6f}) Planter(beds, {bed, 80.5f + dz}, {bed + 0.8f, 80.5f + dz + 1.0f}, seed++);
     }
@@ -234,6 +236,7 @@ Spots Garden(SceneObject& scenery) {
 
     Spots spots;
     SceneObject& things = scenery.AddChild("School garden");
+    SceneObject& trees = AddTreeGroup(things, "School garden trees");
     const struct {
         Vec2 at;
         float yaw;
@@ -246,7 +249,7 @@ Spots Garden(SceneObject& scenery) {
         const Props::Prop bench = Props::AddParkBench(things, {{at.x, kPaving, at.y}, yaw});
         for (const std::string& name : bench.spots.Names("Seat "))
             AddNumbered(spots, "Garden/Seat", bench.spots.At(name));
-        Props::AddBroadleafTree(things, {{at.x, 0, at.y + (yaw == 0 ? -3.5f : 3.5f)}, 0}, Props::Broadleaf::Spreading,
+        Props::AddBroadleafTree(trees, {{at.x, 0, at.y + (yaw == 0 ? -3.5f : 3.5f)}, 0}, Props::Broadleaf::Spreading,
                                 seed++);
     }
     for (int i = 0; i < 6; ++i) {
@@ -266,7 +269,7 @@ Spots Garden(SceneObject& scenery) {
 
 /// Trees along the lawn east of the car park and beside the drive to the ramp.
 void Lawns(SceneObject& scenery) {
-    SceneObject& trees = scenery.AddChild("School lawn trees");
+    SceneObject& trees = AddTreeGroup(scenery, "School lawn trees");
     int seed = 120;
     for (float z = 22; z < 86; z += 14) {
         Props::AddBroadleafTree(trees, {{140, 0, z}, 0}, Props::Broadleaf::Round, seed++);

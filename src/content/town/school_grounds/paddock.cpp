@@ -4,6 +4,7 @@
 #include "content/props/outdoors.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "content/town/town.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::GroundsParts {
@@ -68,7 +69,7 @@ Spots BuildPaddock(SceneObject& scenery) {
     site.Block({{186, 0, 60}, {189, 0.6f, 60.8f}}, Outdoor(Color::Hex(0x8E9AA8)));
     site.Finish(scenery, "Paddock");
 
-    SceneObject& trees = scenery.AddChild("Paddock trees");
+    SceneObject& trees = AddTreeGroup(scenery, "Paddock trees");
     Props::AddBroadleafTree(trees, {{175, 0, 40}, 0}, Props::Broadleaf::Spreading, 400);
     Props::AddBroadleafTree(trees, {{208, 0, 34}, 0}, Props::Broadleaf::Round, 401);
     DrawNear(trees, 70);

@@ -1,12 +1,14 @@
 #include "content/town/school_grounds/school_grounds.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "content/kits/solids.h"
 #include "content/town/school_grounds/grounds_plan.h"
 #include "content/town/town.h"
+#include "platform/navigation/path_obstacle.h"
 #include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
@@ -96,6 +98,19 @@ void AddNumbered(Spots& spots, const std::string& name, const Spot& spot) {
 
 }  // namespace GroundsPlan
 
+namespace {
+/// How far in and out of the fence an after-school barrier reaches, and how high it stands.
+constexpr float kBarrierDepth = 2, kBarrierHeight = 2.5f;
+
+/// A barrier in the walk mesh across one of the school's side gates, switched off until the hub brings it at 15:00:
+/// after school everyone leaves by the main gate, past whoever waits there.
+void AddAfterSchoolBarrier(SceneObject& root, const std::string& name, const Vec3& middle, const Vec3& size) {
+    SceneObject& barrier = root.AddChild(name, middle);  // A barrier stands on its origin.
+    barrier.Add<PathObstacle>(PathObstacle::Kind::Barrier).size = size;
+    barrier.SetActive(false);
+}
+}  // namespace
+
 namespace TownParts {
 
 void BuildSchoolGrounds(Town& town) {
@@ -110,6 +125,14 @@ void BuildSchoolGrounds(Town& town) {
     spots.Merge(GroundsParts::BuildClubsAndTennis(scenery));
     spots.Merge(GroundsParts::BuildPaddock(scenery), "Paddock/");
     town.spots.Merge(spots, "School grounds/");
+
+    const Rect& fence = GroundsPlan::kFenceLine;
+    AddAfterSchoolBarrier(town.root, kAfterSchoolBarriers[0], {GroundsPlan::kCarGateX, 0, fence.min.y},
+                          {GroundsPlan::kCarGateWidth + 1, kBarrierHeight, kBarrierDepth});
+    const float rampMiddle = (GroundsPlan::kRampDriveSouth + GroundsPlan::kRampDriveNorth) / 2;
+    AddAfterSchoolBarrier(
+        town.root, kAfterSchoolBarriers[1], {fence.max.x, 0, rampMiddle},
+        {kBarrierDepth, kBarrierHeight, GroundsPlan::kRampDriveNorth - GroundsPlan::kRampDriveSouth + 1});
 }
 
 }  // namespace TownParts

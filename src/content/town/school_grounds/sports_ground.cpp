@@ -9,6 +9,7 @@
 #include "content/props/school.h"
 #include "content/props/trees.h"
 #include "content/town/school_grounds/grounds_plan.h"
+#include "content/town/town.h"
 #include "platform/render/lamp.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene_object.h"
@@ -270,6 +271,7 @@ Spots BuildSportsGround(SceneObject& scenery) {
 
     Spots spots;
     SceneObject& things = scenery.AddChild("Sports ground things");
+    SceneObject& benchTrees = AddTreeGroup(things, "Sports ground bench trees");
     const float goalLine = kPitchLength / 2;
     Props::AddFootballGoal(things, {{kTrackCentre.x - goalLine, 0, kTrackCentre.y}, 90});
     Props::AddFootballGoal(things, {{kTrackCentre.x + goalLine, 0, kTrackCentre.y}, -90});
@@ -288,11 +290,11 @@ Spots BuildSportsGround(SceneObject& scenery) {
         if (std::abs(x - TownPlan::WarpPointNamed("SchlGround").spot.position.x) < 6) continue;
         const Props::Prop bench = Props::AddParkBench(things, {{x, 0, 217}, 0});
         for (const std::string& seat : bench.spots.Names("Seat ")) AddNumbered(spots, "Seat", bench.spots.At(seat));
-        Props::AddBroadleafTree(things, {{x, 0, 212.5f}, 0}, Props::Broadleaf::Round, 200 + i);
+        Props::AddBroadleafTree(benchTrees, {{x, 0, 212.5f}, 0}, Props::Broadleaf::Round, 200 + i);
     }
     DrawNear(things, 140);
     // A belt of trees along the back fence, so that across the ground the eye meets a green edge and not the sky.
-    SceneObject& belt = scenery.AddChild("Sports ground trees");
+    SceneObject& belt = AddTreeGroup(scenery, "Sports ground trees");
     for (float x = 24; x < 224; x += kBeltSpacing) {
         const auto shape =
             static_cast<int>(x / kBeltSpacing) % 3 == 0 ? Props::Broadleaf::Spreading : Props::Broadleaf::Round;

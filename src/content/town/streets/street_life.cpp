@@ -207,7 +207,7 @@ void BuildStreetLife(Town& town) {
     }
     for (const char* home : {"Boy's home/Door", "Boy's home/Drive", "Girl's home/Door", "Children's home/Door"})
         if (town.spots.Has(home)) doors.push_back({town.spots.At(home).position.x, town.spots.At(home).position.z});
-    SceneObject& trees = town.scenery.AddChild("Street trees");
+    SceneObject& trees = AddTreeGroup(town.scenery, "Street trees");
     AddStreetTrees(trees, meetings, doors);
     AddUtilityPoles(town.scenery, meetings, doors);
     SceneObject& corners = town.scenery.AddChild("Street corners");

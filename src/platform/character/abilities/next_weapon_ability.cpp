@@ -8,20 +8,20 @@
 
 namespace kiramo {
 
-bool NextWeaponAbility::CanStart() {
+bool WeaponInHandAbility::CanStart() {
     const Ref<Inventory> inventory = Object().Get<Inventory>();
     return inventory && std::ranges::any_of(inventory->Entries(), [](const Inventory::Entry& entry) {
                return entry.kind.IsWeapon() && entry.count > 0;
            });
 }
 
-void NextWeaponAbility::Started() {
-    Object().Get<Inventory>()->NextWeapon();
-}
-
-bool NextWeaponAbility::MoveStep() {
+bool WeaponInHandAbility::MoveStep() {
     Mover().TryStopAbility(*this);
     return true;
+}
+
+void NextWeaponAbility::Started() {
+    Object().Get<Inventory>()->NextWeapon();
 }
 
 }  // namespace kiramo
