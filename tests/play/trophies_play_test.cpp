@@ -17,7 +17,6 @@
 #include "content/town/town.h"
 #include "conversation/weapons/weapon_pickup.h"
 #include "core/hub/system_manager.h"
-#include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
 #include "core/trophies/canvas_trophy_manager.h"
 #include "core/trophies/canvas_trophy_message_manager.h"
@@ -717,12 +716,14 @@ void OnToTheNextMorning(Playthrough& play) {
 
 /// Wades through the school's students as through a crowd, one blow for each who is up and about, then on to the
 /// next, each a good deal crosser with her for it: one knocked down lies a while, and is struck again on her next
-/// round. One at a desk she comes at from its side; one away out of the town's sight she goes to first. When nobody is
-/// left standing she waits for the next morning. Until the trophy comes, at most `most` blows.
+/// round. One at a desk she comes at from its side; one away out of the town's sight she goes to first. When all who
+/// are left lie where they fell she waits for one to get up, and when nobody is left to get up, for the next morning.
+/// Until the trophy comes, at most `most` blows.
 void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
+    constexpr int kMostWaits = 20, kMostMornings = 3;
     const std::vector<Ref<SceneObject>> students = Students();
-    for (int blow = 0, idle = 0; blow < most && !Earned(trophy) && idle < 3;) {
-        bool struck = false;
+    for (int blow = 0, waits = 0, mornings = 0; blow < most && !Earned(trophy) && mornings <= kMostMornings;) {
+        bool struck = false, lying = false;
         for (const Ref<SceneObject>& student : students) {
             if (blow >= most || Earned(trophy)) break;
             if (!student || student->Get<Health>()->CurrentHealth() <= 0) continue;
@@ -731,7 +732,10 @@ void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
                 play.Wait(0.1f);
                 if (!student->IsActive()) continue;
             }
-            if (!UpAndAbout(*student)) continue;
+            if (!UpAndAbout(*student)) {
+                lying = true;
+                continue;
+            }
             GetUpIfKnockedOut(play);
             if (SitsDown(*student)) {
                 const Transform& at = student->transform;
@@ -746,10 +750,14 @@ void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
             struck = true;
         }
         if (struck) {
-            idle = 0;
+            waits = 0;
+            mornings = 0;
+        } else if (lying && waits++ < kMostWaits) {
+            play.Wait(0.5f);
         } else {
             OnToTheNextMorning(play);
-            ++idle;
+            waits = 0;
+            ++mornings;
         }
     }
 }
@@ -770,11 +778,14 @@ void KnockAHundredDown(Playthrough& play) {
 // Friendships.
 
 constexpr int kPotionPrice = 3000;
-constexpr float kBesideAoi = 4;
+/// Aoi counts a player who stays a second within a few steps of her as her company, which earns a trophy of its own:
+/// the player goes to nobody this near her, and waits by nobody once she comes this near.
+constexpr float kBesideAoi = 12, kNearAoi = 5;
 
 /// At the convenience store's till, the clerk's part-time job minded, for pay, until there is money for a potion,
 /// and the potion bought there; again and again until the bag is full.
 void StockUpOnPotions(Playthrough& play) {
+    GetUpIfKnockedOut(play);
     const Spot& till = SpotAt("Convenience store/Customer");
     play.Place(till.position + Vec3{0, 0.05f, 0}, till.yaw);
     play.Wait(0.3f);
@@ -802,9 +813,9 @@ void GiveThePotionsOut(Playthrough& play, Trophy::ID trophy) {
     for (std::size_t looked = 0; looked < 2 * students.size() && !me.items->empty() && !Earned(trophy); ++looked) {
         SceneObject& student = *students[next++ % students.size()];
         if (!student.IsActive() || student.Get<Health>()->CurrentHealth() <= 0) continue;
-        // Not beside Aoi, whose company for a while earns a trophy of its own.
         if (glm::distance(student.transform.Position(), ActiveBodyOf(kAoi).transform.Position()) < kBesideAoi) continue;
         const CharacterStatus& them = *student.Get<CharacterStatus>();
+        GetUpIfKnockedOut(play);
         const int before = (*them.Likability)[static_cast<std::size_t>(me.ID)];
         play.Face(them.ID);
         play.Wait(0.4f);
@@ -812,7 +823,12 @@ void GiveThePotionsOut(Playthrough& play, Trophy::ID trophy) {
         play.Tap("Talk");
         play.Tap("Give an item");
         play.Tap("Friendship Potion");
-        for (int wait = 0; wait < 24 && (*them.Likability)[static_cast<std::size_t>(me.ID)] < before + 70; ++wait)
+        // She drinks it when next she thinks of it, and takes a few seconds over it: walked away from, out of sight,
+        // she would not finish it.
+        for (int wait = 0;
+             wait < 40 && (*them.Likability)[static_cast<std::size_t>(me.ID)] < before + 70 &&
+             glm::distance(ActiveBodyOf(kAoi).transform.Position(), Player().transform.Position()) > kNearAoi;
+             ++wait)
             play.Wait(0.25f);
     }
 }
@@ -828,6 +844,9 @@ void BefriendTheSchoolUntil(Playthrough& play, Trophy::ID trophy, int bags) {
     }
 }
 void BefriendTheSchool100(Playthrough& play) {
+    // In lesson time, when the students sit in their classrooms, where each is found and drinks in peace.
+    play.SetClock(8, 45);
+    play.Wait(15);
     BefriendTheSchoolUntil(play, Trophy::ID::LikePlus100, 4);
 }
 void BefriendTheSchool200(Playthrough& play) {
