@@ -624,8 +624,8 @@ void ShootTheUfoDown(Playthrough& play) {
 }
 
 /// Down the canal's south steps and along the water into the tunnel, where the two skeletons come up on the walks;
-/// back out by the steps and along the west walk to the silver one, punched down there, then over to the gold one on
-/// the east walk, punched down too.
+/// back out by the steps and along the west walk to the silver one, punched down there, then, put across by the short
+/// cut, the gold one on the east walk, punched down too.
 void BeatTheWaterwaysSkeletons(Playthrough& play) {
     play.SetClock(21, 0);
     play.Place({291, 2.25f, 19.5f}, 0);
