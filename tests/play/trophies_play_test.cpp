@@ -694,6 +694,24 @@ std::vector<Ref<SceneObject>> Students() {
     return all;
 }
 
+/// The bodies in play of the school's students but Aoi, by ID: a student changed for PE lives on her kit's body, and
+/// one the town has no room for, or who has gone home, has none.
+std::vector<Ref<SceneObject>> StudentsAbout() {
+    constexpr int kLastStudent = 96;
+    const SystemManager& hub = *SystemManager::Instance;
+    std::vector<Ref<CharacterStatus>> about;
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>()) {
+        const SceneObject& body = status->Object();
+        if (status->ID < 1 || status->ID > kLastStudent || status->ID == kAoi) continue;
+        if (std::ranges::find(hub.ChangeCharacter, Ref<SceneObject>(body)) != hub.ChangeCharacter.end()) continue;
+        about.push_back(status);
+    }
+    std::ranges::sort(about, {}, [](const Ref<CharacterStatus>& status) { return status->ID; });
+    std::vector<Ref<SceneObject>> bodies;
+    for (const Ref<CharacterStatus>& status : about) bodies.push_back(status->Object());
+    return bodies;
+}
+
 bool SitsDown(const SceneObject& body) {
     const Ref<Sit> sit = body.Get<Sit>();
     return sit && sit->IsActive();
@@ -716,27 +734,21 @@ void OnToTheNextMorning(Playthrough& play) {
 
 /// Wades through the school's students as through a crowd, one blow for each who is up and about, then on to the
 /// next, each a good deal crosser with her for it: one knocked down lies a while, and is struck again on her next
-/// round. One at a desk she comes at from its side; one away out of the town's sight she goes to first. When all who
-/// are left lie where they fell she waits for one to get up, and when nobody is left to get up, for the next morning.
-/// Until the trophy comes, at most `most` blows.
+/// round. One at a desk she comes at from its side. When all who are about lie where they fell she waits for one to
+/// get up, and when nobody is left to get up, for the next morning. Until the trophy comes, at most `most` blows.
 void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
     constexpr int kMostWaits = 20, kMostMornings = 3;
-    const std::vector<Ref<SceneObject>> students = Students();
     for (int blow = 0, waits = 0, mornings = 0; blow < most && !Earned(trophy) && mornings <= kMostMornings;) {
         bool struck = false, lying = false;
-        for (const Ref<SceneObject>& student : students) {
+        for (const Ref<SceneObject>& student : StudentsAbout()) {
             if (blow >= most || Earned(trophy)) break;
-            if (!student || student->Get<Health>()->CurrentHealth() <= 0) continue;
-            if (!student->IsActive()) {
-                play.Place(student->transform.Position() + Vec3{0, 0.1f, -2}, 0);
-                play.Wait(0.1f);
-                if (!student->IsActive()) continue;
-            }
+            if (!student || !student->IsActive() || student->Get<Health>()->CurrentHealth() <= 0) continue;
             if (!UpAndAbout(*student)) {
                 lying = true;
                 continue;
             }
             GetUpIfKnockedOut(play);
+            if (!student->IsActive()) continue;
             if (SitsDown(*student)) {
                 const Transform& at = student->transform;
                 play.Place(at.Position() + at.Right() * 0.8f + Vec3{0, 0.1f, 0}, YawOf(-at.Right()));
