@@ -45,6 +45,8 @@ const Vec3 kInTown{60, 0.1f, 14};
 const Vec3 kInTheCanal{291, 0.3f, 55};
 /// On the west walk beside the tunnel, dry.
 const Vec3 kOnTheWalk{268, 2.3f, 40};
+/// The tunnel's ends, the canal's sides and the walks' tops.
+constexpr float kTunnelSouth = 42, kTunnelNorth = 93.6f, kCanalWest = 275, kCanalEast = 307, kWalkTop = 2.2f;
 
 constexpr const char* kPartyNotice =
     "A barbecue party on the beach! The noise and smoke are bothering the neighbours!\n17:30-21:00";
@@ -239,9 +241,11 @@ TEST_F(EveningEvents, TheWaterwaySkeletonsComeAtAnyHourOnceAndThoseOutOfSightGoW
     for (const Ref<SceneObject>& skeleton : manager.HoneoObj) {
         ASSERT_TRUE(skeleton);
         EXPECT_TRUE(skeleton->IsActive());
-        EXPECT_TRUE(SuiroGaikotuManager::InWaterway(skeleton->transform.Position().x, skeleton->transform.Position().y,
-                                                    skeleton->transform.Position().z))
-            << skeleton->name << " stands in the waterway";
+        // On a walk beside the water under the tunnel, dry, where she can climb out and fight them.
+        const Vec3 at = skeleton->transform.Position();
+        EXPECT_TRUE(at.z > kTunnelSouth && at.z < kTunnelNorth && (at.x < kCanalWest || at.x > kCanalEast))
+            << skeleton->name << " stands on a walk under the tunnel";
+        EXPECT_NEAR(at.y, kWalkTop, 0.1f) << skeleton->name << " stands on the walk, not in the water";
         EXPECT_TRUE(skeleton->Get<CharacterAI>()->IsEnabled());
     }
     EXPECT_EQ(manager.HoneoObj[1]->name.find("Gold") != std::string::npos, true);
@@ -320,7 +324,7 @@ TEST_F(EveningEvents, TheClubRidesInItsHoursAndItsHorsesAreInAfterThemAndOutAgai
     EXPECT_EQ(club.HorseS.size(), 3u) << "out again the next afternoon";
 }
 
-TEST_F(EveningEvents, FromTheWalkUnderTheTunnelThePlayerShootsTheSkeletonsInTheCanal) {
+TEST_F(EveningEvents, FromTheEastWalkThePlayerShootsTheSilverSkeletonDownAcrossTheCanal) {
     // The pistol a few steps ahead of a new game's start, along the pavement.
     Inventory& carried = *Player().Get<Inventory>();
     for (int step = 0; step < 10 && !carried.Has("Pistol"); ++step) play.Stick({0, 1}, 0.3f);
@@ -331,22 +335,21 @@ TEST_F(EveningEvents, FromTheWalkUnderTheTunnelThePlayerShootsTheSkeletonsInTheC
     play.Wait(1.5f);
     ASSERT_TRUE(manager.Showed);
 
-    // Up on the west walk, level with the silver one, looking down at it.
+    // On the east walk, level with the silver one on the west walk, aiming at it across the water.
     SceneObject& silver = *manager.HoneoObj[0];
-    const Vec3 from{271, 2.3f, silver.transform.Position().z};
-    play.Place({273.5f, 2.3f, from.z}, 90);
+    const Vec3 at = silver.transform.Position();
+    play.Place({kCanalEast + 1.5f, kWalkTop + 0.1f, at.z}, -90);
     play.Wait(0.5f);
     play.Press("Zoom");
     play.Wait(0.5f);
-    play.Look({-9, -66});
-    const float full = silver.Get<Health>()->CurrentHealth();
     for (int shot = 0; shot < 12 && silver.Get<Health>()->CurrentHealth() > 0; ++shot) {
+        TownSteps::LookAt(play, silver.transform.Position() + Vec3{0, 1, 0});
         play.Tap("Fire");
         play.Wait(0.4f);
     }
-    Shot("waterway_3_shot_from_the_walk");
+    Shot("waterway_3_shot_across_the_canal");
     play.Release("Zoom");
-    EXPECT_LT(silver.Get<Health>()->CurrentHealth(), full) << "the shots reach it";
+    EXPECT_LE(silver.Get<Health>()->CurrentHealth(), 0) << "the shots reach it";
 }
 
 TEST_F(EveningEvents, ASkipAWarpASwitchAndAKnockOutWhileTheUfoTheSkeletonsAndTheHorsesAreOutLeaveNoFault) {

@@ -12,8 +12,10 @@
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
 #include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/town/town.h"
+#include "conversation/weapons/weapon_pickup.h"
 #include "core/hub/system_manager.h"
 #include "core/text/localize.h"
 #include "core/trophies/canvas_trophy_manager.h"
@@ -21,6 +23,7 @@
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/character/health.h"
+#include "platform/character/inventory.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/label.h"
@@ -33,6 +36,7 @@
 #include "world/events/honeo_manager.h"
 #include "world/events/moth_swarm.h"
 #include "world/events/sentai_manager.h"
+#include "world/events/ufo_manager.h"
 #include "world/events/waterway_skeletons.h"
 #include "world/events/yakuza_event_manager.h"
 #include "world/lessons/kateika_manager.h"
@@ -50,10 +54,11 @@ using namespace TownSteps;
 using Trophies = std::set<Trophy::ID>;
 
 /// The games that the rows share, each started new.
-enum class Game { SchoolDay, Fairground, Town, Evenings, Fights, Popularity };
+enum class Game { SchoolDay, Fairground, Town, Evenings, Fights, Popularity, Friendships };
 
 std::string GameName(const testing::TestParamInfo<Game>& info) {
-    static constexpr const char* kNames[] = {"SchoolDay", "Fairground", "Town", "Evenings", "Fights", "Popularity"};
+    static constexpr const char* kNames[] = {"SchoolDay", "Fairground", "Town",       "Evenings",
+                                             "Fights",    "Popularity", "Friendships"};
     return kNames[static_cast<int>(info.param)];
 }
 
@@ -531,6 +536,113 @@ void BeatTheNightSchoolsStatues(Playthrough& play) {
     PunchAllDownFor(play, Trophy::ID::Event_Zou, school.m_ZouHealth);
 }
 
+/// Where one stands to shoot at something in the sky: the crossings and the open stretches of the town's roads.
+std::vector<Vec3> OpenGround() {
+    std::vector<Vec3> spots;
+    for (float x = -30; x <= 240; x += 15) spots.push_back({x, 0.1f, 8});       // The main road.
+    for (float x = -50; x <= 240; x += 15) spots.push_back({x, 0.1f, -67.6f});  // The home road.
+    for (float x = 50; x <= 240; x += 15) spots.push_back({x, 0.1f, -130});     // The police street.
+    for (float z = -240; z <= 8; z += 15) spots.push_back({50, 0.1f, z});       // The west street.
+    for (float z = -240; z <= 8; z += 15) spots.push_back({165, 0.1f, z});      // The east street.
+    return spots;
+}
+
+/// The open ground from which something up at `sky` is in reach and not too steep overhead to aim at.
+Vec3 WhereToShootFrom(const Vec3& sky) {
+    constexpr float kBest = 30, kNearest = 22;
+    Vec3 best = OpenGround().front();
+    float bestMiss = 1e9f;
+    for (const Vec3& spot : OpenGround()) {
+        const float across = glm::distance(Vec2{spot.x, spot.z}, Vec2{sky.x, sky.z});
+        const float miss = across < kNearest ? 1000 + kNearest - across : std::abs(across - kBest);
+        if (miss < bestMiss) bestMiss = miss, best = spot;
+    }
+    return best;
+}
+
+/// The assault rifle lying by the fairground's gate, walked onto, and two boxes of its rounds bought at the harbour's
+/// weapon shop, by the boat's green ring.
+void ArmWithTheRifleAndItsRounds(Playthrough& play) {
+    Ref<WeaponPickup> rifle;
+    for (const Ref<WeaponPickup>& pickup : FindAll<WeaponPickup>())
+        if (pickup->Object().name.starts_with("AssaultRifle")) rifle = pickup;
+    ASSERT_TRUE(rifle);
+    const Vec3 at = rifle->Object().transform.Position();
+    play.Place(at + Vec3{0, 0.1f, -3}, 0);
+    play.Wait(0.3f);
+    WalkTo(play, at, 0.3f, 4);
+    Inventory& carried = *Player().Get<Inventory>();
+    ASSERT_TRUE(carried.Has("AssaultRifle")) << "taken up";
+    const Spot& boat = SpotAt("Harbour/Boat");
+    play.Place(boat.position + Vec3{0, 0.05f, 0}, boat.yaw);
+    play.Wait(0.5f);
+    play.Stick({0, 1}, 0.4f);
+    play.Stick({0, 0}, 0.3f);
+    for (int box = 0; box < 2; ++box) {
+        play.Tap("Buy");
+        play.Tap("Assault Rifle Rounds ￥1200");
+        play.Wait(0.3f);
+    }
+    ASSERT_GE(carried.Loaded("AssaultRifle") + carried.Reserve("AssaultRifle"), 180);
+}
+
+/// Out in the night with the rifle, on the open ground from which the UFO is in reach; the view turned up to it by the
+/// look pad and the trigger pulled, again and again, going after it as it roams.
+void ShootTheUfoDown(Playthrough& play) {
+    ArmWithTheRifleAndItsRounds(play);
+    const std::vector<Ref<SceneObject>> traffic = TakeTrafficOffTheRoad();
+    play.SetClock(20, 1);
+    play.Place({60, 0.1f, 8}, 0);
+    play.Wait(1);
+    const UFOManager& night = *UFOManager::Instance;
+    ASSERT_TRUE(night.Showed && night.UFOObj);
+    const SceneObject& ufo = *night.UFOObj;
+    const Health& health = *ufo.Get<Health>();
+    // Over the shoulder, the sights in the middle of the view.
+    play.Press("Zoom");
+    for (int shot = 0; shot < 600 && health.CurrentHealth() > 0; ++shot) {
+        GetUpIfKnockedOut(play);
+        const Vec3 sky = ufo.transform.Position(), from = WhereToShootFrom(sky);
+        if (glm::distance(Vec2{from.x, from.z},
+                          Vec2{Player().transform.Position().x, Player().transform.Position().z}) > 3) {
+            play.Place(from, YawOf(sky - from));
+            play.Wait(0.3f);
+        }
+        LookAt(play, ufo.transform.Position());
+        play.Tap("Fire");
+        play.Wait(0.12f);
+    }
+    play.Release("Zoom");
+    WaitForTrophy(play, Trophy::ID::Event_UFO, 2);
+    BringTrafficBack(traffic);
+    // The view level again.
+    const Transform& me = Player().transform;
+    LookAt(play, me.Position() + me.Forward() * 20.0f + Vec3{0, 1.5f, 0}, 3);
+    // The rifle put away again, for the fists.
+    const Inventory& carried = *Player().Get<Inventory>();
+    for (int weapon = 0; weapon < 6 && !carried.PrimaryName().empty(); ++weapon) play.Tap("NextWeapon");
+}
+
+/// Down the canal's south steps and along the water into the tunnel, where the two skeletons come up on the walks;
+/// back out by the steps and along the west walk to the silver one, punched down there, then, put across by the short
+/// cut, the gold one on the east walk, punched down too.
+void BeatTheWaterwaysSkeletons(Playthrough& play) {
+    play.SetClock(21, 0);
+    play.Place({291, 2.25f, 19.5f}, 0);
+    play.Wait(0.5f);
+    const SuiroGaikotuManager& waterway = *SuiroGaikotuManager::Instance;
+    ASSERT_FALSE(waterway.Showed);
+    WalkTo(play, {291, 0, 46}, 1.5f, 40);
+    for (int step = 0; step < 10 && !waterway.Showed; ++step) play.Wait(0.25f);
+    ASSERT_TRUE(waterway.Showed) << "into the water under the tunnel";
+    ASSERT_TRUE(WalkTo(play, {291, 0, 21.5f}, 0.8f, 40)) << "back to the steps";
+    ASSERT_TRUE(WalkTo(play, {291, 0, 19.5f}, 0.5f, 10)) << "up them";
+    ASSERT_TRUE(WalkTo(play, {272.5f, 0, 19.6f}, 0.6f, 20)) << "along the canal's end";
+    ASSERT_TRUE(WalkTo(play, {272.5f, 0, 53}, 1.2f, 30)) << "up the west walk";
+    PunchAllDownFor(play, Trophy::ID::SuiroGaikotu, waterway.m_EnemyHealth);
+    WaitForTrophy(play, Trophy::ID::SuiroGaikotu, 2);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Fights.
 
@@ -569,6 +681,8 @@ void BeatThePeachGangsBoss(Playthrough& play) {
     WaitForTrophy(play, Trophy::ID::Event_Momogumi, 2);
 }
 
+constexpr int kAoi = 1;
+
 /// The school's students, class by class, but for Aoi, whose company earns a trophy of its own.
 std::vector<Ref<SceneObject>> Students() {
     const StudentManager& roster = *StudentManager::Instance;
@@ -576,35 +690,188 @@ std::vector<Ref<SceneObject>> Students() {
     for (const StudentManager::ClassList* klass : {&roster.Students1_1, &roster.Students1_2, &roster.Students2_1,
                                                    &roster.Students2_2, &roster.Students3_1, &roster.Students3_2})
         for (const Ref<SceneObject>& student : *klass)
-            if (student && student->Get<CharacterStatus>()->ID != 1) all.push_back(student);
+            if (student && student->Get<CharacterStatus>()->ID != kAoi) all.push_back(student);
     return all;
 }
 
-/// Goes up to one student after another, each a good deal crosser with her for it, and knocks them down until the
-/// trophy comes, at most `most` of them. One who runs is caught up with by the short cut of facing it again.
+/// The bodies in play of the school's students but Aoi, by ID: a student changed for PE lives on her kit's body, and
+/// one the town has no room for, or who has gone home, has none.
+std::vector<Ref<SceneObject>> StudentsAbout() {
+    constexpr int kLastStudent = 96;
+    const SystemManager& hub = *SystemManager::Instance;
+    std::vector<Ref<CharacterStatus>> about;
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>()) {
+        const SceneObject& body = status->Object();
+        if (status->ID < 1 || status->ID > kLastStudent || status->ID == kAoi) continue;
+        if (std::ranges::find(hub.ChangeCharacter, Ref<SceneObject>(body)) != hub.ChangeCharacter.end()) continue;
+        about.push_back(status);
+    }
+    std::ranges::sort(about, {}, [](const Ref<CharacterStatus>& status) { return status->ID; });
+    std::vector<Ref<SceneObject>> bodies;
+    for (const Ref<CharacterStatus>& status : about) bodies.push_back(status->Object());
+    return bodies;
+}
+
+bool SitsDown(const SceneObject& body) {
+    const Ref<Sit> sit = body.Get<Sit>();
+    return sit && sit->IsActive();
+}
+
+bool UpAndAbout(const SceneObject& body) {
+    const Ref<RagdollGenerater> lying = body.Get<RagdollGenerater>();
+    return body.Get<Health>()->CurrentHealth() > 0 && !(lying && lying->isRagDoll);
+}
+
+/// Knocked down, they get up again at seven the next morning: past midnight, and on to the morning, when they wake
+/// at home.
+void OnToTheNextMorning(Playthrough& play) {
+    play.SetClock(23, 59);
+    const int today = SystemManager::Instance->day;
+    for (int step = 0; step < 20 && SystemManager::Instance->day == today; ++step) play.Wait(0.5f);
+    play.SetClock(7, 6);
+    play.Wait(12);  // The town wakes them one by one.
+}
+
+/// Wades through the school's students as through a crowd, one blow for each who is up and about, then on to the
+/// next, each a good deal crosser with her for it: one knocked down lies a while, and is struck again on her next
+/// round. One at a desk she comes at from its side. When all who are about lie where they fell she waits for one to
+/// get up, and when nobody is left to get up, for the next morning. Until the trophy comes, at most `most` blows.
 void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
-    const std::vector<Ref<SceneObject>> students = Students();
-    static std::size_t next = 0;
-    for (int tried = 0, looked = 0; tried < most && looked < 10 * most && !Earned(trophy); ++looked) {
-        SceneObject& student = *students[next++ % students.size()];
-        const Health& health = *student.Get<Health>();
-        // Those away out of the town's sight, and those still lying where they fell, are left for later.
-        if (!student.IsActive() || health.CurrentHealth() <= 0) {
-            play.Wait(0.1f);
-            continue;
-        }
-        ++tried;
-        for (int blow = 0; blow < 10 && student.IsActive() && health.CurrentHealth() > 0; ++blow) {
+    constexpr int kMostWaits = 20, kMostMornings = 3;
+    for (int blow = 0, waits = 0, mornings = 0; blow < most && !Earned(trophy) && mornings <= kMostMornings;) {
+        bool struck = false, lying = false;
+        for (const Ref<SceneObject>& student : StudentsAbout()) {
+            if (blow >= most || Earned(trophy)) break;
+            if (!student || !student->IsActive() || student->Get<Health>()->CurrentHealth() <= 0) continue;
+            if (!UpAndAbout(*student)) {
+                lying = true;
+                continue;
+            }
             GetUpIfKnockedOut(play);
-            play.Face(student.Get<CharacterStatus>()->ID);
+            if (!student->IsActive()) continue;
+            if (SitsDown(*student)) {
+                const Transform& at = student->transform;
+                play.Place(at.Position() + at.Right() * 0.8f + Vec3{0, 0.1f, 0}, YawOf(-at.Right()));
+            } else {
+                play.Face(student->Get<CharacterStatus>()->ID);
+            }
             play.Stick({0, 1}, 0.1f);
             play.Tap("Fire");
-            play.Wait(0.6f);
+            play.Wait(0.5f);
+            ++blow;
+            struck = true;
+        }
+        if (struck) {
+            waits = 0;
+            mornings = 0;
+        } else if (lying && waits++ < kMostWaits) {
+            play.Wait(0.5f);
+        } else {
+            OnToTheNextMorning(play);
+            waits = 0;
+            ++mornings;
         }
     }
 }
 void MakeTheSchoolCross(Playthrough& play) {
-    KnockStudentsDownUntil(play, Trophy::ID::LikeMinus100, 30);
+    KnockStudentsDownUntil(play, Trophy::ID::LikeMinus100, 80);
+}
+void MakeTheSchoolCrosser(Playthrough& play) {
+    KnockStudentsDownUntil(play, Trophy::ID::LikeMinus500, 400);
+}
+void MakeTheSchoolFurious(Playthrough& play) {
+    KnockStudentsDownUntil(play, Trophy::ID::LikeMinus1000, 800);
+}
+void KnockAHundredDown(Playthrough& play) {
+    KnockStudentsDownUntil(play, Trophy::ID::Kill_100over, 800);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Friendships.
+
+constexpr int kPotionPrice = 3000;
+/// Aoi counts a player who stays a second within a few steps of her as her company, which earns a trophy of its own:
+/// the player goes to nobody this near her, and waits by nobody once she comes this near.
+constexpr float kBesideAoi = 12, kNearAoi = 5;
+
+/// At the convenience store's till, the clerk's part-time job minded, for pay, until there is money for a potion,
+/// and the potion bought there; again and again until the bag is full.
+void StockUpOnPotions(Playthrough& play) {
+    GetUpIfKnockedOut(play);
+    const Spot& till = SpotAt("Convenience store/Customer");
+    play.Place(till.position + Vec3{0, 0.05f, 0}, till.yaw);
+    play.Wait(0.3f);
+    const SystemManager& hub = *SystemManager::Instance;
+    const CharacterStatus& me = *hub.m_CharacterStatus;
+    for (int step = 0; step < 60 && std::ssize(*me.items) < CharacterStatus::kMaxItems; ++step) {
+        if (hub.Money() < kPotionPrice) {
+            play.Tap("Talk");
+            play.Tap("Part time job");
+            play.Tap("OK");
+        } else {
+            play.Tap("Buy");
+            play.Tap("Friendship Potion ￥3000");
+        }
+        play.Wait(0.1f);
+    }
+}
+
+/// Up to one student after another who is about, and a potion given to each, who drinks it there; one too full for
+/// it says so, and she goes on to the next. Until the bag is empty or the trophy comes.
+void GiveThePotionsOut(Playthrough& play, Trophy::ID trophy) {
+    const std::vector<Ref<SceneObject>> students = Students();
+    static std::size_t next = 0;
+    const CharacterStatus& me = *SystemManager::Instance->m_CharacterStatus;
+    for (std::size_t looked = 0; looked < 2 * students.size() && !me.items->empty() && !Earned(trophy); ++looked) {
+        SceneObject& student = *students[next++ % students.size()];
+        if (!student.IsActive() || student.Get<Health>()->CurrentHealth() <= 0) continue;
+        if (glm::distance(student.transform.Position(), ActiveBodyOf(kAoi).transform.Position()) < kBesideAoi) continue;
+        const CharacterStatus& them = *student.Get<CharacterStatus>();
+        GetUpIfKnockedOut(play);
+        const int before = (*them.Likability)[static_cast<std::size_t>(me.ID)];
+        play.Face(them.ID);
+        play.Wait(0.4f);
+        if (me.GiveChara.Get() != &student) continue;
+        play.Tap("Talk");
+        play.Tap("Give an item");
+        play.Tap("Friendship Potion");
+        // She drinks it when next she thinks of it, and takes a few seconds over it: walked away from, out of sight,
+        // she would not finish it.
+        for (int wait = 0;
+             wait < 40 && (*them.Likability)[static_cast<std::size_t>(me.ID)] < before + 70 &&
+             glm::distance(ActiveBodyOf(kAoi).transform.Position(), Player().transform.Position()) > kNearAoi;
+             ++wait)
+            play.Wait(0.25f);
+    }
+}
+
+/// Potions bought with the pay of the store's part-time job and given out to the school's students, a bagful at a
+/// time, until the trophy comes; at most `bags` bagfuls.
+void BefriendTheSchoolUntil(Playthrough& play, Trophy::ID trophy, int bags) {
+    for (int bag = 0; bag < bags && !Earned(trophy); ++bag) {
+        StockUpOnPotions(play);
+        GiveThePotionsOut(play, trophy);
+        // The popularity is counted again after each change.
+        WaitForTrophy(play, trophy, 2, 0.25f);
+    }
+}
+void BefriendTheSchool100(Playthrough& play) {
+    // In lesson time, when the students sit in their classrooms, where each is found and drinks in peace.
+    play.SetClock(8, 45);
+    play.Wait(15);
+    BefriendTheSchoolUntil(play, Trophy::ID::LikePlus100, 4);
+}
+void BefriendTheSchool200(Playthrough& play) {
+    BefriendTheSchoolUntil(play, Trophy::ID::LikePlus200, 4);
+}
+void BefriendTheSchool300(Playthrough& play) {
+    BefriendTheSchoolUntil(play, Trophy::ID::LikePlus300, 4);
+}
+void BefriendTheSchool400(Playthrough& play) {
+    BefriendTheSchoolUntil(play, Trophy::ID::LikePlus400, 4);
+}
+void BefriendTheSchool500(Playthrough& play) {
+    BefriendTheSchoolUntil(play, Trophy::ID::LikePlus500, 4);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -613,7 +880,7 @@ struct TrophyRow {
     Game game;
     Trophy::ID trophy;
     const char* how;
-    /// None while the way to earn it is not played yet: the row waits, and the list of those says so.
+    /// How it is played; a row without one fails the table's own test.
     void (*earn)(Playthrough&);
 };
 
@@ -665,23 +932,27 @@ const TrophyRow kRows[] = {
      BeatTheNightSchoolsSkeletons},
     {Game::Evenings, Trophy::ID::Event_Zou, "the night school's two statues woken and beaten",
      BeatTheNightSchoolsStatues},
-    {Game::Evenings, Trophy::ID::Event_UFO, "the UFO shot down over the town at night", nullptr},
-    {Game::Evenings, Trophy::ID::SuiroGaikotu, "the waterway's two skeletons knocked down", nullptr},
+    {Game::Evenings, Trophy::ID::Event_UFO, "the UFO shot down over the town at night with the rifle", ShootTheUfoDown},
+    {Game::Evenings, Trophy::ID::SuiroGaikotu, "the waterway's two skeletons knocked down on its walks",
+     BeatTheWaterwaysSkeletons},
 
     {Game::Fights, Trophy::ID::Event_Yakuza, "the sunflower gang's boss punched down in the hideout",
      BeatTheSunflowerGangsBoss},
     {Game::Fights, Trophy::ID::Event_Momogumi, "the peach gang's boss punched down on its tower",
      BeatThePeachGangsBoss},
     {Game::Popularity, Trophy::ID::LikeMinus100, "students knocked down until popularity is -100", MakeTheSchoolCross},
-    {Game::Popularity, Trophy::ID::LikeMinus500, "more knocked down until it is -500", nullptr},
-    {Game::Popularity, Trophy::ID::LikeMinus1000, "more knocked down until it is -1000", nullptr},
-    {Game::Popularity, Trophy::ID::Kill_100over, "more knocked down until a hundred have fallen to her", nullptr},
+    {Game::Popularity, Trophy::ID::LikeMinus500, "more knocked down until it is -500", MakeTheSchoolCrosser},
+    {Game::Popularity, Trophy::ID::LikeMinus1000, "more knocked down, the next day too, until it is -1000",
+     MakeTheSchoolFurious},
+    {Game::Popularity, Trophy::ID::Kill_100over, "more knocked down, day after day, until a hundred have fallen to her",
+     KnockAHundredDown},
 
-    {Game::Popularity, Trophy::ID::LikePlus100, "friendship potions given until popularity is 100", nullptr},
-    {Game::Popularity, Trophy::ID::LikePlus200, "more given until it is 200", nullptr},
-    {Game::Popularity, Trophy::ID::LikePlus300, "more given until it is 300", nullptr},
-    {Game::Popularity, Trophy::ID::LikePlus400, "more given until it is 400", nullptr},
-    {Game::Popularity, Trophy::ID::LikePlus500, "more given until it is 500", nullptr},
+    {Game::Friendships, Trophy::ID::LikePlus100, "friendship potions given until popularity is 100",
+     BefriendTheSchool100},
+    {Game::Friendships, Trophy::ID::LikePlus200, "more given until it is 200", BefriendTheSchool200},
+    {Game::Friendships, Trophy::ID::LikePlus300, "more given until it is 300", BefriendTheSchool300},
+    {Game::Friendships, Trophy::ID::LikePlus400, "more given until it is 400", BefriendTheSchool400},
+    {Game::Friendships, Trophy::ID::LikePlus500, "more given until it is 500", BefriendTheSchool500},
 };
 
 class TrophiesPlay : public testing::TestWithParam<Game> {
@@ -730,14 +1001,14 @@ TEST_P(TrophiesPlay, EachRowEarnsItsTrophyWithItsToastAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(, TrophiesPlay,
                          testing::Values(Game::SchoolDay, Game::Fairground, Game::Town, Game::Evenings, Game::Fights,
-                                         Game::Popularity),
+                                         Game::Popularity, Game::Friendships),
                          GameName);
 
 TEST(TrophiesTable, EachIsEarnedByItsRowsPlay) {
     std::string waiting;
     for (const TrophyRow& row : kRows)
         if (!row.earn) waiting += fmt::format("\n  {}: {}", Trophy::NameOf(row.trophy), row.how);
-    if (!waiting.empty()) GTEST_SKIP() << "not played yet:" << waiting;
+    EXPECT_TRUE(waiting.empty()) << "not played:" << waiting;
 }
 
 TEST(TrophiesTable, TheTableHasARowForEachOfThemOnce) {

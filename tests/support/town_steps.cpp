@@ -133,6 +133,32 @@ bool WalkTo(Playthrough& play, const Vec3& target, float within, float seconds) 
     return false;
 }
 
+namespace {
+/// The camera's heading and how far it looks up, in degrees.
+Vec2 ViewAngles(const Vec3& forward) {
+    return {YawOf(forward), glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)))};
+}
+}  // namespace
+
+bool LookAt(Playthrough& play, const Vec3& target, float degrees) {
+    // Look-pad units for a degree of turn, across and up, learnt from each drag.
+    static Vec2 perDegree{2, 2};
+    constexpr float kLeast = 0.05f, kMost = 40;
+    for (int drag = 0; drag < 8; ++drag) {
+        const Transform& eye = Camera::Main()->GetTransform();
+        const Vec2 now = ViewAngles(eye.Forward()), want = ViewAngles(Normalized(target - eye.Position()));
+        const Vec2 off{TurnBetween(now.x, want.x), want.y - now.y};
+        if (std::abs(off.x) < degrees && std::abs(off.y) < degrees) return true;
+        play.Look(off * perDegree);
+        const Vec2 after = ViewAngles(Camera::Main()->GetTransform().Forward());
+        const Vec2 turned{TurnBetween(now.x, after.x), after.y - now.y};
+        for (int axis = 0; axis < 2; ++axis)
+            if (std::abs(turned[axis]) > 0.5f && std::abs(off[axis]) > 0.5f && turned[axis] * off[axis] > 0)
+                perDegree[axis] = std::clamp(perDegree[axis] * off[axis] / turned[axis], kLeast, kMost);
+    }
+    return false;
+}
+
 void BeatUp(Playthrough& play, const std::vector<Ref<SceneObject>>& foes, const SceneObject& last, int most) {
     const auto up = [](const Ref<SceneObject>& foe) {
         const Ref<RagdollGenerater> lying = foe ? foe->Get<RagdollGenerater>() : Ref<RagdollGenerater>{};

@@ -43,6 +43,9 @@ void ChangeAt(Playthrough& play, const std::string& name, const Vec3& out);
 /// Pushes the stick toward `target` (as the camera sees it) until the player is within `within` metres of it on the
 /// ground, or `seconds` have passed. Whether it got there; a question asked on the way puts the stick away, and stops.
 bool WalkTo(Playthrough& play, const Vec3& target, float within, float seconds = 20);
+/// Drags the look pad until the camera looks straight at `target`, within `degrees`, as far as the view goes up and
+/// down. Whether it does.
+bool LookAt(Playthrough& play, const Vec3& target, float degrees = 1);
 /// Punches the nearest of `foes` who is up, turning to them and stepping in when they are out of reach, until
 /// `last` is down or `most` blows have been thrown. The camera must look level: a punch goes where it looks.
 void BeatUp(Playthrough& play, const std::vector<Ref<SceneObject>>& foes, const SceneObject& last, int most);

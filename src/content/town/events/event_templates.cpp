@@ -30,9 +30,11 @@ constexpr std::uint64_t kWorkCrewSeed = 0x5A6F, kPartyWomanSeed = 0xBEAC;
 constexpr int kGrownUpAge = 35;
 /// The waterway's skeletons are hardier than the school's.
 constexpr float kWaterwaySkeletonHealth = 90;
-/// Where each stands in the world: in the canal's water under the tunnel, the silver one toward its south end
-/// facing north, the gold one toward its north end facing south, both clear of the canal's gates.
-const Vec3 kSilverAt{286, 0.05f, 62}, kGoldAt{296, 0.05f, 80};
+/// Where each stands in the world: up on the walks under the tunnel, looking out over the water where whoever calls
+/// them swims, the silver one on the west walk toward the tunnel's south end, the gold one on the east walk toward
+/// its north end. On the dry walk a player who climbs out of the canal can fight them, as one cannot while swimming.
+const Vec3 kSilverAt{271.5f, 2.25f, 55}, kGoldAt{310.5f, 2.25f, 82};
+constexpr float kSilverYaw = 90, kGoldYaw = -90;
 /// The riding club's horse: a chestnut with white hind socks.
 constexpr Color kBlitzCoat = Color::Hex(0xC9814E), kBlitzSocks = Color::Hex(0xFBF6EE);
 /// What the party's people dance while nothing else plays.
@@ -77,7 +79,7 @@ void FurnishEventPerson(SceneObject& body, People::Build build, const char* outf
 }
 
 /// A waterway skeleton: a night figure of the town's, hot-headed, with a blade kept about it, that stays down once
-/// knocked out. It stands in the canal under the tunnel, where the template puts it in the world.
+/// knocked out. It stands on a walk under the tunnel, where the template puts it in the world.
 void FurnishWaterwaySkeleton(SceneObject& body, Creatures::SkeletonFinish finish, const Vec3& at, float yaw,
                              const char* name) {
     Creatures::FurnishSkeletonFigure(body, finish);
@@ -94,10 +96,10 @@ void RegisterEventTemplates() {
         FurnishEventPerson(body, People::Build::Woman, "summer party, woman", kPartyWomanSeed, "Party guest");
     });
     Templates::Register(std::string(kSilverSkeletonPath), [](SceneObject& body) {
-        FurnishWaterwaySkeleton(body, Creatures::SkeletonFinish::Silver, kSilverAt, 0, "Silver skeleton");
+        FurnishWaterwaySkeleton(body, Creatures::SkeletonFinish::Silver, kSilverAt, kSilverYaw, "Silver skeleton");
     });
     Templates::Register(std::string(kGoldSkeletonPath), [](SceneObject& body) {
-        FurnishWaterwaySkeleton(body, Creatures::SkeletonFinish::Gold, kGoldAt, 180, "Gold skeleton");
+        FurnishWaterwaySkeleton(body, Creatures::SkeletonFinish::Gold, kGoldAt, kGoldYaw, "Gold skeleton");
     });
     Templates::Register(std::string(kHorsePath),
                         [](SceneObject& horse) { Creatures::FurnishHorse(horse, kBlitzCoat, kBlitzSocks); });
