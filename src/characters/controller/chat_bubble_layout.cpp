@@ -1,8 +1,10 @@
 #include "characters/controller/chat_bubble_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace kiramo {
 
@@ -16,10 +18,6 @@ constexpr float kEdgeSlack = 0.5f;
 
 Rect Moved(const Rect& rect, const Vec2& by) {
     return {rect.min + by, rect.max + by};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
 }
 
 bool Inside(const Rect& rect, const Rect& screen) {
@@ -49,22 +47,62 @@ std::vector<float> Steps(const Rect& rect, std::span<const Rect> obstacles, int 
     return steps;
 }
 
-/// The cheapest move from `rect` that overlaps nothing and stays on screen.
+/// The steps that lead anywhere, each with what it costs by itself and its place in the list, cheapest first.
+std::vector<std::pair<float, std::size_t>> ByCost(const std::vector<float>& steps, int axis) {
+    std::vector<std::pair<float, std::size_t>> sorted;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Vec2 by{};
+        by[axis] = steps[i];
+        // A step of no number at all leads off the screen.
+        if (const float cost = Cost(by); std::isfinite(cost)) sorted.emplace_back(cost, i);
+    }
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+/// The cheapest move from `rect` that overlaps nothing and stays on screen; of moves that cost the same, the first
+/// listed, aside in the outer order and up and down in the inner. The moves are tried cheapest first along each axis,
+/// so that those that would cost more than a free one found already are never looked at; and for each move aside,
+/// only against the obstacles that it would still overlap across.
 std::optional<Vec2> FreeSpot(const Rect& rect, std::span<const Rect> obstacles, const Rect& screen, float gap) {
     std::optional<Vec2> best;
     float bestCost = std::numeric_limits<float>::max();
+    std::size_t bestOrder = 0;
     const std::vector<float> across = Steps(rect, obstacles, 0, gap), upAndDown = Steps(rect, obstacles, 1, gap);
-    for (const float x : across)
-        for (const float y : upAndDown) {
-            const Vec2 by{x, y};
+    const std::vector<std::pair<float, std::size_t>> xs = ByCost(across, 0), ys = ByCost(upAndDown, 1);
+    std::vector<Rect> inTheWay;
+    for (const auto& [xCost, i] : xs) {
+        // A move's cost is the sum of its two, and a sum never falls below either part.
+        if (xCost > bestCost) break;
+        // Two rectangles overlap where they overlap both across and up and down.
+        const Rect row = Moved(rect, {across[i], 0});
+        inTheWay.clear();
+        for (const Rect& obstacle : obstacles)
+            if (const Rect both = row.Intersection(obstacle); !(both.max.x <= both.min.x)) inTheWay.push_back(obstacle);
+        std::size_t blocker =
+            0;  // Neighbouring moves are mostly in the way of the same obstacle: it is looked at first.
+        for (const auto& [yCost, j] : ys) {
+            const Vec2 by{across[i], upAndDown[j]};
             const float cost = Cost(by);
-            if (cost >= bestCost) continue;
+            if (cost > bestCost) break;
+            const std::size_t order = i * upAndDown.size() + j;
+            if (cost == bestCost && (!best || order > bestOrder)) continue;
             const Rect spot = Moved(rect, by);
             if (!Inside(spot, screen)) continue;
-            if (std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return Overlap(spot, obstacle); })) continue;
+            const auto overlaps = [&](const Rect& obstacle) {
+                const Rect both = spot.Intersection(obstacle);
+                return !(both.max.y <= both.min.y);
+            };
+            if (blocker < inTheWay.size() && overlaps(inTheWay[blocker])) continue;
+            if (const auto in = std::ranges::find_if(inTheWay, overlaps); in != inTheWay.end()) {
+                blocker = static_cast<std::size_t>(in - inTheWay.begin());
+                continue;
+            }
             best = by;
             bestCost = cost;
+            bestOrder = order;
         }
+    }
     return best;
 }
 }  // namespace

@@ -52,8 +52,12 @@ struct Ball {
     float radius;
 };
 
+/// A ball this much further inside the cloth than its radius is clear of it whatever the cloth's length, with room to
+/// spare for rounding.
+constexpr float kClearlyInside = 1.001f;
+
 /// The least angle by which a straight piece of cloth, `length` long from `pivot` along `along`, must turn toward
-/// `out` (about `axis`, which is `along` x `out`) to keep clear of the ball; 0 when it is clear already.
+/// `out` (about `axis`, which is `along` x `out`) to keep clear of the ball; 0 or less when it is clear already.
 float PushFrom(const Ball& ball, const Vec3& pivot, const Vec3& along, const Vec3& out, const Vec3& axis, float length,
                float fullWithin, float reach) {
     const Vec3 c = ball.centre - pivot;
@@ -63,6 +67,8 @@ float PushFrom(const Ball& ball, const Vec3& pivot, const Vec3& along, const Vec
     if (h >= reach) return 0;
     const float t = h / reach, radius = ball.radius * std::sqrt(1 - t * t);
     const float ca = glm::dot(c, along), co = glm::dot(c, out);
+    // Wholly on the inner side of the cloth's line: no turn outward is needed, and none is worked out.
+    if (co <= -radius * kClearlyInside) return 0;
     const float distance = std::sqrt(ca * ca + co * co);
     const float bearing = std::atan2(co, ca);
     // Its top is in the leg: there is nothing that a turn can do.

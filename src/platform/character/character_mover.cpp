@@ -198,6 +198,11 @@ void CharacterMover::StartPassing(Collider& other, Collider& capsule) {
     passing_->push_back(Ref<Collider>(other));
 }
 
+bool CharacterMover::IsOnBody(const Collider& collider) const {
+    const Ref<PhysicsBody>& body = *body_;
+    return body ? collider.IsOn(*body) : !collider.Body();
+}
+
 bool CharacterMover::PassesThrough(const Collider& collider) const {
     return std::ranges::any_of(*passing_, [&](const Ref<Collider>& other) { return other.Get() == &collider; });
 }
@@ -490,7 +495,7 @@ void CharacterMover::FindGround() {
     const auto treadBeyond = [&](const CastHit& edge, const Vec3& offset) -> std::optional<CastHit> {
         const Ray down{edge.point + glm::normalize(offset) * kTreadLookBeyond + kUp * kTreadLookAbove, -kUp};
         for (const CastHit& hit : Physics::CastRayAll(down, 2 * kTreadLookAbove, {groundLayers}))
-            if (hit.collider->Body() != *body_ && !PassesThrough(*hit.collider))
+            if (!IsOnBody(*hit.collider) && !PassesThrough(*hit.collider))
                 return hit.normal.y >= walkableY ? std::optional(hit) : std::nullopt;
         return std::nullopt;
     };
@@ -509,7 +514,7 @@ void CharacterMover::FindGround() {
     for (std::size_t at = 0; at < downs.size(); ++at) {
         const Vec3& offset = offsets[at];
         for (CastHit hit : found[at]) {
-            if (hit.collider->Body() == *body_ || PassesThrough(*hit.collider)) continue;
+            if (IsOnBody(*hit.collider) || PassesThrough(*hit.collider)) continue;
             // A ray that meets the very edge of a step ahead finds it sloping; a step's tread is looked for a
             // little further on, or the feet would stand before the step for good.
             if (hit.normal.y < walkableY && offset != Vec3{} && hit.point.y <= feet.y + stepHeight)

@@ -194,6 +194,8 @@ private:
     /// Lets what the capsule has come clear of meet it again.
     void LeaveWhatItPassedThrough();
     bool PassesThrough(const Collider& collider) const;
+    /// Whether the collider belongs to this body: whether its Body is the mover's.
+    bool IsOnBody(const Collider& collider) const;
     /// The capsule itself, or a collider of the same body.
     bool IsOwn(const Collider& collider) const;
     void StartPassing(Collider& other, Collider& capsule);

@@ -7,12 +7,18 @@
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/model.h"
+#include "platform/scene/internal/world.h"
 
 namespace kiramo {
 
 bool PathAgentBridge::IsOnScreen() const {
+    // Asked at every step: the models are gathered again only once something has been added or taken away.
+    const std::vector<Ref<Model>>& models = *models_;
+    if (*modelsVersion_ != StructureVersion() || !std::ranges::all_of(models, &Ref<Model>::operator bool)) {
+        *models_ = Object().GetAllInChildren<Model>(Search::IncludeInactive);
+        *modelsVersion_ = StructureVersion();
+    }
     // Models that are switched off are not seen either: a body whose mesh is put away is off screen.
-    const std::vector<Ref<Model>> models = Object().GetAllInChildren<Model>(Search::IncludeInactive);
     return models.empty() || std::ranges::any_of(models, [](const Ref<Model>& model) {
                return model->Object().IsActive() && model->IsEnabled() && model->IsShown();
            });

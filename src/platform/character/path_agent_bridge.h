@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace kiramo {
+
+class Model;
 
 /// Lets the PathAgent on its object steer the CharacterMover there: the agent finds the way and the mover walks it,
 /// with its steps, slopes and animation. While no camera sees the body, the agent alone carries it, the mover resting
@@ -29,6 +35,9 @@ private:
     NotCloned<bool> agentMovedBody_;
     NotCloned<bool> agentTurnedBody_;
     NotCloned<bool> bodyWasKinematic_;
+    /// The body's models, as gathered while the structure version of the scene stood at `modelsVersion_`.
+    mutable NotCloned<std::vector<Ref<Model>>> models_;
+    mutable NotCloned<std::optional<std::uint64_t>> modelsVersion_;
 };
 
 }  // namespace kiramo

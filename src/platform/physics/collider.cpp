@@ -89,6 +89,10 @@ Ref<PhysicsBody> Collider::Body() const {
     return {};
 }
 
+bool Collider::IsOn(const PhysicsBody& body) const {
+    return Object().IsWithin(body.Object()) && Body().Get() == &body;
+}
+
 void Collider::Ignore(Collider& other, bool ignore) {
     for (const auto& [side, facing] : {std::pair(this, &other), std::pair(&other, this)}) {
         std::erase_if(side->ignored_, [&](const Ref<Collider>& each) { return !each || each.Get() == facing; });

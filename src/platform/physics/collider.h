@@ -72,6 +72,8 @@ public:
 
     /// Empty for scenery.
     Ref<PhysicsBody> Body() const;
+    /// Whether Body() is `body`; quick for a collider that is not even below its object.
+    bool IsOn(const PhysicsBody& body) const;
 
     /// While ignored, the two pass through each other and report nothing. This outlasts switching either off.
     void Ignore(Collider& other, bool ignore = true);

@@ -11,6 +11,7 @@ namespace kiramo {
 
 namespace {
 std::uint64_t handlersVersion = 0;
+std::uint64_t structureVersion = 0;
 
 void SetCallbacks(std::uint32_t& callbacks, std::uint32_t handled) {
     if (std::exchange(callbacks, handled) != handled) ++handlersVersion;
@@ -135,6 +136,14 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view descendantName) co
     return found;
 }
 
+std::uint64_t StructureVersion() {
+    return structureVersion;
+}
+
+void NoteStructureChanged() {
+    ++structureVersion;
+}
+
 std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name : name;
 }
@@ -142,6 +151,7 @@ std::string SceneObject::Path() const {
 void SceneObject::Adopt(std::unique_ptr<Component> component, const Component::Kind* kind) {
     Component& added = *components_.emplace_back(std::move(component));
     ++componentsVersion_;
+    NoteStructureChanged();
     added.object_ = this;
     added.kind_ = kind;
     SetCallbacks(callbacks_, callbacks_ | kind->callbacks);
@@ -151,6 +161,7 @@ void SceneObject::Adopt(std::unique_ptr<Component> component, const Component::K
 void SceneObject::Remove(const Component& component) {
     std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
     ++componentsVersion_;
+    NoteStructureChanged();
     std::uint32_t handled = 0;
     for (const auto& own : components_) handled |= own->kind_->callbacks;
     SetCallbacks(callbacks_, handled);

@@ -72,7 +72,7 @@ struct CarWheel::Rig : btVehicleRaycaster {
         for (const CastHit& hit : found[wheel])
             if (hit.distance > length)
                 break;
-            else if (!own || hit.collider->Body().Get() != own.Get())
+            else if (!own || !hit.collider->IsOn(*own))
                 return std::optional<CastHit>(hit);
         return std::optional<CastHit>();
     }
@@ -138,7 +138,7 @@ void CarWheel::OnLateFrame() {
 std::optional<CastHit> CarWheel::CastDown(const Vec3& from, const Vec3& down, float length) const {
     // The mount may lie inside the car's own colliders, and the ray may pass others of the car on its way.
     for (CastHit& hit : Physics::CastRayAll({from, down}, length, {.layers = groundLayers}))
-        if (!body_ || hit.collider->Body().Get() != body_.Get()) return std::move(hit);
+        if (!body_ || !hit.collider->IsOn(*body_)) return std::move(hit);
     return std::nullopt;
 }
 

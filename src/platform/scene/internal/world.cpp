@@ -41,12 +41,14 @@ SceneObject& World::Clone(const SceneObject& source, SceneObject* parent) {
 }
 
 SceneObject& World::Link(std::unique_ptr<SceneObject> object, SceneObject* parent, Home home) {
+    NoteStructureChanged();
     object->parent_ = parent;
     object->home_ = home;
     return *(parent ? parent->children_ : roots_).emplace_back(std::move(object));
 }
 
 std::unique_ptr<SceneObject> World::Unlink(SceneObject& object) {
+    NoteStructureChanged();
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     const auto place = std::ranges::find(siblings, &object, &std::unique_ptr<SceneObject>::get);
     std::unique_ptr<SceneObject> owned = std::move(*place);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,12 @@
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
+
+/// Rises whenever any object anywhere gains or loses a component or a child: a list of what lies below an object,
+/// gathered at one count, still holds the same while it stays (though some may have been switched off since). It
+/// only ever rises, from one run of the game into the next as well.
+std::uint64_t StructureVersion();
+void NoteStructureChanged();
 
 /// Owns every scene object and takes components through their lives.
 class World {
