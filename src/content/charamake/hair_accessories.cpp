@@ -204,9 +204,9 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
     }
-    // Thick enough to stand proud of the fuller styles and the larger face, whose hair it would otherwise sink into,
-    // and to show a rim of its own seen from the side.
-    constexpr float kDepth = 0.013f, kFaceZ = kDepth + 0.0002f;
+    // Deep enough to stand proud of the fuller styles and of the boy's larger face, whose hair it would otherwise sink
+    // into, while its back still lies in the hair of the closest, and to show a rim of its own seen from the side.
+    constexpr float kDepth = 0.028f, kFaceZ = kDepth + 0.0002f;
     MeshBuilder cat = Solids::Extrude(head, kDepth).Move({0, 0, kDepth / 2});
     cat.Paint(kWhite);
     // The face, drawn a little in front: eyes, nose and cheeks, large and dark enough to read from across a room.
@@ -233,7 +233,7 @@ void CatClip(SceneObject& piece) {
     // Where it is pinned, back within the hair's outline seen from the side, the head faces well round to the side
     // and up: the face is turned toward the front and tipped down toward level, so that it is seen from the front and
     // the side at about the same slant, and is never seen edge-on as a blade.
-    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.026f, 12));
+    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.028f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }

@@ -86,6 +86,9 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
 MeshBuilder BuildHand(const Figure& figure, float side) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, length = s.hand, breadth = length * 0.25f, thickness = length * 0.12f;
+    // The back of the hand is drawn fuller than life, as a drawn hand is: seen edge-on, hanging at the side or
+    // swinging past the camera, it still reads as a hand and not as a sliver. The palm, toward the body, is not.
+    const float back = thickness * 1.6f;
     // A relaxed hand bends in a little at the wrist; the fingers lie together and curl gently toward the palm.
     const Vec3 arm = figure.ArmAxis(side), inward = side * glm::cross(arm, kForward);
     const float bend = Radians(kWristBend);
@@ -96,10 +99,10 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
         .axis = axis,
         .front = palm,
         .sections = {{-0.02f * k, s.wrist * 1.02f, s.wrist * 0.9f, s.wrist * 0.9f},
-                     {length * 0.32f, breadth, thickness, thickness * 0.9f, 0, 2.6f},
-                     {length * 0.62f, breadth * 0.94f, thickness * 0.78f, thickness * 0.8f, thickness * 0.35f, 2.5f},
-                     {length * 0.88f, breadth * 0.78f, thickness * 0.6f, thickness * 0.6f, thickness * 0.95f, 2.2f},
-                     {length, breadth * 0.35f, thickness * 0.3f, thickness * 0.3f, thickness * 1.35f}},
+                     {length * 0.32f, breadth, thickness, back * 0.9f, 0, 2.6f},
+                     {length * 0.62f, breadth * 0.94f, thickness * 0.78f, back * 0.8f, thickness * 0.35f, 2.5f},
+                     {length * 0.88f, breadth * 0.78f, thickness * 0.6f, back * 0.6f, thickness * 0.95f, 2.2f},
+                     {length, breadth * 0.35f, thickness * 0.3f, back * 0.3f, thickness * 1.35f}},
         .bands = {{1e3f, figure.skin}},
         .sides = 6};
     MeshBuilder built = hand.Build();
@@ -152,8 +155,9 @@ Shares LegShares(const Figure& figure, float side, float belowHip) {
             {BoneIndex(Sided(side, Bone::LeftFoot, Bone::RightFoot)), fromHips * knee * ankle}};
 }
 
-/// How far down the thigh the shorts beneath a skirt reach.
-constexpr float kShortsUnderSkirt = 0.55f;
+/// How far down the thigh the shorts beneath a skirt reach: nearly to the knee, so that a hem lifted by a running
+/// stride shows them, and not the thigh.
+constexpr float kShortsUnderSkirt = 0.85f;
 
 MeshBuilder BuildLeg(const Figure& figure, float side) {
     const Proportions& j = figure.joints;
