@@ -247,27 +247,34 @@ private:
         const Color& stripe = outfit_.topColor;
         // The collar lies over the shoulders from the neck out to `wide`: a square flap down the back to `low`, and
         // in front two bands that narrow to a V at `point`, where the scarf is tied. Two stripes run inside its edge.
-        const float wide = s_.shoulders * 0.8f, low = j_.chest - 0.03f * k_, point = j_.chest + 0.015f * k_;
+        // The flap is a little narrower than the shoulders it hangs from, so that long hair falling down the back
+        // covers its sides, and from the side the hair shows over it and not it over the hair.
+        const float wide = s_.shoulders * 0.8f, flap = s_.shoulders * 0.66f, low = j_.chest - 0.03f * k_,
+                    point = j_.chest + 0.015f * k_;
         const float neck = s_.neck * 1.15f, tip = 0.006f * k_, line = 0.0018f * k_;
         const std::array<float, 2> insets{0.009f * k_, 0.017f * k_};
         const auto over = [&](float x) { return ShoulderLine(x) + 0.004f * k_; };
+        // Over the shoulders it reaches out to `wide`, and narrows to the flap's breadth as it goes down the back.
+        const auto across = [&](float u, float v) {
+            return Lerp(-1.0f, 1.0f, u) * Lerp(wide, flap, std::min(v * 3, 1.0f));
+        };
         OnTrunkPlaced(
             [&](float u, float v) {
-                const float x = Lerp(-wide, wide, u);
+                const float x = across(u, v);
                 // Straight across the back of the neck, and close rows over the shoulders' curve.
                 return Vec2{x, Lerp(over(std::max(std::abs(x), neck)), low, v * v)};
             },
             4, 4, kSecondLayer + kFlapLift, collar, true);
         for (const float inset : insets) {
             for (const float side : {-1.0f, 1.0f}) {
-                const float x = side * (wide - inset);
                 OnTrunkPlaced(
                     [&](float u, float v) {
-                        return Vec2{Lerp(x - line, x + line, u), Lerp(over(x), low + inset, v * v)};
+                        const float x = side * (std::abs(across(1, v * v)) - inset);
+                        return Vec2{Lerp(x - line, x + line, u), Lerp(over(side * (wide - inset)), low + inset, v * v)};
                     },
                     1, 3, kThirdLayer + kFlapLift, stripe, true);
             }
-            OnTrunkStrip({-wide + inset, low + inset + line}, {wide - inset, low + inset - line}, 4, 1,
+            OnTrunkStrip({-flap + inset, low + inset + line}, {flap - inset, low + inset - line}, 4, 1,
                          kThirdLayer + kFlapLift, stripe, true);
         }
         for (const float side : {-1.0f, 1.0f}) {
