@@ -223,7 +223,7 @@ constexpr float kLongLock = 0.3f;
 /// A lock whose tip falls below this, past the shoulders, ends in a short, wide point rather than a long one: broad
 /// locks side by side down the back end in a soft, scalloped line, where long points would cut a row of teeth. Its
 /// point is this part of its width long.
-constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.3f;
+constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.16f;
 
 /// Beyond this many degrees round from the front, a lock falls down the middle of the back, well behind the ears.
 constexpr float kDownTheBack = 125;
