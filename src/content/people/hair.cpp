@@ -43,10 +43,9 @@ constexpr float kShortLock = 0.09f, kShortTail = 0.15f;
 /// Where the middle of the skull is, for finding "out" from it.
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// Below the shoulders' height, hanging hair keeps outside the body: an upright elliptic column, roughly the
-/// chest and shoulders of any build, with a plane clear of the back behind it. Both stand clear of what lies on the
-/// clothes, as a sailor collar's flap does over the shoulders and down the back, so that the hair falls over it.
-constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.135f;
-constexpr Vec2 kBodyRadii{0.195f, 0.12f};
+/// chest and shoulders of any build, with a plane clear of the back behind it.
+constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.125f;
+constexpr Vec2 kBodyRadii{0.185f, 0.11f};
 /// Down the back, hair lies round it as it lies round the head: the middle of it stands this much further out than
 /// its sides, rather than all of it falling in one flat board. Below the shoulders it leans out this much for each
 /// metre that it falls.
