@@ -359,9 +359,14 @@ private:
         const Section top = TrunkAt(f_, waist);
         const float shirtHem = f_.TopHem() + 0.01f;
         constexpr int kAcross = 12, kDown = 6, kFolds = 3;
-        const float foldDepth = 0.006f * k_, fallAway = 0.018f * k_;
+        // Deep enough that from the side the folds break its front edge and from in front they shade it in bands:
+        // cloth, and not a board. Their hollows come in less far than their ridges stand out, so that none goes back
+        // into the thighs.
+        constexpr float kHollowsIn = 0.3f;
+        const float foldDepth = 0.012f * k_, fallAway = 0.022f * k_;
         const auto folded = [&](float u, float v) {
-            return std::max(v - 0.25f, 0.0f) / 0.75f * std::cos(2 * kPi * kFolds * (u - 0.5f));
+            const float wave = std::cos(2 * kPi * kFolds * (u - 0.5f));
+            return std::max(v - 0.25f, 0.0f) / 0.75f * std::max(wave, -kHollowsIn);
         };
         const auto place = [&](float u, float v) {
             // Flatter across the front than the trunk it hangs from, rather than wrapped round the thighs: from the
@@ -389,8 +394,8 @@ private:
             for (int column = 0; column <= kAcross; ++column) {
                 const float u = static_cast<float>(column) / kAcross, v = static_cast<float>(row) / kDown;
                 const bool edge = column == 0 || column == kAcross || row == kDown;
-                const float hollow = std::min(folded(u, v), 0.0f);
-                shades.emplace_back(place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.1f * hollow)));
+                const float hollow = std::min(folded(u, v), 0.0f) / kHollowsIn;
+                shades.emplace_back(place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.22f * hollow)));
             }
         panel.Edit([&](Vertex& vertex) {
             const auto nearest = std::ranges::min_element(shades, {}, [&](const std::pair<Vec3, Color>& shade) {
