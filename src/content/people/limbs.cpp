@@ -12,8 +12,9 @@ Bone Sided(float side, Bone left, Bone right) {
     return side < 0 ? left : right;
 }
 
-/// Degrees by which a relaxed hand bends in toward the body.
-constexpr float kWristBend = 14;
+/// Degrees by which a relaxed hand bends in toward the body, and by which its palm turns from the body toward the
+/// back.
+constexpr float kWristBend = 14, kPalmTurn = 28;
 
 Section Round(float at, float radius, float forward = 0) {
     return {at, radius, radius, radius, forward};
@@ -92,8 +93,11 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
     // A relaxed hand bends in a little at the wrist; the fingers lie together and curl gently toward the palm.
     const Vec3 arm = figure.ArmAxis(side), inward = side * glm::cross(arm, kForward);
     const float bend = Radians(kWristBend);
-    const Vec3 axis = arm * std::cos(bend) + inward * std::sin(bend),
-               palm = inward * std::cos(bend) - arm * std::sin(bend);
+    const Vec3 axis = arm * std::cos(bend) + inward * std::sin(bend);
+    // The palm faces the thigh and turns a little toward the back, as a hanging hand's does: from in front the back
+    // of the hand shows in part, and not only its edge.
+    const Vec3 palm =
+        glm::angleAxis(Radians(side * kPalmTurn), axis) * (inward * std::cos(bend) - arm * std::sin(bend));
     const Tube hand{
         .origin = figure.Wrist(side),
         .axis = axis,

@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "4e5467eecf06bcd1");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "4857f16880f14d84");
     EXPECT_EQ(triangles, 59448);
 }
 
