@@ -100,9 +100,10 @@ bool AddHairPage(int gender, float turn) {
     for (const HairCell& cell : HairCells(gender)) captions.push_back(fmt::format("hair {} f{}", cell.hair, cell.face));
     return AddSheetPage({
         .name = fmt::format("maker-hair-{}{}", Name(gender),
-                            turn == 0    ? ""
-                            : turn == 90 ? "-side"
-                                         : "-back"),
+                            turn == 0     ? ""
+                            : turn == 90  ? "-side"
+                            : turn == 145 ? "-three-quarter-back"
+                                          : "-back"),
         .captions = captions,
         .build = [gender](int index) -> SceneObject& {
             const HairCell cell = HairCells(gender)[static_cast<std::size_t>(index)];
@@ -119,7 +120,8 @@ bool AddHairPage(int gender, float turn) {
 
 const bool kHairPages = [] {
     for (const int gender : {kBoy, kGirl})
-        for (const float turn : {0.0f, 90.0f, 180.0f}) AddHairPage(gender, turn);
+        // From behind and to one side, too, where the ears and the nape show under the sides of the hair.
+        for (const float turn : {0.0f, 90.0f, 145.0f, 180.0f}) AddHairPage(gender, turn);
     return true;
 }();
 

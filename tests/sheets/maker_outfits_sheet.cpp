@@ -19,7 +19,8 @@
 
 // The character maker's outfits as the maker shows them, each wearing faces 0 and 1 of its gender (and, for the dog
 // and the cat, of both), placed as the maker places them: whole, from the front, the side and the back, and the
-// heads close; then the bodies for play, with the heads that the maker hands them, standing in the town's light.
+// heads close on every face of the gender; then the bodies for play, with the heads that the maker hands them,
+// standing in the town's light.
 
 namespace kiramo {
 
@@ -136,25 +137,22 @@ const bool kWhole = [] {
     return true;
 }();
 
-/// Each outfit's heads, close: both faces from the front, the side and the back, head and shoulders, with room over
-/// them for a hood's ears and room between them for a dog's.
+/// Each outfit's heads, close: every face of its gender from the front, the side and the back, head and shoulders,
+/// with room over them for a hood's ears and room between them for a dog's.
 constexpr float kCloseZoom = 3, kCloseAbove = 0.05f;
 constexpr Vec2 kCloseCell{0.62f, 0.68f};
 const bool kClose = [] {
-    const std::vector<Fitted> fittings = Fittings();
-    for (std::size_t outfit = 0; outfit * 2 < fittings.size(); ++outfit) {
-        const MakerClothing& clothing = fittings[2 * outfit].clothing;
+    for (const MakerClothing& clothing : MakerClothingList()) {
         std::vector<std::string> captions;
-        for (const int face : {0, 1})
+        for (int face = 0; face < People::FaceCount(clothing.gender == 0 ? Build::Boy : Build::Girl); ++face)
             for (const char* view : kViews) captions.push_back(fmt::format("face {} {}", face, view));
         const float faceHeight = clothing.gender == 0 ? 1.48f : 1.4f;
         AddSheetPage({.name = "maker-close-" + Hyphenated(ShortName(clothing)),
                       .captions = captions,
-                      .build = [outfit](int cell) -> SceneObject& {
-                          const std::vector<Fitted> all = Fittings();
-                          return MakerBody(all.at(2 * outfit + cell / 3), 90.0f * (cell % 3), kCloseZoom);
+                      .build = [clothing](int cell) -> SceneObject& {
+                          return MakerBody({clothing, cell / 3}, 90.0f * (cell % 3), kCloseZoom);
                       },
-                      .columns = 6,
+                      .columns = static_cast<int>(captions.size()),
                       .cellSize = kCloseCell * kCloseZoom,
                       .focusHeight = (faceHeight + kCloseAbove) * kCloseZoom,
                       .secondsBeforeShot = 0.4f});

@@ -282,7 +282,6 @@ bool AddPages() {
     AddStudentPage("motion-students", -20);
     AddStudentPage("motion-students-side", -90);
     AddTeddyPage();
-    AddStudentPage("motion-students-side", -90);
     for (const Group& group : kGroups)
         AddSheetPage({
             .name = group.name,

@@ -204,10 +204,19 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
     }
-    // Thick enough to stand proud of the fuller styles and the larger face, whose hair it would otherwise sink into,
-    // and to show a rim of its own seen from the side.
-    constexpr float kDepth = 0.013f, kFaceZ = kDepth + 0.0002f;
-    MeshBuilder cat = Solids::Extrude(head, kDepth).Move({0, 0, kDepth / 2});
+    // Deep enough to stand proud of the fuller styles and of the boy's larger face, whose hair it would otherwise sink
+    // into, while its back still lies in the hair of the closest, and to show a rim of its own seen from the side.
+    constexpr float kDepth = 0.028f, kFaceZ = kDepth + 0.0002f;
+    // Its front is rounded off, a little smaller than its back, so that from the side it reads as a plump cat's head
+    // and not as a block.
+    constexpr float kStraightUntil = 0.55f, kFrontSize = 0.8f;
+    std::vector<std::vector<Vec3>> rings;
+    for (const auto& [z, size] : {std::pair{0.0f, 1.0f}, std::pair{kDepth * kStraightUntil, 1.0f},
+                                  std::pair{kDepth * 0.85f, 0.93f}, std::pair{kDepth, kFrontSize}}) {
+        std::vector<Vec3>& ring = rings.emplace_back();
+        for (const Vec2& at : head) ring.push_back({at.x * size, at.y * size, z});
+    }
+    MeshBuilder cat = Solids::Loft(rings, Solids::Ends::Capped, 50);
     cat.Paint(kWhite);
     // The face, drawn a little in front: eyes, nose and cheeks, large and dark enough to read from across a room.
     MeshBuilder face;
@@ -233,7 +242,7 @@ void CatClip(SceneObject& piece) {
     // Where it is pinned, back within the hair's outline seen from the side, the head faces well round to the side
     // and up: the face is turned toward the front and tipped down toward level, so that it is seen from the front and
     // the side at about the same slant, and is never seen edge-on as a blade.
-    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.026f, 12));
+    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.028f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }

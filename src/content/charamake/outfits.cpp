@@ -67,6 +67,8 @@ constexpr float kSmockStandsAt = 0.84f, kSmockStandsUp = 0.08f;
 constexpr float kPlush = 0.014f;
 /// How far a veil stands off the shoulders and back, over the gown's neck and sash.
 constexpr float kUnderTheVeil = 0.02f;
+/// The middle of the skull, in face space: whatever of the hair lies beyond the veil, seen from here, is under it.
+constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 
 /// The smock's hat starts in this palette colour: the girl's may be recoloured, the boy's is drawn in it.
 constexpr int kSmockHatCode = 35;
@@ -304,10 +306,14 @@ Vec3 HeadBoneOf(const MakerBody& model) {
     return wanted / 2.0f;
 }
 
-/// Every head, with every hair unless `facesOnly`, that the maker may put on the body, of `genders`, as points in the
+/// What of a head a piece worn over it is made round: the face alone, or the face and the loose hair of every style,
+/// without the tails and buns that are tied up out of it, which the piece hides under itself instead.
+enum class Held { Faces, FacesAndLooseHair };
+
+/// Every head that the maker may put on the body, of `genders`, with what `held` of its hair, as points in the
 /// body's space, a few to each centimetre; the points of each gender's face moved by `shift` of them.
 std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> genders,
-                          const std::function<Vec3(int gender, int face)>& shift, bool facesOnly = false) {
+                          const std::function<Vec3(int gender, int face)>& shift, Held held) {
     std::vector<Vec3> points;
     std::set<std::array<int, 3>> taken;
     const auto take = [&](const Vec3& at) {
@@ -322,15 +328,20 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
         const Build build = gender == kBoy ? Build::Boy : Build::Girl;
         const People::HeadShape shape = People::HeadShape::Of(build);
         std::vector<MeshPtr> hairs;
-        for (int hair = 0; hair < People::HairStyleCount(build); ++hair)
-            hairs.push_back(People::Hair::Grow(shape, People::Hair::StyleOf(build, hair)).Build());
+        for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+            People::Hair::Style loose = People::Hair::StyleOf(build, hair);
+            loose.tails.clear();
+            loose.buns.clear();
+            loose.tuft = false;
+            hairs.push_back(People::Hair::Grow(shape, loose).Build());
+        }
         for (int face = 0; face < People::FaceCount(build); ++face) {
             const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
             if (!fit.position) continue;
             const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
             const MeshPtr head = People::BuildFaceMesh(build, face, kWhite, kWhite);
             for (const Vertex& vertex : head->vertices) take(ApplyToPoint(toBody, vertex.position));
-            if (facesOnly) continue;
+            if (held == Held::Faces) continue;
             for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
                 const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
                                     glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
@@ -348,7 +359,7 @@ const std::vector<Vec3>& HeadsInTheHood(const MakerBody& model, int gender) {
     std::vector<Vec3>& points = held[{model.path, gender}];
     if (points.empty())
         points = HeadsOn(
-            model, {gender}, [](int, int) { return Vec3{0}; }, true);
+            model, {gender}, [](int, int) { return Vec3{0}; }, Held::Faces);
     return points;
 }
 
@@ -384,14 +395,18 @@ People::Outfit OutfitOf(const MakerBody& model) {
     return outfit;
 }
 
-/// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads, each moved as
-/// the veil moves for its face, and the shoulders and back, standing a little off them.
+/// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads and their loose
+/// hair, each moved as the veil moves for its face, and the shoulders and back, standing a little off them. A tail or
+/// a bun tied up out of the hair is not held: the veil hides it (FitVeil), and lies close over every style.
 std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace) {
     const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
     const Vec3 headBone = HeadBoneOf(model);
-    std::vector<Vec3> points = HeadsOn(model, {kGirl}, [&](int, int face) {
-        return veil - Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {}).headAccessory->position;
-    });
+    std::vector<Vec3> points = HeadsOn(
+        model, {kGirl},
+        [&](int, int face) {
+            return veil - Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {}).headAccessory->position;
+        },
+        Held::FacesAndLooseHair);
     const Outfit outfit = OutfitOf(model);
     const People::Figure figure(BuildOf(model), outfit, {});
     const People::Tube tube{.origin = {}, .axis = kUp, .front = kForward};
@@ -538,6 +553,26 @@ void FitHoods(SceneObject& body, const MakerBody& model) {
     suit.SetMesh(hood.fits.front().suit);
 }
 
+/// Has whatever of the worn hair the veil does not hold, a tail or a bun, hidden under it, as pinned under a veil:
+/// for each of the girl's faces, the veil as it hangs over that face.
+void FitVeil(SceneObject& body, const MakerBody& model, const Ref<SceneObject>& veil) {
+    if (model.extra != Extra::Veil || !veil) return;
+    People::FittedHood& hidden = body.Add<People::FittedHood>();
+    hidden.headBone = body.Get<Skeleton>()->Find(Bone::Head);
+    const Mesh& mesh = *veil->Get<Model>()->GetMesh();
+    for (int face = 0; face < People::FaceCount(Build::Girl); ++face) {
+        const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
+        if (!fit.position || !fit.headAccessory) continue;
+        const Mat4 toHead = Compose(fit.headAccessory->position, {}, fit.headAccessory->scale.value_or(Vec3{1}));
+        People::Costume::HoodShell shell{
+            .triangles = mesh.indices, .middle = *fit.position + fit.scale * kSkullMiddle, .brow = *fit.position};
+        for (const Vertex& vertex : mesh.vertices) shell.points.push_back(ApplyToPoint(toHead, vertex.position));
+        hidden.fits.push_back({.faces = {*fit.position},
+                               .shell = std::make_shared<const People::Costume::HoodShell>(std::move(shell)),
+                               .underVeil = true});
+    }
+}
+
 void AddColorInfo(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials,
                   Ref<SceneObject> extra) {
     MaterialChangeColorInfo& info = body.Add<MaterialChangeColorInfo>();
@@ -576,6 +611,7 @@ void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
     FitHead(body, model);
     FitHoods(body, model);
     const Ref<SceneObject> extra = AddExtra(body, model, materials);
+    FitVeil(body, model, extra);
     body.Add<AnimationPlayer>(
         People::HumanMotions(model.pieces == Pieces::Tutu ? People::Stance::ArmsOverATutu : People::Stance::ArmsDown));
     AddColorInfo(body, model, materials, extra);

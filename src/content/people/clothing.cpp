@@ -247,27 +247,34 @@ private:
         const Color& stripe = outfit_.topColor;
         // The collar lies over the shoulders from the neck out to `wide`: a square flap down the back to `low`, and
         // in front two bands that narrow to a V at `point`, where the scarf is tied. Two stripes run inside its edge.
-        const float wide = s_.shoulders * 0.8f, low = j_.chest - 0.03f * k_, point = j_.chest + 0.015f * k_;
+        // The flap is a little narrower than the shoulders it hangs from, so that long hair falling down the back
+        // covers its sides, and from the side the hair shows over it and not it over the hair.
+        const float wide = s_.shoulders * 0.8f, flap = s_.shoulders * 0.66f, low = j_.chest - 0.03f * k_,
+                    point = j_.chest + 0.015f * k_;
         const float neck = s_.neck * 1.15f, tip = 0.006f * k_, line = 0.0018f * k_;
         const std::array<float, 2> insets{0.009f * k_, 0.017f * k_};
         const auto over = [&](float x) { return ShoulderLine(x) + 0.004f * k_; };
+        // Over the shoulders it reaches out to `wide`, and narrows to the flap's breadth as it goes down the back.
+        const auto across = [&](float u, float v) {
+            return Lerp(-1.0f, 1.0f, u) * Lerp(wide, flap, std::min(v * 3, 1.0f));
+        };
         OnTrunkPlaced(
             [&](float u, float v) {
-                const float x = Lerp(-wide, wide, u);
+                const float x = across(u, v);
                 // Straight across the back of the neck, and close rows over the shoulders' curve.
                 return Vec2{x, Lerp(over(std::max(std::abs(x), neck)), low, v * v)};
             },
             4, 4, kSecondLayer + kFlapLift, collar, true);
         for (const float inset : insets) {
             for (const float side : {-1.0f, 1.0f}) {
-                const float x = side * (wide - inset);
                 OnTrunkPlaced(
                     [&](float u, float v) {
-                        return Vec2{Lerp(x - line, x + line, u), Lerp(over(x), low + inset, v * v)};
+                        const float x = side * (std::abs(across(1, v * v)) - inset);
+                        return Vec2{Lerp(x - line, x + line, u), Lerp(over(side * (wide - inset)), low + inset, v * v)};
                     },
                     1, 3, kThirdLayer + kFlapLift, stripe, true);
             }
-            OnTrunkStrip({-wide + inset, low + inset + line}, {wide - inset, low + inset - line}, 4, 1,
+            OnTrunkStrip({-flap + inset, low + inset + line}, {flap - inset, low + inset - line}, 4, 1,
                          kThirdLayer + kFlapLift, stripe, true);
         }
         for (const float side : {-1.0f, 1.0f}) {
@@ -352,9 +359,14 @@ private:
         const Section top = TrunkAt(f_, waist);
         const float shirtHem = f_.TopHem() + 0.01f;
         constexpr int kAcross = 12, kDown = 6, kFolds = 3;
-        const float foldDepth = 0.006f * k_, fallAway = 0.018f * k_;
+        // Deep enough that from the side the folds break its front edge and from in front they shade it in bands:
+        // cloth, and not a board. Their hollows come in less far than their ridges stand out, so that none goes back
+        // into the thighs.
+        constexpr float kHollowsIn = 0.3f;
+        const float foldDepth = 0.012f * k_, fallAway = 0.022f * k_;
         const auto folded = [&](float u, float v) {
-            return std::max(v - 0.25f, 0.0f) / 0.75f * std::cos(2 * kPi * kFolds * (u - 0.5f));
+            const float wave = std::cos(2 * kPi * kFolds * (u - 0.5f));
+            return std::max(v - 0.25f, 0.0f) / 0.75f * std::max(wave, -kHollowsIn);
         };
         const auto place = [&](float u, float v) {
             // Flatter across the front than the trunk it hangs from, rather than wrapped round the thighs: from the
@@ -382,8 +394,8 @@ private:
             for (int column = 0; column <= kAcross; ++column) {
                 const float u = static_cast<float>(column) / kAcross, v = static_cast<float>(row) / kDown;
                 const bool edge = column == 0 || column == kAcross || row == kDown;
-                const float hollow = std::min(folded(u, v), 0.0f);
-                shades.emplace_back(place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.1f * hollow)));
+                const float hollow = std::min(folded(u, v), 0.0f) / kHollowsIn;
+                shades.emplace_back(place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.22f * hollow)));
             }
         panel.Edit([&](Vertex& vertex) {
             const auto nearest = std::ranges::min_element(shades, {}, [&](const std::pair<Vec3, Color>& shade) {

@@ -627,8 +627,7 @@ MeshBuilder Tutu(const Figure& figure) {
     // edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and dip, reach
     // out and fall back, none quite like its neighbour, and each tier's ruffles fall between those of the tier above.
     // The lower tiers reach less far and droop more, so that the stack rounds down like a bell of net: from the side
-    // it reads as frills one over another, and not as one stiff plate. Each tier is as many triangles as a plain
-    // edge of nine scallops would be: the ruffles take the place of the edge's thickness.
+    // it reads as frills one over another, and not as one stiff plate.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
@@ -638,11 +637,14 @@ MeshBuilder Tutu(const Figure& figure) {
     struct Tier {
         float at, width, droop, shade;
     };
-    constexpr int kRuffles = 13, kRound = kRuffles * 2;
+    // Each ruffle is drawn with three points round the edge, so that it swells out and falls back in a curve: with
+    // two, the edge would run in a zigzag, and the tutu read as a jagged ring. Nine of them cost what thirteen
+    // pointed ones did.
+    constexpr int kRuffles = 9, kPerRuffle = 3, kRound = kRuffles * kPerRuffle;
     // How far a tier's ruffles rise and dip, in metres for a boy, and how far, as a part of its reach, they come in.
-    constexpr float kRuffle = 0.009f, kFallBack = 0.07f;
-    // How much each ruffle's reach differs from the next, so that the edge is soft rather than machined.
-    constexpr float kUneven = 0.035f;
+    constexpr float kRuffle = 0.008f, kFallBack = 0.07f;
+    // How much the reach wanders round the edge, so that the edge is soft rather than machined.
+    constexpr float kUneven = 0.03f;
     MeshBuilder tutu;
     int tier = 0;
     for (const Tier& layer :
@@ -654,13 +656,15 @@ MeshBuilder Tutu(const Figure& figure) {
                 height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
             std::vector<Vec3> points;
             for (int i = 0; i < kRound; ++i) {
-                const float angle = 2 * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(tier % 2)) / kRound;
+                // Each tier's ruffles fall between those of the tier above.
+                const float step = static_cast<float>(i) + 0.5f * static_cast<float>(kPerRuffle * (tier % 2));
+                const float angle = 2 * kPi * step / kRound, phase = 2 * kPi * step / kPerRuffle;
                 Vec3 point = tube.PointAt(section, angle);
-                const bool dip = i % 2 == 1;
-                // Uneven from ruffle to ruffle.
-                const float uneven = ruffle > 0 ? kUneven * std::sin(static_cast<float>(i * 7 + tier * 3) * 1.7f) : 0;
-                const float in = (dip ? 1 - kFallBack : 1.0f) * (1 + uneven);
-                const float rise = (dip ? -ruffle : ruffle) * (1 + 0.4f * std::cos(static_cast<float>(i) * 2.3f));
+                const float wave = std::cos(phase), dip = 0.5f - 0.5f * wave;
+                const float uneven =
+                    ruffle > 0 ? kUneven * (0.6f * std::sin(3 * angle + tier * 1.3f) + 0.4f * std::sin(5 * angle)) : 0;
+                const float in = (1 - kFallBack * dip) * (1 + uneven);
+                const float rise = ruffle * wave * (1 + 0.4f * std::cos(2 * angle + tier * 0.7f));
                 point = Vec3{point.x * in, point.y + rise * k, forward + (point.z - forward) * in};
                 points.push_back(point);
             }

@@ -63,14 +63,22 @@ float BrimFrontAt(const Costume::HoodShell& shell, float y) {
     return front;
 }
 
-/// Whether a point of hair, in the shell's space, would show through the hood or round its edge.
-bool ShowsThrough(const Costume::HoodShell& shell, const Vec3& at) {
+constexpr float kFar = 10;
+
+/// Whether a point, in the shell's space, lies beyond the shell or nearer it than a sway's breadth, seen from its
+/// middle.
+bool BeyondShell(const Costume::HoodShell& shell, const Vec3& at) {
     const Vec3 offset = at - shell.middle;
     const float distance = glm::length(offset);
     if (distance < 1e-6f) return false;
-    const Vec3 unit = offset / distance;
-    constexpr float kFar = 10;
-    if (ShellAlong(shell, shell.middle, unit, kFar) < distance + kSwayRoom) return true;
+    return ShellAlong(shell, shell.middle, offset / distance, kFar) < distance + kSwayRoom;
+}
+
+/// Whether a point of hair, in the shell's space, would show through the hood or round its edge.
+bool ShowsThrough(const Costume::HoodShell& shell, const Vec3& at) {
+    const Vec3 offset = at - shell.middle;
+    if (glm::length(offset) < 1e-6f) return false;
+    if (BeyondShell(shell, at)) return true;
     // Within it, or looking out of its opening: what stands out beside the hood or over its edge shows from behind or
     // above it.
     const Vec3 aside = at + Vec3{offset.x < 0 ? -kSwayRoom : kSwayRoom, 0, 0};
@@ -127,10 +135,12 @@ MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
     });
 }
 
-MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell) {
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil) {
     std::vector<bool> hidden(hair.vertices.size());
-    for (std::size_t i = 0; i < hair.vertices.size(); ++i)
-        hidden[i] = ShowsThrough(shell, ApplyToPoint(toHead, hair.vertices[i].position));
+    for (std::size_t i = 0; i < hair.vertices.size(); ++i) {
+        const Vec3 at = ApplyToPoint(toHead, hair.vertices[i].position);
+        hidden[i] = underVeil ? BeyondShell(shell, at) : ShowsThrough(shell, at);
+    }
     const auto shown = [&](std::uint32_t t) {
         return !hidden[hair.indices[t]] && !hidden[hair.indices[t + 1]] && !hidden[hair.indices[t + 2]];
     };
@@ -146,6 +156,7 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
         const std::uint32_t corner = hair.indices[t];
         return shown(t) && left.Of(corner) == left.Of(locks.Of(corner));
     });
+    if (underVeil) return kept;
     // The fringe over the brow goes in under the brim, as it would be pushed back by it: what of it lies in the
     // opening between the eyes and the brim's top, and further forward than the brim at its height, is drawn just
     // behind the brim's front.
@@ -212,7 +223,7 @@ void FittedHood::OnLateFrame() {
         if (std::ranges::any_of(tucked_, [&](const Tucked& tucked) { return tucked.model == model; })) continue;
         const Mat4 placed = toHead * model->GetTransform().LocalToWorld();
         Tucked& tucked = tucked_.emplace_back(model, model->GetMesh(), MeshPtr{}, placed);
-        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell);
+        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell, fit->underVeil);
         model->SetMesh(tucked.tucked);
     }
 }

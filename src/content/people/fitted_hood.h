@@ -11,8 +11,9 @@ namespace kiramo::People {
 
 /// On a plush suit, whose mesh holds a hood fitted to each build's head: shows the hood fitted to the head that is
 /// worn, and draws whatever hair is worn in it without the parts that would show through it (a ponytail, buns, long
-/// hair down the back), as hair tucked into a hood is; what shows out of its opening stays. A hair is given back all
-/// of itself once it leaves the hood, or the suit is hidden or destroyed.
+/// hair down the back), as hair tucked into a hood is; what shows out of its opening stays. Under a veil, the same of
+/// what the veil does not cover. A hair is given back all of itself once it leaves the hood, or the suit is hidden or
+/// destroyed.
 ///
 /// The head is the head bone's child "face"; its hair is the face's children that sway (Yuremono::YureManager).
 class FittedHood : public Component {
@@ -23,6 +24,9 @@ public:
         MeshPtr suit;             ///< The suit's mesh with this hood alone.
         /// The hood's shell in the head bone's space, as it stands at rest.
         std::shared_ptr<const Costume::HoodShell> shell;
+        /// A veil rather than a hood: it hides what of the hair lies beyond it, and leaves the rest, the fringe and
+        /// whatever hangs before its edges, as it is.
+        bool underVeil = false;
     };
 
     Ref<Transform> headBone;
@@ -53,7 +57,9 @@ private:
 
 /// `hair`, a mesh placed in the head bone's space by `toHead`, without the triangles that have a corner beyond
 /// `shell`, or nearer it than a sway's breadth: seen from the shell's middle, where the shell lies in front of it.
-MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell);
+/// Under a hood, also what would show round its opening, and the fringe is pushed in under its brim; under a veil,
+/// only what lies beyond it goes.
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil = false);
 /// `mesh` without the triangles that have a corner among the `count` vertices from `first`.
 MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count);
 

@@ -219,6 +219,11 @@ std::vector<float> RingSteps(int rings, bool blunt, float length) {
 /// A lock longer than this falls from the crown down the back.
 constexpr float kLongLock = 0.3f;
 
+/// A lock whose tip falls below this, past the shoulders, ends in a short, wide point rather than a long one: broad
+/// locks side by side down the back end in a soft, scalloped line, where long points would cut a row of teeth. Its
+/// point is this part of its width long.
+constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.16f;
+
 /// Beyond this many degrees round from the front, a lock falls down the middle of the back, well behind the ears.
 constexpr float kDownTheBack = 125;
 
@@ -260,7 +265,15 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
-    std::vector<float> steps = RingSteps(rings, fan.blunt, fan.rootY - fan.tipY);
+    const float length = fan.rootY - fan.tipY;
+    const bool shortPoint = !fan.blunt && fan.tipY < kShortPointBelow;
+    std::vector<float> steps = RingSteps(rings, fan.blunt, length);
+    if (shortPoint) {
+        // The same rings, the one before the point where the point begins.
+        const float end = std::clamp(fan.width * kShortPoint / length, 0.02f, kLongestTip);
+        const float stretch = (1 - end) / steps[steps.size() - 2];
+        for (std::size_t ring = 0; ring + 1 < steps.size(); ++ring) steps[ring] *= stretch;
+    }
     FollowTheBackOfTheHead(steps, fan, around);
     for (std::size_t ring = 0; ring < steps.size(); ++ring) {
         const float s = steps[ring];

@@ -12,8 +12,9 @@ Bone Sided(float side, Bone left, Bone right) {
     return side < 0 ? left : right;
 }
 
-/// Degrees by which a relaxed hand bends in toward the body.
-constexpr float kWristBend = 14;
+/// Degrees by which a relaxed hand bends in toward the body, and by which its palm turns from the body toward the
+/// back.
+constexpr float kWristBend = 14, kPalmTurn = 28;
 
 Section Round(float at, float radius, float forward = 0) {
     return {at, radius, radius, radius, forward};
@@ -86,20 +87,26 @@ MeshBuilder BuildArm(const Figure& figure, float side) {
 MeshBuilder BuildHand(const Figure& figure, float side) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, length = s.hand, breadth = length * 0.25f, thickness = length * 0.12f;
+    // The back of the hand is drawn fuller than life, as a drawn hand is: seen edge-on, hanging at the side or
+    // swinging past the camera, it still reads as a hand and not as a sliver. The palm, toward the body, is not.
+    const float back = thickness * 1.6f;
     // A relaxed hand bends in a little at the wrist; the fingers lie together and curl gently toward the palm.
     const Vec3 arm = figure.ArmAxis(side), inward = side * glm::cross(arm, kForward);
     const float bend = Radians(kWristBend);
-    const Vec3 axis = arm * std::cos(bend) + inward * std::sin(bend),
-               palm = inward * std::cos(bend) - arm * std::sin(bend);
+    const Vec3 axis = arm * std::cos(bend) + inward * std::sin(bend);
+    // The palm faces the thigh and turns a little toward the back, as a hanging hand's does: from in front the back
+    // of the hand shows in part, and not only its edge.
+    const Vec3 palm =
+        glm::angleAxis(Radians(side * kPalmTurn), axis) * (inward * std::cos(bend) - arm * std::sin(bend));
     const Tube hand{
         .origin = figure.Wrist(side),
         .axis = axis,
         .front = palm,
         .sections = {{-0.02f * k, s.wrist * 1.02f, s.wrist * 0.9f, s.wrist * 0.9f},
-                     {length * 0.32f, breadth, thickness, thickness * 0.9f, 0, 2.6f},
-                     {length * 0.62f, breadth * 0.94f, thickness * 0.78f, thickness * 0.8f, thickness * 0.35f, 2.5f},
-                     {length * 0.88f, breadth * 0.78f, thickness * 0.6f, thickness * 0.6f, thickness * 0.95f, 2.2f},
-                     {length, breadth * 0.35f, thickness * 0.3f, thickness * 0.3f, thickness * 1.35f}},
+                     {length * 0.32f, breadth, thickness, back * 0.9f, 0, 2.6f},
+                     {length * 0.62f, breadth * 0.94f, thickness * 0.78f, back * 0.8f, thickness * 0.35f, 2.5f},
+                     {length * 0.88f, breadth * 0.78f, thickness * 0.6f, back * 0.6f, thickness * 0.95f, 2.2f},
+                     {length, breadth * 0.35f, thickness * 0.3f, back * 0.3f, thickness * 1.35f}},
         .bands = {{1e3f, figure.skin}},
         .sides = 6};
     MeshBuilder built = hand.Build();
@@ -152,8 +159,9 @@ Shares LegShares(const Figure& figure, float side, float belowHip) {
             {BoneIndex(Sided(side, Bone::LeftFoot, Bone::RightFoot)), fromHips * knee * ankle}};
 }
 
-/// How far down the thigh the shorts beneath a skirt reach.
-constexpr float kShortsUnderSkirt = 0.55f;
+/// How far down the thigh the shorts beneath a skirt reach: nearly to the knee, so that a hem lifted by a running
+/// stride shows them, and not the thigh.
+constexpr float kShortsUnderSkirt = 0.85f;
 
 MeshBuilder BuildLeg(const Figure& figure, float side) {
     const Proportions& j = figure.joints;

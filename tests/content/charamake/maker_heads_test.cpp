@@ -15,6 +15,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "support/fixtures.h"
+#include "support/ray_hits.h"
 
 namespace kiramo::MakerHeads {
 namespace {
@@ -246,6 +247,38 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
             EXPECT_GT(nearest, 0.0f);
             EXPECT_LT(nearest, kFullestHair);
         }
+}
+
+TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
+    // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
+    // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
+    // them.
+    const SceneObject& clip = Template(kAccessoryPaths[2]);
+    const Mesh& mesh = *clip.Get<Model>()->GetMesh();
+    for (const Worn& worn : AllFaces()) {
+        const Fitting::Pose row = Fitting::AccessoryOn(worn.gender, worn.face, clip.name);
+        const Mat4 matrix = row.Matrix();
+        // The cat's features are what is painted dark on its face.
+        std::vector<std::pair<Vec3, Vec3>> features;
+        for (const Vertex& vertex : mesh.vertices)
+            if (vertex.color.g < 200)
+                features.emplace_back(ApplyToPoint(matrix, vertex.position),
+                                      Normalized(glm::mat3(matrix) * vertex.normal));
+        ASSERT_GT(features.size(), 10u);
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+            const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
+            int hidden = 0;
+            for (const auto& [at, facing] : features)
+                hidden += RayHits(at + facing * 0.0005f, facing, points, triangles);
+            // The girl's face 1 widens the twin plaits' style by a tenth, and its fringe comes over the cat's cheek.
+            const int shown = worn.gender == kGirl && worn.face == 1 && number == 9 ? 2 : 4;
+            EXPECT_LE(hidden * shown, static_cast<int>(features.size()))
+                << "gender " << worn.gender << " face " << worn.face << " hair " << number << ": " << hidden << " of "
+                << features.size() << " hidden";
+        }
+    }
 }
 
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {

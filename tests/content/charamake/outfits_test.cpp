@@ -380,5 +380,63 @@ TEST_F(MakerOutfitsTest, HairTuckedIntoAHoodIsWholeAgainOnceItLeavesIt) {
     EXPECT_TRUE(TakeFaults().empty());
 }
 
+TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold) {
+    // Over whatever hair the maker puts on either face, the veil comes down close over the crown, and does not stand
+    // off it as a board; and nothing of the hair shows through it from behind: a tail or a bun that it is not made
+    // round is hidden under it.
+    constexpr std::string_view kGown = "CharaMakeGirl/MobGirl_Weding2 (Make";
+    // In face space, the height at which the back of the head rounds over toward the crown; and the most, in metres,
+    // that the veil may stand off the hair there: it is made round the fullest loose style, and a close cut lies that
+    // far under it.
+    constexpr float kCrownRound = 0.12f, kOffTheHair = 0.075f;
+    for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
+        for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
+            SCOPED_TRACE(fmt::format("face {}, hair {}", face, hair));
+            SceneObject& body = Templates::Spawn(std::string(kGown));
+            const Fitting::FaceFit fit = Fitting::FaceOn(1, face, 14, body.name, {});
+            SceneObject& head = People::BuildHead(BoneOf(body, Bone::Head).Object(),
+                                                  {.build = Build::Girl, .face = face, .hair = hair, .playable = true});
+            head.transform.SetLocalPosition(*fit.position);
+            head.transform.SetLocalScale(fit.scale);
+            SceneObject& veil = *body.Get<MaterialChangeColorInfo>()->HairAcce;
+            veil.transform.SetLocalPosition(fit.headAccessory->position);
+            RunFrames(1);
+            const Mesh& cloth = *veil.Get<Model>()->GetMesh();
+            std::vector<Vec3> over;
+            for (const Vertex& vertex : cloth.vertices)
+                over.push_back(ApplyToPoint(veil.transform.LocalToWorld(), vertex.position));
+            const SceneObject& grown = *head.FindChild("hair");
+            const Mesh& mesh = *grown.Get<Model>()->GetMesh();
+            std::vector<bool> drawn(mesh.vertices.size());
+            for (const std::uint32_t corner : mesh.indices) drawn[corner] = true;
+            const Mat4 toFace = glm::inverse(head.transform.LocalToWorld()) * grown.transform.LocalToWorld();
+            int shows = 0;
+            float rearmost = -1e9f;
+            Vec3 back{};
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                if (!drawn[i]) continue;
+                const Vec3 inFace = ApplyToPoint(toFace, mesh.vertices[i].position);
+                const Vec3 at = ApplyToPoint(grown.transform.LocalToWorld(), mesh.vertices[i].position) + kOffTheMiddle;
+                // The back of the head, at the height of the crown's round: the veil comes down over it.
+                if (std::abs(inFace.x) < 0.03f && std::abs(inFace.y - kCrownRound) < 0.04f && -inFace.z > rearmost) {
+                    rearmost = -inFace.z;
+                    back = at;
+                }
+                // Down the middle of the back of the head, under the veil and above its hem, from behind. A bun may sit
+                // above its top, as pinned over it.
+                if (inFace.z < -0.03f && std::abs(inFace.x) < 0.06f && inFace.y > -0.25f &&
+                    RayHits(at, kUp, over, cloth.indices) && !RayHits(at, -kForward, over, cloth.indices) &&
+                    shows++ < 3)
+                    ADD_FAILURE() << "hair shows through the veil at " << testing::PrintToString(inFace);
+            }
+            EXPECT_EQ(shows, 0);
+            EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";
+            EXPECT_FALSE(RayHits(back - kForward * kOffTheHair, -kForward, over, cloth.indices))
+                << "the veil stands off the back of the head";
+            Destroy(&body);
+            RunFrames(1);
+        }
+}
+
 }  // namespace
 }  // namespace kiramo

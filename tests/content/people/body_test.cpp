@@ -16,6 +16,8 @@
 #include "support/clip_pose.h"
 #include "support/fixtures.h"
 #include "support/hands_clear.h"
+#include "support/inside_the_trunk.h"
+#include "support/posed.h"
 #include "support/ray_hits.h"
 
 namespace kiramo::People {
@@ -32,25 +34,6 @@ const SkinnedModel& ModelOf(const SceneObject& body) {
 
 Transform& BoneOf(const SceneObject& body, Bone bone) {
     return *body.Get<Skeleton>()->Find(bone);
-}
-
-/// Where each vertex of `mesh` lies in the world, skinned by the body's bones as they stand now, or which way it
-/// faces.
-std::vector<Vec3> Posed(const SkinnedModel& model, const Mesh& mesh, bool normals = false) {
-    const std::vector<Mat4> matrices = model.BoneMatrices();
-    std::vector<Vec3> posed;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Vec3 at{0};
-        for (std::size_t slot = 0; slot < 4; ++slot) {
-            const float weight = mesh.skin[i].weights[slot];
-            const Mat4& matrix = matrices.at(mesh.skin[i].bones[slot]);
-            if (weight <= 0) continue;
-            at += weight * (normals ? glm::mat3(matrix) * mesh.vertices[i].normal
-                                    : ApplyToPoint(matrix, mesh.vertices[i].position));
-        }
-        posed.push_back(normals ? Normalized(at) : at);
-    }
-    return posed;
 }
 
 /// Places a skirt's columns from the legs as they stand now, as the frame after posing does.
@@ -393,9 +376,12 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
                 if (vertex.color == top) shortsEnd = std::min(shortsEnd, vertex.position.y);
             }
         }
+        // The shorts reach nearly to the knee, so what the skirt covers is the shorts, and any leg below them, from a
+        // hand's width over the hem up to the top of the thigh.
         const float k = figure.scale;
-        const float coveredFrom = hem + 0.1f * k, coveredTo = shortsEnd - 0.02f * k;
+        const float coveredFrom = hem + 0.1f * k, coveredTo = figure.joints.hip - 0.1f * k;
         ASSERT_LT(coveredFrom + 0.05f * k, coveredTo) << "some of each leg is under the skirt";
+        EXPECT_LT(shortsEnd, coveredFrom) << "the shorts reach below what the skirt covers";
 
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
         const SkinnedModel& model = ModelOf(body);
@@ -616,23 +602,41 @@ TEST_F(BodyTest, HairHangsOutsideTheShouldersAndTheBackOfEveryStudent) {
                 for (const Vertex& vertex : model.GetMesh()->vertices) {
                     const Vec3 at = ApplyToPoint(toBody, vertex.position);
                     if (at.y > top || at.y < bottom) continue;
-                    // The tops of the arms, which hang from the shoulders.
-                    for (const float side : {-1.0f, 1.0f}) {
-                        const Vec3 shoulder = figure.Shoulder(side), axis = figure.ArmAxis(side);
-                        const float along = std::clamp(glm::dot(at - shoulder, axis), 0.0f, figure.joints.upperArm);
-                        if (glm::distance(at, shoulder + axis * along) < figure.shape.upperArm - kLeeway &&
-                            inside++ < 2)
-                            ADD_FAILURE() << "hair inside an arm at " << testing::PrintToString(at);
-                    }
-                    const Section trunk = TrunkAt(figure, at.y);
-                    const float depth = at.z > trunk.forward ? trunk.front : trunk.back;
-                    const float across = std::abs(at.x) / (trunk.halfWidth - kLeeway),
-                                along = std::abs(at.z - trunk.forward) / (depth - kLeeway);
-                    if (std::pow(across, trunk.squareness) + std::pow(along, trunk.squareness) >= 1) continue;
-                    if (inside++ < 2) ADD_FAILURE() << "hair inside the trunk at " << testing::PrintToString(at);
+                    const std::string in = InsideTheTrunk(figure, at, kLeeway);
+                    if (!in.empty() && inside++ < 2)
+                        ADD_FAILURE() << "hair inside " << in << " at " << testing::PrintToString(at);
                 }
                 EXPECT_EQ(inside, 0);
             }
+    }
+}
+
+TEST_F(BodyTest, ShoesStayOnTheFloorThroughAJumpALandingAndACheer) {
+    // Played in place, as the sheets and a standing body show them: through a jump's dip and push off the toes, a
+    // landing, and a cheer or a dance that bounces at the knees, no part of a shoe goes down into the floor. A rigid
+    // shoe rocked onto its toes lowers its tip, so the body must rise as far onto them; knees that bend with the
+    // feet flat lower the hips as far as they shorten the legs.
+    constexpr float kLeeway = 0.01f;  // Metres that a sole may press into the floor.
+    constexpr int kMoments = 24;
+    const std::string_view clips[] = {"Idle", "Jump", "Land", "RollingStage", "Dancing"};
+    for (const Build build : {Build::Girl, Build::Boy}) {
+        const SceneObject& body = BuildBody(
+            {.build = build, .outfit = build == Build::Girl ? "school blazer, girls" : "school blazer, boys"}, "Body");
+        const SkinnedModel& model = ModelOf(body);
+        for (const std::string_view name : clips) {
+            const ClipPtr clip = Motion(name);
+            float lowest = 1e9f, when = 0;
+            for (int moment = 0; moment <= kMoments; ++moment) {
+                const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+                PoseFromClip(body, *clip, seconds);
+                for (const Vec3& at : Posed(model, *model.GetMesh()))
+                    if (at.y < lowest) {
+                        lowest = at.y;
+                        when = seconds;
+                    }
+            }
+            EXPECT_GE(lowest, -kLeeway) << BuildName(build) << " in " << name << " at " << when << " s";
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 #include "charamake/yuremono/yure_bone.h"
 #include "charamake/yuremono/yure_collider.h"
 #include "charamake/yuremono/yure_manager.h"
+#include "content/people/figure.h"
 #include "content/people/head.h"
+#include "content/people/outfit.h"
 #include "content/people/person.h"
 #include "core/hub/system_manager.h"
 #include "platform/animation/animation_player.h"
@@ -16,6 +18,8 @@
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
+#include "support/inside_the_trunk.h"
+#include "support/posed.h"
 
 namespace kiramo::People {
 namespace {
@@ -45,7 +49,7 @@ TEST_F(HairSway, ThePlayablePairsHairSwaysAtTheCostOfHairThatStandsStillAndGoesW
     ASSERT_TRUE(manager);
     // Long and loose: four locks down the sides and seven down the back, three bones each.
     EXPECT_EQ(manager->springBones.size(), 33u);
-    EXPECT_EQ(manager->GetColliders().size(), 2u);
+    EXPECT_EQ(manager->GetColliders().size(), 7u);
     EXPECT_EQ(Triangles(swaying), Triangles(still));
     EXPECT_EQ(swaying.GetAllInChildren<Model>().size(), 1u) << "one draw call";
     const Ref<SkinnedModel> skin = swaying.Get<SkinnedModel>();
@@ -112,20 +116,41 @@ TEST_F(HairSway, TheGirlsHairSwingsWhenSheTurnsKeepsOutOfHerHeadAndHangsAsBefore
     };
     const std::vector<Quat> hanging = local();
 
-    // A quick turn about, as the stick gives one.
-    float swing = 0, deepest = 1;
-    for (int frame = 0; frame < 40; ++frame) {
-        if (frame < 6) girl.transform.Turn({0, 30, 0});
-        RunFrames(1);
-        swing = std::max(swing, most(local(), hanging));
-        for (const Ref<YureBone>& bone : manager.springBones)
-            for (const Ref<YureCollider>& collider : manager.GetColliders())
-                deepest = std::min(
-                    deepest, glm::distance(bone->currTipPos, collider->GetTransform().Position()) / collider->radius);
+    // A quick turn about, as the stick gives one, each way.
+    const Figure figure(Build::Girl, FindOutfit(look.body.outfit), Color::Hex(0xFFE0C8));
+    const SkinnedModel& hair =
+        *girl.FindChild("root/center/groove/upper body/upper body2/neck/head/face/hair")->Get<SkinnedModel>();
+    // Metres inside the cloth that the underside of a lock may touch as it swings past: less than the lock is thick,
+    // so that its middle stays out.
+    constexpr float kLeeway = 0.01f;
+    float swing = 0, deepest = 0;
+    int inside = 0;
+    for (const float turn : {30.0f, -30.0f}) {
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame < 6) girl.transform.Turn({0, turn, 0});
+            RunFrames(1);
+            swing = std::max(swing, most(local(), hanging));
+            for (const Ref<YureBone>& bone : manager.springBones)
+                for (const Ref<YureCollider>& collider : manager.GetColliders())
+                    deepest = std::max(deepest, collider->radius - glm::distance(bone->currTipPos,
+                                                                                 collider->GetTransform().Position()));
+            const Mat4 toBody = glm::inverse(girl.transform.LocalToWorld());
+            for (const Vec3& at : Posed(hair, *hair.GetMesh())) {
+                const Vec3 inBody = ApplyToPoint(toBody, at);
+                if (inBody.y > figure.joints.shoulder + figure.shape.upperArm / 2) continue;
+                // Her arms are held out level, as the rig stands at rest, clear of where the hair swings.
+                const std::string in = InsideTheTrunk(figure, inBody, kLeeway, false);
+                if (!in.empty() && inside++ < 3)
+                    ADD_FAILURE() << "turning " << turn << ", frame " << frame << ": hair inside " << in << " at "
+                                  << testing::PrintToString(inBody);
+            }
+        }
+        RunFrames(150);
     }
     EXPECT_GT(swing, 10) << "degrees out of the way it hung";
-    // A push takes a tip part of the way out: at most it presses in by a few millimetres before it is out again.
-    EXPECT_GE(deepest, 0.95f) << "no tip through the head, neck or shoulders";
+    // A push takes a tip part of the way out: at most it presses in by a centimetre before it is out again.
+    EXPECT_LE(deepest, 0.01f) << "metres: no tip through the head, neck, shoulders or back";
+    EXPECT_EQ(inside, 0) << "hair swung into the shoulders or the back";
     RunFrames(150);
     EXPECT_LT(most(local(), hanging), 0.5f) << "degrees: it hangs as it did";
 }

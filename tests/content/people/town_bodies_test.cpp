@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "82834928e2a548a9");
-    EXPECT_EQ(triangles, 59672);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "4857f16880f14d84");
+    EXPECT_EQ(triangles, 59448);
 }
 
 }  // namespace
