@@ -27,8 +27,9 @@
 //     build/kiramo-town-bench [WIDTHxHEIGHT] [FOLDER]
 //
 // It prints the load time, the frame time, triangles and draw calls of each view and of the worst, and the peak
-// memory; with FOLDER it leaves a picture of every view there. The budget for the empty town is 45,000 triangles in
-// the worst view at 1024x576, and a load within 3 s.
+// memory; with FOLDER it leaves a picture of every view there. Beside each frame time stands the processor time that
+// the frame took on all threads, the driver's among them, which tells more than the clock on a machine busy with other
+// work. The budget for the empty town is 45,000 triangles in the worst view at 1024x576, and a load within 3 s.
 //
 // The roster's classes are let in over the first seconds, at the fullest count of students, so the tour waits for
 // them; it starts with the school's busiest views: the full classroom 1-1 looking to either end, the floor above, and
@@ -82,6 +83,7 @@ const SchoolView kFairgroundViews[] = {
 struct View {
     std::string name;
     double milliseconds = 0;
+    double processor = 0;  ///< Milliseconds of processor time a frame, on all threads.
     Graphics::Stats stats;
 };
 }  // namespace
@@ -125,12 +127,13 @@ int main(int argc, char** argv) {
                 player->SetPosition(at - facing * kForward * kPlayerBehindEye - Vec3{0, kEyeHeight, 0});
         for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
         const auto start = Clock::now();
+        const double processorStart = Bench::ProcessorMilliseconds();
         for (int i = 0; i < kMeasuredFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
         View view{std::move(name),
                   std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kMeasuredFrames,
-                  Graphics::FrameStats()};
-        fmt::print("{:<28} {:6.1f} ms {:7} triangles {:4} draw calls\n", view.name, view.milliseconds,
-                   view.stats.triangles, view.stats.drawCalls);
+                  (Bench::ProcessorMilliseconds() - processorStart) / kMeasuredFrames, Graphics::FrameStats()};
+        fmt::print("{:<28} {:6.1f} ms {:7} triangles {:4} draw calls {:6.1f} ms of processor time\n", view.name,
+                   view.milliseconds, view.stats.triangles, view.stats.drawCalls, view.processor);
         if (!pictures.empty()) (void)engine.Capture().SavePng(fmt::format("{}/{}.png", pictures, view.name));
         views.push_back(view);
     };
@@ -164,11 +167,12 @@ int main(int argc, char** argv) {
     const View slowest = most([](const View& v) { return v.milliseconds; });
     const View busiest = most([](const View& v) { return v.stats.triangles; });
     const View callsMost = most([](const View& v) { return v.stats.drawCalls; });
-    double total = 0;
-    for (const View& view : views) total += view.milliseconds;
-    fmt::print("\nAt {}x{}: {:.1f} ms a frame on average; the slowest view {} ({:.1f} ms); the most triangles {} ({}); "
-               "the most draw calls {} ({}); peak memory {} MB.\n",
-               width, height, total / views.size(), slowest.name, slowest.milliseconds, busiest.name,
-               busiest.stats.triangles, callsMost.name, callsMost.stats.drawCalls, Bench::PeakMemoryKilobytes() / 1024);
+    double total = 0, processor = 0;
+    for (const View& view : views) total += view.milliseconds, processor += view.processor;
+    fmt::print("\nAt {}x{}: {:.1f} ms a frame on average ({:.1f} ms of processor time); the slowest view {} ({:.1f} ms); "
+               "the most triangles {} ({}); the most draw calls {} ({}); peak memory {} MB.\n",
+               width, height, total / views.size(), processor / views.size(), slowest.name, slowest.milliseconds,
+               busiest.name, busiest.stats.triangles, callsMost.name, callsMost.stats.drawCalls,
+               Bench::PeakMemoryKilobytes() / 1024);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -25,6 +26,14 @@ inline bool ReadSize(int argc, char** argv, int& width, int& height) {
         return false;
     }
     return true;
+}
+
+/// The processor time that this process has had so far, in milliseconds, on all its threads: the driver's that draw
+/// pixels among them. Unlike the time on the clock it hardly changes when other programs share the cores.
+inline double ProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// How long the measured frames took, in milliseconds: each whole, and the game's share of it before the drawing.
