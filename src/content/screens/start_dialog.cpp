@@ -18,7 +18,7 @@ struct Wording {
 /// By CanvasPlayVideoAd::Start.
 constexpr std::array<Wording, 3> kWordings{{
     {"New Game", "A new school day begins in Kiramo town, with ¥5000 in your purse.", "Start"},
-    {"Continue", "Pick up your saved game where you left it.", "Continue"},
+    {"Continue", "Pick up your saved game, on the morning of the day you saved it.", "Continue"},
     {"Into Town", "Take the characters you have made into Kiramo town.", "Go"},
 }};
 
