@@ -2,6 +2,7 @@
 
 #include "characters/character_status.h"
 #include "charamake/chara_make_dummy.h"
+#include "charamake/material_change_color_info.h"
 #include "core/hub/system_manager.h"
 #include "core/sound/sound_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -60,6 +61,10 @@ void ChangeClothTrigger::OnTriggerEnter(const Collider& other) {
     if (!ClothObj[i]) {
         if (Restore && !hub->m_CharacterFileName[i].empty()) ObjFileName[i] = Folder[i] + hub->m_CharacterFileName[i];
         ClothObj[i] = MakeBody(ObjFileName[i], Restore, n);
+        // The made body comes back in the colours and pattern it was made in.
+        if (const Ref<MaterialChangeColorInfo> info =
+                Restore && ClothObj[i] ? ClothObj[i]->Get<MaterialChangeColorInfo>() : Ref<MaterialChangeColorInfo>{})
+            info->UseMaterials(hub->m_CharacterMaterials[i]);
     }
     // Without a body to put on, the player stays as they are.
     if (!ClothObj[i]) {

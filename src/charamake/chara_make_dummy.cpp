@@ -15,6 +15,7 @@
 #include "characters/student_manager/student_manager.h"
 #include "charamake/chara_make_manager.h"
 #include "charamake/chara_make_tpc_manager.h"
+#include "charamake/material_change_color_info.h"
 #include "conversation/chat_event.h"
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
@@ -192,6 +193,9 @@ void CharaMakeDummy::OnFirstFrame() {
         if (const Ref<CharacterStatus> status = body->Get<CharacterStatus>(); status && status->Headtrm)
             if (const Ref<SceneObject> face = status->Headtrm->Object().FindChild(kFaceName))
                 if (n < hub->m_CharacterFacePos.size()) hub->m_CharacterFacePos[n] = face->transform.LocalPosition();
+        if (const Ref<MaterialChangeColorInfo> info = body->Get<MaterialChangeColorInfo>();
+            info && n < hub->m_CharacterMaterials.size())
+            hub->m_CharacterMaterials[n] = info->m_mate;
     }
     Object().SetActive(false);
 }

@@ -13,22 +13,42 @@ void MaterialChangeColorInfo::SetStartColor() {
         if (m_mate[i]) m_mate[i]->color = StartColor[i];
 }
 
-void MaterialChangeColorInfo::TakeOwnMaterials() {
+std::vector<Ref<Model>> MaterialChangeColorInfo::AllModels() const {
     std::vector<Ref<Model>> models = Object().GetAllInChildren<Model>(Search::IncludeInactive);
     for (const Ref<SceneObject>& extra : {HairAcce, Mask, BodyAcce})
         if (extra && !extra->IsWithin(Object()))
             for (const Ref<Model>& model : extra->GetAllInChildren<Model>(Search::IncludeInactive))
                 models.push_back(model);
+    return models;
+}
+
+namespace {
+void Replace(const std::vector<Ref<Model>>& models, const MaterialPtr& shared, const MaterialPtr& own) {
+    for (const Ref<Model>& model : models) {
+        int sections = model->GetMesh() ? model->GetMesh()->SectionCount() : 1;
+        if (model->FarMesh()) sections = std::max(sections, model->FarMesh()->SectionCount());
+        for (int section = 0; section < sections; ++section)
+            if (model->GetMaterial(section) == shared) model->SetMaterial(own, section);
+    }
+}
+}  // namespace
+
+void MaterialChangeColorInfo::TakeOwnMaterials() {
+    const std::vector<Ref<Model>> models = AllModels();
     for (MaterialPtr& shared : m_mate) {
         if (!shared) continue;
         const MaterialPtr own = Materials::Make(*shared);
-        for (const Ref<Model>& model : models) {
-            int sections = model->GetMesh() ? model->GetMesh()->SectionCount() : 1;
-            if (model->FarMesh()) sections = std::max(sections, model->FarMesh()->SectionCount());
-            for (int section = 0; section < sections; ++section)
-                if (model->GetMaterial(section) == shared) model->SetMaterial(own, section);
-        }
+        Replace(models, shared, own);
         shared = own;
+    }
+}
+
+void MaterialChangeColorInfo::UseMaterials(const std::vector<MaterialPtr>& materials) {
+    const std::vector<Ref<Model>> models = AllModels();
+    for (std::size_t i = 0; i < m_mate.size() && i < materials.size(); ++i) {
+        if (!m_mate[i] || !materials[i] || m_mate[i] == materials[i]) continue;
+        Replace(models, m_mate[i], materials[i]);
+        m_mate[i] = materials[i];
     }
 }
 

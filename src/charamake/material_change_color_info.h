@@ -8,6 +8,7 @@
 
 namespace kiramo {
 
+class Model;
 class SceneObject;
 
 /// Says which of a model's materials the maker may recolour, the colours it starts in, and, for a patterned
@@ -33,6 +34,13 @@ public:
     /// a colour put on it shows on it alone: for a model that both of the pair may wear at once in colours of their
     /// own.
     void TakeOwnMaterials();
+    /// Puts `materials`, by place, in this copy's recolourable materials, extras included: a model built again in
+    /// the colours an earlier copy of it wore.
+    void UseMaterials(const std::vector<MaterialPtr>& materials);
+
+private:
+    /// Every model of this copy and its extras.
+    std::vector<Ref<Model>> AllModels() const;
 };
 
 }  // namespace kiramo

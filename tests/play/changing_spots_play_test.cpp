@@ -6,6 +6,7 @@
 #include "characters/character_status.h"
 #include "characters/student_manager/student_manager.h"
 #include "charamake/change_cloth_trigger.h"
+#include "charamake/material_change_color_info.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_manager.h"
 #include "core/hub/system_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/character/health.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "play/playthrough.h"
 #include "play/town_play.h"
 
@@ -164,11 +166,21 @@ TEST(ChangingSpotsFromTheMaker, TheGirlInADogSuitGetsItBackFromTheBoysFolder) {
     play.Tap("Dog suit");
     play.Tap("Unlock");
     play.Wait(1);
+    play.Tap("Swatch 23");
     play.Tap("Start");
     ASSERT_TRUE(TownPlay::WaitFor(play, "townmain"));
     play.Wait(2);
     const auto player = [] { return SystemManager::Instance->m_Character; };
     ASSERT_THAT(player()->name, HasSubstr("costume_dog"));
+    const auto suitColour = [&] {
+        const Ref<MaterialChangeColorInfo> info = player()->Get<MaterialChangeColorInfo>();
+        return info && !info->m_mate.empty() && info->m_mate[0] ? info->m_mate[0]->color : Color{};
+    };
+    const Color made = suitColour();
+    const Ref<SceneObject> boysSuit = Templates::Find("CharaPlayerBoy/costume_dog(Player");
+    ASSERT_TRUE(boysSuit && boysSuit->Get<MaterialChangeColorInfo>());
+    ASSERT_NE(made, boysSuit->Get<MaterialChangeColorInfo>()->m_mate.at(0)->color)
+        << "her suit has a colour of her own";
 
     Ref<ChangeClothTrigger> booth, back;
     for (const Ref<ChangeClothTrigger>& spot : FindAll<ChangeClothTrigger>(Search::IncludeInactive)) {
@@ -181,6 +193,7 @@ TEST(ChangingSpotsFromTheMaker, TheGirlInADogSuitGetsItBackFromTheBoysFolder) {
     play.Stick({0, -1}, 2.5f);  // out again
     WalkInto(play, *booth);
     EXPECT_THAT(player()->name, HasSubstr("costume_dog")) << "her own suit, from the boy's folder";
+    EXPECT_EQ(suitColour(), made) << "in the colour she made it";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/math/shapes.h"
 #include "platform/physics/casts.h"
 #include "platform/render/atmosphere.h"
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/routine.h"
@@ -129,6 +130,9 @@ public:
     /// spot that gives the made body back builds it again from these.
     std::array<std::string, 5> m_CharacterFileName{};
     std::array<Vec3, 5> m_CharacterFacePos{};
+    /// The recolourable materials each made body wore, so that a body built again wears the colours and pattern that
+    /// were made for it even where it had materials of its own (a model both of the pair may wear).
+    std::array<std::vector<MaterialPtr>, 5> m_CharacterMaterials{};
     Vec3 cPos{};
     float Mx = 0, My = 0, Mz = 0;
     LayerSet m_PlayerLayer, m_RagdollLayer;
