@@ -12,7 +12,7 @@ namespace kiramo {
 /// gun. A player whose pick-up ability is switched off takes nothing and is told it cannot.
 class WeaponPickup : public ItemPickup {
 public:
-    /// Shown as it stands, in every language.
+    /// The notice, in the language chosen where the event texts have it.
     static constexpr std::string_view kShopNotice = "港口的小船上绿色秘密传送点!子弹用完了就去看看!";
 
     bool TryTake(SceneObject& taker) override;
