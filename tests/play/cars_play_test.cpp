@@ -8,6 +8,7 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/sit.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/vehicles/cars.h"
 #include "conversation/chat_event.h"
@@ -37,6 +38,7 @@
 #include "vehicles/patrol/ai_car_driver.h"
 #include "vehicles/police/police_manager.h"
 #include "vehicles/traffic/ai_car.h"
+#include "world/actions/impulse_trigger.h"
 
 // The town's cars, got into by the Action button and driven with the wheel and pedals. With KIRAMO_SHOTS set to a
 // folder, each step is also written there as a picture to look at.
@@ -340,6 +342,23 @@ TEST_F(CarsPlay, SheTakesATownCarFromItsDriverWhoRunsOffAndLeftUnbrokenItDrivesO
     const Vec3 left = car.transform.Position();
     play.Wait(15);
     EXPECT_GT(glm::distance(car.transform.Position(), left), 20);
+}
+
+TEST_F(CarsPlay, TheFireEnginesWaterJetKnocksSomeoneOverAndTheBlameIsItsDrivers) {
+    SceneObject& car = CarNamed("Syoubou");
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    play.Tap("WaterJet");
+    SceneObject& jet = car.GetInChildren<ImpulseTrigger>(Search::IncludeInactive)->Object();
+    ASSERT_TRUE(jet.IsActive()) << "the button opens the jet";
+    SceneObject& boy = *SystemManager::Instance->ChangeCharacter[0];
+    const Vec3 ahead = jet.transform.Position();
+    boy.Get<CharacterMover>()->SetPosition({ahead.x, car.transform.Position().y, ahead.z});
+    play.Wait(0.5f);
+    EXPECT_EQ(jet.Get<ImpulseTrigger>()->Attacker.Get(), &Player()) << "she drives, so she is to blame";
+    EXPECT_TRUE(boy.Get<RagdollGenerater>()->isRagDoll) << "knocked over by the water";
+    play.Tap("WaterJet");
+    EXPECT_FALSE(jet.IsActive());
 }
 
 TEST_F(CarsPlay, SheTakesAPatrolCarSentAfterHerDrivesItHerselfAndLeftItStaysWhereItIs) {

@@ -5,7 +5,8 @@
 
 namespace kiramo {
 
-/// On moving machinery: a person who touches it takes a tiny blow with a strong push, blamed on `Attacker`.
+/// On moving machinery: a person who touches it is pushed off a segway and takes a tiny blow with a strong push,
+/// blamed on `Attacker`, or on the driver of the car it is part of.
 class ImpulseTrigger : public Component {
 public:
     Ref<SceneObject> Attacker;  ///< Without one, nobody is pushed.
@@ -15,6 +16,8 @@ public:
     static constexpr float kPushRadius = 20;
 
     void OnTriggerEnter(const Collider& other) override;
+    /// A spark of the effect pool at `pos`, for a second.
+    void AttackSparkMake(const Vec3& pos);
 };
 
 }  // namespace kiramo
