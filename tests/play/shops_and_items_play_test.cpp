@@ -262,11 +262,15 @@ TEST_F(ShopsAndItems, SittingAtACafeTableOrdersADishForIt) {
     const Ref<GenericAction> action = player().Get<GenericAction>();
     ASSERT_TRUE(action);
     EXPECT_EQ(action->type, GenericAction::Type::EatSpoon) << "the dish offers itself";
+    Health& health = *player().Get<Health>();
+    health.SetHealth(40);
     play.Tap("Action");
     EXPECT_TRUE(action->IsActive()) << "eating";
+    EXPECT_GT(health.CurrentHealth(), 40) << "the curry heals";
     play.Stick({0, -1}, 0.5f);
     play.Wait(0.5f);
     EXPECT_FALSE(player().Get<Sit>()->IsActive()) << "the player gets up again";
+    EXPECT_FALSE(curry && curry->IsActive()) << "and the plate is cleared";
 }
 
 TEST_F(ShopsAndItems, EveryCafeChairGetsItsDishOnTheTableBeforeIt) {

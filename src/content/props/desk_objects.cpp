@@ -390,15 +390,16 @@ SceneObject& AddTemplate(SceneObject& parent, Type type) {
         item->Amount = 1;
     }
     if (made.steams) object.AddChild("YugePos", ApplyToPoint(bake, {0, made.steamHeight, 0})).Add<YugePos>();
-    const Box bounds = whole.Apply(bake).Bounds();
-    object.Add<Collider>(BoxShape{glm::max(bounds.Size(), Vec3{0.01f})}, bounds.Center());
     if (const GenericAction::Type eaten = EatenWith(type); eaten != GenericAction::Type::None) {
-        // Round the dish as it is drawn, wherever the object's own origin lies.
-        SceneObject& reach = object.AddChild("EatTrigger", ApplyToPoint(bake, {}));
-        reach.Add<Collider>(SphereShape{kEatReach}).SetTrigger(true);
-        EatTrigger& eat = reach.Add<EatTrigger>();
+        // A dish is reached round itself as it is drawn, wherever the object's own origin lies, and the meal it
+        // offers is the dish itself: it heals, and it is cleared away when eaten.
+        object.Add<Collider>(SphereShape{kEatReach}, ApplyToPoint(bake, {})).SetTrigger(true);
+        EatTrigger& eat = object.Add<EatTrigger>();
         eat.type = eaten;
         eat.OnSit = true;
+    } else {
+        const Box bounds = whole.Apply(bake).Bounds();
+        object.Add<Collider>(BoxShape{glm::max(bounds.Size(), Vec3{0.01f})}, bounds.Center());
     }
     return object;
 }
