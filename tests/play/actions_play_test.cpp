@@ -245,22 +245,33 @@ TEST_F(ActionsPlay, ABedAtHomeIsLainOnByTheButtonAndLeftByPullingBack) {
     ExpectMovesAgain();
 }
 
-TEST_F(ActionsPlay, WalkingIntoTheSlidesLadderSlidesThePlayerDownItsChute) {
+TEST_F(ActionsPlay, WalkingIntoTheSlidesLadderSlidesThePlayerDownItsChuteAndFlyingInLandsHerFirst) {
     const Spots& spots = FindFirst<TownSpots>()->spots;
     const Spot foot = spots.At("Park/Slide/Use");
     const Spot deck = spots.At("Park/Slide/Seat");
-    play.Place(foot.position - foot.Forward() * 1.5f, foot.yaw);
-    play.Wait(0.3f);
-    play.Stick({0, 0.5f}, 1.2f);
-    play.Wait(0.5f);
-    EXPECT_TRUE(Player().Get<GenericAnime>()->IsActive()) << "sliding";
-    Shot("slide");
-    play.Wait(2.5f);
-    const Vec3 end = Player().transform.Position();
-    EXPECT_GT(glm::dot(end - deck.position, deck.Forward()), 2.5f) << "down the chute";
-    EXPECT_LT(end.y, deck.position.y - 0.8f);
-    EXPECT_FALSE(Player().Get<GenericAnime>()->IsActive());
-    ExpectMovesAgain();
+    for (const bool flying : {false, true}) {
+        SCOPED_TRACE(flying ? "flying in" : "walking in");
+        play.Place(foot.position - foot.Forward() * 1.5f, foot.yaw);
+        play.Wait(0.3f);
+        if (flying) {
+            // Off the ground on the jet pack, low enough to come in at the ladder's foot.
+            play.Tap("JetPack");
+            play.Wait(0.2f);
+            ASSERT_TRUE(Player().Get<Fly>()->IsActive());
+        }
+        // Up to the ladder's foot, slower in the air than on foot.
+        for (float t = 0; t < 4 && !Player().Get<GenericAnime>()->IsActive(); t += 0.2f) play.Stick({0, 0.5f}, 0.2f);
+        play.Wait(0.5f);
+        EXPECT_TRUE(Player().Get<GenericAnime>()->IsActive()) << "sliding";
+        EXPECT_FALSE(Player().Get<Fly>()->IsActive()) << "on the slide, not in the air";
+        if (!flying) Shot("slide");
+        play.Wait(2.5f);
+        const Vec3 end = Player().transform.Position();
+        EXPECT_GT(glm::dot(end - deck.position, deck.Forward()), 2.5f) << "down the chute";
+        EXPECT_LT(end.y, deck.position.y - 0.8f);
+        EXPECT_FALSE(Player().Get<GenericAnime>()->IsActive());
+        ExpectMovesAgain();
+    }
 }
 
 TEST_F(ActionsPlay, TrainingGainsLessEachTimeAndCostsHealthNeverBelowOne) {

@@ -3,6 +3,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
+#include "vehicles/jet_pack/fly.h"
 
 namespace kiramo {
 
@@ -12,6 +13,9 @@ void SuberidaiTrigger::OnTriggerEnter(const Collider& other) {
     if (tag != "Player" && tag != "Character 1" && tag != "Enemy") return;
     const Ref<CharacterMover> mover = other.Object().Get<CharacterMover>();
     if (!mover) return;
+    // A player who flies in lands at the top first.
+    if (tag == "Player")
+        if (const Ref<Fly> fly = other.Object().Get<Fly>(); fly && fly->IsActive()) mover->TryStopAbility(*fly, true);
     mover->TryStartGenericAnime(std::string(kSlideState), std::string(kSlideState), false, false, false);
     mover->SetPosition(StartTrm->Position());
     mover->SetRotation(Quat{});

@@ -3,17 +3,19 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
+#include "platform/vehicle/car_input.h"
 
 namespace kiramo {
 
 void FogTrigger::OnTriggerEnter(const Collider& other) {
     SceneObject& entering = other.Object();
-    if (entering.tag == "Car") {
-        // A car counts only with a player at its wheel; no car in the town is driven yet.
-        Log::Info("other" + entering.name + " null ");
-        return;
-    }
-    if (entering.tag != "Player" || other.IsTrigger()) return;
+    // A car counts only with the player at its wheel.
+    if (entering.tag == "Car")
+        if (const Ref<CarInput> input = entering.GetInParents<CarInput>(); !input || !input->IsEnabled()) {
+            Log::Info("other" + entering.name + " null ");
+            return;
+        }
+    if ((entering.tag != "Player" && entering.tag != "Car") || other.IsTrigger()) return;
     const Ref<SystemManager> hub = SystemManager::Instance;
     if (!hub) return;
     if (FogON)

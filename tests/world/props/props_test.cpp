@@ -9,6 +9,7 @@
 #include "platform/render/emitter.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/label.h"
+#include "platform/vehicle/car_input.h"
 #include "support/fixtures.h"
 #include "world/props/chara_move.h"
 #include "world/props/contact_props.h"
@@ -240,6 +241,25 @@ TEST_F(Props, FogClosesInWhereAskedAndClearsElsewhereExceptAtMidnight) {
     hub->isMidnightOn = true;
     walkTo(10);
     EXPECT_TRUE(fog.on) << "midnight keeps it";
+    hub->isMidnightOn = false;
+
+    // A car brings the fog in only with the player at its wheel.
+    player.transform.SetPosition({0, 30, 0});
+    SceneObject& car = SceneObject::Create("Car", {10, 30, 0});
+    car.tag = "Car";
+    car.Add<Collider>(BoxShape{{1, 1, 1}});
+    car.Add<PhysicsBody>().SetUsesGravity(false);
+    CarInput& input = car.Add<CarInput>();
+    RunSeconds(0.1f);
+    walkTo(10);  // clears it
+    for (const bool driven : {false, true}) {
+        input.SetEnabled(driven);
+        car.transform.SetPosition({10, 30, 0});
+        RunSeconds(0.1f);
+        car.transform.SetPosition({0, 0, 0});
+        RunSeconds(0.1f);
+        EXPECT_EQ(fog.on, driven) << (driven ? "driven in" : "rolled in empty");
+    }
 }
 
 TEST_F(Props, TheFrameRateCountsFramesDrawnInRealTimeEvenWhilePaused) {
