@@ -148,6 +148,10 @@ TEST_F(ShopsAndItems, BuyingAtTheStoreTakesTheMoneyAndEatingFromTheItemMenuFills
 TEST_F(ShopsAndItems, WalkingFromOneTillToTheNextKeepsTheBuyButtonAtTheTillOneStandsAt) {
     const Spot& first = spots().At("Convenience store/Customer");
     const Spot& second = spots().At("Convenience store/Customer 2");
+    // Between the two tills, facing the counter.
+    play.Place((first.position + second.position) / 2.0f + Vec3{0, 0.05f, 0}, first.yaw);
+    play.Wait(0.3f);
+    EXPECT_THAT(play.Controls(), Contains("Buy")) << "anywhere before the counter";
     play.Place(second.position + Vec3{0, 0.05f, 0}, YawOf(first.position - second.position));
     play.Wait(0.3f);
     ASSERT_THAT(play.Controls(), Contains("Buy"));

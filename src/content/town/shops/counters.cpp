@@ -19,7 +19,7 @@ namespace kiramo::TownParts {
 
 namespace {
 /// A counter's zone: where a customer stands before it. Two tills side by side leave more than a body's width between
-/// their zones, for a body in both would lose the Buy button on stepping out of the one it is leaving.
+/// their talk zones, for a body in both would lose the Talk button on stepping out of the one it is leaving.
 constexpr Vec3 kCounterZone{0.9f, 2.0f, 1.2f};
 
 /// The roster's clerks' places in its list, as the roster table gives them.
@@ -45,16 +45,39 @@ Ref<SceneObject> Clerk(const StudentManager& roster, int slot) {
     return slot < std::ssize(roster.Clerks) ? roster.Clerks[static_cast<std::size_t>(slot)] : Ref<SceneObject>{};
 }
 
-/// The zone before a counter, standing on the customer's spot.
-void AddCounter(SceneObject& parent, const ItemManager& catalogue, const std::string& name, const Spot& customer,
-                const std::vector<std::string_view>& goods, Ref<SceneObject> clerk) {
-    SceneObject& zone = parent.AddChild(name, customer.position, FromEuler(0, customer.yaw, 0));
-    zone.Add<Collider>(BoxShape{kCounterZone}, Vec3{0, kCounterZone.y / 2, 0}).SetTrigger(true);
+/// A zone `size` across standing on `at`, its trigger from the floor up.
+SceneObject& AddZone(SceneObject& parent, const std::string& name, const Spot& at, const Vec3& size) {
+    SceneObject& zone = parent.AddChild(name, at.position, FromEuler(0, at.yaw, 0));
+    zone.Add<Collider>(BoxShape{size}, Vec3{0, size.y / 2, 0}).SetTrigger(true);
+    return zone;
+}
+
+void AddShopping(SceneObject& zone, const ItemManager& catalogue, const std::vector<std::string_view>& goods,
+                 Ref<SceneObject> clerk) {
     ShoppingTrigger& counter = zone.Add<ShoppingTrigger>();
     counter.itemsub = Stock(catalogue, goods);
-    // Across the counter the clerk can be talked to as well as bought from.
-    zone.Add<TalkAreaTrigger>().TCharacter = clerk;
     counter.ShopCharacter = std::move(clerk);
+}
+
+/// The zone before a counter, standing on the customer's spot. Across the counter the clerk can be talked to as
+/// well as bought from.
+void AddCounter(SceneObject& parent, const ItemManager& catalogue, const std::string& name, const Spot& customer,
+                const std::vector<std::string_view>& goods, Ref<SceneObject> clerk) {
+    SceneObject& zone = AddZone(parent, name, customer, kCounterZone);
+    zone.Add<TalkAreaTrigger>().TCharacter = clerk;
+    AddShopping(zone, catalogue, goods, std::move(clerk));
+}
+
+/// A counter with two tills: one zone to buy in along the whole counter, so that the Buy button stands wherever the
+/// customer stops before it, and a zone before each till to talk to its clerk, apart from the other's.
+void AddTwoTillCounter(SceneObject& parent, const ItemManager& catalogue, const std::string& name, const Spot& first,
+                       const Spot& second, const std::vector<std::string_view>& goods, Ref<SceneObject> clerk,
+                       Ref<SceneObject> clerk2) {
+    const Spot middle{(first.position + second.position) / 2.0f, first.yaw};
+    const float along = glm::distance(first.position, second.position) + kCounterZone.x;
+    AddShopping(AddZone(parent, name, middle, {along, kCounterZone.y, kCounterZone.z}), catalogue, goods, clerk);
+    AddZone(parent, name + " talk 1", first, kCounterZone).Add<TalkAreaTrigger>().TCharacter = std::move(clerk);
+    AddZone(parent, name + " talk 2", second, kCounterZone).Add<TalkAreaTrigger>().TCharacter = std::move(clerk2);
 }
 
 /// The dishes of a cafe order are laid at fixed places from the seat's origin: for a table's chair on a table top
@@ -107,10 +130,9 @@ void ReachFloor(SceneObject& seat, float height) {
 void BuildShopCounters(SceneObject& town, const Spots& spots, const StudentManager& roster) {
     const ItemManager& catalogue = Props::BuildItemCatalogue(town);
     SceneObject& counters = town.AddChild("ShopCounters");
-    AddCounter(counters, catalogue, "ConvenienceShopping 1", spots.At("Convenience store/Customer"), kStoreGoods,
-               Clerk(roster, kStoreClerk));
-    AddCounter(counters, catalogue, "ConvenienceShopping 2", spots.At("Convenience store/Customer 2"), kStoreGoods,
-               Clerk(roster, kStoreClerk2));
+    AddTwoTillCounter(counters, catalogue, "ConvenienceShopping", spots.At("Convenience store/Customer"),
+                      spots.At("Convenience store/Customer 2"), kStoreGoods, Clerk(roster, kStoreClerk),
+                      Clerk(roster, kStoreClerk2));
     AddCounter(counters, catalogue, "CakeShopping 1", spots.At("Cake shop/Customer"), kCakeGoods,
                Clerk(roster, kCakeClerk));
     AddCounter(counters, catalogue, "StallShopping", spots.At("Fairground/Stall customer"), kStallGoods,
