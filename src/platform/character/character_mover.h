@@ -102,6 +102,9 @@ public:
     /// A capsule made solid where it stands in something (a body that gets up from a chair at a desk, or out of a
     /// bed) passes through what it stands in, but the floor, until it is clear of it.
     void SetCapsuleMode(CapsuleMode mode);
+    /// Lets the capsule pass through whatever it stands in now but the floor, until it is out of it; as a capsule
+    /// made solid through SetCapsuleMode does.
+    void PassThroughWhatItStandsIn();
     /// A body that has pressed against another body or a piece of furniture for a while without getting on (two
     /// walkers meeting between desks, or one caught on a desk's corner) passes through it, until it is clear of it.
     static constexpr float kPassBodiesAfterSeconds = 1;
@@ -187,7 +190,6 @@ private:
     bool CanMoveItself() const;
     void RideCarrier();
     void FindGround();
-    void PassThroughWhatItStandsIn();
     /// Counts the time the body wishes to walk and does not get on (`moved`, metres a second in the last step); after a
     /// while it passes through the bodies it presses against.
     void PassBodiesInTheWay(const Vec3& moved);

@@ -286,6 +286,32 @@ TEST_F(SitAndSleep, ABodyOutOfSightWithItsMoverOffStillSitsDownAndIsHeldOnTheSea
     EXPECT_TRUE(chair.CanSit());
 }
 
+TEST_F(SitAndSleep, ACapsuleSwitchedOnWhileTheBodyIsHeldPassesThroughWhatItStandsInAndStaysSolid) {
+    SitObject& chair = Seat({0, 0, 1}, 0, 1);
+    SceneObject& body = Body({0, 0, 0});
+    RunFrames(2);
+    CharacterMover& mover = *body.Get<CharacterMover>();
+    // Sat down out of sight, with its capsule off; a desk edge reaches into where the capsule will be.
+    mover.SetCapsuleMode(CapsuleMode::Off);
+    ASSERT_TRUE(SitOn(body, chair));
+    RunFrames(5);
+    ASSERT_TRUE(body.Get<Sit>()->IsSeated());
+    SceneObject::Create("Desk", body.transform.Position() + Vec3{0, 0.8f, 0.15f})
+        .Add<Collider>(BoxShape{{1, 0.1f, 0.3f}});
+    const Vec3 held = body.transform.Position();
+
+    // Coming into view switches the capsule on, solid.
+    mover.Capsule().SetEnabled(true);
+    mover.Capsule().SetTrigger(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        ASSERT_LT(glm::distance(body.transform.Position(), held), 1e-4f);
+    }
+    EXPECT_EQ(mover.GetCapsuleMode(), CapsuleMode::Solid) << "still there to be hit";
+    StandUp(body);
+    EXPECT_EQ(mover.GetCapsuleMode(), CapsuleMode::Solid);
+}
+
 TEST_F(SitAndSleep, FewerBedsThanSizePointsMarkNoFurtherThanTheLastBed) {
     SceneObject& room = SceneObject::Create("Beds");
     SleepObject& beds = room.Add<SleepObject>();

@@ -11,6 +11,12 @@ bool SeatAbility::MoveStep() {
     const Pose at = HeldAt();
     CharacterMover& mover = Mover();
     mover.Stop();
+    // A capsule that is switched on since, solid, as a body that comes into view has it, would press into the seat
+    // and the desk, which would push the body off its point in every step: it passes through them, as one made solid
+    // through the mover does, and stays solid to blows.
+    const bool solid = mover.GetCapsuleMode() == CapsuleMode::Solid;
+    if (capsuleTaken_ && solid && !capsuleWasSolid_) mover.PassThroughWhatItStandsIn();
+    capsuleWasSolid_ = solid;
     mover.SetPosition(at.position);
     mover.SetRotation(at.rotation);
     return false;
@@ -37,6 +43,7 @@ void SeatAbility::LetGoOfSolids() {
     CharacterMover& mover = Mover();
     capsuleMode_ = mover.GetCapsuleMode();
     capsuleTaken_ = true;
+    capsuleWasSolid_ = false;
     if (capsuleMode_ == CapsuleMode::Solid) mover.SetCapsuleMode(CapsuleMode::Trigger);
 }
 

@@ -56,6 +56,7 @@ private:
     bool seated_ = false;
     bool capsuleTaken_ = false;
     CapsuleMode capsuleMode_ = CapsuleMode::Solid;  ///< As it was before the body was taken.
+    bool capsuleWasSolid_ = false;                  ///< In the last step that held the body.
 };
 
 }  // namespace kiramo
