@@ -126,6 +126,7 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
 
     play.Tap("Action");
     play.Wait(0.2f);
+    ShotIfAsked(play, "ragdoll-6-putting-it-down");
     const AnimationPlayer& arms = *Player().Get<AnimationPlayer>();
     EXPECT_EQ(arms.StateName(AnimationLayer::UpperBody), Carry::kPuttingDown) << "the carrier's arm lowers the body";
     play.Wait(1.8f);
