@@ -151,6 +151,21 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_TRUE(victim.Get<CharacterAI>()->IsEnabled());
 }
 
+TEST_F(RagdollPlay, OneKnockedOverByNoOneGetsUpWholeAndStaysOnHerFeet) {
+    SceneObject& victim = ActiveBodyOf(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    play.Face(kVictim);
+    ragdoll.RagdollON(CharacterHealth::kKnockDownSeconds);
+    play.Wait(CharacterHealth::kKnockDownSeconds + 0.2f);
+    ASSERT_FALSE(ragdoll.isRagDoll);
+    // The getting up plays to its end, which switches the ragdoll off once more.
+    for (int i = 0; i < 8; ++i) {
+        play.Wait(0.25f);
+        EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "standing on the ground, not lifted off it";
+    }
+    EXPECT_FALSE(ragdoll.isRagDoll);
+}
+
 TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {
     SceneObject& victim = ActiveBodyOf(kVictim);
     RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
