@@ -463,9 +463,32 @@ void CharacterStatus::OnWake() {
     ListenForClips();
 }
 
+namespace {
+/// The head a body looks at: its record's head bone, else its skeleton's; none for a body without either.
+Ref<Transform> HeadOf(SceneObject& body) {
+    const Ref<CharacterStatus> status = body.Get<CharacterStatus>();
+    if (status && status->Headtrm) return status->Headtrm;
+    const Ref<Skeleton> skeleton = body.Get<Skeleton>();
+    return skeleton ? skeleton->Find(status ? status->HeadBone : Bone::Head) : Ref<Transform>{};
+}
+}  // namespace
+
+void CharacterStatus::AimLookAtOnFirstFrame() {
+    // Everyone else looks at whoever is played; the one who is played looks at the one it guards. The solver itself
+    // stays off until the brain turns it on.
+    if (Object().tag != "Player") {
+        if (const Ref<SystemManager>& hub = SystemManager::Instance; hub && hub->m_Character)
+            SetLookAtTarget(HeadOf(*hub->m_Character));
+        return;
+    }
+    if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>(); brain && brain->DefendCharacter)
+        SetLookAtTarget(HeadOf(*brain->DefendCharacter));
+}
+
 void CharacterStatus::OnFirstFrame() {
     SceneObject& body = Object();
     if (body.name.find("Child") != std::string::npos || Muteki) SetMuteki(true);
+    AimLookAtOnFirstFrame();
     if (!m_MeleeWeapon) m_MeleeWeapon = body.GetInChildren<MeleeWeapon>(Search::IncludeInactive);
     for (int* slot :
          {&EquipSubItemShoulderL, &EquipSubItemShoulderR, &EquipSubItemHead, &EquipSubItemFace, &EquipSubItemBack})

@@ -379,6 +379,8 @@ private:
     void FindShapeKeys();
     void BuildLookAtChain(SceneObject& body, const Ref<SceneObject>& mesh);
     void BackUpShapes();
+    /// Points the look-at solver at the head it should follow once it is switched on.
+    void AimLookAtOnFirstFrame();
     void ListenForClips();
     /// Says a line of the chat table through the speech settings.
     void Say(std::string_view key);

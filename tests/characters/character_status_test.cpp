@@ -354,6 +354,29 @@ TEST_F(Statuses, TheFirstFrameEmptiesTheSlotsAndGuardsChildrenAndTheInvincible) 
     EXPECT_FALSE(child.HasEquipSubItem());
 }
 
+TEST_F(Statuses, OnTheFirstFrameEveryoneLooksAtThePlayedHeadAndThePlayedOneAtWhomItGuards) {
+    SystemManager& hub = SceneObject::Create("SystemManager").Add<SystemManager>();
+    const auto withLookAndHead = [this](const std::string& name) -> CharacterStatus& {
+        CharacterStatus& status = MakeBody(name);
+        status.lookatIK = status.Object().Add<HeadAim>();
+        status.Headtrm = status.Object().AddChild("Head").transform;
+        return status;
+    };
+    CharacterStatus& played = withLookAndHead("Boy");
+    played.Object().tag = "Player";
+    hub.m_Character = played.Object();
+    CharacterStatus& guarded = withLookAndHead("Friend");
+    played.Object().Get<CharacterAI>()->DefendCharacter = guarded.Object();
+    CharacterStatus& passerBy = withLookAndHead("Student");
+    CharacterStatus& alone = withLookAndHead("Girl");
+    alone.Object().tag = "Player";
+    RunFrames();
+    EXPECT_EQ(passerBy.lookatIK->target, played.Headtrm);
+    EXPECT_EQ(guarded.lookatIK->target, played.Headtrm);
+    EXPECT_EQ(played.lookatIK->target, guarded.Headtrm);
+    EXPECT_FALSE(alone.lookatIK->target) << "a played body that guards no one looks at nothing";
+}
+
 TEST_F(Statuses, ABodyIsSetInPlaceAStepLater) {
     CharacterStatus& status = MakeBody("Student");
     status.m_Rigidbody->SetKinematic(true);

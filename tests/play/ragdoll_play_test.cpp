@@ -89,6 +89,8 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "standing on the ground, not in it";
     play.Wait(1);
     EXPECT_EQ(victim.Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Runaway) << "and then she runs";
+    play.Wait(0.3f);
+    EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "and the end of getting up leaves her on her feet";
 
     const int kills = SaveGameManager::Instance->KillCnt;
     // Each time she is up again, and before she is away, another punch.
@@ -123,9 +125,15 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_GT(glm::distance(carrier, lying), 1.5f) << "the body goes along";
 
     play.Tap("Action");
-    play.Wait(2);
+    play.Wait(0.2f);
+    ShotIfAsked(play, "ragdoll-6-putting-it-down");
+    const AnimationPlayer& arms = *Player().Get<AnimationPlayer>();
+    EXPECT_EQ(arms.StateName(AnimationLayer::UpperBody), Carry::kPuttingDown) << "the carrier's arm lowers the body";
+    play.Wait(1.8f);
     ShotIfAsked(play, "ragdoll-6-put-down");
     EXPECT_FALSE(carry.IsActive());
+    EXPECT_EQ(arms.StateName(AnimationLayer::UpperBody), "") << "and then hangs free";
+    EXPECT_EQ(arms.Value(arms.Set().Parameter(Carry::kCarryFinish)), 0) << "ready for the next carry";
     EXPECT_FALSE(victim.IsWithin(Player()));
     EXPECT_TRUE(ragdoll.isRagDoll) << "put down, it falls limp again";
     EXPECT_LT(
@@ -141,6 +149,21 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_FALSE(ragdoll.isRagDoll);
     EXPECT_FALSE(victim.Get<Ragdoll>()->IsLimp());
     EXPECT_TRUE(victim.Get<CharacterAI>()->IsEnabled());
+}
+
+TEST_F(RagdollPlay, OneKnockedOverByNoOneGetsUpWholeAndStaysOnHerFeet) {
+    SceneObject& victim = ActiveBodyOf(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    play.Face(kVictim);
+    ragdoll.RagdollON(CharacterHealth::kKnockDownSeconds);
+    play.Wait(CharacterHealth::kKnockDownSeconds + 0.2f);
+    ASSERT_FALSE(ragdoll.isRagDoll);
+    // The getting up plays to its end, which switches the ragdoll off once more.
+    for (int i = 0; i < 8; ++i) {
+        play.Wait(0.25f);
+        EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "standing on the ground, not lifted off it";
+    }
+    EXPECT_FALSE(ragdoll.isRagDoll);
 }
 
 TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {

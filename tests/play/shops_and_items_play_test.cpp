@@ -133,12 +133,15 @@ TEST_F(ShopsAndItems, BuyingAtTheStoreTakesTheMoneyAndEatingFromTheItemMenuFills
 
     play.Tap("Item");
     ASSERT_THAT(play.Texts(), Contains("Onigiri"));
+    const Ref<ItemSub> onigiri = status().items->front();
     play.Tap("Onigiri");
     EXPECT_EQ(status().Hungry, 60 - 150 / 20) << "eating an onigiri of ￥150 takes 7 off the hunger";
     EXPECT_TRUE(status().items->empty());
     EXPECT_THAT(play.Texts(), Contains("Munch munch... Delicious!"));
+    EXPECT_TRUE(onigiri && onigiri->Object().IsWithin(player())) << "in hand while it is eaten";
     play.Wait(4);
     ExpectCanMove();
+    EXPECT_FALSE(onigiri) << "and then thrown away";
 
     play.Tap("Item");
     EXPECT_TRUE(AnyTextHas(play.Texts(), "You have no items.")) << "an empty bag opens no menu";

@@ -71,6 +71,12 @@ Vec3 Carry::DropPoint() const {
 void Carry::OnWake() {
     if (m_CarryLayer < 0) m_CarryLayer = GameLayers::kRagdoll;
     if (!m_RagdollGenerater) m_RagdollGenerater = Object().Get<RagdollGenerater>();
+    Listen(Object(), Event<>{kCarryFinishEnd}, *this, [this] { SetCarryFinish(false); });
+}
+
+void Carry::SetCarryFinish(bool finished) {
+    const Ref<AnimationPlayer> animator = Object().Get<AnimationPlayer>();
+    if (animator && animator->Set().HasParameter(kCarryFinish)) animator->SetBool(kCarryFinish, finished);
 }
 
 bool Carry::CanStart() {
@@ -103,6 +109,7 @@ void Carry::Started() {
     }
     SceneObject& carried = carriedMover->Object();
     m_CarryObject = carried;
+    SetCarryFinish(false);
     const Ref<RagdollGenerater> ragdoll = carried.Get<RagdollGenerater>();
 
     // The passenger: its brain, feet and controller off, its body still, its ragdoll stopped in the lift's pose and
@@ -184,6 +191,7 @@ void Carry::Stopped() {
     }
     m_CarryObject = {};
     m_CarryParentBU = {};
+    SetCarryFinish(true);
 }
 
 }  // namespace kiramo

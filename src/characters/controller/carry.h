@@ -34,7 +34,11 @@ public:
 
     static constexpr std::string_view kCarried = "CarryShoulderDown";
     static constexpr std::string_view kCarrying = "CarryShoulder";
+    /// Set on the carrier's animator when the carry ends, which has its arm put the body down, and cleared once it
+    /// has ("CarryFinishEnd", at the end of that motion) or when the next carry begins.
     static constexpr std::string_view kCarryFinish = "CarryFinish";
+    static constexpr std::string_view kPuttingDown = "CarryShoulderPutDown";
+    static constexpr std::string_view kCarryFinishEnd = "CarryFinishEnd";
     static constexpr std::string_view kStopInvoke = "CarryObjStopInvoke";
     static constexpr float kStopInvokeSeconds = 3;
     /// On the shoulder bone: of a body on the second skeleton layout, and of any other.
@@ -61,6 +65,9 @@ public:
     void OnWake() override;
 
 protected:
+    /// Sets "CarryFinish" on the carrier's animator, where its set has it.
+    void SetCarryFinish(bool finished);
+
     void Started() override;
     void Stopped() override;
 };

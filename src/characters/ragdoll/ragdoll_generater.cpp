@@ -208,7 +208,8 @@ void RagdollGenerater::RagdollOFF() {
     if (wasRagdoll && body.tag != kPlayerTag && mover)
         mover->TryStartGenericAnime(std::string(kGetUp), std::string(kGetUp), false, false, true);
     isRagDoll = false;
-    body.transform.SetPose(hips, FromEuler(0, body.transform.Euler().y, 0));
+    // A body that is up already (the end of getting up switches the ragdoll off once more) stays where it stands.
+    if (wasRagdoll) body.transform.SetPose(hips, FromEuler(0, body.transform.Euler().y, 0));
     Switch(m_CapsuleCollider, true);
     if (m_Rigidbody) m_Rigidbody->SetFrozen(Freeze::Rotation);
     if (body.tag != kPlayerTag) {

@@ -78,7 +78,8 @@ public:
     /// switched when it is limp already.
     void RagdollON(float OffTimer);
     /// Gets up: the parts stop, the body stands where the hips lie, facing as it did, and an NPC plays "getup_A2".
-    /// Nothing at health 0, or before it ever fell.
+    /// A body that is up already (as at the end of getting up) stays where it stands. Nothing at health 0, or before
+    /// it ever fell.
     void RagdollOFF();
     /// The parts stop where they lie and stay so; it is still a ragdoll.
     void RagdollFreeze();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/controller/carry.h"
 #include "platform/animation/clip_reader.h"
 #include "platform/character/motion_states.h"
 #include "platform/system/per_run.h"
@@ -94,6 +95,11 @@ const SingleState kSingleStates[] = {
     {Base, "CarryShoulderDown", "CarryShoulderDown"},
     {UpperBody, "CarryShoulderDown", "CarryShoulderDown"},
     {UpperBody, "CarryShoulder", "CarryShoulder"},
+    {UpperBody, Carry::kPuttingDown, "CarryShoulderPutDown"},
+    // Dizzy from the confusion medicine: staggering on both layers, or flapping the arms over whatever the legs do.
+    {Base, "walk_poison", "walk_poison"},
+    {UpperBody, "walk_poison", "walk_poison"},
+    {UpperBody, "HakutyouAttack_loop", "HakutyouAttack_loop"},
     {Base, M::kGetUpFaceDown, "GetUpFaceDown"},
     {Base, M::kTakeHandedItem, "Get01"},
     // The shrine's prayer, played whole on both layers and held at its end until the body is let go.
@@ -278,6 +284,12 @@ void AddTransitions(AnimationSet& set) {
                                  .fadeSeconds = kBackToMovementSeconds});
     for (const auto& [layer, state] : kClearedAtEnd)
         set.AddTransition(layer, {.from = std::string(state), .to = "", .afterPasses = 1});
+    // The carrier's arm lowers the body it carried once the carry is over, whatever the layer was left doing.
+    set.AddTransition(UpperBody, {.from = "",
+                                  .to = std::string(Carry::kPuttingDown),
+                                  .when = {{std::string(Carry::kCarryFinish), Is::Equal, 1}},
+                                  .fadeSeconds = 0.1f});
+    set.AddTransition(UpperBody, {.from = std::string(Carry::kPuttingDown), .to = "", .afterPasses = 1});
     set.AddTransition(Base, {.from = std::string(M::kJump),
                              .to = std::string(M::kFall),
                              .when = {{std::string(M::kHeight), Is::Below, 0}},
@@ -309,7 +321,8 @@ AnimationSetPtr HumanMotions(Stance stance) {
     AnimationSetPtr& shared = Service<Shared>().sets[stance];
     if (!shared) {
         const auto set = std::make_shared<AnimationSet>();
-        for (const std::string_view parameter : {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight})
+        for (const std::string_view parameter :
+             {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight, Carry::kCarryFinish})
             set->AddParameter(std::string(parameter));
         AddStates(*set, stance);
         AddTransitions(*set);

@@ -106,12 +106,26 @@ Samples HouseBreak() {
                    .filter = {Filter::Kind::BandPass, {1400.0f + 300.0f * static_cast<float>(i % 3)}, 1.2f}});
     return synth.Finish();
 }
+/// Two palms clapped together once: a dry slap with a short, hollow ring.
+Samples Clap() {
+    Synth synth;
+    synth.Add({.wave = Wave::Noise,
+               .length = 0.09f,
+               .volume = 0.7f,
+               .attack = 0.001f,
+               .halfLife = 0.012f,
+               .filter = {Filter::Kind::BandPass, {1100}, 0.9f}});
+    synth.Add({.pitch = {420, 380}, .length = 0.06f, .volume = 0.2f, .attack = 0.001f, .halfLife = 0.015f});
+    return synth.Finish();
+}
 }  // namespace
 
 void RegisterActionSounds() {
     Sounds::Register("Sound_SE/Piano_NekoFunjatta", PianoTune);
     Sounds::Register("Sound_SE/Holy (2)", Holy);
     Sounds::Register("Sound_SE/hit1", Hit);
+    // The two claps of a prayer at the shrine, which its motion asks for.
+    Sounds::Register("Sound_SE/ShrineClap", Clap);
     // The chapel's bell, as it is knocked: two strikes, one a little higher.
     Sounds::Register("Sound_VOICE/ChapelBell1", [] { return Bell("G4"); });
     Sounds::Register("Sound_VOICE/ChapelBell2", [] { return Bell("A4"); });

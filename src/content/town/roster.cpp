@@ -1,10 +1,13 @@
 #include "content/town/roster.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -27,6 +30,7 @@
 #include "content/town/roster_table.h"
 #include "content/town/seating.h"
 #include "content/town/weapons.h"
+#include "conversation/chat_change.h"
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -135,6 +139,43 @@ void AddBrain(SceneObject& body, const RosterEntry& entry, const Transform& home
     time.m_CharaAI = brain;
 }
 
+/// The grown-ups of the town greet by the time of day, and have words of their own for a child or a cat player.
+struct OwnGreetings {
+    RosterEntry::Group group;
+    std::vector<int> from;  ///< Game seconds of the day, rising.
+    std::vector<std::string> greetings;
+    std::string forChild, forCat;
+};
+constexpr int kHour = 3600;
+const OwnGreetings kOwnGreetings[] = {
+    {RosterEntry::Group::Clerk,
+     {5 * kHour, 11 * kHour, 18 * kHour},
+     {"おはようございます、いらっしゃいませ。", "いらっしゃいませ。", "こんばんは、いらっしゃいませ。"},
+     "ぼく、おつかいかな？",
+     "猫ちゃんはお店に入っちゃだめよ。"},
+    {RosterEntry::Group::Police,
+     {20 * kHour},
+     {"暗くなってきたね。気をつけて帰るんだよ。"},
+     "迷子になったら交番においで。",
+     "おや、迷い猫かな？"},
+    {RosterEntry::Group::Townsperson,
+     {5 * kHour, 11 * kHour, 18 * kHour},
+     {"おはようございます。", "こんにちは。", "こんばんは。"},
+     "ぼく、ひとりで来たの？",
+     "あら、かわいい猫ちゃん。"},
+};
+
+void AddOwnGreetings(SceneObject& body, RosterEntry::Group group) {
+    const auto own = std::ranges::find(kOwnGreetings, group, &OwnGreetings::group);
+    if (own == std::end(kOwnGreetings)) return;
+    ChatChange& change = body.Add<ChatChange>();
+    change.ForTime = change.ForChild = change.ForCat = true;
+    change.ChangeTime = own->from;
+    change.strChangeTimeAisatu = own->greetings;
+    change.strAisatuForChild = own->forChild;
+    change.strAisatuForCat = own->forCat;
+}
+
 SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject& homes, SceneObject& group) {
     SceneObject& body = People::BuildPerson(entry.look, ObjectName(entry));
     body.SetLayerWithChildren(GameLayers::kPlayer);
@@ -163,6 +204,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     SceneObject& point = homes.AddChild(fmt::format("HomePoint{}", entry.id), home.position, FromEuler(0, home.yaw, 0));
     status.HomePoint = point.transform;
     AddBrain(body, entry, point.transform);
+    AddOwnGreetings(body, entry.group);
     People::AddSpeech(body);
     // A clerk answers a greeting as one who serves ("Can I help you?").
     if (entry.group == Group::Clerk)

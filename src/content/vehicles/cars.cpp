@@ -10,6 +10,7 @@
 #include "content/props/prop.h"
 #include "content/sounds/car_sounds.h"
 #include "core/game_layers.h"
+#include "core/sound/sound_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -531,6 +532,7 @@ void BuildCar(SceneObject& car, const CarDesign& d) {
     engine.sound = Sounds::Find(CarSounds::kEngine);
     engine.loop = true;
     engine.spatial = true;
+    engine.mixerChannel = SoundManager::kEffectsChannel;
     engine.minDistance = 4;
     engine.maxDistance = 45;
     CarEngineAudio& audio = car.Add<CarEngineAudio>();
@@ -541,6 +543,7 @@ void BuildCar(SceneObject& car, const CarDesign& d) {
     SoundSource& skid = car.AddChild("Tyres").Add<SoundSource>();
     skid.sound = Sounds::Find(CarSounds::kSkid);
     skid.spatial = true;
+    skid.mixerChannel = SoundManager::kEffectsChannel;
     effects.skidSound = skid;
 
     SceneObject& shell = car.AddChild("Body");

@@ -6,6 +6,7 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/sit.h"
+#include "characters/meal_end.h"
 #include "conversation/chat_event.h"
 #include "conversation/item_sub.h"
 #include "conversation/sentakusi_command_manager.h"
@@ -224,6 +225,7 @@ void ItemListManager::Use(CharacterStatus& user, ItemSub& item, int index) {
         GetItemHandPosition(item, &user);
         prop.SetActive(true);
         user.SetDeleteItem(prop);
+        EndMealAtTheLatest(user, prop, false);
         heal();
         Say(user, Line("Munch munch... Delicious!"));
         user.AddMood((item.value + user.Hungry) / 50);
@@ -235,6 +237,7 @@ void ItemListManager::Use(CharacterStatus& user, ItemSub& item, int index) {
         itemsubResetAndVisible(index);
         GetItemHandPosition(item, &user);
         user.SetDeleteItem(prop);
+        EndMealAtTheLatest(user, prop, true);
         heal();
         Say(user, Line("Gulp gulp...Delicious!"));
         user.SetShapeSmile(kSmileSeconds);

@@ -6,6 +6,7 @@
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/sit.h"
+#include "characters/meal_end.h"
 #include "conversation/item_sub.h"
 #include "conversation/items/item_list_manager.h"
 #include "npc/character_ai/character_ai.h"
@@ -204,6 +205,7 @@ void CharacterAI::Eat() {
         FitInHand(*item);
         item->Object().SetActive(true);
         m_CharacterStatus->DeleteItem = item->Object();
+        EndMealAtTheLatest(*m_CharacterStatus, item->Object(), false);
         if (m_Health) m_Health->Heal(static_cast<float>(item->Recovery));
         m_CharacterStatus->AddHungry(-(item->value / kPricePerHunger));
     }
@@ -226,6 +228,7 @@ void CharacterAI::Drink() {
         itemsubResetAndVisible(0);
         FitInHand(*item);
         m_CharacterStatus->DeleteItem = item->Object();
+        EndMealAtTheLatest(*m_CharacterStatus, item->Object(), true);
         if (m_Health) m_Health->Heal(static_cast<float>(item->Recovery));
     }
     Say("Gulp gulp...Delicious!", kMealWordsReach);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -69,6 +70,7 @@ public:
 
     bool HasState(AnimationLayer layer, std::string_view name) const { return Of(layer).byName.contains(name); }
     AnimationParameter Parameter(std::string_view name) const;
+    bool HasParameter(std::string_view name) const { return std::ranges::count(parameters_, name) > 0; }
 
 private:
     friend class AnimationPlayer;

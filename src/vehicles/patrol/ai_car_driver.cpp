@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sound/sound_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -112,6 +113,7 @@ void AICarDriver::OnFirstFrame() {
 
     SoundSource& skid = Object().AddChild("SkidSource").Add<SoundSource>();
     skid.spatial = true;
+    skid.mixerChannel = SoundManager::kEffectsChannel;
     if (engineSound_) {
         skid.minDistance = engineSound_->minDistance;
         skid.maxDistance = engineSound_->maxDistance;

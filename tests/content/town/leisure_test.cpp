@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "characters/bone_script_animation.h"
+#include "characters/controller/seats.h"
+#include "content/props/prop.h"
 #include "content/town/town.h"
 #include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
@@ -259,6 +262,36 @@ TEST(OpenPlacesOnFoot, TheStudentClimbsTheStairsAndRampsUpToTheirTops) {
         const Vec3 at = student->GetTransform().Position();
         EXPECT_NEAR(at.y, climb.topY, 0.25f) << "stopped at " << at.x << ", " << at.y << ", " << at.z;
         EXPECT_GT(glm::dot(Vec2{at.x, at.z} - climb.beyond, climb.onward), 0) << "short of the top";
+    }
+}
+
+}  // namespace
+}  // namespace kiramo
+
+namespace kiramo {
+namespace {
+
+TEST(OpenPlacesOnFoot, TwoTownspeopleRestOnTheParkBenchesSeatedWhereNobodyElseCanSit) {
+    Playthrough play{{.registerContent = RegisterTownWalk}};
+    const std::vector<Ref<BoneScriptAnimation>> sitters = FindAll<BoneScriptAnimation>();
+    ASSERT_EQ(sitters.size(), 2u);
+    for (const Ref<BoneScriptAnimation>& sitter : sitters) {
+        SCOPED_TRACE(sitter->Object().name);
+        // Seen from a step away, so that the pose is put on.
+        const Vec3 at = sitter->Hip_T->Position();
+        const Vec3 ahead = sitter->GetTransform().Forward();
+        play.Place(Vec3{at.x, 0.05f, at.z} + ahead * 2.5f, glm::degrees(std::atan2(-ahead.x, -ahead.z)));
+        play.Wait(0.5f);
+        EXPECT_EQ(sitter->isAnimeID, BoneScriptAnimation::AnimeID::Sit1);
+        EXPECT_NEAR(sitter->Hip_T->Position().y, Props::kSeatHeight + 0.1f, 0.05f) << "the hips on the seat";
+        // The thighs reach forward, the shins hang down.
+        const Vec3 knee = sitter->KneeL_T->Position(), foot = sitter->FootL_T->Position();
+        EXPECT_GT(glm::dot(knee - sitter->Hip_T->Position(), ahead), 0.3f);
+        EXPECT_LT(foot.y, knee.y - 0.25f);
+        EXPECT_GT(foot.y, -0.02f) << "not through the ground";
+        // Their places are no seats; the bench's others are.
+        for (const Ref<SitObject>& seat : FindAll<SitObject>())
+            EXPECT_GT(glm::distance(Flat(seat->GetTransform().Position()), Flat(at)), 0.3f) << seat->Object().name;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "characters/student_manager/student_manager.h"
 #include "content/town/roster_table.h"
 #include "content/town/town.h"
+#include "content/town/town_plan.h"
 #include "core/hub/system_manager.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -114,6 +115,40 @@ TEST(TownRoster, EveryoneStandsOnTheirSpotsAndTheClassesComeInByTheLevel) {
     EXPECT_NE(roster->Polices[0]->name.find("Keikan"), std::string::npos);
     EXPECT_EQ(roster->Clerks.size(), 10u);
     EXPECT_FALSE(roster->isVisibleWeaponShop()) << "no one owns a gun in a new game";
+}
+
+TEST(TownRoster, TheTownsGrownUpsGreetAPlayerByTheTimeOfDay) {
+    Playthrough play;
+    play.NewGame();
+    // A clerk at work, and an officer on duty.
+    const Ref<StudentManager> roster = StudentManager::Instance;
+    ASSERT_TRUE(roster);
+    const auto firstAbout = [](const std::vector<Ref<SceneObject>>& bodies) {
+        for (const Ref<SceneObject>& body : bodies)
+            if (body && body->IsActive()) return body->Get<CharacterStatus>()->ID;
+        return -1;
+    };
+    const int clerk = firstAbout(roster->Clerks), officer = firstAbout(roster->Polices);
+    ASSERT_GT(clerk, 0);
+    ASSERT_GT(officer, 0);
+    const struct {
+        int who, hour;
+        const char* greeting;
+    } cases[] = {{clerk, 9, "Good morning, welcome!"},
+                 {clerk, 14, "Welcome! Take your time."},
+                 {clerk, 19, "Good evening, welcome!"},
+                 {officer, 21, "It's getting dark. Get home safely, now."}};
+    for (const auto& [who, hour, greeting] : cases) {
+        SCOPED_TRACE(greeting);
+        // Out of earshot, then up to them again.
+        play.Place(TownPlan::WarpPointNamed("SchlGate").spot.position, 0);
+        play.SetClock(hour, 0);
+        play.Wait(1);
+        play.Face(who);
+        play.Wait(0.5f);
+        EXPECT_THAT(play.Texts(), testing::Contains(greeting));
+        play.Wait(11);  // Before a greeting comes round again.
+    }
 }
 
 TEST(TownRoster, TheMembersOfTheSeatedClubsHaveAChairEachInTheirClubsRoom) {

@@ -8,6 +8,7 @@
 #include "content/town/town.h"
 #include "core/hub/system_manager.h"
 #include "platform/animation/animation_player.h"
+#include "platform/audio/sound_source.h"
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_mover.h"
 #include "platform/scene/find.h"
@@ -72,6 +73,16 @@ TEST_F(ShrineOffering, WalkingUpAndPressingActionPaysAHundredAndThePrayerGivesTh
     EXPECT_THAT(play.Texts(), Contains(kHint));
     EXPECT_EQ(status().TimeCharmBarrier, 0);
 
+    // The prayer's two claps are heard.
+    int claps = 0;
+    bool clapping = false;
+    play.Watch([&] {
+        const bool now = std::ranges::any_of(FindAll<SoundSource>(), [](const Ref<SoundSource>& source) {
+            return source->IsPlaying() && source->sound && source->sound->name == "ShrineClap";
+        });
+        claps += now && !clapping;
+        clapping = now;
+    });
     play.Tap("Action");
     EXPECT_EQ(hub().Money(), money - 100);
     EXPECT_EQ(status().Money, money - 100);
@@ -101,6 +112,8 @@ TEST_F(ShrineOffering, WalkingUpAndPressingActionPaysAHundredAndThePrayerGivesTh
     EXPECT_THAT(play.Texts(), Contains(kBarrierNotice));
     play.Wait(1.5f);
     EXPECT_FALSE(Praying()) << "the prayer ends by itself";
+    play.Watch({});
+    EXPECT_EQ(claps, 2);
     const int barrier = status().TimeCharmBarrier;
 
     // A second offering in the same stay takes the money and gives the prayer, but no second barrier.

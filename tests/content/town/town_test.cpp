@@ -7,6 +7,8 @@
 
 #include "content/town/town_checks.h"
 #include "content/town/town_plan.h"
+#include "core/sound/sound_manager.h"
+#include "platform/audio/sound_source.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/casts.h"
 #include "platform/scene/find.h"
@@ -86,6 +88,18 @@ TEST_F(TownMain, HandsBackItsSpotsByName) {
     const Ref<TownSpots> spots = FindFirst<TownSpots>();
     ASSERT_TRUE(spots);
     EXPECT_EQ(spots->spots.At("Warp/SchlPool").position, TownPlan::WarpPointNamed("SchlPool").spot.position);
+}
+
+TEST_F(TownMain, EverySoundInTheTownPlaysThroughAChannelThatTheSettingsSlidersSet) {
+    // Cars, sirens, skidding tyres and the chapel's bell as much as the sound manager's own.
+    const std::vector<Ref<SoundSource>> sources = FindAll<SoundSource>(Search::IncludeInactive);
+    EXPECT_GT(sources.size(), 20u);
+    for (const Ref<SoundSource>& source : sources) {
+        const std::string_view channel = source->mixerChannel;
+        EXPECT_TRUE(channel == SoundManager::kMusicChannel || channel == SoundManager::kEffectsChannel ||
+                    channel == SoundManager::kVoicesChannel)
+            << source->Object().name << " under " << (source->Object().Parent() ? source->Object().Parent()->name : "");
+    }
 }
 
 }  // namespace

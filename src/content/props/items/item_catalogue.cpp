@@ -29,7 +29,7 @@ const Color kRice = Color::Hex(0xF7F4EC), kNori = Color::Hex(0x24332A), kBread =
             kCream = Color::Hex(0xFFF4E2), kStrawberry = Color::Hex(0xE8465A), kGlass = Color::Hex(0xBFE6D8),
             kTea = Color::Hex(0x8DBB5A), kCola = Color::Hex(0xC8323C), kPink = Color::Hex(0xF4A7C0),
             kCharmRed = Color::Hex(0xD8434A), kGold = Color::Hex(0xE9C25A), kSauce = Color::Hex(0x6B3A22),
-            kPaperCup = Color::Hex(0xF2E7CF), kSteel = Color::Hex(0xB8BEC6);
+            kPaperCup = Color::Hex(0xF2E7CF), kSteel = Color::Hex(0xB8BEC6), kSwirl = Color::Hex(0x9C7BE0);
 
 /// Each shape stands on the origin, as a hand holds it from below.
 MeshBuilder Shape(std::string_view model) {
@@ -57,6 +57,12 @@ MeshBuilder Shape(std::string_view model) {
         mesh.Append(Sphere(0.04f, 10, 6).Move({0, 0.04f, 0}).Paint(kPink));
         mesh.Append(Cylinder(0.012f, 0.04f, 8).Move({0, 0.075f, 0}).Paint(kGlass));
         mesh.Append(Cylinder(0.015f, 0.015f, 8).Move({0, 0.112f, 0}).Paint(kGold));
+    } else if (model == "medicine") {
+        // A squat round bottle of violet syrup, a label about its middle and a cork.
+        mesh.Append(
+            Lathe({{0.03f, 0}, {0.036f, 0.02f}, {0.034f, 0.07f}, {0.014f, 0.09f}, {0.012f, 0.1f}}, 12).Paint(kSwirl));
+        mesh.Append(Cylinder(0.0365f, 0.025f, 12).Move({0, 0.03f, 0}).Paint(kCream));
+        mesh.Append(Cylinder(0.011f, 0.02f, 8).Move({0, 0.1f, 0}).Paint(kBread));
     } else if (model == "cake") {
         mesh.Append(Cylinder(0.09f, 0.07f, 16).Paint(kCream));
         for (int berry = 0; berry < 6; ++berry) {

@@ -10,6 +10,7 @@
 #include "content/town/roster.h"
 #include "content/town/vehicles/town_cars.h"
 #include "content/vehicles/cars.h"
+#include "core/sound/sound_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/audio/synth.h"
 #include "platform/render/material.h"
@@ -125,6 +126,7 @@ SceneObject& BuildPatrolCar(int index, const Spots& spots, SceneObject& parent) 
     siren.sound = SirenSound();
     siren.loop = true;
     siren.spatial = true;
+    siren.mixerChannel = SoundManager::kEffectsChannel;
     siren.minDistance = 8;
     siren.maxDistance = 90;
     car.Add<PoliceAgent>().siren = siren;

@@ -10,6 +10,7 @@
 #include "content/town/events/event_people.h"
 #include "content/town/events/events.h"
 #include "core/game_layers.h"
+#include "core/sound/sound_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -69,6 +70,7 @@ void HangBell(SceneObject& parent, const Spot& at) {
     SoundSource& voice = bell.Add<SoundSource>();
     voice.spatial = true;
     voice.maxDistance = 60;
+    voice.mixerChannel = SoundManager::kEffectsChannel;
     ChapelBellFallTriger& health = bell.Add<ChapelBellFallTriger>();
     health.maxHealth = kBellHealth;
     health.m_DamageSound = {"ChapelBell1", "ChapelBell2"};

@@ -1,6 +1,11 @@
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 
+#include "characters/bone_script_animation.h"
 #include "characters/controller/seats.h"
+#include "content/people/person.h"
 #include "content/props/outdoors.h"
 #include "content/props/trees.h"
 #include "content/town/leisure/leisure.h"
@@ -8,6 +13,9 @@
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "core/game_layers.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/skeleton.h"
+#include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
@@ -130,6 +138,52 @@ Spots AddPlayground(SceneObject& props) {
     return spots;
 }
 
+/// Townspeople resting on two of the benches, posed by code: nobody to talk to, just company in the park. Each
+/// sits on its seat spot with its hips a hand's breadth in front of the back rest.
+struct Sitter {
+    int bench, seat;
+    People::Build build;
+    const char* outfit;
+    BoneScriptAnimation::AnimeID pose;
+};
+constexpr Sitter kSitters[] = {
+    {1, 3, People::Build::Man, "casual jacket, man", BoneScriptAnimation::AnimeID::Sit1},
+    {5, 1, People::Build::Woman, "casual, woman", BoneScriptAnimation::AnimeID::Sit1},
+};
+constexpr float kHipsAboveSeat = 0.1f, kHipsBeforeBack = 0.08f;
+/// The room a seated body takes, from a little below its hips to over its head.
+constexpr float kSitterRadius = 0.25f, kSitterHeight = 1.1f, kSitterBelowHips = 0.2f;
+constexpr std::uint64_t kSitterSeed = 911;
+
+/// Seats them, and gives back the benches' spots with each taken place no longer a seat, so that nobody else sits
+/// down into them.
+Spots AddBenchSitters(SceneObject& parent, const Spots& benches) {
+    RandomSource looks(kSitterSeed);
+    std::set<std::string> taken;
+    for (const Sitter& sitter : kSitters) {
+        const std::string place = fmt::format("Bench {}/Seat {}", sitter.bench, sitter.seat);
+        taken.insert(place);
+        const Spot seat = benches.At(place);
+        SceneObject& body = People::BuildPerson(People::VariedLook(sitter.build, sitter.outfit, looks),
+                                                fmt::format("BenchSitter {}", sitter.bench));
+        // The pose is the code's, so the clips are kept off.
+        body.Get<AnimationPlayer>()->SetEnabled(false);
+        const Ref<Skeleton> skeleton = body.Get<Skeleton>();
+        const float hips = skeleton ? skeleton->Find(Bone::Hips)->Position().y : 0;
+        const Quat facing = FromEuler(0, seat.yaw, 0);
+        body.transform.SetPose(seat.position + facing * Vec3{0, kHipsAboveSeat - hips, -kHipsBeforeBack}, facing);
+        body.Add<BoneScriptAnimation>().animeID = sitter.pose;
+        // Solid, so that nobody walks through them.
+        body.Add<Collider>(CapsuleShape{kSitterRadius, kSitterHeight},
+                           Vec3{0, hips - kSitterBelowHips + kSitterHeight / 2, 0});
+        body.SetParent(parent);
+    }
+    Spots free;
+    for (const std::string& name : benches.Names())
+        free.Add(taken.contains(name) ? name.substr(0, name.rfind('/') + 1) + "Taken" : name, benches.At(name));
+    return free;
+}
+
 Spots AddBenchesAndTrees(SceneObject& props, SceneObject& trees) {
     Spots spots;
     // Benches face the paths, from their sides.
@@ -166,7 +220,7 @@ void BuildPark(Town& town) {
     for (const float x : {-38.0f, 6.0f}) AddLampPost(town.scenery, {x, kPathRise, kPathZ - 2.3f});
     Spots spots = AddPlayground(props);
     SceneObject& trees = AddTreeGroup(town.scenery, "Park trees");
-    spots.Merge(AddBenchesAndTrees(props, trees));
+    spots.Merge(AddBenchSitters(town.root.AddChild("Park sitters"), AddBenchesAndTrees(props, trees)));
     DrawWithin(props, kSmallDrawDistance);
     DrawWithin(trees, kOutdoorDrawDistance);
     spots.Add("Pond", {{kPond.max.x + 1.2f, 0, kPond.Center().y}, -90});

@@ -25,8 +25,9 @@ constexpr Vec3 kCounterZone{0.9f, 2.0f, 1.2f};
 /// The roster's clerks' places in its list, as the roster table gives them.
 enum ClerkSlot { kStoreClerk = 0, kStoreClerk2 = 1, kCafeClerk = 2, kCakeClerk = 3, kStallClerk = 8, kCharmClerk = 9 };
 
-const std::vector<std::string_view> kStoreGoods = {"Item_Onigiri",  "Item_Sandwich", "Item_YakisobaPan",
-                                                   "Item_GreenTea", "Item_ColaCan",  "Item_FriendshipPotion"};
+const std::vector<std::string_view> kStoreGoods = {"Item_Onigiri",          "Item_Sandwich", "Item_YakisobaPan",
+                                                   "Item_GreenTea",         "Item_ColaCan",  "Item_FriendshipPotion",
+                                                   "Item_ConfusionMedicine"};
 const std::vector<std::string_view> kCakeGoods = {"Item_ShortCake_Whole", "Item_IceCream", "Item_MacaronBox"};
 const std::vector<std::string_view> kStallGoods = {"Item_Popcorn", "Item_Takoyaki", "Item_Ramune"};
 const std::vector<std::string_view> kCharms = {"Item_Charm_RecoverUp", "Item_Charm_DamageDown",

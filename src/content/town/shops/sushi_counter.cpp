@@ -11,6 +11,7 @@
 #include "content/props/prop.h"
 #include "content/town/seating.h"
 #include "content/town/shops/shops.h"
+#include "conversation/chat_change.h"
 #include "conversation/chat_event.h"
 #include "conversation/shops/shopping.h"
 #include "platform/physics/collider.h"
@@ -94,7 +95,10 @@ void AddPlates(SceneObject& holder, EventSusiya& chef) {
 
 /// The chef's questions and what his order panel offers, in the order of his prices, and a way out.
 void SetUpChef(ChatEvent& speech) {
-    // He greets whoever comes in, liked or not, and asks for the order once they sit down.
+    // He greets whoever comes in, liked or not, and asks for the order once they sit down: his own greeting opens
+    // that, so the town's greetings by the hour are not his.
+    if (const Ref<ChatChange> byTheHour = speech.Object().Get<ChatChange>())
+        byTheHour->ForTime = byTheHour->ForChild = byTheHour->ForCat = false;
     speech.ComeNearTalk = true;
     speech.Like1OverAisatu = false;
     speech.str_Aisatu = "へい、らっしゃい！";

@@ -11,6 +11,7 @@
 #include "content/vehicles/cars.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
+#include "core/sound/sound_manager.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
@@ -98,6 +99,7 @@ void AddSirenLamps(SceneObject& car, VehicleTireEffects& effects, float roof) {
     siren.sound = Sounds::Find(CarSounds::kSiren);
     siren.loop = true;
     siren.spatial = true;
+    siren.mixerChannel = SoundManager::kEffectsChannel;
     siren.minDistance = 6;
     siren.maxDistance = 80;
     effects.SirenSound = siren;
