@@ -9,6 +9,7 @@
 #include "content/kits/spots.h"
 #include "content/props/prop.h"
 #include "content/props/school.h"
+#include "content/town/school_grounds/grounds_plan.h"
 #include "content/town/seating.h"
 #include "content/town/town.h"
 #include "core/game_layers.h"
@@ -40,8 +41,10 @@ constexpr float kDumbbellMatYaw = 90;
 constexpr Vec3 kDumbbellSpace{2.4f, 2.0f, 2.8f};
 /// The pair lie at the far end of the mat, their bars along it, on its top; one trains standing at the near end.
 constexpr float kBellsAlong = 0.75f, kMatTop = 0.08f, kBellRadius = 0.038f, kBellsApart = 0.12f;
-/// The mat is seen, and so brings the spare dumbbell, only from this near: never from the boy's home across town.
-constexpr float kSpareDumbbellSight = 30;
+/// The mat is seen, and so brings the spare dumbbell, only from within the gym and before its door, from one end of
+/// the hall to the other: never from the boy's home across town.
+const Box kSpareDumbbellSeenFrom{{GroundsPlan::kGymWalls.min.x - 3, -1, GroundsPlan::kGymWalls.min.y - 20},
+                                 {GroundsPlan::kGymWalls.max.x + 3, 16, GroundsPlan::kGymWalls.max.y + 3}};
 /// Beside the dumbbells along the west wall, a second mat where one does squats.
 constexpr Vec3 kSquatMat{34.0f, 0.02f, 149.8f};
 /// From the slide's deck seat to where its chute runs out: along it, and down.
@@ -116,7 +119,7 @@ void AddGymDumbbells(SceneObject& triggers, SceneObject& town) {
             const Vec3 first = corner.transform.Position() + corner.transform.Rotation() * onMat(-kBellsApart);
             Pool::Take(*manager->Danberu, first, corner.transform.Rotation(), corner).name = "Dumbbell";
             manager->DanberuPosKickBoxing = corner.AddChild("DanberuPosKickBoxing", onMat(kBellsApart)).transform;
-            if (const Ref<Model> model = mat.object.Get<Model>()) model->SetDrawDistance(kSpareDumbbellSight);
+            if (const Ref<Model> model = mat.object.Get<Model>()) model->ShowOnlyFrom(kSpareDumbbellSeenFrom);
             mat.object.Add<ObjWarpOnRender>();
         }
     AddSpace(triggers, "DanbelTrigger", kDumbbellMat, kDumbbellMatYaw, kDumbbellSpace).Add<DanbelTrigger>();

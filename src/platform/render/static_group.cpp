@@ -55,18 +55,20 @@ void StaticGroup::Batch::Merge() {
 void StaticGroup::Gather() {
     if (std::exchange(state_->gathered, true)) return;
     using Corners = std::array<float, 6>;
-    std::map<std::tuple<int, int, int, float, bool, Corners>, int> batchOf;
+    std::map<std::tuple<int, int, int, int, float, bool, Corners>, int> batchOf;
     for (const Ref<Model>& model : Object().GetAllInChildren<Model>()) {
         if (!CanMerge(*model)) continue;
         const Extent extent = Stage::ExtentOf(*model);
         const auto& [bounds, layer, drawDistance, shownFrom] =
             std::tie(extent.bounds, extent.layer, extent.drawDistance, extent.shownFrom);
-        const glm::ivec3 cell = glm::floor(bounds.Center() / cellSize);
+        const glm::ivec3 cell = glm::floor(bounds.Center() / Vec3{cellSize, cellHeight > 0 ? cellHeight : 1, cellSize});
+        const int storey = cellHeight > 0 ? cell.y : 0;
         const Corners from =
             shownFrom.IsEmpty() ? Corners{} : Corners{shownFrom.min.x, shownFrom.min.y, shownFrom.min.z,
                                                       shownFrom.max.x, shownFrom.max.y, shownFrom.max.z};
-        const auto [entry, isNew] = batchOf.try_emplace(
-            {cell.x, cell.z, layer, drawDistance, model->CastsShadow(), from}, static_cast<int>(Batches().size()));
+        const auto [entry, isNew] =
+            batchOf.try_emplace({cell.x, cell.z, storey, layer, drawDistance, model->CastsShadow(), from},
+                                static_cast<int>(Batches().size()));
         if (isNew) Batches().push_back({{}, layer, drawDistance, shownFrom, model->CastsShadow()});
         Batches()[entry->second].bounds.Add(bounds);
         Batches()[entry->second].members.push_back(model);

@@ -18,6 +18,9 @@ class StaticGroup : public Listed<StaticGroup> {
 public:
     /// Metres. A cell is culled as one, by draw distance too: small cells for fewer triangles, large for fewer calls.
     float cellSize = 24;
+    /// Metres of height that a cell spans, for a building of storeys, so that each storey is culled by itself and
+    /// lit only by the lamps that reach it. 0, as at first, for cells that reach from the ground to the sky.
+    float cellHeight = 0;
 
     // For the renderer.
 

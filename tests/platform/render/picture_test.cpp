@@ -171,6 +171,7 @@ TEST_F(Pictures, WhatHasBeenDrawnLeavesItsPixelsAndVerticesToTheDriverAndLooksTh
     EXPECT_EQ(kept->Picture(), Image(8, 4, kGreen));
     const StaticGroup::Batch& batch = group.Get<StaticGroup>()->Batches().at(0);
     EXPECT_TRUE(batch.mesh->vertices.empty() && batch.mesh->indices.empty());
+    EXPECT_EQ(batch.mesh->vertices.capacity() + batch.mesh->indices.capacity(), 0u) << "their memory is freed too";
     EXPECT_EQ(batch.mesh->SectionCount(), 2) << "one for each material";
 
     Shoot();

@@ -5,6 +5,7 @@
 #include "content/town/school/school_plan.h"
 #include "content/town/town_plan.h"
 #include "platform/render/model.h"
+#include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -58,6 +59,8 @@ void DrawInsidesFromWithin(SceneObject& school) {
 void BuildSchool(Town& town) {
     // One object at the school's root holds it all, so that every board and seat is measured from there.
     SceneObject& school = town.scenery.AddChild("School", TownPlan::kSchoolRoot);
+    // Merged storey by storey: a storey is lit by its own lamps, and culled by itself.
+    school.Add<StaticGroup>().cellHeight = TownPlan::kFloorHeights[1];
     Spots spots;
     spots.Merge(SchoolParts::BuildShell(school));
     spots.Merge(SchoolParts::BuildStairs(school));

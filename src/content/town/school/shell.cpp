@@ -232,14 +232,22 @@ public:
         last_ = index + 2 == static_cast<int>(kSlices.size());
     }
 
+    /// Each storey of the slice is a piece of its own, the roof with the top one, so that a room's lamps light
+    /// only the storey that they hang in and the storeys out of sight are culled.
     Spots Build(SceneObject& school, int index) {
         for (int floor = 0; floor < 3; ++floor) {
             for (const RoomSpec& room : kRooms)
                 if (room.floor == floor && room.west >= west_ && room.east <= east_) Room(room);
             Corridor(floor);
             Slabs(floor);
+            if (floor == 2) Roof();
+            FinishStorey(school, index);
         }
-        Roof();
+        return std::move(spots_);
+    }
+
+private:
+    void FinishStorey(SceneObject& school, int index) {
         site_.Finish(school, fmt::format("School slice {}", index + 1));
         LeaveUnlit(unlit_.Finish(school, fmt::format("School slice {} unlit", index + 1)));
         // Indoors is seen only from near by: the glass does not show it from afar.
@@ -252,10 +260,8 @@ public:
         SceneObject& halls = halls_.Finish(school, fmt::format("School slice {} halls", index + 1));
         AimLampsDown(halls);
         if (const Ref<Model> model = halls.Get<Model>()) model->SetDrawDistance(kInsideReach);
-        return std::move(spots_);
     }
 
-private:
     /// The site for a room's floor, walls and lights: the halls' are seen through the main doors and down the
     /// stairs from the roof, the other rooms' and the corridor's only from within the building.
     Building::Site& InnerOf(const RoomSpec* room) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -72,15 +73,15 @@ WalkGraph::WalkGraph(std::shared_ptr<const WalkData> data)
         ReplaceTile(tile, data_->tiles.at(tile));
         TileFloors& floors = floors_[tile];
         for (const int index : grid_.SolidsOf(tile))
-            if (data_->solids[index].Normal().y > kLeastUpward) floors.all.push_back(data_->solids[index]);
+            if (data_->solids[index].Normal().y > kLeastUpward) floors.all.push_back(index);
         if (floors.all.size() <= kFewFloors) continue;
         const Vec2 corner = Vec2{origin.x, origin.z} + Vec2{grid_.PlaceOf(tile)} * TileGrid::kSide;
         floors.squares.resize(kFloorSquaresPerSide * kFloorSquaresPerSide);
-        for (const WalkTriangle& floor : floors.all) {
-            const Box box = floor.Bounds();
+        for (const int index : std::exchange(floors.all, {})) {
+            const Box box = data_->solids[index].Bounds();
             for (int z = FloorSquare(box.min.z - corner.y); z <= FloorSquare(box.max.z - corner.y); ++z)
                 for (int x = FloorSquare(box.min.x - corner.x); x <= FloorSquare(box.max.x - corner.x); ++x)
-                    floors.squares[static_cast<std::size_t>(z * kFloorSquaresPerSide + x)].push_back(floor);
+                    floors.squares[static_cast<std::size_t>(z * kFloorSquaresPerSide + x)].push_back(index);
         }
     }
     FindIslands();
@@ -141,7 +142,7 @@ bool WalkGraph::AreNeighbours(dtPolyRef a, dtPolyRef b) const {
     return false;
 }
 
-const std::vector<WalkTriangle>& WalkGraph::FloorsAround(const Vec3& point) const {
+const std::vector<int>& WalkGraph::FloorsAround(const Vec3& point) const {
     const int tile = grid_.TileAt(point);
     const TileFloors& floors = floors_[static_cast<std::size_t>(tile)];
     if (floors.squares.empty()) return floors.all;
@@ -153,8 +154,9 @@ const std::vector<WalkTriangle>& WalkGraph::FloorsAround(const Vec3& point) cons
 
 Vec3 WalkGraph::OnFloor(const MeshSpot& spot) const {
     std::optional<float> highest;
-    for (const WalkTriangle& floor : FloorsAround(spot.point))
-        if (const auto y = floor.HeightAt(spot.point); y && std::abs(*y - spot.point.y) < kFloorToleranceMetres)
+    for (const int floor : FloorsAround(spot.point))
+        if (const auto y = data_->solids[floor].HeightAt(spot.point);
+            y && std::abs(*y - spot.point.y) < kFloorToleranceMetres)
             highest = std::max(highest, y);
     return {spot.point.x, highest.value_or(spot.point.y), spot.point.z};
 }

@@ -58,11 +58,11 @@ private:
 
     std::shared_ptr<const WalkData> data_;
     TileGrid grid_;
-    /// The triangles of a tile that face up, in squares of the tile where it has many, so that the floor under a
-    /// point is found among a few.
+    /// The triangles of a tile that face up, by their index among the solids: all of them in a tile with few, else
+    /// in squares of the tile, so that the floor under a point is found among a few.
     struct TileFloors {
-        std::vector<WalkTriangle> all;
-        std::vector<std::vector<WalkTriangle>> squares;  ///< Row by row; empty for a tile with few.
+        std::vector<int> all;                   ///< Empty once there are squares.
+        std::vector<std::vector<int>> squares;  ///< Row by row; empty for a tile with few.
     };
     static constexpr int kFloorSquaresPerSide = 8;
     static constexpr std::size_t kFewFloors = 32;
@@ -71,7 +71,7 @@ private:
         constexpr float kSquare = TileGrid::kSide / kFloorSquaresPerSide;
         return std::clamp(static_cast<int>(std::floor(metres / kSquare)), 0, kFloorSquaresPerSide - 1);
     }
-    const std::vector<WalkTriangle>& FloorsAround(const Vec3& point) const;
+    const std::vector<int>& FloorsAround(const Vec3& point) const;
 
     std::vector<TileFloors> floors_;
     dtNavMesh mesh_;

@@ -60,10 +60,11 @@ void Fill(GLenum target, const GlBuffer& buffer, std::span<const T> values) {
 void LetGo(const Mesh& drawn) {
     auto& mesh = const_cast<Mesh&>(drawn);
     if (mesh.sections.empty()) mesh.sections.push_back(mesh.Section(0));
-    mesh.vertices = {};
-    mesh.indices = {};
-    mesh.skin = {};
-    mesh.shapes = {};
+    // Assigning an empty list would keep the memory; swapping with an empty vector frees it.
+    std::vector<Vertex>().swap(mesh.vertices);
+    std::vector<std::uint32_t>().swap(mesh.indices);
+    std::vector<BoneWeights>().swap(mesh.skin);
+    std::vector<BlendShape>().swap(mesh.shapes);
 }
 }  // namespace
 

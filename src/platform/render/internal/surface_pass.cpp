@@ -31,11 +31,20 @@ Vec4 ConeRamp(const LampLight& lamp) {
            std::max(std::cos(half * (1 - kConeSoftness)) - std::cos(half), 1e-4f);
 }
 
+/// Whether some of the box lies within the lamp's range, and in front of a spot, which lights nothing behind it.
+bool Reaches(const LampLight& lamp, const Box& box) {
+    if (glm::distance(box.NearestPoint(lamp.position), lamp.position) >= lamp.range) return false;
+    if (!lamp.coneAngle || *lamp.coneAngle >= 180) return true;
+    const float ahead =
+        glm::dot(box.Center() - lamp.position, lamp.direction) + glm::dot(box.Size() / 2.0f, glm::abs(lamp.direction));
+    return ahead > 0;
+}
+
 /// For the lamps that reach the item.
 std::vector<Vec4> LampVectors(const DrawItem& item, const DrawList& list) {
     std::vector<Vec4> vectors;
     for (const LampLight& lamp : list.lamps) {
-        if (glm::distance(item.bounds.NearestPoint(lamp.position), lamp.position) >= lamp.range) continue;
+        if (!Reaches(lamp, item.bounds)) continue;
         vectors.emplace_back(lamp.position - list.view.eye, 1 / (lamp.range * lamp.range));
         vectors.emplace_back(lamp.color.r, lamp.color.g, lamp.color.b, 0);
         vectors.push_back(ConeRamp(lamp));
