@@ -51,6 +51,28 @@ TEST_F(TownScenery, WalkingThroughTheWaterwayTunnelBringsTheDarkInAndOutAgain) {
     EXPECT_FALSE(Foggy()) << "and out of the south end";
 }
 
+TEST_F(TownScenery, DrivingIntoTheWaterwayTunnelBringsTheDarkInToo) {
+    // The white compact at the foot of the ramp up to the east walk, with the player at its wheel.
+    SceneObject& car = TownSteps::CarNamed("CompactCar (White)");
+    constexpr float kRampX = 312.5f;
+    TownSteps::Tow(car, {kRampX, 0.3f, 8}, 0);
+    play.Wait(0.5f);
+    const Transform& seat = car.FindChild("SitPosR")->transform;
+    play.Place(seat.Position() + car.transform.Right() * 1.3f, car.transform.Euler().y - 90);
+    play.Wait(0.5f);
+    play.Tap("Action");
+    play.Wait(0.5f);
+    ASSERT_FALSE(Foggy());
+    // Up the ramp and north along the walk, until the car is well inside.
+    const float inside = SpotNamed("Waterway/Tunnel").position.z - 10;
+    play.Press("GasPedal");
+    for (int step = 0; step < 40 && car.transform.Position().z < inside; ++step) play.Wait(0.25f);
+    play.Release("GasPedal");
+    ASSERT_GT(car.transform.Position().z, inside) << "the car got into the tunnel";
+    EXPECT_TRUE(Foggy());
+    ShotIfAsked(play, "waterway-tunnel-driving");
+}
+
 TEST_F(TownScenery, TheSchoolPoolsWaterRipplesWhileOneLooksAtIt) {
     // On the deck behind the first lane's starting block, looking down the water.
     const Spot& block = SpotNamed("School grounds/Pool/Lane 1");

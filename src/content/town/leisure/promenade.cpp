@@ -12,7 +12,6 @@
 #include "content/town/leisure/leisure_parts.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
-#include "core/game_layers.h"
 #include "platform/character/water.h"
 #include "platform/physics/collider.h"
 #include "platform/render/lamp.h"
@@ -130,9 +129,11 @@ void AddTunnelFog(SceneObject& root) {
     SceneObject& fogs = root.AddChild("Tunnel fog");
     const auto volume = [&](const char* name, float south, float north, bool dark) {
         const Box box{{kWestWalkWest, kBottom, south}, {kEastWalkEast, kTunnelRoof, north}};
+        // On the layer of the cars' bodies, which the town's areas do not meet, and blind to the walks and walls.
         SceneObject& zone = fogs.AddChild(name, box.Center());
-        zone.SetLayer(GameLayers::kAreas);
-        zone.Add<Collider>(BoxShape{box.Size()}).SetTrigger(true);
+        Collider& volume = zone.Add<Collider>(BoxShape{box.Size()});
+        volume.SetTrigger(true);
+        volume.SetIgnoresScenery(true);
         zone.Add<FogTrigger>().FogON = dark;
     };
     volume("Inside", kTunnelSouth + kInset, kTunnelNorth - kInset, true);
