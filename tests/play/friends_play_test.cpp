@@ -126,6 +126,7 @@ TEST_F(FriendsPlay, AClassmateWhoLikesThePlayerShowsAHeartFollowsSitsBesideAndFo
     WalkAhead(6);
     EXPECT_LT(Apart(girl), 4) << "following south";
     Shot("friends_2_following");
+    EXPECT_FALSE(girl.GetInChildren<LoveFaceHot>(Search::IncludeInactive)) << "her blush has faded by now";
 
     // On the quay, the player sits down in the middle of a bench; she takes a place beside.
     const Ref<SitObject> bench = SeatAt("Quay bench 2/Seat 2");

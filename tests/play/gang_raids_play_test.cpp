@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/save/save_game_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/audio/sound_source.h"
 #include "platform/character/health.h"
 #include "platform/physics/physics_body.h"
 #include "platform/scene/find.h"
@@ -300,6 +302,20 @@ TEST_F(GangBuildingSite, ACarBreaksThePieceItStrikesAndTheCrewComeOutOfItFourSec
         EXPECT_EQ((*member->Get<CharacterAI>()->m_Attacker)[0], SystemManager::Instance->m_Character);
     play.Wait(office.Get<HouseBreak>()->m_ClearTime);
     EXPECT_FALSE(debris.IsActive()) << "cleared away";
+}
+
+TEST_F(GangBuildingSite, TheOfficesPiecesClatterAsTheyComeDownNearThePlayer) {
+    const auto clattering = [] {
+        return std::ranges::any_of(FindAll<SoundSource>(), [](const Ref<SoundSource>& source) {
+            return source->IsPlaying() && source->sound && source->sound->name == "hit1";
+        });
+    };
+    bool heard = false;
+    play.Watch([&] { heard = heard || clattering(); });
+    DriveIntoTheSiteOffice();
+    play.Wait(1);
+    play.Watch({});
+    EXPECT_TRUE(heard);
 }
 
 TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsAndWavesUntilTheBossFalls) {

@@ -23,8 +23,10 @@
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "platform/character/abilities/interact_ability.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
+#include "platform/character/interactable.h"
 #include "platform/character/inventory.h"
 #include "platform/physics/casts.h"
 #include "platform/physics/physics_body.h"
@@ -32,6 +34,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "play/playthrough.h"
+#include "world/actions/susi_eat.h"
 #include "world/sushi/susiya.h"
 
 // Buying, carrying, eating and finding things in the town, by the player's own taps: the counters' lists, the item
@@ -329,6 +332,8 @@ TEST_F(ShopsAndItems, TheSushiChefServesASeatedCustomerAndTheShopShutsAtNineOnce
     const Ref<SitObject> stool = Named<SitObject>("Sushi shop/Seat 02");
     ASSERT_TRUE(stool);
     SitOn(*stool);
+    const InteractAbility& use = *player().Get<InteractAbility>();
+    EXPECT_FALSE(use.Target()) << "nothing on the bar to take yet";
     ASSERT_THAT(play.Texts(), Contains("Special Set ￥2800")) << "the chef asks for the order";
     const int money = hub().Money();
     play.Tap("Special Set ￥2800");
@@ -342,10 +347,16 @@ TEST_F(ShopsAndItems, TheSushiChefServesASeatedCustomerAndTheShopShutsAtNineOnce
     EXPECT_EQ(status().Event_EatType, SusiEatType::Tokujou);
     EXPECT_FALSE(chef->isEventSusiSet);
     // Before the served plate, Action eats it: the special set cheers the eater up.
+    const Ref<Interactable> sushi = use.Target();
+    ASSERT_TRUE(sushi) << "the served sushi is there to take";
+    EXPECT_TRUE(sushi->Object().Get<SusiEat>());
+    EXPECT_TRUE(use.IndicatorShown());
     const int mood = status().isMood;
     play.Tap("Action");
     play.Wait(4);
     EXPECT_EQ(status().isMood, mood + 10) << "the sushi was eaten";
+    EXPECT_FALSE(chef->SusiSet_Susi->IsActive());
+    EXPECT_FALSE(use.Target()) << "and is gone from the board";
 
     // Past nine with the player inside, it stays open; once out in the street, it shuts and shows its sign. The
     // door's spot faces in.

@@ -178,6 +178,8 @@ MeshBuilder CheekQuad(const Vec3& at, float yaw) {
 void AddBlush(SceneObject& parent, ParticleManager& manager) {
     SceneObject& blush = Template(parent, "Blush", manager.Blush);
     blush.Add<LoveFaceHot>();
+    // A blush fades after a while, and never goes on to whoever the pool hands it to next.
+    blush.Add<ParticleRemoverOnActiveFalse>();
     // In face space: beneath the eyes, just before the cheeks' surface.
     constexpr float kCheekX = 0.047f, kCheekY = 0.004f, kCheekZ = 0.094f, kCheekTurn = 28;
     MeshBuilder cheeks = CheekQuad({kCheekX, kCheekY, kCheekZ}, kCheekTurn);

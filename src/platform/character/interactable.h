@@ -15,6 +15,8 @@ public:
     float reach = 1.6f;  ///< From the body's feet to the nearest point of the collider, in metres.
 
     Event<Ref<SceneObject>> UseEvent() const { return {eventName}; }
+    /// Whether it can be used now; one that cannot is passed over, as if it were not there.
+    virtual bool IsInteractionReady() const { return true; }
 };
 
 }  // namespace kiramo

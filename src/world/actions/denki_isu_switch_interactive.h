@@ -7,7 +7,7 @@ namespace kiramo {
 /// The massage chair's switch: it can always be used, and using it does nothing.
 class DenkiIsuSwitchInteractive : public Interactable {
 public:
-    bool IsInteractionReady() const { return true; }
+    bool IsInteractionReady() const override { return true; }
     void Interact() {}
 };
 

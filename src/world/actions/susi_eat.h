@@ -30,7 +30,7 @@ public:
     Ref<SceneObject> Hasi;
     Ref<Transform> HandR, HasiPosition;  ///< Nothing reads them.
 
-    bool IsInteractionReady() const;
+    bool IsInteractionReady() const override;
     void Interact();
 
     void OnWake() override;

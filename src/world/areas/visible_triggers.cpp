@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/find.h"
 #include "platform/system/log.h"
+#include "platform/vehicle/car_controller.h"
 
 namespace kiramo {
 
@@ -38,6 +39,16 @@ void EnterVisibleTrigger::OnTriggerEnter(const Collider& other) {
 
 void EnterVisibleTrigger::OnTriggerExit(const Collider& other) {
     if (IsPlayer(other)) SetActive(Obj, UnVisible);
+}
+
+void EnterVisibleTriggerCar::OnFirstFrame() {
+    if (!OnStartVisible) SetActive(Obj, false);
+}
+
+void EnterVisibleTriggerCar::OnTriggerEnter(const Collider& other) {
+    if (other.Object().tag != "Car") return;
+    const Ref<CarController> car = other.Object().GetInParents<CarController>();
+    if (car && car->IsEnabled()) SetActive(Obj, !UnVisible);
 }
 
 void EnterVisibleTriggerS::SetAll(bool active) {

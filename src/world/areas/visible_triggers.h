@@ -30,6 +30,18 @@ public:
     void OnTriggerExit(const Collider& other) override;
 };
 
+/// The same for cars: shows an object when a car that is being driven comes in, and leaves it so when the car goes out.
+/// A car standing parked, its controller switched off, changes nothing.
+class EnterVisibleTriggerCar : public Component {
+public:
+    Ref<SceneObject> Obj;
+    bool OnStartVisible = false;  ///< Leave the object as it is at the start.
+    bool UnVisible = false;       ///< The other way about: a car coming in hides it.
+
+    void OnFirstFrame() override;
+    void OnTriggerEnter(const Collider& other) override;
+};
+
 /// The same for several objects, and only for a body that is not itself a trigger.
 class EnterVisibleTriggerS : public Component {
 public:

@@ -23,6 +23,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "world/events/building_break.h"
+#include "world/props/contact_props.h"
 
 namespace kiramo::TownParts {
 
@@ -143,6 +144,8 @@ void AddDebris(SceneObject& debris, const Piece& piece, RandomSource& random) {
                          Props::PropMaterial(Props::Setting::Outdoors));
         chunk.Add<Collider>(BoxShape{size});
         chunk.Add<PhysicsBody>().mass = 8;
+        // It clatters as it lands, and is tidied away a while after.
+        chunk.Add<ColliderSound>();
     }
 }
 

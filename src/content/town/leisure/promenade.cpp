@@ -18,6 +18,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "vehicles/cars/car_manager.h"
+#include "world/props/environment_props.h"
 
 namespace kiramo::Leisure {
 
@@ -122,6 +123,24 @@ void AddTunnel(Site& site) {
                    "KIRAMO WATERWAY", {.background = Color::Hex(0x2F5D7A), .text = kWhite, .frame = kQuay});
 }
 
+/// Walking or driving into the tunnel brings the dark in, and coming out of either end clears it again.
+void AddTunnelFog(SceneObject& root) {
+    constexpr float kInset = 3, kMouthDepth = 6, kBottom = -1;
+    SceneObject& fogs = root.AddChild("Tunnel fog");
+    const auto volume = [&](const char* name, float south, float north, bool dark) {
+        const Box box{{kWestWalkWest, kBottom, south}, {kEastWalkEast, kTunnelRoof, north}};
+        // On the layer of the cars' bodies, which the town's areas do not meet, and blind to the walks and walls.
+        SceneObject& zone = fogs.AddChild(name, box.Center());
+        Collider& volume = zone.Add<Collider>(BoxShape{box.Size()});
+        volume.SetTrigger(true);
+        volume.SetIgnoresScenery(true);
+        zone.Add<FogTrigger>().FogON = dark;
+    };
+    volume("Inside", kTunnelSouth + kInset, kTunnelNorth - kInset, true);
+    volume("South mouth", kTunnelSouth - kInset - kMouthDepth, kTunnelSouth - kInset, false);
+    volume("North mouth", kTunnelNorth + kInset, kTunnelNorth + kInset + kMouthDepth, false);
+}
+
 /// Old Roku's corner, against the tunnel's west wall halfway along, well back from the water and the tunnel's own
 /// lights: his computer facing the wall, his chair, a rug, a kotatsu with his tea, a shelf and a stack of crates,
 /// lit warm by a standing lamp, and paper screens either side. Spots "Den/Seat" (his chair), "Den/Roku" (where he
@@ -218,6 +237,7 @@ void BuildPromenade(Town& town) {
     AddTunnel(site);
     AddBridges(site);
     AddWater(town.root);
+    AddTunnelFog(town.root);
     SceneObject& props = town.scenery.AddChild("Promenade furniture");
     Spots spots = AddWalkLife(props, AddTreeGroup(props, "Promenade trees"), town.scenery);
     spots.Merge(AddLawnPath(site, props, town.scenery));

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "characters/controller/underwater_effect.h"
 #include "content/kits/building/room.h"
+#include "content/kits/painter.h"
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
 #include "content/props/school.h"
@@ -17,6 +19,7 @@
 #include "platform/render/static_group.h"
 #include "platform/scene/scene_object.h"
 #include "world/actions/water_guards.h"
+#include "world/props/facing_props.h"
 
 namespace kiramo::GroundsParts {
 
@@ -209,6 +212,36 @@ Spots ChangingHuts(Site& site, SceneObject& furniture) {
     return spots;
 }
 
+/// The ripples that run over the water's top, a loop of pictures that each tile, a step of their sway apart.
+constexpr int kRippleFrames = 8, kRipplePixels = 64, kRippleLines = 4;
+constexpr float kRippleTile = 3.0f;  ///< Metres of water that one picture covers.
+
+std::vector<TexturePtr> RipplePictures() {
+    static const std::vector<TexturePtr> pictures = [] {
+        std::vector<TexturePtr> frames;
+        constexpr float kSize = kRipplePixels, kTurn = 6.2831853f, kSway = 2.5f, kSpacing = kSize / kRippleLines;
+        const Color calm = Color{0.74f, 0.84f, 0.92f, 1}, glint = kWhite;
+        for (int frame = 0; frame < kRippleFrames; ++frame) {
+            Painter painter(kRipplePixels, kRipplePixels, calm);
+            const float phase = kTurn * static_cast<float>(frame) / kRippleFrames;
+            for (int line = 0; line < kRippleLines; ++line) {
+                // Each line sways as a whole number of waves across the picture, so that the tiles meet unseen.
+                const float base = kSpacing * (static_cast<float>(line) + 0.5f);
+                const float waves = static_cast<float>(1 + line % 2);
+                std::vector<Vec2> points;
+                for (int step = 0; step <= 16; ++step) {
+                    const float x = kSize * static_cast<float>(step) / 16;
+                    points.push_back({x, base + kSway * std::sin(kTurn * waves * x / kSize + phase + line)});
+                }
+                painter.Stroke(points, 2.4f, glint);
+            }
+            frames.push_back(painter.ToTexture());
+        }
+        return frames;
+    }();
+    return pictures;
+}
+
 /// The water one swims in, and its surface, which one sees through to the tiles.
 void Water(SceneObject& root) {
     const Box volume{{kPoolBasin.min.x, kPoolFloor, kPoolBasin.min.y},
@@ -229,12 +262,15 @@ void Water(SceneObject& root) {
                      {b.min.x, kPoolLevel, b.max.y},
                      {b.max.x, kPoolLevel, b.max.y},
                      {b.max.x, kPoolLevel, b.min.y}});
-    surface.Paint(kWaterColour);
-    root.AddChild("Pool surface")
-        .Add<Model>(surface.Build(), Materials::Named("Pool water", {.color = kWhite.WithAlpha(0.55f),
-                                                                     .blend = Material::Blend::Transparent,
-                                                                     .nightGlow = kWaterGlow}))
+    surface.Paint(kWaterColour).TileTexture(kRippleTile);
+    SceneObject& top = root.AddChild("Pool surface");
+    top.Add<Model>(surface.Build(), Materials::Named("Pool water", {.color = kWhite.WithAlpha(0.55f),
+                                                                    .blend = Material::Blend::Transparent,
+                                                                    .nightGlow = kWaterGlow}))
         .SetCastsShadow(false);
+    WaterAnim2& ripples = top.Add<WaterAnim2>();
+    ripples.Textures = RipplePictures();
+    ripples.fps = kRippleFrames;
 }
 
 /// Wavering threads of light on the basin's floor, which the game shows while one is near.

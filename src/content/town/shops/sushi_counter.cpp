@@ -163,6 +163,8 @@ void BuildSushiCounter(SceneObject& town, const Spots& spots, const StudentManag
     SusiEatTrigger& eat = holder.Add<SusiEatTrigger>();
     eat.SushiObj = orders.SusiSet_Susi;
     orders.m_SusiEatTrigger = eat;
+    // And the sushi itself, for a seated customer to take with "Action" while it is on the board.
+    holder.Add<SusiEat>().Susi = orders.SusiSet_Susi;
 }
 
 }  // namespace kiramo::TownParts

@@ -18,7 +18,8 @@ Ref<Interactable> InteractAbility::Target() const {
     float nearestDistance = 0;
     for (const Ref<Collider>& collider : Physics::InSphere(feet, kSearchRadius, filter)) {
         const Ref<Interactable> thing = collider->Object().GetInParents<Interactable>();
-        if (!thing || !thing->IsEnabled() || thing->Object().IsWithin(Object())) continue;
+        if (!thing || !thing->IsEnabled() || !thing->IsInteractionReady() || thing->Object().IsWithin(Object()))
+            continue;
         const Vec3 nearestPoint = collider->NearestPoint(feet);
         const float distance = glm::length(Flat(nearestPoint - feet));
         const Vec3 toward = Flat(collider->Bounds().Center() - feet);
