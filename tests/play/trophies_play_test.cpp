@@ -842,6 +842,11 @@ void GiveThePotionsOut(Playthrough& play, Trophy::ID trophy) {
              glm::distance(ActiveBodyOf(kAoi).transform.Position(), Player().transform.Position()) > kNearAoi;
              ++wait)
             play.Wait(0.25f);
+        // Aoi has come up, running: away from her before she counts the company, back to the store's till.
+        if (glm::distance(ActiveBodyOf(kAoi).transform.Position(), Player().transform.Position()) <= kNearAoi) {
+            const Spot& till = SpotAt("Convenience store/Customer");
+            play.Place(till.position + Vec3{0, 0.05f, 0}, till.yaw);
+        }
     }
 }
 
