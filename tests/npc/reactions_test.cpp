@@ -176,6 +176,26 @@ TEST_F(Reactions, EveryBlowTheVictimSurvivesCostsTheAttackerItsLikingButOnlyASta
     }
 }
 
+TEST_F(Reactions, AFighterOutOfViewTakesToItsFeetAsItAttacksUnlessItLiesKnockedDown) {
+    for (const bool lying : {false, true}) {
+        SCOPED_TRACE(lying ? "lying" : "standing");
+        const Ref<CharacterAI> fighter = Person(lying ? "Lying" : "Standing", {60, 0, 0}, 32);
+        SceneObject& body = fighter->Object();
+        const Ref<RagdollGenerater> ragdoll = body.Add<RagdollGenerater>();
+        fighter->m_RagdollGenerater = ragdoll;
+        RunFrames();
+        fighter->CharaView(false);
+        ASSERT_FALSE(body.Get<CharacterMover>()->IsEnabled());
+        ragdoll->isRagDoll = lying;
+        fighter->ChangeMoveMode(MoveMode::Attack);
+        EXPECT_EQ(body.Get<CharacterMover>()->IsEnabled(), !lying);
+        EXPECT_EQ(body.Get<Collider>()->IsEnabled(), !lying);
+        EXPECT_EQ(body.Get<PhysicsBody>()->Frozen() == Freeze::All, lying);
+        Destroy(body);
+        RunFrames();
+    }
+}
+
 TEST_F(Reactions, EnemiesIgnoreEachOthersBlowsOnlyWithFriendlyFireOff) {
     const Ref<CharacterAI> one = Person("Thug1", {0, 0, 0}, -1);
     one->Object().tag = "Enemy";
