@@ -409,7 +409,11 @@ void CharacterStatus::HandleDeathNotification(const Vec3& /*force*/, const Vec3&
                                               Ref<SceneObject> attacker) {
     const std::string& body = Object().name;
     DebugLog(attacker ? attacker->name + " killed " + body : body + "has kicked the bucket.");
-    // Down, a body holds no scripted pose. Its brain stays on: the events that bring people back count on it.
+    // Down and out, a body neither thinks nor walks, nor holds a scripted pose.
+    if (const Ref<CharacterAI> brain = Object().Get<CharacterAI>()) {
+        brain->SetEnabled(false);
+        if (brain->m_NavMeshAgent) brain->m_NavMeshAgent->SetEnabled(false);
+    }
     if (const Ref<BoneScriptAnimation> pose = Object().Get<BoneScriptAnimation>()) pose->SetEnabled(false);
     if (lookatIK) lookatIK->SetEnabled(false);
     isKickAttack = false;

@@ -4,6 +4,8 @@
 
 #include "characters/character_status.h"
 #include "characters/controller/character_health.h"
+#include "characters/controller/damage_visualization.h"
+#include "characters/ragdoll/ragdoll_generater.h"
 #include "conversation/chat_event.h"
 #include "core/game_layers.h"
 #include "core/hub/system_manager.h"
@@ -141,6 +143,55 @@ TEST_F(Reactions, AKnockFromSomeoneLikedIsShruggedOffOnlyWhileHealthy) {
         EXPECT_EQ(victim->GetAttacker() == friendly->Object(), health == 95.0f);
         EXPECT_EQ(victim->isMoveMode == MoveMode::Runaway, health == 95.0f);
         Destroy(victim->Object());
+        RunFrames();
+    }
+}
+
+TEST_F(Reactions, EveryBlowTheVictimSurvivesCostsTheAttackerItsLikingButOnlyAStandingVictimFlinches) {
+    const Ref<CharacterAI> bully = Person("Bully", {0, 0, 0}, 30);
+    struct Case {
+        const char* what;
+        float health;
+        Vec3 force;
+        bool flinches, knockedDown;
+        int liking;
+    };
+    for (const Case& c : {Case{"a push", 100, {0, 0, 2}, true, false, -10},
+                          Case{"a throw", 100, {0, 0, 8}, false, true, -10},  // 64, over the knock-down's 60.
+                          Case{"the last blow", 10, {0, 0, 2}, false, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        const Ref<CharacterAI> victim = Person(std::string("Victim of ") + c.what, {30, 0, 0}, 31);
+        SceneObject& body = victim->Object();
+        const Ref<RagdollGenerater> ragdoll = body.Add<RagdollGenerater>();
+        const Ref<DamageVisualization> flinch = body.Add<DamageVisualization>();
+        RunFrames();
+        body.Get<Health>()->SetHealth(c.health);
+        body.Get<CharacterHealth>()->Damage(10, body.transform.Position() + Vec3{0, 1, 0.3f}, c.force, 0,
+                                            bully->Object());
+        EXPECT_EQ(ragdoll->isRagDoll, c.knockedDown);
+        EXPECT_EQ(flinch->IsActive(), c.flinches);
+        EXPECT_EQ((*Status(*victim).Likability)[30], c.liking);
+        Destroy(body);
+        RunFrames();
+    }
+}
+
+TEST_F(Reactions, AFighterOutOfViewTakesToItsFeetAsItAttacksUnlessItLiesKnockedDown) {
+    for (const bool lying : {false, true}) {
+        SCOPED_TRACE(lying ? "lying" : "standing");
+        const Ref<CharacterAI> fighter = Person(lying ? "Lying" : "Standing", {60, 0, 0}, 32);
+        SceneObject& body = fighter->Object();
+        const Ref<RagdollGenerater> ragdoll = body.Add<RagdollGenerater>();
+        fighter->m_RagdollGenerater = ragdoll;
+        RunFrames();
+        fighter->CharaView(false);
+        ASSERT_FALSE(body.Get<CharacterMover>()->IsEnabled());
+        ragdoll->isRagDoll = lying;
+        fighter->ChangeMoveMode(MoveMode::Attack);
+        EXPECT_EQ(body.Get<CharacterMover>()->IsEnabled(), !lying);
+        EXPECT_EQ(body.Get<Collider>()->IsEnabled(), !lying);
+        EXPECT_EQ(body.Get<PhysicsBody>()->Frozen() == Freeze::All, lying);
+        Destroy(body);
         RunFrames();
     }
 }

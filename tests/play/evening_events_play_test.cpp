@@ -227,6 +227,25 @@ TEST_F(EveningEvents, WithEnemiesOffNeitherTheUfoNorTheSkeletonsComeUntilTheyAre
     EXPECT_TRUE(SuiroGaikotuManager::Instance->Showed);
 }
 
+TEST_F(EveningEvents, AWaterwaySkeletonComesAtThePlayerWhoWalksUpToItUnstruck) {
+    SuiroGaikotuManager& manager = *SuiroGaikotuManager::Instance;
+    play.Place(kInTheCanal, 0);
+    play.Wait(2);
+    ASSERT_TRUE(manager.Showed);
+    SceneObject& skeleton = *manager.HoneoObj[0];
+    const CharacterAI& brain = *skeleton.Get<CharacterAI>();
+    EXPECT_NE(brain.isMoveMode, CharacterAI::MoveMode::Attack) << "it keeps to itself while she is in the water";
+    // Up on its walk, a few steps along it toward the tunnel's middle, facing it.
+    const Vec3 at = skeleton.transform.Position();
+    const float along = at.z < (kTunnelSouth + kTunnelNorth) / 2 ? 4.0f : -4.0f;
+    play.Place(at + Vec3{0, 0.1f, along}, along > 0 ? 180.0f : 0.0f);
+    play.Wait(1);
+    Shot("waterway_skeleton_comes");
+    EXPECT_TRUE(brain.isMoveMode == CharacterAI::MoveMode::Attack || brain.isMoveMode == CharacterAI::MoveMode::Chase);
+    EXPECT_EQ((*brain.m_Attacker)[0], SystemManager::Instance->m_Character);
+    EXPECT_EQ(skeleton.Get<Health>()->CurrentHealth(), skeleton.Get<Health>()->maxHealth) << "though nobody struck it";
+}
+
 TEST_F(EveningEvents, TheWaterwaySkeletonsComeAtAnyHourOnceAndThoseOutOfSightGoWhenBothAreDown) {
     SuiroGaikotuManager& manager = *SuiroGaikotuManager::Instance;
     play.SetClock(10, 0);

@@ -343,17 +343,26 @@ TEST_F(GangBuildingSite, TheWallCallsTheSecondGangWithItsBossOnTheTowerWarningsA
     EXPECT_EQ(raid.MomogumiCnt, before + static_cast<int>(raid.MomogumiAddPoints.size())) << "the first wave";
     Shot("second-gang-reinforcements");
 
-    // Up on the tower's roof, as the jet pack takes one there, the boss is beaten with the fists.
+    // Up on the tower's roof, as the jet pack takes one there, the boss is beaten with the fists. He may have gone
+    // along the roof after the player below, and a punch by the parapet may throw him over it: she comes at him from
+    // the side of his post, and after him if he falls.
     SceneObject& boss = *raid.KumityoObj;
     play.Look({0, -420});
-    play.Place(boss.transform.Position() + Vec3{0, 0.1f, -0.9f}, 0);
-    BeatUp({boss}, boss, 80);
+    const Vec3 post = raid.KumityouMomoPoints->Position();
+    for (int go = 0; go < 3 && boss.Get<Health>()->CurrentHealth() > 0; ++go) {
+        const Vec3 him = boss.transform.Position();
+        const Vec3 fromPost{post.x - him.x, 0, post.z - him.z};
+        const Vec3 across = glm::length(fromPost) > 0.5f ? glm::normalize(fromPost) : Vec3{0, 0, -1};
+        play.Place(him + across * 0.9f + Vec3{0, 0.1f, 0}, glm::degrees(std::atan2(-across.x, -across.z)));
+        BeatUp({boss}, boss, 30);
+    }
     ASSERT_LE(boss.Get<Health>()->CurrentHealth(), 0);
     play.Wait(2);
     EXPECT_TRUE(Earned(Trophy::ID::Event_Momogumi));
     const int after = raid.MomogumiCnt;
     play.Wait(2 * BuildingBreakManager::kWaveInterval);
-    EXPECT_EQ(raid.MomogumiCnt, after) << "no more waves";
+    // Members still go down about the square, which lowers the count; a wave would raise it.
+    EXPECT_LE(raid.MomogumiCnt, after) << "no more waves";
 }
 
 TEST_F(GangBuildingSite, ASkipAWarpAKnockOutAndTheEnemiesSwitchedOffInTheMiddleOfTheRaidLeaveNoFault) {

@@ -11,6 +11,7 @@
 #include "characters/controller/carry.h"
 #include "characters/controller/character_health.h"
 #include "characters/controller/character_respawner.h"
+#include "characters/controller/damage_visualization.h"
 #include "characters/controller/die.h"
 #include "characters/controller/sit.h"
 #include "characters/ragdoll/ragdoll_generater.h"
@@ -22,6 +23,7 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
 #include "platform/character/ragdoll.h"
+#include "platform/navigation/path_agent.h"
 #include "platform/scene/find.h"
 #include "play/playthrough.h"
 #include "support/town_people.h"
@@ -75,11 +77,19 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     victim.Get<CharacterMover>()->SetPosition(victim.transform.Position() + Vec3{-12, 0, 0});
     play.Wait(0.5f);
 
+    const auto liking = [&] {
+        return (*victim.Get<CharacterStatus>()
+                     ->Likability)[static_cast<std::size_t>(SystemManager::Instance->m_CharacterStatus->ID)];
+    };
+    const int liked = liking();
     Punch();
     ShotIfAsked(play, "ragdoll-1-knocked-down");
     EXPECT_TRUE(ragdoll.isRagDoll) << "a punch knocks down";
     EXPECT_LT(health.CurrentHealth(), health.maxHealth);
     EXPECT_GT(health.CurrentHealth(), 0);
+    EXPECT_EQ(liking(), liked - static_cast<int>(health.maxHealth - health.CurrentHealth()))
+        << "a blow that knocks her down costs the player her liking as any blow does";
+    EXPECT_FALSE(victim.Get<DamageVisualization>()->IsActive()) << "but she does not flinch as she lies";
     // She gets up when the knock-down is over; a moment later she runs off, as a victim does.
     play.Wait(CharacterHealth::kKnockDownSeconds + 0.6f);
     ShotIfAsked(play, "ragdoll-2-up-again");
@@ -164,6 +174,31 @@ TEST_F(RagdollPlay, OneKnockedOverByNoOneGetsUpWholeAndStaysOnHerFeet) {
         EXPECT_NEAR(victim.transform.Position().y, 0, 0.3f) << "standing on the ground, not lifted off it";
     }
     EXPECT_FALSE(ragdoll.isRagDoll);
+}
+
+TEST_F(RagdollPlay, SomeoneKnockedOutAsSheRunsOffLiesWhereSheFellOnceThePlayerIsGone) {
+    SceneObject& victim = ActiveBodyOf(kVictim);
+    RagdollGenerater& ragdoll = *victim.Get<RagdollGenerater>();
+    Health& health = *victim.Get<Health>();
+    CharacterAI& brain = *victim.Get<CharacterAI>();
+    victim.Get<CharacterMover>()->SetPosition(victim.transform.Position() + Vec3{-12, 0, 0});
+    play.Wait(0.5f);
+    for (int i = 0; i < 6 && health.CurrentHealth() > 0; ++i) {
+        if (ragdoll.isRagDoll) play.Wait(CharacterHealth::kKnockDownSeconds + 1.3f);
+        Punch();
+    }
+    ASSERT_LE(health.CurrentHealth(), 0);
+    EXPECT_EQ(brain.isMoveMode, CharacterAI::MoveMode::Runaway) << "she was running off when she went down";
+    EXPECT_FALSE(brain.IsEnabled());
+    ASSERT_TRUE(brain.m_NavMeshAgent);
+    EXPECT_FALSE(brain.m_NavMeshAgent->IsEnabled()) << "down and out, she is no longer on her way";
+    const Vec3 fell = victim.transform.Position();
+
+    // Out of her sight and she of the player's: nothing carries her on to where she was running.
+    play.Place(Player().transform.Position() + Vec3{0, 0, 120}, 0);
+    play.Wait(8);
+    EXPECT_LT(glm::distance(Flat(victim.transform.Position()), Flat(fell)), 0.5f);
+    EXPECT_TRUE(ragdoll.isRagDoll);
 }
 
 TEST_F(RagdollPlay, ABodyPutDownByAWallFallsToTheGroundOnThePlayersSideOfIt) {

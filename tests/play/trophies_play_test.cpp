@@ -977,6 +977,8 @@ TEST_P(TrophiesPlay, EachRowEarnsItsTrophyWithItsToastAndNothingElse) {
         SCOPED_TRACE(name);
         const Trophies before = EarnedNow();
         ASSERT_FALSE(before.contains(row.trophy)) << "earned before its play";
+        // A fight that knocked the player out is got up from before the next row's play.
+        GetUpIfKnockedOut(play);
         try {
             row.earn(play);
         } catch (const PlayError& error) {

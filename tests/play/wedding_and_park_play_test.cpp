@@ -213,9 +213,13 @@ TEST_F(WeddingAndPark, TheLostHeroLedOutOfTheParkEarnsTheTrophyAndSetsTheVillain
     TownSteps::LeadOutOfThePark(play, white);
     EXPECT_TRUE(Earned(Trophy::ID::Event_LostPerson)) << "she came out by the gate";
     EXPECT_EQ(white.Get<ChatEvent>()->str_Aisatu, Localize::Instance()->FindChat("Whew!"));
-    for (const Ref<SceneObject>& villain : park.Enemy)
-        EXPECT_EQ(villain->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Attack);
-    EXPECT_EQ(park.RangerYellow->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Attack);
+    // Set on, they fight: where their foe is out of reach they go after it.
+    const auto fighting = [](const SceneObject& body) {
+        const CharacterAI::MoveMode mode = body.Get<CharacterAI>()->isMoveMode;
+        return mode == CharacterAI::MoveMode::Attack || mode == CharacterAI::MoveMode::Chase;
+    };
+    for (const Ref<SceneObject>& villain : park.Enemy) EXPECT_TRUE(fighting(*villain)) << villain->name;
+    EXPECT_TRUE(fighting(*park.RangerYellow));
     ShotIfAsked(play, "park_lost_person_found");
     play.Place(park.RangerYellow->transform.Position() + Vec3{0, 0.1f, 5}, 180);
     play.Wait(3);

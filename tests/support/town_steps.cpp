@@ -31,6 +31,10 @@ namespace kiramo::TownSteps {
 namespace {
 /// How long one push of the stick lasts while walking somewhere.
 constexpr float kStep = 0.1f;
+/// How far ahead of someone running off the player steps into its way: within a punch's reach.
+constexpr float kCutOff = 0.6f;
+/// Someone after the player from further than this is met on its way; nearer, she walks up to it.
+constexpr float kFarChase = 5;
 }  // namespace
 
 SceneObject& Player() {
@@ -325,13 +329,30 @@ void GetUpIfKnockedOut(Playthrough& play) {
 void PunchDown(Playthrough& play, SceneObject& target, int steps) {
     const Health& health = *target.Get<Health>();
     const Ref<RagdollGenerater> lying = target.Get<RagdollGenerater>();
+    const Ref<CharacterAI> brain = target.Get<CharacterAI>();
+    Vec3 was = target.transform.Position();
     for (int step = 0; step < steps && health.CurrentHealth() > 0; ++step) {
         GetUpIfKnockedOut(play);
         const Vec3 me = Player().transform.Position(), at = target.transform.Position();
-        play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
-        if (glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z}) > 0.7f) {
-            play.Stick({0, 1}, 0.2f);
-            continue;
+        const Vec2 moved{at.x - was.x, at.z - was.z};
+        was = at;
+        const float gap = glm::distance(Vec2{me.x, me.z}, Vec2{at.x, at.z});
+        const bool apart = gap > 0.7f;
+        const bool onItsWay = brain && (brain->isMoveMode == CharacterAI::MoveMode::Runaway ||
+                                        (brain->isMoveMode == CharacterAI::MoveMode::Chase && gap > kFarChase));
+        if (apart && onItsWay && glm::length(moved) > 0.05f) {
+            // Someone running off, or after the player from afar, outruns her on foot, and more so out of sight, where
+            // its way carries it on faster: she steps into its way, as a player who gives chase or turns to face it
+            // would.
+            const Vec2 ahead = glm::normalize(moved);
+            play.Place(at + Vec3{ahead.x, 0, ahead.y} * kCutOff + Vec3{0, 0.1f, 0},
+                       glm::degrees(std::atan2(-ahead.x, -ahead.y)));
+        } else {
+            play.Place(me, glm::degrees(std::atan2(at.x - me.x, at.z - me.z)));
+            if (apart) {
+                play.Stick({0, 1}, 0.2f);
+                continue;
+            }
         }
         play.Tap("Fire");
         play.Wait(0.6f);

@@ -97,8 +97,8 @@ void WalkInto(Playthrough& play, const Ref<SceneObject>& mochi, float seconds);
 /// Knocked out, she gets up again by the button that offers it, as a player does.
 void GetUpIfKnockedOut(Playthrough& play);
 /// Goes after `target` and punches it until it is down, waiting while it lies knocked down, as a player would: a body
-/// struck may run for it or fight back, and one who knocks her out sees her get up again. At most `steps` steps or
-/// blows.
+/// struck may run for it or fight back, and one who knocks her out sees her get up again. One running off, or coming
+/// after her from afar, she steps into the way of. At most `steps` steps or blows.
 void PunchDown(Playthrough& play, SceneObject& target, int steps);
 /// Talks the lost white hero of the park into coming along, and walks her to the park's north gate by the path.
 void LeadOutOfThePark(Playthrough& play, SceneObject& white);

@@ -71,6 +71,8 @@ void CharacterAI::EnterAttack() {
     GuardedStopAbilities();
     if (const Ref<SceneObject>& attacker = (*m_Attacker)[0]) Agent_Target = TransformOf(attacker);
     BattleBGMCheck();
+    // A fighter out of view takes to its feet again, shown or not: the fight is in earnest.
+    if (m_RagdollGenerater && !IsRagdoll()) CharaView(true);
     CheckMoodParticle();
     isActionMode = ActionMode::None;
     Patrol = false;

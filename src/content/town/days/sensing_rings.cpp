@@ -36,7 +36,8 @@ void AddSensingRings(SceneObject& body) {
 
 void SetUpSensingRingLayer() {
     for (int layer = 0; layer < kLayerCount; ++layer)
-        Physics::IgnoreLayers(GameLayers::kSensingRing, layer, layer != GameLayers::kPlayer);
+        Physics::IgnoreLayers(GameLayers::kSensingRing, layer,
+                              layer != GameLayers::kPlayer && layer != GameLayers::kEnemy);
 }
 
 }  // namespace kiramo::TownParts

@@ -9,6 +9,7 @@
 #include "content/kits/palette.h"
 #include "content/kits/solids.h"
 #include "content/props/prop.h"
+#include "content/town/days/sensing_rings.h"
 #include "content/town/events/events.h"
 #include "content/town/events/gangsters.h"
 #include "content/town/leisure/leisure_parts.h"
@@ -178,6 +179,9 @@ void BuildBuildingRaid(SystemManager& hub, SceneObject& town, const Spots& spots
     const Spot towerTop = spots.At("Second gang/Tower top");
     raid.CharaObj = {Ref<SceneObject>{}, MakeGangster(kPeachMember, gang, {{-168, kGround, 80}, 180}, looks),
                      MakeGangster(kPeachBoss, gang, {towerTop.position, 180}, looks)};
+    // Out in the streets, the gang's men come at whoever walks up to them, struck or not.
+    for (const Ref<SceneObject>& man : raid.CharaObj)
+        if (man) AddSensingRings(*man);
 
     SceneObject& points = object.AddChild("Gang points");
     std::vector<Vec3> onGround = {{-168, kGround, 80}, {-158, kGround, 72}};

@@ -10,6 +10,7 @@
 #include "content/people/motions.h"
 #include "content/people/person.h"
 #include "content/people/speech.h"
+#include "content/town/days/sensing_rings.h"
 #include "content/town/events/events.h"
 #include "content/town/roster.h"
 #include "content/town/roster_objects.h"
@@ -79,11 +80,13 @@ void FurnishEventPerson(SceneObject& body, People::Build build, const char* outf
 }
 
 /// A waterway skeleton: a night figure of the town's, hot-headed, with a blade kept about it, that stays down once
-/// knocked out. It stands on a walk under the tunnel, where the template puts it in the world.
+/// knocked out. It stands on a walk under the tunnel, where the template puts it in the world, and comes at whoever
+/// walks up to it.
 void FurnishWaterwaySkeleton(SceneObject& body, Creatures::SkeletonFinish finish, const Vec3& at, float yaw,
                              const char* name) {
     Creatures::FurnishSkeletonFigure(body, finish);
     FurnishBladedFigure(body, name, kWaterwaySkeletonHealth, false);
+    AddSensingRings(body);
     body.transform.SetPose(at, FromEuler(0, yaw, 0));
 }
 }  // namespace

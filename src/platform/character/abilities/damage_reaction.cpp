@@ -36,9 +36,10 @@ DamageReaction::Kind DamageReaction::KindOf(const Vec3& position, const Ref<Scen
 
 void DamageReaction::React(float amount, const Vec3& position, const Ref<SceneObject>& attacker) {
     if (!Reacts(amount, position, attacker)) return;
+    const Kind kind = KindOf(position, attacker);
+    Flinching(amount, attacker, kind);
     CharacterMover& mover = Mover();
     mover.TryStopGenericAnime();
-    const Kind kind = KindOf(position, attacker);
     if (kind == Kind::None) return;
     if (IsActive()) mover.TryStopAbility(*this, true);
     if (kind == Kind::Fire) mover.StopAllAbilities();

@@ -26,6 +26,8 @@ protected:
     virtual bool Reacts(float amount, const Vec3& position, const Ref<SceneObject>& attacker) const;
     /// Which flinch a blow gives: by default Front or Back, by the side of the body that `position` lies on.
     virtual Kind KindOf(const Vec3& position, const Ref<SceneObject>& attacker) const;
+    /// Called at a blow the body flinches at, with the flinch's kind, before the flinch starts.
+    virtual void Flinching(float /*amount*/, const Ref<SceneObject>& /*attacker*/, Kind /*kind*/) {}
 
     void Started() override;
     void Stopped() override;
