@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/charamake/piece_kit.h"
 #include "content/kits/painter.h"
 #include "content/kits/solids.h"
 #include "content/people/costume.h"
@@ -31,7 +32,7 @@ constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilC
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
 /// comes well round, so that it lies over the head as cloth does, and its front edge falls from there back behind
 /// the ears in a slant rather than as one upright line through the hair; it never crosses the face.
-constexpr float kVeilSpreadTop = 96, kVeilSpreadHem = 84;
+constexpr float kVeilSpreadTop = 110, kVeilSpreadHem = 84;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
@@ -48,7 +49,11 @@ constexpr float kVeilFall = 0.035f;
 /// show through as a flat grey shape.
 constexpr float kVeilSheer = 0.97f;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
-constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.5f;
+constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.3f;
+/// A narrow edging of lace down its front edges and round its hem, a little deeper than the tulle and whole, so that
+/// its outline reads from in front on the shaded side and the lit one alike: its half breadth and half thickness.
+constexpr Vec2 kVeilLace{0.0042f, 0.0016f};
+constexpr float kVeilLaceTone = 0.9f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -122,6 +127,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
     MeshBuilder veil;
+    std::vector<Vec3> leftEdge, rightEdge, hem;
     for (int row = 0; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
@@ -137,6 +143,11 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
+            // The lace lies just outside the tulle.
+            const Vec3 lace = at + Normalized(Vec3{at.x, 0, at.z - kVeilAxis}) * kVeilLace.y;
+            if (column == 0) leftEdge.push_back(lace);
+            if (column == kVeilAcross) rightEdge.push_back(lace);
+            if (row + 1 == kVeilRows) hem.push_back(lace);
         }
     for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
@@ -151,7 +162,10 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
         return Color{color.r, color.g, color.b, kVeilSheer * (1 - kVeilThinning * thin)};
     });
-    return veil;
+    MeshBuilder lace;
+    for (const std::vector<Vec3>* edge : {&leftEdge, &rightEdge, &hem})
+        lace.Append(MakerPieces::Tube(*edge, kVeilLace, {.sides = 4, .up = kUp}));
+    return veil.Append(lace.Paint(color.Shaded(kVeilLaceTone).WithAlpha(1)));
 }
 
 TexturePtr SmockPrints() {
