@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/charamake/piece_kit.h"
 #include "content/kits/painter.h"
 #include "content/kits/solids.h"
 #include "content/people/costume.h"
@@ -50,9 +49,8 @@ constexpr float kVeilFall = 0.035f;
 constexpr float kVeilSheer = 0.97f;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
 constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.3f;
-/// A narrow edging of lace down its front edges and round its hem, a little deeper than the tulle and whole, so that
-/// its outline reads from in front on the shaded side and the lit one alike: its half breadth and half thickness.
-constexpr Vec2 kVeilLace{0.0042f, 0.0016f};
+/// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
+/// reads from in front on the shaded side and the lit one alike.
 constexpr float kVeilLaceTone = 0.9f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
@@ -127,7 +125,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
     MeshBuilder veil;
-    std::vector<Vec3> leftEdge, rightEdge, hem;
+    std::vector<Vec3> edges;
     for (int row = 0; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
@@ -143,11 +141,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
-            // The lace lies just outside the tulle.
-            const Vec3 lace = at + Normalized(Vec3{at.x, 0, at.z - kVeilAxis}) * kVeilLace.y;
-            if (column == 0) leftEdge.push_back(lace);
-            if (column == kVeilAcross) rightEdge.push_back(lace);
-            if (row + 1 == kVeilRows) hem.push_back(lace);
+            if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
         }
     for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
@@ -158,14 +152,14 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     // Toward its front edges the tulle thins to almost nothing, as a single layer of it does where it falls free: the
     // hair beside the face goes in under it without a hard line.
     veil.Smooth().Paint([&](const Vec3& at) {
+        const bool lace =
+            std::ranges::any_of(edges, [&](const Vec3& edge) { return LengthSquared(edge - at) < 1e-10f; });
+        if (lace) return color.Shaded(kVeilLaceTone).WithAlpha(1);
         const float round = std::abs(std::atan2(at.x, -(at.z - kVeilAxis))) / Radians(kVeilSpreadHem);
         const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
         return Color{color.r, color.g, color.b, kVeilSheer * (1 - kVeilThinning * thin)};
     });
-    MeshBuilder lace;
-    for (const std::vector<Vec3>* edge : {&leftEdge, &rightEdge, &hem})
-        lace.Append(MakerPieces::Tube(*edge, kVeilLace, {.sides = 4, .up = kUp}));
-    return veil.Append(lace.Paint(color.Shaded(kVeilLaceTone).WithAlpha(1)));
+    return veil;
 }
 
 TexturePtr SmockPrints() {
