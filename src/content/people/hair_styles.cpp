@@ -80,7 +80,8 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .width = tipY < kLongBack ? width * kLongBackBreadth : width,
             .thickness = tipY < kLongBack ? kLongBackThickness : kBackThickness,
             .lift = 0.003f,
-            .flare = 0.05f,
+            // Long hair falls straight down the back, and does not fan out wider than the shoulders.
+            .flare = tipY < kLongBack ? 0.0f : 0.05f,
             .flick = flick,
             .tuck = tuck};
 }
