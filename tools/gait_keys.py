@@ -68,9 +68,6 @@ class Gait:
     arm_swing: float
     elbow: float  # The least bend.
     elbow_swing: float  # The more it bends as the arm comes forward.
-    # Degrees each upper arm turns out about its own length: a bent elbow on an arm that hangs out from the side
-    # otherwise swings the forearm in across the chest, and the hand into the jacket.
-    arm_turn: float
     spread: float  # Degrees each thigh leans out from the middle, the shin upright below it: feet about hip-width.
     # Whether a foot bears the body until its toes leave the ground, as in a walk, where one foot is always down; in a
     # jog or a run the body flies between the steps instead.
@@ -170,7 +167,7 @@ def clip(g):
     for side, sign in (("Left", 1), ("Right", -1)):
         at = 0 if side == "Left" else 0.5
         arm = lambda q: math.cos(2 * math.pi * (q - at - g.arm_lag))
-        upper = [(g.arm_swing * arm(q), -sign * g.arm_turn, g.arm_down * sign) for q in quarters]
+        upper = [(g.arm_swing * arm(q), 0, g.arm_down * sign) for q in quarters]
         lower = [(0, sign * (g.elbow + g.elbow_swing * (1 - arm(q)) / 2), 0) for q in quarters]
         lines.append(f"rotate {side}UpperArm " + track(upper, T, UPPER_BODY_KEYS, triple))
         lines.append(f"rotate {side}LowerArm " + track(lower, T, UPPER_BODY_KEYS, triple))
@@ -190,17 +187,17 @@ def run_bob(p):
 GAITS = [
     Gait("Walk", speed=1.4, seconds=0.95, flat=0.36, roll=0.16, ahead=0.0, roll_degrees=40, lift=0.06, toes_up=12,
          hips=0.848, bob=0.0, bob_shape=walk_bob, straightest=0.997, breath=0.6, arm_lag=0.04, keys=32,
-         lean=4, twist=6, nod=1.0, arm_down=81, arm_swing=25, elbow=16, elbow_swing=18, arm_turn=0, spread=4,
+         lean=4, twist=6, nod=1.0, arm_down=81, arm_swing=25, elbow=16, elbow_swing=18, spread=4,
          bears_while_rolling=True, smoothing=1 / 32),
     Gait("Jog", speed=3.0, seconds=0.70, flat=0.24, roll=0.10, ahead=0.03, roll_degrees=40, lift=0.16, toes_up=10,
          hips=0.80, bob=0.025, bob_shape=run_bob, straightest=0.95, breath=0.8, arm_lag=0.03, keys=24,
-         lean=9, twist=10, nod=1.5, arm_down=70, arm_swing=40, elbow=54, elbow_swing=18, arm_turn=16, spread=3.5),
+         lean=9, twist=10, nod=1.5, arm_down=73, arm_swing=40, elbow=60, elbow_swing=18, spread=3.5),
     Gait("Run", speed=5.5, seconds=0.58, flat=0.15, roll=0.09, ahead=0.05, roll_degrees=45, lift=0.30, toes_up=8,
          hips=0.79, bob=0.03, bob_shape=run_bob, straightest=0.95, breath=1.0, arm_lag=0.03, keys=24,
-         lean=15, twist=9, nod=2.0, arm_down=62, arm_swing=54, elbow=60, elbow_swing=16, arm_turn=20, spread=2.5),
+         lean=15, twist=9, nod=2.0, arm_down=66, arm_swing=54, elbow=72, elbow_swing=16, spread=2.5),
     Gait("CrouchWalk", speed=1.0, seconds=0.8, flat=0.5, roll=0.15, ahead=0.02, roll_degrees=30, lift=0.09,
          toes_up=8, hips=0.6, bob=0.01, bob_shape=walk_bob, straightest=0.97, breath=0.5, arm_lag=0.04, keys=24,
-         lean=28, twist=4, nod=1.0, arm_down=62, arm_swing=12, elbow=52, elbow_swing=15, arm_turn=14, spread=3.5),
+         lean=28, twist=4, nod=1.0, arm_down=62, arm_swing=12, elbow=52, elbow_swing=15, spread=3.5),
 ]
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "content/people/figure.h"
-#include "content/people/hands_clear.h"
 #include "content/people/skirt_bones.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/skinned_model.h"
@@ -195,10 +194,9 @@ const Skeleton& RigSkirtAndSkin(SceneObject& body, Build build, float scale, Mes
     body.transform.SetLocalScale(Vec3{scale});
     const Skeleton& skeleton = BuildRig(body, build);
     auto& model = body.AddChild("Mesh").Add<SkinnedModel>(
-        mesh, Materials::Named("People", {.shading = Material::Shading::Figure}));
+        std::move(mesh), Materials::Named("People", {.shading = Material::Shading::Figure}));
     if (skirt) AddSkirtBones(body, *skirt);
     BindToRig(model, skeleton);
-    HandsClear::Add(body, skeleton, *mesh, model);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
     shadow.size = Vec2{shadowSize * skeleton.Size()};
     return skeleton;
@@ -249,7 +247,6 @@ void FurnishMadeBody(SceneObject& body, const MadeBodyLook& look) {
         AddSkirtBones(body, Figure(look.build, outfit, look.skin));
     }
     BindToRig(model, skeleton);
-    HandsClear::Add(body, skeleton, *mesh, model);
     BlobShadow& shadow = skeleton.Find(Bone::Hips)->Object().Add<BlobShadow>();
     shadow.size = Vec2{kBodyShadowSize * skeleton.Size()};
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/people/rig.h"
+#include "platform/animation/animation_player.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::People {
@@ -194,6 +195,12 @@ void HandsClear::Clear() {
 
 void HandsClear::OnLateFrame() {
     if (model_ && !model_->IsShown()) return;
+    // What the hands do in a clip of their own (eating, giving, a punch) is left as the clip has it.
+    if (const Ref<AnimationPlayer> player = Object().Get<AnimationPlayer>();
+        player && !player->StateName(AnimationLayer::UpperBody).empty()) {
+        set_ = {};
+        return;
+    }
     Clear();
 }
 

@@ -15,7 +15,7 @@ namespace kiramo::People {
 /// trousers; a hand that hangs or swings beside a wide skirt, a tutu or a gown would go into it. After the body has
 /// been posed each frame, an upper arm whose hand comes within the outline of the clothes is swung out from the side,
 /// about the body's forward axis, by as little as keeps the hand clear. Seated or crouched, with the thighs lifted, the
-/// hands are left where the clip has them, as on a lap.
+/// hands are left where the clip has them, as on a lap, and so they are while the upper body plays a clip of its own.
 ///
 /// The outline is the body's own mesh as it stands, round the hips from the knees to the waist, leaving out the arms:
 /// a skirt that a knee lifted in the stride carries out before it is avoided where it is.

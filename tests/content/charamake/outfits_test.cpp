@@ -240,12 +240,12 @@ TEST_F(MakerOutfitsTest, StandingStillTheHandsHangClearOfEveryOutfitTheTutuAndTh
     }
 }
 
-TEST_F(MakerOutfitsTest, WalkingAndRunningTheHandsSwingClearOfEveryOutfitTheTutuAndTheGownIncluded) {
-    // The gaits are made for a body in trousers: beside a wide skirt, a tutu or a gown the arms swing out as far as
-    // keeps the hands out of it, whatever the clip has them do. Seated, they are left on the lap.
+TEST_F(MakerOutfitsTest, OnTheMakersStandTheHandsSwingClearOfEveryOutfitTheTutuAndTheGownIncluded) {
+    // The gaits are made for a body in trousers: beside a wide skirt, a tutu or a gown the arms of the maker's bodies
+    // swing out as far as keeps the hands out of it, whatever the clip has them do. Seated, they are left on the lap.
     constexpr int kMoments = 8;
     for (const Body& entry : Bodies()) {
-        if (!entry.forPlay) continue;
+        if (entry.forPlay) continue;
         SCOPED_TRACE(entry.path);
         SceneObject& body = Templates::Spawn(entry.path);
         body.Get<AnimationPlayer>()->SetEnabled(false);
