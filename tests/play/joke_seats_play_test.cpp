@@ -121,15 +121,29 @@ TEST_P(JokeSeatsPlay, TakenByActionItHoldsThePlayerWhereThePropWantsEarnsItsTrop
     // Over a whole loop of its pose, the body stays where the prop wants it, the feet never under the floor.
     const Skeleton& skeleton = *Player().GetInChildren<Skeleton>();
     const float floor = at.Position().y;
-    float farthest = 0, lowestAnkle = 1e9f;
+    // The rocking horse rocks under its rider, and the rider with it.
+    const Ref<SceneObject> rocker = seat->Object().FindChild("Rocker");
+    EXPECT_EQ(rocker != nullptr, std::string_view(joke.seat) == "GoumonSankakuMokuba");
+    const auto pitch = [&] {
+        const Vec3 ahead = rocker->transform.LocalRotation() * kForward;
+        return Degrees(std::atan2(-ahead.y, ahead.z));
+    };
+    float farthest = 0, lowestAnkle = 1e9f, leastPitch = 0, mostPitch = 0;
     for (int sample = 0; sample < 40; ++sample) {
         play.Wait(0.1f);
         farthest = std::max(farthest, glm::distance(InSeat(at, skeleton.Find(joke.bone)->Position()), joke.boneAt));
         lowestAnkle = std::min(lowestAnkle, LowestAnkle(skeleton));
+        if (rocker) {
+            leastPitch = std::min(leastPitch, pitch());
+            mostPitch = std::max(mostPitch, pitch());
+        }
     }
     EXPECT_LT(farthest, joke.within) << "where the prop wants the body";
     EXPECT_GT(lowestAnkle, floor + 0.03f) << "the feet stay on or over the floor";
     EXPECT_TRUE(sit.isSat);
+    if (rocker) {
+        EXPECT_GT(mostPitch - leastPitch, 5) << "it rocks to and fro";
+    }
 
     // A tap aside on the stick gets her up, beside the prop rather than in it, and on her feet.
     play.Stick({1, 0}, 0.15f);
@@ -138,6 +152,9 @@ TEST_P(JokeSeatsPlay, TakenByActionItHoldsThePlayerWhereThePropWantsEarnsItsTrop
     const Vec3 stands = Player().transform.Position();
     EXPECT_NEAR(stands.y, floor, 0.05f) << "on the floor";
     EXPECT_NEAR(Player().transform.Up().y, 1, 1e-3f);
+    if (rocker) {
+        EXPECT_NEAR(pitch(), 0, 0.01f) << "and stands still once she is off";
+    }
     const float clearance = Player().Get<CharacterMover>()->radius * Player().Get<CharacterMover>()->Size();
     for (const Ref<Collider>& solid : seat->Object().GetAllInChildren<Collider>()) {
         if (solid->Object().Layer() == GameLayers::kSit) continue;

@@ -5,6 +5,7 @@
 #include "content/people/person.h"
 #include "content/people/rig.h"
 #include "content/people/teddy_bear.h"
+#include "content/town/leisure/joke_seats.h"
 #include "platform/animation/animation_player.h"
 #include "platform/math/random.h"
 #include "platform/render/material.h"
@@ -205,6 +206,9 @@ std::vector<std::string> Captions(const Group& group) {
     return captions;
 }
 
+/// The rider's clip on the office's rocking horse.
+constexpr std::string_view kRockingClip = "gomon_sankaku_man";
+
 /// The same girl and the same boy on every page.
 constexpr std::uint64_t kGirlSeed = 5, kBoySeed = 9;
 
@@ -216,10 +220,21 @@ SceneObject& StudentIn(std::string_view clipName, int frame, bool girl, float ya
                                                girl ? "school blazer, girls" : "school blazer, boys", random),
                             girl ? "Girl" : "Boy");
     body.Get<AnimationPlayer>()->SetEnabled(false);
-    AddProp(body, clipName);
     const ClipPtr clip = People::Motion(clipName);
     const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
-    PoseFromClip(body, *clip, clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments));
+    const float seconds = clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments);
+    PoseFromClip(body, *clip, seconds);
+    if (clipName == kRockingClip) {
+        // On the office's rocking horse, which rocks under the rider as the game rocks it, the rider with it.
+        SceneObject& stand = SceneObject::Create("Stand", {}, FromEuler(0, yaw, 0));
+        const auto [position, turn] = Leisure::RockingHorseRocked(seconds);
+        SceneObject& rocker = stand.AddChild("Rocker", position, turn);
+        rocker.Add<Model>(Leisure::RockingHorseProp().Build(), Materials::Make({.shading = Material::Shading::Figure}));
+        body.SetParent(&rocker, Keep::LocalPose);
+        body.transform.SetLocalPosition(Leisure::RockingHorseSeat(girl ? Build::Girl : Build::Boy));
+        return stand;
+    }
+    AddProp(body, clipName);
     body.transform.SetRotation(FromEuler(0, yaw, 0));
     return body;
 }
@@ -228,9 +243,10 @@ struct StudentRow {
     std::string_view clip;
     bool girl;
 };
-const StudentRow kStudentRows[] = {{"Idle", true},       {"Walk", true},      {"Walk", false}, {"Jog", true},
-                                   {"Run", false},       {"Jump", true},      {"Land", true},  {"CrouchWalk", false},
-                                   {"RideStill", false}, {"RideGallop", true}};
+const StudentRow kStudentRows[] = {{"Idle", true},       {"Walk", true},        {"Walk", false},
+                                   {"Jog", true},        {"Run", false},        {"Jump", true},
+                                   {"Land", true},       {"CrouchWalk", false}, {"RideStill", false},
+                                   {"RideGallop", true}, {kRockingClip, true}};
 
 void AddStudentPage(std::string name, float yaw) {
     std::vector<std::string> captions;

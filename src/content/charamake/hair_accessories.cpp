@@ -184,7 +184,7 @@ void FrilledRibbon(SceneObject& piece) {
     MeshBuilder bow = ribbon.Append(frill);
     // Turned a little toward the front, where it is seen, and pinned into the hair, inside its outline seen from a
     // three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.75f}).Turn({0, -22, 0}).Apply(PinnedAt(50, 54, 0.012f, -35));
+    bow.Scale(Vec3{1.75f}).Turn({0, -22, 0}).Apply(PinnedAt(50, 54, 0.02f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -399,12 +399,13 @@ void Feather(SceneObject& piece) {
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
     // there. It lies on the hair as far down as over the ears, where its ends go in under the hair.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.028f, kEndClearance = 0.02f, kTuckedClearance = 0.016f;
+    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.026f, kEndClearance = 0.02f, kTuckedClearance = 0.016f;
     constexpr float kBandReach = 58;  ///< Degrees from the top to each end.
     constexpr int kBandPoints = 10;
-    /// The ears are thick at the root and thinner to the tip, so that edge-on they are wedges and not sheets.
-    /// Seen aside they rise to a point, their backs sloping forward to the tip, as a cat's ear does.
-    constexpr float kEarDepth = 0.022f, kEarHeight = 0.05f, kTipThinning = 0.85f;
+    /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
+    /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
+    /// little toward its side, so that from aside some of its face shows too.
+    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.92f, kEarTurnedOut = 24;
     const auto tapered = [&](MeshBuilder& part) {
         part.Edit([&](Vertex& v) {
             const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);
@@ -424,7 +425,7 @@ void CatEars(SceneObject& piece) {
         band.push_back(OutFrom(middle, {std::sin(reach), std::cos(reach), 0}, clearance));
     }
     // Broad across the head and thin off it, as a headband is, so that it lies on the hair as a band and not a rod.
-    MeshBuilder outer = Tube(band, Vec2{0.0026f, 0.0055f}, {.sides = 4, .up = {0, 0, 1}});
+    MeshBuilder outer = Tube(band, Vec2{0.0026f, 0.008f}, {.sides = 4, .up = {0, 0, 1}});
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
@@ -441,7 +442,7 @@ void CatEars(SceneObject& piece) {
         const auto place = [&](MeshBuilder& part) {
             part.Scale(Vec3{1.25f});
             if (side < 0) part.Scale({-1, 1, 1});
-            part.Turn({-8, 0, -side * 32}).Move(root);
+            part.Turn({-8, side * kEarTurnedOut, -side * 32}).Move(root);
         };
         place(ear);
         place(pink);

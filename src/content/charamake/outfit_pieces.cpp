@@ -31,7 +31,7 @@ constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilC
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
 /// comes well round, so that it lies over the head as cloth does, and its front edge falls from there back behind
 /// the ears in a slant rather than as one upright line through the hair; it never crosses the face.
-constexpr float kVeilSpreadTop = 96, kVeilSpreadHem = 84;
+constexpr float kVeilSpreadTop = 110, kVeilSpreadHem = 84;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
@@ -48,7 +48,10 @@ constexpr float kVeilFall = 0.035f;
 /// show through as a flat grey shape.
 constexpr float kVeilSheer = 0.97f;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
-constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.5f;
+constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.3f;
+/// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
+/// reads from in front on the shaded side and the lit one alike.
+constexpr float kVeilLaceTone = 0.9f;
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -122,6 +125,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
     MeshBuilder veil;
+    std::vector<Vec3> edges;
     for (int row = 0; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
@@ -137,6 +141,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
+            if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
         }
     for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
@@ -147,6 +152,9 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     // Toward its front edges the tulle thins to almost nothing, as a single layer of it does where it falls free: the
     // hair beside the face goes in under it without a hard line.
     veil.Smooth().Paint([&](const Vec3& at) {
+        const bool lace =
+            std::ranges::any_of(edges, [&](const Vec3& edge) { return LengthSquared(edge - at) < 1e-10f; });
+        if (lace) return color.Shaded(kVeilLaceTone).WithAlpha(1);
         const float round = std::abs(std::atan2(at.x, -(at.z - kVeilAxis))) / Radians(kVeilSpreadHem);
         const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
         return Color{color.r, color.g, color.b, kVeilSheer * (1 - kVeilThinning * thin)};

@@ -19,6 +19,7 @@
 #include "content/people/face.h"
 #include "content/people/fitted_hood.h"
 #include "content/people/hair.h"
+#include "content/people/hands_clear.h"
 #include "content/people/head.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
@@ -616,6 +617,9 @@ void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
         People::HumanMotions(model.pieces == Pieces::Tutu ? People::Stance::ArmsOverATutu : People::Stance::ArmsDown));
     AddColorInfo(body, model, materials, extra);
     if (!forPlay) {
+        // On the maker's stand the arms keep the hands out of the clothes it shows them in.
+        const SkinnedModel& suit = *body.FindChild("Mesh")->Get<SkinnedModel>();
+        People::HandsClear::Add(body, *body.Get<Skeleton>(), *suit.GetMesh(), suit);
         if (model.pieces == Pieces::Smock && model.gender == kGirl) EnlargeForTheMaker(body);
         return;
     }

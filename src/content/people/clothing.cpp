@@ -339,9 +339,18 @@ private:
                      apron);
         for (const float side : {-1.0f, 1.0f}) {
             const float width = 0.016f * k_, bottom = side * s_.chest * 0.5f, up = side * s_.shoulders * 0.55f;
+            const float over = j_.shoulder + 0.015f * k_;
             OnTrunkPatch({Vec2{bottom, top + 0.002f}, Vec2{bottom - side * width, top + 0.002f},
-                          Vec2{up - side * width, j_.shoulder + 0.015f * k_}, Vec2{up, j_.shoulder + 0.015f * k_}},
+                          Vec2{up - side * width, over}, Vec2{up, over}},
                          kFirstLayer, apron.Shaded(0.92f));
+            // Over the shoulder and down the back, crossing the other strap between the shoulder blades, to the ties.
+            const Vec2 low{-side * s_.waist * 0.45f, waist + 0.01f * k_}, high{up, over};
+            const float layer = side < 0 ? kSecondLayer : kThirdLayer;
+            const auto place = [&, side, width, low, high, layer](float u, float v) {
+                const Vec2 at = Lerp(high, low, v) + Vec2{-side * width * u, 0};
+                return OnTrunk(f_, at.x, at.y, Lift(layer), true);
+            };
+            AddOnTrunk(Sheet(place, 1, 8, -kForward, apron.Shaded(0.88f)));
         }
         // The ties go round over the top of the apron and are knotted behind.
         Band(waist - 0.012f * k_, waist + 0.012f * k_, 0.011f * k_, {{1e3f, apron.Shaded(0.92f)}});

@@ -252,7 +252,7 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
     // all round, so that it reads as a flap and not as a hollow in the hood.
     constexpr int kAlong = 4, kAround = 4;
     const Vec3 root = Normalized(Vec3{side * 0.6f, 0.8f, -0.1f}), tip = Normalized(Vec3{side, -0.5f, -0.06f});
-    const auto lift = [](float t) { return 0.01f + 0.04f * t * t; };
+    const auto lift = [](float t) { return 0.012f + 0.07f * t * t; };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
@@ -287,7 +287,8 @@ MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, con
     const Vec3 apex = foot + Vec3{side * 0.03f, 0.12f, -0.01f};
     const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
                frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
-    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.014f};
+    // Cupped deep enough that the two halves of its lining meet at an angle and take the light apart.
+    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.03f};
     const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
                backIn = foot + Vec3{side * -0.045f, 0.02f, -0.045f};
     const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
@@ -483,15 +484,15 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     // right). The dog's rises out and back and curls up over itself, a little to one side so that it shows from
     // behind against the suit; the cat's swings out to one side in a long S.
     const std::vector<Vec3> dog{{0, back - 0.012f, 0},
-                                {0.06f, back + 0.06f, 0.02f},
-                                {0.19f, back + 0.095f, 0.055f},
-                                {0.245f, back + 0.05f, 0.07f}};
+                                {0.07f, back + 0.08f, 0.025f},
+                                {0.2f, back + 0.13f, 0.065f},
+                                {0.28f, back + 0.09f, 0.085f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
                                 {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
                                 {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};
     const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.032f : 0.028f) * k,
-                thin = (animal == Animal::Dog ? 0.014f : 0.02f) * k;
+    const float thick = (animal == Animal::Dog ? 0.036f : 0.028f) * k,
+                thin = (animal == Animal::Dog ? 0.018f : 0.02f) * k;
     const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -502,14 +503,14 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
         rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, animal == Animal::Dog ? 6 : 8,
                                      RotationBetween(kUp, Normalized(after - before))));
     }
-    // The tip rounds off to a point. A cat's is in the paler colour of the suit's front; a dog's is all one colour.
-    // The root is in the suit, where nothing shows.
+    // The tip rounds off to a point in the paler colour of the suit's front, which shows it against the suit from
+    // behind. The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const auto tip = rings.end() - 2;
     MeshBuilder tail =
         Solids::Loft({rings.begin(), tip + 1}, Solids::Ends::Open, kCrease).Paint(figure.outfit.topColor);
     const std::vector<Vec3> point(rings.back().size(), end + Normalized(end - last) * thin);
-    const Color& tipColor = animal == Animal::Dog ? figure.outfit.topColor : figure.outfit.trimColor;
+    const Color& tipColor = figure.outfit.trimColor;
     tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(tipColor));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;

@@ -37,7 +37,7 @@ const std::vector<std::string> kPupilShapes{"EyeSmall", "EyeBig", "EyeSlim", "Ey
 // Students and the child have the large eyes of a drawn young face; grown-ups' are narrower and set higher over a
 // longer face, with lower, straighter brows. Girls' lashes are fuller, boys' brows heavier.
 const FaceStyle kBoyFaces[] = {
-    {.eye = {{0.041f, 0.031f}, 0.044f, 0.046f, 0.001f, 0.6f, {0.030f, 0.040f}, 0.0065f, 0},
+    {.eye = {{0.041f, 0.031f}, 0.044f, 0.046f, 0.001f, 0.6f, {0.030f, 0.040f}, 0.0065f, 0, 1},
      .brow = {0.009f, 0.036f, 0.0085f, 0.003f, 0.002f},
      .mouthWidth = 0.028f,
      .mouthHeight = -0.046f,
@@ -45,7 +45,7 @@ const FaceStyle kBoyFaces[] = {
      .noseHeight = -0.004f,
      .noseSize = 1,
      .jaw = 1.05f},
-    {.eye = {{0.042f, 0.032f}, 0.046f, 0.035f, 0.0065f, 0.68f, {0.027f, 0.033f}, 0.007f, 0},
+    {.eye = {{0.042f, 0.032f}, 0.046f, 0.035f, 0.0065f, 0.68f, {0.027f, 0.033f}, 0.007f, 0, 1},
      .brow = {0.008f, 0.038f, 0.009f, 0.001f, -0.004f},
      .mouthWidth = 0.025f,
      .mouthHeight = -0.047f,
@@ -53,7 +53,7 @@ const FaceStyle kBoyFaces[] = {
      .noseHeight = -0.004f,
      .noseSize = 1.1f,
      .jaw = 1.0f},
-    {.eye = {{0.041f, 0.031f}, 0.043f, 0.042f, -0.007f, 0.64f, {0.029f, 0.037f}, 0.006f, 0},
+    {.eye = {{0.041f, 0.031f}, 0.043f, 0.042f, -0.007f, 0.64f, {0.029f, 0.037f}, 0.006f, 0, 1},
      .brow = {0.011f, 0.035f, 0.008f, 0.004f, 0.005f},
      .mouthWidth = 0.029f,
      .mouthHeight = -0.045f,
@@ -415,12 +415,16 @@ void DrawCreases(Drawing& drawing, const FaceStyle& face, const Color& skin) {
     for (const int point : cheek) drawing.Move("MouthSmile", point, {0.002f, 0.001f});
 }
 
+/// How far a nose's tip stands out from the face, for a nose of size 1: enough that in profile it breaks the line of
+/// the face, as a drawn nose does, and no more than that from in front.
+constexpr float kNoseTipOut = 0.0105f;
+
 /// A small wedge of a nose, shaded underneath.
 MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin) {
     const float size = face.noseSize, y = face.noseHeight;
     const auto on = [&](float x, float atY, float out) { return Vec3{x, atY, head.FrontZ(x, atY) + out}; };
-    const Vec3 tip = on(0, y, 0.0045f * size), left = on(-0.0045f * size, y + 0.0015f, 0),
-               right = on(0.0045f * size, y + 0.0015f, 0), bridge = on(0, y + 0.014f * size, 0);
+    const Vec3 tip = on(0, y, kNoseTipOut * size), left = on(-0.0045f * size, y + 0.0015f, 0),
+               right = on(0.0045f * size, y + 0.0015f, 0), bridge = on(0, y + 0.016f * size, 0);
     MeshBuilder nose;
     nose.AddFace({bridge, left, tip}).Paint(skin);
     nose.AddFace({bridge, tip, right}).Paint(skin);

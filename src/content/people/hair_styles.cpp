@@ -80,7 +80,8 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .width = tipY < kLongBack ? width * kLongBackBreadth : width,
             .thickness = tipY < kLongBack ? kLongBackThickness : kBackThickness,
             .lift = 0.003f,
-            .flare = 0.05f,
+            // Long hair falls straight down the back, and does not fan out wider than the shoulders.
+            .flare = tipY < kLongBack ? 0.0f : 0.05f,
             .flick = flick,
             .tuck = tuck};
 }
@@ -225,7 +226,7 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 60, 0.082f, -20)), Sides(1, 76, 76, -0.05f, 0, 0.3f),
+                   .fans = Join(One(Bangs(6, 60, 0.082f, -20)), Sides(2, 76, 94, -0.05f, 0, 0.3f),
                                 One(Back(6, 0.02f, 86, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f}}}},
         {.style = {.hairline = kGirlLine,

@@ -31,7 +31,7 @@ constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
 constexpr float kFrontFollows = 0.97f, kSideFollows = 0.65f, kBackFollows = 0.65f;
 /// How much longer than at the front a skirt hangs at the middle of its back, in metres for a boy: over the seat it
 /// hangs a little lower, which leaves it room to ride up as a thigh swings back and still cover the back of the knee.
-constexpr float kBackHemDrop = 0.035f;
+constexpr float kBackHemDrop = 0.012f;
 /// How much of the front's hem, where it reaches the knees, goes with the shins.
 constexpr float kHemOverKnee = 0.45f, kHemBetweenKnees = 0.9f;
 /// How much of the front's hem between the knees hangs from the hips.
@@ -46,6 +46,9 @@ constexpr float kLapSag = 0;
 constexpr float kSkirtLift = 0.01f;  // Metres, for a boy.
 /// Below its waistband a skirt is this much wider than the hips, and at the hem this much wider still.
 constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1.2f;
+/// How much further a skirt stands off the seat than off the rest of the trunk, between the waist and the hips, in
+/// metres for a boy: the seat rounds out there, and the pleats tuck in toward it.
+constexpr float kOverSeat = 0.015f;
 /// A jacket worn over a skirt stands this far out from it.
 constexpr float kOverSkirt = 0.005f;  // Metres, for a boy.
 /// Where a skirt's columns fold, as a part of the way from the waistband to the hem: about where a seated girl's
@@ -82,7 +85,15 @@ Section SkirtOutside(const Figure& figure, float y) {
     const bool aboveHips = y > line.hips && line.waist > line.hips + 0.01f * figure.scale;
     const Vec2 size = aboveHips ? Lerp(atHips, atWaist, Fraction(line.hips, line.waist, y))
                                 : Lerp(atHips, atHem, Fraction(line.hips, line.hem, y));
-    return {y, size.x, size.y, size.y, top.forward, kSkirtSquareness};
+    if (!aboveHips) return {y, size.x, size.y, size.y, top.forward, kSkirtSquareness};
+    // Between the waist and the hips the seat rounds out faster than a straight run from one to the other: there the
+    // skirt keeps its lift off the trunk, so that the shorts beneath do not show through between its pleats.
+    const Section under = SectionAt(TrunkSections(figure), y);
+    const float pleats = figure.outfit.bottom == Outfit::Bottom::PleatedSkirt ? 1 / (1 - kFoldAtHips) : 1;
+    const float back =
+        std::max(size.y, (under.back + top.forward - under.forward + lift) * pleats + kOverSeat * figure.scale);
+    const float front = std::max(size.y, (under.front + under.forward - top.forward + lift) * pleats);
+    return {y, std::max(size.x, (under.halfWidth + lift) * pleats), front, back, top.forward, kSkirtSquareness};
 }
 
 /// A point on a skirt's outside, at `round` turns from the middle of its back through its right side; `in` of 1 is

@@ -14,7 +14,10 @@
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
+#include "content/people/hands_clear.h"
 #include "content/people/head.h"
+#include "content/people/motions.h"
+#include "content/people/skirt_bones.h"
 #include "conversation/chat_event.h"
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/animation_player.h"
@@ -25,6 +28,7 @@
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
+#include "support/clip_pose.h"
 #include "support/fixtures.h"
 #include "support/hands_clear.h"
 #include "support/ray_hits.h"
@@ -232,6 +236,38 @@ TEST_F(MakerOutfitsTest, StandingStillTheHandsHangClearOfEveryOutfitTheTutuAndTh
                 if (inside++ < 3) ADD_FAILURE() << "a hand is on or in the body at " << testing::PrintToString(at);
         }
         EXPECT_EQ(inside, 0);
+        Destroy(body);
+    }
+}
+
+TEST_F(MakerOutfitsTest, OnTheMakersStandTheHandsSwingClearOfEveryOutfitTheTutuAndTheGownIncluded) {
+    // The gaits are made for a body in trousers: beside a wide skirt, a tutu or a gown the arms of the maker's bodies
+    // swing out as far as keeps the hands out of it, whatever the clip has them do. Seated, they are left on the lap.
+    constexpr int kMoments = 8;
+    for (const Body& entry : Bodies()) {
+        if (entry.forPlay) continue;
+        SCOPED_TRACE(entry.path);
+        SceneObject& body = Templates::Spawn(entry.path);
+        body.Get<AnimationPlayer>()->SetEnabled(false);
+        int inside = 0;
+        for (const char* gait : {"Walk", "Jog", "Run"}) {
+            const ClipPtr clip = People::Motion(gait);
+            for (int moment = 0; moment < kMoments; ++moment) {
+                PoseFromClip(body, *clip, clip->Seconds() * static_cast<float>(moment) / kMoments);
+                if (const Ref<People::SkirtBones> skirt = body.Get<People::SkirtBones>()) skirt->Follow();
+                body.Get<People::HandsClear>()->Clear();
+                for (const Vec3& at : HandPointsOverTheBody(body, false))
+                    if (inside++ < 3)
+                        ADD_FAILURE() << gait << " " << moment << ": a hand is in the clothes at "
+                                      << testing::PrintToString(at);
+            }
+        }
+        EXPECT_EQ(inside, 0);
+        const ClipPtr seated = People::Motion("Sit_Movement");
+        PoseFromClip(body, *seated, 0);
+        const Quat onTheLap = BoneOf(body, Bone::LeftUpperArm).LocalRotation();
+        body.Get<People::HandsClear>()->Clear();
+        EXPECT_EQ(BoneOf(body, Bone::LeftUpperArm).LocalRotation(), onTheLap);
         Destroy(body);
     }
 }

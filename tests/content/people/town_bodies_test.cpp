@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "4857f16880f14d84");
-    EXPECT_EQ(triangles, 59448);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "0fce485e467bcee7");
+    EXPECT_EQ(triangles, 59512);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "platform/math/shapes.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::Leisure {
@@ -53,10 +55,51 @@ constexpr float kSaddleTop = 0.6f, kSaddleZ = -0.02f;
 constexpr float kRiderBelowSaddle = 0.67f;
 constexpr float kHandleAbove = 0.22f, kHandleAhead = 0.3f;
 
+/// The rockers' arc: its radius, and how far along the floor they reach either way.
+constexpr float kArc = 1.6f, kRockerHalfLength = 0.68f;
+/// While someone sits on it, the horse rocks to and fro as the rider's clip leans in and back: so far either way, once
+/// in so many seconds, and it settles back to stand still over so many once the rider gets off.
+constexpr float kRockDegrees = 4, kRockSeconds = 1.2f, kSettleSeconds = 0.6f;
+
+/// Where the rockers put the horse when it is turned by `share` of the most it rocks: the point of the rockers that is
+/// lowest once turned touches the floor, as far along it from where the lowest point stood as the arc between the
+/// two. The horse rolls on its rockers, and does not slide.
+std::pair<Vec3, Quat> Rocked(float share) {
+    const float angle = Radians(kRockDegrees) * share;
+    const Quat turn = FromEuler(Degrees(angle), 0, 0);
+    const Vec3 touching = Vec3{0, kArc, 0} + glm::conjugate(turn) * Vec3{0, -kArc, 0};
+    const Vec3 onFloor{0, 0, std::copysign(kArc * std::abs(angle), touching.z)};
+    return {onFloor - turn * touching, turn};
+}
+
+/// Rocks its `rocker` on the rockers' arc while its seat is taken: it turns about the rockers' lowest point and
+/// rolls along the floor as it turns, as a rocking horse does. The rider sits on seat points that rock with it.
+class RockingOnRockers : public Component {
+public:
+    Ref<Transform> rocker;
+    Ref<SitObject> seat;
+
+    void OnFrame() override {
+        const float step = Clock::Delta();
+        if (seat && seat->isSitting()) {
+            time_ += step;
+            reach_ = std::min(1.0f, reach_ + step / kSettleSeconds);
+        } else {
+            reach_ = std::max(0.0f, reach_ - step / kSettleSeconds);
+            if (reach_ == 0) time_ = 0;
+        }
+        const auto [position, turn] = Rocked(reach_ * std::sin(2 * kPi * time_ / kRockSeconds));
+        rocker->SetLocalPose(position, turn);
+    }
+
+private:
+    float time_ = 0, reach_ = 0;
+};
+
 MeshBuilder RockingHorse() {
     MeshBuilder horse;
     // Two curved rockers, each of short straight pieces along an arc whose lowest point touches the floor.
-    constexpr float kArc = 1.6f, kHalfLength = 0.68f, kThick = 0.05f;
+    constexpr float kHalfLength = kRockerHalfLength, kThick = 0.05f;
     constexpr int kPieces = 6;
     const auto rise = [&](float z) { return kArc - std::sqrt(kArc * kArc - z * z) + kThick / 2; };
     for (const float x : {-0.2f, 0.2f})
@@ -238,6 +281,7 @@ struct JokeSeat {
     bool SitObject::*pose;
     Vec3 (*origin)(const Sitter& sitter);
     Vec3 getUp;
+    bool rocks = false;
 };
 
 const JokeSeat kJokeSeats[] = {
@@ -250,7 +294,8 @@ const JokeSeat kJokeSeats[] = {
      [](const Sitter& s) {
          return Vec3{0, kSaddleTop - kRiderBelowSaddle * s.size, kSaddleZ};
      },
-     {0.75f, 0, 0}},
+     {0.75f, 0, 0},
+     true},
     {"GoumonKousoku",
      {{-12.91f, 0, 171.2f}, 135.4f},
      DeepBeanbag,
@@ -285,13 +330,27 @@ const JokeSeat kJokeSeats[] = {
 
 }  // namespace
 
+MeshBuilder RockingHorseProp() {
+    return RockingHorse();
+}
+
+Vec3 RockingHorseSeat(People::Build build) {
+    return kJokeSeats[0].origin({.size = People::ProportionsOf(build).hip / Skeleton::kStandardHipHeight});
+}
+
+std::pair<Vec3, Quat> RockingHorseRocked(float seconds) {
+    return Rocked(std::sin(2 * kPi * seconds / kRockSeconds));
+}
+
 Spots AddJokeSeats(SceneObject& office, float floor) {
     Spots spots;
     const MaterialPtr material = Props::PropMaterial(Props::Setting::Indoors);
     for (const JokeSeat& joke : kJokeSeats) {
         const Vec3 foot = joke.at.position + kUp * floor;
         SceneObject& seat = office.AddChild(joke.name, foot, FromEuler(0, joke.at.yaw, 0));
-        seat.Add<Model>(joke.mesh().Build(), material);
+        // What rocks carries the prop and the seat points; the solid stays.
+        SceneObject& rocker = joke.rocks ? seat.AddChild("Rocker") : seat;
+        rocker.Add<Model>(joke.mesh().Build(), material);
         SceneObject& body = seat.AddChild("Collider", joke.solid.Center());
         body.Add<Collider>(BoxShape{joke.solid.Size()});
         // What the player's search for a seat finds: the whole prop, down to the floor.
@@ -304,9 +363,16 @@ Spots AddJokeSeats(SceneObject& office, float floor) {
         sit.TrophySitCheck = true;
         const std::vector<Sitter> sitters = Sitters();
         for (const Sitter& sitter : sitters)
-            sit.*sitter.point = seat.AddChild(std::string("Position ") + sitter.name, joke.origin(sitter)).transform;
+            sit.*sitter.point = rocker.AddChild(std::string("Position ") + sitter.name, joke.origin(sitter)).transform;
         // Anyone else sits as the boy does.
-        sit.SitPosition = seat.AddChild("SitPosition", joke.origin(sitters.front())).transform;
+        sit.SitPosition = rocker.AddChild("SitPosition", joke.origin(sitters.front())).transform;
+        if (joke.rocks) {
+            // The rider goes with the seat point as it rocks.
+            sit.ParentSet_SitPosition = true;
+            RockingOnRockers& rocking = seat.Add<RockingOnRockers>();
+            rocking.rocker = rocker.transform;
+            rocking.seat = seat.Get<SitObject>();
+        }
         sit.StandPosition = seat.AddChild("StandPosition", joke.getUp).transform;
         spots.Add(joke.name, {foot + kUp * joke.spotHeight, joke.at.yaw});
     }

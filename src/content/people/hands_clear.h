@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/animation/skeleton.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/component.h"
+
+namespace kiramo::People {
+
+/// Keeps a standing body's hands out of what it wears below the waist. The clips are made for the standard body in
+/// trousers; a hand that hangs or swings beside a wide skirt, a tutu or a gown would go into it. After the body has
+/// been posed each frame, an upper arm whose hand comes within the outline of the clothes is swung out from the side,
+/// about the body's forward axis, by as little as keeps the hand clear. Seated or crouched, with the thighs lifted, the
+/// hands are left where the clip has them, as on a lap, and so they are while the upper body plays a clip of its own.
+///
+/// The outline is the body's own mesh as it stands, round the hips from the knees to the waist, leaving out the arms:
+/// a skirt that a knee lifted in the stride carries out before it is avoided where it is.
+class HandsClear : public Component {
+public:
+    /// How much further from the middle of the hips than the cloth's outline the hand keeps, in the body's units: a
+    /// little air.
+    static constexpr float kClearance = 0.012f;
+
+    /// Adds the component to `body`, whose rig is at rest and whose mesh `mesh` on `model` is bound to it.
+    static void Add(SceneObject& body, const Skeleton& skeleton, const Mesh& mesh, const SkinnedModel& model);
+
+    /// Swings the arms out where the hands would be inside the outline.
+    void Clear();
+
+    void OnLateFrame() override;
+
+private:
+    static constexpr int kRows = 14, kSectors = 16;
+    /// How far out from the middle of the hips the clothes reach, by height and direction round, in the hips' space.
+    using Outline = std::array<std::array<float, kSectors>, kRows>;
+
+    /// The outline of the mesh as the bones stand now.
+    Outline OutlineNow() const;
+    /// How far out the outline reaches at a point, in the hips' space; none above or below it.
+    std::optional<float> ReachAt(const Outline& outline, const Vec3& at) const;
+
+    Ref<Transform> hips_;
+    std::array<Ref<Transform>, 2> uppers_, lowers_, hands_, thighs_;
+    Ref<SkinnedModel> model_;
+    float bottom_ = 0, top_ = 0;  ///< The heights that the rows cover, in the hips' space.
+    /// The middle of each hand and its outermost points every way, in the hand's own space.
+    std::array<std::vector<Vec3>, 2> handPoints_;
+    /// The points of the mesh that may make the outline, where they lie at rest, and how the bones carry them.
+    std::vector<Vec3> points_;
+    std::vector<BoneWeights> skin_;
+    std::vector<std::pair<int, int>> edges_;  ///< Between those points, of the mesh's faces.
+    /// What each upper arm was last set to here: an arm that the clip has not posed again since is left alone.
+    std::array<std::optional<Quat>, 2> set_;
+};
+
+}  // namespace kiramo::People
