@@ -616,10 +616,10 @@ void Furnish(SceneObject& body, const MakerBody& model, bool forPlay) {
     body.Add<AnimationPlayer>(
         People::HumanMotions(model.pieces == Pieces::Tutu ? People::Stance::ArmsOverATutu : People::Stance::ArmsDown));
     AddColorInfo(body, model, materials, extra);
+    // On the maker's stand and in the town the arms keep the hands out of the clothes that were made.
+    const SkinnedModel& suit = *body.FindChild("Mesh")->Get<SkinnedModel>();
+    People::HandsClear::Add(body, *body.Get<Skeleton>(), *suit.GetMesh(), suit);
     if (!forPlay) {
-        // On the maker's stand the arms keep the hands out of the clothes it shows them in.
-        const SkinnedModel& suit = *body.FindChild("Mesh")->Get<SkinnedModel>();
-        People::HandsClear::Add(body, *body.Get<Skeleton>(), *suit.GetMesh(), suit);
         if (model.pieces == Pieces::Smock && model.gender == kGirl) EnlargeForTheMaker(body);
         return;
     }
