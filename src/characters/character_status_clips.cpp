@@ -21,7 +21,6 @@
 #include "platform/navigation/path_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
-#include "platform/scene/pool.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -51,8 +50,6 @@ struct Plate {
 constexpr Plate kPlates[] = {{100, 10}, {80, 6}, {60, 3}, {10, -3}, {7, -2}, {10, -4}};
 /// The wasabi show: three head-butts, then three bangs on the table.
 constexpr int kHeadButts = 3, kShowHits = 6;
-/// How long a spark of the show lasts before it goes back to its pool.
-constexpr float kSparkSeconds = 1;
 
 void PutAway(SceneObject& item) {
     item.SetParent({});
@@ -211,11 +208,7 @@ void CharacterStatus::StopGenericAbilities() {
 void CharacterStatus::SparkAtEyes() {
     const Ref<ParticleManager> effects = ParticleManager::Instance();
     const Ref<Transform> at = eyes ? eyes : Headtrm;
-    if (!effects || !effects->AttackSpark || !at) return;
-    SceneObject& spark = Pool::Take(*effects->AttackSpark, at->Position(), effects->AttackSpark->transform.Rotation());
-    CallLater("AttackSparkReturn", kSparkSeconds, [spark = Ref<SceneObject>(spark)] {
-        if (spark) Pool::Return(*spark);
-    });
+    if (effects && at) effects->AttackSparkAt(*this, at->Position());
 }
 
 void CharacterStatus::OnAnimeEat() {

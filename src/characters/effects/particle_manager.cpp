@@ -5,6 +5,7 @@
 #include "characters/character_status.h"
 #include "core/settings/setting_manager.h"
 #include "platform/render/emitter.h"
+#include "platform/scene/pool.h"
 #include "platform/system/log.h"
 #include "world/props/effect_props.h"
 
@@ -63,6 +64,8 @@ constexpr std::array kBlushRows{
 constexpr Vec3 kBlushDefault{0, 0.0073f, 0.0227f};
 constexpr Vec3 kTeddyBlushScale{3, 2, 2};
 constexpr Vec3 kBlushScale{0.9f};
+/// How long an attack spark shows.
+constexpr float kAttackSparkSeconds = 1;
 
 /// Every body of this town wears its face in one face space, so a blush's model is fitted back from wherever its
 /// row puts the blush to the cheeks of that space: the row's place and scale undone on the model.
@@ -161,6 +164,14 @@ Vec3 ParticleManager::GetBlushPos(std::string_view cname) {
 
 Vec3 ParticleManager::GetBlushScale(std::string_view cname) {
     return Contains(cname, "Teddy") ? kTeddyBlushScale : kBlushScale;
+}
+
+void ParticleManager::AttackSparkAt(Component& owner, const Vec3& at) const {
+    if (!AttackSpark) return;
+    SceneObject& spark = Pool::Take(*AttackSpark, at, AttackSpark->transform.Rotation());
+    owner.CallLater("AttackSparkReturn", kAttackSparkSeconds, [spark = Ref<SceneObject>(spark)] {
+        if (spark) Pool::Return(*spark);
+    });
 }
 
 }  // namespace kiramo

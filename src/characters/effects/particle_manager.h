@@ -62,6 +62,8 @@ public:
     void MakeParticle(SceneObject& chara, Ptype type, bool RemoverFlag);
     /// A puff of spark smoke at `Pos`, turned by `qua`. `type` is not read.
     void MakeParticle(const Vec3& Pos, const Quat& qua, Ptype type);
+    /// The attack spark at `at` for a second, given back to its pool by a delayed call of `owner`'s.
+    void AttackSparkAt(Component& owner, const Vec3& at) const;
 
     /// Where a blush sits on a face, by the character's object name: one row for each group of bodies.
     static Vec3 GetBlushPos(std::string_view cname);

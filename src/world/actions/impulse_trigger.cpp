@@ -5,16 +5,11 @@
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/pool.h"
 #include "platform/scene/scene_object.h"
 #include "vehicles/cars/car_attack.h"
 #include "vehicles/segway/segway_ride.h"
 
 namespace kiramo {
-
-namespace {
-constexpr float kSparkSeconds = 1;
-}  // namespace
 
 void ImpulseTrigger::OnTriggerEnter(const Collider& other) {
     SceneObject& body = other.Object();
@@ -35,12 +30,7 @@ void ImpulseTrigger::OnTriggerEnter(const Collider& other) {
 }
 
 void ImpulseTrigger::AttackSparkMake(const Vec3& pos) {
-    const Ref<ParticleManager> effects = ParticleManager::Instance();
-    if (!effects || !effects->AttackSpark) return;
-    SceneObject& spark = Pool::Take(*effects->AttackSpark, pos, effects->AttackSpark->transform.Rotation());
-    CallLater("AttackSparkReturn", kSparkSeconds, [spark = Ref<SceneObject>(spark)] {
-        if (spark) Pool::Return(*spark);
-    });
+    if (const Ref<ParticleManager> effects = ParticleManager::Instance()) effects->AttackSparkAt(*this, pos);
 }
 
 }  // namespace kiramo
