@@ -18,7 +18,7 @@ constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 constexpr float kHairlineClearance = 0.0065f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kLockRings = 5, kShortLockRings = 4, kFrontLockRings = 7, kTailRings = 6, kPlaitRings = 8;
+constexpr int kLockRings = 5, kShortLockRings = 4, kFrontLockRings = 6, kTailRings = 6, kPlaitRings = 8;
 /// Where the cap's points lie round the head, in degrees from the front toward +x: evenly, half a step round from the
 /// front, so that one stands just behind each ear, where the hairline turns down toward the nape. The cap's edge
 /// comes down there at once, and does not run in one long slant from over the ear to the nape, leaving the side of
