@@ -405,7 +405,7 @@ void CatEars(SceneObject& piece) {
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
     /// little toward its side, so that from aside some of its face shows too.
-    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.92f, kEarTurnedOut = 24;
+    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36;
     const auto tapered = [&](MeshBuilder& part) {
         part.Edit([&](Vertex& v) {
             const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);

@@ -29,9 +29,10 @@ constexpr int kVeilRows = 7, kVeilAcross = 10;
 /// that axis it comes at least, and how far it stands clear of what it holds.
 constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.007f;
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
-/// comes well round, so that it lies over the head as cloth does, and its front edge falls from there back behind
-/// the ears in a slant rather than as one upright line through the hair; it never crosses the face.
-constexpr float kVeilSpreadTop = 110, kVeilSpreadHem = 84;
+/// comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls from there
+/// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
+/// of the ear, nor crosses the face.
+constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 82;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
@@ -40,10 +41,10 @@ constexpr float kVeilRowsGather = 1.7f;
 constexpr float kVeilCrownDrop = 0.075f;
 /// How deep its folds are at the hem, in face space; they begin a little below the crown. Each fold stands out, and
 /// between two the tulle falls back in a shallower trough, so that it hangs in soft pleats and not as a board.
-constexpr float kVeilFolds = 0.04f, kVeilTrough = 0.5f;
-/// How much further out from what it holds its hem falls than its top, in face space: it drops away from the back of
-/// the head and the hem floats a little off the back.
-constexpr float kVeilFall = 0.035f;
+constexpr float kVeilFolds = 0.055f, kVeilTrough = 0.6f;
+/// How much further out from what it holds its hem falls than its top, in face space: it drops a little away from
+/// the back of the head, and hangs close down the back rather than standing off it behind the head as a board.
+constexpr float kVeilFall = 0.015f;
 /// Where it is whole, the tulle lies in enough layers that what is under it hardly shows: the hair under it would
 /// show through as a flat grey shape.
 constexpr float kVeilSheer = 0.97f;

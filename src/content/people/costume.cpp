@@ -482,14 +482,15 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const float back = TrunkAt(figure, root).back + lift * k;
     // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
     // right). The dog's rises out and back and curls up over itself, a little to one side so that it shows from
-    // behind against the suit; the cat's swings out to one side in a long S.
+    // behind against the suit; the cat's swings out behind and to one side in one long, easy curve that rises toward
+    // its tip, with no elbow in it.
     const std::vector<Vec3> dog{{0, back - 0.012f, 0},
                                 {0.07f, back + 0.08f, 0.025f},
                                 {0.2f, back + 0.13f, 0.065f},
                                 {0.28f, back + 0.09f, 0.085f}};
-    const std::vector<Vec3> cat{{0, back - 0.01f, 0},          {-0.07f, back + 0.05f, 0.01f},
-                                {-0.05f, back + 0.11f, 0.04f}, {0.04f, back + 0.125f, 0.08f},
-                                {0.13f, back + 0.1f, 0.11f},   {0.19f, back + 0.06f, 0.12f}};
+    const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
+                                {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
+                                {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
     const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
     const float thick = (animal == Animal::Dog ? 0.036f : 0.028f) * k,
                 thin = (animal == Animal::Dog ? 0.018f : 0.02f) * k;

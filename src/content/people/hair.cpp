@@ -18,7 +18,7 @@ constexpr float kCapClearance = 0.0085f, kLockClearance = 0.0095f;
 constexpr float kHairlineClearance = 0.0065f;
 /// Below this height a lock leaves the head and hangs; a tucked one follows the head further down.
 constexpr float kWidestHeight = 0.035f;
-constexpr int kLockRings = 5, kShortLockRings = 4, kTailRings = 6, kPlaitRings = 8;
+constexpr int kLockRings = 5, kShortLockRings = 4, kFrontLockRings = 6, kTailRings = 6, kPlaitRings = 8;
 /// Where the cap's points lie round the head, in degrees from the front toward +x: evenly, half a step round from the
 /// front, so that one stands just behind each ear, where the hairline turns down toward the nape. The cap's edge
 /// comes down there at once, and does not run in one long slant from over the ear to the nape, leaving the side of
@@ -239,6 +239,9 @@ void FollowTheBackOfTheHead(std::vector<float>& steps, const Fan& fan, float aro
     if (leaves < steps[2]) steps[1] = leaves / 2;
 }
 
+/// Within this many degrees of the front, a lock hangs before the ear, beside the face.
+constexpr float kBesideTheFace = 85;
+
 /// A piece of hair lofted along a spine, and the point of the spine from which it hangs clear of the head: none for
 /// one that lies on the head or is tucked in under it.
 struct Piece {
@@ -264,7 +267,12 @@ constexpr float kTucked = 0.5f;
 Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
+    int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
+    // A long lock beside the face bends where it meets the shoulder: with rings enough to show the bend it hangs down
+    // by the cheek and the jaw and then lies over the shoulder, rather than running from the cheek to the chest in
+    // one straight slant that stands off the head.
+    if (fan.rings == 0 && std::abs(std::remainder(around, 360.0f)) < kBesideTheFace && fan.tipY < kShoulderHeight)
+        rings = kFrontLockRings;
     const float length = fan.rootY - fan.tipY;
     const bool shortPoint = !fan.blunt && fan.tipY < kShortPointBelow;
     std::vector<float> steps = RingSteps(rings, fan.blunt, length);
