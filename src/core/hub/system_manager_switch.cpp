@@ -93,10 +93,6 @@ Ref<RideableObject> Ridden(const SceneObject& character) {
 bool InHideoutOffice(const Vec3& at) {
     return at.x > -44.012f && at.x < -4.75f && at.y > 4.23f && at.y < 13.55f && at.z > 163.549f && at.z < 176.5f;
 }
-
-void StopIfActive(CharacterMover& mover, const Ref<CharacterAbility>& ability) {
-    if (ability && ability->IsActive()) mover.TryStopAbility(*ability, true);
-}
 }  // namespace
 
 void SystemManager::ChangeSelectCharacter(int ci) {
@@ -166,7 +162,7 @@ void SystemManager::LeaveCharacter(SceneObject& character) {
     // Nobody steers a jet pack or a segway for the one left behind, who stands still from now on: off the segway,
     // and down on the ground below rather than in the air.
     if (const Ref<CharacterMover> mover = character.Get<CharacterMover>()) {
-        StopIfActive(*mover, mover->Ability<SegwayRide>());
+        mover->ForceStop(mover->Ability<SegwayRide>());
         if (const Ref<Fly> flight = mover->Ability<Fly>(); flight && flight->IsActive()) {
             mover->TryStopAbility(*flight, true);
             const Vec3 at = character.transform.Position();
@@ -340,10 +336,10 @@ void SystemManager::Warp(const Ref<Transform>& WarpPoint) {
     Tpad_ChangeButtonVisible_Buy(false);
     SceneObject& character = *m_Character;
     CharacterMover& mover = *character.Get<CharacterMover>();
-    StopIfActive(mover, mover.Ability<DriveVehicle>());
-    StopIfActive(mover, mover.Ability<SegwayRide>());
-    StopIfActive(mover, mover.Ability<SwimAbility>());
-    StopIfActive(mover, mover.Ability<DiveAbility>());
+    mover.ForceStop(mover.Ability<DriveVehicle>());
+    mover.ForceStop(mover.Ability<SegwayRide>());
+    mover.ForceStop(mover.Ability<SwimAbility>());
+    mover.ForceStop(mover.Ability<DiveAbility>());
 
     character.SetParent({});
     if (const Ref<PhysicsBody> body = character.Get<PhysicsBody>()) body->SetKinematic(false);

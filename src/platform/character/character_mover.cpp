@@ -296,6 +296,10 @@ bool CharacterMover::TryStartAbility(CharacterAbility& ability) {
     return true;
 }
 
+void CharacterMover::ForceStop(const Ref<CharacterAbility>& ability) {
+    if (ability) TryStopAbility(*ability, true);
+}
+
 bool CharacterMover::TryStopAbility(CharacterAbility& ability, bool force) {
     if (!ability.IsActive()) return true;
     if (!force && !ability.CanStop()) return false;

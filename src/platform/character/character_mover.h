@@ -132,6 +132,8 @@ public:
     bool TryStartAbility(CharacterAbility& ability);
     /// Asks its CanStop unless `force`. True once it is idle.
     bool TryStopAbility(CharacterAbility& ability, bool force = false);
+    /// Stops `ability` without asking its CanStop, where the body has it and it runs.
+    void ForceStop(const Ref<CharacterAbility>& ability);
     void StopAllAbilities(bool force = true);
     /// Whether an ability that is running holds the body still.
     bool IsMovementHeld() const;

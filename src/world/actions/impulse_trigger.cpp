@@ -15,8 +15,7 @@ void ImpulseTrigger::OnTriggerEnter(const Collider& other) {
     SceneObject& body = other.Object();
     if (body.tag != "Character 1" && body.tag != "Player" && body.tag != "Enemy") return;
     // Pushed off a segway, lying or not.
-    if (const Ref<SegwayRide> ride = body.Get<SegwayRide>(); ride && ride->IsActive())
-        if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) mover->TryStopAbility(*ride, true);
+    if (const Ref<CharacterMover> mover = body.Get<CharacterMover>()) mover->ForceStop(body.Get<SegwayRide>());
     // On a car, whoever drives it is to blame.
     if (const Ref<CarAttack> car = Object().GetInParents<CarAttack>(); car && car->GetAttacker())
         Attacker = car->GetAttacker();

@@ -14,8 +14,7 @@ void SuberidaiTrigger::OnTriggerEnter(const Collider& other) {
     const Ref<CharacterMover> mover = other.Object().Get<CharacterMover>();
     if (!mover) return;
     // A player who flies in lands at the top first.
-    if (tag == "Player")
-        if (const Ref<Fly> fly = other.Object().Get<Fly>(); fly && fly->IsActive()) mover->TryStopAbility(*fly, true);
+    if (tag == "Player") mover->ForceStop(other.Object().Get<Fly>());
     mover->TryStartGenericAnime(std::string(kSlideState), std::string(kSlideState), false, false, false);
     mover->SetPosition(StartTrm->Position());
     mover->SetRotation(Quat{});

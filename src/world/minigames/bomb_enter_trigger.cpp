@@ -11,12 +11,6 @@
 
 namespace kiramo {
 
-namespace {
-void StopIfRunning(CharacterMover& mover, const Ref<CharacterAbility>& ability) {
-    if (ability && ability->IsActive()) mover.TryStopAbility(*ability, true);
-}
-}  // namespace
-
 void BombEnterTrigger::OnFirstFrame() {
     m_Originator = Object();
     m_Colliders = Object().GetAllInChildren<Collider>(Search::IncludeInactive);
@@ -48,8 +42,8 @@ void BombEnterTrigger::OnCollisionEnter(const Contact& contact) {
             segway && segway->IsEnabled() && segway->RidingCharacter) {
             SceneObject& rider = *segway->RidingCharacter;
             if (const Ref<CharacterMover> mover = rider.Get<CharacterMover>()) {
-                StopIfRunning(*mover, rider.Get<DamageReaction>());
-                StopIfRunning(*mover, rider.Get<SegwayRide>());
+                mover->ForceStop(rider.Get<DamageReaction>());
+                mover->ForceStop(rider.Get<SegwayRide>());
             }
         }
 
