@@ -51,6 +51,10 @@ Spots BuildBox(Site& site) {
     site.Block(Box::Around({kDoorX, lamp.y + 0.22f, front + 0.16f}, {0.08f, 0.08f, 0.32f}), Outdoor(Palette::kMetal));
     MeshBuilder globe = Solids::Sphere(0.17f, 12, 8).Paint(Color::Hex(0xF0303A));
     site.Mesh(globe.Move(lamp), LightFitting());
+    // The globe hangs from a dark cap under the bracket and sits in a ring below, so it reads as a lamp by day.
+    MeshBuilder fitting = Solids::Cylinder(0.11f, 0.07f, 12).Move(lamp + Vec3{0, 0.13f, 0});
+    fitting.Append(Solids::Cylinder(0.09f, 0.04f, 12).Move(lamp + Vec3{0, -0.18f, 0}));
+    site.Mesh(fitting.Paint(kNavyTrim), MaterialFor(Outdoor(kWhite)));
     site.NameBoard({kDoorX + 2.2f, kFloor + 2.5f, front}, 0, {1.6f, 0.42f}, "KOBAN",
                    {.background = Palette::kTrim, .text = kNavyTrim, .frame = kNavyTrim, .lit = true});
     site.NameBoard({kDoorX - 2.2f, kFloor + 2.5f, front}, 0, {1.6f, 0.42f}, "POLICE",

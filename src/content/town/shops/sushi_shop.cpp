@@ -32,7 +32,7 @@ constexpr float kBarX = 104.5f;
 constexpr Rect kPlatform{{93.4f, -30.65f}, {98.4f, -21.05f}};
 constexpr float kPlatformTop = kFloor + 0.24f;
 
-const Color kCedar = Color::Hex(0xC9A074), kIndigo = Color::Hex(0x33406B);
+const Color kCedar = Color::Hex(0xC9A074), kIndigo = Color::Hex(0x33406B), kPassage = Color::Hex(0x2B2622);
 
 Spots BuildRooms(Site& site) {
     StoreyLook look;
@@ -116,6 +116,10 @@ Spots BuildRooms(Site& site) {
     site.NameBoard({kDoorX - 0.4f, kFloor + 2.05f, kDiningWalls.min.y + 0.1f}, 0, {4.2f, 0.5f},
                    "MAGURO  SALMON  EBI  TAMAGO",
                    {.background = Color::Hex(0xE9D3AE), .text = Color::Hex(0x2A2A30), .frame = Palette::kWoodDark});
+    // The way itself, a dark opening behind the noren.
+    site.Faces(
+        Box::Around({kDoorX + 0.01f, kFloor + 0.95f, kDiningWalls.min.y + 0.11f}, {0.92f, 1.9f, 0.01f}),
+        {Indoor(kPassage), Indoor(kPassage), Indoor(kPassage), Indoor(kPassage), Indoor(kPassage), Indoor(kPassage)});
     for (int panel = 0; panel < 2; ++panel) {
         const float x = kDoorX - 0.2f + 0.42f * static_cast<float>(panel);
         site.Faces(
