@@ -47,12 +47,17 @@ std::vector<float> Steps(const Rect& rect, std::span<const Rect> obstacles, int 
     return steps;
 }
 
-/// The steps that lead anywhere, each with what it costs by itself and its place in the list, cheapest first.
-std::vector<std::pair<float, std::size_t>> ByCost(const std::vector<float>& steps, int axis) {
+/// The steps that keep the rectangle on the screen along their axis, each with what it costs by itself and its place
+/// in the list, cheapest first: whatever the step along the other axis, one that leaves the screen leads nowhere.
+std::vector<std::pair<float, std::size_t>> ByCost(const std::vector<float>& steps, int axis, const Rect& rect,
+                                                  const Rect& screen) {
     std::vector<std::pair<float, std::size_t>> sorted;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Vec2 by{};
         by[axis] = steps[i];
+        const Rect moved = Moved(rect, by);
+        if (!(moved.min[axis] >= screen.min[axis] - kEdgeSlack && moved.max[axis] <= screen.max[axis] + kEdgeSlack))
+            continue;
         // A step of no number at all leads off the screen.
         if (const float cost = Cost(by); std::isfinite(cost)) sorted.emplace_back(cost, i);
     }
@@ -69,7 +74,8 @@ std::optional<Vec2> FreeSpot(const Rect& rect, std::span<const Rect> obstacles, 
     float bestCost = std::numeric_limits<float>::max();
     std::size_t bestOrder = 0;
     const std::vector<float> across = Steps(rect, obstacles, 0, gap), upAndDown = Steps(rect, obstacles, 1, gap);
-    const std::vector<std::pair<float, std::size_t>> xs = ByCost(across, 0), ys = ByCost(upAndDown, 1);
+    const std::vector<std::pair<float, std::size_t>> xs = ByCost(across, 0, rect, screen),
+                                                     ys = ByCost(upAndDown, 1, rect, screen);
     std::vector<Rect> inTheWay;
     for (const auto& [xCost, i] : xs) {
         // A move's cost is the sum of its two, and a sum never falls below either part.

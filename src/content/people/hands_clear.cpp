@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "content/people/rig.h"
 #include "platform/animation/animation_player.h"
@@ -32,6 +33,47 @@ bool IsArmBone(int bone) {
 int SectorOf(const Vec3& at, int sectors) {
     const float turn = std::atan2(at.x, at.z) / (2 * kPi) + 0.5f;
     return std::clamp(static_cast<int>(turn * static_cast<float>(sectors)), 0, sectors - 1);
+}
+
+/// The same sector as `SectorOf`, for the many points of an outline: the angle from a short series, within 2e-6 of the
+/// true one, settles it wherever the point lies further than a thousandth of a sector from a border, and the arc
+/// tangent itself everywhere else.
+int QuickSectorOf(const Vec3& at, int sectors) {
+    const float acrossX = std::abs(at.x), acrossZ = std::abs(at.z);
+    const float larger = std::max(acrossX, acrossZ);
+    if (!(larger > 1e-30f && larger < 1e30f)) return SectorOf(at, sectors);
+    const float t = std::min(acrossX, acrossZ) / larger, t2 = t * t;
+    float angle =
+        t * (0.99997726f +
+             t2 * (-0.33262347f + t2 * (0.19354346f + t2 * (-0.11643287f + t2 * (0.05265332f + t2 * -0.01172120f)))));
+    if (acrossZ < acrossX) angle = kPi / 2 - angle;
+    if (at.z < 0) angle = kPi - angle;
+    if (at.x < 0) angle = -angle;
+    const float place = (angle / (2 * kPi) + 0.5f) * static_cast<float>(sectors);
+    const int sector = static_cast<int>(place);
+    if (const float within = place - static_cast<float>(sector); !(within >= 1e-3f && within <= 1 - 1e-3f))
+        return SectorOf(at, sectors);
+    return std::clamp(sector, 0, sectors - 1);
+}
+
+/// World points into the space of `space`, in place, each as `Transform::PointToLocal` would have it: the parents are
+/// gone through once for them all, from the top down.
+void PointsToLocal(const Transform& space, std::vector<Vec3>& points) {
+    std::vector<const Transform*> levels;
+    for (const Transform* level = &space; level;) {
+        levels.push_back(level);
+        const Ref<SceneObject> parent = level->Object().Parent();
+        level = parent ? &parent->transform : nullptr;
+    }
+    for (const Transform* level : levels | std::views::reverse) {
+        const Quat undo = glm::conjugate(level->LocalRotation());
+        const Vec3 &offset = level->LocalPosition(), &scale = level->LocalScale();
+        for (Vec3& point : points) {
+            const Vec3 turned = undo * (point - offset);
+            point = {scale.x != 0 ? turned.x / scale.x : 0, scale.y != 0 ? turned.y / scale.y : 0,
+                     scale.z != 0 ? turned.z / scale.z : 0};
+        }
+    }
 }
 }  // namespace
 
@@ -112,12 +154,15 @@ HandsClear::Outline HandsClear::OutlineNow() const {
         for (std::size_t k = 0; k < 4; ++k)
             if (const float weight = skin_[i].weights[k]; weight > 0)
                 world += weight * ApplyToPoint(bones.at(skin_[i].bones[k]), points_[i]);
-        posed.push_back(hips.PointToLocal(world));
+        posed.push_back(world);
     }
+    PointsToLocal(hips, posed);
     Outline outline{};
     const auto widen = [&](const Vec3& at, int row) {
         if (row < 0 || row >= kRows) return;
-        float& reach = outline[static_cast<std::size_t>(row)][static_cast<std::size_t>(SectorOf(at, kSectors))];
+        float& reach = outline[static_cast<std::size_t>(row)][static_cast<std::size_t>(QuickSectorOf(at, kSectors))];
+        // Most points lie well inside what their cell reaches already, as their squares tell without the careful root.
+        if (at.x * at.x + at.z * at.z < reach * reach * (1 - 1e-5f)) return;
         reach = std::max(reach, std::hypot(at.x, at.z));
     };
     // Each corner in the row it is nearest, and each edge where it crosses the middle of a row.

@@ -12,6 +12,7 @@ namespace {
 constexpr float kLongestCastMetres = 1e4f;
 /// A ray that passes a collider's box by less than this is still tried against the collider itself.
 constexpr float kBoxSlackMetres = 0.01f;
+constexpr std::size_t kHitsForeseen = 4;
 
 /// Whether the ray, as far as `length`, runs through the box.
 bool RunsThrough(const Vec3& origin, const Vec3& unit, float length, const Box& box) {
@@ -90,8 +91,11 @@ std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float d
         const Convex point = Pill{rays[i].origin, rays[i].origin, 0};
         for (const Proxy* proxy : near) {
             if (!RunsThrough(rays[i].origin, units[i], length, proxy->volume.Bounds())) continue;
-            if (const std::optional<Approach> hit = proxy->volume.Sweep(point, units[i], length))
+            if (const std::optional<Approach> hit = proxy->volume.Sweep(point, units[i], length)) {
+                // A ray mostly meets a few: room for those at once, rather than growing by one and then by two.
+                if (hits[i].empty()) hits[i].reserve(kHitsForeseen);
                 hits[i].push_back({proxy->collider, hit->point, hit->normal, hit->distance});
+            }
         }
         std::ranges::sort(hits[i], {},
                           [](const CastHit& hit) { return std::pair(hit.distance, hit.collider->InstanceId()); });

@@ -73,10 +73,10 @@ std::size_t Component::NextKindNumber() {
 }
 
 std::string_view Component::NameOf(Callback callback) {
-    constexpr std::string_view kNames[] = {"OnFirstFrame",    "OnFrame",         "OnLateFrame",   "OnPhysicsStep",
-                                           "OnTriggerEnter",  "OnTriggerStay",   "OnTriggerExit", "OnCollisionEnter",
-                                           "OnCollisionStay", "OnCollisionExit", "OnShown",       "OnHidden",
-                                           "OnMoved",         "OnReparented",    "OnLayerChanged"};
+    static constexpr std::string_view kNames[] = {
+        "OnFirstFrame",  "OnFrame",       "OnLateFrame",      "OnPhysicsStep",   "OnTriggerEnter",
+        "OnTriggerStay", "OnTriggerExit", "OnCollisionEnter", "OnCollisionStay", "OnCollisionExit",
+        "OnShown",       "OnHidden",      "OnMoved",          "OnReparented",    "OnLayerChanged"};
     return kNames[static_cast<int>(callback)];
 }
 
