@@ -48,6 +48,18 @@ TEST_F(SensingRings, TheControlledCharacterComingNearAnEnemyIsAttackedAndEachRin
     EXPECT_TRUE(RingOn("SubTriggerSmall"));
 }
 
+TEST_F(SensingRings, AnEnemyLetsThePlayerByAtTheEdgeOfItsRingsAndOnAnotherFloor) {
+    body->tag = "Enemy";
+    brain->isPurposeMode = CharacterAI::PurposeMode::Attacker;
+    const Ref<SceneObject> player = Visitor("Player", 30);
+    MoveTo(player, 10);  // Inside the edge ring, outside the notice ring.
+    EXPECT_EQ(brain->isMoveMode, MoveMode::Goto) << "the edge ring tells the brain nothing of who comes in";
+    player->Get<CharacterMover>()->SetPosition({3, 4, 0});  // On the floor above.
+    RunFrames(3);
+    EXPECT_EQ(brain->isMoveMode, MoveMode::Goto);
+    EXPECT_TRUE(RingOn("SubTriggerMiddle"));
+}
+
 TEST_F(SensingRings, AStudentIsNotTurnedOnByThePlayerNorAnyRingByAnotherCharacter) {
     const Ref<SceneObject> classmate = Visitor("Character 1", 30);
     MoveTo(classmate, 1);

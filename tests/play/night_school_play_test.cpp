@@ -26,8 +26,8 @@
 namespace kiramo {
 namespace {
 
-/// A point in the ground floor's corridor, inside the school building.
-const Vec3 kInSchool{60, 0.1f, 99};
+/// A point in the ground floor's corridor, inside the school building, out of earshot of the classrooms' seats.
+const Vec3 kInSchool{70, 0.1f, 99};
 /// Before the store room's first door, in the corridor.
 const Vec3 kStoreRoomDoor{126.3f, 0.1f, 99};
 /// Out on the school's front yard.
@@ -157,6 +157,47 @@ TEST_F(NightSchool, TheScienceRoomsSkeletonWokenComesForThePlayerWithItsBlade) {
     }
     EXPECT_LE(its.CurrentHealth(), 0) << "beaten";
     EXPECT_GT(mine.CurrentHealth(), 0);
+}
+
+TEST_F(NightSchool, ASeatedSkeletonGetsUpForThePlayerWhoWalksUpToItUnstruckEveryNight) {
+    ComeOut();
+    HoneoManager& manager = Manager();
+    ASSERT_FALSE(manager.HoneoS.empty());
+    // In the first classroom, a few steps from its first skeleton, on the same floor: it gets up and turns to her,
+    // and once she steps up to it, it fights.
+    const auto comeUpTo = [&](SceneObject& skeleton) {
+        const Vec3 seat = skeleton.transform.Position();
+        play.Place({seat.x + 3, 0.1f, seat.z}, -90);
+        play.Wait(1.5f);
+        const CharacterAI& brain = *skeleton.Get<CharacterAI>();
+        EXPECT_FALSE(skeleton.Get<Sit>()->IsActive()) << "up from its seat";
+        EXPECT_EQ(brain.Agent_Target.Get(), &SystemManager::Instance->m_Character->transform);
+        // The desks stand between them: she steps round to its side.
+        const Vec3 at = skeleton.transform.Position();
+        play.Place({at.x + 1, 0.1f, at.z}, -90);
+        play.Wait(0.5f);
+        EXPECT_EQ((*brain.m_Attacker)[0], SystemManager::Instance->m_Character);
+        EXPECT_TRUE(brain.isMoveMode == CharacterAI::MoveMode::Attack ||
+                    brain.isMoveMode == CharacterAI::MoveMode::Chase);
+    };
+    SceneObject& near = *manager.HoneoS.front();
+    comeUpTo(near);
+    EXPECT_EQ(near.Get<Health>()->CurrentHealth(), near.Get<Health>()->maxHealth) << "though nobody struck it";
+    for (const Ref<SceneObject>& skeleton : manager.HoneoS) {
+        if (skeleton->transform.Position().y < 3) continue;
+        EXPECT_TRUE(skeleton->Get<Sit>()->IsActive()) << "upstairs, out of earshot";
+    }
+
+    // The next night, from the pool, it sits again and notices her again.
+    play.Place(kOutside, 0);
+    play.SetClock(23, 59);
+    play.Wait(6);
+    ASSERT_FALSE(manager.Showed);
+    ComeOut();
+    ASSERT_FALSE(manager.HoneoS.empty());
+    SceneObject& again = *manager.HoneoS.front();
+    ASSERT_TRUE(again.Get<Sit>()->IsActive());
+    comeUpTo(again);
 }
 
 TEST_F(NightSchool, EachPartClearedEarnsItsTrophyAndMidnightPutsItAllBackForTheNextNight) {

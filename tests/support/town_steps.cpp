@@ -369,8 +369,10 @@ void LeadOutOfThePark(Playthrough& play, SceneObject& white) {
     play.Tap("Talk");
     play.Tap("TalkComeon");
     play.Wait(1.5f);
-    for (const float z : {-140.0f, -120.0f, -100.0f, -85.0f, -78.0f, -72.0f}) {
-        play.Place({-20, 0.1f, z}, 0);
+    // West of the lawn where the villains stand, out of their notice, then along the path to the gate.
+    for (const Vec3& at : {Vec3{-27, 0.1f, -140}, Vec3{-27, 0.1f, -120}, Vec3{-20, 0.1f, -100}, Vec3{-20, 0.1f, -85},
+                           Vec3{-20, 0.1f, -78}, Vec3{-20, 0.1f, -72}}) {
+        play.Place(at, 0);
         play.Wait(4);
     }
 }

@@ -83,9 +83,10 @@ void CharacterAI::OnTriggerExit(const Collider& col) {
 
 void CharacterAI::TriggerEnterSmall(const Collider& col) {
     SceneObject& other = CharacterOf(col);
-    // The controlled body has no working brain of its own: the one it touches hears of it instead.
+    // The controlled body has no working brain of its own: the one it touches hears of it instead. Only a collider on
+    // the character's own object counts, not the sensing rings round it.
     if (Object().tag == kPlayerTag && m_CapsuleCollider)
-        if (const Ref<CharacterAI> brain = CharacterBrainOf(other); brain && brain.Get() != this)
+        if (const Ref<CharacterAI> brain = CharacterBrainOf(col.Object()); brain && brain.Get() != this)
             brain->TriggerEnterSmall(*m_CapsuleCollider);
 
     if (col.IsTrigger() || !IsEnabled()) return;
@@ -158,8 +159,8 @@ void CharacterAI::ChaseTriggerEnter(const Collider& col) {
 
 void CharacterAI::TriggerExitSmall(const Collider& col) {
     SceneObject& other = CharacterOf(col);
-    if (Object().tag != kEnemyTag && other.tag == kEnemyTag && m_CapsuleCollider)
-        if (const Ref<CharacterAI> brain = other.Get<CharacterAI>(); brain && brain.Get() != this)
+    if (Object().tag != kEnemyTag && col.Object().tag == kEnemyTag && m_CapsuleCollider)
+        if (const Ref<CharacterAI> brain = col.Object().Get<CharacterAI>(); brain && brain.Get() != this)
             brain->TriggerExitSmall(*m_CapsuleCollider);
 
     if (col.IsTrigger() || !IsEnabled()) return;

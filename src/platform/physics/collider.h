@@ -67,6 +67,11 @@ public:
     /// unnoticed on either side. For a trigger that cares only for characters and cars, among walls and floors.
     bool IgnoresScenery() const { return ignoresScenery_; }
     void SetIgnoresScenery(bool ignores);
+    /// Whether the object of its body hears of its contacts besides its own object, as it does by default. A sensing
+    /// trigger below a character that keeps its contacts to itself leaves the body's own handlers to what touches the
+    /// body. Set it before the collider comes into play.
+    bool TellsBody() const { return tellsBody_; }
+    void SetTellsBody(bool tells) { tellsBody_ = tells; }
     const Surface& GetSurface() const { return surface_; }
     void SetSurface(const Surface& surface);
 
@@ -101,6 +106,7 @@ private:
     Vec3 center_;
     bool trigger_ = false;
     bool ignoresScenery_ = false;
+    bool tellsBody_ = true;
     Surface surface_;
     std::vector<Ref<Collider>> ignored_;
     NotCloned<bool> hasMovedInPlay_;

@@ -6,6 +6,7 @@
 #include "core/hub/system_manager.h"
 #include "core/save/save_game_manager.h"
 #include "core/text/localize.h"
+#include "npc/character_ai_sub_trigger.h"
 #include "platform/character/health.h"
 #include "platform/scene/scene_object.h"
 
@@ -44,6 +45,10 @@ void TagByFriendlyFire(SceneObject& character) {
     const bool friendlyFire = !save || save->FriendlyFire;
     character.tag = friendlyFire ? "Character 1" : "Enemy";
     character.SetLayerWithChildren(friendlyFire ? GameLayers::kPlayer : GameLayers::kEnemy);
+    // Its sensing rings keep their own layer, on which they meet only bodies.
+    for (const Ref<CharacterAI_SubTrigger>& ring :
+         character.GetAllInChildren<CharacterAI_SubTrigger>(Search::IncludeInactive))
+        ring->Object().SetLayer(GameLayers::kSensingRing);
 }
 
 bool EnemiesAllowed() {

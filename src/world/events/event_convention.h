@@ -32,7 +32,7 @@ void PostNotice(const std::string& key, int begin, int end);
 
 /// Friendly fire decides what an event's person is: on, one of the town's characters (tag "Character 1", on the
 /// characters' layer), whom a stray blow of the player's still reaches; off, one of its enemies (tag "Enemy", on the
-/// enemies' layer), whom blows reach all the same.
+/// enemies' layer), whom blows reach all the same. Its sensing rings stay on their own layer.
 void TagByFriendlyFire(SceneObject& character);
 
 /// The enemy setting: whether the parent under which the town's enemies live is switched on. Without a hub or a

@@ -11,6 +11,7 @@
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "npc/character_ai/character_ai.h"
+#include "npc/character_ai_sub_trigger.h"
 #include "platform/animation/animation_player.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/health.h"
@@ -59,9 +60,19 @@ void LeaveBattle(const Ref<SceneObject>& character) {
     if (character && SystemManager::Instance) SystemManager::Instance->BattleCntAdd(character, false);
 }
 
+/// Each night a figure notices the player afresh: its sensing rings, which stay off once they have heard of her, and
+/// which a copy from the pool brings back as it was left, are on again.
+void RingsOn(const Ref<SceneObject>& character) {
+    if (!character) return;
+    for (const Ref<CharacterAI_SubTrigger>& ring :
+         character->GetAllInChildren<CharacterAI_SubTrigger>(Search::IncludeInactive))
+        ring->Object().SetActive(true);
+}
+
 /// A statue wakes: its brain, speech and capsule on, its health tracked.
 void WakeStatue(const Ref<SceneObject>& statue, std::vector<Ref<Health>>& tracked) {
     if (!statue) return;
+    RingsOn(statue);
     Switch<CharacterAI>(statue, true);
     Switch<ChatEvent>(statue, true);
     Switch<Collider>(statue, true);
@@ -138,6 +149,7 @@ Routine HoneoManager::ShowRoutine() {
     HoneoObj->SetActive(true);
     Switch<ChatEvent>(HoneoObj, true);
     Switch<Collider>(HoneoObj, true);
+    RingsOn(HoneoObj);
     if (const Ref<Health> health = HoneoObj->Get<Health>()) m_EnemyHealth.push_back(health);
 
     WakeStatue(TyoukokuObj, m_ZouHealth);
@@ -157,6 +169,7 @@ Routine HoneoManager::ShowRoutine() {
         SceneObject& copy = Pool::Take(*HoneoObj, point->Position(), {}, parent);
         const Ref<SceneObject> copyRef = copy;
         ShowRoot(copyRef);
+        RingsOn(copyRef);
         SwitchVisibility(copyRef, true);
         const Ref<Health> health = copy.Get<Health>();
         // A copy that fell on an earlier night comes back from the pool as it was left: it gets up again first.

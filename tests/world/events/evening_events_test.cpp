@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "conversation/chat_event.h"
+#include "core/game_layers.h"
 #include "core/hub/system_manager.h"
 #include "core/trophies/trophy_manager.h"
+#include "npc/character_ai_sub_trigger.h"
 #include "platform/character/health.h"
 #include "platform/character/rideable_object.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "support/fixtures.h"
 #include "world/events/beach_party.h"
+#include "world/events/event_convention.h"
 #include "world/events/riding_club.h"
 #include "world/events/ufo_manager.h"
 #include "world/events/waterway_skeletons.h"
@@ -293,6 +296,19 @@ TEST_F(BeachPartyTest, AHideWhileThePartyIsComingInLeavesNobodyBehind) {
     EXPECT_FALSE(party->Showed);
     EXPECT_TRUE(party->Human.empty());
     EXPECT_TRUE(party->m_EnemyHealth.empty());
+}
+
+TEST_F(EveningEventsTest, FriendlyFireTagsAPersonWholeButLeavesItsSensingRingsOnTheirOwnLayer) {
+    SceneObject& person = SceneObject::Create("Party guest");
+    SceneObject& mesh = person.AddChild("Mesh");
+    SceneObject& ring = person.AddChild("SubTriggerMiddle");
+    ring.Add<CharacterAI_SubTrigger>();
+    ring.SetLayer(GameLayers::kSensingRing);
+    EventConvention::TagByFriendlyFire(person);
+    EXPECT_EQ(person.tag, "Character 1");
+    EXPECT_EQ(person.Layer(), GameLayers::kPlayer);
+    EXPECT_EQ(mesh.Layer(), GameLayers::kPlayer);
+    EXPECT_EQ(ring.Layer(), GameLayers::kSensingRing) << "else the ring would meet everything a body meets";
 }
 
 }  // namespace

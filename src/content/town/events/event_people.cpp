@@ -19,6 +19,7 @@
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
 #include "content/people/speech.h"
+#include "content/town/days/sensing_rings.h"
 #include "content/town/ragdolls.h"
 #include "content/town/roster.h"
 #include "content/town/roster_objects.h"
@@ -93,8 +94,8 @@ void BuildGroomside(SceneObject& body) {
     Finish(body, {}, 0);
 }
 
-/// A villain in a white tuxedo, with a black tie, who stands about until set on someone, and fights back with the
-/// slingshot he keeps about him.
+/// A villain in a white tuxedo, with a black tie, who stands about until set on someone or until the player walks up
+/// to him, and fights back with the slingshot he keeps about him.
 void BuildVillain(SceneObject& body) {
     People::FurnishBody(body, {.build = Build::Man, .outfit = "white tuxedo, man", .skin = kSkin});
     AddHead(body, {.build = Build::Man, .face = 2, .hair = 0, .skin = kSkin, .hairColor = Color::Hex(0x1E1A18)});
@@ -110,6 +111,7 @@ void BuildVillain(SceneObject& body) {
     ArmPlayable(body);
     ArmWith(body, "SlingShot");
     AddVisibilitySwitch(body);
+    AddSensingRings(body);
     Finish(body, {}, 0);
 }
 

@@ -53,8 +53,8 @@ void FurnishPerson(SceneObject& body, const People::Look& look) {
 
 /// A grown-up who comes with an event: moves, is hurt, falls limp and gets up as the town's people do, with speech
 /// and a visibility switch, and a brain that stands up to whoever strikes it. It belongs to no timetable and has no
-/// ID. It stands among the town's enemies until the event tags it otherwise; its generic animation is the party
-/// dance, which starting the ability without states plays.
+/// ID. It stands among the town's enemies until the event tags it otherwise, and as one of them comes at a player who
+/// walks up to it; its generic animation is the party dance, which starting the ability without states plays.
 void FurnishEventPerson(SceneObject& body, People::Build build, const char* outfit, std::uint64_t seed,
                         const char* name) {
     RandomSource random(seed);
@@ -77,6 +77,7 @@ void FurnishEventPerson(SceneObject& body, People::Build build, const char* outf
     brain.MoveModeOriginal = CharacterAI::MoveMode::Idle;
     People::AddSpeech(body, {.greets = true, .catAndChild = false});
     AddVisibilitySwitch(body);
+    AddSensingRings(body);
 }
 
 /// A waterway skeleton: a night figure of the town's, hot-headed, with a blade kept about it, that stays down once

@@ -9,6 +9,7 @@
 #include "content/people/body.h"
 #include "content/people/person.h"
 #include "content/people/speech.h"
+#include "content/town/days/sensing_rings.h"
 #include "content/town/events/events.h"
 #include "content/town/events/gangsters.h"
 #include "content/town/roster.h"
@@ -136,6 +137,9 @@ void BuildGangHideout(SceneObject& town, const Spots& spots) {
         brain->PatrolPoint = Record<std::vector<Ref<Transform>>>(std::move(round));
     }
     SceneObject& boss = MakeGangster(kBoss, members, kBossStand, looks);
+    // The patrol, the rooms' members copied from the same model and the boss notice a player who walks up to them.
+    AddSensingRings(model);
+    AddSensingRings(boss);
 
     SceneObject& object = Volume(gang, "YakuzaEventManager", kApproach, kApproachSize);
     YakuzaEventManager& manager = object.Add<YakuzaEventManager>();

@@ -12,6 +12,7 @@
 #include "content/people/body.h"
 #include "content/people/motions.h"
 #include "content/people/speech.h"
+#include "content/town/days/sensing_rings.h"
 #include "content/town/events/events.h"
 #include "content/town/ragdolls.h"
 #include "content/town/roster.h"
@@ -84,9 +85,10 @@ void Pose(SceneObject& figure, const char* pose) {
 }
 
 /// A night figure made a character of the town's, falling limp when knocked down as the people do, seen only from the
-/// school's zones, at its spot.
+/// school's zones, at its spot. Awake, it notices a player who walks up to it.
 SceneObject& MakeCharacter(SceneObject& body, const char* name, float health, SceneObject& parent, const Spot& at) {
     FurnishBladedFigure(body, name, health, true);
+    AddSensingRings(body);
     Zone(body);
     body.transform.SetPose(at.position, FromEuler(0, at.yaw, 0));
     body.SetParent(parent);

@@ -19,7 +19,9 @@ bool Proxy::Hears(Callback callback) const {
     const std::uint32_t bit = 1u << static_cast<int>(callback);
     if (!(asked_ & bit)) {
         asked_ |= bit;
-        if (collider->Object().Handles(callback) || (body && body->Body().Object().Handles(callback))) heard_ |= bit;
+        if (collider->Object().Handles(callback) ||
+            (body && collider->TellsBody() && body->Body().Object().Handles(callback)))
+            heard_ |= bit;
     }
     return heard_ & bit;
 }

@@ -29,7 +29,7 @@ void TellOwnSide(Callback callback, const Contact& contact) {
     SceneObject& object = contact.own->Object();
     const Ref<PhysicsBody> body = contact.own->Body();
     tell(object);
-    if (body && &body->Object() != &object) tell(body->Object());
+    if (body && &body->Object() != &object && contact.own->TellsBody()) tell(body->Object());
 }
 
 void TurnAround(Contact& contact) {
