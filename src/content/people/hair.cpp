@@ -231,7 +231,7 @@ constexpr float kLongLock = 0.3f;
 /// A lock whose tip falls below this, past the shoulders, ends in a short, wide point rather than a long one: broad
 /// locks side by side down the back end in a soft, scalloped line, where long points would cut a row of teeth. Its
 /// point is this part of its width long.
-constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.16f;
+constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.08f;
 
 /// Beyond this many degrees round from the front, a lock falls down the middle of the back, well behind the ears.
 constexpr float kDownTheBack = 125;
@@ -509,7 +509,9 @@ MeshBuilder Tuft(const HeadShape& head, float volume) {
     return Strand(head, spine, widths, 0.004f);
 }
 /// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
-constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
+/// They rise and fall along the row a little at a time, so that the ends run in a soft, uneven line; long and short
+/// in turn, they would cut a saw's edge.
+constexpr float kRaggedLengths[] = {1.0f, 0.9f, 0.78f, 0.86f, 0.96f, 0.84f, 0.74f, 0.88f};
 /// The longest row that is ragged by the whole of those shares; longer ones, by the same centimetre or so, so that
 /// long hair ends together.
 constexpr float kMostRaggedness = 0.05f;
