@@ -635,6 +635,9 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }
 }  // namespace
 
+/// How much of a thigh's swing a tutu's edge takes, at its front and back; none at its sides.
+constexpr float kTutuFollows = 0.15f;
+
 MeshBuilder Tutu(const Figure& figure) {
     // Tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
     // edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and dip, reach
@@ -700,8 +703,21 @@ MeshBuilder Tutu(const Figure& figure) {
         }));
         ++tier;
     }
-    // It stays level with the hips as the legs step.
-    tutu.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
+    // It stays with the hips as the legs step, but for its edge, which a thigh swinging forward or back under it
+    // lifts or lowers a little, so that the net bobs with the stride and does not ride on the hips as a rigid plate.
+    const float reachOf = s.hips * 1.1f;
+    tutu.Bind([&](const Vec3& at) {
+        Shares shares = TrunkShares(figure, {at.x, std::max(at.y, hips), at.z});
+        const Vec2 across{at.x, at.z - forward};
+        const float out = Ease(reachOf, s.hips * 2.2f, glm::length(across));
+        const float facing = glm::length(across) > 0 ? std::abs(glm::normalize(across).y) : 0;
+        const float follows = kTutuFollows * out * facing;
+        for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - follows;
+        const float left = Ease(0.03f * k, -0.03f * k, at.x);
+        shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left});
+        shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left)});
+        return shares;
+    });
     return tutu;
 }
 
