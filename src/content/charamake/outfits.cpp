@@ -352,7 +352,10 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
             const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
             if (!fit.position || (worn.face >= 0 && face != worn.face)) continue;
             const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
-            const MeshPtr head = People::BuildFaceMesh(build, face, kWhite, kWhite);
+            // The same for every body and hair held round it.
+            static std::map<std::pair<Build, int>, MeshPtr> faceMeshes;
+            MeshPtr& head = faceMeshes[{build, face}];
+            if (!head) head = People::BuildFaceMesh(build, face, kWhite, kWhite);
             for (const Vertex& vertex : head->vertices) take(ApplyToPoint(toBody, vertex.position));
             if (held == Held::Faces) continue;
             for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
@@ -568,6 +571,56 @@ void FitHoods(SceneObject& body, const MakerBody& model) {
     suit.SetMesh(hood.fits.front().suit);
 }
 
+/// The veil's fit over a face, shaped as `mesh`, for the hair of `bounds` (any hair without).
+People::FittedHood::Fit VeilFit(const MakerBody& model, int face, MeshPtr mesh, std::optional<Box> bounds) {
+    const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
+    const Mat4 toHead = Compose(fit.headAccessory->position, {}, fit.headAccessory->scale.value_or(Vec3{1}));
+    People::Costume::HoodShell shell{
+        .triangles = mesh->indices, .middle = *fit.position + fit.scale * kSkullMiddle, .brow = *fit.position};
+    for (const Vertex& vertex : mesh->vertices) shell.points.push_back(ApplyToPoint(toHead, vertex.position));
+    return {.faces = {*fit.position},
+            .suit = std::move(mesh),
+            .shell = std::make_shared<const People::Costume::HoodShell>(std::move(shell)),
+            .underVeil = true,
+            .hair = bounds};
+}
+
+/// The girl's faces that the maker puts on the body, with a place for its veil.
+std::vector<int> FacesUnderTheVeil(const MakerBody& model) {
+    std::vector<int> faces;
+    for (int face = 0; face < People::FaceCount(Build::Girl); ++face) {
+        const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
+        if (fit.position && fit.headAccessory) faces.push_back(face);
+    }
+    return faces;
+}
+
+/// For each of the girl's faces and hairs, the veil as it hangs over that face and hair, in the veil's own space.
+/// Made once for the outfit's two bodies.
+const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& model) {
+    static std::map<std::string_view, std::vector<People::FittedHood::Fit>> made;
+    std::vector<People::FittedHood::Fit>& fits = made[model.path];
+    if (!fits.empty()) return fits;
+    const Fitting::FaceFit face0 = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {});
+    const Mat4 inFace = Compose(FacePosition(model, 0), {}, face0.scale);
+    const Mat4 toVeil =
+        glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
+    const People::HeadShape head = People::HeadShape::Of(Build::Girl);
+    for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
+        // Known by its mesh as the maker grows it, placed for face 0.
+        MeshBuilder grown = People::Hair::Grow(head, People::Hair::StyleOf(Build::Girl, hair));
+        grown.Apply(glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix()));
+        const Box bounds = grown.Build()->Bounds();
+        for (const int face : FacesUnderTheVeil(model))
+            fits.push_back(VeilFit(model, face,
+                                   MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}))
+                                       .Apply(toVeil * inFace)
+                                       .Build(),
+                                   bounds));
+    }
+    return fits;
+}
+
 /// Has the veil shaped round the head and the hair worn, and whatever of that hair it does not hold, a tail or a bun,
 /// hidden under it, as pinned under a veil: for each of the girl's faces and hairs, the veil as it hangs over that face
 /// and hair, and over any other hair the one shaped round them all.
@@ -576,38 +629,10 @@ void FitVeil(SceneObject& body, const MakerBody& model, const Ref<SceneObject>& 
     People::FittedHood& hidden = body.Add<People::FittedHood>();
     hidden.headBone = body.Get<Skeleton>()->Find(Bone::Head);
     hidden.suit = veil->Get<Model>();
-    const Fitting::FaceFit face0 = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {});
-    const Mat4 inFace = Compose(FacePosition(model, 0), {}, face0.scale);
-    const Mat4 toVeil =
-        glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
-    const People::HeadShape head = People::HeadShape::Of(Build::Girl);
-    for (int hair = -1; hair < People::HairStyleCount(Build::Girl); ++hair) {
-        std::optional<Box> bounds;
-        if (hair >= 0) {
-            // Known by its mesh as the maker grows it, placed for face 0.
-            MeshBuilder grown = People::Hair::Grow(head, People::Hair::StyleOf(Build::Girl, hair));
-            grown.Apply(glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix()));
-            bounds = grown.Build()->Bounds();
-        }
-        for (int face = 0; face < People::FaceCount(Build::Girl); ++face) {
-            const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
-            if (!fit.position || !fit.headAccessory) continue;
-            MeshPtr mesh = veil->Get<Model>()->GetMesh();
-            if (hair >= 0)
-                mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}))
-                           .Apply(toVeil * inFace)
-                           .Build();
-            const Mat4 toHead = Compose(fit.headAccessory->position, {}, fit.headAccessory->scale.value_or(Vec3{1}));
-            People::Costume::HoodShell shell{
-                .triangles = mesh->indices, .middle = *fit.position + fit.scale * kSkullMiddle, .brow = *fit.position};
-            for (const Vertex& vertex : mesh->vertices) shell.points.push_back(ApplyToPoint(toHead, vertex.position));
-            hidden.fits.push_back({.faces = {*fit.position},
-                                   .suit = mesh,
-                                   .shell = std::make_shared<const People::Costume::HoodShell>(std::move(shell)),
-                                   .underVeil = true,
-                                   .hair = bounds});
-        }
-    }
+    for (const int face : FacesUnderTheVeil(model))
+        hidden.fits.push_back(VeilFit(model, face, veil->Get<Model>()->GetMesh(), std::nullopt));
+    const std::vector<People::FittedHood::Fit>& eachHair = VeilsForEachHair(model);
+    hidden.fits.insert(hidden.fits.end(), eachHair.begin(), eachHair.end());
 }
 
 void AddColorInfo(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials,
