@@ -41,7 +41,7 @@ SceneObject& Stand(const HeadLook& look, float yaw = 0, float zoom = kZoom, floa
     SceneObject& head = skeleton.Find(Bone::Head)->Object();
     BuildHead(head, look);
 
-    AddHeadStand(body, p, faceY, faceY - kFaceHeight);
+    AddHeadStand(body, look.build, faceY, faceY - kFaceHeight);
     return stand;
 }
 

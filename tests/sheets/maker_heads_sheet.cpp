@@ -79,7 +79,7 @@ Head Stand(int gender, int faceNumber, float yaw = 0, float zoom = kZoom, float 
     Model& model = *face.Get<Model>();
     model.SetShapeWeight(model.FindShape("MouthClose"), 100);
 
-    AddHeadStand(body, p, faceY, faceY - faceHeight);
+    AddHeadStand(body, build, faceY, faceY - faceHeight);
     return {stand, face};
 }
 

@@ -160,30 +160,39 @@ const bool kClose = [] {
     return true;
 }();
 
-/// The hoods and the smock's hat over each hair, close, from the front, the side and the back: a page for each hair,
-/// on its gender's faces in turn.
-constexpr std::string_view kHeadwear[2][3] = {
-    {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make", "CharaMakeBoy/enji_otoko (Make"},
-    {"CharaMakeBoy/costume_dog(Make", "CharaMakeBoy/cosutume_cat(Make", "CharaMakeGirl/2_enji_f(Make"}};
+/// The hoods, the smock's hat and the veil over each hair, close, from the front, the side and the back: a page for
+/// each hair, on its gender's faces in turn.
+struct Headwear {
+    std::string_view path;
+    const char* piece;
+};
+const std::vector<Headwear> kHeadwear[2] = {{{"CharaMakeBoy/costume_dog(Make", "dog"},
+                                             {"CharaMakeBoy/cosutume_cat(Make", "cat"},
+                                             {"CharaMakeBoy/enji_otoko (Make", "smock"}},
+                                            {{"CharaMakeBoy/costume_dog(Make", "dog"},
+                                             {"CharaMakeBoy/cosutume_cat(Make", "cat"},
+                                             {"CharaMakeGirl/2_enji_f(Make", "smock"},
+                                             {"CharaMakeGirl/MobGirl_Weding2 (Make", "veil"}}};
 const bool kHeadwearPages = [] {
     for (const int gender : {0, 1}) {
         const Build build = gender == 0 ? Build::Boy : Build::Girl;
         for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
             const int face = hair % People::FaceCount(build);
             std::vector<std::string> captions;
-            for (const char* piece : {"dog", "cat", "smock"})
-                for (const char* view : kViews) captions.push_back(fmt::format("face {} {} {}", face, piece, view));
+            for (const Headwear& headwear : kHeadwear[gender])
+                for (const char* view : kViews)
+                    captions.push_back(fmt::format("face {} {} {}", face, headwear.piece, view));
             AddSheetPage({.name = fmt::format("maker-headwear-{}-hair-{}", gender == 0 ? "boy" : "girl", hair),
                           .captions = captions,
                           .build = [gender, hair, face](int cell) -> SceneObject& {
-                              const std::string_view path = kHeadwear[gender][cell / 3];
+                              const std::string_view path = kHeadwear[gender][static_cast<std::size_t>(cell / 3)].path;
                               const MakerClothing clothing =
                                   *std::ranges::find_if(MakerClothingList(), [&](const MakerClothing& entry) {
                                       return entry.gender == gender && entry.makerPath == path;
                                   });
                               return MakerBody({clothing, face, hair}, 90.0f * (cell % 3), kCloseZoom);
                           },
-                          .columns = 9,
+                          .columns = static_cast<int>(kHeadwear[gender].size()) * 3,
                           .cellSize = kCloseCell * kCloseZoom,
                           .focusHeight = ((gender == 0 ? 1.48f : 1.4f) + kCloseAbove) * kCloseZoom,
                           .secondsBeforeShot = 0.4f});

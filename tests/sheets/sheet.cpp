@@ -1,6 +1,7 @@
 #include "sheets/sheet.h"
 
 #include "content/kits/solids.h"
+#include "content/people/figure.h"
 #include "content/people/rig.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
@@ -25,18 +26,28 @@ const std::vector<SheetPage>& SheetPages() {
     return Pages();
 }
 
-void AddHeadStand(SceneObject& body, const People::Proportions& p, float faceY, float shelf) {
-    const float neckTop = faceY - 0.03f * p.headScale, neckBottom = p.neck - 0.03f;
-    MeshBuilder neck = Solids::Cylinder(0.042f * p.headScale, neckTop - neckBottom, 14).Paint(kStandSkin);
-    neck.Move({0, neckBottom, (p.face.z - 0.02f) * p.headScale});
-    MeshBuilder shoulders = Solids::Sphere(1, 16, 8).Scale({p.shoulderApart + 0.04f, 0.055f, 0.1f}).Paint(kShirt);
-    shoulders.Move({0, p.neck - 0.06f, 0});
-    const float chestTop = p.neck - 0.06f;
-    MeshBuilder chest = Solids::Cylinder(1, 1, 16).Scale({p.shoulderApart * 0.8f, chestTop - shelf, 0.085f});
-    chest.Move({0, shelf, 0}).Paint(kShirt);
+void AddHeadStand(SceneObject& body, People::Build build, float faceY, float shelf) {
+    using People::Section;
+    const People::Outfit plain{};
+    const People::Figure figure(build, plain, kShirt);
+    // The build's own trunk and neck, from the shelf up into the head: the body that the hair is made to fall over, so
+    // that a lock lies on the stand as it lies on a body. It stands under the face as the body does under its head,
+    // wherever the face is put.
+    const float lift = faceY - figure.FaceHeight();
+    const float neckTop = faceY - 0.03f * figure.joints.headScale - lift;
+    const std::vector<Section> trunk = People::TrunkSections(figure);
+    std::vector<Section> kept{People::SectionAt(trunk, shelf - lift)};
+    for (const Section& section : trunk)
+        if (section.at > shelf - lift && section.at < neckTop) kept.push_back(section);
+    kept.push_back(People::SectionAt(trunk, neckTop));
+    const People::Tube stand{.origin = {0, lift, 0},
+                             .axis = kUp,
+                             .front = kForward,
+                             .sections = kept,
+                             .bands = {{People::NeckBase(figure), kShirt}, {1e3f, kStandSkin}},
+                             .sides = 16};
     body.AddChild("Stand mesh")
-        .Add<Model>(neck.Append(shoulders).Append(chest).Build(),
-                    Materials::Make({.shading = Material::Shading::Figure}));
+        .Add<Model>(stand.Build().Build(), Materials::Make({.shading = Material::Shading::Figure}));
 }
 
 }  // namespace kiramo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ namespace kiramo {
 
 class SceneObject;
 namespace People {
-struct Proportions;
+enum class Build : std::uint8_t;
 }
 
 /// One page of a contact sheet: a grid of subjects, each standing on its own spot in the same light, photographed
@@ -38,9 +39,9 @@ struct SheetPage {
 
 bool AddSheetPage(SheetPage page);
 
-/// The plain stand that a head is shown on: a neck up to a face whose origin is at `faceY` on a body of proportions
-/// `p`, shoulders, and a chest down to `shelf`, so that long hair falls over a back and not into the air.
-void AddHeadStand(SceneObject& body, const People::Proportions& p, float faceY, float shelf);
+/// The plain stand that a head is shown on: a neck up to a face whose origin is at `faceY` on a body of `build`, its
+/// shoulders, and its chest down to `shelf`, so that long hair falls over a back and not into the air.
+void AddHeadStand(SceneObject& body, People::Build build, float faceY, float shelf);
 const std::vector<SheetPage>& SheetPages();
 
 }  // namespace kiramo

@@ -13,7 +13,10 @@ inline void PoseFromClip(const SceneObject& body, const Clip& clip, float second
     for (const Clip::Track& track : clip.Tracks()) {
         if (!track.channel.target.bone) continue;
         const Bone bone = *track.channel.target.bone;
-        Transform& transform = *skeleton.Find(bone);
+        // A bone the rig does not have, such as an upper chest, is passed over, as the player passes over it.
+        const Ref<Transform> found = skeleton.Find(bone);
+        if (!found) continue;
+        Transform& transform = *found;
         const Vec3 value = track.curve.At(seconds);
         if (track.channel.kind == ClipChannel::Kind::Rotation)
             transform.SetLocalRotation((additive ? transform.LocalRotation() : Quat{}) * FromEuler(value));

@@ -27,7 +27,7 @@ constexpr float kSkullMiddle = -0.016f;
 constexpr int kVeilRows = 7, kVeilAcross = 10;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
-constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.007f;
+constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.01f;
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
 /// comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls from there
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
@@ -45,11 +45,14 @@ constexpr float kVeilFolds = 0.055f, kVeilTrough = 0.6f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops a little away from
 /// the back of the head, and hangs close down the back rather than standing off it behind the head as a board.
 constexpr float kVeilFall = 0.015f;
-/// Where it is whole, the tulle lies in enough layers that what is under it hardly shows: the hair under it would
-/// show through as a flat grey shape.
-constexpr float kVeilSheer = 0.97f;
+/// Where it is whole, the tulle lies in enough layers that nothing under it shows: the hair and the head under it
+/// would show through as a flat grey shape, the head's round in the middle of the cloth.
+constexpr float kVeilSheer = 1;
 /// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
 constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.3f;
+/// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind, the folds
+/// read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where it lies smooth.
+constexpr float kVeilPleatShade = 0.12f;
 /// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
 /// reads from in front on the shaded side and the lit one alike.
 constexpr float kVeilLaceTone = 0.9f;
@@ -156,9 +159,15 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const bool lace =
             std::ranges::any_of(edges, [&](const Vec3& edge) { return LengthSquared(edge - at) < 1e-10f; });
         if (lace) return color.Shaded(kVeilLaceTone).WithAlpha(1);
-        const float round = std::abs(std::atan2(at.x, -(at.z - kVeilAxis))) / Radians(kVeilSpreadHem);
+        const float angle = std::atan2(at.x, -(at.z - kVeilAxis));
+        const float round = std::abs(angle) / Radians(kVeilSpreadHem);
         const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
-        return Color{color.r, color.g, color.b, kVeilSheer * (1 - kVeilThinning * thin)};
+        // Every other column is a fold's trough; the spread narrows a little toward the hem, which is near enough.
+        const float column = (angle / Radians(kVeilSpreadHem) + 1) / 2 * kVeilAcross;
+        const float down = std::sqrt(std::clamp(Fraction(top, kVeilHem, at.y), 0.0f, 1.0f));
+        const float pleat = kVeilPleatShade * down * (1 - std::cos(kPi * column)) / 2;
+        const Color tulle = color.Shaded(1 - pleat);
+        return Color{tulle.r, tulle.g, tulle.b, kVeilSheer * (1 - kVeilThinning * thin)};
     });
     return veil;
 }

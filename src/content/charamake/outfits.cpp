@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -311,10 +312,16 @@ Vec3 HeadBoneOf(const MakerBody& model) {
 /// without the tails and buns that are tied up out of it, which the piece hides under itself instead.
 enum class Held { Faces, FacesAndLooseHair };
 
-/// Every head that the maker may put on the body, of `genders`, with what `held` of its hair, as points in the
-/// body's space, a few to each centimetre; the points of each gender's face moved by `shift` of them.
+/// Which of the heads a piece is made round: every one, or one hair or one face alone, or one hair on one face.
+struct Worn {
+    int hair = -1;  ///< -1 for every style.
+    int face = -1;  ///< -1 for every face.
+};
+
+/// Every head that the maker may put on the body, of `genders`, with what `held` of its hair, of those `worn`, as
+/// points in the body's space, a few to each centimetre; the points of each gender's face moved by `shift` of them.
 std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> genders,
-                          const std::function<Vec3(int gender, int face)>& shift, Held held) {
+                          const std::function<Vec3(int gender, int face)>& shift, Held held, Worn worn = {}) {
     std::vector<Vec3> points;
     std::set<std::array<int, 3>> taken;
     const auto take = [&](const Vec3& at) {
@@ -329,7 +336,12 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
         const Build build = gender == kBoy ? Build::Boy : Build::Girl;
         const People::HeadShape shape = People::HeadShape::Of(build);
         std::vector<MeshPtr> hairs;
+        const auto wornHair = [&](int hair) { return worn.hair < 0 || hair == worn.hair; };
         for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+            if (held == Held::Faces || !wornHair(hair)) {
+                hairs.emplace_back();
+                continue;
+            }
             People::Hair::Style loose = People::Hair::StyleOf(build, hair);
             loose.tails.clear();
             loose.buns.clear();
@@ -338,12 +350,16 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
         }
         for (int face = 0; face < People::FaceCount(build); ++face) {
             const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
-            if (!fit.position) continue;
+            if (!fit.position || (worn.face >= 0 && face != worn.face)) continue;
             const Mat4 toBody = Compose(headBone + *fit.position + shift(gender, face), {}, fit.scale);
-            const MeshPtr head = People::BuildFaceMesh(build, face, kWhite, kWhite);
+            // The same for every body and hair held round it.
+            static std::map<std::pair<Build, int>, MeshPtr> faceMeshes;
+            MeshPtr& head = faceMeshes[{build, face}];
+            if (!head) head = People::BuildFaceMesh(build, face, kWhite, kWhite);
             for (const Vertex& vertex : head->vertices) take(ApplyToPoint(toBody, vertex.position));
             if (held == Held::Faces) continue;
             for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+                if (!wornHair(hair)) continue;
                 const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
                                     glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
                 for (const Vertex& vertex : hairs[static_cast<std::size_t>(hair)]->vertices)
@@ -397,9 +413,9 @@ People::Outfit OutfitOf(const MakerBody& model) {
 }
 
 /// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads and their loose
-/// hair, each moved as the veil moves for its face, and the shoulders and back, standing a little off them. A tail or
-/// a bun tied up out of the hair is not held: the veil hides it (FitVeil), and lies close over every style.
-std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace) {
+/// hair, of those `worn`, each moved as the veil moves for its face, and the shoulders and back, standing a little off
+/// them. A tail or a bun tied up out of the hair is not held: the veil hides it (FitVeil).
+std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace, Worn worn) {
     const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
     const Vec3 headBone = HeadBoneOf(model);
     std::vector<Vec3> points = HeadsOn(
@@ -407,7 +423,7 @@ std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace) {
         [&](int, int face) {
             return veil - Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {}).headAccessory->position;
         },
-        Held::FacesAndLooseHair);
+        Held::FacesAndLooseHair, worn);
     const Outfit outfit = OutfitOf(model);
     const People::Figure figure(BuildOf(model), outfit, {});
     const People::Tube tube{.origin = {}, .axis = kUp, .front = kForward};
@@ -495,7 +511,8 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
             material = materials.at(1);
             break;
         case Extra::Veil:
-            mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace));
+            // Until a hair is worn, shaped round them all.
+            mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {}));
             place = *face.headAccessory;
             material = materials.at(1);
             break;
@@ -554,24 +571,68 @@ void FitHoods(SceneObject& body, const MakerBody& model) {
     suit.SetMesh(hood.fits.front().suit);
 }
 
-/// Has whatever of the worn hair the veil does not hold, a tail or a bun, hidden under it, as pinned under a veil:
-/// for each of the girl's faces, the veil as it hangs over that face.
+/// The veil's fit over a face, shaped as `mesh`, for the hair of `bounds` (any hair without).
+People::FittedHood::Fit VeilFit(const MakerBody& model, int face, MeshPtr mesh, std::optional<Box> bounds) {
+    const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
+    const Mat4 toHead = Compose(fit.headAccessory->position, {}, fit.headAccessory->scale.value_or(Vec3{1}));
+    People::Costume::HoodShell shell{
+        .triangles = mesh->indices, .middle = *fit.position + fit.scale * kSkullMiddle, .brow = *fit.position};
+    for (const Vertex& vertex : mesh->vertices) shell.points.push_back(ApplyToPoint(toHead, vertex.position));
+    return {.faces = {*fit.position},
+            .suit = std::move(mesh),
+            .shell = std::make_shared<const People::Costume::HoodShell>(std::move(shell)),
+            .underVeil = true,
+            .hair = bounds};
+}
+
+/// The girl's faces that the maker puts on the body, with a place for its veil.
+std::vector<int> FacesUnderTheVeil(const MakerBody& model) {
+    std::vector<int> faces;
+    for (int face = 0; face < People::FaceCount(Build::Girl); ++face) {
+        const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
+        if (fit.position && fit.headAccessory) faces.push_back(face);
+    }
+    return faces;
+}
+
+/// For each of the girl's faces and hairs, the veil as it hangs over that face and hair, in the veil's own space.
+/// Made once for the outfit's two bodies.
+const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& model) {
+    static std::map<std::string_view, std::vector<People::FittedHood::Fit>> made;
+    std::vector<People::FittedHood::Fit>& fits = made[model.path];
+    if (!fits.empty()) return fits;
+    const Fitting::FaceFit face0 = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {});
+    const Mat4 inFace = Compose(FacePosition(model, 0), {}, face0.scale);
+    const Mat4 toVeil =
+        glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
+    const People::HeadShape head = People::HeadShape::Of(Build::Girl);
+    for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
+        // Known by its mesh as the maker grows it, placed for face 0.
+        MeshBuilder grown = People::Hair::Grow(head, People::Hair::StyleOf(Build::Girl, hair));
+        grown.Apply(glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix()));
+        const Box bounds = grown.Build()->Bounds();
+        for (const int face : FacesUnderTheVeil(model))
+            fits.push_back(VeilFit(model, face,
+                                   MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}))
+                                       .Apply(toVeil * inFace)
+                                       .Build(),
+                                   bounds));
+    }
+    return fits;
+}
+
+/// Has the veil shaped round the head and the hair worn, and whatever of that hair it does not hold, a tail or a bun,
+/// hidden under it, as pinned under a veil: for each of the girl's faces and hairs, the veil as it hangs over that face
+/// and hair, and over any other hair the one shaped round them all.
 void FitVeil(SceneObject& body, const MakerBody& model, const Ref<SceneObject>& veil) {
     if (model.extra != Extra::Veil || !veil) return;
     People::FittedHood& hidden = body.Add<People::FittedHood>();
     hidden.headBone = body.Get<Skeleton>()->Find(Bone::Head);
-    const Mesh& mesh = *veil->Get<Model>()->GetMesh();
-    for (int face = 0; face < People::FaceCount(Build::Girl); ++face) {
-        const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
-        if (!fit.position || !fit.headAccessory) continue;
-        const Mat4 toHead = Compose(fit.headAccessory->position, {}, fit.headAccessory->scale.value_or(Vec3{1}));
-        People::Costume::HoodShell shell{
-            .triangles = mesh.indices, .middle = *fit.position + fit.scale * kSkullMiddle, .brow = *fit.position};
-        for (const Vertex& vertex : mesh.vertices) shell.points.push_back(ApplyToPoint(toHead, vertex.position));
-        hidden.fits.push_back({.faces = {*fit.position},
-                               .shell = std::make_shared<const People::Costume::HoodShell>(std::move(shell)),
-                               .underVeil = true});
-    }
+    hidden.suit = veil->Get<Model>();
+    for (const int face : FacesUnderTheVeil(model))
+        hidden.fits.push_back(VeilFit(model, face, veil->Get<Model>()->GetMesh(), std::nullopt));
+    const std::vector<People::FittedHood::Fit>& eachHair = VeilsForEachHair(model);
+    hidden.fits.insert(hidden.fits.end(), eachHair.begin(), eachHair.end());
 }
 
 void AddColorInfo(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials,

@@ -319,28 +319,39 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Capped, kCrease);
 }
 
-/// A dog's face at the top of the opening, as a plush hood wears its animal's over its wearer's: a low pad of muzzle
-/// in the paler colour on the front of the rim just under its top, over the fringe, its black nose at the pad's top,
-/// and round button eyes on pale patches on the rim either side, a little higher. Each is a flat felt piece lying on
-/// the rim's face, barely proud of it, so that in profile none of it stands out of the hood's outline, and all of it
-/// lies below the rim's top, so that none of it shows from behind.
+/// A dog's face on the brow of the hood, above the opening, as a plush hood wears its animal's over its wearer's: a
+/// pad of muzzle in the paler colour just over the rim, its black nose at the pad's top, and round button eyes on pale
+/// patches either side a little higher. Each is a felt piece lying on the shell, barely proud of it, facing out from
+/// it, so that in profile none of it stands out of the hood's outline; and it is big enough to read as a face from a
+/// few steps away, not as a band of beads along the hairline.
 MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
     constexpr Color kBead = Color::Hex(0x2A2326);
-    // Facing forward and a little up, as the front of the rim does.
-    const Quat facing = RotationBetween(Vec3{0, 0, 1}, Normalized(Vec3{0, 0.25f, 1}));
-    const auto piece = [&](const Vec3& at, const Vec3& size, const Color& color, int rows = 2) {
-        return Solids::Sphere(1, 6, rows).Scale(size).Apply(Compose(at, facing)).Paint(color);
+    const Vec3 brow = OpeningEdge(0);
+    // Where on the shell, from its middle: round from the top of the opening toward the crown.
+    const auto on = [&](float up, float across) {
+        const Vec3 unit = Normalized(RoundToward(brow, kUp, up) + Vec3{across, 0, 0});
+        return std::pair{OnShell(unit, reach), unit};
     };
-    // Within the rim's own band, set into its face rather than hanging below it over the fringe, where seen aside
-    // it would stand in front of the hair on its own.
-    const Vec3 top = OnShell(OpeningEdge(0), reach);
-    MeshBuilder face = piece(top + Vec3{0, -0.012f, -0.009f}, {0.05f, 0.011f, 0.005f}, muzzle, 3);
-    face.Append(piece(top + Vec3{0, -0.009f, -0.005f}, {0.013f, 0.008f, 0.004f}, kBead));
+    // A flat oval of felt, facing out from the shell, `proud` off it.
+    const auto piece = [&](float up, float across, const Vec2& size, float proud, const Color& color) {
+        constexpr int kSides = 10;
+        const auto [at, unit] = on(up, across);
+        const Vec3 side = Normalized(glm::cross(kUp, unit)), upward = glm::cross(unit, side);
+        std::vector<Vec3> corners;
+        for (int i = 0; i < kSides; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / kSides;
+            corners.push_back(at + unit * proud + side * (size.x * std::cos(angle)) +
+                              upward * (size.y * std::sin(angle)));
+        }
+        MeshBuilder felt;
+        AddFacing(felt, corners, at - unit, color);
+        return felt;
+    };
+    MeshBuilder face = piece(0.05f, 0, {0.03f, 0.02f}, 0.001f, muzzle);
+    face.Append(piece(0.08f, 0, {0.013f, 0.009f}, 0.002f, kBead));
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 rim = OnShell(OpeningEdge(side * 0.5f), reach);
-        // Each on a pale felt patch, so that it shows over dark hair.
-        face.Append(piece(rim + Vec3{0, -0.009f, -0.009f}, Vec3{0.016f, 0.011f, 0.004f}, muzzle));
-        face.Append(piece(rim + Vec3{0, -0.009f, -0.006f}, Vec3{0.008f, 0.008f, 0.004f}, kBead));
+        face.Append(piece(0.28f, side * 0.17f, {0.014f, 0.014f}, 0.001f, muzzle));
+        face.Append(piece(0.28f, side * 0.17f, {0.008f, 0.009f}, 0.002f, kBead));
     }
     return face;
 }
@@ -624,6 +635,9 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }
 }  // namespace
 
+/// How much of a thigh's swing a tutu's edge takes, at its front and back; none at its sides.
+constexpr float kTutuFollows = 0.15f;
+
 MeshBuilder Tutu(const Figure& figure) {
     // Tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
     // edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and dip, reach
@@ -689,8 +703,21 @@ MeshBuilder Tutu(const Figure& figure) {
         }));
         ++tier;
     }
-    // It stays level with the hips as the legs step.
-    tutu.Bind([&](const Vec3& at) { return TrunkShares(figure, {at.x, std::max(at.y, hips), at.z}); });
+    // It stays with the hips as the legs step, but for its edge, which a thigh swinging forward or back under it
+    // lifts or lowers a little, so that the net bobs with the stride and does not ride on the hips as a rigid plate.
+    const float reachOf = s.hips * 1.1f;
+    tutu.Bind([&](const Vec3& at) {
+        Shares shares = TrunkShares(figure, {at.x, std::max(at.y, hips), at.z});
+        const Vec2 across{at.x, at.z - forward};
+        const float out = Ease(reachOf, s.hips * 2.2f, glm::length(across));
+        const float facing = glm::length(across) > 0 ? std::abs(glm::normalize(across).y) : 0;
+        const float follows = kTutuFollows * out * facing;
+        for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - follows;
+        const float left = Ease(0.03f * k, -0.03f * k, at.x);
+        shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left});
+        shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left)});
+        return shares;
+    });
     return tutu;
 }
 

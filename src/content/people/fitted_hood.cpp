@@ -173,20 +173,46 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
     return std::make_shared<const Mesh>(std::move(tucked));
 }
 
-const FittedHood::Fit* FittedHood::Worn() const {
+/// How near two boxes round a hair's mesh must be to be the same hair's. Metres.
+constexpr float kSameHair = 1e-4f;
+
+const FittedHood::Fit* FittedHood::Worn(const std::vector<Ref<Model>>& hair) {
     if (!headBone) return nullptr;
     const Ref<SceneObject> face = headBone->Object().FindChild("face");
     if (!face) return nullptr;
     const Vec3 at = face->transform.LocalPosition();
+    const MeshPtr whole = hair.empty() ? MeshPtr{} : WholeMeshOf(hair.front());
+    if (whole && whole != measured_) {
+        measured_ = whole;
+        measuredBox_ = whole->Bounds();
+    }
+    const auto sameHair = [&](const Fit& fit) {
+        return whole && glm::length(fit.hair->min - measuredBox_.min) < kSameHair &&
+               glm::length(fit.hair->max - measuredBox_.max) < kSameHair;
+    };
     const Fit* nearest = nullptr;
     float best = 1e9f;
-    for (const Fit& fit : fits)
+    bool forTheHair = false;
+    for (const Fit& fit : fits) {
+        const bool fits = fit.hair ? sameHair(fit) : true;
+        if (!fits || (forTheHair && !fit.hair)) continue;
+        if (fit.hair && !forTheHair) {
+            forTheHair = true;
+            best = 1e9f;
+        }
         for (const Vec3& place : fit.faces)
             if (glm::distance(place, at) < best) {
                 best = glm::distance(place, at);
                 nearest = &fit;
             }
+    }
     return nearest;
+}
+
+MeshPtr FittedHood::WholeMeshOf(const Ref<Model>& hair) const {
+    for (const Tucked& tucked : tucked_)
+        if (tucked.model == hair && tucked.model->GetMesh() == tucked.tucked) return tucked.whole;
+    return hair->GetMesh();
 }
 
 std::vector<Ref<Model>> FittedHood::HairInTheHood() const {
@@ -201,15 +227,15 @@ std::vector<Ref<Model>> FittedHood::HairInTheHood() const {
 }
 
 void FittedHood::OnLateFrame() {
-    const Fit* fit = Worn();
+    const std::vector<Ref<Model>> worn = HairInTheHood();
+    const Fit* fit = Worn(worn);
     if (!fit) {
         UntuckAll();
         return;
     }
-    if (suit && suit->GetMesh() != fit->suit) suit->SetMesh(fit->suit);
+    if (suit && fit->suit && suit->GetMesh() != fit->suit) suit->SetMesh(fit->suit);
     if (tuckedInto_ != fit->shell.get()) UntuckAll();
     tuckedInto_ = fit->shell.get();
-    const std::vector<Ref<Model>> worn = HairInTheHood();
     // What has left the hood, or been moved on the head, or given another mesh, is given back all of itself.
     const Mat4 toHead = glm::inverse(headBone->LocalToWorld());
     for (Tucked& tucked : tucked_) {

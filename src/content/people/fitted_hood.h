@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/people/costume.h"
@@ -10,10 +11,10 @@
 namespace kiramo::People {
 
 /// On a plush suit, whose mesh holds a hood fitted to each build's head: shows the hood fitted to the head that is
-/// worn, and draws whatever hair is worn in it without the parts that would show through it (a ponytail, buns, long
-/// hair down the back), as hair tucked into a hood is; what shows out of its opening stays. Under a veil, the same of
-/// what the veil does not cover. A hair is given back all of itself once it leaves the hood, or the suit is hidden or
-/// destroyed.
+/// worn (for a veil, `suit` is the veil, which may be shaped round each hair as well), and draws whatever hair is worn
+/// in it without the parts that would show through it (a ponytail, buns, long hair down the back), as hair tucked into
+/// a hood is; what shows out of its opening stays. Under a veil, the same of what the veil does not cover. A hair is
+/// given back all of itself once it leaves the hood, or the suit is hidden or destroyed.
 ///
 /// The head is the head bone's child "face"; its hair is the face's children that sway (Yuremono::YureManager).
 class FittedHood : public Component {
@@ -27,6 +28,9 @@ public:
         /// A veil rather than a hood: it hides what of the hair lies beyond it, and leaves the rest, the fringe and
         /// whatever hangs before its edges, as it is.
         bool underVeil = false;
+        /// The hair it is shaped round, known by the box round that hair's own mesh; none for any. A fit for the hair
+        /// worn goes before one for any.
+        std::optional<Box> hair;
     };
 
     Ref<Transform> headBone;
@@ -45,13 +49,17 @@ private:
         Mat4 placed;     ///< Its mesh's space in the head bone's, when it was tucked.
     };
 
-    /// The fit of the face worn, or none without one.
-    const Fit* Worn() const;
+    /// The fit of the face and the hair worn, or none without a face.
+    const Fit* Worn(const std::vector<Ref<Model>>& hair);
+    /// The hair's own mesh, whether it is tucked or not.
+    MeshPtr WholeMeshOf(const Ref<Model>& hair) const;
     std::vector<Ref<Model>> HairInTheHood() const;
     void Untuck(Tucked& tucked);
     void UntuckAll();
 
     std::vector<Tucked> tucked_;
+    MeshPtr measured_;  ///< The last hair mesh measured, and the box round it.
+    Box measuredBox_;
     const Costume::HoodShell* tuckedInto_ = nullptr;
 };
 

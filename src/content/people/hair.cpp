@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/kits/solids.h"
+#include "content/people/figure.h"
 #include "platform/render/skinned_model.h"
 
 namespace kiramo::People::Hair {
@@ -58,6 +59,9 @@ constexpr float kShoulderBend = 0.04f, kChestHalfWidth = 0.085f, kChestFront = 0
 /// The part of that bend that is done above the shoulders, so that hair which falls onto them, as a tail or a side
 /// lock does, is already clear of them where they are highest and does not go in through their tops.
 constexpr float kBendAbove = 0.75f;
+/// Hair behind the ears begins to bend back clear of the shoulders and the back this far above the shoulders, and takes
+/// this long to: a gentle curve over the nape.
+constexpr float kBackBendAbove = 0.1f, kBackBend = 0.2f;
 /// How far out from the middle a lock that hangs in front may reach, flicked or not.
 constexpr float kFrontReach = 0.105f;
 
@@ -116,20 +120,25 @@ Vec3 Outward(const Vec3& at) {
 /// from its spine toward the body.
 Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0) {
     const float shoulders = kShoulderHeight + reach + kShoulderBend * kBendAbove;
-    if (point.y >= shoulders) return point;
-    const float below = shoulders - point.y;
+    const bool backOfTheHead = behind && point.z < 0;
+    const float backBendsFrom = kShoulderHeight + reach + kBackBendAbove;
+    if (point.y >= (backOfTheHead ? backBendsFrom : shoulders)) return point;
+    const float below = std::max(0.0f, shoulders - point.y);
     // Eased in over the first few centimetres, so that a lock bends over the shoulder instead of kinking.
     const float ease = std::min(1.0f, below / kShoulderBend);
     // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
     // chest stays in front.
     const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
-    if ((behind && point.z < 0) || overShoulder) {
+    if (backOfTheHead || overShoulder) {
         const float across = std::min(1.0f, std::abs(point.x) / (kBodyRadii.x + reach));
         const float round = kBackRound * (1 - across * across);
         // It leans out over the shoulder blades, and below them falls straight down the back.
         const float lean =
             kBackLean * std::min(below, kBladesBelow) + kBackLean * 0.5f * std::max(0.0f, below - kBladesBelow);
-        point.z = std::min(point.z, Lerp(point.z, kBackPlane - reach - round - lean, ease));
+        // Hair from behind the ears comes back over the nape in one long, even curve, begun above the shoulders:
+        // a tail or a plait tied there bends down the back and does not kink out past it in a step.
+        const float backEase = Ease(backBendsFrom, backBendsFrom - kBackBend, point.y);
+        point.z = std::min(point.z, Lerp(point.z, kBackPlane - reach - round - lean, backOfTheHead ? backEase : ease));
     }
     const Vec2 radii = kBodyRadii + Vec2{reach};
     const Vec2 across{point.x / radii.x, point.z / radii.y};
@@ -222,7 +231,7 @@ constexpr float kLongLock = 0.3f;
 /// A lock whose tip falls below this, past the shoulders, ends in a short, wide point rather than a long one: broad
 /// locks side by side down the back end in a soft, scalloped line, where long points would cut a row of teeth. Its
 /// point is this part of its width long.
-constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.16f;
+constexpr float kShortPointBelow = -0.1f, kShortPoint = 0.08f;
 
 /// Beyond this many degrees round from the front, a lock falls down the middle of the back, well behind the ears.
 constexpr float kDownTheBack = 125;
@@ -351,6 +360,8 @@ float SpineLength(const std::vector<Vec3>& spine);
 float DistanceAlong(const std::vector<Vec3>& spine, const Vec3& at);
 Vec3 PointAlong(const std::vector<Vec3>& spine, float along);
 
+/// How far back, against how far out, a tail tied behind the ears leans as it falls.
+constexpr float kTailLeansBack = 1.0f;
 /// How much fuller a tail is than a flat lock of the same width, and how narrow it is gathered at its root.
 constexpr float kTailFullness = 1.6f, kTailRoot = 0.45f;
 
@@ -407,7 +418,9 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     const Vec3 out = Outward(tie);
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const Vec3 lean = Normalized(Flat(out));
+    // A tail tied behind the ear leans back as well as out, so that it falls behind the shoulder and down the back,
+    // and does not splay out sideways past the shoulders.
+    const Vec3 lean = Normalized(Flat(out) - (AtTheBack(tail.around) ? kForward * kTailLeansBack : Vec3{0}));
     const int rings = tail.plaited ? kPlaitRings : tail.length < kShortTail ? kTailRings - 1 : kTailRings;
     // Like a lock, it closes in a short, rounded end and is not drawn out into a point.
     const std::vector<float> steps = RingSteps(rings, false, tail.length);
@@ -496,7 +509,9 @@ MeshBuilder Tuft(const HeadShape& head, float volume) {
     return Strand(head, spine, widths, 0.004f);
 }
 /// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
-constexpr float kRaggedLengths[] = {1.0f, 0.8f, 0.93f, 0.72f, 0.97f, 0.84f, 0.9f, 0.76f};
+/// They rise and fall along the row a little at a time, so that the ends run in a soft, uneven line; long and short
+/// in turn, they would cut a saw's edge.
+constexpr float kRaggedLengths[] = {1.0f, 0.9f, 0.78f, 0.86f, 0.96f, 0.84f, 0.74f, 0.88f};
 /// The longest row that is ragged by the whole of those shares; longer ones, by the same centimetre or so, so that
 /// long hair ends together.
 constexpr float kMostRaggedness = 0.05f;

@@ -16,6 +16,15 @@ Bone Sided(float side, Bone left, Bone right) {
 /// back.
 constexpr float kWristBend = 14, kPalmTurn = 28;
 
+/// How far along a hand its knuckles lie, and its fingers start, inside the palm; how much they curl toward the palm.
+constexpr float kKnuckles = 0.6f, kFingersFrom = 0.52f, kFingerCurl = 0.12f;
+/// Each finger, from the first, beside the thumb, to the little one: how far across the hand from its middle, as a
+/// part of its breadth, and how long, as a part of the longest.
+struct Finger {
+    float across, length;
+};
+constexpr Finger kFingers[] = {{0.68f, 0.93f}, {0.23f, 1}, {-0.23f, 0.94f}, {-0.68f, 0.78f}};
+
 Section Round(float at, float radius, float forward = 0) {
     return {at, radius, radius, radius, forward};
 }
@@ -98,18 +107,35 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
     // of the hand shows in part, and not only its edge.
     const Vec3 palm =
         glm::angleAxis(Radians(side * kPalmTurn), axis) * (inward * std::cos(bend) - arm * std::sin(bend));
+    // The palm, to the knuckles, and four fingers from there that lie side by side, a little apart, and curl in a
+    // little toward the palm: a hand, and not a mitten. Each finger is a three-sided taper, open at its ends, one in
+    // the palm and the other too small to see, so that the hand costs no more than one tube would.
     const Tube hand{
         .origin = figure.Wrist(side),
         .axis = axis,
         .front = palm,
         .sections = {{-0.02f * k, s.wrist * 1.02f, s.wrist * 0.9f, s.wrist * 0.9f},
                      {length * 0.32f, breadth, thickness, back * 0.9f, 0, 2.6f},
-                     {length * 0.62f, breadth * 0.94f, thickness * 0.78f, back * 0.8f, thickness * 0.35f, 2.5f},
-                     {length * 0.88f, breadth * 0.78f, thickness * 0.6f, back * 0.6f, thickness * 0.95f, 2.2f},
-                     {length, breadth * 0.35f, thickness * 0.3f, back * 0.3f, thickness * 1.35f}},
+                     {length * kKnuckles, breadth * 0.96f, thickness * 0.82f, back * 0.82f, thickness * 0.3f, 2.5f}},
         .bands = {{1e3f, figure.skin}},
         .sides = 6};
     MeshBuilder built = hand.Build();
+    Vec3 across = Normalized(glm::cross(axis, palm));
+    if (glm::dot(across, kForward) < 0) across = -across;
+    for (const Finger& finger : kFingers) {
+        const float reach = (1 - kFingersFrom) * length * finger.length;
+        const Vec3 along = Normalized(axis + palm * kFingerCurl);
+        const Tube tube{.origin = figure.Wrist(side) + axis * (length * kFingersFrom) + palm * (thickness * 0.3f) +
+                                  across * (breadth * finger.across),
+                        .axis = along,
+                        .front = Normalized(palm - along * glm::dot(palm, along)),
+                        .sections = {{0, breadth * 0.25f, thickness * 0.62f, back * 0.62f},
+                                     {reach, breadth * 0.17f, thickness * 0.45f, back * 0.4f}},
+                        .bands = {{1e3f, figure.skin}},
+                        .sides = 3,
+                        .capped = false};
+        built.Append(tube.Build().Smooth(70));
+    }
 
     // The thumb lies along the front of the palm, tucked in beside the first finger.
     const Vec3 thumbAxis = Normalized(axis * 0.88f + kForward * 0.2f + palm * 0.32f);
@@ -195,19 +221,22 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
 
 MeshBuilder BuildShoe(const Figure& figure, float side) {
     const float k = figure.scale, length = figure.shape.foot, heel = -0.24f * length;
-    const auto at = [&](float fraction, float halfWidth, float middle, float top) {
-        return Section{heel + fraction * length, halfWidth * k, top * k, middle * k, middle * k, 2.6f};
+    const auto at = [&](float fraction, float halfWidth, float middle, float top, float squareness = 2.6f) {
+        return Section{heel + fraction * length, halfWidth * k, top * k, middle * k, middle * k, squareness};
     };
-    // A loafer, along the foot from heel to toe: a rounded heel, a low vamp and a rounded toe. Each ring's middle is
-    // as high as its lowest point is deep, so that the sole is flat.
-    const Tube tube{
-        .origin = {side * figure.joints.legApart, 0, 0},
-        .axis = kForward,
-        .front = kUp,
-        .sections = {at(0, 0.028f, 0.036f, 0.026f), at(0.24f, 0.04f, 0.048f, 0.05f), at(0.48f, 0.043f, 0.036f, 0.032f),
-                     at(0.72f, 0.045f, 0.026f, 0.022f), at(0.9f, 0.04f, 0.023f, 0.018f), at(1, 0.027f, 0.018f, 0.01f)},
-        .bands = {{1e3f, figure.outfit.shoeColor}},
-        .sides = 8};
+    // A loafer, along the foot from heel to toe: a heel rounded off behind, a collar that rises round the heel and the
+    // ankle and dips over the instep, a low vamp and a full, round toe that turns up a touch off the floor. Each ring's
+    // middle is as high as its lowest point is deep, so that the sole is flat, but for the toe's.
+    Section toe = at(1, 0.028f, 0.02f, 0.011f, 2.1f);
+    toe.back = 0.016f * k;
+    const Tube tube{.origin = {side * figure.joints.legApart, 0, 0},
+                    .axis = kForward,
+                    .front = kUp,
+                    .sections = {at(0, 0.024f, 0.028f, 0.014f, 2.2f), at(0.1f, 0.036f, 0.034f, 0.032f),
+                                 at(0.36f, 0.041f, 0.036f, 0.036f), at(0.64f, 0.045f, 0.026f, 0.019f),
+                                 at(0.87f, 0.043f, 0.023f, 0.019f, 2.3f), toe},
+                    .bands = {{1e3f, figure.outfit.shoeColor}},
+                    .sides = 8};
     const Color sole = figure.outfit.shoeColor.Shaded(0.62f);
     const float soleTop = 0.008f * k, ankle = figure.joints.ankle;
     MeshBuilder shoe = tube.Build();

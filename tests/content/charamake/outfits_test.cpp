@@ -422,9 +422,8 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
     // round is hidden under it.
     constexpr std::string_view kGown = "CharaMakeGirl/MobGirl_Weding2 (Make";
     // In face space, the height at which the back of the head rounds over toward the crown; and the most, in metres,
-    // that the veil may stand off the hair there: it is made round the fullest loose style, and a close cut lies that
-    // far under it.
-    constexpr float kCrownRound = 0.12f, kOffTheHair = 0.075f;
+    // that the veil may stand off the hair there: it is shaped round the hair worn, a close cut as well as a full one.
+    constexpr float kCrownRound = 0.12f, kOffTheHair = 0.045f;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
         for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
             SCOPED_TRACE(fmt::format("face {}, hair {}", face, hair));

@@ -640,5 +640,56 @@ TEST_F(BodyTest, ShoesStayOnTheFloorThroughAJumpALandingAndACheer) {
     }
 }
 
+/// The points of a body's hands, as its bones stand now: those that follow a hand more than anything else.
+std::vector<Vec3> HandPoints(const SkinnedModel& model) {
+    const Mesh& mesh = *model.GetMesh();
+    const std::vector<Vec3> posed = Posed(model, mesh);
+    std::vector<Vec3> hands;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        for (std::size_t slot = 0; slot < 4; ++slot)
+            if ((mesh.skin[i].bones[slot] == BoneIndex(Bone::LeftHand) ||
+                 mesh.skin[i].bones[slot] == BoneIndex(Bone::RightHand)) &&
+                mesh.skin[i].weights[slot] > 0.5f)
+                hands.push_back(posed[i]);
+    return hands;
+}
+
+TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromTheFace) {
+    // However a motion bends the body, what of the hands comes within the trunk as the chest carries it lies on it and
+    // not in it; and through a jump, a fall and a landing, flung up or out for balance, the hands stay clear of the
+    // face seen from aside, as a jump is mostly seen.
+    constexpr float kLeeway = 0.015f, kClearOfTheFace = 0.15f;
+    constexpr int kMoments = 12;
+    const Outfit& outfit = FindOutfit("gym kit");
+    const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
+    for (const std::string& name : MotionNames()) {
+        SCOPED_TRACE(name);
+        const bool inTheAir = name == "Jump" || name == "Fall" || name == "Land";
+        const ClipPtr clip = Motion(name);
+        SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "gym kit"}, "Body");
+        const Transform& chest = BoneOf(body, Bone::Chest);
+        const Mat4 chestAtRest = chest.LocalToWorld();
+        const Vec3 faceAtRest{0, figure.FaceHeight(), figure.joints.face.z};
+        const Transform& head = BoneOf(body, Bone::Head);
+        const Vec3 faceOnHead = head.PointToLocal(faceAtRest);
+        int into = 0, atTheFace = 0;
+        for (int moment = 0; moment <= kMoments; ++moment) {
+            const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+            PoseFromClip(body, *clip, seconds);
+            const Mat4 toRest = chestAtRest * glm::inverse(chest.LocalToWorld());
+            const Vec3 face = head.PointToWorld(faceOnHead);
+            for (const Vec3& at : HandPoints(ModelOf(body))) {
+                const Vec3 onChest = ApplyToPoint(toRest, at);
+                if (onChest.y > figure.joints.hip && onChest.y < NeckBase(figure) &&
+                    !InsideTheTrunk(figure, onChest, kLeeway, false).empty() && into++ == 0)
+                    ADD_FAILURE() << name << ": a hand in the chest at " << seconds << " s";
+                if (inTheAir && glm::length(Vec2{at.y - face.y, at.z - face.z}) < kClearOfTheFace && atTheFace++ == 0)
+                    ADD_FAILURE() << name << ": a hand at the face at " << seconds << " s";
+            }
+        }
+        Destroy(&body);
+    }
+}
+
 }  // namespace
 }  // namespace kiramo::People

@@ -1,6 +1,8 @@
 #include "content/people/head.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -323,6 +325,29 @@ TEST(HairStyles, LongHairFallsBehindTheShoulders) {
                 inFront += vertex.position.y < kWellBelowShoulders && std::abs(vertex.position.x) > kBeyondChest &&
                            vertex.position.z > 0;
             EXPECT_EQ(inFront, 0);
+        }
+}
+
+TEST(HairStyles, TailsTiedBehindTheEarsCurveDownBehindTheShouldersWithoutKinking) {
+    // The chain each tail, plait and long lock sways on follows it from where it leaves the head to its tip. Seen from
+    // behind, one that hangs from behind the ears stays within the shoulders' breadth, and along it no bone turns
+    // sharply from the one before: it bends over the nape in a curve and does not kink out past the back in a step.
+    constexpr float kShoulderBreadth = 0.135f, kSharpestTurn = 50;
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const Hair::SwayingHair hair = Hair::GrowSwaying(HeadShape::Of(build), Hair::StyleOf(build, style));
+            for (const Hair::SwayStrand& strand : hair.strands) {
+                const std::vector<Vec3>& joints = strand.joints;
+                if (joints.front().z > -0.02f || joints.back().y > -0.1f) continue;
+                for (const Vec3& joint : joints) EXPECT_LT(std::abs(joint.x), kShoulderBreadth);
+                for (std::size_t i = 2; i < joints.size(); ++i) {
+                    const Vec3 before = Normalized(joints[i - 1] - joints[i - 2]),
+                               after = Normalized(joints[i] - joints[i - 1]);
+                    EXPECT_LT(Degrees(std::acos(std::clamp(glm::dot(before, after), -1.0f, 1.0f))), kSharpestTurn)
+                        << "bone " << i - 1;
+                }
+            }
         }
 }
 

@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "0fce485e467bcee7");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "97749c5f6f8727fb");
     EXPECT_EQ(triangles, 59512);
 }
 
