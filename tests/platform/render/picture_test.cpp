@@ -311,6 +311,27 @@ TEST_F(Pictures, SunShadowsFallFromOutOfViewLeaveNoStripesAndStandStill) {
     EXPECT_THAT(darkness, testing::Each(testing::FloatNear(darkness[0], 0.001f)));
 }
 
+TEST_F(Pictures, TheShadowOfStillSceneryGoesWithItWhenItIsMovedOrSwitchedOff) {
+    LookAtFloor();
+    const Vec3 lit = Middle();
+    SceneObject& group = SceneObject::Create("Scenery");
+    group.Add<StaticGroup>();
+    SceneObject& wall = AddCube({-2, 1, 0}, {}, Vec3{2}).Object();
+    wall.SetParent(group);
+    sun.castsShadows = true;
+    Shoot();
+    EXPECT_LT(At({0, 0, 0}).r, lit.r - 0.15f);
+
+    wall.transform.Move({0, 0, 4});
+    Shoot();
+    EXPECT_THAT(At({0, 0, 0}), IsNear(lit, 0.01f));
+    EXPECT_LT(At({0, 0, 4}).r, lit.r - 0.15f);
+
+    wall.SetActive(false);
+    Shoot();
+    EXPECT_THAT(At({0, 0, 4}), IsNear(lit, 0.01f));
+}
+
 TEST_F(Pictures, ABlobShadowFallsOnTheGroundAndNotOnItsOwnBodyWhateverItsScale) {
     LookAtFloor();
     const Vec3 lit = Middle();

@@ -92,8 +92,8 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
 }
 }  // namespace
 
-void SurfacePass::DrawCasters(const DrawList& list) {
-    for (const DrawItem& item : list.casters) {
+void SurfacePass::DrawCasters(const DrawList& list, const std::vector<DrawItem>& casters) {
+    for (const DrawItem& item : casters) {
         const bool hasHoles = item.material->blend == Material::Blend::CutOut && item.material->texture;
         Prepare(item, list, {.depthOnly = true, .textured = hasHoles});
         Submit(item);
