@@ -35,6 +35,7 @@ LampLight LightOf(const Lamp& lamp, const Lighting& lighting) {
     LampLight light{transform.Position(), lamp.range, lamp.color * (lamp.intensity * on), transform.Forward(),
                     lamp.coneAngle};
     light.bounds = Box::Around(light.position, Vec3{2 * lamp.range});
+    if (lamp.floorBelow) light.lowest = light.position.y - *lamp.floorBelow;
     return light;
 }
 

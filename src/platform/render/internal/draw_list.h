@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct LampLight {
     Vec3 direction;
     std::optional<float> coneAngle;
     Box bounds;
+    float lowest = -std::numeric_limits<float>::infinity();  ///< The height beneath which it lights nothing.
 };
 
 /// The box of the world that the shadow map covers, seen from the sun.
