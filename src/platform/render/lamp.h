@@ -16,6 +16,9 @@ public:
     float range = 10;  ///< Metres at which its light has faded to nothing.
     /// When set, it is a spot along the object's +z, this many degrees from edge to edge.
     std::optional<float> coneAngle;
+    /// When set, metres below the lamp of the floor that it hangs over, which its light does not pass: what lies wholly
+    /// beneath, in the storey below, is not lit by it.
+    std::optional<float> floorBelow;
     float haloRadius = 0;  ///< Of a soft glow in the air around the bulb.
     /// Off by day and on as the windows light up, as a street lamp is; else it shines in the shade by day too, as a
     /// room's lamp does.

@@ -272,6 +272,21 @@ TEST_F(Pictures, AtNightWindowsGlowAndLampsLightTheirRangeOrCone) {
     EXPECT_THAT(At({3, 0, 0}), IsNear(dark, 0.02f));
 }
 
+TEST_F(Pictures, ALampOverAFloorLightsNothingInTheStoreyBeneath) {
+    LookAtFloor();
+    sun.color = kNightSun;
+    air.skyTint = kNightTint;
+    const Vec3 dark = Middle();
+    AddCube({3, 1.5f, 0}, {}, Vec3{1});  // A box that stands up through the floor over the ground.
+    Lamp& lamp = SceneObject::Create("Lamp", {0, 3, 0}).Add<Lamp>();
+    lamp.range = 8;
+    lamp.floorBelow = 2;
+    EXPECT_THAT(Middle(), IsNear(dark, 0.02f));
+    EXPECT_GT(At({3, 2, 0}).r, dark.r + 0.2f);
+    lamp.floorBelow = 4;
+    EXPECT_GT(Middle().r, dark.r + 0.2f);
+}
+
 TEST_F(Pictures, ByDayARoomsLampLightsTheShadeAndAStreetLampIsOff) {
     LookAtFloor();
     sun.GetTransform().SetEuler({-10, 90, 0});  // Low and from below the floor's edge: the floor is in the shade.
@@ -309,6 +324,27 @@ TEST_F(Pictures, SunShadowsFallFromOutOfViewLeaveNoStripesAndStandStill) {
     }
     EXPECT_GT(darkness[0], 0.02f);
     EXPECT_THAT(darkness, testing::Each(testing::FloatNear(darkness[0], 0.001f)));
+}
+
+TEST_F(Pictures, TheShadowOfStillSceneryGoesWithItWhenItIsMovedOrSwitchedOff) {
+    LookAtFloor();
+    const Vec3 lit = Middle();
+    SceneObject& group = SceneObject::Create("Scenery");
+    group.Add<StaticGroup>();
+    SceneObject& wall = AddCube({-2, 1, 0}, {}, Vec3{2}).Object();
+    wall.SetParent(group);
+    sun.castsShadows = true;
+    Shoot();
+    EXPECT_LT(At({0, 0, 0}).r, lit.r - 0.15f);
+
+    wall.transform.Move({0, 0, 4});
+    Shoot();
+    EXPECT_THAT(At({0, 0, 0}), IsNear(lit, 0.01f));
+    EXPECT_LT(At({0, 0, 4}).r, lit.r - 0.15f);
+
+    wall.SetActive(false);
+    Shoot();
+    EXPECT_THAT(At({0, 0, 4}), IsNear(lit, 0.01f));
 }
 
 TEST_F(Pictures, ABlobShadowFallsOnTheGroundAndNotOnItsOwnBodyWhateverItsScale) {

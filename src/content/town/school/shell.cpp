@@ -24,7 +24,7 @@ constexpr float kProud = 0.04f;  ///< Of the bands between floors, beyond the wa
 constexpr float kGroundSlab = 0.33f;
 constexpr float kWindowHeight = 1.6f, kSill = 0.85f;
 constexpr float kWindowEvery = 3.6f;  ///< Metres of facade for each window.
-/// Lamps shine through floors, so they reach little further than their own room.
+/// Lamps shine through walls, so they reach little further than their own room.
 constexpr float kRoomLightReach = 6, kCorridorLightReach = 5;
 constexpr float kInsideReach = 40;  ///< How far off the insides of the rooms are drawn.
 constexpr float kDoorWidth = 1.0f, kDoorHeight = 2.1f;
@@ -57,11 +57,13 @@ bool LitAtNight(const RoomSpec& room) {
 
 /// Turns the lamps that `object` holds down into wide cones: a lamp casts no shadow, and one that shone every way would
 /// light a pool on the floor of the room above it, or on the roof's deck, and glare on the ceiling round its panel.
-void AimLampsDown(SceneObject& object) {
+/// Given the height of their storey's floor, they light nothing in the storey below.
+void AimLampsDown(SceneObject& object, std::optional<float> floor = {}) {
     for (const Ref<SceneObject>& child : object.Children())
         if (const Ref<Lamp> lamp = child->Get<Lamp>()) {
             child->transform.SetLocalEuler({90, 0, 0});
             lamp->coneAngle = 170;
+            if (floor) lamp->floorBelow = child->transform.LocalPosition().y - *floor;
         }
 }
 
@@ -241,18 +243,19 @@ public:
             Corridor(floor);
             Slabs(floor);
             if (floor == 2) Roof();
-            FinishStorey(school, index);
+            FinishStorey(school, index, floor);
         }
         return std::move(spots_);
     }
 
 private:
-    void FinishStorey(SceneObject& school, int index) {
+    void FinishStorey(SceneObject& school, int index, int floor) {
         site_.Finish(school, fmt::format("School slice {}", index + 1));
         LeaveUnlit(unlit_.Finish(school, fmt::format("School slice {} unlit", index + 1)));
         // Indoors is seen only from near by: the glass does not show it from afar.
         SceneObject& inside = inner_.Finish(school, fmt::format("School slice {} inside", index + 1));
-        AimLampsDown(inside);
+        // The halls' lamps shine on down their stairwells; the rooms' and the corridor's stop at their floor.
+        AimLampsDown(inside, kFloors[floor]);
         if (const Ref<Model> model = inside.Get<Model>()) {
             model->SetDrawDistance(kInsideReach);
             model->ShowOnlyFrom(InsideSeenFrom());

@@ -35,12 +35,16 @@ LampLight LightOf(const Lamp& lamp, const Lighting& lighting) {
     LampLight light{transform.Position(), lamp.range, lamp.color * (lamp.intensity * on), transform.Forward(),
                     lamp.coneAngle};
     light.bounds = Box::Around(light.position, Vec3{2 * lamp.range});
+    if (lamp.floorBelow) light.lowest = light.position.y - *lamp.floorBelow;
     return light;
 }
 
-/// Moved in whole texels, so that the edges of shadows stand still while the camera moves.
+/// Moved in steps of whole texels, so that the edges of shadows stand still while the camera moves; the steps are
+/// long enough for the shadows of still scenery to be kept over many frames.
+constexpr float kShadowStepTexels = 64;
 Vec3 SnapToTexels(const Vec3& point, const Quat& rotation, float texel) {
-    return rotation * (glm::round(glm::conjugate(rotation) * point / texel) * texel);
+    const float step = texel * kShadowStepTexels;
+    return rotation * (glm::round(glm::conjugate(rotation) * point / step) * step);
 }
 }  // namespace
 
@@ -103,8 +107,8 @@ void DrawList::AddModels() {
 void DrawList::AddStaticGroups(GlMeshes* driver) {
     for (const Ref<StaticGroup>& group : StaticGroup::AllRunning()) {
         for (StaticGroup::Batch& batch : group->Batches()) {
-            const Uses uses =
-                UsesOf({batch.bounds, batch.layer, batch.drawDistance, batch.shownFrom}, batch.castsShadow);
+            Uses uses = UsesOf({batch.bounds, batch.layer, batch.drawDistance, batch.shownFrom}, batch.castsShadow);
+            uses.still = true;
             if (!uses.drawn && !uses.casts) continue;
             batch.Merge();
             if (driver) driver->CopyOf(batch.mesh);
@@ -121,7 +125,8 @@ void DrawList::Add(DrawItem item, Uses uses) {
     const bool isSolid = !item.material->IsSeeThrough();
     const Material::Shading shading = item.material->shading;
     const bool isFarFigure = shading == Material::Shading::Figure && view.DistanceTo(item.bounds) > kFigureShadowRange;
-    if (uses.casts && isSolid && shading != Material::Shading::Unlit && !isFarFigure) casters.push_back(item);
+    if (uses.casts && isSolid && shading != Material::Shading::Unlit && !isFarFigure)
+        (uses.still ? stillCasters : casters).push_back(item);
     if (uses.drawn) (isSolid ? solid : seeThrough).push_back(std::move(item));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct LampLight {
     Vec3 direction;
     std::optional<float> coneAngle;
     Box bounds;
+    float lowest = -std::numeric_limits<float>::infinity();  ///< The height beneath which it lights nothing.
 };
 
 /// The box of the world that the shadow map covers, seen from the sun.
@@ -64,6 +66,9 @@ public:
 
     std::vector<DrawItem> solid;       ///< Nearest first, so that what is hidden is never shaded.
     std::vector<DrawItem> seeThrough;  ///< Farthest first.
+    /// What casts a shadow: scenery that stands still, whose shadows can be kept while the map stays where it is, and
+    /// the rest, drawn afresh each frame.
+    std::vector<DrawItem> stillCasters;
     std::vector<DrawItem> casters;
     std::vector<LampLight> lamps;
     /// Triangles made for this view alone, in world space: particles, lines, halos and blob shadows.
@@ -78,6 +83,7 @@ private:
     struct Uses {
         bool drawn;
         bool casts;
+        bool still = false;
     };
 
     Uses UsesOf(const Extent& extent, bool castsShadow) const;

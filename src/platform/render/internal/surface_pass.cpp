@@ -31,8 +31,10 @@ Vec4 ConeRamp(const LampLight& lamp) {
            std::max(std::cos(half * (1 - kConeSoftness)) - std::cos(half), 1e-4f);
 }
 
-/// Whether some of the box lies within the lamp's range, and in front of a spot, which lights nothing behind it.
+/// Whether some of the box lies within the lamp's range, above its floor, and in front of a spot, which lights nothing
+/// behind it.
 bool Reaches(const LampLight& lamp, const Box& box) {
+    if (box.max.y <= lamp.lowest) return false;
     if (glm::distance(box.NearestPoint(lamp.position), lamp.position) >= lamp.range) return false;
     if (!lamp.coneAngle || *lamp.coneAngle >= 180) return true;
     const float ahead =
@@ -92,8 +94,8 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
 }
 }  // namespace
 
-void SurfacePass::DrawCasters(const DrawList& list) {
-    for (const DrawItem& item : list.casters) {
+void SurfacePass::DrawCasters(const DrawList& list, const std::vector<DrawItem>& casters) {
+    for (const DrawItem& item : casters) {
         const bool hasHoles = item.material->blend == Material::Blend::CutOut && item.material->texture;
         Prepare(item, list, {.depthOnly = true, .textured = hasHoles});
         Submit(item);

@@ -13,7 +13,8 @@ class SurfacePass {
 public:
     explicit SurfacePass(GlTextures& textures) : textures_(textures) {}
 
-    void DrawCasters(const DrawList& list);
+    /// Draws the depth of `casters`, some of the list's, as the sun sees them.
+    void DrawCasters(const DrawList& list, const std::vector<DrawItem>& casters);
     /// Comes before DrawSeeThrough.
     void DrawSolid(const DrawList& list);
     void DrawSeeThrough(const DrawList& list);

@@ -28,6 +28,10 @@ WorldPass::ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, stillDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, ShadowView::kMapSize, ShadowView::kMapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stillDepth);
 }
 
 void WorldPass::Draw() {
@@ -74,10 +78,26 @@ void WorldPass::DrawView(const DrawList& list) {
 
 void WorldPass::DrawShadowMap(const DrawList& list) {
     if (!shadowMap_) shadowMap_.emplace();
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer);
-    glViewport(0, 0, ShadowView::kMapSize, ShadowView::kMapSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    surfaces_.DrawCasters(list);
+    ShadowMap& map = *shadowMap_;
+    constexpr int kSize = ShadowView::kMapSize;
+    glViewport(0, 0, kSize, kSize);
+    // The sun stands still, and so does the scenery: its shadows are drawn again only when the map moves or the
+    // scenery in it changes, and each frame copies them and adds what moves.
+    ShadowMap::Still still{list.shadowView->center, list.lighting.toSun, {}};
+    still.casters.reserve(list.stillCasters.size());
+    for (const DrawItem& item : list.stillCasters)
+        still.casters.emplace_back(item.mesh, item.range.first, item.material);
+    if (map.stillDrawn != still) {
+        glBindFramebuffer(GL_FRAMEBUFFER, map.stillFramebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        surfaces_.DrawCasters(list, list.stillCasters);
+        map.stillDrawn = std::move(still);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, map.stillFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
+    glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    surfaces_.DrawCasters(list, list.casters);
     BindTarget();
 }
 

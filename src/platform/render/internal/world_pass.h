@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "platform/render/internal/sky_pass.h"
 #include "platform/render/internal/surface_pass.h"
@@ -18,9 +20,22 @@ public:
 
 private:
     struct ShadowMap {
+        /// What the shadows of still scenery were last drawn for.
+        struct Still {
+            Vec3 center;
+            Vec3 toSun;
+            std::vector<std::tuple<MeshPtr, std::uint32_t, const Material*>> casters;
+
+            bool operator==(const Still&) const = default;
+        };
+
         ShadowMap();
         GlFramebuffer framebuffer;
         GlTexture depth;
+        /// The depth of still scenery alone, which each frame starts from.
+        GlFramebuffer stillFramebuffer;
+        GlRenderbuffer stillDepth;
+        std::optional<Still> stillDrawn;
     };
 
     /// Makes or drops the world's own picture, as the settings need.
