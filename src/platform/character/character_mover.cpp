@@ -12,6 +12,7 @@
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_ability.h"
 #include "platform/character/character_events.h"
+#include "platform/character/character_player_input.h"
 #include "platform/character/motion_states.h"
 #include "platform/character/water.h"
 #include "platform/physics/casts.h"
@@ -180,13 +181,22 @@ void CharacterMover::PassBodiesInTheWay(const Vec3& moved) {
     blockedSeconds_ = 0;
     Collider& capsule = **capsule_;
     const float feet = GetTransform().Position().y;
+    // The player's body is solid to the others, and theirs to it: nobody walks into the one she plays and stands
+    // there inside her, nor she into them.
+    const bool played = IsPlayed(Object());
     for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers})) {
         if (!other || IsOwn(*other) || PassesThrough(*other)) continue;
+        if (other->Body() && (played || IsPlayed(other->Body()->Object()))) continue;
         // Other bodies, and furniture; never the floor, walls or doors.
         const float top = other->Bounds().max.y;
         if (!other->Body() && (top <= feet + stepHeight || top > feet + kFurnitureHeight)) continue;
         StartPassing(*other, capsule);
     }
+}
+
+bool CharacterMover::IsPlayed(const SceneObject& body) {
+    const Ref<CharacterPlayerInput> input = body.Get<CharacterPlayerInput>();
+    return input && input->IsEnabled();
 }
 
 bool CharacterMover::IsOwn(const Collider& collider) const {
