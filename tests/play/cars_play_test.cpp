@@ -70,6 +70,15 @@ protected:
         play.Wait(0.5f);
     }
     float Speed(SceneObject& car) const { return car.Get<CarController>()->Speed(); }
+    /// The sports car at the south end of the avenue, which she has to herself, with her at its wheel.
+    SceneObject& SportsCarOnTheAvenue() {
+        SceneObject& car = CarNamed("Car_SportsCar1");
+        TownSteps::TakeTrafficOffTheRoad();
+        Tow(car, {244, 0.14f, -225}, 0);
+        play.Wait(0.5f);
+        GetIn(car);
+        return car;
+    }
     /// The white compact, dented and hurt, with the player at its wheel before the repair shop's bay.
     SceneObject& DentedCarBeforeTheRepairBay() {
         SceneObject& car = CarNamed("CompactCar (White)");
@@ -464,12 +473,7 @@ TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDen
 }
 
 TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
-    SceneObject& car = CarNamed("Car_SportsCar1");
-    // The avenue to herself.
-    TownSteps::TakeTrafficOffTheRoad();
-    Tow(car, {244, 0.14f, -225}, 0);
-    play.Wait(0.5f);
-    GetIn(car);
+    SceneObject& car = SportsCarOnTheAvenue();
     ASSERT_TRUE(Drive().IsActive());
     EXPECT_TRUE(SystemManager::Instance->isSportsCar);
     // Low in the seat, leaning back, she still looks over the top of the wheel's rim (tilted back 60 degrees from
@@ -514,11 +518,7 @@ TEST_F(CarsPlay, DrivingUpTheRampOntoTheSchoolRoofEarnsTheRoofTrophy) {
 }
 
 TEST_F(CarsPlay, AtSpeedThePanelsOfTheMenuLeaveTheDrivingCameraBehindTheCarAndTheCarOutOfTheWay) {
-    SceneObject& car = CarNamed("Car_SportsCar1");
-    TownSteps::TakeTrafficOffTheRoad();
-    Tow(car, {244, 0.14f, -225}, 0);
-    play.Wait(0.5f);
-    GetIn(car);
+    SceneObject& car = SportsCarOnTheAvenue();
     ASSERT_TRUE(Drive().IsActive());
     DrivingCameraRig& rig = *SystemManager::Instance->m_VehicleCameracontroller;
     const DrivingCameraRig::View& view = rig.views.at(static_cast<std::size_t>(rig.ViewIndex()));

@@ -181,12 +181,11 @@ void CharacterMover::PassBodiesInTheWay(const Vec3& moved) {
     blockedSeconds_ = 0;
     Collider& capsule = **capsule_;
     const float feet = GetTransform().Position().y;
-    // The player's body is solid to the others, and theirs to it: nobody walks into the one she plays and stands
-    // there inside her, nor she into them.
-    const bool played = IsPlayed(Object());
     for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers})) {
         if (!other || IsOwn(*other) || PassesThrough(*other)) continue;
-        if (other->Body() && (played || IsPlayed(other->Body()->Object()))) continue;
+        // The player's body stays solid to the others: nobody walks into the one she plays and stands there inside
+        // her. She may still get by someone who holds her up, as out of a full basket.
+        if (other->Body() && IsPlayed(other->Body()->Object())) continue;
         // Other bodies, and furniture; never the floor, walls or doors.
         const float top = other->Bounds().max.y;
         if (!other->Body() && (top <= feet + stepHeight || top > feet + kFurnitureHeight)) continue;

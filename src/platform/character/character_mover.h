@@ -107,7 +107,7 @@ public:
     void PassThroughWhatItStandsIn();
     /// A body that has pressed against another body or a piece of furniture for a while without getting on (two
     /// walkers meeting between desks, or one caught on a desk's corner) passes through it, until it is clear of it.
-    /// The player's body, the one with its CharacterPlayerInput on, neither passes through bodies nor is passed.
+    /// Nobody passes through the player's body, the one with its CharacterPlayerInput on.
     static constexpr float kPassBodiesAfterSeconds = 1;
     /// What the capsule passes through until it is clear of it.
     const std::vector<Ref<Collider>>& PassingThrough() const { return *passing_; }
