@@ -18,6 +18,7 @@
 #include "npc/character_ai/character_ai.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/follow_camera.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/emitter.h"
@@ -69,6 +70,15 @@ protected:
         play.Wait(0.5f);
     }
     float Speed(SceneObject& car) const { return car.Get<CarController>()->Speed(); }
+    /// The sports car at the south end of the avenue, which she has to herself, with her at its wheel.
+    SceneObject& SportsCarOnTheAvenue() {
+        SceneObject& car = CarNamed("Car_SportsCar1");
+        TownSteps::TakeTrafficOffTheRoad();
+        Tow(car, {244, 0.14f, -225}, 0);
+        play.Wait(0.5f);
+        GetIn(car);
+        return car;
+    }
     /// The white compact, dented and hurt, with the player at its wheel before the repair shop's bay.
     SceneObject& DentedCarBeforeTheRepairBay() {
         SceneObject& car = CarNamed("CompactCar (White)");
@@ -463,12 +473,7 @@ TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDen
 }
 
 TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {
-    SceneObject& car = CarNamed("Car_SportsCar1");
-    // The avenue to herself.
-    TownSteps::TakeTrafficOffTheRoad();
-    Tow(car, {244, 0.14f, -225}, 0);
-    play.Wait(0.5f);
-    GetIn(car);
+    SceneObject& car = SportsCarOnTheAvenue();
     ASSERT_TRUE(Drive().IsActive());
     EXPECT_TRUE(SystemManager::Instance->isSportsCar);
     // Low in the seat, leaning back, she still looks over the top of the wheel's rim (tilted back 60 degrees from
@@ -510,6 +515,40 @@ TEST_F(CarsPlay, DrivingUpTheRampOntoTheSchoolRoofEarnsTheRoofTrophy) {
     Shot("car on the roof");
     EXPECT_TRUE(TrophyManager::Instance()->MissionCheck(Trophy::ID::CarSchoolRoof));
     EXPECT_GT(car.transform.Position().y, 11);
+}
+
+TEST_F(CarsPlay, AtSpeedThePanelsOfTheMenuLeaveTheDrivingCameraBehindTheCarAndTheCarOutOfTheWay) {
+    SceneObject& car = SportsCarOnTheAvenue();
+    ASSERT_TRUE(Drive().IsActive());
+    DrivingCameraRig& rig = *SystemManager::Instance->m_VehicleCameracontroller;
+    const DrivingCameraRig::View& view = rig.views.at(static_cast<std::size_t>(rig.ViewIndex()));
+    const auto behind = [&] {
+        const Vec3 eye = car.transform.PointToLocal(Camera::Main()->GetTransform().Position());
+        EXPECT_NEAR(eye.x, view.offset.x, 0.1f);
+        EXPECT_NEAR(eye.y, view.offset.y, 0.15f);
+        EXPECT_NEAR(eye.z, view.offset.z, 0.15f) << "the camera is drawn in onto the car";
+    };
+    play.Press("GasPedal");
+    play.Wait(3);
+    ASSERT_GT(Speed(car), 20);
+    behind();
+    // The status panel, opened and closed from the menu on the way: the camera it hands back is the car's.
+    play.Tap("Setting");
+    play.Tap("MenuStatus");
+    play.Tap("Close");
+    play.Wait(1.5f);
+    EXPECT_GT(Speed(car), 25);
+    Shot("car at speed after the status panel");
+    behind();
+    EXPECT_FALSE(Camera::Main()->Object().Get<FollowCamera>()->IsEnabled());
+    play.Release("GasPedal");
+    play.Press("BrakePedal");
+    play.Wait(4);
+    play.Release("BrakePedal");
+    play.Tap("Action");
+    play.Wait(0.5f);
+    ASSERT_FALSE(Drive().IsActive());
+    EXPECT_TRUE(Camera::Main()->Object().Get<FollowCamera>()->IsEnabled()) << "on foot the camera follows her again";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +45,25 @@ protected:
     Playthrough play;
 };
 
+TEST_F(SeatingPlay, NoTwoOfTheTownsSeatsTakeOnePlace) {
+    std::vector<std::pair<std::string, Vec3>> places;
+    for (const Ref<SitObject>& seat : FindAll<SitObject>()) {
+        if (seat->SitPoints.size() > 1) {
+            for (std::size_t i = 0; i < seat->SitPoints.size(); ++i)
+                if (seat->SitPoints[i]) places.push_back({seat->Object().name, seat->SitPoints[i]->Position()});
+        } else if (seat->SitPosition) {
+            places.push_back({seat->Object().name, seat->SitPosition->Position()});
+        }
+    }
+    ASSERT_GT(places.size(), 500u);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_GT(glm::distance(places[i].second, places[j].second), 0.3f)
+                << places[i].first << " and " << places[j].first << " seat two in one place";
+}
+
 TEST_F(SeatingPlay, ThePlayerSitsAtAClassroomDeskAndOnASofaHipsOnTheSeatAndStandsAsSheSat) {
-    for (const char* where : {"Classroom 1-1/Seat 06", "home/Sofa"}) {
+    for (const char* where : {"Classroom 1-1/Seat 06", "home/Living room/Sofa/Seat 1"}) {
         SCOPED_TRACE(where);
         const Ref<SitObject> seat = Named<SitObject>(where);
         ASSERT_TRUE(seat);

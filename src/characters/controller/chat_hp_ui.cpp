@@ -3,6 +3,8 @@
 #include "characters/is_rendered.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/health.h"
+#include "platform/physics/casts.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
@@ -75,6 +77,19 @@ bool ChatHP_UI::ShowsSubtitle() const {
     return IsEnabled() && Object().IsActive() && JimakuON && Jimaku && NameText && !NameText->text.empty();
 }
 
+bool ChatHP_UI::BehindAWall(const Vec3& eye, const Vec3& point) const {
+    const Vec3 way = point - eye;
+    const float length = glm::length(way) - kNearSpeaker;
+    if (length <= 0) return false;
+    for (const CastHit& hit : Physics::CastRayAll({eye, way}, length)) {
+        // Only what is built: bodies, the speaker's and everyone else's, and loose things do not hide it.
+        if (hit.collider->Body()) continue;
+        if (m_Character && hit.collider->Object().IsWithin(*m_Character)) continue;
+        return true;
+    }
+    return false;
+}
+
 void ChatHP_UI::PlaceSubtitle(bool shown) {
     if (!Jimaku) return;
     if (shown && ChatText) Jimaku->text = ChatText->text;
@@ -95,8 +110,10 @@ void ChatHP_UI::OnPhysicsStep() {
     const float d2 = LengthSquared(anchor - hub->m_Character->transform.Position());
     const Ref<Camera> camera = Camera::Main();
     const Vec3 screen = camera ? camera->WorldToScreen(anchor + offset) : Vec3{0, 0, -1};
-    // Drawn by some camera; a head behind the main one has no place on the screen either way.
-    const bool seen = (!body_isRender || body_isRender->_isRendered) && screen.z > 0;
+    // Drawn by some camera; a head behind the main one has no place on the screen either way, and nor has one behind
+    // a wall, which the drawing does not hide.
+    const bool seen = (!body_isRender || body_isRender->_isRendered) && screen.z > 0 &&
+                      !BehindAWall(camera->GetTransform().Position(), anchor + offset);
     if (d2 <= distance * distance && seen) {
         _isVisible = true;
         JimakuON = false;

@@ -47,6 +47,9 @@ public:
     static constexpr float kSubtitleReach = 5;
     /// ...while more than this share of a line's time is left.
     static constexpr float kSubtitleShare = 0.1f;
+    /// What stands this near the bubble's point is the speaker's own place (its chair's back, the counter it leans
+    /// on), not a wall between it and the camera.
+    static constexpr float kNearSpeaker = 0.5f;
 
     /// Looks up the name and speech texts, and the bar, among its children where they are not set.
     void FindParts();
@@ -68,6 +71,9 @@ public:
 private:
     Widget& Rect() const;
     void PlaceSubtitle(bool shown);
+    /// Whether a wall, a floor or anything else built stands between `eye` and `point`: a speaker behind one is out
+    /// of sight, as one off the screen is.
+    bool BehindAWall(const Vec3& eye, const Vec3& point) const;
 
     NotCloned<bool> showing_;  ///< ShowUI is waking it.
 };

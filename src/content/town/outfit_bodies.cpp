@@ -14,6 +14,7 @@
 #include "characters/controller/sit.h"
 #include "characters/controller/sleep.h"
 #include "content/people/body.h"
+#include "content/people/hands_clear.h"
 #include "content/people/head.h"
 #include "content/people/motions.h"
 #include "content/people/speech.h"
@@ -53,6 +54,8 @@ struct Pool {
     Build build;
     const char* outfit;
     const char* name;
+    /// The skirt stands out far enough from the hips that the arms swing the hands clear of it.
+    bool wide = false;
 };
 const Pool kPools[] = {
     {&CharacterBaseManager::MobBody_GirlA, Cloth::SeihukuA, Build::Girl, "school blazer, girls", "GirlA"},
@@ -65,7 +68,8 @@ const Pool kPools[] = {
     {&CharacterBaseManager::MobBody_GirlBaske, Cloth::Baske, Build::Girl, "basketball kit, girls", "GirlBaske"},
     {&CharacterBaseManager::MobBody_BoyBaske, Cloth::Baske, Build::Boy, "basketball kit, boys", "BoyBaske"},
     {&CharacterBaseManager::MobBody_GirlBaseBall, Cloth::BaseBall, Build::Girl, "baseball kit, girls", "GirlBaseBall"},
-    {&CharacterBaseManager::MobBody_GirlBallet, Cloth::Ballet, Build::Girl, "ballet practice, girls", "GirlBallet"},
+    {&CharacterBaseManager::MobBody_GirlBallet, Cloth::Ballet, Build::Girl, "ballet practice, girls", "GirlBallet",
+     true},
     {&CharacterBaseManager::MobBody_BoyBallet, Cloth::Ballet, Build::Boy, "ballet practice, boys", "BoyBallet"},
 };
 
@@ -101,10 +105,14 @@ void FitHeadToFace(SceneObject& body, Cloth cloth, Build build) {
 
 /// A student's body without a head, with all that a student of the roster carries: the wearer's record, brain and
 /// timetable are copied onto these when it moves in. The abilities come in the roster's order, the first winning.
-void FurnishWearer(SceneObject& body, Cloth cloth, Build build, const char* outfit) {
+void FurnishWearer(SceneObject& body, Cloth cloth, Build build, const char* outfit, bool wide = false) {
     People::FurnishBody(body, {.build = build, .outfit = outfit, .skin = kSharedSkin});
     FitHeadToFace(body, cloth, build);
     body.Add<AnimationPlayer>(People::HumanMotions());
+    if (wide) {
+        const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+        People::HandsClear::Add(body, *body.Get<Skeleton>(), *model.GetMesh(), model);
+    }
     body.SetLayerWithChildren(GameLayers::kPlayer);
     body.tag = "Character 1";
     FurnishTownsBody(body, kStudentWalk);
@@ -123,7 +131,7 @@ void FurnishWearer(SceneObject& body, Cloth cloth, Build build, const char* outf
 Ref<SceneObject> MakePooled(const Pool& pool, int index) {
     const Assembly assembly;
     SceneObject& body = SceneObject::Create(fmt::format("Outfit{}{}", pool.name, index));
-    FurnishWearer(body, pool.cloth, pool.build, pool.outfit);
+    FurnishWearer(body, pool.cloth, pool.build, pool.outfit, pool.wide);
     body.SetActive(false);
     if (const Ref<SystemManager> hub = SystemManager::Instance)
         if (const Ref<SceneObject> group = pool.build == Build::Boy ? hub->CharacterBoys : hub->CharacterGirls)

@@ -1,7 +1,9 @@
 #include "content/town/seating.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "characters/controller/seats.h"
 #include "content/kits/spots.h"
@@ -17,6 +19,8 @@ namespace {
 /// What a seat's or bed's collider covers round its spot: a chair's seat, a mattress.
 /// It reaches down to the floor, for the player's search for a seat runs just above the feet.
 constexpr Vec3 kSeatBox{0.45f, Props::kSeatHeight, 0.45f};
+/// Two seat spots nearer than this (squared metres) are one place.
+constexpr float kSameSpot = 0.01f * 0.01f;
 constexpr Vec3 kBedBox{0.9f, 0.2f, 1.9f};
 constexpr float kHalfTurn = 180;
 
@@ -65,9 +69,19 @@ void BuildSeats(SceneObject& parent, const Spots& spots) {
         Physics::IgnoreLayers(GameLayers::kSleep, layer);
     }
     SceneObject& seats = parent.AddChild("Seats");
+    // A spot that a place also knows by a short name ("Sofa" for the living room's first seat) is one seat: two
+    // would take two sitters into the one place.
+    std::vector<Vec3> seated;
+    const auto taken = [&](const Vec3& at) {
+        return std::ranges::any_of(seated, [&](const Vec3& other) { return LengthSquared(other - at) < kSameSpot; });
+    };
     for (const std::string& name : spots.Names()) {
         switch (KindOf(name)) {
-            case Kind::Seat: AddSeat(seats, name, spots.At(name)); break;
+            case Kind::Seat:
+                if (taken(spots.At(name).position)) break;
+                seated.push_back(spots.At(name).position);
+                AddSeat(seats, name, spots.At(name));
+                break;
             case Kind::Bed: AddBed(seats, name, spots.At(name)); break;
             case Kind::None: break;
         }

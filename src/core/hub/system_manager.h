@@ -556,7 +556,7 @@ public:
     /// Holds the main camera on `tfm`, easing toward a point over it. The view always uses speed 0.8 and offset
     /// (x, 0.8, -0.5), whatever is passed.
     void CameraChangeLookatTarget(const Ref<Transform>& tfm, float speed, const Vec3& zoomOffset = {});
-    /// Back from the look-at view to the follow camera.
+    /// Back from the look-at view to the follow camera; at the wheel, to the driving camera, which has the view there.
     void CameraReset();
     /// Neither the follow camera nor the look-at view moves the main camera.
     void CameraOFF();

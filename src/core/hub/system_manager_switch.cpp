@@ -40,6 +40,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/events.h"
 #include "platform/scene/scene_object.h"
+#include "platform/vehicle/driving_camera_rig.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/jet_pack/fly.h"
 #include "vehicles/segway/segway_ride.h"
@@ -433,7 +434,10 @@ void SystemManager::CameraChangeLookatTarget(const Ref<Transform>& tfm, float /*
 }
 
 void SystemManager::CameraReset() {
-    m_CameraController->SetEnabled(true);
+    // At the wheel the driving camera keeps the view: a panel closed on the way hands it back to the car, and the
+    // follow camera comes back when she gets out.
+    const bool driving = m_VehicleCameracontroller && m_VehicleCameracontroller->IsEnabled();
+    m_CameraController->SetEnabled(!driving);
     if (const Ref<Camera> main = MainCamera()) Switch(main->Object().Get<CameraLookAtTargetFreeze>(), false);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_ability.h"
 #include "platform/character/character_events.h"
+#include "platform/character/character_player_input.h"
 #include "platform/character/motion_states.h"
 #include "platform/character/water.h"
 #include "platform/physics/casts.h"
@@ -182,11 +183,19 @@ void CharacterMover::PassBodiesInTheWay(const Vec3& moved) {
     const float feet = GetTransform().Position().y;
     for (const Ref<Collider>& other : Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers})) {
         if (!other || IsOwn(*other) || PassesThrough(*other)) continue;
+        // The player's body stays solid to the others: nobody walks into the one she plays and stands there inside
+        // her. She may still get by someone who holds her up, as out of a full basket.
+        if (other->Body() && IsPlayed(other->Body()->Object())) continue;
         // Other bodies, and furniture; never the floor, walls or doors.
         const float top = other->Bounds().max.y;
         if (!other->Body() && (top <= feet + stepHeight || top > feet + kFurnitureHeight)) continue;
         StartPassing(*other, capsule);
     }
+}
+
+bool CharacterMover::IsPlayed(const SceneObject& body) {
+    const Ref<CharacterPlayerInput> input = body.Get<CharacterPlayerInput>();
+    return input && input->IsEnabled();
 }
 
 bool CharacterMover::IsOwn(const Collider& collider) const {

@@ -107,6 +107,7 @@ public:
     void PassThroughWhatItStandsIn();
     /// A body that has pressed against another body or a piece of furniture for a while without getting on (two
     /// walkers meeting between desks, or one caught on a desk's corner) passes through it, until it is clear of it.
+    /// Nobody passes through the player's body, the one with its CharacterPlayerInput on.
     static constexpr float kPassBodiesAfterSeconds = 1;
     /// What the capsule passes through until it is clear of it.
     const std::vector<Ref<Collider>>& PassingThrough() const { return *passing_; }
@@ -202,6 +203,8 @@ private:
     bool IsOnBody(const Collider& collider) const;
     /// The capsule itself, or a collider of the same body.
     bool IsOwn(const Collider& collider) const;
+    /// Whether the player plays `body` now.
+    static bool IsPlayed(const SceneObject& body);
     void StartPassing(Collider& other, Collider& capsule);
     void StartAutomaticAbilities(const std::vector<Ref<CharacterAbility>>& abilities);
     /// The level velocity wished for, in the world.

@@ -6,6 +6,7 @@
 #include "platform/character/abilities/generic_animation.h"
 #include "platform/character/character_events.h"
 #include "platform/character/character_mover.h"
+#include "platform/character/character_player_input.h"
 #include "platform/character/motion_states.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -243,6 +244,19 @@ TEST_F(CharacterAbilities, TwoWalkersMeetingHeadOnPassThroughEachOtherAfterAWhil
     EXPECT_GT(body.transform.Position().z, 3.5f);
     EXPECT_LT(other.transform.Position().z, -0.5f);
     EXPECT_TRUE(mover->PassingThrough().empty());
+}
+
+TEST_F(CharacterAbilities, AWalkerHeldUpByThePlayersBodyDoesNotPassIntoIt) {
+    // She stands in his way, played (her input has no stick to give), her back to a wall.
+    SceneObject& walker = Clone(body, {0, 0, 3}, {});
+    SceneObject::Create("wall", {0, 1.5f, -0.4f}).Add<Collider>(BoxShape{{4, 3, 0.2f}});
+    const Ref<CharacterMover> walking = walker.Get<CharacterMover>();
+    body.Add<CharacterPlayerInput>();
+    walking->Move(0, -2);
+    RunSeconds(4);
+    const Vec3 apart = walker.transform.Position() - body.transform.Position();
+    EXPECT_GT(std::hypot(apart.x, apart.z), 2 * mover->radius - 0.05f) << "he walks into her";
+    EXPECT_TRUE(walking->PassingThrough().empty());
 }
 
 TEST_F(CharacterAbilities, TheMoverLeavesAKinematicBodyWhereItIsAndFallsOnlyWithGravity) {

@@ -14,6 +14,7 @@
 #include "content/people/far_body.h"
 #include "content/people/figure.h"
 #include "content/people/hair.h"
+#include "content/people/hands_clear.h"
 #include "content/people/head.h"
 #include "content/people/head_shape.h"
 #include "content/people/motions.h"
@@ -173,6 +174,9 @@ void BuildBride(SceneObject& body, const Vec3& at, float yaw) {
         face->AddChild("Veil").Add<Model>(veil.Build(), sheer);
     }
     body.Add<AnimationPlayer>(People::HumanMotions());
+    // The gown's bell stands out from the hips: the arms keep the hands out of it.
+    const SkinnedModel& gown = *body.FindChild("Mesh")->Get<SkinnedModel>();
+    People::HandsClear::Add(body, *body.Get<Skeleton>(), *gown.GetMesh(), gown);
     Settle(body, Build::Woman, "Bride", kBrideHealth);
     // Nobody spoils her day: struck, she stands her ground and answers with the slingshot she keeps about her.
     body.Get<CharacterStatus>()->isPersonality = CharacterStatus::Personality::Kougeki;
