@@ -759,9 +759,8 @@ private:
     /// The flat target: Agent_Target's x and z at the body's height.
     Vec3 FlatTarget() const;
     void FaceFlat(const Vec3& flat);
-    /// Puts the body `step` metres nearer the target, and on it when that is nearer still. `walking`, a target no
-    /// higher over the body than a seat is neared at the body's own height, as a walker on the floor nears a chair.
-    void MoveStraight(float step, bool walking = false);
+    /// Puts the body `step` metres nearer the target, and on it when that is nearer still.
+    void MoveStraight(float step);
     /// Steers the controller toward the target: `forwardScale` times Speed forward.
     void Steer(float forwardScale);
     bool ControllerEnabled() const;
