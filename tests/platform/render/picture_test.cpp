@@ -182,6 +182,39 @@ TEST_F(Pictures, WhatHasBeenDrawnLeavesItsPixelsAndVerticesToTheDriverAndLooksTh
     EXPECT_THROW(edited->Edit(), std::logic_error) << "its pixels are gone";
 }
 
+TEST_F(Pictures, APictureOfTwoColoursAndTheirMixesDrawsAsPaintedAndComesBackWhole) {
+    // A board and a half-covering wash over part of it, as a sign's text is laid on its board; and one of three
+    // colours.
+    const TexturePtr twoTones = Painter(64, 64, kBlue).Rectangle({{32, 0}, {64, 64}}, kRed.WithAlpha(0.5f)).ToTexture();
+    const TexturePtr threeColors =
+        Painter(64, 64, kBlue).Rectangle({{32, 0}, {64, 64}}, kGreen).Rectangle({{32, 32}, {64, 64}}, kRed).ToTexture();
+    const Image painted = twoTones->Picture();
+    const MaterialPtr material = Unlit(kWhite);
+    AddCube({0, 0, 3}, material);
+    const std::tuple<TexturePtr, Vec3, Color> cases[] = {
+        {twoTones, {-0.25f, -0.25f, 2.5f}, kBlue},   {twoTones, {0.25f, -0.25f, 2.5f}, {0.5f, 0, 0.5f}},
+        {threeColors, {-0.25f, 0.25f, 2.5f}, kBlue}, {threeColors, {0.25f, -0.25f, 2.5f}, kGreen},
+        {threeColors, {0.25f, 0.25f, 2.5f}, kRed},
+    };
+    for (const auto& [texture, point, expected] : cases) {
+        material->texture = texture;
+        Shoot();
+        EXPECT_THAT(At(point), Is(expected)) << (texture == twoTones ? "two tones" : "three colours");
+    }
+
+    EXPECT_EQ(twoTones->Picture().Width(), 0);
+    Restart();
+    ASSERT_EQ(twoTones->Picture().Width(), painted.Width());
+    int worst = 0;
+    for (int y = 0; y < painted.Height(); ++y)
+        for (int x = 0; x < painted.Width(); ++x) {
+            const Pixel back = twoTones->Picture().At(x, y), was = painted.At(x, y);
+            worst = std::max({worst, std::abs(back.r - was.r), std::abs(back.g - was.g), std::abs(back.b - was.b),
+                              std::abs(back.a - was.a)});
+        }
+    EXPECT_LE(worst, 1) << "a texture that outlives its run has its own pixels back, not the shares it was kept as";
+}
+
 TEST_F(Pictures, ABuildingsInsidesShowOnlyWhileTheCameraIsInsideItMergedOrNot) {
     const Box building = Box::Around({0, 0, 4}, Vec3{6, 4, 12});
     Model& loose = AddCube({-1, 0, 6}, Unlit(kRed));

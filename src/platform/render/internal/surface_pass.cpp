@@ -138,7 +138,11 @@ const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& 
     (item.material->twoSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(toWorld.Mirrors() ? GL_CCW : GL_CW);
     glUniform2fv(shader.textureOffset, 1, &item.material->textureOffset.x);
-    if (features.textured) BindTexture(SurfaceShader::kTextureUnit, item.material->texture);
+    if (features.textured) {
+        const GlTextures::Tones tones = BindTexture(SurfaceShader::kTextureUnit, item.material->texture, true);
+        glUniform3fv(shader.paintLow, 1, &tones.low.x);
+        glUniform3fv(shader.paintSpan, 1, &tones.span.x);
+    }
     return shader;
 }
 
@@ -150,9 +154,9 @@ void SurfacePass::Submit(const DrawItem& item) {
     glFlush();
 }
 
-void SurfacePass::BindTexture(int unit, const TexturePtr& texture) {
+GlTextures::Tones SurfacePass::BindTexture(int unit, const TexturePtr& texture, bool mapsTones) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    textures_.Bind(texture);
+    return textures_.Bind(texture, mapsTones);
 }
 
 }  // namespace kiramo

@@ -89,6 +89,9 @@ void main() {
 
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
+// The picture's colours from what it holds: its own, or the shares of two tones.
+uniform vec3 paintLow;
+uniform vec3 paintSpan;
 uniform sampler2D bumpMap;
 uniform highp sampler2DShadow shadowMap;
 uniform mat3 recolor;
@@ -138,6 +141,7 @@ void main() {
     vec4 surface = vColor;
 #if TEXTURED
     vec4 painted = texture(picture, vUv);
+    painted.rgb = paintLow + paintSpan * painted.rgb;
     surface *= painted;
 #else
     vec4 painted = vec4(1.0);

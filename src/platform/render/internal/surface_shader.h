@@ -41,6 +41,8 @@ struct SurfaceShader {
     const GLint litTone = program.Uniform("litTone");
     const GLint shadeTone = program.Uniform("shadeTone");
     const GLint textureOffset = program.Uniform("textureOffset");
+    const GLint paintLow = program.Uniform("paintLow");
+    const GLint paintSpan = program.Uniform("paintSpan");
     const GLint recolor = program.Uniform("recolor");
     const GLint glow = program.Uniform("glow");
     /// 1 to hide what is behind, 0 to add to it.
