@@ -87,7 +87,6 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
             .figure = material.shading == Material::Shading::Figure,
             .twoSided = lit && material.twoSided,
             .bumpy = lit && material.bumpMap,
-            .glowing = material.nightGlow.a > 0,
             .shadowed = lit && list.shadowView};
 }
 }  // namespace
@@ -121,7 +120,7 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     SetColor(shader.tint, material.color);
     SetColor(shader.litTone, TonesOf(material, list.lighting).lit);
     SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);
-    if (features.glowing) SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
+    SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
     if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
     if (features.recolored) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
     if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);

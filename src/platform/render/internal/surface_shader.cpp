@@ -184,9 +184,8 @@ void main() {
     color += light * (tilt * 0.2 + Edge(tilt - 0.3) * 0.4);
 #endif
 #endif
-#if GLOWING
-    color = mix(color, glow.rgb * painted.rgb, glow.a);
-#endif
+    // Whether a thing glows is the same for every pixel of a draw, so the driver passes over this for those that don't.
+    if (glow.a > 0.0) color = mix(color, glow.rgb * painted.rgb, glow.a);
 
     float range = squared * nearness;
     float haze = clamp(range * hazeRamp.x + hazeRamp.y, 0.0, 1.0);
@@ -213,7 +212,6 @@ std::string Source(const SurfaceFeatures& features, std::string_view varying, st
                                                          {"FIGURE", features.figure},
                                                          {"TWO_SIDED", features.twoSided},
                                                          {"BUMPY", features.bumpy},
-                                                         {"GLOWING", features.glowing},
                                                          {"SHADOWED", features.shadowed}};
     std::string defines = fmt::format("#define VARYING {}\n", varying);
     for (const auto& [name, value] : switches) defines += fmt::format("#define {} {}\n", name, value);
