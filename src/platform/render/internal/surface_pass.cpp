@@ -82,10 +82,8 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
     return {.textured = material.texture != nullptr,
             .cutOut = material.blend == Material::Blend::CutOut,
             .seeThrough = material.IsSeeThrough(),
-            .recolored = material.recolor.has_value(),
             .lit = lit,
             .figure = material.shading == Material::Shading::Figure,
-            .twoSided = lit && material.twoSided,
             .bumpy = lit && material.bumpMap,
             .shadowed = lit && list.shadowView};
 }
@@ -122,7 +120,8 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);
     SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
     if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
-    if (features.recolored) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
+    glUniform1i(shader.recolors, material.recolor.has_value());
+    if (material.recolor) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
     if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);
     Submit(item);
 }

@@ -95,6 +95,7 @@ uniform vec3 paintSpan;
 uniform sampler2D bumpMap;
 uniform highp sampler2DShadow shadowMap;
 uniform mat3 recolor;
+uniform bool recolors;
 uniform vec4 litTone;
 uniform vec4 shadeTone;
 uniform vec4 glow;
@@ -149,15 +150,14 @@ void main() {
 #if CUT_OUT
     if (surface.a < 0.5) discard;
 #endif
-#if RECOLORED
-    surface.rgb = clamp(recolor * surface.rgb, 0.0, 1.0);
-#endif
+    if (recolors) surface.rgb = clamp(recolor * surface.rgb, 0.0, 1.0);
     float squared = dot(vFromEye.xyz, vFromEye.xyz);
     float nearness = inversesqrt(squared);
     vec3 color = surface.rgb;
 
 #if LIT
-    float side = TWO_SIDED == 0 || gl_FrontFacing ? 1.0 : -1.0;
+    // Only a two-sided thing shows its back: the others' are culled.
+    float side = gl_FrontFacing ? 1.0 : -1.0;
     float sun = Sunlight(side);
     // In the shade a colour grows richer, as a painter's would: cream turns to peach and not to grey.
     vec3 richer = 1.0 + (color - max(color.r, max(color.g, color.b))) * 0.3;
@@ -207,10 +207,8 @@ std::string Source(const SurfaceFeatures& features, std::string_view varying, st
                                                          {"TEXTURED", features.textured},
                                                          {"CUT_OUT", features.cutOut},
                                                          {"SEE_THROUGH", features.seeThrough},
-                                                         {"RECOLORED", features.recolored},
                                                          {"LIT", features.lit},
                                                          {"FIGURE", features.figure},
-                                                         {"TWO_SIDED", features.twoSided},
                                                          {"BUMPY", features.bumpy},
                                                          {"SHADOWED", features.shadowed}};
     std::string defines = fmt::format("#define VARYING {}\n", varying);

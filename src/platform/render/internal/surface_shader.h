@@ -9,17 +9,15 @@ namespace kiramo {
 /// A software driver runs every line of a shader for every pixel, branches and all, except a branch that goes one way
 /// for a whole draw. So there is a shader for each combination of features in use, with nothing else in it; but each
 /// shader costs the driver a megabyte or more, and a feature that is little work, such as the glow of a lit window at
-/// night, is such a branch in them all.
+/// night or a change of hue, is such a branch in them all.
 struct SurfaceFeatures {
     int bonesPerVertex = 0;
     bool depthOnly = false;  ///< For the sun's shadow map.
     bool textured = false;
     bool cutOut = false;
     bool seeThrough = false;
-    bool recolored = false;
     bool lit = false;
     bool figure = false;
-    bool twoSided = false;
     bool bumpy = false;
     bool shadowed = false;
     bool lamplit = false;
@@ -45,6 +43,7 @@ struct SurfaceShader {
     const GLint paintLow = program.Uniform("paintLow");
     const GLint paintSpan = program.Uniform("paintSpan");
     const GLint recolor = program.Uniform("recolor");
+    const GLint recolors = program.Uniform("recolors");
     const GLint glow = program.Uniform("glow");
     /// 1 to hide what is behind, 0 to add to it.
     const GLint covering = program.Uniform("covering");
