@@ -81,7 +81,6 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
     const bool lit = material.shading != Material::Shading::Unlit;
     return {.textured = material.texture != nullptr,
             .cutOut = material.blend == Material::Blend::CutOut,
-            .seeThrough = material.IsSeeThrough(),
             .lit = lit,
             .figure = material.shading == Material::Shading::Figure,
             .bumpy = lit && material.bumpMap,
@@ -119,7 +118,8 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     SetColor(shader.litTone, TonesOf(material, list.lighting).lit);
     SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);
     SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
-    if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
+    glUniform1i(shader.seeThrough, material.IsSeeThrough());
+    if (material.IsSeeThrough()) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
     glUniform1i(shader.recolors, material.recolor.has_value());
     if (material.recolor) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
     if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);

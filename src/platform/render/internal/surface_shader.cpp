@@ -99,6 +99,7 @@ uniform bool recolors;
 uniform vec4 litTone;
 uniform vec4 shadeTone;
 uniform vec4 glow;
+uniform bool seeThrough;
 uniform float covering;
 uniform int lampCount;
 uniform vec4 lamps[3 * MAX_LAMPS];
@@ -191,11 +192,10 @@ void main() {
     float haze = clamp(range * hazeRamp.x + hazeRamp.y, 0.0, 1.0);
     float lost = max(haze * haze, clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0));
     vec3 air = SkyColor(vFromEye.y * nearness);
-#if SEE_THROUGH
-    result = vec4(mix(color, air * covering, lost), covering) * surface.a;
-#else
-    result = vec4(mix(color, air, lost), 1.0);
-#endif
+    if (seeThrough)
+        result = vec4(mix(color, air * covering, lost), covering) * surface.a;
+    else
+        result = vec4(mix(color, air, lost), 1.0);
 })";
 
 std::string Source(const SurfaceFeatures& features, std::string_view varying, std::string_view body) {
@@ -206,7 +206,6 @@ std::string Source(const SurfaceFeatures& features, std::string_view varying, st
                                                          {"DEPTH_ONLY", features.depthOnly},
                                                          {"TEXTURED", features.textured},
                                                          {"CUT_OUT", features.cutOut},
-                                                         {"SEE_THROUGH", features.seeThrough},
                                                          {"LIT", features.lit},
                                                          {"FIGURE", features.figure},
                                                          {"BUMPY", features.bumpy},
