@@ -127,7 +127,9 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
 }
 
 const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features) {
-    if (item.bones) features.bonesPerVertex = MeshOf(item).BonesPerVertex();
+    // A mesh of up to two bones a vertex is drawn the quickest; past that, those of three take the shader for four,
+    // the fourth weighing nothing, for one shader fewer to keep.
+    if (item.bones) features.bonesPerVertex = MeshOf(item).BonesPerVertex() == 3 ? 4 : MeshOf(item).BonesPerVertex();
     const SurfaceShader& shader = shaders_.try_emplace(features, features).first->second;
     shader.program.Use();
     SetVectors(shader.rows, RowsFromEye(item.bones ? *item.bones : std::span(&item.toWorld, 1), list.view.eye));
