@@ -1,11 +1,9 @@
 #include "platform/render/internal/gl.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/render/graphics.h"
 
@@ -29,50 +27,6 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
     throw std::runtime_error(std::string("a shader does not compile: ") + message);
 }
 
-/// How far a pixel may stray from the line between two colours, in 255ths of each channel, and still be taken for a
-/// mix of them: about what rounding to whole 255ths leaves after a few layers of painting.
-constexpr int kToneTolerance = 3;
-
-int SquaredDistance(const Pixel& a, const Pixel& b) {
-    const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
-    return r * r + g * g + bl * bl;
-}
-
-/// The pixel furthest in colour from `from`.
-const Pixel& Furthest(const Image& image, const Pixel& from) {
-    const Pixel* furthest = image.Data();
-    int most = -1;
-    for (const Pixel* pixel = image.Data(); pixel != image.Data() + image.Width() * image.Height(); ++pixel)
-        if (const int distance = SquaredDistance(*pixel, from); distance > most) most = distance, furthest = pixel;
-    return *furthest;
-}
-
-/// For an opaque picture that is all mixes of two colours: the share of the second in each pixel, and the colours.
-/// Empty for any other.
-std::vector<std::uint8_t> AsTwoTones(const Image& image, GlTextures::Tones& tones) {
-    const std::size_t count = static_cast<std::size_t>(image.Width()) * image.Height();
-    if (count == 0 || std::any_of(image.Data(), image.Data() + count, [](const Pixel& p) { return p.a != 255; }))
-        return {};
-    // The two colours furthest apart are the ends of the line, whatever the first pixel is.
-    const Pixel high = Furthest(image, image.Data()[0]);
-    const Pixel low = Furthest(image, high);
-    const Vec3 from{low.r, low.g, low.b}, along = Vec3{high.r, high.g, high.b} - from;
-    const float length = std::max(glm::dot(along, along), 1.0f);
-    std::vector<std::uint8_t> shares(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Pixel& pixel = image.Data()[i];
-        const Vec3 color{pixel.r, pixel.g, pixel.b};
-        const float share = std::clamp(std::round(glm::dot(color - from, along) * 255 / length), 0.0f, 255.0f);
-        // The mix that the share stands for, against the pixel itself.
-        const Vec3 mixed = from + along * (share / 255);
-        if (glm::any(glm::greaterThan(glm::abs(mixed - color), Vec3(kToneTolerance)))) return {};
-        shares[i] = static_cast<std::uint8_t>(share);
-    }
-    tones.low = Vec3{from} / 255.0f;
-    tones.span = Vec3{along} / 255.0f;
-    return shares;
-}
-
 void SetFiltering(const Texture& texture) {
     const bool mipmapped = texture.mipmaps == Texture::Mipmaps::Yes;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
@@ -92,22 +46,27 @@ void UploadColors(const Texture& texture, const Image& image) {
 
 /// Sends the picture, as shares of two tones where a caller can map them back. True if so.
 bool Upload(const Texture& texture, bool mapsTones, GlTextures::Tones& tones) {
-    const Image& image = texture.Picture();
     tones = {};
     // Only a picture seen from afar as well as near gains much by it: the screen's own are small and few.
-    const std::vector<std::uint8_t> shares =
-        mapsTones && texture.mipmaps == Texture::Mipmaps::Yes ? AsTwoTones(image, tones) : std::vector<std::uint8_t>{};
-    if (shares.empty()) {
-        tones = {};
-        UploadColors(texture, image);
+    if (!mapsTones || texture.mipmaps == Texture::Mipmaps::No) {
+        UploadColors(texture, texture.Picture());
         return false;
     }
+    TwoTones found;
+    if (texture.Tones().IsEmpty()) found = TwoTones::Of(texture.Picture());
+    const TwoTones& twoTones = texture.Tones().IsEmpty() ? found : texture.Tones();
+    if (twoTones.IsEmpty()) {
+        UploadColors(texture, texture.Picture());
+        return false;
+    }
+    tones = {twoTones.low, twoTones.span};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     // Read as (share, share, share, 1).
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, shares.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, twoTones.width, twoTones.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 twoTones.shares.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     SetFiltering(texture);
     return true;
@@ -139,7 +98,7 @@ GlTextures::~GlTextures() {
     // A texture that outlives its run, such as one that a static holds, reads its pixels back for the next run.
     const GlFramebuffer reading;
     for (const auto& [held, copy] : copies_) {
-        if (const TexturePtr texture = held.lock(); texture && texture->Picture().Width() == 0 && texture->Width() > 0)
+        if (const TexturePtr texture = held.lock(); texture && !texture->HasPixels() && texture->Width() > 0)
             texture->Returned(ReadBack(*texture, copy, reading));
         glDeleteTextures(1, &copy.id);
     }
@@ -163,7 +122,7 @@ GlTextures::Tones GlTextures::Bind(const TexturePtr& texture, bool mapsTones) {
     if (!texture) return Bind(white_);
     Copy& copy = copies_[texture];
     if (copy.revision != texture->Revision()) {
-        if (texture->Picture().Width() == 0) {  // Empty.
+        if (!texture->HasPixels()) {  // Empty.
             copies_.erase(texture);
             return Bind(white_);
         }
