@@ -30,11 +30,12 @@ inline long MemoryKilobytes() {
     return StatusKilobytes("VmRSS:");
 }
 
-/// What the allocator has handed out and not had back: unlike the resident memory, it also falls when something lets
-/// go. 0 where the allocator does not say.
+/// What the allocator has handed out and not had back, the large blocks that it maps by themselves among it: unlike
+/// the resident memory, it also falls when something lets go. 0 where the allocator does not say.
 inline long HeapInUseKilobytes() {
 #if defined(__GLIBC__)
-    return static_cast<long>(mallinfo2().uordblks / 1024);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #else
     return 0;
 #endif

@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/animation/loop.h"
 #include "platform/audio/loop.h"
 #include "platform/character/foot_placement.h"
@@ -41,7 +45,18 @@ Engine::Run::~Run() {
     running = false;
 }
 
+namespace {
+/// From this size up, a block of memory is mapped by itself.
+constexpr int kOwnMappingBytes = 256 * 1024;
+}  // namespace
+
 Engine::Engine(const EngineSettings& settings) {
+#if defined(__GLIBC__)
+    // Pictures, meshes and the driver's copies of them are large blocks that come and go as the world is built and
+    // seen. Each is mapped by itself, so that it goes back to the system when freed, rather than leaving a hole in the
+    // heap that a smaller block may pin.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     UseDataFolder(settings.dataFolder);
     Device() = settings.device;
     Random() = RandomSource(settings.seed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -30,6 +31,21 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
+};
+
+/// A picture of two colours and mixes of them, such as a sign's text on its board, kept as the share of the second
+/// colour at each pixel: a quarter of the memory of the picture.
+struct TwoTones {
+    int width = 0;
+    int height = 0;
+    Vec3 low{0};                       ///< The first colour, each channel 0..1.
+    Vec3 span{0};                      ///< From the first colour to the second.
+    std::vector<std::uint8_t> shares;  ///< In 255ths, row by row as the picture's pixels.
+
+    /// Empty unless the picture is opaque and all of it mixes of two colours, to within what rounding leaves.
+    static TwoTones Of(const Image& image);
+    bool IsEmpty() const { return shares.empty(); }
+    Image ToImage() const;
 };
 
 }  // namespace kiramo

@@ -9,7 +9,8 @@ namespace kiramo {
 
 /// A picture to draw with. (0, 0) is its bottom left corner and (1, 1) its top right. It goes to the graphics driver
 /// when first drawn, so it can be made in a run that has none, and from then on the driver holds the only copy of the
-/// pixels, unless the texture keeps its picture. Always held by a shared_ptr.
+/// pixels, unless the texture keeps its picture. Until then, a picture for the world that is all two colours and their
+/// mixes waits as their shares, in a quarter of the memory. Always held by a shared_ptr.
 class Texture {
 public:
     enum class Edges { Repeat, Clamp };
@@ -17,32 +18,52 @@ public:
     enum class Mipmaps { Yes, No };
 
     explicit Texture(Image image, Edges edges = Edges::Repeat, Mipmaps mipmaps = Mipmaps::Yes)
-        : edges(edges), mipmaps(mipmaps), image_(std::move(image)) {}
+        : edges(edges), mipmaps(mipmaps), image_(std::move(image)) {
+        if (mipmaps == Mipmaps::Yes) tones_ = TwoTones::Of(image_);
+        if (!tones_.IsEmpty()) image_ = Image();
+    }
 
     const Edges edges;
     const Mipmaps mipmaps;
 
     /// In pixels, also once the picture has gone to the driver.
-    int Width() const { return sent_ ? sentWidth_ : image_.Width(); }
-    int Height() const { return sent_ ? sentHeight_ : image_.Height(); }
+    int Width() const { return sent_ ? sentWidth_ : tones_.IsEmpty() ? image_.Width() : tones_.width; }
+    int Height() const { return sent_ ? sentHeight_ : tones_.IsEmpty() ? image_.Height() : tones_.height; }
     /// Empty once the picture has gone to the driver, unless it is kept.
-    const Image& Picture() const { return image_; }
+    const Image& Picture() const {
+        Unpack();
+        return image_;
+    }
+    /// Whether the pixels are here, as a picture or as two tones; not once they have gone to the driver.
+    bool HasPixels() const { return image_.Width() > 0 || !tones_.IsEmpty(); }
     /// For a holder that edits the picture, or reads it, after it has been drawn.
-    void KeepPicture() { kept_ = true; }
+    void KeepPicture() {
+        Unpack();
+        kept_ = true;
+    }
     /// The changed picture is sent again before it is next drawn. Only a kept picture can be changed once drawn.
     Image& Edit();
     int Revision() const { return revision_; }
 
     // For the renderer.
 
+    /// The picture as two tones, while it waits for the driver as such; else empty.
+    const TwoTones& Tones() const { return tones_; }
     /// The driver has its copy of the picture: the pixels here go, unless the picture is kept.
     void Sent() const;
     /// The driver is going, and this texture outlives it: its pixels come back, for the next driver to be sent.
     void Returned(Image picture) const;
 
 private:
+    void Unpack() const {
+        if (tones_.IsEmpty()) return;
+        image_ = tones_.ToImage();
+        tones_ = {};
+    }
+
     // The picture's memory passes to the driver, and the texture draws the same as before.
     mutable Image image_;
+    mutable TwoTones tones_;
     mutable bool sent_ = false;
     mutable int sentWidth_ = 0, sentHeight_ = 0;
     bool kept_ = false;
@@ -51,20 +72,23 @@ private:
 
 inline Image& Texture::Edit() {
     if (sent_) throw std::logic_error("a texture's picture that is not kept cannot be changed once it has been drawn");
+    Unpack();
     ++revision_;
     return image_;
 }
 
 inline void Texture::Sent() const {
     if (kept_ || sent_) return;
-    sentWidth_ = image_.Width();
-    sentHeight_ = image_.Height();
+    sentWidth_ = Width();
+    sentHeight_ = Height();
     image_ = Image();
+    tones_ = {};
     sent_ = true;
 }
 
 inline void Texture::Returned(Image picture) const {
     image_ = std::move(picture);
+    tones_ = {};
     sent_ = false;
 }
 

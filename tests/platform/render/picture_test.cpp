@@ -182,6 +182,51 @@ TEST_F(Pictures, WhatHasBeenDrawnLeavesItsPixelsAndVerticesToTheDriverAndLooksTh
     EXPECT_THROW(edited->Edit(), std::logic_error) << "its pixels are gone";
 }
 
+/// The most that any channel of any pixel differs by, in 255ths; past 255 where the sizes differ.
+int WorstDifference(const Image& a, const Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return 256;
+    int worst = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const Pixel p = a.At(x, y), q = b.At(x, y);
+            worst =
+                std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        }
+    return worst;
+}
+
+TEST_F(Pictures, APictureOfTwoColoursAndTheirMixesDrawsAsPaintedAndComesBackWhole) {
+    // A board and a half-covering wash over part of it, as a sign's text is laid on its board; and one of three
+    // colours.
+    Painter board(64, 64, kBlue);
+    board.Rectangle({{32, 0}, {64, 64}}, kRed.WithAlpha(0.5f));
+    const Image painted = board.Picture();
+    const TexturePtr twoTones = board.ToTexture();
+    const TexturePtr threeColors =
+        Painter(64, 64, kBlue).Rectangle({{32, 0}, {64, 64}}, kGreen).Rectangle({{32, 32}, {64, 64}}, kRed).ToTexture();
+    EXPECT_EQ(twoTones->Tones().shares.size(), 64u * 64) << "it waits for the driver as one share a pixel";
+    EXPECT_EQ(twoTones->Width(), 64);
+    EXPECT_TRUE(threeColors->Tones().IsEmpty());
+    const MaterialPtr material = Unlit(kWhite);
+    AddCube({0, 0, 3}, material);
+    const std::tuple<TexturePtr, Vec3, Color> cases[] = {
+        {twoTones, {-0.25f, -0.25f, 2.5f}, kBlue},   {twoTones, {0.25f, -0.25f, 2.5f}, {0.5f, 0, 0.5f}},
+        {threeColors, {-0.25f, 0.25f, 2.5f}, kBlue}, {threeColors, {0.25f, -0.25f, 2.5f}, kGreen},
+        {threeColors, {0.25f, 0.25f, 2.5f}, kRed},
+    };
+    for (const auto& [texture, point, expected] : cases) {
+        material->texture = texture;
+        Shoot();
+        EXPECT_THAT(At(point), Is(expected)) << (texture == twoTones ? "two tones" : "three colours");
+    }
+
+    EXPECT_EQ(twoTones->Picture().Width(), 0);
+    Restart();
+    EXPECT_LE(WorstDifference(twoTones->Picture(), painted), 1)
+        << "a texture that outlives its run has its own pixels back, not the shares it was kept as";
+    EXPECT_LE(WorstDifference(Texture(painted).Picture(), painted), 1) << "read before it is drawn";
+}
+
 TEST_F(Pictures, ABuildingsInsidesShowOnlyWhileTheCameraIsInsideItMergedOrNot) {
     const Box building = Box::Around({0, 0, 4}, Vec3{6, 4, 12});
     Model& loose = AddCube({-1, 0, 6}, Unlit(kRed));

@@ -27,15 +27,49 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
     throw std::runtime_error(std::string("a shader does not compile: ") + message);
 }
 
-void Upload(const Texture& texture) {
-    const Image& image = texture.Picture();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+void SetFiltering(const Texture& texture) {
     const bool mipmapped = texture.mipmaps == Texture::Mipmaps::Yes;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.edges == Texture::Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void UploadColors(const Texture& texture, const Image& image) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    // A copy that was kept as shares of two tones read its red everywhere.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    SetFiltering(texture);
+}
+
+/// Sends the picture, as shares of two tones where a caller can map them back. True if so.
+bool Upload(const Texture& texture, bool mapsTones, GlTextures::Tones& tones) {
+    tones = {};
+    // Only a picture seen from afar as well as near gains much by it: the screen's own are small and few.
+    if (!mapsTones || texture.mipmaps == Texture::Mipmaps::No) {
+        UploadColors(texture, texture.Picture());
+        return false;
+    }
+    TwoTones found;
+    if (texture.Tones().IsEmpty()) found = TwoTones::Of(texture.Picture());
+    const TwoTones& twoTones = texture.Tones().IsEmpty() ? found : texture.Tones();
+    if (twoTones.IsEmpty()) {
+        UploadColors(texture, texture.Picture());
+        return false;
+    }
+    tones = {twoTones.low, twoTones.span};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    // Read as (share, share, share, 1).
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, twoTones.width, twoTones.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 twoTones.shares.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    SetFiltering(texture);
+    return true;
 }
 }  // namespace
 
@@ -63,34 +97,50 @@ void MakeTarget(const GlTexture& texture, GLenum format, int width, int height) 
 GlTextures::~GlTextures() {
     // A texture that outlives its run, such as one that a static holds, reads its pixels back for the next run.
     const GlFramebuffer reading;
-    glBindFramebuffer(GL_FRAMEBUFFER, reading);
     for (const auto& [held, copy] : copies_) {
-        if (const TexturePtr texture = held.lock();
-            texture && texture->Picture().Width() == 0 && texture->Width() > 0) {
-            Image picture(texture->Width(), texture->Height());
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.id, 0);
-            glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
-            texture->Returned(std::move(picture));
-        }
+        if (const TexturePtr texture = held.lock(); texture && !texture->HasPixels() && texture->Width() > 0)
+            texture->Returned(ReadBack(*texture, copy, reading));
         glDeleteTextures(1, &copy.id);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlTextures::Bind(const TexturePtr& texture) {
+Image GlTextures::ReadBack(const Texture& texture, const Copy& copy, GLuint framebuffer) {
+    Image picture(texture.Width(), texture.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.id, 0);
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (copy.twoTone)
+        for (Pixel* pixel = picture.Data(); pixel != picture.Data() + picture.Width() * picture.Height(); ++pixel) {
+            const Vec3 color = copy.tones.low + copy.tones.span * (pixel->r / 255.0f);
+            *pixel = Pixel::From({color.r, color.g, color.b, 1});
+        }
+    return picture;
+}
+
+GlTextures::Tones GlTextures::Bind(const TexturePtr& texture, bool mapsTones) {
     if (!texture) return Bind(white_);
     Copy& copy = copies_[texture];
     if (copy.revision != texture->Revision()) {
-        if (texture->Picture().Width() == 0) {  // Empty.
+        if (!texture->HasPixels()) {  // Empty.
             copies_.erase(texture);
             return Bind(white_);
         }
         if (copy.id == 0) glGenTextures(1, &copy.id);
         glBindTexture(GL_TEXTURE_2D, copy.id);
-        Upload(*texture);
+        copy.twoTone = Upload(*texture, mapsTones, copy.tones);
         texture->Sent();
         copy.halved = false;
         copy.revision = texture->Revision();
+    } else if (copy.twoTone && !mapsTones) {
+        // Drawn by something that reads the colours as they are: it gets them all back.
+        const GlFramebuffer reading;
+        const Image picture = ReadBack(*texture, copy, reading);
+        glBindTexture(GL_TEXTURE_2D, copy.id);
+        UploadColors(*texture, picture);
+        copy.twoTone = false;
+        copy.tones = {};
+        copy.halved = false;
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.id);
     }
@@ -98,6 +148,7 @@ void GlTextures::Bind(const TexturePtr& texture) {
     const bool halved = Graphics::HalfSizeTextures() && texture->mipmaps == Texture::Mipmaps::Yes &&
                         std::max(texture->Width(), texture->Height()) > 1;
     if (std::exchange(copy.halved, halved) != halved) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, halved);
+    return copy.tones;
 }
 
 void GlTextures::DropUnused() {

@@ -48,10 +48,20 @@ void MakeTarget(const GlTexture& texture, GLenum format, int width, int height);
 /// The driver's copies of the textures that have been drawn.
 class GlTextures {
 public:
+    /// What a shader makes of the red it reads, low + span * red, to have the picture's own colours back. A picture of
+    /// two colours, such as a sign's text on its board, is kept as the share of the second colour at each pixel, in a
+    /// quarter of the memory; every other picture reads as it is, from 0 with a span of 1.
+    struct Tones {
+        Vec3 low{0};
+        Vec3 span{1};
+    };
+
     ~GlTextures();
 
     /// Binds to the active unit, sending the picture first if the driver's copy is missing or old. Empty is white.
-    void Bind(const TexturePtr& texture);
+    /// Only a caller that maps the colours back by the tones it is handed may have a picture of two colours kept as
+    /// one channel; for any other, such a copy is turned back into one of all its colours.
+    Tones Bind(const TexturePtr& texture, bool mapsTones = false);
     /// Frees the copies of textures that no one holds any more.
     void DropUnused();
 
@@ -60,7 +70,11 @@ private:
         GLuint id = 0;
         int revision = -1;
         bool halved = false;
+        bool twoTone = false;
+        Tones tones;
     };
+    /// The driver's copy as a full-colour picture.
+    static Image ReadBack(const Texture& texture, const Copy& copy, GLuint framebuffer);
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies_;
     TexturePtr white_ = std::make_shared<Texture>(Image(1, 1, kWhite));
 };

@@ -83,13 +83,9 @@ SurfaceFeatures FeaturesOf(const Material& material, const DrawList& list) {
     const bool lit = material.shading != Material::Shading::Unlit;
     return {.textured = material.texture != nullptr,
             .cutOut = material.blend == Material::Blend::CutOut,
-            .seeThrough = material.IsSeeThrough(),
-            .recolored = material.recolor.has_value(),
             .lit = lit,
             .figure = material.shading == Material::Shading::Figure,
-            .twoSided = lit && material.twoSided,
             .bumpy = lit && material.bumpMap,
-            .glowing = material.nightGlow.a > 0,
             .shadowed = lit && list.shadowView};
 }
 }  // namespace
@@ -123,15 +119,19 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     SetColor(shader.tint, material.color);
     SetColor(shader.litTone, TonesOf(material, list.lighting).lit);
     SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);
-    if (features.glowing) SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
-    if (features.seeThrough) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
-    if (features.recolored) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
+    SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
+    glUniform1i(shader.seeThrough, material.IsSeeThrough());
+    if (material.IsSeeThrough()) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
+    glUniform1i(shader.recolors, material.recolor.has_value());
+    if (material.recolor) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
     if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);
     Submit(item);
 }
 
 const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features) {
-    if (item.bones) features.bonesPerVertex = MeshOf(item).BonesPerVertex();
+    // A mesh of up to two bones a vertex is drawn the quickest; past that, those of three take the shader for four,
+    // the fourth weighing nothing, for one shader fewer to keep.
+    if (item.bones) features.bonesPerVertex = MeshOf(item).BonesPerVertex() == 3 ? 4 : MeshOf(item).BonesPerVertex();
     const SurfaceShader& shader = shaders_.try_emplace(features, features).first->second;
     shader.program.Use();
     SetVectors(shader.rows, RowsFromEye(item.bones ? *item.bones : std::span(&item.toWorld, 1), list.view.eye));
@@ -140,7 +140,11 @@ const SurfaceShader& SurfacePass::Prepare(const DrawItem& item, const DrawList& 
     (item.material->twoSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(toWorld.Mirrors() ? GL_CCW : GL_CW);
     glUniform2fv(shader.textureOffset, 1, &item.material->textureOffset.x);
-    if (features.textured) BindTexture(SurfaceShader::kTextureUnit, item.material->texture);
+    if (features.textured) {
+        const GlTextures::Tones tones = BindTexture(SurfaceShader::kTextureUnit, item.material->texture, true);
+        glUniform3fv(shader.paintLow, 1, &tones.low.x);
+        glUniform3fv(shader.paintSpan, 1, &tones.span.x);
+    }
     return shader;
 }
 
@@ -152,9 +156,9 @@ void SurfacePass::Submit(const DrawItem& item) {
     glFlush();
 }
 
-void SurfacePass::BindTexture(int unit, const TexturePtr& texture) {
+GlTextures::Tones SurfacePass::BindTexture(int unit, const TexturePtr& texture, bool mapsTones) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    textures_.Bind(texture);
+    return textures_.Bind(texture, mapsTones);
 }
 
 }  // namespace kiramo

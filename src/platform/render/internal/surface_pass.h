@@ -27,7 +27,7 @@ private:
     const SurfaceShader& Prepare(const DrawItem& item, const DrawList& list, SurfaceFeatures features);
     const GlMesh& MeshOf(const DrawItem& item) { return item.mesh ? meshes_.CopyOf(item.mesh) : loose_; }
     void Submit(const DrawItem& item);
-    void BindTexture(int unit, const TexturePtr& texture);
+    GlTextures::Tones BindTexture(int unit, const TexturePtr& texture, bool mapsTones = false);
 
     GlTextures& textures_;
     GlMeshes meshes_;

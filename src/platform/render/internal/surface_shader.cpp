@@ -89,12 +89,17 @@ void main() {
 
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
+// The picture's colours from what it holds: its own, or the shares of two tones.
+uniform vec3 paintLow;
+uniform vec3 paintSpan;
 uniform sampler2D bumpMap;
 uniform highp sampler2DShadow shadowMap;
 uniform mat3 recolor;
+uniform bool recolors;
 uniform vec4 litTone;
 uniform vec4 shadeTone;
 uniform vec4 glow;
+uniform bool seeThrough;
 uniform float covering;
 uniform int lampCount;
 uniform vec4 lamps[3 * MAX_LAMPS];
@@ -138,6 +143,7 @@ void main() {
     vec4 surface = vColor;
 #if TEXTURED
     vec4 painted = texture(picture, vUv);
+    painted.rgb = paintLow + paintSpan * painted.rgb;
     surface *= painted;
 #else
     vec4 painted = vec4(1.0);
@@ -145,15 +151,14 @@ void main() {
 #if CUT_OUT
     if (surface.a < 0.5) discard;
 #endif
-#if RECOLORED
-    surface.rgb = clamp(recolor * surface.rgb, 0.0, 1.0);
-#endif
+    if (recolors) surface.rgb = clamp(recolor * surface.rgb, 0.0, 1.0);
     float squared = dot(vFromEye.xyz, vFromEye.xyz);
     float nearness = inversesqrt(squared);
     vec3 color = surface.rgb;
 
 #if LIT
-    float side = TWO_SIDED == 0 || gl_FrontFacing ? 1.0 : -1.0;
+    // Only a two-sided thing shows its back: the others' are culled.
+    float side = gl_FrontFacing ? 1.0 : -1.0;
     float sun = Sunlight(side);
     // In the shade a colour grows richer, as a painter's would: cream turns to peach and not to grey.
     vec3 richer = 1.0 + (color - max(color.r, max(color.g, color.b))) * 0.3;
@@ -180,19 +185,17 @@ void main() {
     color += light * (tilt * 0.2 + Edge(tilt - 0.3) * 0.4);
 #endif
 #endif
-#if GLOWING
-    color = mix(color, glow.rgb * painted.rgb, glow.a);
-#endif
+    // Whether a thing glows is the same for every pixel of a draw, so the driver passes over this for those that don't.
+    if (glow.a > 0.0) color = mix(color, glow.rgb * painted.rgb, glow.a);
 
     float range = squared * nearness;
     float haze = clamp(range * hazeRamp.x + hazeRamp.y, 0.0, 1.0);
     float lost = max(haze * haze, clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0));
     vec3 air = SkyColor(vFromEye.y * nearness);
-#if SEE_THROUGH
-    result = vec4(mix(color, air * covering, lost), covering) * surface.a;
-#else
-    result = vec4(mix(color, air, lost), 1.0);
-#endif
+    if (seeThrough)
+        result = vec4(mix(color, air * covering, lost), covering) * surface.a;
+    else
+        result = vec4(mix(color, air, lost), 1.0);
 })";
 
 std::string Source(const SurfaceFeatures& features, std::string_view varying, std::string_view body) {
@@ -203,13 +206,9 @@ std::string Source(const SurfaceFeatures& features, std::string_view varying, st
                                                          {"DEPTH_ONLY", features.depthOnly},
                                                          {"TEXTURED", features.textured},
                                                          {"CUT_OUT", features.cutOut},
-                                                         {"SEE_THROUGH", features.seeThrough},
-                                                         {"RECOLORED", features.recolored},
                                                          {"LIT", features.lit},
                                                          {"FIGURE", features.figure},
-                                                         {"TWO_SIDED", features.twoSided},
                                                          {"BUMPY", features.bumpy},
-                                                         {"GLOWING", features.glowing},
                                                          {"SHADOWED", features.shadowed}};
     std::string defines = fmt::format("#define VARYING {}\n", varying);
     for (const auto& [name, value] : switches) defines += fmt::format("#define {} {}\n", name, value);

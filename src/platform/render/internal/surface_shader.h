@@ -6,20 +6,18 @@
 
 namespace kiramo {
 
-/// A software driver runs every line of a shader for every pixel, branches and all. So there is a shader for each
-/// combination of features in use, with nothing else in it.
+/// A software driver runs every line of a shader for every pixel, branches and all, except a branch that goes one way
+/// for a whole draw. So there is a shader for each combination of features in use, with nothing else in it; but each
+/// shader costs the driver a megabyte or more, and a feature that is little work, such as the glow of a lit window at
+/// night, a change of hue or being see-through, is such a branch in them all.
 struct SurfaceFeatures {
     int bonesPerVertex = 0;
     bool depthOnly = false;  ///< For the sun's shadow map.
     bool textured = false;
     bool cutOut = false;
-    bool seeThrough = false;
-    bool recolored = false;
     bool lit = false;
     bool figure = false;
-    bool twoSided = false;
     bool bumpy = false;
-    bool glowing = false;
     bool shadowed = false;
     bool lamplit = false;
 
@@ -41,8 +39,12 @@ struct SurfaceShader {
     const GLint litTone = program.Uniform("litTone");
     const GLint shadeTone = program.Uniform("shadeTone");
     const GLint textureOffset = program.Uniform("textureOffset");
+    const GLint paintLow = program.Uniform("paintLow");
+    const GLint paintSpan = program.Uniform("paintSpan");
     const GLint recolor = program.Uniform("recolor");
+    const GLint recolors = program.Uniform("recolors");
     const GLint glow = program.Uniform("glow");
+    const GLint seeThrough = program.Uniform("seeThrough");
     /// 1 to hide what is behind, 0 to add to it.
     const GLint covering = program.Uniform("covering");
     const GLint lampCount = program.Uniform("lampCount");
