@@ -179,5 +179,36 @@ TEST_F(ClassDayPlay, TheClassSitsDownPutsItsBagsDownWorksAtItsDesksAndEatsThereA
     Shot("class-lunch-desk");
 }
 
+TEST_F(ClassDayPlay, OnTheWayToTheirChairsTheClassWalksOnTheFloorAndSitsDownOnTheSeats) {
+    // The town's own morning, watched from the back of the room: once everyone has re-planned, the class crosses the
+    // room to its chairs between the desks.
+    const Box kRoom{{50, -1, 88}, {62, 2, 98}};
+    play.SetClock(8, 15);
+    play.Place({61, 0.05f, 96.2f}, -120);
+    float highest = 0;
+    std::string who;
+    play.Watch([&] {
+        for (const Ref<SceneObject>& student : roster->Students1_1) {
+            if (!student || !student->IsActive()) continue;
+            const Ref<Sit> sit = student->Get<Sit>();
+            if (sit && sit->IsSeated()) continue;  // Held on the seat by its pose.
+            const Vec3 at = student->transform.Position();
+            if (!kRoom.Contains(at)) continue;
+            if (at.y > highest) {
+                highest = at.y;
+                who = student->name;
+            }
+        }
+    });
+    play.Wait(12);
+    play.Watch({});
+    Shot("class-sat-down");
+    EXPECT_LT(highest, 0.12f) << who << " walks up over the floor, onto the chairs";
+    LookIntoTheRoom();
+    const Count sat = CountTheClass();
+    EXPECT_GT(sat.present, 8);
+    EXPECT_EQ(sat.seated, sat.present);
+}
+
 }  // namespace
 }  // namespace kiramo

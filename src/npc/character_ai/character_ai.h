@@ -759,8 +759,10 @@ private:
     /// The flat target: Agent_Target's x and z at the body's height.
     Vec3 FlatTarget() const;
     void FaceFlat(const Vec3& flat);
-    /// Puts the body `step` metres nearer the target, and on it when that is nearer still.
-    void MoveStraight(float step);
+    /// Puts the body `step` metres nearer the target, and on it when that is nearer still. `toSeat`, on the way to a
+    /// seat: a target no higher over the body than a seat is neared at the body's own height, as a walker on the floor
+    /// nears a chair.
+    void MoveStraight(float step, bool toSeat = false);
     /// Steers the controller toward the target: `forwardScale` times Speed forward.
     void Steer(float forwardScale);
     bool ControllerEnabled() const;

@@ -48,6 +48,8 @@ constexpr float kDestinationRaise = 0.1f;
 constexpr float kMoverPacePerInput = 4;
 /// A player this much higher than a body with its controller off is reached on the walk mesh.
 constexpr float kPlayerAboveHeight = 1;
+/// A target standing no higher than this over the body is on the floor it walks: a chair's or a bench's seat.
+constexpr float kSeatRise = 0.6f;
 }  // namespace
 
 bool CharacterAI::ControllerEnabled() const {
@@ -87,9 +89,13 @@ void CharacterAI::FaceFlat(const Vec3& flat) {
     if (to.x * to.x + to.z * to.z > 1e-6f) body.LookAt(flat);
 }
 
-void CharacterAI::MoveStraight(float step) {
+void CharacterAI::MoveStraight(float step, bool toSeat) {
     Transform& body = GetTransform();
-    const Vec3 target = Agent_Target->Position();
+    Vec3 target = Agent_Target->Position();
+    // A seat's point stands a seat's height over the floor: the walker keeps its feet on the floor on the way, rather
+    // than rising through the desks onto the chair, and the seat takes it up when it sits.
+    if (const float rise = target.y - body.Position().y; toSeat && rise > 0 && rise <= kSeatRise)
+        target.y = body.Position().y;
     const Vec3 to = target - body.Position();
     const float length = glm::length(to);
     body.SetPosition(length <= step ? target : body.Position() + to * (step / length));
@@ -246,7 +252,7 @@ void CharacterAI::Goto() {
         const bool kinematic = m_Rigidbody && m_Rigidbody->IsKinematic();
         if (!ControllerEnabled() || kinematic) {
             FaceFlat(FlatTarget());
-            MoveStraight(Clock::Delta() * Speed * kGotoPace);
+            MoveStraight(Clock::Delta() * Speed * kGotoPace, SitDisableColFlag);
         } else {
             if (Speed <= 0) Speed = 1;
             Steer(kGotoPace);

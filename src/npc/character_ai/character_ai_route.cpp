@@ -163,7 +163,7 @@ void CharacterAI::PointModeMove(float viewDistance) {
             if (m_Rigidbody) m_Rigidbody->SetKinematic(true);
             SetCapsule(false);
         }
-        MoveStraight(Clock::Delta() * Speed * kPointModePace * static_cast<float>(LoopControlBai));
+        MoveStraight(Clock::Delta() * Speed * kPointModePace * static_cast<float>(LoopControlBai), SitDisableColFlag);
         StandApartOnLoop();
         pos = GetTransform().Position();
         if (LoopControl) LoopControlRangeEnterCheck(viewDistance);
