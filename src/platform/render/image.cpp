@@ -68,12 +68,14 @@ TwoTones TwoTones::Of(const Image& image) {
     return tones;
 }
 
+Pixel TwoTones::Mix(const Vec3& low, const Vec3& span, std::uint8_t share) {
+    const Vec3 color = low + span * (share / 255.0f);
+    return Pixel::From({color.r, color.g, color.b, 1});
+}
+
 Image TwoTones::ToImage() const {
     Image image(width, height);
-    for (std::size_t i = 0; i < shares.size(); ++i) {
-        const Vec3 color = low + span * (shares[i] / 255.0f);
-        image.Data()[i] = Pixel::From({color.r, color.g, color.b, 1});
-    }
+    for (std::size_t i = 0; i < shares.size(); ++i) image.Data()[i] = Mix(low, span, shares[i]);
     return image;
 }
 

@@ -44,6 +44,8 @@ struct TwoTones {
 
     /// Empty unless the picture is opaque and all of it mixes of two colours, to within what rounding leaves.
     static TwoTones Of(const Image& image);
+    /// The colour that a share of 255ths stands for between `low` and `low + span`.
+    static Pixel Mix(const Vec3& low, const Vec3& span, std::uint8_t share);
     bool IsEmpty() const { return shares.empty(); }
     Image ToImage() const;
 };

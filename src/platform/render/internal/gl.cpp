@@ -111,10 +111,8 @@ Image GlTextures::ReadBack(const Texture& texture, const Copy& copy, GLuint fram
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (copy.twoTone)
-        for (Pixel* pixel = picture.Data(); pixel != picture.Data() + picture.Width() * picture.Height(); ++pixel) {
-            const Vec3 color = copy.tones.low + copy.tones.span * (pixel->r / 255.0f);
-            *pixel = Pixel::From({color.r, color.g, color.b, 1});
-        }
+        for (Pixel* pixel = picture.Data(); pixel != picture.Data() + picture.Width() * picture.Height(); ++pixel)
+            *pixel = TwoTones::Mix(copy.tones.low, copy.tones.span, pixel->r);
     return picture;
 }
 
