@@ -194,8 +194,8 @@ const FittedHood::Fit* FittedHood::Worn(const std::vector<Ref<Model>>& hair) {
     float best = 1e9f;
     bool forTheHair = false;
     for (const Fit& fit : fits) {
-        const bool fits = fit.hair ? sameHair(fit) : true;
-        if (!fits || (forTheHair && !fit.hair)) continue;
+        // One for another hair never; one for any hair only until one for the hair worn turns up.
+        if (fit.hair ? !sameHair(fit) : forTheHair) continue;
         if (fit.hair && !forTheHair) {
             forTheHair = true;
             best = 1e9f;
