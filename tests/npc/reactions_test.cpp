@@ -131,6 +131,19 @@ TEST_F(Reactions, AHurtCharacterFightsWhenArmedAndHotHeadedAndOtherwiseRuns) {
     }
 }
 
+TEST_F(Reactions, OneWhoFleesOnTheWayToASeatTakesBackASolidBody) {
+    const Ref<CharacterAI> walker = Person("Walker", {0, 0, 0}, 21);
+    ASSERT_TRUE(walker->m_CapsuleCollider);
+    walker->SitDisableColFlag = true;
+    walker->ActiveCol(false);
+    ASSERT_TRUE(walker->m_CapsuleCollider->IsTrigger());
+    walker->RunawayStart();
+    EXPECT_EQ(walker->isMoveMode, MoveMode::Runaway);
+    EXPECT_FALSE(walker->m_CapsuleCollider->IsTrigger()) << "blows and walls meet the runaway again";
+    EXPECT_FALSE(walker->Object().Get<PhysicsBody>()->IsKinematic());
+    EXPECT_FALSE(walker->SitDisableColFlag);
+}
+
 TEST_F(Reactions, AKnockFromSomeoneLikedIsShruggedOffOnlyWhileHealthy) {
     const Ref<CharacterAI> friendly = Person("Friend", {0, 0, 0}, 30);
     for (const float health : {96.0f, 95.0f}) {

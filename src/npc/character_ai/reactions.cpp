@@ -169,9 +169,12 @@ void CharacterAI::AttackerStart() {
 }
 
 void CharacterAI::RunawayStart() {
+    // The change of mode clears the flag, so it is read first: one who flees on the way to a seat takes back a solid
+    // body, to be blocked and struck like anyone else.
+    const bool colliderOff = SitDisableColFlag;
     ChangeMoveMode(MoveMode::Runaway);
     WalkStop = false;
-    if (SitDisableColFlag) {
+    if (colliderOff) {
         ActiveCol(true);
         SitDisableColFlag = false;
     }
