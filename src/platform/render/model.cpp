@@ -13,6 +13,8 @@ constexpr float kFullWeight = 100;
 
 MeshPtr ApplyShapes(const Mesh& rest, const std::vector<float>& weights) {
     Mesh shaped{rest.vertices, rest.indices, rest.sections, rest.skin};
+    // A face changes its shape each time it blinks or speaks, and each new shape is sent to the driver whole.
+    shaped.onlyDrawn = true;
     for (std::size_t shape = 0; shape < weights.size(); ++shape) {
         if (weights[shape] == 0) continue;
         const BlendShape& worn = rest.shapes[shape];
