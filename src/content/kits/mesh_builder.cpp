@@ -47,7 +47,7 @@ private:
             return x.first == y.first && x.count == y.count;
         };
         const auto sameShape = [](const BlendShape& x, const BlendShape& y) {
-            return x.name == y.name && Bytes(x.offsets) == Bytes(y.offsets);
+            return x.name == y.name && Bytes(x.offsets) == Bytes(y.offsets) && x.moved == y.moved;
         };
         const auto sameSkin = [](const BoneWeights& x, const BoneWeights& y) {
             return x.bones == y.bones && x.weights == y.weights;

@@ -33,7 +33,8 @@ public:
 
     /// Adds the mirror image across x = 0.
     void Mirror();
-    /// Appends the points, on the surface of `head`, to `mesh`, with a blend shape for every shape name.
+    /// Appends the points, on the surface of `head`, to `mesh`, with a blend shape for every shape name. The shapes
+    /// that `mesh` has already must hold an offset for each of its vertices.
     void LayOn(const HeadShape& head, Mesh& mesh) const;
 
 private:

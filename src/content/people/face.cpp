@@ -510,6 +510,16 @@ void Shift(Mesh& mesh, const FaceSpaceShift& shift) {
     for (BlendShape& shape : mesh.shapes)
         for (Vec3& offset : shape.offsets) offset *= shift.scale;
 }
+
+/// Every person holds a face and its pupils for as long as the town stands: they keep no room to grow, and their
+/// shapes only the vertices that they move.
+MeshPtr Finished(Mesh mesh) {
+    mesh.KeepOnlyMovedVertices();
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    for (BlendShape& shape : mesh.shapes) shape.offsets.shrink_to_fit();
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
 }  // namespace
 
 int FaceCount(Build build) {
@@ -559,7 +569,7 @@ MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hai
     if (style.moustache) DrawMoustache(drawing, style, BrowColor(hair));
     drawing.LayOn(head, mesh);
     Shift(mesh, FaceShiftOf(build, face));
-    return std::make_shared<const Mesh>(std::move(mesh));
+    return Finished(std::move(mesh));
 }
 
 MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
@@ -618,7 +628,7 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
     Mesh mesh;
     drawing.LayOn(head, mesh);
     Shift(mesh, FaceShiftOf(build, face));
-    return std::make_shared<const Mesh>(std::move(mesh));
+    return Finished(std::move(mesh));
 }
 
 Vec3 EarTopOf(Build build, int face) {

@@ -21,9 +21,12 @@ void AppendHeadPart(Mesh& into, const Model& part, const Mat4& toBody, const Col
     const VertexTransform move(toBody);
     const auto first = static_cast<std::uint32_t>(into.vertices.size());
     const int rest = part.FindShape(kRestShape);
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Vertex vertex = mesh.vertices[i];
-        if (rest >= 0) vertex.position += mesh.shapes[rest].offsets[i];  // At its full weight.
+    std::vector<Vertex> atRest = mesh.vertices;
+    if (rest >= 0) {  // At its full weight.
+        const BlendShape& shape = mesh.shapes[rest];
+        for (std::size_t i = 0; i < shape.offsets.size(); ++i) atRest[shape.VertexOf(i)].position += shape.offsets[i];
+    }
+    for (Vertex vertex : atRest) {
         vertex = move(vertex);
         vertex.color = Pixel::From(vertex.color.ToColor() * tint);
         into.vertices.push_back(vertex);

@@ -8,6 +8,12 @@
 
 namespace kiramo {
 
+void Image::Paste(const glm::ivec2& corner, const Image& piece) {
+    const int left = std::max(0, -corner.x), right = std::min(piece.Width(), width_ - corner.x);
+    for (int y = std::max(0, -corner.y); y < std::min(piece.Height(), height_ - corner.y); ++y)
+        if (left < right) std::copy(&piece.At(left, y), &piece.At(0, y) + right, &At(corner.x + left, corner.y + y));
+}
+
 bool Image::SavePng(const std::filesystem::path& path) const {
     std::string png;
     const auto append = [](void* to, void* bytes, int count) {

@@ -22,6 +22,9 @@ public:
     Pixel* Data() { return pixels_.data(); }
     const Pixel* Data() const { return pixels_.data(); }
 
+    /// Copies `piece` over this picture with its bottom left corner at `corner`; what falls outside is left out.
+    void Paste(const glm::ivec2& corner, const Image& piece);
+
     /// The file appears whole or not at all. False when it could not be written.
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 

@@ -28,7 +28,16 @@ struct BoneWeights {
 /// A change of form, such as a smile, that a model can wear by degrees. It leaves the normals alone.
 struct BlendShape {
     std::string name;
-    std::vector<Vec3> offsets;  ///< How far each vertex has moved at a weight of 100.
+    /// How far each vertex has moved at a weight of 100: one for each vertex of the mesh, or, where `moved` lists
+    /// vertices, one for each of those.
+    std::vector<Vec3> offsets;
+    /// Empty, or the vertices that move, in the order of their offsets.
+    std::vector<std::uint32_t> moved{};
+
+    /// The vertex that an offset moves.
+    std::uint32_t VertexOf(std::size_t offset) const {
+        return moved.empty() ? static_cast<std::uint32_t>(offset) : moved[offset];
+    }
 };
 
 /// Triangles. The front of triangle a, b, c is the side toward which cross(b - a, c - a) points: from there its
@@ -54,6 +63,10 @@ struct Mesh {
     IndexRange Section(int section) const;
     /// Holds the mesh at rest and in each of its blend shapes.
     Box Bounds() const;
+    /// Has each blend shape keep only the vertices that it moves, where that takes less memory: a face's shapes move
+    /// its drawn eyes, brows and mouth, and leave the skull, which holds most of its vertices, where it is. The mesh
+    /// wears its shapes exactly as before.
+    void KeepOnlyMovedVertices();
 };
 
 /// A mesh is shared, between models and colliders too, and does not change once it is.

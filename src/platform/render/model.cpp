@@ -13,10 +13,13 @@ constexpr float kFullWeight = 100;
 
 MeshPtr ApplyShapes(const Mesh& rest, const std::vector<float>& weights) {
     Mesh shaped{rest.vertices, rest.indices, rest.sections, rest.skin};
+    // A face changes its shape each time it blinks or speaks, and each new shape is sent to the driver whole.
+    shaped.onlyDrawn = true;
     for (std::size_t shape = 0; shape < weights.size(); ++shape) {
         if (weights[shape] == 0) continue;
-        for (std::size_t i = 0; i < shaped.vertices.size(); ++i)
-            shaped.vertices[i].position += rest.shapes[shape].offsets[i] * (weights[shape] / kFullWeight);
+        const BlendShape& worn = rest.shapes[shape];
+        for (std::size_t i = 0; i < worn.offsets.size(); ++i)
+            shaped.vertices[worn.VertexOf(i)].position += worn.offsets[i] * (weights[shape] / kFullWeight);
     }
     return std::make_shared<Mesh>(std::move(shaped));
 }

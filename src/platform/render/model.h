@@ -69,7 +69,8 @@ public:
     /// Weights run from 0 to 100.
     float ShapeWeight(int shape) const { return shapeWeights_.at(shape); }
     void SetShapeWeight(int shape, float weight);
-    /// The mesh with its blend shapes applied. It is worked out again only after a weight has changed.
+    /// The mesh with its blend shapes applied. It is worked out again only after a weight has changed. Once it has
+    /// been drawn, the driver holds its vertices and it keeps only its sections, unless it is the mesh at rest.
     const MeshPtr& ShapedMesh() const;
 
     // For the renderer.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/render/image.h"
 
@@ -43,6 +46,12 @@ public:
     }
     /// The changed picture is sent again before it is next drawn. Only a kept picture can be changed once drawn.
     Image& Edit();
+    /// Paints `piece` over the picture with its bottom left corner at `corner`, also once the picture has gone to the
+    /// driver without being kept: then only the piece is sent, before the texture is next drawn. It must lie within.
+    void PaintOver(const glm::ivec2& corner, Image piece);
+    /// Makes the picture at least this wide and tall, with clear pixels to the right and on top, also once it has
+    /// gone to the driver.
+    void GrowTo(const glm::ivec2& size);
     int Revision() const { return revision_; }
 
     // For the renderer.
@@ -53,6 +62,13 @@ public:
     void Sent() const;
     /// The driver is going, and this texture outlives it: its pixels come back, for the next driver to be sent.
     void Returned(Image picture) const;
+    struct Piece {
+        glm::ivec2 corner;
+        Image image;
+    };
+    /// What has been painted over the driver's copy since it was last sent, oldest first, to be painted there; from
+    /// then on the texture holds none.
+    std::vector<Piece> TakePieces() const { return std::exchange(pieces_, {}); }
 
 private:
     void Unpack() const {
@@ -64,6 +80,7 @@ private:
     // The picture's memory passes to the driver, and the texture draws the same as before.
     mutable Image image_;
     mutable TwoTones tones_;
+    mutable std::vector<Piece> pieces_;
     mutable bool sent_ = false;
     mutable int sentWidth_ = 0, sentHeight_ = 0;
     bool kept_ = false;
@@ -77,6 +94,33 @@ inline Image& Texture::Edit() {
     return image_;
 }
 
+inline void Texture::PaintOver(const glm::ivec2& corner, Image piece) {
+    if (corner.x < 0 || corner.y < 0 || corner.x + piece.Width() > Width() || corner.y + piece.Height() > Height())
+        throw std::out_of_range("a piece painted over a texture must lie within it");
+    ++revision_;
+    if (sent_) {
+        pieces_.push_back({corner, std::move(piece)});
+        return;
+    }
+    Unpack();
+    image_.Paste(corner, piece);
+}
+
+inline void Texture::GrowTo(const glm::ivec2& size) {
+    const int width = std::max(size.x, Width()), height = std::max(size.y, Height());
+    if (width == Width() && height == Height()) return;
+    ++revision_;
+    if (sent_) {
+        sentWidth_ = width;
+        sentHeight_ = height;
+        return;
+    }
+    Unpack();
+    Image grown(width, height);
+    grown.Paste({0, 0}, image_);
+    image_ = std::move(grown);
+}
+
 inline void Texture::Sent() const {
     if (kept_ || sent_) return;
     sentWidth_ = Width();
@@ -87,7 +131,9 @@ inline void Texture::Sent() const {
 }
 
 inline void Texture::Returned(Image picture) const {
-    image_ = std::move(picture);
+    image_ = Image(Width(), Height());
+    image_.Paste({0, 0}, picture);
+    for (const Piece& piece : TakePieces()) image_.Paste(piece.corner, piece.image);
     tones_ = {};
     sent_ = false;
 }

@@ -227,6 +227,53 @@ TEST_F(Pictures, APictureOfTwoColoursAndTheirMixesDrawsAsPaintedAndComesBackWhol
     EXPECT_LE(WorstDifference(Texture(painted).Picture(), painted), 1) << "read before it is drawn";
 }
 
+TEST_F(Pictures, APictureThatHasGoneToTheDriverCanStillBePaintedOverAndGrownAndComesBackWhole) {
+    // As the screen's atlas is: in colours, without mipmaps; and one kept as two tones, which comes back in colours.
+    const auto page = std::make_shared<Texture>(Image(2, 2, kRed), Texture::Edges::Clamp, Texture::Mipmaps::No);
+    Painter board(64, 64, kBlue);
+    board.Rectangle({{32, 0}, {64, 64}}, kRed.WithAlpha(0.5f));
+    const auto toned = std::make_shared<Texture>(board.Picture());
+    ASSERT_FALSE(toned->Tones().IsEmpty());
+    const MaterialPtr material = Unlit(kWhite);
+    AddCube({0, 0, 3}, material);
+    const Vec3 lowLeft{-0.25f, -0.25f, 2.5f}, lowRight{0.25f, -0.25f, 2.5f}, highLeft{-0.25f, 0.25f, 2.5f},
+        highRight{0.25f, 0.25f, 2.5f};
+
+    material->texture = page;
+    Shoot();
+    page->PaintOver({1, 0}, Image(1, 2, kGreen));
+    Shoot();
+    EXPECT_THAT(At(lowLeft), Is(kRed));
+    EXPECT_THAT(At(lowRight), Is(kGreen));
+    page->GrowTo({2, 4});
+    page->PaintOver({0, 2}, Image(2, 2, kBlue));
+    Shoot();
+    EXPECT_THAT(At(lowLeft), Is(kRed));
+    EXPECT_THAT(At(lowRight), Is(kGreen));
+    EXPECT_THAT(At(highLeft), Is(kBlue));
+    EXPECT_THAT(At(highRight), Is(kBlue));
+    EXPECT_EQ(page->Picture().Width(), 0) << "the driver holds the only copy";
+
+    material->texture = toned;
+    Shoot();
+    toned->PaintOver({0, 32}, Image(32, 32, kGreen));
+    Shoot();
+    EXPECT_THAT(At(lowLeft), Is(kBlue));
+    EXPECT_THAT(At(lowRight), Is({0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(highLeft), Is(kGreen));
+
+    page->PaintOver({1, 3}, Image(1, 1, kWhite));  // Waits for the next drawing, which never comes in this run.
+    Restart();
+    Image whole(2, 4, kBlue);
+    whole.At(0, 0) = whole.At(0, 1) = Pixel::From(kRed);
+    whole.At(1, 0) = whole.At(1, 1) = Pixel::From(kGreen);
+    whole.At(1, 3) = Pixel::From(kWhite);
+    EXPECT_EQ(page->Picture(), whole);
+    Image repainted = board.Picture();
+    repainted.Paste({0, 32}, Image(32, 32, kGreen));
+    EXPECT_LE(WorstDifference(toned->Picture(), repainted), 1);
+}
+
 TEST_F(Pictures, ABuildingsInsidesShowOnlyWhileTheCameraIsInsideItMergedOrNot) {
     const Box building = Box::Around({0, 0, 4}, Vec3{6, 4, 12});
     Model& loose = AddCube({-1, 0, 6}, Unlit(kRed));

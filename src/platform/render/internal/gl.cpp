@@ -99,17 +99,20 @@ GlTextures::~GlTextures() {
     const GlFramebuffer reading;
     for (const auto& [held, copy] : copies_) {
         if (const TexturePtr texture = held.lock(); texture && !texture->HasPixels() && texture->Width() > 0)
-            texture->Returned(ReadBack(*texture, copy, reading));
+            texture->Returned(ReadBack(copy, reading));
         glDeleteTextures(1, &copy.id);
     }
 }
 
-Image GlTextures::ReadBack(const Texture& texture, const Copy& copy, GLuint framebuffer) {
-    Image picture(texture.Width(), texture.Height());
+Image GlTextures::ReadBack(const Copy& copy, GLuint framebuffer) {
+    Image picture(copy.width, copy.height);
+    // It may be read in the middle of drawing a frame, which goes on into the target that it was going to.
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.id, 0);
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     if (copy.twoTone)
         for (Pixel* pixel = picture.Data(); pixel != picture.Data() + picture.Width() * picture.Height(); ++pixel)
             *pixel = TwoTones::Mix(copy.tones.low, copy.tones.span, pixel->r);
@@ -119,7 +122,12 @@ Image GlTextures::ReadBack(const Texture& texture, const Copy& copy, GLuint fram
 GlTextures::Tones GlTextures::Bind(const TexturePtr& texture, bool mapsTones) {
     if (!texture) return Bind(white_);
     Copy& copy = copies_[texture];
-    if (copy.revision != texture->Revision()) {
+    if (copy.revision != texture->Revision() && copy.id != 0 && !texture->HasPixels()) {
+        // Painted over since it went to the driver.
+        glBindTexture(GL_TEXTURE_2D, copy.id);
+        PaintOver(*texture, copy);
+        copy.revision = texture->Revision();
+    } else if (copy.revision != texture->Revision()) {
         if (!texture->HasPixels()) {  // Empty.
             copies_.erase(texture);
             return Bind(white_);
@@ -127,13 +135,16 @@ GlTextures::Tones GlTextures::Bind(const TexturePtr& texture, bool mapsTones) {
         if (copy.id == 0) glGenTextures(1, &copy.id);
         glBindTexture(GL_TEXTURE_2D, copy.id);
         copy.twoTone = Upload(*texture, mapsTones, copy.tones);
+        copy.width = texture->Width();
+        copy.height = texture->Height();
+        (void)texture->TakePieces();  // The picture sent holds them.
         texture->Sent();
         copy.halved = false;
         copy.revision = texture->Revision();
     } else if (copy.twoTone && !mapsTones) {
         // Drawn by something that reads the colours as they are: it gets them all back.
         const GlFramebuffer reading;
-        const Image picture = ReadBack(*texture, copy, reading);
+        const Image picture = ReadBack(copy, reading);
         glBindTexture(GL_TEXTURE_2D, copy.id);
         UploadColors(*texture, picture);
         copy.twoTone = false;
@@ -147,6 +158,25 @@ GlTextures::Tones GlTextures::Bind(const TexturePtr& texture, bool mapsTones) {
                         std::max(texture->Width(), texture->Height()) > 1;
     if (std::exchange(copy.halved, halved) != halved) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, halved);
     return copy.tones;
+}
+
+void GlTextures::PaintOver(const Texture& texture, Copy& copy) {
+    if (copy.twoTone || texture.Width() != copy.width || texture.Height() != copy.height) {
+        // Grown, or kept in a form that cannot be painted over: the driver's copy comes back in all its colours, as it
+        // does for a driver that goes, and is sent again whole.
+        const GlFramebuffer reading;
+        Image whole(texture.Width(), texture.Height());
+        whole.Paste({0, 0}, ReadBack(copy, reading));
+        for (const Texture::Piece& piece : texture.TakePieces()) whole.Paste(piece.corner, piece.image);
+        glBindTexture(GL_TEXTURE_2D, copy.id);
+        UploadColors(texture, whole);
+        copy = {.id = copy.id, .width = whole.Width(), .height = whole.Height()};
+        return;
+    }
+    for (const Texture::Piece& piece : texture.TakePieces())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.corner.x, piece.corner.y, piece.image.Width(), piece.image.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, piece.image.Data());
+    if (texture.mipmaps == Texture::Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextures::DropUnused() {

@@ -69,12 +69,15 @@ private:
     struct Copy {
         GLuint id = 0;
         int revision = -1;
+        int width = 0, height = 0;  ///< Of the picture that the driver holds.
         bool halved = false;
         bool twoTone = false;
         Tones tones;
     };
     /// The driver's copy as a full-colour picture.
-    static Image ReadBack(const Texture& texture, const Copy& copy, GLuint framebuffer);
+    static Image ReadBack(const Copy& copy, GLuint framebuffer);
+    /// Brings the driver's copy of a picture that has gone to it up to date with what has been painted over it since.
+    static void PaintOver(const Texture& texture, Copy& copy);
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies_;
     TexturePtr white_ = std::make_shared<Texture>(Image(1, 1, kWhite));
 };

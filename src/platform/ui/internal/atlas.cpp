@@ -39,7 +39,7 @@ const Atlas::Patch& Atlas::White() {
 }
 
 void Atlas::Tidy() {
-    const int height = texture_->Picture().Height();
+    const int height = texture_->Height();
     if (firstFrameHeight_ == 0) firstFrameHeight_ = height;
     if (height > std::max(kTidyHeight, firstFrameHeight_ + kTidyHeight / 2)) *this = {};
 }
@@ -50,11 +50,7 @@ Atlas::Shelf& Atlas::ShelfFor(const glm::ivec2& size) {
         if (shelf.height == height && shelf.next.x + size.x <= kWidth) return shelf;
 
     const int bottom = shelves_.empty() ? 0 : shelves_.back().next.y + shelves_.back().height;
-    if (const Image& old = texture_->Picture(); bottom + height > old.Height()) {
-        Image taller(kWidth, bottom + std::max(height, kGrowthRows));
-        std::copy_n(old.Data(), old.Width() * old.Height(), taller.Data());
-        texture_->Edit() = std::move(taller);
-    }
+    if (bottom + height > texture_->Height()) texture_->GrowTo({kWidth, bottom + std::max(height, kGrowthRows)});
     return shelves_.emplace_back(Shelf{{0, bottom}, height});
 }
 
@@ -66,10 +62,11 @@ Atlas::Patch Atlas::Add(const Image& image) {
     Shelf& shelf = ShelfFor(size + 2);
     const glm::ivec2 corner = shelf.next + 1;
     shelf.next.x += size.x + 2;
-    Image& page = texture_->Edit();
+    Image bordered(size.x + 2, size.y + 2);
     for (int y = -1; y <= size.y; ++y)
         for (int x = -1; x <= size.x; ++x)
-            page.At(corner.x + x, corner.y + y) = image.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+            bordered.At(x + 1, y + 1) = image.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+    texture_->PaintOver(corner - 1, std::move(bordered));
     return {texture_, {corner, corner + size}, {}};
 }
 

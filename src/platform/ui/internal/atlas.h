@@ -38,12 +38,8 @@ private:
     Patch Add(const Image& image);
     Shelf& ShelfFor(const glm::ivec2& size);
 
-    /// Kept here, as each new patch is painted into it.
-    std::shared_ptr<Texture> texture_ = [] {
-        auto page = std::make_shared<Texture>(Image(), Texture::Edges::Clamp, Texture::Mipmaps::No);
-        page->KeepPicture();
-        return page;
-    }();
+    /// Each new patch is painted over it, in the driver's copy once it has one: the pixels are not kept here as well.
+    std::shared_ptr<Texture> texture_ = std::make_shared<Texture>(Image(), Texture::Edges::Clamp, Texture::Mipmaps::No);
     std::vector<Shelf> shelves_;
     std::map<GlyphShape, Patch> glyphs_;
     std::map<std::tuple<SpritePtr, int, int>, Patch> sprites_;
