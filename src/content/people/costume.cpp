@@ -85,6 +85,9 @@ constexpr Vec3 kHoodMiddle{0, 0.065f, -0.015f};
 /// The least the shell reaches from its middle each way: snug over a short crop.
 constexpr Vec3 kHoodLeast{0.118f, 0.135f, 0.13f};
 constexpr float kHoodThickness = 0.012f;
+/// The plush is shaded round over all its outside: where the shell turns in under the back of the head to the
+/// neckline, a crease would shade a hard dark wedge across the nape.
+constexpr float kPlushCrease = 120;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
 constexpr float kHoodClearance = 0.03f;
@@ -119,7 +122,7 @@ Vec3 EdgeAt(float round) {
                 Lerp(kOpeningSide.z, kOpeningBottom.z, c * c)};
     // Broad across the top, over the fringe's sides too.
     return {kOpeningSide.x * s, Lerp(kOpeningSide.y, kOpeningTop.y, std::sqrt(c)),
-            Lerp(kOpeningSide.z, kOpeningTop.z, std::pow(c, 0.25f))};
+            Lerp(kOpeningSide.z, kOpeningTop.z, std::pow(c, 0.4f))};
 }
 /// Its direction from the shell's middle.
 Vec3 OpeningEdge(float round) {
@@ -229,7 +232,7 @@ MeshBuilder Shell(const std::vector<std::vector<float>>& reach, const Color& rim
     };
     const Outward out = [&](int, int, const Vec3& at) { return at - kHoodMiddle; };
     MeshBuilder shell = Skin({points[0], points[1]}, rolled).Smooth(kCrease).Paint(rimColor);
-    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kCrease).Paint(outsideColor));
+    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kPlushCrease).Paint(outsideColor));
     return shell;
 }
 
