@@ -85,6 +85,9 @@ constexpr Vec3 kHoodMiddle{0, 0.065f, -0.015f};
 /// The least the shell reaches from its middle each way: snug over a short crop.
 constexpr Vec3 kHoodLeast{0.118f, 0.135f, 0.13f};
 constexpr float kHoodThickness = 0.012f;
+/// The plush is shaded round over all its outside: where the shell turns in under the back of the head to the
+/// neckline, a crease would shade a hard dark wedge across the nape.
+constexpr float kPlushCrease = 120;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
 constexpr float kHoodClearance = 0.03f;
@@ -119,7 +122,7 @@ Vec3 EdgeAt(float round) {
                 Lerp(kOpeningSide.z, kOpeningBottom.z, c * c)};
     // Broad across the top, over the fringe's sides too.
     return {kOpeningSide.x * s, Lerp(kOpeningSide.y, kOpeningTop.y, std::sqrt(c)),
-            Lerp(kOpeningSide.z, kOpeningTop.z, std::pow(c, 0.25f))};
+            Lerp(kOpeningSide.z, kOpeningTop.z, std::pow(c, 0.4f))};
 }
 /// Its direction from the shell's middle.
 Vec3 OpeningEdge(float round) {
@@ -229,7 +232,7 @@ MeshBuilder Shell(const std::vector<std::vector<float>>& reach, const Color& rim
     };
     const Outward out = [&](int, int, const Vec3& at) { return at - kHoodMiddle; };
     MeshBuilder shell = Skin({points[0], points[1]}, rolled).Smooth(kCrease).Paint(rimColor);
-    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kCrease).Paint(outsideColor));
+    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kPlushCrease).Paint(outsideColor));
     return shell;
 }
 
@@ -382,9 +385,10 @@ std::vector<std::vector<float>> ReachRound(const Figure& figure, const std::vect
 // --- The gown -----------------------------------------------------------------------------------------------------
 
 /// How much a gown's hem moves with the thigh behind it: at the front, at the sides and at the back.
-constexpr float kGownFront = 0.45f, kGownSide = 0.3f, kGownBack = 0.45f;
-/// How much of that its hem takes from the shin.
-constexpr float kGownShin = 0.5f;
+constexpr float kGownFront = 0.45f, kGownSide = 0.3f, kGownBack = 0.3f;
+/// How much of that its hem takes from the shin, in front and behind: in front it goes with the shin, which keeps the
+/// foot under it; behind it takes little from the shin that swings back, which would flick the hem up behind her.
+constexpr float kGownShin = 0.5f, kGownShinBehind = 0.15f;
 constexpr int kGownRound = 20;
 
 Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
@@ -399,7 +403,7 @@ Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
     Shares shares = TrunkShares(figure, {at.x, std::max(std::min(at.y, waist), j.hip + 0.02f * k), at.z});
     for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - follows;
     // Below the knees it goes partly with the shins too, and so with the feet, which stay under it.
-    const float shin = kGownShin * Ease(j.knee, 0, at.y);
+    const float shin = Lerp(kGownShinBehind, kGownShin, Ease(-0.3f, 0.3f, facing)) * Ease(j.knee, 0, at.y);
     shares.push_back({BoneIndex(Bone::LeftUpperLeg), follows * left * (1 - shin)});
     shares.push_back({BoneIndex(Bone::RightUpperLeg), follows * (1 - left) * (1 - shin)});
     shares.push_back({BoneIndex(Bone::LeftLowerLeg), follows * left * shin});
@@ -653,14 +657,15 @@ MeshBuilder Tutu(const Figure& figure) {
     struct Tier {
         float at, width, droop, shade;
     };
-    // Each ruffle is drawn with three points round the edge, so that it swells out and falls back in a curve: with
-    // two, the edge would run in a zigzag, and the tutu read as a jagged ring. Nine of them cost what thirteen
-    // pointed ones did.
-    constexpr int kRuffles = 9, kPerRuffle = 3, kRound = kRuffles * kPerRuffle;
-    // How far a tier's ruffles rise and dip, in metres for a boy, and how far, as a part of its reach, they come in.
-    constexpr float kRuffle = 0.008f, kFallBack = 0.07f;
+    // Each ruffle is drawn with four points round the edge, so that it swells out and falls back in a curve: with
+    // fewer, the edge would run in a zigzag, and the tutu read as a jagged ring. Six of them cost less than nine did
+    // with three points each.
+    constexpr int kRuffles = 6, kPerRuffle = 4, kRound = kRuffles * kPerRuffle;
+    // How far a tier's ruffles rise and dip, in metres for a boy, and how far, as a part of its reach, they come in:
+    // more up and down than in and out, so that the edge rolls softly, as gathered net does, and is no saw's edge.
+    constexpr float kRuffle = 0.01f, kFallBack = 0.04f;
     // How much the reach wanders round the edge, so that the edge is soft rather than machined.
-    constexpr float kUneven = 0.03f;
+    constexpr float kUneven = 0.02f;
     MeshBuilder tutu;
     int tier = 0;
     for (const Tier& layer :

@@ -502,6 +502,17 @@ Color BrowColor(const Color& hair) {
     return (hair.Shaded(0.62f) + Color::Hex(0x2A1E1E) * 0.25f).WithAlpha(1);
 }
 
+/// The ears go last, after what is drawn on the face, so that a hood can leave them out (EarVertexCount). They move
+/// in none of the face's blend shapes.
+void AppendEars(Mesh& mesh, const Mesh& ears) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), ears.vertices.begin(), ears.vertices.end());
+    for (const std::uint32_t corner : ears.indices) mesh.indices.push_back(first + corner);
+    if (!mesh.sections.empty())
+        mesh.sections.back().count = static_cast<std::uint32_t>(mesh.indices.size()) - mesh.sections.back().first;
+    for (BlendShape& shape : mesh.shapes) shape.offsets.resize(mesh.vertices.size());
+}
+
 void Shift(Mesh& mesh, const FaceSpaceShift& shift) {
     for (Vertex& vertex : mesh.vertices) {
         vertex.position = shift(vertex.position);
@@ -553,7 +564,7 @@ MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hai
     const FaceStyle& style = FaceStyleOf(build, face);
     const HeadShape head = FaceHeadShape(build, face);
     MeshBuilder solid = head.BuildMesh(kSkullSides).Paint(skin);
-    solid.Append(Nose(head, style, skin)).Append(Ears(head, skin));
+    solid.Append(Nose(head, style, skin));
     Mesh mesh = *solid.Build();
 
     Drawing drawing(kFaceShapes);
@@ -568,8 +579,15 @@ MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hai
     DrawMouth(drawing, style);
     if (style.moustache) DrawMoustache(drawing, style, BrowColor(hair));
     drawing.LayOn(head, mesh);
+    AppendEars(mesh, *Ears(head, skin).Build());
     Shift(mesh, FaceShiftOf(build, face));
     return Finished(std::move(mesh));
+}
+
+std::uint32_t EarVertexCount() {
+    static const auto count =
+        static_cast<std::uint32_t>(Ears(HeadShape::Of(Build::Boy), kWhite).Build()->vertices.size());
+    return count;
 }
 
 MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {

@@ -62,8 +62,10 @@ float OffSkull(Build build, int face, const Vec3& point);
 /// The top of the +x ear, in the face's own space, where the arms of glasses rest.
 Vec3 EarTopOf(Build build, int face);
 
-/// The skin, eyes' whites, lids, lashes, brows, nose and mouth, with the blend shapes that head.h names.
+/// The skin, eyes' whites, lids, lashes, brows, nose, mouth and ears, with the blend shapes that head.h names.
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair);
+/// How many of the last vertices of such a mesh are its ears, and nothing else: a hood leaves them out.
+std::uint32_t EarVertexCount();
 /// The irises with their pupils and highlights, coloured `iris`, with EyeSmall, EyeBig, EyeSlim and EyeFat. Every
 /// tone of the iris and pupil, but not the white highlights, is scaled by `tone`: at 0.5 a material's value of 2
 /// brings it back to the eye's own colour, where an eye at its full tone would wash out to white.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "charamake/yuremono/yure_manager.h"
+#include "content/people/face.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::People {
@@ -236,6 +237,8 @@ void FittedHood::OnLateFrame() {
     if (suit && fit->suit && suit->GetMesh() != fit->suit) suit->SetMesh(fit->suit);
     if (tuckedInto_ != fit->shell.get()) UntuckAll();
     tuckedInto_ = fit->shell.get();
+    const Ref<SceneObject> face = headBone->Object().FindChild("face");
+    TuckEars(fit->underVeil || !face ? Ref<Model>{} : face->Get<Model>());
     // What has left the hood, or been moved on the head, or given another mesh, is given back all of itself.
     const Mat4 toHead = glm::inverse(headBone->LocalToWorld());
     for (Tucked& tucked : tucked_) {
@@ -254,6 +257,19 @@ void FittedHood::OnLateFrame() {
     }
 }
 
+void FittedHood::TuckEars(const Ref<Model>& face) {
+    const bool same = face && ears_.model == face && face->GetMesh() == ears_.tucked;
+    if (same) return;
+    Untuck(ears_);
+    ears_ = {};
+    if (!face || !face->GetMesh()) return;
+    const MeshPtr whole = face->GetMesh();
+    const auto count = static_cast<std::uint32_t>(whole->vertices.size());
+    if (count < EarVertexCount()) return;
+    ears_ = {face, whole, LeavingOut(*whole, count - EarVertexCount(), EarVertexCount()), Mat4{1}};
+    face->SetMesh(ears_.tucked);
+}
+
 void FittedHood::Untuck(Tucked& tucked) {
     if (tucked.model && tucked.model->GetMesh() == tucked.tucked) tucked.model->SetMesh(tucked.whole);
     tucked.tucked.reset();
@@ -262,6 +278,8 @@ void FittedHood::Untuck(Tucked& tucked) {
 void FittedHood::UntuckAll() {
     for (Tucked& tucked : tucked_) Untuck(tucked);
     tucked_.clear();
+    Untuck(ears_);
+    ears_ = {};
     tuckedInto_ = nullptr;
 }
 

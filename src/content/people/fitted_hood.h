@@ -14,7 +14,8 @@ namespace kiramo::People {
 /// worn (for a veil, `suit` is the veil, which may be shaped round each hair as well), and draws whatever hair is worn
 /// in it without the parts that would show through it (a ponytail, buns, long hair down the back), as hair tucked into
 /// a hood is; what shows out of its opening stays. Under a veil, the same of what the veil does not cover. A hair is
-/// given back all of itself once it leaves the hood, or the suit is hidden or destroyed.
+/// given back all of itself once it leaves the hood, or the suit is hidden or destroyed. Under a hood the face is
+/// drawn without its ears, which would show in the opening beside the cheeks; they come back with the hair.
 ///
 /// The head is the head bone's child "face"; its hair is the face's children that sway (Yuremono::YureManager).
 class FittedHood : public Component {
@@ -57,7 +58,11 @@ private:
     void Untuck(Tucked& tucked);
     void UntuckAll();
 
+    /// Shows the face worn without its ears, and the face that had them back its own.
+    void TuckEars(const Ref<Model>& face);
+
     std::vector<Tucked> tucked_;
+    Tucked ears_;       ///< The face under the hood.
     MeshPtr measured_;  ///< The last hair mesh measured, and the box round it.
     Box measuredBox_;
     const Costume::HoodShell* tuckedInto_ = nullptr;

@@ -45,12 +45,12 @@ constexpr float kShortLock = 0.09f, kShortTail = 0.15f;
 constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// Below the shoulders' height, hanging hair keeps outside the body: an upright elliptic column, roughly the
 /// chest and shoulders of any build, with a plane clear of the back behind it.
-constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.125f;
+constexpr float kShoulderHeight = -0.1f, kBackPlane = -0.12f;
 constexpr Vec2 kBodyRadii{0.185f, 0.11f};
 /// Down the back, hair lies round it as it lies round the head: the middle of it stands this much further out than
 /// its sides, rather than all of it falling in one flat board. Below the shoulders it leans out this much for each
 /// metre that it falls.
-constexpr float kBackRound = 0.025f, kBackLean = 0.16f;
+constexpr float kBackRound = 0.015f, kBackLean = 0.16f;
 /// How far below the shoulders the shoulder blades reach, past which hair leans out half as much.
 constexpr float kBladesBelow = 0.1f;
 /// How far below the shoulders hair takes to bend clear of them; and the part of the chest before which a lock may

@@ -18,6 +18,9 @@ constexpr float kWristBend = 14, kPalmTurn = 28;
 
 /// How far along a hand its knuckles lie, and its fingers start, inside the palm; how much they curl toward the palm.
 constexpr float kKnuckles = 0.6f, kFingersFrom = 0.52f, kFingerCurl = 0.12f;
+/// How far along a finger or the thumb its tip begins to round off, and how far the tip rises past there, as a part of
+/// its width: low, for a blunt tip.
+constexpr float kFingertip = 0.92f, kTipRise = 0.55f;
 /// Each finger, from the first, beside the thumb, to the little one: how far across the hand from its middle, as a
 /// part of its breadth, and how long, as a part of the longest.
 struct Finger {
@@ -27,6 +30,46 @@ constexpr Finger kFingers[] = {{0.68f, 0.93f}, {0.23f, 1}, {-0.23f, 0.94f}, {-0.
 
 Section Round(float at, float radius, float forward = 0) {
     return {at, radius, radius, radius, forward};
+}
+
+/// A tube through the sections of `tube`, open at its root, which lies in the palm, and closed beyond its last ring by
+/// a low point `beyond` past it: a finger or a thumb that ends in a blunt, rounded tip, neither open nor pointed. Its
+/// corners are shared, so that it shades round.
+MeshBuilder Tipped(const Tube& tube, float beyond) {
+    MeshBuilder built;
+    std::vector<Vec3> at;
+    const auto add = [&](const Vec3& point) {
+        at.push_back(point);
+        return built.AddVertex({.position = point});
+    };
+    const auto sides = static_cast<std::size_t>(tube.sides);
+    std::vector<std::vector<int>> rings;
+    for (const Section& section : tube.sections) {
+        std::vector<int>& ring = rings.emplace_back();
+        for (std::size_t side = 0; side < sides; ++side)
+            ring.push_back(add(tube.PointAt(section, 2 * kPi * static_cast<float>(side) / static_cast<float>(sides))));
+    }
+    const int point = add(tube.origin + tube.axis * (tube.sections.back().at + beyond));
+    // Each face wound to face out, away from the axis.
+    const auto face = [&](int a, int b, int c) {
+        const Vec3 pa = at[static_cast<std::size_t>(a)], pb = at[static_cast<std::size_t>(b)],
+                   pc = at[static_cast<std::size_t>(c)];
+        const Vec3 middle = (pa + pb + pc) / 3.0f;
+        const Vec3 axis = tube.origin + tube.axis * glm::dot(middle - tube.origin, tube.axis);
+        if (glm::dot(glm::cross(pb - pa, pc - pa), middle - axis) >= 0)
+            built.AddTriangle(a, b, c);
+        else
+            built.AddTriangle(a, c, b);
+    };
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r)
+        for (std::size_t side = 0; side < sides; ++side) {
+            const std::size_t next = (side + 1) % sides;
+            face(rings[r][side], rings[r][next], rings[r + 1][next]);
+            face(rings[r][side], rings[r + 1][next], rings[r + 1][side]);
+        }
+    for (std::size_t side = 0; side < sides; ++side) face(rings.back()[side], rings.back()[(side + 1) % sides], point);
+    const Color skin = tube.bands.empty() ? kWhite : tube.bands.back().color;
+    return built.Smooth(180).Paint(skin);
 }
 }  // namespace
 
@@ -108,8 +151,8 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
     const Vec3 palm =
         glm::angleAxis(Radians(side * kPalmTurn), axis) * (inward * std::cos(bend) - arm * std::sin(bend));
     // The palm, to the knuckles, and four fingers from there that lie side by side, a little apart, and curl in a
-    // little toward the palm: a hand, and not a mitten. Each finger is a three-sided taper, open at its ends, one in
-    // the palm and the other too small to see, so that the hand costs no more than one tube would.
+    // little toward the palm: a hand, and not a mitten. Each finger is a three-sided taper, shaded round, that closes
+    // in a rounded tip; its root is in the palm.
     const Tube hand{
         .origin = figure.Wrist(side),
         .axis = axis,
@@ -130,25 +173,25 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
                         .axis = along,
                         .front = Normalized(palm - along * glm::dot(palm, along)),
                         .sections = {{0, breadth * 0.25f, thickness * 0.62f, back * 0.62f},
-                                     {reach, breadth * 0.17f, thickness * 0.45f, back * 0.4f}},
+                                     {reach * kFingertip, breadth * 0.18f, thickness * 0.46f, back * 0.42f}},
                         .bands = {{1e3f, figure.skin}},
                         .sides = 3,
                         .capped = false};
-        built.Append(tube.Build().Smooth(70));
+        built.Append(Tipped(tube, breadth * 0.18f * kTipRise));
     }
 
     // The thumb lies along the front of the palm, tucked in beside the first finger.
     const Vec3 thumbAxis = Normalized(axis * 0.88f + kForward * 0.2f + palm * 0.32f);
     const float thumb = length * 0.42f, radius = thickness * 0.62f;
-    const Tube thumbTube{
-        .origin =
-            figure.Wrist(side) + axis * (length * 0.1f) + kForward * (breadth * 0.55f) + palm * (thickness * 0.35f),
-        .axis = thumbAxis,
-        .front = Normalized(glm::cross(glm::cross(thumbAxis, palm), thumbAxis)),
-        .sections = {Round(-0.01f * k, radius), Round(thumb * 0.6f, radius * 0.85f), Round(thumb, radius * 0.4f)},
-        .bands = {{1e3f, figure.skin}},
-        .sides = 5};
-    built.Append(thumbTube.Build());
+    const Tube thumbTube{.origin = figure.Wrist(side) + axis * (length * 0.1f) + kForward * (breadth * 0.55f) +
+                                   palm * (thickness * 0.35f),
+                         .axis = thumbAxis,
+                         .front = Normalized(glm::cross(glm::cross(thumbAxis, palm), thumbAxis)),
+                         .sections = {Round(-0.01f * k, radius), Round(thumb * kFingertip, radius * 0.8f)},
+                         .bands = {{1e3f, figure.skin}},
+                         .sides = 4,
+                         .capped = false};
+    built.Append(Tipped(thumbTube, radius * 0.8f * kTipRise));
     built.Bind([&](const Vec3& at) -> Shares {
         const float wrist = Ease(-0.025f * k, 0.01f * k, hand.Along(at));
         return {{BoneIndex(Sided(side, Bone::LeftLowerArm, Bone::RightLowerArm)), 1 - wrist},

@@ -1,5 +1,6 @@
 #include "content/charamake/outfits.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
+#include "content/people/face.h"
 #include "content/people/hands_clear.h"
 #include "content/people/head.h"
 #include "content/people/motions.h"
@@ -391,28 +393,43 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
         }
 }
 
-TEST_F(MakerOutfitsTest, HairTuckedIntoAHoodIsWholeAgainOnceItLeavesIt) {
-    // A ponytail is tucked into the hood and comes out again: when the head moves to another body, and when the suit
-    // is hidden with the head still on it, as the maker hides the body that is taken off.
+TEST_F(MakerOutfitsTest, HairAndEarsTuckedIntoAHoodAreWholeAgainOnceTheyLeaveIt) {
+    // A ponytail is tucked into the hood, and the face is drawn without its ears, which would show beside the cheeks;
+    // they come out again when the head moves to another body, and when the suit is hidden with the head still on it,
+    // as the maker hides the body that is taken off.
     SceneObject& suit = Templates::Spawn(std::string(kSuits[0]));
     SceneObject& blazer = Templates::Spawn("CharaMakeBoy/Boku(Make");
     SceneObject& head = PutOnHead(suit, 1, 0, 2);
     const SkinnedModel& hair = *head.FindChild("hair")->Get<SkinnedModel>();
     const MeshPtr whole = hair.GetMesh();
+    const Model& face = *head.Get<Model>();
+    const MeshPtr wholeFace = face.GetMesh();
+    const std::size_t firstEar = wholeFace->vertices.size() - People::EarVertexCount();
+    const auto earCorners = [&](const Mesh& mesh) {
+        return std::ranges::count_if(mesh.indices, [&](std::uint32_t corner) { return corner >= firstEar; });
+    };
+    ASSERT_GT(earCorners(*wholeFace), 0);
     RunFrames(1);
     ASSERT_NE(hair.GetMesh(), whole);
     EXPECT_LT(hair.GetMesh()->indices.size(), whole->indices.size() * 3 / 4) << "the ponytail is not tucked in";
     EXPECT_EQ(hair.GetMesh()->vertices.size(), whole->vertices.size()) << "the sway's bones move what is left";
+    EXPECT_EQ(earCorners(*face.GetMesh()), 0) << "the ears show in the hood";
+    EXPECT_EQ(face.GetMesh()->indices.size() + static_cast<std::size_t>(earCorners(*wholeFace)),
+              wholeFace->indices.size())
+        << "more of the face is gone than its ears";
 
     head.SetParent(&BoneOf(blazer, Bone::Head).Object(), Keep::LocalPose);
     RunFrames(1);
     EXPECT_EQ(hair.GetMesh(), whole);
+    EXPECT_EQ(face.GetMesh(), wholeFace);
 
     head.SetParent(&BoneOf(suit, Bone::Head).Object(), Keep::LocalPose);
     RunFrames(1);
     EXPECT_NE(hair.GetMesh(), whole);
+    EXPECT_NE(face.GetMesh(), wholeFace);
     suit.SetActive(false);
     EXPECT_EQ(hair.GetMesh(), whole);
+    EXPECT_EQ(face.GetMesh(), wholeFace);
     EXPECT_TRUE(TakeFaults().empty());
 }
 

@@ -1,6 +1,8 @@
 #include "content/people/body.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -204,6 +206,39 @@ TEST_F(BodyTest, TheButlerCatIsBoundToEveryBendingBoneClothedOnTheFloorAndWithin
     float top = 0;
     for (const Vertex& vertex : features->Get<Model>()->GetMesh()->vertices) top = std::max(top, vertex.position.y);
     EXPECT_GT(top, 0.17f) << "the ears stand above the crown of the head";
+}
+
+TEST_F(BodyTest, EveryFingerAndThumbEndsInAClosedTip) {
+    // No end of a finger or the thumb is open to show its inside: what of the hand is open, the roots of the fingers
+    // and the thumb, lies in the palm, well short of the fingertips. An open edge is the side of only one triangle;
+    // corners are told by position, as shading may split a corner in two.
+    for (const Build build : {Build::Boy, Build::Girl, Build::Man, Build::Woman, Build::Child}) {
+        SCOPED_TRACE(BuildName(build));
+        const Figure figure(build, FindOutfit("school blazer, boys"), Color::Hex(0xFFE0C8));
+        const MeshPtr hand = BuildHand(figure, 1).Build();
+        const auto key = [&](std::uint32_t corner) {
+            const Vec3 at = hand->vertices[corner].position * 1e5f;
+            return std::array{std::lround(at.x), std::lround(at.y), std::lround(at.z)};
+        };
+        std::map<std::pair<std::array<long, 3>, std::array<long, 3>>, std::pair<int, Vec3>> sides;
+        for (std::size_t t = 0; t + 2 < hand->indices.size(); t += 3)
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const std::uint32_t from = hand->indices[t + corner], to = hand->indices[t + (corner + 1) % 3];
+                auto a = key(from), b = key(to);
+                if (b < a) std::swap(a, b);
+                auto& [uses, middle] = sides[{a, b}];
+                ++uses;
+                middle = (hand->vertices[from].position + hand->vertices[to].position) / 2.0f;
+            }
+        const Vec3 wrist = figure.Wrist(1);
+        float reach = 0;
+        for (const Vertex& vertex : hand->vertices) reach = std::max(reach, glm::distance(vertex.position, wrist));
+        int open = 0;
+        for (const auto& [edge, use] : sides)
+            if (use.first == 1 && glm::distance(use.second, wrist) > 0.7f * reach && open++ < 3)
+                ADD_FAILURE() << "an open end at " << testing::PrintToString(use.second);
+        EXPECT_EQ(open, 0);
+    }
 }
 
 TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {

@@ -49,7 +49,7 @@ TEST_F(HairSway, ThePlayablePairsHairSwaysAtTheCostOfHairThatStandsStillAndGoesW
     ASSERT_TRUE(manager);
     // Long and loose: four locks down the sides and seven down the back, three bones each.
     EXPECT_EQ(manager->springBones.size(), 33u);
-    EXPECT_EQ(manager->GetColliders().size(), 7u);
+    EXPECT_EQ(manager->GetColliders().size(), 9u);
     EXPECT_EQ(Triangles(swaying), Triangles(still));
     EXPECT_EQ(swaying.GetAllInChildren<Model>().size(), 1u) << "one draw call";
     const Ref<SkinnedModel> skin = swaying.Get<SkinnedModel>();

@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "97749c5f6f8727fb");
-    EXPECT_EQ(triangles, 59512);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "f3569e9693662582");
+    EXPECT_EQ(triangles, 59348);
 }
 
 }  // namespace
