@@ -411,6 +411,9 @@ void SwimTheCanalThroughItsGates(Playthrough& play) {
 
 /// Keita Kudo of 2-2, a runner of the athletics club, whose company earns a trophy of its own.
 constexpr int kRunner = 64;
+/// Keita counts a player who stays a second within a few steps of him as his company: but where his trophy is the
+/// play, the player goes to nobody this near him, and waits by nobody once he comes this near.
+constexpr float kBesideRunner = 12, kNearRunner = 5;
 
 /// After school, out on the track once Keita runs his laps with the athletics club, and kept up with until he counts
 /// the player as his company.
@@ -803,9 +806,6 @@ void KnockAHundredDown(Playthrough& play) {
 // Friendships.
 
 constexpr int kPotionPrice = 3000;
-/// Keita counts a player who stays a second within a few steps of him as his company, which earns a trophy of its
-/// own: the player goes to nobody this near him, and waits by nobody once he comes this near.
-constexpr float kBesideRunner = 12, kNearRunner = 5;
 
 /// At the convenience store's till, the clerk's part-time job minded, for pay, until there is money for a potion,
 /// and the potion bought there; again and again until the bag is full.
