@@ -411,8 +411,8 @@ void SwimTheCanalThroughItsGates(Playthrough& play) {
 
 /// Keita Kudo of 2-2, a runner of the athletics club, whose company earns a trophy of its own.
 constexpr int kRunner = 64;
-/// Keita counts a player who stays a second within a few steps of him as his company: but where his trophy is the
-/// play, the player goes to nobody this near him, and waits by nobody once he comes this near.
+/// Keita counts a player who stays a moment within a few steps of him as his company, which earns his trophy: giving
+/// potions out, the player goes to nobody this near him, and waits by nobody once he comes this near.
 constexpr float kBesideRunner = 12, kNearRunner = 5;
 
 /// After school, out on the track once Keita runs his laps with the athletics club, and kept up with until he counts
