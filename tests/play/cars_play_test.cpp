@@ -22,6 +22,8 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/emitter.h"
+#include "platform/render/model.h"
+#include "platform/render/skinned_model.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
@@ -470,6 +472,74 @@ TEST_F(CarsPlay, WithTooLittleMoneyTheRepairShopOnlyRestoresHealthAndKeepsTheDen
     EXPECT_TRUE(car.Get<CarMeshDamage>()->IsDented());
     EXPECT_EQ(Player().Get<CharacterStatus>()->Money, 2999);
     EXPECT_THAT(play.Texts(), testing::Contains(testing::HasSubstr("You don't have enough money.")));
+}
+
+/// Where the drawn roof of `design` stands over the point `z` along the car: between the cabin's stations.
+float RoofAt(const Vehicles::CarDesign& design, float z) {
+    const std::vector<Vehicles::CabinStation>& cabin = design.cabin;
+    for (std::size_t i = 1; i < cabin.size(); ++i)
+        if (z <= cabin[i].z) {
+            const float share = (z - cabin[i - 1].z) / (cabin[i].z - cabin[i - 1].z);
+            return cabin[i - 1].roof + share * (cabin[i].roof - cabin[i - 1].roof);
+        }
+    return cabin.back().roof;
+}
+
+/// How far over the bone of an upright head the top of what is worn on it reaches: the face, and the hair, ribbons
+/// and hats that sit still on it. Hair that sways is left out: its box is drawn loose round all the ways it may swing.
+float CrownOverHead(const SceneObject& body) {
+    SceneObject& head = body.GetInChildren<Skeleton>()->Find(Bone::Head)->Object();
+    float top = head.transform.Position().y;
+    for (const Ref<Model>& model : head.GetAllInChildren<Model>())
+        if (!dynamic_cast<const SkinnedModel*>(model.Get())) top = std::max(top, model->Bounds().max.y);
+    return top - head.transform.Position().y;
+}
+
+TEST_F(CarsPlay, AtTheWheelOfEveryCarTheDriversHeadAndHairStayUnderItsRoof) {
+    // A centimetre of air between the hair and the roof, which is a single skin over the glass: any less, and the
+    // top of the head shows through it, and through the rear window only a flat block of hair is seen.
+    constexpr float kHeadroom = 0.01f;
+    const auto underTheRoof = [](const SceneObject& car, const Vehicles::CarDesign& design, const SceneObject& driver,
+                                 float crown) {
+        const Vec3 head = car.transform.PointToLocal(driver.GetInChildren<Skeleton>()->Find(Bone::Head)->Position());
+        EXPECT_LT(head.y + crown, RoofAt(design, head.z) - kHeadroom) << driver.name << " in " << car.name;
+    };
+    // The town's traffic, grown men and women at the wheel of its compacts.
+    int drivers = 0;
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>()) {
+        const SceneObject& body = status->Object();
+        if (!body.name.starts_with("Driver") || !body.Parent() || !body.Parent()->Parent()) continue;
+        // Sitting up straight, their heads are as upright as standing.
+        underTheRoof(*body.Parent()->Parent(), Vehicles::CompactCar(), body, CrownOverHead(body));
+        ++drivers;
+    }
+    EXPECT_GE(drivers, 4);
+    // The girl and the boy, at the wheel of each car they can take.
+    const Vehicles::CarDesign designs[] = {Vehicles::CompactCar(), Vehicles::SportsCar(),
+                                           Vehicles::Sedan({}, "SedanCar1"), Vehicles::KeiTruck({}, "KeitoraCar1"),
+                                           Vehicles::MiniVan({}, "MiniBanCar1")};
+    TownSteps::TakeTrafficOffTheRoad();
+    for (const int chara : {1, 0}) {
+        SystemManager::Instance->ChangeSelectCharacter(chara);
+        play.Wait(0.5f);
+        // Measured standing: at the wheel some lean back.
+        const float crown = CrownOverHead(Player());
+        for (const Vehicles::CarDesign& design : designs) {
+            SCOPED_TRACE(design.name);
+            SceneObject& car = CarNamed(design.name);
+            Tow(car, {244, 0.14f, -225}, 0);
+            play.Wait(0.5f);
+            GetIn(car);
+            ASSERT_TRUE(Drive().IsActive());
+            play.Wait(1);
+            underTheRoof(car, design, Player(), crown);
+            Shot("driver of " + design.name);
+            play.Tap("Action");
+            play.Wait(0.5f);
+            ASSERT_FALSE(Drive().IsActive());
+            Tow(car, {232, 0.14f, -190 + 8.0f * static_cast<float>(&design - designs)}, 0);
+        }
+    }
 }
 
 TEST_F(CarsPlay, TheSportsCarReaches230OnTheAvenueAndEarnsItsTrophy) {

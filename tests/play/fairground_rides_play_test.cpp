@@ -355,25 +355,35 @@ TEST_F(FairgroundRidesPlay, SwimmingTheCanalThroughItsGatesEitherWayEarnsTheTrop
     }
 }
 
-TEST_F(FairgroundRidesPlay, KeepingUpWithAoiOnHerWayEarnsTheCompanionsTrophyInWhateverSheWears) {
-    // She has changed into her PE kit, which puts her on another body.
-    SceneObject& before = ActiveBodyOf(1);
-    ASSERT_TRUE(CharacterBaseManager::Instance->ChangeCloth(before, CharacterBaseManager::Cloth::Gym, {}));
-    play.Wait(0.5f);
-    SceneObject& aoi = ActiveBodyOf(1);
-    ASSERT_NE(&aoi, &before);
-    ASSERT_TRUE(aoi.Get<JetMivoTrophyTrigger>()) << "her company counts on the body she wears now";
-    EXPECT_FALSE(before.Get<JetMivoTrophyTrigger>()) << "and on no other";
-    const Vec3 she = aoi.transform.Position();
-    play.Place(she + Vec3{4, 0.05f, 0}, -90);
-    play.Wait(0.5f);
+TEST_F(FairgroundRidesPlay, KeepingPaceWithTheRunnerOnTheTrackEarnsTheCompanionsTrophyInHisKit) {
+    constexpr int kKeita = 64;
+    // His class, 2-2, comes into the town a few seconds after the start; in class he counts nobody's company.
+    play.Wait(5);
+    SceneObject& inUniform = ActiveBodyOf(kKeita);
+    ASSERT_TRUE(inUniform.Get<JetMivoTrophyTrigger>());
+    EXPECT_FALSE(ActiveBodyOf(1).Get<JetMivoTrophyTrigger>()) << "nor does a classmate of the player's";
+    // After school he changes for the athletics club and runs laps of the track.
+    play.SetClock(15, 20);
+    const auto running = [&] { return ActiveBodyOf(kKeita).Get<CharacterAI>()->AItitle == "Rikujo"; };
+    for (int wait = 0; wait < 120 && !running(); ++wait) play.Wait(0.5f);
+    ASSERT_TRUE(running());
+    SceneObject& keita = ActiveBodyOf(kKeita);
+    ASSERT_NE(&keita, &inUniform) << "in his kit, on another body";
+    ASSERT_TRUE(keita.Get<JetMivoTrophyTrigger>()) << "his company counts on the body he wears now";
+    EXPECT_FALSE(inUniform.Get<JetMivoTrophyTrigger>()) << "and on no other";
+    // He runs faster than she does: met a few steps up the track, where he comes by, and run along with as far as
+    // she can keep up.
+    const Vec3 from = keita.transform.Position();
+    play.Wait(0.2f);
+    const Vec3 way = Normalized(keita.transform.Position() - from);
+    play.Place(keita.transform.Position() + way * 5.0f + Vec3{0, 0.05f, 0}, YawOf(-way));
     for (int i = 0; i < 300 && !Earned(Trophy::ID::JetMivoRun); ++i) {
-        WalkTo(aoi.transform.Position(), 1.6f, kStep);
+        WalkTo(keita.transform.Position(), 1.6f, kStep);
         play.Wait(kStep);
     }
     EXPECT_TRUE(Earned(Trophy::ID::JetMivoRun));
     Shot("companion_1_trophy");
-    EXPECT_FALSE(aoi.Get<JetMivoTrophyTrigger>()->IsEnabled());
+    EXPECT_FALSE(keita.Get<JetMivoTrophyTrigger>()->IsEnabled());
 }
 
 TEST_F(FairgroundRidesPlay, TheSpinningPlateFoundByTheGateAndPutDownOnTheWalkSpinsTheCrowd) {

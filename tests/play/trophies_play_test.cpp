@@ -410,13 +410,31 @@ void SwimTheCanalThroughItsGates(Playthrough& play) {
     ASSERT_TRUE(WalkTo(play, {291, 0, 276}, 1.5f, 400));
 }
 
-/// Keeps up with Aoi on her way about the town until she counts the player as her company.
-void KeepUpWithAoi(Playthrough& play) {
-    SceneObject& aoi = ActiveBodyOf(1);
-    play.Place(aoi.transform.Position() + Vec3{4, 0.05f, 0}, -90);
-    play.Wait(0.5f);
+/// Keita Kudo of 2-2, a runner of the athletics club, whose company earns a trophy of its own.
+constexpr int kRunner = 64;
+/// Keita counts a player who stays a moment within a few steps of him as his company, which earns his trophy: giving
+/// potions out, the player goes to nobody this near him, and waits by nobody once he comes this near.
+constexpr float kBesideRunner = 12, kNearRunner = 5;
+
+/// After school, out on the track once Keita runs his laps with the athletics club, and kept up with until he counts
+/// the player as his company.
+void KeepPaceWithTheRunner(Playthrough& play) {
+    play.SetClock(15, 20);
+    const auto running = [] {
+        const Ref<CharacterAI> brain = ActiveBodyOf(kRunner).Get<CharacterAI>();
+        return brain && brain->AItitle == "Rikujo";
+    };
+    for (int wait = 0; wait < 120 && !running(); ++wait) play.Wait(0.5f);
+    ASSERT_TRUE(running()) << "Keita is out running laps";
+    // He runs faster than she does: met a few steps up the track, where he comes by, and run along with as far as
+    // she can keep up.
+    SceneObject& keita = ActiveBodyOf(kRunner);
+    const Vec3 from = keita.transform.Position();
+    play.Wait(0.2f);
+    const Vec3 way = Normalized(keita.transform.Position() - from);
+    play.Place(keita.transform.Position() + way * 5.0f + Vec3{0, 0.05f, 0}, YawOf(-way));
     for (int i = 0; i < 300 && !Earned(Trophy::ID::JetMivoRun); ++i) {
-        WalkTo(play, aoi.transform.Position(), 1.6f, 0.1f);
+        WalkTo(play, ActiveBodyOf(kRunner).transform.Position(), 1.6f, 0.1f);
         play.Wait(0.1f);
     }
 }
@@ -682,20 +700,18 @@ void BeatThePeachGangsBoss(Playthrough& play) {
     WaitForTrophy(play, Trophy::ID::Event_Momogumi, 2);
 }
 
-constexpr int kAoi = 1;
-
-/// The school's students, class by class, but for Aoi, whose company earns a trophy of its own.
+/// The school's students, class by class, but for Keita, whose company earns a trophy of its own.
 std::vector<Ref<SceneObject>> Students() {
     const StudentManager& roster = *StudentManager::Instance;
     std::vector<Ref<SceneObject>> all;
     for (const StudentManager::ClassList* klass : {&roster.Students1_1, &roster.Students1_2, &roster.Students2_1,
                                                    &roster.Students2_2, &roster.Students3_1, &roster.Students3_2})
         for (const Ref<SceneObject>& student : *klass)
-            if (student && student->Get<CharacterStatus>()->ID != kAoi) all.push_back(student);
+            if (student && student->Get<CharacterStatus>()->ID != kRunner) all.push_back(student);
     return all;
 }
 
-/// The bodies in play of the school's students but Aoi, by ID: a student changed for PE lives on her kit's body, and
+/// The bodies in play of the school's students but Keita, by ID: a student changed for PE lives on her kit's body, and
 /// one the town has no room for, or who has gone home, has none.
 std::vector<Ref<SceneObject>> StudentsAbout() {
     constexpr int kLastStudent = 96;
@@ -703,7 +719,7 @@ std::vector<Ref<SceneObject>> StudentsAbout() {
     std::vector<Ref<CharacterStatus>> about;
     for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>()) {
         const SceneObject& body = status->Object();
-        if (status->ID < 1 || status->ID > kLastStudent || status->ID == kAoi) continue;
+        if (status->ID < 1 || status->ID > kLastStudent || status->ID == kRunner) continue;
         if (std::ranges::find(hub.ChangeCharacter, Ref<SceneObject>(body)) != hub.ChangeCharacter.end()) continue;
         about.push_back(status);
     }
@@ -798,9 +814,6 @@ void KnockAHundredDown(Playthrough& play) {
 // Friendships.
 
 constexpr int kPotionPrice = 3000;
-/// Aoi counts a player who stays a second within a few steps of her as her company, which earns a trophy of its own:
-/// the player goes to nobody this near her, and waits by nobody once she comes this near.
-constexpr float kBesideAoi = 12, kNearAoi = 5;
 
 /// At the convenience store's till, the clerk's part-time job minded, for pay, until there is money for a potion,
 /// and the potion bought there; again and again until the bag is full.
@@ -833,7 +846,8 @@ void GiveThePotionsOut(Playthrough& play, Trophy::ID trophy) {
     for (std::size_t looked = 0; looked < 2 * students.size() && !me.items->empty() && !Earned(trophy); ++looked) {
         SceneObject& student = *students[next++ % students.size()];
         if (!student.IsActive() || student.Get<Health>()->CurrentHealth() <= 0) continue;
-        if (glm::distance(student.transform.Position(), ActiveBodyOf(kAoi).transform.Position()) < kBesideAoi) continue;
+        if (glm::distance(student.transform.Position(), ActiveBodyOf(kRunner).transform.Position()) < kBesideRunner)
+            continue;
         const CharacterStatus& them = *student.Get<CharacterStatus>();
         GetUpIfKnockedOut(play);
         const int before = (*them.Likability)[static_cast<std::size_t>(me.ID)];
@@ -847,11 +861,11 @@ void GiveThePotionsOut(Playthrough& play, Trophy::ID trophy) {
         // she would not finish it.
         for (int wait = 0;
              wait < 40 && (*them.Likability)[static_cast<std::size_t>(me.ID)] < before + 70 &&
-             glm::distance(ActiveBodyOf(kAoi).transform.Position(), Player().transform.Position()) > kNearAoi;
+             glm::distance(ActiveBodyOf(kRunner).transform.Position(), Player().transform.Position()) > kNearRunner;
              ++wait)
             play.Wait(0.25f);
-        // Aoi has come up, running: away from her before she counts the company, back to the store's till.
-        if (glm::distance(ActiveBodyOf(kAoi).transform.Position(), Player().transform.Position()) <= kNearAoi) {
+        // Keita has come up, running: away from him before he counts the company, back to the store's till.
+        if (glm::distance(ActiveBodyOf(kRunner).transform.Position(), Player().transform.Position()) <= kNearRunner) {
             const Spot& till = SpotAt("Convenience store/Customer");
             play.Place(till.position + Vec3{0, 0.05f, 0}, till.yaw);
         }
@@ -899,7 +913,6 @@ struct TrophyRow {
 
 // In the order each game plays them.
 const TrophyRow kRows[] = {
-    {Game::SchoolDay, Trophy::ID::JetMivoRun, "kept up with Aoi, a classmate, on her way to school", KeepUpWithAoi},
     {Game::SchoolDay, Trophy::ID::SitMySeat, "seated in class as the homeroom teacher calls the register",
      SitInForTheRegister},
     {Game::SchoolDay, Trophy::ID::Jugyou_Kokugo, "seated in class in the Japanese lesson", SitInJapanese},
@@ -915,6 +928,8 @@ const TrophyRow kRows[] = {
      PunchTheAnglerfishDown},
     {Game::SchoolDay, Trophy::ID::Jugyou_PC, "a computer used in the computer lesson, its teacher in view",
      UseAComputerInTheLesson},
+    {Game::SchoolDay, Trophy::ID::JetMivoRun, "kept pace with Keita, of 2-2, on the track after school",
+     KeepPaceWithTheRunner},
 
     {Game::Fairground, Trophy::ID::Yuenchi_Teddy, "a seat of the bear theatre", WatchTheBearShow},
     {Game::Fairground, Trophy::ID::Event_TeddyShowClear, "the six later bears of the show knocked down",

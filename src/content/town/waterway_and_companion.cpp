@@ -25,7 +25,9 @@ constexpr float kPillar = 0.4f, kArchTop = 4.4f, kBeam = 0.45f;
 /// The trigger spans the water from wall to wall, under the walks' height, so that only what is down in the canal
 /// passes it.
 constexpr float kGateDepth = 1.0f, kGateClear = 0.5f;
-constexpr int kCompanionId = 1;
+/// Keita Kudo of 2-2, who runs laps of the track with the athletics club after school: his company is something a
+/// player goes looking for, not what a seat in class gives.
+constexpr int kCompanionId = 64;
 const Color kGateColors[] = {Color::Hex(0xF4A6C0), Color::Hex(0xF5D77A), Color::Hex(0x9ED9C3), Color::Hex(0x9ED2E6)};
 }  // namespace
 
@@ -73,7 +75,7 @@ void BindRunningCompanion(StudentManager& roster) {
 
 void CompanionTrophyKeeper::OnFrame() {
     if (!roster) return;
-    // Changing clothes moves her onto another body: her company's count goes along with her.
+    // Changing clothes moves him onto another body: his company's count goes along with him.
     const Ref<SceneObject> body = roster->StudentOfID(kCompanionId);
     if (!body || (trigger && &trigger->Object() == body.Get())) return;
     const float counted = trigger ? trigger->SecCnt : 0;

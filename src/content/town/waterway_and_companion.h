@@ -16,11 +16,10 @@ namespace kiramo::TownParts {
 /// The canal's steps at either end lead down into it.
 void BuildWaterwayGates(SceneObject& townRoot, const Spots& spots);
 
-/// The classmate whose company earns a trophy: Aoi Sato of class 1-1, who walks to school in the morning and home
-/// again after it.
+/// The student whose company earns a trophy: a runner of the athletics club, found on the track after school.
 void BindRunningCompanion(StudentManager& roster);
 
-/// Keeps the companion's trophy count on whichever body she lives on now, as she changes clothes.
+/// Keeps the companion's trophy count on whichever body he lives on now, as he changes clothes.
 class CompanionTrophyKeeper : public Component {
 public:
     Ref<StudentManager> roster;

@@ -384,7 +384,9 @@ CarDesign CompactCar(const Color& paint, std::string name) {
         if (s.z > front - 0.5f) s.top = Lerp(0.96f, 0.84f, Fraction(front - 0.5f, front + 0.55f, s.z));
     d.body.push_back({1.72f, 0.3f, 0.84f, 0.78f});
     d.body.push_back({1.8f, 0.38f, 0.76f, 0.7f});
-    d.cabin = {{-1.68f, 0.98f}, {-1.6f, 1.38f}, {-1.46f, 1.48f}, {-0.1f, 1.5f}, {0.15f, 1.42f}, {0.8f, 0.98f}};
+    // Tall enough over a low seat for a grown man's hair to clear the roof: the town's drivers are grown-ups.
+    d.cabin = {{-1.68f, 0.98f}, {-1.6f, 1.46f}, {-1.46f, 1.58f}, {-0.1f, 1.61f}, {0.15f, 1.52f}, {0.8f, 0.98f}};
+    d.driverSeat = {0.36f, 0.56f, -0.2f};
     d.pillars = {-1.18f, -0.42f};
     d.doorEdges = {0.74f, -0.42f, -1.2f};
     return d;
@@ -398,8 +400,9 @@ CarDesign SportsCar(const Color& paint, std::string name) {
         s.halfWidth += 0.04f;
     }
     d.beltHeight = 0.79f;
-    // The roof just clears the driver's head, leaning back in her seat.
-    d.cabin = {{-1.62f, 0.81f}, {-1.1f, 1.13f}, {-0.65f, 1.25f}, {-0.15f, 1.25f}, {0.3f, 1.11f}, {1.02f, 0.81f}};
+    // The roof clears the driver's hair, low in her seat, by a few centimetres: lower, and the top of her head would
+    // stand out through it and leave only a flat dark block of hair to be seen through the rear window.
+    d.cabin = {{-1.62f, 0.81f}, {-1.1f, 1.17f}, {-0.65f, 1.3f}, {-0.15f, 1.3f}, {0.3f, 1.14f}, {1.02f, 0.81f}};
     d.cabinHalfWidth = 0.76f;
     d.roofHalfWidth = 0.58f;
     d.pillars = {-0.75f};
@@ -444,10 +447,10 @@ CarDesign Stretched(CarDesign d, float factor) {
 CarDesign Sedan(const Color& paint, std::string name) {
     CarDesign d = Stretched(CompactCar(paint, std::move(name)), 1.28f);
     // The roof ends over the back seat and a boot lid runs on to the tail.
-    d.cabin = {{-1.5f, 0.98f}, {-1.12f, 1.42f}, {-0.9f, 1.48f}, {0.2f, 1.48f}, {0.45f, 1.4f}, {1.15f, 0.98f}};
+    d.cabin = {{-1.5f, 0.98f}, {-1.12f, 1.5f}, {-0.9f, 1.59f}, {0.2f, 1.59f}, {0.45f, 1.5f}, {1.15f, 0.98f}};
     d.pillars = {-0.45f};
     d.doorEdges = {0.98f, -0.45f, -1.4f};
-    d.driverSeat = {0.36f, 0.6f, -0.1f};
+    d.driverSeat = {0.36f, 0.54f, -0.1f};
     d.mass = 1300;
     d.topSpeed = 45;
     d.enginePower = 95000;

@@ -164,6 +164,12 @@ TEST_F(OpenPlaces, TheHideoutsHallRowsAreClearAndItsStairHasHeadroom) {
     }
 }
 
+TEST_F(OpenPlaces, TheFairgroundGatePostsShareNoFaceWithTheFenceThatMeetsThem) {
+    // The east fence opens for the gate at x -61.5, z -30; a post stands at either side of the opening.
+    const Box gate{{-62.8f, 0, -36.5f}, {-60.5f, 2.5f, -23.5f}};
+    EXPECT_THAT(CoplanarFacesWithin(gate), testing::IsEmpty());
+}
+
 TEST_F(OpenPlaces, TheLitBoxesLieWithinTheirRooms) {
     const struct {
         const char* what;

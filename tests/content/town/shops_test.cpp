@@ -159,6 +159,23 @@ TEST_F(ShopsInTown, SteamRisesOverTheOdenFromAnObjectOfItsOwn) {
     EXPECT_FALSE(steam->GetInParents<StaticGroup>());
 }
 
+TEST_F(ShopsInTown, NothingStandsUpThroughTheOdenPotAndEachClerkHasATillBeforeThem) {
+    // Over the broth, where the steam rises from, the air is clear: no till stands up out of the pot.
+    const Ref<SceneObject> steam = FindByName("ConvenienceOdenYuge", Search::IncludeInactive);
+    ASSERT_TRUE(steam);
+    EXPECT_THAT(Physics::InBox(steam->transform.Position() + Vec3{0, 0.1f, 0}, {0.3f, 0.2f, 0.26f}),
+                testing::IsEmpty());
+    // Looking down at the counter from over each clerk's shoulder, a till is what is met first.
+    for (const char* clerk : {"Convenience store/Clerk", "Convenience store/Clerk 2"}) {
+        SCOPED_TRACE(clerk);
+        const Spot& at = AllSpots().At(clerk);
+        const std::optional<CastHit> hit =
+            Physics::CastRay({at.position + at.Forward() * 0.7f + Vec3{0, 1.6f, 0}, {0, -1, 0}}, 2);
+        ASSERT_TRUE(hit);
+        EXPECT_GT(hit->point.y, steam->transform.Position().y + 0.1f) << "the till, standing on the counter";
+    }
+}
+
 TEST_F(ShopsInTown, WarpPointsStandBeforeTheDoorsTheyAreNamedFor) {
     const struct {
         const char* warp;

@@ -132,10 +132,15 @@ void AddFenceAndGate(Site& site) {
             {{side.min.x - 0.03f, kHigh, side.min.z - 0.03f}, {side.max.x + 0.03f, kHigh + 0.1f, side.max.z + 0.03f}},
             white);
     }
-    // Where the fence opens, low posts with balls on.
-    for (const float z : {kEntranceZ - gate - 0.5f, kEntranceZ + gate}) {
-        site.Block({{e - 0.5f, 0, z}, {e, 2.2f, z + 0.5f}}, Outdoor(kPink), 0.04f);
-        site.Block({{e - 0.55f, 2.2f, z - 0.05f}, {e + 0.05f, 2.3f, z + 0.55f}}, white);
+    // Where the fence opens, low posts with caps on. Each post stands a little proud of the fence's outer face and
+    // of its end, so that the fence's boards and cap end inside it rather than in the post's own faces.
+    constexpr float kPost = 0.5f, kProud = 0.06f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float end = kEntranceZ + side * gate;  // Where the fence's boards stop.
+        const float inner = end - side * kProud, outer = end + side * kPost;
+        const float z0 = std::min(inner, outer), z1 = std::max(inner, outer);
+        site.Block({{e - kPost, 0, z0}, {e + kProud, 2.2f, z1}}, Outdoor(kPink), 0.04f);
+        site.Block({{e - kPost - 0.05f, 2.2f, z0 - 0.05f}, {e + kProud + 0.05f, 2.3f, z1 + 0.05f}}, white);
     }
     // The arch over the walk, upright pink pillars striped in white, and the fair's name across its top.
     const Surface pink = Outdoor(kPink), deep = Outdoor(kDeepPink);

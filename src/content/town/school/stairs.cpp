@@ -153,6 +153,9 @@ Spots RoofHouse(Building::Site& site, const StairSpec& stairs) {
     const Box leaf{doorFoot + Vec3{-0.56f, 0, 0.02f}, doorFoot + Vec3{-0.51f, 2.05f, 0.98f}};
     site.Block(leaf, steel);
     site.Block(Box::Around(doorFoot + Vec3{-0.48f, 1.0f, 0.85f}, {0.04f, 0.04f, 0.14f}), {Palette::kMetal});
+    // It hangs on three hinges at the jamb, their knuckles in the corner between the leaf and the wall.
+    for (const float y : {0.25f, 1.02f, 1.8f})
+        site.Pillar(doorFoot + Vec3{-0.53f, y, 0.025f}, 0.16f, 0.055f, {Palette::kMetal}, true);
 
     Spots spots;
     spots.Add("Roof door/Outside", door.At("Outside"));

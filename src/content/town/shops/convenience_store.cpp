@@ -89,20 +89,22 @@ Spots BuildShop(Site& site) {
     return spots;
 }
 
-/// A pot of oden kept warm by the till: a steel tray of broth in squares, with eggs, radish and fish cakes in it.
+/// A pot of oden kept warm on the counter: a steel tray of broth in squares, with eggs, radish and fish cakes in it.
+/// `base` is the middle of its underside.
 void AddOdenPot(Site& site, const Vec3& base) {
     const Surface steel = Indoor(Palette::kMetal), broth = Indoor(Color::Hex(0xC9944E));
-    AddBox(site, {base + Vec3{-0.3f, 0, -0.2f}, base + Vec3{0.3f, 0.16f, 0.2f}}, broth, steel);
-    for (const float x : {-0.1f, 0.1f})
-        site.Faces(Box::Around(base + Vec3{x, 0.165f, 0}, {0.02f, 0.012f, 0.4f}),
+    constexpr float kHalfX = 0.18f, kHalfZ = 0.16f, kDeep = 0.16f;
+    AddBox(site, {base + Vec3{-kHalfX, 0, -kHalfZ}, base + Vec3{kHalfX, kDeep, kHalfZ}}, broth, steel);
+    for (const float x : {-0.06f, 0.06f})
+        site.Faces(Box::Around(base + Vec3{x, kDeep + 0.005f, 0}, {0.02f, 0.012f, 2 * kHalfZ}),
                    {steel, steel, steel, steel, steel, steel});
-    site.Faces(Box::Around(base + Vec3{0, 0.165f, 0}, {0.6f, 0.012f, 0.02f}),
+    site.Faces(Box::Around(base + Vec3{0, kDeep + 0.005f, 0}, {2 * kHalfX, 0.012f, 0.02f}),
                {steel, steel, steel, steel, steel, steel});
     const Color bits[] = {Color::Hex(0xF3EBD8), Color::Hex(0xE6D9B0), Color::Hex(0xB9834D), Color::Hex(0xF0E2C4)};
     MeshBuilder food;
     for (int piece = 0; piece < 6; ++piece) {
-        const Vec3 at = base + Vec3{-0.2f + 0.2f * static_cast<float>(piece % 3), 0.16f, piece < 3 ? -0.1f : 0.1f};
-        food.Append(Solids::Sphere(0.045f, 8, 5).Scale({1, 0.7f, 1}).Move(at).Paint(bits[piece % 4]));
+        const Vec3 at = base + Vec3{-0.12f + 0.12f * static_cast<float>(piece % 3), kDeep, piece < 3 ? -0.08f : 0.08f};
+        food.Append(Solids::Sphere(0.04f, 8, 5).Scale({1, 0.7f, 1}).Move(at).Paint(bits[piece % 4]));
     }
     site.Mesh(food, MaterialFor(Indoor(kWhite)));
 }
@@ -157,8 +159,11 @@ Spots Furnish(SceneObject& furniture, Site& site) {
     spots.Add("Customer", till.spots.At("Customer"));
     spots.Add("Clerk 2", second.spots.At("Clerk"));
     spots.Add("Customer 2", second.spots.At("Customer"));
-    AddOdenPot(site, till.spots.At("Item").position + Vec3{0, 0, 0.45f});
-    spots.Add("Oden", till.spots.At("Item"));
+    // On the clerk's half of the first counter, at the end away from its till and clear of the sweets: each clerk
+    // keeps a till of their own in sight.
+    const Vec3 oden = till.spots.At("Item").position + Vec3{0.17f, 0, -0.57f};
+    AddOdenPot(site, oden);
+    spots.Add("Oden", {oden, 0});
     AddCashMachine(site, {-7.4f, kFloor, kWalls.min.y + 0.1f});
     AddCopier(site, {-9.2f, kFloor, kWalls.min.y + 0.1f});
     for (const float z : {-23.8f, -22.6f})
@@ -195,7 +200,7 @@ void BuildForecourt(Site& site, Town& town) {
 void AddOdenSteam(Town& town, const Vec3& oden) {
     Emitter& steam = town.root.AddChild("ConvenienceOdenYuge", oden).Add<Emitter>();
     steam.rate = 5;
-    steam.boxSize = {0.5f, 0, 0.3f};
+    steam.boxSize = {0.3f, 0, 0.26f};
     steam.speed = {0.15f, 0.3f};
     steam.spread = 12;
     steam.lifetime = {1.4f, 2.2f};
@@ -238,7 +243,7 @@ void BuildConvenienceStore(Town& town) {
     spots.Merge(Furnish(furniture, fittings));
     fittings.Finish(furniture, "Fittings");
     DrawNearOnly(furniture);
-    AddOdenSteam(town, spots.At("Oden").position + Vec3{0, 0.17f, 0.45f});
+    AddOdenSteam(town, spots.At("Oden").position + Vec3{0, 0.17f, 0});
     town.spots.Merge(spots, "Convenience store/");
 }
 
