@@ -73,9 +73,13 @@ std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float d
     std::vector<std::vector<CastHit>> hits(rays.size());
     if (rays.empty() || distance < 0) return hits;
     const float length = std::min(distance, kLongestCastMetres);
-    // One search of the box that all the rays sweep, then each ray against what it found.
+    // One search of the box that all the rays sweep, then each ray against what it found. The lists are kept from one
+    // batch to the next: bodies and wheels cast a batch in every step.
     Box swept;
-    std::vector<Vec3> units;
+    static thread_local std::vector<Vec3> units;
+    static thread_local std::vector<const Proxy*> near;
+    units.clear();
+    near.clear();
     for (const Ray& ray : rays) {
         units.push_back(Normalized(ray.direction));
         if (units.back() == Vec3{} || !IsFinite(ray.origin)) continue;
@@ -83,7 +87,6 @@ std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float d
         swept.Add(ray.origin + units.back() * length);
     }
     if (swept.IsEmpty()) return hits;
-    std::vector<const Proxy*> near;
     Search(Block{swept.Center(), glm::mat3(1), swept.Size() / 2.0f}, {}, filter,
            [&](const Proxy& proxy) { near.push_back(&proxy); });
     for (std::size_t i = 0; i < rays.size(); ++i) {

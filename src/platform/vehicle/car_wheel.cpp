@@ -165,14 +165,21 @@ std::vector<CarWheel*> CarWheel::RunningWheelsOfBody() {
     return running;
 }
 
+CarWheel* CarWheel::FirstRunningWheelOfBody() {
+    if (siblings_->empty()) RunningWheelsOfBody();
+    for (const Ref<CarWheel>& wheel : *siblings_)
+        if (wheel && wheel->IsRunning()) return wheel.Get();
+    return nullptr;
+}
+
 void CarWheel::OnPhysicsStep() {
     PhysicsBody* body = body_.Get();
     const std::shared_ptr<BodyState> spell = body ? BodyState::Of(*body) : nullptr;
     if (!spell || !spell->IsFree()) return FindGroundOnly();
     state_->placedAt.reset();
-    // The first of the body's wheels steps them all.
+    // The first of the body's wheels steps them all: the others need not gather them.
+    if (FirstRunningWheelOfBody() != this) return;
     const std::vector<CarWheel*> wheels = RunningWheelsOfBody();
-    if (wheels.empty() || wheels.front() != this) return;
     if (spell->IsAsleep()) {
         for (CarWheel* wheel : wheels) wheel->state_->rpm = 0;
         if (std::ranges::none_of(wheels, [](const CarWheel* wheel) { return wheel->motorTorque != 0; })) return;

@@ -89,6 +89,7 @@ private:
     /// Looks for the ground and hangs the wheel on it, pushing nothing.
     void FindGroundOnly();
     std::vector<CarWheel*> RunningWheelsOfBody();
+    CarWheel* FirstRunningWheelOfBody();
     void SetUp(btWheelInfo& info) const;
     void TakeResult(btWheelInfo& info, const std::optional<CastHit>& hit);
     std::optional<CastHit> CastDown(const Vec3& from, const Vec3& down, float length) const;

@@ -142,8 +142,8 @@ void ColliderIndex::Search(const Box& box, const Vec3& motion, LayerSet layers, 
     });
 }
 
-void ColliderIndex::ForEachMobile(const std::function<void(Proxy&)>& visit) const {
-    ForEachShelf(LayerSet::All(), true, [&](const Shelf& shelf) { shelf.mobile.ForEach(visit); });
+void ColliderIndex::ForEachMobile(const std::function<void(Proxy&)>& visit, bool triggers) const {
+    ForEachShelf(LayerSet::All(), triggers, [&](const Shelf& shelf) { shelf.mobile.ForEach(visit); });
 }
 
 void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visit) {

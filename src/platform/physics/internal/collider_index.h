@@ -35,7 +35,8 @@ public:
     /// triggers only if `triggers`.
     void Search(const Box& box, const Vec3& motion, LayerSet layers, bool triggers,
                 const std::function<void(Proxy&)>& visit) const;
-    void ForEachMobile(const std::function<void(Proxy&)>& visit) const;
+    /// Triggers only if `triggers`.
+    void ForEachMobile(const std::function<void(Proxy&)>& visit, bool triggers = true) const;
     /// Shows `visit` every two that may have come within range of each other, or come to matter to each other, since
     /// the last call; some more than once.
     void FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visit);

@@ -58,11 +58,15 @@ void HoldBack(const Proxy& mover, const Proxy& other) {
 }  // namespace
 
 void HoldBackFastMovers(const ColliderIndex& index, const SolidPairs& solids) {
+    // The index is caught up within the step, so that a trigger is among the triggers, and those need not be gone
+    // through.
     std::vector<const Proxy*> fast;
-    index.ForEachMobile([&](const Proxy& proxy) {
-        if (proxy.body && !proxy.collider->IsTrigger() && proxy.body->IsAwake() && IsFast(proxy, MotionOf(proxy)))
-            fast.push_back(&proxy);
-    });
+    index.ForEachMobile(
+        [&](const Proxy& proxy) {
+            if (proxy.body && !proxy.collider->IsTrigger() && proxy.body->IsAwake() && IsFast(proxy, MotionOf(proxy)))
+                fast.push_back(&proxy);
+        },
+        false);
     for (const Proxy* mover : fast) {
         const auto meet = [&](const Proxy& other) {
             if (solids.CanCollide(*mover, other)) HoldBack(*mover, other);
