@@ -24,6 +24,7 @@
 #include "core/trophies/canvas_trophy_manager.h"
 #include "core/trophies/trophy_manager.h"
 #include "platform/animation/animation_player.h"
+#include "platform/app/engine.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
@@ -306,6 +307,9 @@ void SystemManager::NextDay() {
     // Charms run out at a time of day: those still running are carried into the new one.
     for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive))
         status->TimeCharmNextDay();
+    // What a day made and let go of (its meals, shows and crowds) goes back, so that a week in town holds no more
+    // than a day does.
+    GiveBackFreedMemory();
 }
 
 void SystemManager::StepTimeText() {

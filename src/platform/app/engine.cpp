@@ -50,6 +50,12 @@ namespace {
 constexpr int kOwnMappingBytes = 256 * 1024;
 }  // namespace
 
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 Engine::Engine(const EngineSettings& settings) {
 #if defined(__GLIBC__)
     // Pictures, meshes and the driver's copies of them are large blocks that come and go as the world is built and

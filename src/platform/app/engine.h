@@ -29,6 +29,10 @@ struct EngineSettings {
     DeviceInfo device;
 };
 
+/// Hands the memory that has been freed back to the system, rather than keeping it for what may be made next. For a
+/// quiet moment: it walks the whole heap.
+void GiveBackFreedMemory();
+
 /// One run of the game: while it exists there is a world, and when it goes, all of the run's state goes with it.
 /// Only one exists at a time.
 class Engine {
