@@ -332,6 +332,23 @@ TEST_F(Pictures, ALampOverAFloorLightsNothingInTheStoreyBeneath) {
     EXPECT_GT(Middle().r, dark.r + 0.2f);
 }
 
+TEST_F(Pictures, ALampIndoorsLightsTheInsideAndThePeopleButNotTheStreetBeyondTheWalls) {
+    LookAtFloor();
+    sun.color = kNightSun;
+    air.skyTint = kNightTint;
+    const Vec3 dark = Middle();
+    AddCube({3, 0.5f, 0}, Materials::Make({.color = kWhite, .shading = Material::Shading::Interior}));
+    AddCube({-3, 0.5f, 0}, Materials::Make({.color = kWhite, .shading = Material::Shading::Figure}));
+    Lamp& lamp = SceneObject::Create("Lamp", {0, 3, 0}).Add<Lamp>();
+    lamp.range = 8;
+    lamp.indoors = true;
+    EXPECT_THAT(Middle(), IsNear(dark, 0.02f));
+    EXPECT_GT(At({3, 1, 0}).r, dark.r + 0.2f);
+    EXPECT_GT(At({-3, 1, 0}).r, dark.r + 0.2f);
+    lamp.indoors = false;
+    EXPECT_GT(Middle().r, dark.r + 0.2f);
+}
+
 TEST_F(Pictures, ByDayARoomsLampLightsTheShadeAndAStreetLampIsOff) {
     LookAtFloor();
     sun.GetTransform().SetEuler({-10, 90, 0});  // Low and from below the floor's edge: the floor is in the shade.

@@ -36,6 +36,7 @@ LampLight LightOf(const Lamp& lamp, const Lighting& lighting) {
                     lamp.coneAngle};
     light.bounds = Box::Around(light.position, Vec3{2 * lamp.range});
     if (lamp.floorBelow) light.lowest = light.position.y - *lamp.floorBelow;
+    light.indoors = lamp.indoors;
     return light;
 }
 

@@ -33,6 +33,7 @@ struct LampLight {
     std::optional<float> coneAngle;
     Box bounds;
     float lowest = -std::numeric_limits<float>::infinity();  ///< The height beneath which it lights nothing.
+    bool indoors = false;                                    ///< It lights only interiors and figures.
 };
 
 /// The box of the world that the shadow map covers, seen from the sun.

@@ -31,6 +31,12 @@ Vec4 ConeRamp(const LampLight& lamp) {
            std::max(std::cos(half * (1 - kConeSoftness)) - std::cos(half), 1e-4f);
 }
 
+/// Whether the lamp lights this kind of surface: one indoors lights only what is inside with it.
+bool Lights(const LampLight& lamp, const Material& material) {
+    return !lamp.indoors || material.shading == Material::Shading::Interior ||
+           material.shading == Material::Shading::Figure;
+}
+
 /// Whether some of the box lies within the lamp's range, above its floor, and in front of a spot, which lights nothing
 /// behind it.
 bool Reaches(const LampLight& lamp, const Box& box) {
@@ -46,7 +52,7 @@ bool Reaches(const LampLight& lamp, const Box& box) {
 std::vector<Vec4> LampVectors(const DrawItem& item, const DrawList& list) {
     std::vector<Vec4> vectors;
     for (const LampLight& lamp : list.lamps) {
-        if (!Reaches(lamp, item.bounds)) continue;
+        if (!Lights(lamp, *item.material) || !Reaches(lamp, item.bounds)) continue;
         vectors.emplace_back(lamp.position - list.view.eye, 1 / (lamp.range * lamp.range));
         vectors.emplace_back(lamp.color.r, lamp.color.g, lamp.color.b, 0);
         vectors.push_back(ConeRamp(lamp));
