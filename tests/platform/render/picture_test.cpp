@@ -349,6 +349,28 @@ TEST_F(Pictures, ALampIndoorsLightsTheInsideAndThePeopleButNotTheStreetBeyondThe
     EXPECT_GT(Middle().r, dark.r + 0.2f);
 }
 
+TEST_F(Pictures, AcrossABigFloorUnderLampsOutdoorsAndInEachSpotIsLitOnlyByTheOutdoorLampsThatReachIt) {
+    LookAtFloor();
+    sun.color = kNightSun;
+    air.skyTint = kNightTint;
+    const Vec3 dark = Middle();
+    const auto lamp = [](const Vec3& at, bool indoors) {
+        Lamp& made = SceneObject::Create("Lamp", at).Add<Lamp>();
+        made.range = 8;
+        made.indoors = indoors;
+    };
+    lamp({-6, 3, 0}, false);
+    lamp({-6, 3, 14}, false);
+    lamp({6, 3, 0}, true);
+    Shoot();
+    EXPECT_GT(At({-6, 0, 0}).r, dark.r + 0.2f);
+    EXPECT_GT(At({-6, 0, 14}).r, dark.r + 0.2f);
+    // Reached by the lamp indoors alone, though the first lamp reaches close by.
+    EXPECT_THAT(At({1.5f, 0, 0}), IsNear(dark, 0.02f));
+    EXPECT_THAT(At({6, 0, 0}), IsNear(dark, 0.02f));
+    EXPECT_THAT(At({-6, 0, 7}), IsNear(dark, 0.02f));
+}
+
 TEST_F(Pictures, ByDayARoomsLampLightsTheShadeAndAStreetLampIsOff) {
     LookAtFloor();
     sun.GetTransform().SetEuler({-10, 90, 0});  // Low and from below the floor's edge: the floor is in the shade.
