@@ -55,6 +55,19 @@ protected:
         AddCube({0, -0.5f, 0}, {}, {60, 1, 60}).Object().Add<Collider>(BoxShape{{60, 1, 60}});
         camera.GetTransform().SetPose({0, 10, -10}, FromEuler(45, 0, 0));
     }
+    /// The floor at night, unlit; its colour in the middle.
+    Vec3 LookAtFloorAtNight() {
+        LookAtFloor();
+        sun.color = kNightSun;
+        air.skyTint = kNightTint;
+        return Middle();
+    }
+    Lamp& AddLamp(const Vec3& at, bool indoors) {
+        Lamp& lamp = SceneObject::Create("Lamp", at).Add<Lamp>();
+        lamp.range = 8;
+        lamp.indoors = indoors;
+        return lamp;
+    }
 
     Camera& camera = AddCamera();
     Sun& sun = SceneObject::Create("Sun", {}, FromEuler(45, 90, 0)).Add<Sun>();
@@ -377,6 +390,32 @@ TEST_F(Pictures, ALampOverAFloorLightsNothingInTheStoreyBeneath) {
     EXPECT_GT(At({3, 2, 0}).r, dark.r + 0.2f);
     lamp.floorBelow = 4;
     EXPECT_GT(Middle().r, dark.r + 0.2f);
+}
+
+TEST_F(Pictures, ALampIndoorsLightsTheInsideAndThePeopleButNotTheStreetBeyondTheWalls) {
+    const Vec3 dark = LookAtFloorAtNight();
+    AddCube({3, 0.5f, 0}, Materials::Make({.color = kWhite, .shading = Material::Shading::Interior}));
+    AddCube({-3, 0.5f, 0}, Materials::Make({.color = kWhite, .shading = Material::Shading::Figure}));
+    Lamp& lamp = AddLamp({0, 3, 0}, true);
+    EXPECT_THAT(Middle(), IsNear(dark, 0.02f));
+    EXPECT_GT(At({3, 1, 0}).r, dark.r + 0.2f);
+    EXPECT_GT(At({-3, 1, 0}).r, dark.r + 0.2f);
+    lamp.indoors = false;
+    EXPECT_GT(Middle().r, dark.r + 0.2f);
+}
+
+TEST_F(Pictures, AcrossABigFloorUnderLampsOutdoorsAndInEachSpotIsLitOnlyByTheOutdoorLampsThatReachIt) {
+    const Vec3 dark = LookAtFloorAtNight();
+    AddLamp({-6, 3, 0}, false);
+    AddLamp({-6, 3, 14}, false);
+    AddLamp({6, 3, 0}, true);
+    Shoot();
+    EXPECT_GT(At({-6, 0, 0}).r, dark.r + 0.2f);
+    EXPECT_GT(At({-6, 0, 14}).r, dark.r + 0.2f);
+    // Reached by the lamp indoors alone, though the first lamp reaches close by.
+    EXPECT_THAT(At({1.5f, 0, 0}), IsNear(dark, 0.02f));
+    EXPECT_THAT(At({6, 0, 0}), IsNear(dark, 0.02f));
+    EXPECT_THAT(At({-6, 0, 7}), IsNear(dark, 0.02f));
 }
 
 TEST_F(Pictures, ByDayARoomsLampLightsTheShadeAndAStreetLampIsOff) {

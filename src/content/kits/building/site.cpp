@@ -164,15 +164,14 @@ void Site::Pillar(const Vec3& base, float height, float width, const Surface& su
     }
 }
 
-void Site::CeilingLight(const Vec3& position, float range) {
+void Site::CeilingLight(const Vec3& position, float range, Hangs hangs) {
     // A slim panel with a glowing face, as in a classroom or corridor.
     const Surface housing{Palette::kTrim, Pattern::None, 0, true};
     const Box panel = Box::Around(position - kUp * 0.03f, {1.2f, 0.06f, 0.3f});
     Faces(panel, {housing, housing, housing, housing, housing, housing});
     MeshBuilder glow = Solids::Cuboid({1.1f, 0.01f, 0.22f}).Paint(Color::Hex(0xFFF6E0));
     Mesh(glow.Move(position - kUp * 0.065f), LightFitting());
-    lamps_.push_back(position - kUp * 0.2f);
-    lampRanges_.push_back(range);
+    lamps_.push_back({position - kUp * 0.2f, range, hangs});
 }
 
 Room& Site::AddRoom(const RoomPlan& plan) {
@@ -213,16 +212,16 @@ SceneObject& Site::Finish(SceneObject& parent, std::string name) {
         }
     }
     for (const MeshPtr& hull : hulls_) object.AddChild("Hull").Add<Collider>(hull);
-    for (size_t i = 0; i < lamps_.size(); ++i) {
-        Lamp& lamp = object.AddChild("Lamp", lamps_[i]).Add<Lamp>();
-        lamp.range = lampRanges_[i];
+    for (const LampSpot& spot : lamps_) {
+        Lamp& lamp = object.AddChild("Lamp", spot.position).Add<Lamp>();
+        lamp.range = spot.range;
         lamp.color = Color::Hex(0xFFE2B0);
+        lamp.indoors = spot.hangs == Hangs::Indoors;
     }
     parts_.clear();
     solids_.clear();
     hulls_.clear();
     lamps_.clear();
-    lampRanges_.clear();
     return object;
 }
 

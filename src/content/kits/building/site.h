@@ -180,8 +180,11 @@ public:
 
     // Light.
 
+    /// Where a ceiling light hangs: in a room, whose inside alone it lights, or under a canopy or a deck out of doors,
+    /// where it lights the walls and the ground round it.
+    enum class Hangs { Indoors, Outdoors };
     /// A ceiling light: a glowing panel under `position`, and a warm lamp that lights the room after dark.
-    void CeilingLight(const Vec3& position, float range = 7);
+    void CeilingLight(const Vec3& position, float range = 7, Hangs hangs = Hangs::Indoors);
 
     // Rooms.
 
@@ -229,8 +232,12 @@ private:
     std::map<const Material*, Part> parts_;  ///< One for each material.
     std::vector<SolidBox> solids_;
     std::vector<MeshPtr> hulls_;
-    std::vector<Vec3> lamps_;
-    std::vector<float> lampRanges_;
+    struct LampSpot {
+        Vec3 position;
+        float range;
+        Hangs hangs;
+    };
+    std::vector<LampSpot> lamps_;
     std::vector<std::unique_ptr<Room>> rooms_;
 };
 

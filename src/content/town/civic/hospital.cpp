@@ -99,7 +99,8 @@ Spots BuildHall(Site& site) {
                Indoor(kGreenCross));
     }
     // Under the canopy, lights over the steps and the drop-off that show the way in after dark.
-    for (const float x : {200.0f, kDoorX, 210.0f}) site.CeilingLight({x, kCanopyTop - 0.3f, -181.5f}, 9);
+    for (const float x : {200.0f, kDoorX, 210.0f})
+        site.CeilingLight({x, kCanopyTop - 0.3f, -181.5f}, 9, Site::Hangs::Outdoors);
     const float front = OuterFaces(kHallWalls).max.y;
     const Spots steps = site.Steps({kDoorX, kHallFloor, front + 0.02f}, 0, 3.0f, 2, Outdoor(Palette::kConcrete),
                                    (kHallFloor - kForecourtTop) / 2);

@@ -96,6 +96,7 @@ void HomeShell::AddLamps(SceneObject& scenery) const {
         Lamp& lamp = scenery.AddChild("Lamp", at).Add<Lamp>();
         lamp.range = range;
         lamp.color = Color::Hex(0xFFE2B0);
+        lamp.indoors = true;
     }
 }
 

@@ -563,7 +563,7 @@ void DressTheSquare(Site& site, SceneObject& scenery) {
     site.Block({{kDoorX - 3, 3.0f, kFront - 3}, {kDoorX + 3, 3.3f, kFront}}, Outdoor(plum), 0.03f);
     for (const float x : {kDoorX - 2.7f, kDoorX + 2.7f})
         site.Pillar({x, 0, kFront - 2.7f}, 3.0f, 0.25f, Outdoor(cream));
-    site.CeilingLight({kDoorX, 3.0f, kFront - 1.5f}, 9);
+    site.CeilingLight({kDoorX, 3.0f, kFront - 1.5f}, 9, Site::Hangs::Outdoors);
     site.NameBoard({kDoorX, 3.15f, kFront - 3.0f}, 180, {5.4f, 0.26f}, "ENTRANCE",
                    {.background = plum, .text = cream, .frame = plum, .lit = true});
     site.NameBoard({kDoorX, 5.0f, kFront - 0.01f}, 180, {13, 2.6f}, "MOMOGUMI HQ",

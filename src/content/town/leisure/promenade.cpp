@@ -116,8 +116,8 @@ void AddTunnel(Site& site) {
     for (const float x : {kWestWalkWest, kEastWalkEast - 0.8f})
         site.Block({{x, kWalkTop, kTunnelSouth}, {x + 0.8f, kTunnelRoof, kTunnelNorth}}, quay);
     for (float z = kTunnelSouth + 8; z < kTunnelNorth - 4; z += 12) {
-        site.CeilingLight({kCanalWest - 3, kTunnelRoof, z}, 8);
-        site.CeilingLight({kCanalEast + 3, kTunnelRoof, z}, 8);
+        site.CeilingLight({kCanalWest - 3, kTunnelRoof, z}, 8, Site::Hangs::Outdoors);
+        site.CeilingLight({kCanalEast + 3, kTunnelRoof, z}, 8, Site::Hangs::Outdoors);
     }
     site.NameBoard({(kCanalWest + kCanalEast) / 2, kTunnelRoof - 0.05f, kTunnelSouth}, 180, {4.0f, 0.6f},
                    "KIRAMO WATERWAY", {.background = Color::Hex(0x2F5D7A), .text = kWhite, .frame = kQuay});

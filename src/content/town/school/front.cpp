@@ -65,7 +65,8 @@ Spots BuildFront(SceneObject& school) {
                      Local(Vec3{east + 0.2f, kCanopyUnder + kCanopyThickness, kOuterSouth - 0.04f})};
     site.Block(canopy, kCanopy);
     // A light under the canopy for the doors after dark.
-    site.CeilingLight(Local(Vec3{kMainDoorX, kCanopyUnder, front + kPorchDepth / 2}), 9);
+    site.CeilingLight(Local(Vec3{kMainDoorX, kCanopyUnder, front + kPorchDepth / 2}), 9,
+                      Building::Site::Hangs::Outdoors);
     for (const float x : {west + 0.3f, east - 0.3f})
         site.Pillar(Local(Vec3{x, kFloors[0], front + 0.3f}), kCanopyUnder - kFloors[0], 0.3f, kCanopy, true);
 

@@ -148,7 +148,7 @@ Spots RoofHouse(Building::Site& site, const StairSpec& stairs) {
     site.Block(Box::Around(doorFoot + Vec3{0, 2.4f, 0.4f}, {1.7f, 0.1f, 0.8f}), {Palette::kTrim});
     site.Mesh(Solids::Cuboid({0.3f, 0.06f, 0.16f}).Paint(Color::Hex(0xFFF2D0)).Move(doorFoot + Vec3{0, 2.32f, 0.4f}),
               Building::LightFitting());
-    site.CeilingLight(doorFoot + Vec3{0, 2.3f, 0.5f}, 8);
+    site.CeilingLight(doorFoot + Vec3{0, 2.3f, 0.5f}, 8, Building::Site::Hangs::Outdoors);
     const Surface steel{Color::Hex(0x7F9BB5)};
     const Box leaf{doorFoot + Vec3{-0.56f, 0, 0.02f}, doorFoot + Vec3{-0.51f, 2.05f, 0.98f}};
     site.Block(leaf, steel);

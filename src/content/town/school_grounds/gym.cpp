@@ -235,6 +235,18 @@ void Doors(SceneObject& root) {
     site.Finish(doors, "Gym door leaves");
 }
 
+/// Gives the props under `object` that are made for out of doors the material of those indoors, which the hall's
+/// lamps light.
+void BringIndoors(SceneObject& object) {
+    const MaterialPtr outdoors = Props::PropMaterial(Props::Setting::Outdoors);
+    const MaterialPtr indoors = Props::PropMaterial(Props::Setting::Indoors);
+    for (const Ref<Model>& model : object.GetAllInChildren<Model>(Search::IncludeInactive)) {
+        const int sections = model->GetMesh() ? model->GetMesh()->SectionCount() : 1;
+        for (int section = 0; section < sections; ++section)
+            if (model->GetMaterial(section) == outdoors) model->SetMaterial(indoors, section);
+    }
+}
+
 /// What stands in the hall and lights it: hoops at both ends of the court, the lights under the roof, benches along
 /// the walls, mats, a vaulting box and the scoreboard. One group, switched as a whole.
 Spots Fittings(SceneObject& root) {
@@ -274,6 +286,8 @@ Spots Fittings(SceneObject& root) {
     Props::AddGymMat(fittings, {{kInside.min.x + 3, kGymFloor, 175.5f}, 90});
     const Props::Prop box = Props::AddVaultingBox(fittings, {{kInside.min.x + 6.5f, kGymFloor, 176.5f}, 90});
     spots.Add("Vaulting box", box.spots.At("Use"));
+    // The hoops and benches are made for a yard.
+    BringIndoors(fittings);
     DrawNear(fittings, 45);
     return spots;
 }

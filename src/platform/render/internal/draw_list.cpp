@@ -36,6 +36,7 @@ LampLight LightOf(const Lamp& lamp, const Lighting& lighting) {
                     lamp.coneAngle};
     light.bounds = Box::Around(light.position, Vec3{2 * lamp.range});
     if (lamp.floorBelow) light.lowest = light.position.y - *lamp.floorBelow;
+    light.indoors = lamp.indoors;
     return light;
 }
 
@@ -47,6 +48,14 @@ Vec3 SnapToTexels(const Vec3& point, const Quat& rotation, float texel) {
     return rotation * (glm::round(glm::conjugate(rotation) * point / step) * step);
 }
 }  // namespace
+
+bool LampLight::Reaches(const Box& box) const {
+    if (box.max.y <= lowest) return false;
+    if (glm::distance(box.NearestPoint(position), position) >= range) return false;
+    if (!coneAngle || *coneAngle >= 180) return true;
+    const float ahead = glm::dot(box.Center() - position, direction) + glm::dot(box.Size() / 2.0f, glm::abs(direction));
+    return ahead > 0;
+}
 
 ShadowView::ShadowView(const View& view, const Vec3& toSun)
     : lens{Vec2{kShadowRadius}, {}, -kShadowDepth, kShadowDepth},

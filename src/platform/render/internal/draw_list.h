@@ -33,6 +33,11 @@ struct LampLight {
     std::optional<float> coneAngle;
     Box bounds;
     float lowest = -std::numeric_limits<float>::infinity();  ///< The height beneath which it lights nothing.
+    bool indoors = false;                                    ///< It lights only interiors and figures.
+
+    /// Whether some of the box lies within its range, above its floor, and in front of a spot, which lights nothing
+    /// behind it.
+    bool Reaches(const Box& box) const;
 };
 
 /// The box of the world that the shadow map covers, seen from the sun.

@@ -9,7 +9,6 @@
 namespace kiramo {
 
 namespace {
-constexpr int kVectorsPerLamp = 3;
 /// The outer share of a spot's cone, over which it fades.
 constexpr float kConeSoftness = 0.3f;
 /// A software driver works on vertices in this thread, and sets its other threads to the pixels only when flushed.
@@ -31,27 +30,51 @@ Vec4 ConeRamp(const LampLight& lamp) {
            std::max(std::cos(half * (1 - kConeSoftness)) - std::cos(half), 1e-4f);
 }
 
-/// Whether some of the box lies within the lamp's range, above its floor, and in front of a spot, which lights nothing
-/// behind it.
-bool Reaches(const LampLight& lamp, const Box& box) {
-    if (box.max.y <= lamp.lowest) return false;
-    if (glm::distance(box.NearestPoint(lamp.position), lamp.position) >= lamp.range) return false;
-    if (!lamp.coneAngle || *lamp.coneAngle >= 180) return true;
-    const float ahead =
-        glm::dot(box.Center() - lamp.position, lamp.direction) + glm::dot(box.Size() / 2.0f, glm::abs(lamp.direction));
-    return ahead > 0;
+/// Whether the lamp lights this kind of surface: one indoors lights only what is inside with it.
+bool Lights(const LampLight& lamp, const Material& material) {
+    return !lamp.indoors || material.shading == Material::Shading::Interior ||
+           material.shading == Material::Shading::Figure;
 }
 
-/// For the lamps that reach the item.
-std::vector<Vec4> LampVectors(const DrawItem& item, const DrawList& list) {
+/// Three vectors for each of the view's lamps, in the order of its list.
+std::vector<Vec4> LampVectors(const DrawList& list) {
     std::vector<Vec4> vectors;
     for (const LampLight& lamp : list.lamps) {
-        if (!Reaches(lamp, item.bounds)) continue;
         vectors.emplace_back(lamp.position - list.view.eye, 1 / (lamp.range * lamp.range));
         vectors.emplace_back(lamp.color.r, lamp.color.g, lamp.color.b, 0);
         vectors.push_back(ConeRamp(lamp));
     }
     return vectors;
+}
+
+/// The view's lamps that light the item.
+struct LampChoice {
+    std::uint32_t mask = 0;  ///< A bit for each place in the view's list.
+    std::uint32_t list = 0;  ///< Their places, three bits each.
+    int count = 0;
+    bool indoors = false;  ///< Whether it is lit by lamps indoors too.
+    /// Whether each pixel looks up the lamps of its lamp cell rather than take them all.
+    bool byCells = false;
+};
+
+/// Looking up a pixel's lamp cell costs about as much as a lamp or two: it is worth it for an item of which the part
+/// nearest the eye, which fills the most of the screen, is reached by this many lamps fewer than all of its own.
+constexpr int kLampsSavedByCells = 2;
+
+LampChoice LampsFor(const DrawItem& item, const DrawList& list) {
+    LampChoice choice;
+    const Vec3 nearest = item.bounds.NearestPoint(list.view.eye);
+    int reachingNearest = 0;
+    for (std::size_t place = 0; place < list.lamps.size(); ++place) {
+        const LampLight& lamp = list.lamps[place];
+        if (!Lights(lamp, *item.material) || !lamp.Reaches(item.bounds)) continue;
+        choice.mask |= 1u << place;
+        choice.list |= static_cast<std::uint32_t>(place) << (3 * choice.count++);
+        choice.indoors = choice.indoors || lamp.indoors;
+        if (glm::distance(nearest, lamp.position) < lamp.range) ++reachingNearest;
+    }
+    choice.byCells = choice.count - reachingNearest >= kLampsSavedByCells;
+    return choice;
 }
 
 std::vector<Vec4> RowsFromEye(std::span<const Mat4> matrices, const Vec3& eye) {
@@ -100,6 +123,10 @@ void SurfacePass::DrawCasters(const DrawList& list, const std::vector<DrawItem>&
 
 void SurfacePass::DrawSolid(const DrawList& list) {
     loose_.SetVertices(list.loose);
+    lampVectors_ = LampVectors(list);
+    glActiveTexture(GL_TEXTURE0 + SurfaceShader::kLampCellsUnit);
+    lampCells_.Load(list);
+    glActiveTexture(GL_TEXTURE0);
     for (const DrawItem& item : list.solid) DrawShaded(item, list);
 }
 
@@ -110,12 +137,19 @@ void SurfacePass::DrawSeeThrough(const DrawList& list) {
 void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     const Material& material = *item.material;
     SurfaceFeatures features = FeaturesOf(material, list);
-    const std::vector<Vec4> lamps = features.lit ? LampVectors(item, list) : std::vector<Vec4>{};
-    features.lamplit = !lamps.empty();
+    const LampChoice lamps = features.lit ? LampsFor(item, list) : LampChoice{};
+    features.lamplit = lamps.count > 0;
 
     const SurfaceShader& shader = Prepare(item, list, features);
-    SetVectors(shader.lamps, lamps);
-    glUniform1i(shader.lampCount, static_cast<int>(lamps.size()) / kVectorsPerLamp);
+    if (features.lamplit) {
+        SetVectors(shader.lamps, lampVectors_);
+        glUniform1ui(shader.lampMask, lamps.mask);
+        glUniform1ui(shader.lampList, lamps.list);
+        glUniform1i(shader.lampCount, lamps.count);
+        // The cells list the lamps out of doors first, and the count of them in the low four bits.
+        glUniform1i(shader.lampCountShift, lamps.indoors ? 4 : 0);
+        glUniform1i(shader.lampsByCells, lamps.byCells);
+    }
     SetColor(shader.tint, material.color);
     SetColor(shader.litTone, TonesOf(material, list.lighting).lit);
     SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);

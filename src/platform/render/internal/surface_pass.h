@@ -4,6 +4,7 @@
 
 #include "platform/render/internal/draw_list.h"
 #include "platform/render/internal/gl_meshes.h"
+#include "platform/render/internal/lamp_cells.h"
 #include "platform/render/internal/surface_shader.h"
 
 namespace kiramo {
@@ -33,6 +34,9 @@ private:
     GlMeshes meshes_;
     GlMesh loose_;
     std::map<SurfaceFeatures, SurfaceShader> shaders_;
+    /// Of the view being drawn.
+    std::vector<Vec4> lampVectors_;
+    LampCells lampCells_;
     std::uint32_t trianglesHeld_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/internal/lamp_cells.h"
 #include "platform/render/internal/view_uniforms.h"
 #include "platform/render/skinned_model.h"
 
@@ -101,8 +102,17 @@ uniform vec4 shadeTone;
 uniform vec4 glow;
 uniform bool seeThrough;
 uniform float covering;
-uniform int lampCount;
+// The view's lamps, of which those that reach the draw are in `lampMask`, one bit each, and in `lampList`, three bits
+// for each place, `lampCount` of them.
 uniform vec4 lamps[3 * MAX_LAMPS];
+uniform uint lampMask;
+uniform uint lampList;
+uniform int lampCount;
+// In each of the boxes round the eye, the lamps that reach it: the draw takes them all when `lampCountShift` is 4, or
+// only the first, those out of doors, when it is 0.
+uniform highp usampler2D lampCells;
+uniform int lampCountShift;
+uniform bool lampsByCells;
 out vec4 result;
 
 // From 0 to 1 as `value` passes zero, over a pixel or so.
@@ -125,8 +135,22 @@ float Sunlight(float side) {
 
 #if LAMPLIT
 vec3 Lamplight(vec3 outward) {
+    int count = lampCount;
+    uint list = lampList;
+    // Within the cells, only the lamps that reach the pixel's own box. The driver passes over the whole of this for
+    // a draw that does not look them up.
+    if (lampsByCells) {
+        vec3 box = floor((vFromEye.xyz - lampCellsFrom.xyz) / vec3(CELL_WIDTH, CELL_HEIGHT, CELL_WIDTH));
+        if (all(greaterThanEqual(box, vec3(0.0))) && all(lessThan(box, vec3(CELLS_ACROSS, CELL_LAYERS, CELLS_ACROSS)))) {
+            uvec4 cell = texelFetch(lampCells, ivec2(box.x, box.z + box.y * float(CELLS_ACROSS)), 0);
+            count = int((cell.r >> uint(lampCountShift)) & 15u);
+            list = cell.g | (cell.b << 8u) | (cell.a << 16u);
+        }
+    }
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
+    for (int k = 0; k < count; ++k, list >>= 3u) {
+        int i = int(list & 7u);
+        if (((lampMask >> uint(i)) & 1u) == 0u) continue;
         vec3 toLamp = lamps[3 * i].xyz - vFromEye.xyz;
         float squared = dot(toLamp, toLamp) + 1e-4;
         toLamp *= inversesqrt(squared);
@@ -202,6 +226,10 @@ std::string Source(const SurfaceFeatures& features, std::string_view varying, st
     const std::pair<std::string_view, int> switches[] = {{"MAX_BONES", SkinnedModel::kMaxBones},
                                                          {"BONES_PER_VERTEX", features.bonesPerVertex},
                                                          {"MAX_LAMPS", DrawList::kMaxLamps},
+                                                         {"CELLS_ACROSS", LampCells::kAcross},
+                                                         {"CELL_LAYERS", LampCells::kLayers},
+                                                         {"CELL_WIDTH", static_cast<int>(LampCells::kWidth)},
+                                                         {"CELL_HEIGHT", static_cast<int>(LampCells::kHeight)},
                                                          {"LAMPLIT", features.lamplit},
                                                          {"DEPTH_ONLY", features.depthOnly},
                                                          {"TEXTURED", features.textured},
@@ -223,6 +251,7 @@ SurfaceShader::SurfaceShader(const SurfaceFeatures& features)
     glUniform1i(program.Uniform("picture"), kTextureUnit);
     glUniform1i(program.Uniform("bumpMap"), kBumpMapUnit);
     glUniform1i(program.Uniform("shadowMap"), kShadowMapUnit);
+    glUniform1i(program.Uniform("lampCells"), kLampCellsUnit);
 }
 
 }  // namespace kiramo

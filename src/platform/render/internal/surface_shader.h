@@ -28,6 +28,7 @@ struct SurfaceShader {
     static constexpr int kTextureUnit = 0;
     static constexpr int kBumpMapUnit = 1;
     static constexpr int kShadowMapUnit = 2;
+    static constexpr int kLampCellsUnit = 3;
 
     explicit SurfaceShader(const SurfaceFeatures& features);
 
@@ -47,9 +48,16 @@ struct SurfaceShader {
     const GLint seeThrough = program.Uniform("seeThrough");
     /// 1 to hide what is behind, 0 to add to it.
     const GLint covering = program.Uniform("covering");
-    const GLint lampCount = program.Uniform("lampCount");
-    /// Three vectors for each lamp: position and 1 / range squared; colour; the ramp of its cone.
+    /// Three vectors for each of the view's lamps: position and 1 / range squared; colour; the ramp of its cone.
     const GLint lamps = program.Uniform("lamps");
+    /// Of those that reach the draw: a bit for each, their places three bits each, and how many.
+    const GLint lampMask = program.Uniform("lampMask");
+    const GLint lampList = program.Uniform("lampList");
+    const GLint lampCount = program.Uniform("lampCount");
+    /// 4 to take all the lamps of a lamp cell, 0 for those out of doors.
+    const GLint lampCountShift = program.Uniform("lampCountShift");
+    /// Whether the pixels look up their lamp cells, or take all the draw's lamps.
+    const GLint lampsByCells = program.Uniform("lampsByCells");
 };
 
 }  // namespace kiramo

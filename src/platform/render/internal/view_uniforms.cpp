@@ -4,6 +4,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "platform/render/internal/lamp_cells.h"
+
 namespace kiramo {
 
 const std::string_view ViewUniforms::kSource = R"(
@@ -14,6 +16,7 @@ layout(std140) uniform View {
     float shadowTexel;
     vec4 zenith, middleSky, horizon, cloudShade;
     vec2 hazeRamp, fogRamp;
+    vec4 lampCellsFrom;  // The lowest corner of the lamp cells, from the eye.
 };
 
 vec3 SkyColor(float rise) {
@@ -36,6 +39,7 @@ struct Block {
     float shadowTexel = 0;
     Color zenith, middleSky, horizon, cloudShade;
     Vec2 hazeRamp, fogRamp;
+    Vec4 lampCellsFrom;
 };
 
 /// Distance times x, plus y, rises from 0 at `start` to 1 at `end`.
@@ -54,7 +58,8 @@ void ViewUniforms::Load(const DrawList& list) {
                 .zenith = sky.zenith,
                 .middleSky = sky.middle,
                 .horizon = sky.horizon,
-                .cloudShade = sky.cloudShade};
+                .cloudShade = sky.cloudShade,
+                .lampCellsFrom = Vec4{LampCells::Corner(view.eye) - view.eye, 0}};
     if (view.HasHaze()) block.hazeRamp = Ramp(view.lens.farClip * kHazeStart, view.lens.farClip);
     if (light.fog.on) block.fogRamp = Ramp(light.fog.start, light.fog.end);
     if (const std::optional<ShadowView>& sun = list.shadowView) {
