@@ -8,6 +8,8 @@ namespace {
 constexpr Vec3 kBoxSize{LampCells::kWidth, LampCells::kHeight, LampCells::kWidth};
 constexpr glm::ivec3 kBoxes{LampCells::kAcross, LampCells::kLayers, LampCells::kAcross};
 constexpr int kBitsPerPlace = 3;
+// A texel has room for eight places of three bits, and counts to fifteen.
+static_assert(DrawList::kMaxLamps <= 8 && DrawList::kMaxLamps <= (1 << kBitsPerPlace));
 }  // namespace
 
 Vec3 LampCells::Corner(const Vec3& eye) {
