@@ -19,6 +19,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
+#include "platform/vehicle/car_controller.h"
 
 namespace kiramo {
 
@@ -161,9 +162,15 @@ void CharacterMover::PassThroughWhatItStandsIn() {
 void CharacterMover::LeaveWhatItPassedThrough() {
     if (passing_->empty()) return;
     const std::vector<Ref<Collider>> still = Physics::InCapsule(WorldCapsule(*this, kPassingMargin), {groundLayers});
+    // A body is left whole, once the capsule is clear of every part of it.
+    std::vector<const PhysicsBody*> bodiesStill;
+    for (const Ref<Collider>& other : still)
+        if (other && other->Body()) bodiesStill.push_back(other->Body().Get());
     std::erase_if(*passing_, [&](const Ref<Collider>& other) {
         if (!other) return true;
         if (std::ranges::find(still, other) != still.end()) return false;
+        if (const Ref<PhysicsBody> body = other->Body(); body && std::ranges::find(bodiesStill, body.Get()) != bodiesStill.end())
+            return false;
         if (*capsule_) other->Ignore(**capsule_, false);
         return true;
     });
@@ -186,6 +193,8 @@ void CharacterMover::PassBodiesInTheWay(const Vec3& moved) {
         // The player's body stays solid to the others: nobody walks into the one she plays and stands there inside
         // her. She may still get by someone who holds her up, as out of a full basket.
         if (other->Body() && IsPlayed(other->Body()->Object())) continue;
+        // Nor does she walk into a car and stand inside it: she goes round.
+        if (other->Body() && other->Body()->Object().Get<CarController>() && IsPlayed(Object())) continue;
         // Other bodies, and furniture; never the floor, walls or doors.
         const float top = other->Bounds().max.y;
         if (!other->Body() && (top <= feet + stepHeight || top > feet + kFurnitureHeight)) continue;
@@ -203,8 +212,21 @@ bool CharacterMover::IsOwn(const Collider& collider) const {
 }
 
 void CharacterMover::StartPassing(Collider& other, Collider& capsule) {
-    other.Ignore(capsule);
-    passing_->push_back(Ref<Collider>(other));
+    const Ref<PhysicsBody> body = other.Body();
+    if (!body) {
+        other.Ignore(capsule);
+        passing_->push_back(Ref<Collider>(other));
+        return;
+    }
+    // A body is passed whole, but for what holds the feet up (the floor of a ride): the cabin of a car whose lower
+    // body alone were passed would press the walker down into the road.
+    const float floor = GetTransform().Position().y + stepHeight;
+    for (const Ref<Collider>& part : body->Object().GetAllInChildren<Collider>()) {
+        if (!part->IsOn(*body) || part->IsTrigger() || PassesThrough(*part)) continue;
+        if (part.Get() != &other && part->Bounds().max.y <= floor) continue;
+        part->Ignore(capsule);
+        passing_->push_back(part);
+    }
 }
 
 bool CharacterMover::IsOnBody(const Collider& collider) const {
@@ -463,6 +485,19 @@ void CharacterMover::OnPhysicsStep() {
     Animate(active);
 }
 
+std::optional<CastHit> CharacterMover::TopOfWhatTheFeetAreIn(const Vec3& feet) const {
+    const std::vector<Ref<Collider>> inside = Physics::InSphere(feet + kUp * kCapsuleSkin, kCapsuleSkin, {groundLayers});
+    const auto isIn = [&](const Ref<Collider>& collider) {
+        return collider && !IsOnBody(*collider) && !PassesThrough(*collider) &&
+               std::ranges::find(inside, collider) != inside.end();
+    };
+    if (std::ranges::none_of(inside, isIn)) return std::nullopt;
+    const float above = std::max(capsuleHeight_, 2 * radius * Size());
+    for (CastHit& hit : Physics::CastRayAll({feet + kUp * above, -kUp}, above, {groundLayers}))
+        if (isIn(hit.collider)) return std::move(hit);
+    return std::nullopt;
+}
+
 std::vector<Ref<CharacterAbility>> CharacterMover::ActiveAbilities() const {
     std::vector<Ref<CharacterAbility>> active = Abilities();
     std::erase_if(active, [](const Ref<CharacterAbility>& ability) { return !ability->IsActive(); });
@@ -540,6 +575,14 @@ void CharacterMover::FindGround() {
             break;
         }
     }
+    // Feet pressed down into what they stood on start the rays inside it, where they find nothing, and would hang
+    // there for good, or be pushed on out through its underside: they are put back on its top.
+    if (samples.empty())
+        if (const std::optional<CastHit> top = TopOfWhatTheFeetAreIn(feet); top && top->normal.y >= walkableY) {
+            SetPosition({feet.x, top->point.y, feet.z});
+            samples.push_back({{top->collider, top->point, top->normal, true}, {}, top->point.y});
+            highestPoint = top->point.y;
+        }
     // A slope's plane, carried on past its top, would float the feet over the crest: nothing under them is higher
     // than the highest point the rays touched.
     for (Sample& sample : samples) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/animation/animation_set.h"
+#include "platform/physics/casts.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/component.h"
 
@@ -193,6 +194,9 @@ private:
     bool CanMoveItself() const;
     void RideCarrier();
     void FindGround();
+    /// The top of what the feet are inside, straight above them, within the capsule's height; none where they are in
+    /// nothing, or it is higher.
+    std::optional<CastHit> TopOfWhatTheFeetAreIn(const Vec3& feet) const;
     /// Counts the time the body wishes to walk and does not get on (`moved`, metres a second in the last step); after a
     /// while it passes through the bodies it presses against.
     void PassBodiesInTheWay(const Vec3& moved);

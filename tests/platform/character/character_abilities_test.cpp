@@ -10,6 +10,7 @@
 #include "platform/character/motion_states.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/vehicle/car_controller.h"
 #include "support/fixtures.h"
 #include "support/stick_figure.h"
 
@@ -257,6 +258,44 @@ TEST_F(CharacterAbilities, AWalkerHeldUpByThePlayersBodyDoesNotPassIntoIt) {
     const Vec3 apart = walker.transform.Position() - body.transform.Position();
     EXPECT_GT(std::hypot(apart.x, apart.z), 2 * mover->radius - 0.05f) << "he walks into her";
     EXPECT_TRUE(walking->PassingThrough().empty());
+}
+
+TEST_F(CharacterAbilities, FeetPressedDownIntoTheFloorStandOnItAgain) {
+    // Shallower than the rays under the feet start, and deeper than half the floor, which the floor alone would push
+    // on out through its underside.
+    for (const float depth : {0.1f, 0.3f, 0.7f}) {
+        mover->SetPosition({0, -depth, 0});
+        RunSeconds(1);
+        EXPECT_NEAR(body.transform.Position().y, 0, 0.02f) << depth;
+        EXPECT_TRUE(mover->IsGrounded()) << depth;
+    }
+}
+
+TEST_F(CharacterAbilities, AWalkerHeldUpByACarPassesThroughAllOfItButThePlayerGoesRound) {
+    // A car of two blocks, its lower body and its narrower cabin, parked across the way.
+    SceneObject& car = SceneObject::Create("car", {0, 0, 2});
+    car.Add<PhysicsBody>().mass = 1000;
+    car.Add<CarController>();
+    car.AddChild("lower", {0, 0.6f, 0}).Add<Collider>(BoxShape{{4, 0.6f, 1.7f}});
+    car.AddChild("cabin", {0, 1.15f, 0}).Add<Collider>(BoxShape{{2, 0.5f, 1.3f}});
+    SceneObject& walker = Clone(body, {0.5f, 0, 0}, {});
+    const Ref<CharacterMover> walking = walker.Get<CharacterMover>();
+    walking->Move(0, 1.5f);
+    RunSeconds(2.5f);
+    EXPECT_EQ(walking->PassingThrough().size(), 2u) << "the car is passed whole";
+    RunSeconds(3);
+    EXPECT_GT(walker.transform.Position().z, 3.2f) << "out the far side";
+    EXPECT_NEAR(walker.transform.Position().y, 0, 0.02f);
+    EXPECT_TRUE(walking->PassingThrough().empty());
+
+    // Played, with her controls held off so that the test walks her.
+    body.Add<CharacterPlayerInput>().SetAllowed(false);
+    mover->SetPosition({-0.5f, 0, 0});
+    mover->Move(0, 1.5f);
+    RunSeconds(4);
+    EXPECT_GT(body.transform.Position().z, 0.5f) << "she walks";
+    EXPECT_LT(body.transform.Position().z, 2 - 0.85f - mover->radius + 0.05f) << "she stops at its side";
+    EXPECT_TRUE(mover->PassingThrough().empty());
 }
 
 TEST_F(CharacterAbilities, TheMoverLeavesAKinematicBodyWhereItIsAndFallsOnlyWithGravity) {
