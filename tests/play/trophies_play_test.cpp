@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -752,11 +751,9 @@ void OnToTheNextMorning(Playthrough& play) {
 /// Wades through the school's students as through a crowd, one blow for each who is up and about, then on to the
 /// next, each a good deal crosser with her for it: one knocked down lies a while, and is struck again on her next
 /// round. One at a desk she comes at from its side. When all who are about lie where they fell she waits for one to
-/// get up, and when nobody is left to get up, for the next morning. Until the trophy comes, at most `most` blows. One
-/// whom three blows in a row do not reach from where she is put before them, she leaves until the next morning.
+/// get up, and when nobody is left to get up, for the next morning. Until the trophy comes, at most `most` blows.
 void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
-    constexpr int kMostWaits = 20, kMostMornings = 3, kMostMisses = 3;
-    std::map<int, int> missed;
+    constexpr int kMostWaits = 20, kMostMornings = 3;
     for (int blow = 0, waits = 0, mornings = 0; blow < most && !Earned(trophy) && mornings <= kMostMornings;) {
         bool struck = false, lying = false;
         for (const Ref<SceneObject>& student : StudentsAbout()) {
@@ -766,8 +763,6 @@ void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
                 lying = true;
                 continue;
             }
-            int& misses = missed[student->Get<CharacterStatus>()->ID];
-            if (misses >= kMostMisses) continue;
             GetUpIfKnockedOut(play);
             if (!student->IsActive()) continue;
             if (SitsDown(*student)) {
@@ -776,11 +771,9 @@ void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
             } else {
                 play.Face(student->Get<CharacterStatus>()->ID);
             }
-            const float before = student->Get<Health>()->CurrentHealth();
             play.Stick({0, 1}, 0.1f);
             play.Tap("Fire");
             play.Wait(0.5f);
-            misses = student->Get<Health>()->CurrentHealth() < before ? 0 : misses + 1;
             ++blow;
             struck = true;
         }
@@ -791,7 +784,6 @@ void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
             play.Wait(0.5f);
         } else {
             OnToTheNextMorning(play);
-            missed.clear();
             waits = 0;
             ++mornings;
         }

@@ -169,7 +169,8 @@ void CharacterMover::LeaveWhatItPassedThrough() {
     std::erase_if(*passing_, [&](const Ref<Collider>& other) {
         if (!other) return true;
         if (std::ranges::find(still, other) != still.end()) return false;
-        if (const Ref<PhysicsBody> body = other->Body(); body && std::ranges::find(bodiesStill, body.Get()) != bodiesStill.end())
+        if (const Ref<PhysicsBody> body = other->Body();
+            body && std::ranges::find(bodiesStill, body.Get()) != bodiesStill.end())
             return false;
         if (*capsule_) other->Ignore(**capsule_, false);
         return true;
@@ -486,7 +487,8 @@ void CharacterMover::OnPhysicsStep() {
 }
 
 std::optional<CastHit> CharacterMover::TopOfWhatTheFeetAreIn(const Vec3& feet) const {
-    const std::vector<Ref<Collider>> inside = Physics::InSphere(feet + kUp * kCapsuleSkin, kCapsuleSkin, {groundLayers});
+    const std::vector<Ref<Collider>> inside =
+        Physics::InSphere(feet + kUp * kCapsuleSkin, kCapsuleSkin, {groundLayers});
     const auto isIn = [&](const Ref<Collider>& collider) {
         return collider && !IsOnBody(*collider) && !PassesThrough(*collider) &&
                std::ranges::find(inside, collider) != inside.end();
