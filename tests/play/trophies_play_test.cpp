@@ -490,6 +490,19 @@ void SwatTheMothSwarm(Playthrough& play) {
     const GaAI_GotoPoints& swarm = *GaAI_GotoPoints::Instance;
     ASSERT_TRUE(swarm.Showed);
     PunchAllDownFor(play, Trophy::ID::Event_Ga, swarm.m_Health, 8, 20);
+    // One that has settled on a wall above her reach is jumped at.
+    for (int round = 0; round < 3 && !Earned(Trophy::ID::Event_Ga); ++round)
+        for (const Ref<Health>& health : swarm.m_Health) {
+            if (!health || health->CurrentHealth() <= 0) continue;
+            const Transform& its = health->Object().transform;
+            const Vec3 at = its.Position(), off = its.Forward() * 0.6f;
+            play.Place(Vec3{at.x + off.x, 0.2f, at.z + off.z}, YawOf(-off));
+            play.Wait(0.3f);
+            play.Tap("Jump");
+            play.Wait(0.15f);
+            play.Tap("Fire");
+            play.Wait(0.6f);
+        }
 }
 
 /// The lost white hero in the park at 17:00, talked into coming along and led out by its north gate.

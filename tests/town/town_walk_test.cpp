@@ -9,6 +9,7 @@
 
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "content/town/vehicles/town_cars.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/character/follow_camera.h"
@@ -251,6 +252,25 @@ TEST(TownWalk, IntoEveryInteriorFromItsDoor) {
     for (const Vec3& point : {landing, Vec3{landing.x, landing.y, top.z}, top})
         EXPECT_TRUE(walk.StickTo(point, 0.4f, 10, true)) << testing::PrintToString(walk.Position());
     EXPECT_EQ(walk.WalkTo("Hideout/Office"), "");
+}
+
+TEST(TownWalk, TheWaysGoRoundEachParkedCar) {
+    TownWalk walk;
+    for (const TownParts::CarFootprint& car : TownParts::ParkedCarFootprints()) {
+        // From one side of the car to the other, 3 m out.
+        const Vec3 across = car.rotation * Vec3{car.size.x / 2 + 3, 0, 0};
+        const Vec3 ground{car.center.x, 0, car.center.z};
+        const WalkPath path = Navigation::FindPath(ground - across, ground + across);
+        SCOPED_TRACE(fmt::format("the car at ({:.1f}, {:.1f})", car.center.x, car.center.z));
+        if (path.status != PathStatus::Complete) continue;  // A wall or a kerb beside it.
+        const Quat toCar = glm::inverse(car.rotation);
+        for (std::size_t i = 1; i < path.corners.size(); ++i)
+            for (float t = 0; t <= 1; t += 0.02f) {
+                const Vec3 point = Lerp(path.corners[i - 1], path.corners[i], t), local = toCar * (point - car.center);
+                EXPECT_FALSE(std::abs(local.x) < car.size.x / 2 && std::abs(local.z) < car.size.z / 2)
+                    << fmt::format("through it at ({:.1f}, {:.1f})", point.x, point.z);
+            }
+    }
 }
 
 }  // namespace

@@ -110,7 +110,6 @@ TEST_F(SchoolGrounds, EverySpotTheGameNeedsIsOnSolidGroundAndReachedFromTheGate)
                                       "Paddock/Horse 3",
                                       "Baseball/Home",
                                       "Baseball/Pitcher",
-                                      "Car park/Sedan",
                                       "Tennis/Court 1/Door",
                                       "Club house/Door"};
     for (const char* prefix : {"Ground/Track ", "Ground/Stand seat ", "Bicycle shed/Rack ", "Garden/Seat ",
@@ -125,6 +124,8 @@ TEST_F(SchoolGrounds, EverySpotTheGameNeedsIsOnSolidGroundAndReachedFromTheGate)
         SCOPED_TRACE(name);
         ExpectOnSolidGroundAndReachedFrom(At(name).position, gate, 1.2f, 0.1f);
     }
+    // The sedan's bay is on solid ground too; the ways go round the car that stands on it.
+    ExpectOnSolidGround(At("Car park/Sedan").position, 0.1f);
 }
 
 TEST_F(SchoolGrounds, AfterDarkFloodlightsLightThePitchAndLampsTheForecourtAndThePool) {

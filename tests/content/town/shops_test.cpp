@@ -109,7 +109,6 @@ const char* const kStandingSpots[] = {
     "Police box/Spawn policewoman",
     "Hospital/Door",
     "Hospital/Reception",
-    "Hospital/Ambulance",
     "Office/N_BiruBigGenkan",
 };
 
@@ -127,6 +126,8 @@ TEST_F(ShopsInTown, EveryoneCanWalkFromTheDoorsToWhereTheyStandAndSit) {
         ASSERT_TRUE(AllSpots().Has(name));
         ExpectOnSolidGroundAndReachedFrom(AllSpots().At(name).position, gate, 1.2f);
     }
+    // The ambulance's bay is on solid ground too; the ways go round the ambulance that stands on it.
+    ExpectOnSolidGround(AllSpots().At("Hospital/Ambulance").position);
 }
 
 TEST_F(ShopsInTown, TheMothsFlyAndSettleOnTheStoresWallsInsideItsBox) {

@@ -60,13 +60,17 @@ inline void ExpectInsideLot(std::string_view object, std::string_view lotName) {
     EXPECT_LE(bounds.max.z, lot->area.max.y);
 }
 
-/// That `spot` lies on something solid just beneath (a floor, a seat, a step) within `tolerance` of its height, and
-/// that the walk mesh within `reach` of it is walked to from `from`.
-inline void ExpectOnSolidGroundAndReachedFrom(const Vec3& spot, const Vec3& from, float reach,
-                                              float tolerance = 0.08f) {
+/// That `spot` lies on something solid just beneath (a floor, a seat, a step) within `tolerance` of its height.
+inline void ExpectOnSolidGround(const Vec3& spot, float tolerance = 0.08f) {
     const std::optional<CastHit> under = Physics::CastRay({spot + kUp * 0.3f, -kUp}, 0.6f);
     ASSERT_TRUE(under) << "nothing under it";
     EXPECT_NEAR(under->point.y, spot.y, tolerance);
+}
+
+/// That `spot` lies on solid ground, and that the walk mesh within `reach` of it is walked to from `from`.
+inline void ExpectOnSolidGroundAndReachedFrom(const Vec3& spot, const Vec3& from, float reach,
+                                              float tolerance = 0.08f) {
+    ExpectOnSolidGround(spot, tolerance);
     const std::optional<Vec3> stand = Navigation::NearestPoint(spot, reach);
     ASSERT_TRUE(stand) << "off the walk mesh";
     const WalkPath path = Navigation::FindPath(from, *stand);

@@ -143,11 +143,15 @@ Ref<Emitter> AddDamageEffect(SceneObject& car, std::string name, const Vec3& at,
     return effect;
 }
 
+/// Where the car stands at the start: its parking spot, unless it starts elsewhere.
+Spot StartSpot(const ParkedCar& row) {
+    const CarManager::ParkingSpot* parking = CarManager::SpotFor(row.design.name);
+    return row.startSpot ? *row.startSpot : Spot{parking ? parking->position : Vec3{}, parking ? parking->yaw : 0};
+}
+
 SceneObject& AddCar(const ParkedCar& row, SceneObject& parent) {
     const Vehicles::CarDesign& d = row.design;
-    const CarManager::ParkingSpot* parking = CarManager::SpotFor(d.name);
-    const Spot spot =
-        row.startSpot ? *row.startSpot : Spot{parking ? parking->position : Vec3{}, parking ? parking->yaw : 0};
+    const Spot spot = StartSpot(row);
     SceneObject& car = SceneObject::Create(d.name, spot.position, FromEuler(0, spot.yaw, 0));
     car.SetParent(parent, Keep::WorldPose);
     Vehicles::BuildCar(car, d);
@@ -215,6 +219,23 @@ void FurnishCar(SceneObject& car, const Vehicles::CarDesign& d, VehicleTireEffec
     seats.m_SitPosR_Girl = car.AddChild("SitPosR_Girl", at + Vec3{0, 0.02f, 0.04f}).transform;
     seats.m_SitPosR_Child = car.AddChild("SitPosR_Child", at + Vec3{0, 0.12f, 0.14f}).transform;
     seats.m_SitPosR_CatButler = car.AddChild("SitPosR_CatButler", at + Vec3{0, 0.1f, 0.12f}).transform;
+}
+
+std::vector<CarFootprint> ParkedCarFootprints() {
+    std::vector<CarFootprint> footprints;
+    for (const ParkedCar& row : Cars()) {
+        const Vehicles::CarDesign& d = row.design;
+        const float tail = d.body.front().z, nose = d.body.back().z;
+        const float widest = std::ranges::max(d.body, {}, &Vehicles::Station::halfWidth).halfWidth;
+        float roof = d.beltHeight;
+        for (const Vehicles::CabinStation& s : d.cabin) roof = std::max(roof, s.roof);
+        const Spot spot = StartSpot(row);
+        const Quat turn = FromEuler(0, spot.yaw, 0);
+        footprints.push_back({.center = spot.position + turn * Vec3{0, roof / 2, (tail + nose) / 2},
+                              .size = {2 * widest, roof, nose - tail},
+                              .rotation = turn});
+    }
+    return footprints;
 }
 
 void BuildTownCars(SystemManager& hub) {

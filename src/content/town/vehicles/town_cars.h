@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/math/math.h"
 #include "vehicles/cars/vehicle_tire_effects.h"
 
 namespace kiramo {
@@ -13,6 +16,15 @@ struct CarDesign;
 
 namespace kiramo::TownParts {
 
+/// The room that a parked car takes up where it stands at the start, its footprint up to its roof.
+struct CarFootprint {
+    Vec3 center;
+    Vec3 size;
+    Quat rotation;
+};
+/// Of each of the town's parked cars: the walk mesh leaves them out, so that people walk round the cars rather than
+/// through them.
+std::vector<CarFootprint> ParkedCarFootprints();
 /// The town's cars, parked on their spots and ready to be driven, with the car manager that parks them again, the
 /// headlight spot that the driven car carries, and the repair bay at the repair shop.
 void BuildTownCars(SystemManager& hub);
