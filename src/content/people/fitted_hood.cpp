@@ -1,6 +1,7 @@
 #include "content/people/fitted_hood.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -136,14 +137,30 @@ MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
     });
 }
 
-MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil) {
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil,
+                     const std::vector<VertexRun>& pinned) {
     std::vector<bool> hidden(hair.vertices.size());
     for (std::size_t i = 0; i < hair.vertices.size(); ++i) {
         const Vec3 at = ApplyToPoint(toHead, hair.vertices[i].position);
         hidden[i] = underVeil ? BeyondShell(shell, at) : ShowsThrough(shell, at);
     }
+    for (const VertexRun& run : pinned)
+        for (std::size_t i = run.first; i < std::min<std::size_t>(run.first + run.count, hidden.size()); ++i)
+            hidden[i] = true;
+    // Under a veil, whose folds go in and out, a face of the hair may stand out through a fold between its corners.
+    std::vector<bool> crosses(hair.indices.size() / 3);
+    if (underVeil)
+        for (std::size_t t = 0; t + 2 < hair.indices.size(); t += 3) {
+            const Vec3 a = ApplyToPoint(toHead, hair.vertices[hair.indices[t]].position),
+                       b = ApplyToPoint(toHead, hair.vertices[hair.indices[t + 1]].position),
+                       c = ApplyToPoint(toHead, hair.vertices[hair.indices[t + 2]].position);
+            crosses[t / 3] =
+                std::ranges::any_of(std::array{(a + b) / 2.0f, (b + c) / 2.0f, (c + a) / 2.0f, (a + b + c) / 3.0f},
+                                    [&](const Vec3& at) { return BeyondShell(shell, at); });
+        }
     const auto shown = [&](std::uint32_t t) {
-        return !hidden[hair.indices[t]] && !hidden[hair.indices[t + 1]] && !hidden[hair.indices[t + 2]];
+        return !hidden[hair.indices[t]] && !hidden[hair.indices[t + 1]] && !hidden[hair.indices[t + 2]] &&
+               !crosses[t / 3];
     };
     // A lock keeps what is left of it from its root, which its first vertex is, to where it goes into the hood: what
     // shows of it beyond would float.
@@ -252,7 +269,7 @@ void FittedHood::OnLateFrame() {
         if (std::ranges::any_of(tucked_, [&](const Tucked& tucked) { return tucked.model == model; })) continue;
         const Mat4 placed = toHead * model->GetTransform().LocalToWorld();
         Tucked& tucked = tucked_.emplace_back(model, model->GetMesh(), MeshPtr{}, placed);
-        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell, fit->underVeil);
+        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell, fit->underVeil, fit->pinned);
         model->SetMesh(tucked.tucked);
     }
 }
