@@ -52,6 +52,9 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
 /// How far behind the front of the hood's brim the fringe is tucked, so that none of it shows in front of the brim
 /// in profile, and how far back it may be pushed at most, which keeps it off the forehead beneath. Metres.
 constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.03f;
+/// How far back it may be pushed over the brow, between the temples, where, pushed no further, it would stand out
+/// through the brim. Metres.
+constexpr float kFurthestPushedBack = 0.05f, kOverTheBrow = 0.07f;
 /// How near in height the parts of the brim lie that a point of the fringe is measured against.
 constexpr float kBrimBand = 0.012f;
 /// How far to either side of the middle of the opening the cheeks begin, near enough. Metres.
@@ -177,7 +180,7 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
     if (underVeil) return kept;
     // The fringe over the brow goes in under the brim, as it would be pushed back by it: what of it lies in the
     // opening between the eyes and the brim's top, and further forward than the brim at its height, is drawn just
-    // behind the brim's front.
+    // behind the brim's front, or pushed back as far as it may be.
     const Mat4 fromHead = glm::inverse(toHead);
     Mesh tucked = *kept;
     for (Vertex& vertex : tucked.vertices) {
@@ -185,7 +188,12 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
         if (at.y < shell.middle.y - kOverTheEyes || at.y > shell.brow.y || at.z < shell.middle.z) continue;
         const float brim = BrimFrontAt(shell, at.y) - kUnderTheBrim;
         if (at.z <= brim) continue;
-        at.z = std::max(brim, at.z - kMostPushedBack);
+        // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
+        // brim in profile, may be pushed further.
+        const float pushed = std::max(brim, at.z - kMostPushedBack);
+        const bool overIt =
+            std::abs(at.x - shell.middle.x) > kOverTheBrow || ShellAlong(shell, {at.x, at.y, pushed}, kUp, kFar) < kFar;
+        at.z = overIt ? pushed : std::max(brim, at.z - kFurthestPushedBack);
         vertex.position = ApplyToPoint(fromHead, at);
     }
     return std::make_shared<const Mesh>(std::move(tucked));

@@ -377,6 +377,15 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                         // Beside the cheeks and the jaw, in profile, no lock pokes out past the opening's edge.
                         if (inFace.y < 0.02f && std::abs(inFace.x) > 0.06f)
                             ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
+                        // Above the eyes, in profile, the fringe stays under the brim: what the hood is neither
+                        // above nor beside stands out through it.
+                        if (inFace.y > 0.05f && !suit.Hits(at, kUp) && !suit.Hits(at, kRight) &&
+                            !suit.Hits(at, -kRight)) {
+                            if (shows++ < 3)
+                                ADD_FAILURE() << "the fringe shows in front of the brim at " << inFace.x << ", "
+                                              << inFace.y << ", " << inFace.z;
+                            continue;
+                        }
                         for (const Vec3& way : ways)
                             if (!suit.Hits(at, way)) {
                                 if (shows++ < 3)
