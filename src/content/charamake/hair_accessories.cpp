@@ -382,7 +382,7 @@ void Feather(SceneObject& piece) {
     // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair, close enough
     // that from aside its tip stays within the hair's outline.
     feather.Turn({0, 0, -66});
-    constexpr float kAround = 60, kRise = 30, kOut = 0.042f, kSkull = 0.1f;
+    constexpr float kAround = 45, kRise = 33, kOut = 0.042f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));

@@ -297,9 +297,6 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
             middle /= static_cast<float>(shown.size());
             const Vec3 out = Normalized(middle - kSkullMiddle);
             for (int number = 0; number < HairCount(worn.gender); ++number) {
-                // The girl's face 1 widens the twin plaits' style by a tenth, and a lock of it comes over the
-                // feather's middle, which shows on either side of it.
-                if (worn.gender == kGirl && worn.face == 1 && number == 9 && path.find("_Hane") != path.npos) continue;
                 const SceneObject& hair = Template(HairPath(worn.gender, number));
                 EXPECT_FALSE(RayHits(middle + out * kIntoTheHair, out,
                                      OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number)),
