@@ -88,21 +88,32 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         return Radians(Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t)));
     };
+    // Each point of the rows: its height, half the height between the rows either side, and its angle round.
+    struct GridPoint {
+        float y, gap, angle;
+    };
+    std::vector<std::vector<GridPoint>> grid(kVeilRows, std::vector<GridPoint>(kVeilAcross + 1));
+    for (int row = 0; row < kVeilRows; ++row)
+        for (int column = 0; column <= kVeilAcross; ++column)
+            grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = {
+                height(row, column),
+                (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2,
+                Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross)};
     std::vector<std::vector<float>> least(kVeilRows, std::vector<float>(kVeilAcross + 1, kVeilLeast));
     for (const Vec3& at : holds) {
         const Vec2 across{at.x, at.z - kVeilAxis};
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
-        for (int row = 0; row < kVeilRows; ++row)
+        for (int row = 0; row < kVeilRows; ++row) {
+            const float near = spread(row) * 2.5f / kVeilAcross;
             for (int column = 0; column <= kVeilAcross; ++column) {
-                const float y = height(row, column);
-                const float gap =
-                    (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2;
+                const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
+                const GridPoint& point = grid[r][c];
                 // The first row sits on what lies just under it, over the crown, and not out round the head below.
-                if (row == 0 ? at.y > y + 0.01f || at.y < y - 0.012f : std::abs(at.y - y) > gap) continue;
-                const float a = Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross);
-                if (std::abs(a - angle) < spread(row) * 2.5f / kVeilAcross)
-                    least[row][column] = std::max(least[row][column], radius + kVeilClear);
+                if (row == 0 ? at.y > point.y + 0.01f || at.y < point.y - 0.012f : std::abs(at.y - point.y) > point.gap)
+                    continue;
+                if (std::abs(point.angle - angle) < near) least[r][c] = std::max(least[r][c], radius + kVeilClear);
             }
+        }
     }
     // Eased round and down, never nearer than what it holds, and never narrower below than above.
     std::vector<std::vector<float>> reach = least;

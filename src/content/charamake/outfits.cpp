@@ -363,21 +363,16 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
                 if (!wornHair(hair)) continue;
                 const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
                                     glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
-                // Over the faces of its locks as well as their corners: a long lock is a few long faces, and what
-                // is made round its corners alone would cut in through it between them.
+                // Along the sides of its locks' faces as well as at their corners: a long lock is a few long, narrow
+                // faces, and what is made round its corners alone would cut in through it between them.
                 const Mesh& grown = *hairs[static_cast<std::size_t>(hair)];
-                for (std::size_t t = 0; t + 2 < grown.indices.size(); t += 3) {
-                    const Vec3 a = ApplyToPoint(toHair, grown.vertices[grown.indices[t]].position),
-                               b = ApplyToPoint(toHair, grown.vertices[grown.indices[t + 1]].position),
-                               c = ApplyToPoint(toHair, grown.vertices[grown.indices[t + 2]].position);
-                    const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-                    const int steps = std::max(1, static_cast<int>(std::ceil(longest / kHeldSpacing)));
-                    for (int i = 0; i <= steps; ++i)
-                        for (int j = 0; i + j <= steps; ++j) {
-                            const float u = static_cast<float>(i) / steps, v = static_cast<float>(j) / steps;
-                            take(a + (b - a) * u + (c - a) * v);
-                        }
-                }
+                for (std::size_t t = 0; t + 2 < grown.indices.size(); t += 3)
+                    for (std::size_t side = 0; side < 3; ++side) {
+                        const Vec3 a = ApplyToPoint(toHair, grown.vertices[grown.indices[t + side]].position),
+                                   b = ApplyToPoint(toHair, grown.vertices[grown.indices[t + (side + 1) % 3]].position);
+                        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / kHeldSpacing)));
+                        for (int i = 0; i < steps; ++i) take(Lerp(a, b, static_cast<float>(i) / steps));
+                    }
             }
         }
     }
