@@ -221,10 +221,11 @@ struct AccessoryRow {
     std::optional<Vec3> boyPosition;  ///< Applied last, to the boy alone.
 };
 
-/// Pieces modelled where they sit on face 0, which face 1 carries over by its own shift.
-AccessoryRow AsModelled(std::string_view word) {
+/// Pieces modelled where they sit on face 0, which face 1 carries over by its own shift, and `outward` times as far
+/// again from the middle of the face, over the fuller styles that it wears.
+AccessoryRow AsModelled(std::string_view word, float outward = 1) {
     const Pose face1 = Shifted({}, FaceShiftOf(kGirl, 1));
-    return {word, {}, face1.position, face1.scale};
+    return {word, {}, face1.position, face1.scale * outward};
 }
 
 const std::vector<AccessoryRow>& AccessoryRows() {
@@ -235,7 +236,7 @@ const std::vector<AccessoryRow>& AccessoryRows() {
          Vec3{0.33f, 0.36f, 0.35f}},
         AsModelled("HirahiraBlue"),
         {"_HairCat", {{-0.0584f, 0.1639f, 0.1387f}, {7.6f, 27.59f, 0}, Vec3{1}}, Vec3{-0.0607f, 0.17f, 0.1342f}},
-        AsModelled("RoseBlue"),
+        AsModelled("RoseBlue", 1.02f),
         AsModelled("Asagao"),
         AsModelled("_Hane"),
         {"CatEar", {{0, 0.189f, 0.04f}, {0, kTurned, 0}, Vec3{1.1f}}, Vec3{0, 0.195f, 0}, {}, Vec3{0, 0.16f, 0.05f}},

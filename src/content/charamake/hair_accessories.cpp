@@ -184,7 +184,7 @@ void FrilledRibbon(SceneObject& piece) {
     MeshBuilder bow = ribbon.Append(frill);
     // Turned a little toward the front, where it is seen, and pinned into the hair, inside its outline seen from a
     // three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.75f}).Turn({0, -22, 0}).Apply(PinnedAt(50, 54, 0.02f, -35));
+    bow.Scale(Vec3{1.75f}).Turn({0, -22, 0}).Apply(PinnedAt(50, 54, 0.025f, -35));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -282,7 +282,7 @@ void BlueRose(SceneObject& piece) {
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
     // Forward of the side and turned a little toward the front, so that it shows there too, tucked into the hair.
-    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(46, 38, 0.013f, 0));
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(46, 38, 0.021f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -382,7 +382,7 @@ void Feather(SceneObject& piece) {
     // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair, close enough
     // that from aside its tip stays within the hair's outline.
     feather.Turn({0, 0, -66});
-    constexpr float kAround = 52, kRise = 32, kOut = 0.038f, kSkull = 0.1f;
+    constexpr float kAround = 45, kRise = 33, kOut = 0.042f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));
@@ -398,9 +398,10 @@ void Feather(SceneObject& piece) {
 /// A headband over the crown from ear to ear, with a cat's ears standing up on it.
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
-    // there. It lies on the hair as far down as over the ears, where its ends go in under the hair.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.026f, kEndClearance = 0.02f, kTuckedClearance = 0.016f;
-    constexpr float kBandReach = 58;  ///< Degrees from the top to each end.
+    // there. It lies on the hair a little way down past the ears' roots, where its ends go in under the hair: further
+    // down, it would run down the side of the hair in profile as a dark strip.
+    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.026f, kEndClearance = 0.02f, kTuckedClearance = 0.022f;
+    constexpr float kBandReach = 42;  ///< Degrees from the top to each end.
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a

@@ -45,11 +45,6 @@ constexpr float kVeilFolds = 0.055f, kVeilTrough = 0.6f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops a little away from
 /// the back of the head, and hangs close down the back rather than standing off it behind the head as a board.
 constexpr float kVeilFall = 0.015f;
-/// Where it is whole, the tulle lies in enough layers that nothing under it shows: the hair and the head under it
-/// would show through as a flat grey shape, the head's round in the middle of the cloth.
-constexpr float kVeilSheer = 1;
-/// How far round toward its front edges, as a part of the way, the tulle begins to thin, and how much of it is left.
-constexpr float kVeilThinFrom = 0.78f, kVeilThinning = 0.3f;
 /// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind, the folds
 /// read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where it lies smooth.
 constexpr float kVeilPleatShade = 0.12f;
@@ -93,21 +88,32 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         return Radians(Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t)));
     };
+    // Each point of the rows: its height, half the height between the rows either side, and its angle round.
+    struct GridPoint {
+        float y, gap, angle;
+    };
+    std::vector<std::vector<GridPoint>> grid(kVeilRows, std::vector<GridPoint>(kVeilAcross + 1));
+    for (int row = 0; row < kVeilRows; ++row)
+        for (int column = 0; column <= kVeilAcross; ++column)
+            grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = {
+                height(row, column),
+                (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2,
+                Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross)};
     std::vector<std::vector<float>> least(kVeilRows, std::vector<float>(kVeilAcross + 1, kVeilLeast));
     for (const Vec3& at : holds) {
         const Vec2 across{at.x, at.z - kVeilAxis};
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
-        for (int row = 0; row < kVeilRows; ++row)
+        for (int row = 0; row < kVeilRows; ++row) {
+            const float near = spread(row) * 2.5f / kVeilAcross;
             for (int column = 0; column <= kVeilAcross; ++column) {
-                const float y = height(row, column);
-                const float gap =
-                    (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2;
+                const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
+                const GridPoint& point = grid[r][c];
                 // The first row sits on what lies just under it, over the crown, and not out round the head below.
-                if (row == 0 ? at.y > y + 0.01f || at.y < y - 0.012f : std::abs(at.y - y) > gap) continue;
-                const float a = Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross);
-                if (std::abs(a - angle) < spread(row) * 2.5f / kVeilAcross)
-                    least[row][column] = std::max(least[row][column], radius + kVeilClear);
+                if (row == 0 ? at.y > point.y + 0.01f || at.y < point.y - 0.012f : std::abs(at.y - point.y) > point.gap)
+                    continue;
+                if (std::abs(point.angle - angle) < near) least[r][c] = std::max(least[r][c], radius + kVeilClear);
             }
+        }
     }
     // Eased round and down, never nearer than what it holds, and never narrower below than above.
     std::vector<std::vector<float>> reach = least;
@@ -141,8 +147,10 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             const float fold = kVeilFolds * std::sqrt(t) * (outward ? 1.0f : -kVeilTrough);
             float y = height(row, column);
             if (row + 1 == kVeilRows) y -= 0.05f * (1 - (2 * across - 1) * (2 * across - 1)) + (outward ? 0.012f : 0);
-            const float radius =
-                reach[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] + fold + kVeilFall * t * t;
+            // A trough comes no nearer than the veil may to what lies under it, or the hair there would stand out
+            // through the cloth between the folds on either side.
+            const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
+            const float radius = std::max(reach[r][c] + fold, least[r][c]) + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
@@ -153,21 +161,18 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             veil.AddTriangle(a, c, b);
             veil.AddTriangle(b, c, d);
         }
-    // Toward its front edges the tulle thins to almost nothing, as a single layer of it does where it falls free: the
-    // hair beside the face goes in under it without a hard line.
+    // The tulle lies in enough layers that nothing under it shows, and is drawn whole: drawn see-through, its folds
+    // would be drawn over one another in no order, and the far side of a fold would cut notches into the near one.
     veil.Smooth().Paint([&](const Vec3& at) {
         const bool lace =
             std::ranges::any_of(edges, [&](const Vec3& edge) { return LengthSquared(edge - at) < 1e-10f; });
         if (lace) return color.Shaded(kVeilLaceTone).WithAlpha(1);
         const float angle = std::atan2(at.x, -(at.z - kVeilAxis));
-        const float round = std::abs(angle) / Radians(kVeilSpreadHem);
-        const float thin = std::clamp((round - kVeilThinFrom) / (1 - kVeilThinFrom), 0.0f, 1.0f);
         // Every other column is a fold's trough; the spread narrows a little toward the hem, which is near enough.
         const float column = (angle / Radians(kVeilSpreadHem) + 1) / 2 * kVeilAcross;
         const float down = std::sqrt(std::clamp(Fraction(top, kVeilHem, at.y), 0.0f, 1.0f));
         const float pleat = kVeilPleatShade * down * (1 - std::cos(kPi * column)) / 2;
-        const Color tulle = color.Shaded(1 - pleat);
-        return Color{tulle.r, tulle.g, tulle.b, kVeilSheer * (1 - kVeilThinning * thin)};
+        return color.Shaded(1 - pleat).WithAlpha(1);
     });
     return veil;
 }

@@ -19,10 +19,10 @@ namespace kiramo::MakerOutfitPieces {
 /// touch.
 MeshBuilder SmockHat(People::Build build, const Color& color);
 
-/// A bridal veil in the face space of the girl's face 0, painted `color` and a little sheer: it sits on the top of
-/// the hair and falls in soft folds over the back of the head, the hair and the shoulders to the shoulder blades,
-/// clear of each of `holds`, points in the same space of every hair and shoulder that it may lie over. It is seen from
-/// both sides, and its material must let it show through.
+/// A bridal veil in the face space of the girl's face 0, painted `color`: it sits on the top of the hair and falls
+/// in soft folds over the back of the head, the hair and the shoulders to the shoulder blades, clear of each of
+/// `holds`, points in the same space of every hair and shoulder that it may lie over, the troughs of its folds as well
+/// as their crests. It is seen from both sides, and its material must draw both.
 MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds);
 
 /// The bridal gown's body, all in `white` with a paler trim: a long-sleeved top over knee shorts and tights, with no

@@ -280,10 +280,8 @@ std::vector<MaterialPtr> MaterialsOf(const MakerBody& model) {
         const Paint& paint = model.paints[i];
         Material initial{.color = MakerPalette::ColorOf(paint.code), .shading = Material::Shading::Figure};
         if (model.printed && i == 0) initial.texture = MakerOutfitPieces::SmockPrints();
-        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") {
-            initial.twoSided = true;
-            initial.blend = Material::Blend::Transparent;
-        }
+        // The veil is seen from inside as well, and is drawn whole (MakerOutfitPieces::Veil).
+        if (model.extra == Extra::Veil && std::string_view(paint.part) == "Veil") initial.twoSided = true;
         // A plush hood is seen inside through its opening.
         if ((model.pieces == Pieces::Dog || model.pieces == Pieces::Cat) && i == 0) initial.twoSided = true;
         materials.push_back(Materials::Named(fmt::format("CharaMake/{}/{}", name, paint.part), initial));
@@ -318,6 +316,9 @@ struct Worn {
     int face = -1;  ///< -1 for every face.
 };
 
+/// How far apart, in metres, the points are that stand for what a piece is made round.
+constexpr float kHeldSpacing = 0.008f;
+
 /// Every head that the maker may put on the body, of `genders`, with what `held` of its hair, of those `worn`, as
 /// points in the body's space, a few to each centimetre; the points of each gender's face moved by `shift` of them.
 std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> genders,
@@ -325,7 +326,7 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
     std::vector<Vec3> points;
     std::set<std::array<int, 3>> taken;
     const auto take = [&](const Vec3& at) {
-        constexpr float kCell = 0.008f;
+        constexpr float kCell = kHeldSpacing;
         const std::array<int, 3> cell{static_cast<int>(std::floor(at.x / kCell)),
                                       static_cast<int>(std::floor(at.y / kCell)),
                                       static_cast<int>(std::floor(at.z / kCell))};
@@ -362,8 +363,16 @@ std::vector<Vec3> HeadsOn(const MakerBody& model, std::initializer_list<int> gen
                 if (!wornHair(hair)) continue;
                 const Mat4 toHair = toBody * People::Hair::PlacementOf(build, hair, face).Matrix() *
                                     glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
-                for (const Vertex& vertex : hairs[static_cast<std::size_t>(hair)]->vertices)
-                    take(ApplyToPoint(toHair, vertex.position));
+                // Along the sides of its locks' faces as well as at their corners: a long lock is a few long, narrow
+                // faces, and what is made round its corners alone would cut in through it between them.
+                const Mesh& grown = *hairs[static_cast<std::size_t>(hair)];
+                for (std::size_t t = 0; t + 2 < grown.indices.size(); t += 3)
+                    for (std::size_t side = 0; side < 3; ++side) {
+                        const Vec3 a = ApplyToPoint(toHair, grown.vertices[grown.indices[t + side]].position),
+                                   b = ApplyToPoint(toHair, grown.vertices[grown.indices[t + (side + 1) % 3]].position);
+                        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / kHeldSpacing)));
+                        for (int i = 0; i < steps; ++i) take(Lerp(a, b, static_cast<float>(i) / steps));
+                    }
             }
         }
     }
@@ -595,8 +604,8 @@ std::vector<int> FacesUnderTheVeil(const MakerBody& model) {
     return faces;
 }
 
-/// For each of the girl's faces and hairs, the veil as it hangs over that face and hair, in the veil's own space.
-/// Made once for the outfit's two bodies.
+/// For each of the girl's faces and hairs, the veil as it hangs over that face and hair, in the veil's own space, and
+/// the tails and buns that it hides, pinned under it. Made once for the outfit's two bodies.
 const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& model) {
     static std::map<std::string_view, std::vector<People::FittedHood::Fit>> made;
     std::vector<People::FittedHood::Fit>& fits = made[model.path];
@@ -608,15 +617,34 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
     const People::HeadShape head = People::HeadShape::Of(Build::Girl);
     for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
         // Known by its mesh as the maker grows it, placed for face 0.
-        MeshBuilder grown = People::Hair::Grow(head, People::Hair::StyleOf(Build::Girl, hair));
-        grown.Apply(glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix()));
+        const People::Hair::Style style = People::Hair::StyleOf(Build::Girl, hair);
+        const Mat4 toOwn = glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix());
+        MeshBuilder grown = People::Hair::Grow(head, style);
+        grown.Apply(toOwn);
         const Box bounds = grown.Build()->Bounds();
-        for (const int face : FacesUnderTheVeil(model))
-            fits.push_back(VeilFit(model, face,
-                                   MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}))
-                                       .Apply(toVeil * inFace)
-                                       .Build(),
-                                   bounds));
+        // Its tails and buns, which come after the rest of it but a tuft: the vertices that they add to it. Their
+        // roots would stand out beside the veil's top or over it.
+        std::vector<People::VertexRun> tied;
+        if (!style.tails.empty() || !style.buns.empty()) {
+            People::Hair::Style loose = style;
+            loose.tails.clear();
+            loose.buns.clear();
+            loose.tuft = false;
+            const auto first = static_cast<std::uint32_t>(People::Hair::Grow(head, loose).Build()->vertices.size());
+            loose.tails = style.tails;
+            loose.buns = style.buns;
+            const auto last = static_cast<std::uint32_t>(People::Hair::Grow(head, loose).Build()->vertices.size());
+            tied.push_back({first, last - first});
+        }
+        for (const int face : FacesUnderTheVeil(model)) {
+            People::FittedHood::Fit& fit = fits.emplace_back(
+                VeilFit(model, face,
+                        MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}))
+                            .Apply(toVeil * inFace)
+                            .Build(),
+                        bounds));
+            fit.pinned = tied;
+        }
     }
     return fits;
 }

@@ -88,6 +88,8 @@ constexpr float kHoodThickness = 0.012f;
 /// The plush is shaded round over all its outside: where the shell turns in under the back of the head to the
 /// neckline, a crease would shade a hard dark wedge across the nape.
 constexpr float kPlushCrease = 120;
+/// How far down, as the sine of its slope below level, the plush of a hood's back is shaded as facing at the most.
+constexpr float kMostDownward = 0.3f;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
 constexpr float kHoodClearance = 0.03f;
@@ -232,7 +234,14 @@ MeshBuilder Shell(const std::vector<std::vector<float>>& reach, const Color& rim
     };
     const Outward out = [&](int, int, const Vec3& at) { return at - kHoodMiddle; };
     MeshBuilder shell = Skin({points[0], points[1]}, rolled).Smooth(kCrease).Paint(rimColor);
-    shell.Append(Skin({points.begin() + 1, points.end()}, out).Smooth(kPlushCrease).Paint(outsideColor));
+    // Where the back rounds in under toward the nape, the plush is shaded as though it faced back rather than down:
+    // its faces there are turned away from the light, and would darken as a band right across the back of the hood.
+    MeshBuilder outside = Skin({points.begin() + 1, points.end()}, out).Smooth(kPlushCrease).Edit([](Vertex& v) {
+        if (v.normal.y >= -kMostDownward || v.normal.z >= 0) return;
+        const Vec2 level = glm::normalize(Vec2{v.normal.x, v.normal.z}) * std::sqrt(1 - kMostDownward * kMostDownward);
+        v.normal = {level.x, -kMostDownward, level.y};
+    });
+    shell.Append(outside.Paint(outsideColor));
     return shell;
 }
 

@@ -1,6 +1,7 @@
 #include "content/people/fitted_hood.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -51,6 +52,9 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
 /// How far behind the front of the hood's brim the fringe is tucked, so that none of it shows in front of the brim
 /// in profile, and how far back it may be pushed at most, which keeps it off the forehead beneath. Metres.
 constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.03f;
+/// How far back it may be pushed over the brow, between the temples, where, pushed no further, it would stand out
+/// through the brim. Metres.
+constexpr float kFurthestPushedBack = 0.05f, kOverTheBrow = 0.07f;
 /// How near in height the parts of the brim lie that a point of the fringe is measured against.
 constexpr float kBrimBand = 0.012f;
 /// How far to either side of the middle of the opening the cheeks begin, near enough. Metres.
@@ -136,14 +140,30 @@ MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
     });
 }
 
-MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil) {
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil,
+                     const std::vector<VertexRun>& pinned) {
     std::vector<bool> hidden(hair.vertices.size());
     for (std::size_t i = 0; i < hair.vertices.size(); ++i) {
         const Vec3 at = ApplyToPoint(toHead, hair.vertices[i].position);
         hidden[i] = underVeil ? BeyondShell(shell, at) : ShowsThrough(shell, at);
     }
+    for (const VertexRun& run : pinned)
+        for (std::size_t i = run.first; i < std::min<std::size_t>(run.first + run.count, hidden.size()); ++i)
+            hidden[i] = true;
+    // Under a veil, whose folds go in and out, a face of the hair may stand out through a fold between its corners.
+    std::vector<bool> crosses(hair.indices.size() / 3);
+    if (underVeil)
+        for (std::size_t t = 0; t + 2 < hair.indices.size(); t += 3) {
+            const Vec3 a = ApplyToPoint(toHead, hair.vertices[hair.indices[t]].position),
+                       b = ApplyToPoint(toHead, hair.vertices[hair.indices[t + 1]].position),
+                       c = ApplyToPoint(toHead, hair.vertices[hair.indices[t + 2]].position);
+            crosses[t / 3] =
+                std::ranges::any_of(std::array{(a + b) / 2.0f, (b + c) / 2.0f, (c + a) / 2.0f, (a + b + c) / 3.0f},
+                                    [&](const Vec3& at) { return BeyondShell(shell, at); });
+        }
     const auto shown = [&](std::uint32_t t) {
-        return !hidden[hair.indices[t]] && !hidden[hair.indices[t + 1]] && !hidden[hair.indices[t + 2]];
+        return !hidden[hair.indices[t]] && !hidden[hair.indices[t + 1]] && !hidden[hair.indices[t + 2]] &&
+               !crosses[t / 3];
     };
     // A lock keeps what is left of it from its root, which its first vertex is, to where it goes into the hood: what
     // shows of it beyond would float.
@@ -160,7 +180,7 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
     if (underVeil) return kept;
     // The fringe over the brow goes in under the brim, as it would be pushed back by it: what of it lies in the
     // opening between the eyes and the brim's top, and further forward than the brim at its height, is drawn just
-    // behind the brim's front.
+    // behind the brim's front, or pushed back as far as it may be.
     const Mat4 fromHead = glm::inverse(toHead);
     Mesh tucked = *kept;
     for (Vertex& vertex : tucked.vertices) {
@@ -168,7 +188,12 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
         if (at.y < shell.middle.y - kOverTheEyes || at.y > shell.brow.y || at.z < shell.middle.z) continue;
         const float brim = BrimFrontAt(shell, at.y) - kUnderTheBrim;
         if (at.z <= brim) continue;
-        at.z = std::max(brim, at.z - kMostPushedBack);
+        // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
+        // brim in profile, may be pushed further.
+        const float pushed = std::max(brim, at.z - kMostPushedBack);
+        const bool overIt =
+            std::abs(at.x - shell.middle.x) > kOverTheBrow || ShellAlong(shell, {at.x, at.y, pushed}, kUp, kFar) < kFar;
+        at.z = overIt ? pushed : std::max(brim, at.z - kFurthestPushedBack);
         vertex.position = ApplyToPoint(fromHead, at);
     }
     return std::make_shared<const Mesh>(std::move(tucked));
@@ -252,7 +277,7 @@ void FittedHood::OnLateFrame() {
         if (std::ranges::any_of(tucked_, [&](const Tucked& tucked) { return tucked.model == model; })) continue;
         const Mat4 placed = toHead * model->GetTransform().LocalToWorld();
         Tucked& tucked = tucked_.emplace_back(model, model->GetMesh(), MeshPtr{}, placed);
-        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell, fit->underVeil);
+        tucked.tucked = TuckIntoHood(*tucked.whole, placed, *fit->shell, fit->underVeil, fit->pinned);
         model->SetMesh(tucked.tucked);
     }
 }

@@ -18,6 +18,11 @@ namespace kiramo::People {
 /// drawn without its ears, which would show in the opening beside the cheeks; they come back with the hair.
 ///
 /// The head is the head bone's child "face"; its hair is the face's children that sway (Yuremono::YureManager).
+/// Vertices `first` to `first + count - 1` of a mesh.
+struct VertexRun {
+    std::uint32_t first = 0, count = 0;
+};
+
 class FittedHood : public Component {
 public:
     /// One of the hoods, and whom it fits.
@@ -32,6 +37,9 @@ public:
         /// The hair it is shaped round, known by the box round that hair's own mesh; none for any. A fit for the hair
         /// worn goes before one for any.
         std::optional<Box> hair;
+        /// What of that hair a veil hides though it stands out above it, as buns pinned under it are: runs of the
+        /// vertices of the hair's own mesh.
+        std::vector<VertexRun> pinned;
     };
 
     Ref<Transform> headBone;
@@ -71,8 +79,9 @@ private:
 /// `hair`, a mesh placed in the head bone's space by `toHead`, without the triangles that have a corner beyond
 /// `shell`, or nearer it than a sway's breadth: seen from the shell's middle, where the shell lies in front of it.
 /// Under a hood, also what would show round its opening, and the fringe is pushed in under its brim; under a veil,
-/// only what lies beyond it goes.
-MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil = false);
+/// only what lies beyond it goes, and the vertices of `pinned`.
+MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil = false,
+                     const std::vector<VertexRun>& pinned = {});
 /// `mesh` without the triangles that have a corner among the `count` vertices from `first`.
 MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count);
 

@@ -281,6 +281,33 @@ TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
     }
 }
 
+TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
+    // A ribbon, a clip or a flower sits a little into the hair at most: the middle of what it shows, its first part,
+    // lies outside the hair of every style, seen from the middle of the skull, or the hair hides it from aside. The
+    // straw hat goes over the hair, and the cat's ears stand on a band over the crown.
+    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+    constexpr float kIntoTheHair = 0.006f;
+    for (const std::string_view path : kAccessoryPaths) {
+        if (path.find("Mugiwara") != path.npos || path.find("CatEar") != path.npos) continue;
+        const SceneObject& piece = Template(path);
+        for (const Worn& worn : AllFaces()) {
+            const std::vector<Vec3> shown = OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name), 0);
+            Vec3 middle{0};
+            for (const Vec3& at : shown) middle += at;
+            middle /= static_cast<float>(shown.size());
+            const Vec3 out = Normalized(middle - kSkullMiddle);
+            for (int number = 0; number < HairCount(worn.gender); ++number) {
+                const SceneObject& hair = Template(HairPath(worn.gender, number));
+                EXPECT_FALSE(RayHits(middle + out * kIntoTheHair, out,
+                                     OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number)),
+                                     hair.Get<Model>()->GetMesh()->indices))
+                    << path << " is in the hair of gender " << worn.gender << " face " << worn.face << " hair "
+                    << number;
+            }
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
     for (int number = 1; number <= kGlassesCount; ++number)
         EXPECT_LT(Triangles(Template(GlassesPath(number))), kGlassesBudget) << number;

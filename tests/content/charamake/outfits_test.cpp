@@ -377,6 +377,15 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                         // Beside the cheeks and the jaw, in profile, no lock pokes out past the opening's edge.
                         if (inFace.y < 0.02f && std::abs(inFace.x) > 0.06f)
                             ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
+                        // Above the eyes, in profile, the fringe stays under the brim: what the hood is neither
+                        // above nor beside stands out through it.
+                        if (inFace.y > 0.05f && !suit.Hits(at, kUp) && !suit.Hits(at, kRight) &&
+                            !suit.Hits(at, -kRight)) {
+                            if (shows++ < 3)
+                                ADD_FAILURE() << "the fringe shows in front of the brim at " << inFace.x << ", "
+                                              << inFace.y << ", " << inFace.z;
+                            continue;
+                        }
                         for (const Vec3& way : ways)
                             if (!suit.Hits(at, way)) {
                                 if (shows++ < 3)
@@ -474,12 +483,27 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     rearmost = -inFace.z;
                     back = at;
                 }
-                // Down the middle of the back of the head, under the veil and above its hem, from behind. A bun may sit
-                // above its top, as pinned over it.
-                if (inFace.z < -0.03f && std::abs(inFace.x) < 0.06f && inFace.y > -0.25f &&
-                    RayHits(at, kUp, over, cloth.indices) && !RayHits(at, -kForward, over, cloth.indices) &&
-                    shows++ < 3)
-                    ADD_FAILURE() << "hair shows through the veil at " << testing::PrintToString(inFace);
+            }
+            // From behind, nothing of the hair shows through the veil or stands up over its top, as a bun would:
+            // neither a corner of it nor the middle of a side or of a face of it, which between its corners may stand
+            // out through a fold of the cloth.
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                std::array<Vec3, 3> corners;
+                for (std::size_t k = 0; k < 3; ++k)
+                    corners.at(k) = ApplyToPoint(toFace, mesh.vertices[mesh.indices[t + k]].position);
+                const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+                for (const Vec3& inFace :
+                     {corners[0], corners[1], corners[2], (corners[0] + corners[1]) / 2.0f,
+                      (corners[1] + corners[2]) / 2.0f, (corners[2] + corners[0]) / 2.0f, middle}) {
+                    const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + kOffTheMiddle;
+                    const bool beforeOrOver =
+                        RayHits(at, kForward, over, cloth.indices) || RayHits(at, -kUp, over, cloth.indices);
+                    if (inFace.z < -0.03f && beforeOrOver && !RayHits(at, -kForward, over, cloth.indices)) {
+                        if (shows++ < 3)
+                            ADD_FAILURE() << "hair shows through the veil at " << testing::PrintToString(inFace);
+                        break;
+                    }
+                }
             }
             EXPECT_EQ(shows, 0);
             EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";

@@ -167,11 +167,9 @@ void BuildBride(SceneObject& body, const Vec3& at, float yaw) {
     if (const Ref<SceneObject> face = body.FindDescendant("face")) {
         const Mat4 faceInBody = face->transform.LocalToWorld();
         MeshBuilder veil = MakerOutfitPieces::Veil(kWhite, UnderTheVeil(head, outfit, faceInBody));
-        const MaterialPtr sheer = Materials::Named("Chapel/Veil", {.color = kWhite,
-                                                                   .shading = Material::Shading::Figure,
-                                                                   .blend = Material::Blend::Transparent,
-                                                                   .twoSided = true});
-        face->AddChild("Veil").Add<Model>(veil.Build(), sheer);
+        const MaterialPtr tulle =
+            Materials::Named("Chapel/Veil", {.color = kWhite, .shading = Material::Shading::Figure, .twoSided = true});
+        face->AddChild("Veil").Add<Model>(veil.Build(), tulle);
     }
     body.Add<AnimationPlayer>(People::HumanMotions());
     // The gown's bell stands out from the hips: the arms keep the hands out of it.
