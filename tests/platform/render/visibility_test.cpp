@@ -312,5 +312,27 @@ TEST_F(StaticGroups, ListenersKeepTheirNoticesAndLayersTheirDistances) {
     EXPECT_EQ(Drawn(), std::pair(10, 3));
 }
 
+TEST_F(Visibility, ZonedModelsOfAStaticGroupMergeWithTheirZoneAndAreDrawnWhereItIsSeen) {
+    SightZones& zones = SceneObject::Create("Zones").Add<SightZones>();
+    const int near = zones.Add({{-20, -5, -20}, {20, 5, 10}}), far = zones.Add({{-20, -5, 10}, {20, 5, 40}});
+    AddCamera();
+    SceneObject& group = SceneObject::Create("Group");
+    group.Add<StaticGroup>();
+    const MaterialPtr material = Materials::Make({});
+    for (int i = 0; i < 5; ++i)
+        for (const float z : {5.0f, 15.0f}) {
+            Model& cube = AddCube({i, 0, z}, material);
+            cube.Object().SetParent(group);
+            cube.SetZoned(true);
+        }
+    RunFrames();
+    EXPECT_EQ(Triangles(), 5 * kCubeTriangles) << "the far zone unseen";
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
+    zones.Sees(near, far);
+    RunFrames();
+    EXPECT_EQ(Triangles(), 10 * kCubeTriangles) << "both seen";
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 2) << "one batch for each zone";
+}
+
 }  // namespace
 }  // namespace kiramo
