@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -24,12 +25,15 @@
 // A tour of the town and its people: from each warp point the camera looks about, north, east, south and west, at a student's
 // eye height, and each view is timed on whatever OpenGL the machine has (the software driver where there is no GPU):
 //
-//     build/kiramo-town-bench [WIDTHxHEIGHT] [FOLDER]
+//     build/kiramo-town-bench [WIDTHxHEIGHT] [FOLDER] [VIEWS]
 //
 // It prints the load time, the frame time, triangles and draw calls of each view and of the worst, and the peak
-// memory; with FOLDER it leaves a picture of every view there. Beside each frame time stands the processor time that
-// the frame took on all threads, the driver's among them, which tells more than the clock on a machine busy with other
-// work. The budget for the empty town is 45,000 triangles in the worst view at 1024x576, and a load within 3 s.
+// memory; with FOLDER (which may be "-" for none) it leaves a picture of every view there. With VIEWS it measures only
+// the views whose names hold that text, each over ten times the frames, so that one view can be profiled by itself.
+// Each frame time is split into the game's share, before anything is drawn, and the drawing's. Beside each frame time
+// stands the processor time that the frame took on all threads, the driver's among them, which tells more than the
+// clock on a machine busy with other work. The budget for the empty town is 45,000 triangles in the worst view at
+// 1024x576, and a load within 3 s.
 //
 // The roster's classes are let in over the first seconds, at the fullest count of students, so the tour waits for
 // them; it starts with the school's busiest views: the full classroom 1-1 looking to either end, the floor above, and
@@ -83,6 +87,7 @@ const SchoolView kFairgroundViews[] = {
 struct View {
     std::string name;
     double milliseconds = 0;
+    double game = 0;       ///< Milliseconds a frame of the game's running, before the drawing.
     double processor = 0;  ///< Milliseconds of processor time a frame, on all threads.
     Graphics::Stats stats;
 };
@@ -94,7 +99,10 @@ int main(int argc, char** argv) {
     using namespace kiramo;
     int width = 1024, height = 576;
     if (!Bench::ReadSize(argc, argv, width, height)) return 1;
-    const std::string pictures = argc > 2 ? argv[2] : "";
+    const std::string pictures = argc > 2 && std::string_view(argv[2]) != "-" ? argv[2] : "";
+    const std::string_view only = argc > 3 ? argv[3] : "";
+    const int measuredFrames = only.empty() ? kMeasuredFrames : kMeasuredFrames * 10;
+    const auto wanted = [&](std::string_view name) { return name.find(only) != std::string_view::npos; };
     TemporaryFolder folder;
     Engine engine({.output = EngineSettings::Output::Offscreen,
                    .width = width,
@@ -120,6 +128,7 @@ int main(int argc, char** argv) {
         fmt::print("{} students.\n", roster->SetNumberOfStudents(StudentManager::HowMany::Max, true));
     std::vector<View> views;
     const auto measure = [&](std::string name, const Vec3& at, const Quat& facing) {
+        if (!wanted(name)) return;
         eye->transform.SetPose(at, facing);
         // The town's people show themselves by how near the player is: she stands a step behind the eye.
         if (const Ref<SystemManager> hub = SystemManager::Instance; hub && hub->m_Character)
@@ -128,17 +137,28 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
         const auto start = Clock::now();
         const double processorStart = Bench::ProcessorMilliseconds();
-        for (int i = 0; i < kMeasuredFrames; ++i) engine.RunFrame(1.0 / 30), (void)engine.Capture();
-        View view{std::move(name),
-                  std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kMeasuredFrames,
-                  (Bench::ProcessorMilliseconds() - processorStart) / kMeasuredFrames, Graphics::FrameStats()};
-        fmt::print("{:<28} {:6.1f} ms {:7} triangles {:4} draw calls {:6.1f} ms of processor time\n", view.name,
-                   view.milliseconds, view.stats.triangles, view.stats.drawCalls, view.processor);
+        Clock::duration running{};
+        for (int i = 0; i < measuredFrames; ++i) {
+            const auto frameStart = Clock::now();
+            engine.RunFrame(1.0 / 30);
+            running += Clock::now() - frameStart;
+            (void)engine.Capture();
+        }
+        const auto perFrame = [&](Clock::duration time) {
+            return std::chrono::duration<double, std::milli>(time).count() / measuredFrames;
+        };
+        View view{std::move(name), perFrame(Clock::now() - start), perFrame(running),
+                  (Bench::ProcessorMilliseconds() - processorStart) / measuredFrames, Graphics::FrameStats()};
+        fmt::print("{:<28} {:6.1f} ms ({:4.1f} of the game's) {:7} triangles {:4} draw calls {:6.1f} ms of processor "
+                   "time\n",
+                   view.name, view.milliseconds, view.game, view.stats.triangles, view.stats.drawCalls,
+                   view.processor);
         if (!pictures.empty()) (void)engine.Capture().SavePng(fmt::format("{}/{}.png", pictures, view.name));
         views.push_back(view);
     };
     float clock = -1;
     for (const SchoolView& view : kSchoolViews) {
+        if (!wanted(view.name)) continue;
         if (view.clock != clock && SystemManager::Instance) {
             clock = view.clock;
             SystemManager::Instance->GameTime = clock;
@@ -154,12 +174,17 @@ int main(int argc, char** argv) {
                     FromEuler(kLookDown, point.spot.yaw + 90.0f * heading, 0));
     // The fairground lit up at night, its rides running: past the evening's switching on of the lights, then on into
     // the dark.
-    if (const Ref<SystemManager> hub = SystemManager::Instance) {
+    const bool fairgroundWanted = std::ranges::any_of(kFairgroundViews, wanted, &SchoolView::name);
+    if (const Ref<SystemManager> hub = SystemManager::Instance; hub && fairgroundWanted) {
         hub->GameTime = kEveningLightsOn - 60;
         for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
         hub->GameTime = kFairgroundNight;
         for (int frame = 0; frame < static_cast<int>(kAfterJumpSeconds * 30); ++frame) engine.RunFrame(1.0 / 30);
         for (const SchoolView& view : kFairgroundViews) measure(view.name, view.eye, FromEuler(kLookDown, view.yaw, 0));
+    }
+    if (views.empty()) {
+        fmt::print(stderr, "No view's name holds \"{}\".\n", only);
+        return 1;
     }
     const auto most = [&](auto measure) {
         return *std::ranges::max_element(views, {}, measure);

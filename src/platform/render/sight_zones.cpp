@@ -1,5 +1,6 @@
 #include "platform/render/sight_zones.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/render/internal/stage.h"
@@ -20,6 +21,12 @@ void SightZones::Sees(int from, int into) {
     zones_.at(from).sees |= std::uint64_t{1} << into;
 }
 
+void SightZones::SeesThrough(int from, int into, const Box& opening) {
+    Zone& zone = zones_.at(from);
+    zone.sees |= std::uint64_t{1} << into;
+    zone.openings.push_back({into, opening});
+}
+
 int SightZones::Find(const Vec3& point, bool forEye) const {
     if (!all_.Contains(point)) return -1;
     for (int zone = 0; zone < Count(); ++zone)
@@ -30,6 +37,32 @@ int SightZones::Find(const Vec3& point, bool forEye) const {
 std::uint64_t SightZones::SeenFrom(const Vec3& eye) const {
     const int zone = Find(eye, true);
     return zone < 0 ? seenFromOutside_ : zones_[zone].sees;
+}
+
+std::vector<SightZones::Opening> SightZones::OpeningsFrom(const Vec3& eye) const {
+    const int zone = Find(eye, true);
+    return zone < 0 ? std::vector<Opening>{} : zones_[zone].openings;
+}
+
+bool SightZones::SeenThrough(const Vec3& eye, const Box& opening, const Box& thing) {
+    const Vec3 size = opening.Size();
+    const int across = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+    const float wall = opening.Center()[across];
+    const float fromWall = eye[across] - wall;
+    if (std::abs(fromWall) <= size[across] / 2) return true;
+    if (fromWall < 0 ? thing.min[across] <= wall : thing.max[across] >= wall) return true;
+    // Where the lines from the eye to the thing's corners cross the middle of the wall, which every line through the
+    // opening crosses within it: the box round those points holds all that the thing hides of the wall.
+    Box crossings;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? thing.max.x : thing.min.x, corner & 2 ? thing.max.y : thing.min.y,
+                         corner & 4 ? thing.max.z : thing.min.z};
+        crossings.Add(eye + (point - eye) * (-fromWall / (point[across] - eye[across])));
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        if (axis != across && (crossings.max[axis] < opening.min[axis] || crossings.min[axis] > opening.max[axis]))
+            return false;
+    return true;
 }
 
 void SightZones::OnEnable() {

@@ -18,7 +18,9 @@ struct SightZoneKind {
 /// Boxes of the world whose walls and floors hide what is in them, and which of them see into which: the rooms,
 /// corridors and stair halls of a building. A model that is zoned (Model::SetZoned) and stands in a zone is drawn,
 /// and shown, only while the eye stands in a zone that sees that one; an eye outside every zone sees the zones that
-/// are seen from outside. What stands outside every zone is not affected.
+/// are seen from outside. What stands outside every zone is not affected. A zone may be seen from another only
+/// through openings, such as a room's doors from the corridor: then a model there is drawn only while some line from
+/// the eye to its bounds passes through one of them.
 ///
 /// A point belongs to the first zone that holds it, so a small zone added before a large one takes its share of it.
 /// The latest running SightZones is the one that counts.
@@ -30,10 +32,25 @@ public:
     int Add(const Box& area, SightZoneKind kind = {});
     /// From an eye in `from`, what stands in `into` can be seen. One way.
     void Sees(int from, int into);
+    /// From an eye in `from`, what stands in `into` can be seen through `opening`, a doorway or window in a flat wall
+    /// between them: a box whose thinnest side crosses the wall. Each call adds one; once a pair has an opening, only
+    /// what is seen through its openings counts. One way.
+    void SeesThrough(int from, int into, const Box& opening);
     /// The zone of what stands at `point`; -1 outside every zone.
     int ZoneAt(const Vec3& point) const { return Find(point, false); }
     /// One bit for each zone that can be seen from there.
     std::uint64_t SeenFrom(const Vec3& eye) const;
+
+    /// A zone that is seen only through openings, and one of them.
+    struct Opening {
+        int zone;
+        Box box;
+    };
+    /// Those of the zones seen from there.
+    std::vector<Opening> OpeningsFrom(const Vec3& eye) const;
+    /// Whether some line from `eye` to `thing` may pass through `opening` (see SeesThrough) rather than its wall. It
+    /// errs only toward yes: a thing that reaches the eye's side of the wall, or an eye within the wall, sees through.
+    static bool SeenThrough(const Vec3& eye, const Box& opening, const Box& thing);
     int Count() const { return static_cast<int>(zones_.size()); }
 
     static Ref<SightZones> Current() { return Latest(); }
@@ -46,6 +63,7 @@ private:
         Box area;
         std::uint64_t sees;
         bool eyeOnly;
+        std::vector<Opening> openings;  ///< Into the zones that it sees only through them.
     };
 
     int Find(const Vec3& point, bool forEye) const;

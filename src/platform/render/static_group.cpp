@@ -55,21 +55,21 @@ void StaticGroup::Batch::Merge() {
 void StaticGroup::Gather() {
     if (std::exchange(state_->gathered, true)) return;
     using Corners = std::array<float, 6>;
-    std::map<std::tuple<int, int, int, int, float, bool, Corners>, int> batchOf;
+    std::map<std::tuple<int, int, int, int, float, bool, Corners, int>, int> batchOf;
     for (const Ref<Model>& model : Object().GetAllInChildren<Model>()) {
         if (!CanMerge(*model)) continue;
         const Extent extent = Stage::ExtentOf(*model);
-        const auto& [bounds, layer, drawDistance, shownFrom] =
-            std::tie(extent.bounds, extent.layer, extent.drawDistance, extent.shownFrom);
+        const auto& [bounds, layer, drawDistance, shownFrom, zone] =
+            std::tie(extent.bounds, extent.layer, extent.drawDistance, extent.shownFrom, extent.zone);
         const glm::ivec3 cell = glm::floor(bounds.Center() / Vec3{cellSize, cellHeight > 0 ? cellHeight : 1, cellSize});
         const int storey = cellHeight > 0 ? cell.y : 0;
         const Corners from =
             shownFrom.IsEmpty() ? Corners{} : Corners{shownFrom.min.x, shownFrom.min.y, shownFrom.min.z,
                                                       shownFrom.max.x, shownFrom.max.y, shownFrom.max.z};
         const auto [entry, isNew] =
-            batchOf.try_emplace({cell.x, cell.z, storey, layer, drawDistance, model->CastsShadow(), from},
+            batchOf.try_emplace({cell.x, cell.z, storey, layer, drawDistance, model->CastsShadow(), from, zone},
                                 static_cast<int>(Batches().size()));
-        if (isNew) Batches().push_back({{}, layer, drawDistance, shownFrom, model->CastsShadow()});
+        if (isNew) Batches().push_back({{}, layer, drawDistance, shownFrom, zone, model->CastsShadow()});
         Batches()[entry->second].bounds.Add(bounds);
         Batches()[entry->second].members.push_back(model);
         Service<Stage>().Remove(*model);
@@ -80,7 +80,7 @@ void StaticGroup::Gather() {
 bool StaticGroup::CanMerge(const Model& model) const {
     const SceneObject& object = model.Object();
     if (!model.IsRunning() || model.standing_->group || model.ShapeCount() > 0) return false;
-    if (model.farBeyond_ > 0 || model.anchor_ || model.zoned_) return false;
+    if (model.farBeyond_ > 0 || model.anchor_) return false;
     if (dynamic_cast<const SkinnedModel*>(&model) || object.GetInParents<StaticGroup>().Get() != this) return false;
     if (object.Handles(Callback::Shown) || object.Handles(Callback::Hidden)) return false;
     const Box bounds = model.Bounds();

@@ -11,6 +11,9 @@ namespace kiramo {
 /// below it are merged into one mesh for each cell of the map, and then cost one draw call for each material there.
 /// Switching the whole object off and on is cheap.
 ///
+/// A zoned model (Model::SetZoned) is merged with the others of its sight zone, whose batches are drawn only where that
+/// zone is seen. The zones must be running by the end of the group's first frame.
+///
 /// A merged model that is later moved, changed or switched off just drops out and is drawn by itself from then on.
 /// Never merged: skinned models, those with blend shapes, those whose objects listen for OnShown or OnHidden, those
 /// over two cells wide, and those of another group further down.
@@ -30,6 +33,7 @@ public:
         int layer = 0;
         float drawDistance = 0;
         Box shownFrom;
+        int zone = -1;  ///< Of the running SightZones, for zoned members; -1 for none.
         bool castsShadow = true;
         std::vector<Ref<Model>> members;
         MeshPtr mesh;  ///< In world space. Empty until `Merge`, which waits for the batch to be seen.

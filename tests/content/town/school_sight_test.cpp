@@ -21,7 +21,7 @@ Vec3 OnFloor(int floor, float x, float z) {
     return {x, SchoolPlan::kFloors[floor], z};
 }
 
-TEST_F(SchoolSight, APersonOnAnotherFloorOrInAnotherRoomIsDrawnOnlyFromWhereTheyCanBeSeen) {
+TEST_F(SchoolSight, APersonOnAnotherFloorOrInAnotherRoomIsDrawnOnlyFromWhereTheyCanBeSeenThroughTheDoors) {
     SchoolParts::BuildSightZones(SceneObject::Create("School"));
     RandomSource random(5);
     SceneObject& person =
@@ -38,10 +38,16 @@ TEST_F(SchoolSight, APersonOnAnotherFloorOrInAnotherRoomIsDrawnOnlyFromWhereThey
         {"in one's own classroom", OnFloor(0, 60, 92), OnFloor(0, 52, 92), true},
         {"in the classroom above", OnFloor(1, 60, 92), OnFloor(0, 52, 92), false},
         {"in the classroom next door", OnFloor(0, 86, 92), OnFloor(0, 52, 92), false},
-        {"in the corridor", OnFloor(0, 86, 100), OnFloor(0, 52, 92), true},
+        {"in the corridor, through one's door", OnFloor(0, 51, 100), OnFloor(0, 52, 93), true},
+        {"in the corridor, out of line of one's doors", OnFloor(0, 86, 100), OnFloor(0, 52, 92), false},
         {"leaning out of the next door's door", OnFloor(0, 86, 97.2f), OnFloor(0, 52, 92), true},
         {"in the corridor above", OnFloor(1, 86, 100), OnFloor(0, 52, 92), false},
-        {"upstairs, from the stair hall that sees it", OnFloor(1, 60, 92), OnFloor(1, 113, 100), true},
+        {"in a classroom, from the corridor before its door", OnFloor(0, 52, 94), OnFloor(0, 51.3f, 101), true},
+        {"in a classroom, from the corridor through its wall", OnFloor(0, 60, 92), OnFloor(0, 60, 101), false},
+        {"in a classroom, from far down the corridor", OnFloor(0, 60, 92), OnFloor(0, 30, 100.5f), false},
+        {"in the room beside the stairs, from the stair hall, through its door", OnFloor(1, 108.7f, 96),
+         OnFloor(1, 113, 100), true},
+        {"in a classroom, from the stair hall through the wall", OnFloor(1, 60, 92), OnFloor(1, 113, 100), false},
         {"downstairs, from the stair hall", OnFloor(0, 60, 92), OnFloor(2, 113, 95), true},
         {"on the stairs, from a classroom", OnFloor(0, 113, 94) + Vec3{0, 2, 0}, OnFloor(2, 60, 92), true},
         {"in a classroom, from the gate", OnFloor(0, 60, 92), {80, 1.5f, 17.5f}, false},

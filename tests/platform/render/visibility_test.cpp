@@ -1,5 +1,6 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/distance_bands.h"
+#include "platform/render/sight_zones.h"
 #include "platform/render/static_group.h"
 #include "platform/system/screen.h"
 #include "scenery.h"
@@ -158,6 +159,49 @@ TEST_F(Visibility, RoomyBoundsStandRoundTheRootBoneWhereverItTakesTheMesh) {
     EXPECT_FALSE(body.IsShown()) << "back with its object";
 }
 
+TEST(SightZoneOpenings, AThingIsSeenThroughAnOpeningWhenSomeLineFromTheEyeToItPassesThrough) {
+    // A doorway 1 m wide and 2 m high in a wall 0.2 m thick along z 0.
+    const Box doorway{{-0.5f, 0, -0.1f}, {0.5f, 2, 0.1f}};
+    const Vec3 eye{0, 1.5f, -4};
+    const struct {
+        const char* what;
+        Vec3 eye;
+        Box thing;
+        bool seen;
+    } cases[] = {
+        {"straight through", eye, Box::Around({0, 1, 4}, Vec3{0.5f}), true},
+        {"off to the side, just past the edge of the doorway", eye, Box::Around({0.8f, 1, 4}, Vec3{0.5f}), true},
+        {"off to the side behind the wall", eye, Box::Around({6, 1, 4}, Vec3{0.5f}), false},
+        {"high above the doorway", eye, Box::Around({0, 8, 3}, Vec3{0.5f}), false},
+        {"behind the wall but reaching through it", eye, Box::Around({6, 1, 0}, Vec3{0.5f}), true},
+        {"on the eye's own side", eye, Box::Around({6, 1, -2}, Vec3{0.5f}), true},
+        {"from within the wall", {3, 1, 0.05f}, Box::Around({-6, 1, 4}, Vec3{0.5f}), true},
+        {"from the other side", {0, 1.5f, 4}, Box::Around({0, 1, -4}, Vec3{0.5f}), true},
+        {"from the other side, behind the wall", {0, 1.5f, 4}, Box::Around({-6, 1, -4}, Vec3{0.5f}), false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(SightZones::SeenThrough(test.eye, doorway, test.thing), test.seen) << test.what;
+}
+
+TEST_F(Visibility, AZoneSeenThroughAnOpeningShowsOnlyWhatLinesFromTheEyeThroughItReach) {
+    SightZones& zones = SceneObject::Create("Zones").Add<SightZones>();
+    const int hall = zones.Add({{-10, -1, -10}, {10, 5, 0}}), room = zones.Add({{-10, -1, 0}, {10, 5, 10}});
+    zones.SeesThrough(hall, room, {{-0.5f, 0, -0.1f}, {0.5f, 2, 0.1f}});
+    AddCamera({0, 1, -5});
+    Model& zoned = AddCube({0, 1, 5});
+    zoned.SetZoned(true);
+    RunFrames();
+    EXPECT_EQ(Triangles(), kCubeTriangles) << "through the opening";
+    EXPECT_TRUE(zoned.IsShown());
+    zoned.GetTransform().SetPosition({4, 1, 5});
+    RunFrames();
+    EXPECT_EQ(Triangles(), 0) << "behind the wall";
+    EXPECT_FALSE(zoned.IsShown());
+    AddCube({4, 1, 6});
+    RunFrames();
+    EXPECT_EQ(Triangles(), kCubeTriangles) << "one that is not zoned, behind the wall";
+}
+
 TEST_F(Visibility, DistanceBandsReportEachTargetAtFirstAndThenOnChangesEvenWhileItIsInactive) {
     AddCamera().Object().tag = "MainCamera";
     SceneObject& target = SceneObject::Create("Target", {0, 0, -3});
@@ -266,6 +310,28 @@ TEST_F(StaticGroups, ListenersKeepTheirNoticesAndLayersTheirDistances) {
     RunFrames();
     EXPECT_EQ(watcher.notices, "+");
     EXPECT_EQ(Drawn(), std::pair(10, 3));
+}
+
+TEST_F(Visibility, ZonedModelsOfAStaticGroupMergeWithTheirZoneAndAreDrawnWhereItIsSeen) {
+    SightZones& zones = SceneObject::Create("Zones").Add<SightZones>();
+    const int near = zones.Add({{-20, -5, -20}, {20, 5, 10}}), far = zones.Add({{-20, -5, 10}, {20, 5, 40}});
+    AddCamera();
+    SceneObject& group = SceneObject::Create("Group");
+    group.Add<StaticGroup>();
+    const MaterialPtr material = Materials::Make({});
+    for (int i = 0; i < 5; ++i)
+        for (const float z : {5.0f, 15.0f}) {
+            Model& cube = AddCube({i, 0, z}, material);
+            cube.Object().SetParent(group);
+            cube.SetZoned(true);
+        }
+    RunFrames();
+    EXPECT_EQ(Triangles(), 5 * kCubeTriangles) << "the far zone unseen";
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 1);
+    zones.Sees(near, far);
+    RunFrames();
+    EXPECT_EQ(Triangles(), 10 * kCubeTriangles) << "both seen";
+    EXPECT_EQ(Graphics::FrameStats().drawCalls, 2) << "one batch for each zone";
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ using Building::Surface;
 constexpr float kFittingsReach = 40;                      ///< As far as the rooms' insides are drawn.
 constexpr float kCorridorWall = kRoomsNorth + kWall / 2;  ///< The corridor's face of the rooms' wall.
 constexpr float kBoardHeight = 1.0f, kBoardBottom = 1.1f, kBoardWidth = 2.4f;
-constexpr float kDoorWidth = 1.0f, kDoorFromEnd = 1.3f;  ///< As the shell sets the rooms' doors.
 
 const Surface kCork{Color::Hex(0xC89A66), Pattern::None, 0, true};
 const Surface kBoardFrame{Palette::kWoodDark, Pattern::None, 0, true};
@@ -110,9 +109,9 @@ void FloorNumber(Building::Site& site, const Vec3& middle, const Vec3& facing, i
 
 /// Where the free wall of a room toward the corridor lies between its doors, as the shell puts them.
 std::pair<float, float> FreeWall(const RoomSpec& room) {
-    const float first = room.west + kDoorFromEnd + kDoorWidth / 2 + 0.5f;
+    const float first = room.west + kRoomDoorFromEnd + kRoomDoorWidth / 2 + 0.5f;
     const float last =
-        room.east - room.west >= 12 ? room.east - kDoorFromEnd - kDoorWidth / 2 - 0.5f : room.east - 0.5f;
+        room.east - room.west >= 12 ? room.east - kRoomDoorFromEnd - kRoomDoorWidth / 2 - 0.5f : room.east - 0.5f;
     return {first, last};
 }
 }  // namespace

@@ -66,6 +66,16 @@ void LimitReach(SceneObject& object, float metres) {
     for (const Ref<SceneObject>& child : object.Children()) LimitReach(*child, metres);
 }
 
+/// Every model at or below `object`, which stands inside a room, is drawn only where the room is seen (see
+/// BuildSightZones), and merged with the rest of the room's. One whose object hears whether it is seen hears it as
+/// before, wherever the eye is.
+void ZoneWithTheRoom(SceneObject& object) {
+    if (const Ref<Model> model = object.Get<Model>();
+        model && !object.Handles(Callback::Shown) && !object.Handles(Callback::Hidden))
+        model->SetZoned(true);
+    for (const Ref<SceneObject>& child : object.Children()) ZoneWithTheRoom(*child);
+}
+
 std::string SeatName(int seat) {
     return fmt::format("Seat {:02}", seat);
 }
@@ -263,6 +273,7 @@ public:
                         {{room.west, floor - 0.5f, kSouth}, {room.east, kCeilings[room.floor] + 0.5f, kRoomsNorth}});
             }
             LimitReach(furniture, kFurnitureReach);
+            if (room.use != Use::Entrance) ZoneWithTheRoom(furniture);
             all_.Merge(spots, fmt::format("{}/", room.name));
         }
         FarDeskSets();
@@ -336,6 +347,7 @@ private:
                 deskSpots_[index].push_back(desk);
             }
         LimitReach(set, kFurnitureReach);
+        ZoneWithTheRoom(set);
         return spots;
     }
 

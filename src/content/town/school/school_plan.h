@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/kits/building/site.h"
@@ -82,6 +83,13 @@ inline constexpr std::array<RoomSpec, 30> kRooms{{
     {2, 120.5f, 125, "Toilets 3F/Girls", Use::Toilet},
     {2, 125, kEast, "Store room 3F", Use::Store},
 }};
+
+/// The doors of a room into the corridor, by the x of their middles, and how wide; none for a hall, which is open to
+/// the corridor instead.
+std::vector<std::pair<float, float>> DoorsOf(const RoomSpec& room);
+inline constexpr float kRoomDoorWidth = 1.0f, kRoomDoorHeight = 2.1f;
+/// From the middle of a room's first or last door to the end of its room.
+inline constexpr float kRoomDoorFromEnd = 1.3f;
 
 /// The building is built in slices along x, each small enough for the scenery to cull it as one cell.
 inline constexpr std::array<float, 9> kSlices{kWest, 35, 50, 68, 78, 94, 110, 125, kEast};

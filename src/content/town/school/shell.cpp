@@ -26,8 +26,7 @@ constexpr float kWindowHeight = 1.6f, kSill = 0.85f;
 constexpr float kWindowEvery = 3.6f;  ///< Metres of facade for each window.
 /// Lamps shine through walls, so they reach little further than their own room.
 constexpr float kRoomLightReach = 6, kCorridorLightReach = 5;
-constexpr float kInsideReach = 40;  ///< How far off the insides of the rooms are drawn.
-constexpr float kDoorWidth = 1.0f, kDoorHeight = 2.1f;
+constexpr float kInsideReach = 40;    ///< How far off the insides of the rooms are drawn.
 constexpr float kHallOpening = 2.6f;  ///< The height of the way from a hall into the corridor.
 /// How far a wall between rooms reaches into the outer walls at its ends.
 constexpr float kPartitionTuck = 0.05f;
@@ -198,19 +197,6 @@ std::string_view PlateText(const RoomSpec& room) {
     return name;
 }
 
-/// The doors of a room into the corridor, by their x, and how wide.
-std::vector<std::pair<float, float>> DoorsOf(const RoomSpec& room) {
-    const float length = room.east - room.west;
-    switch (room.use) {
-        case Use::Entrance:
-        case Use::Stairs: return {};
-        case Use::Toilet: return {{(room.west + room.east) / 2, 0.9f}};
-        default:
-            if (length >= 12) return {{room.west + 1.3f, kDoorWidth}, {room.east - 1.3f, kDoorWidth}};
-            return {{room.west + 1.3f, kDoorWidth}};
-    }
-}
-
 /// A thin box of trim standing `kProud` out of the building's faces, between two heights, over x from `west` to
 /// `east` along the south and north faces, and across the ends where the building ends.
 void Bands(Building::Site& site, float west, float east, bool first, bool last, float bottom, float top,
@@ -327,7 +313,8 @@ private:
         std::vector<Opening> toCorridor;
         const std::vector<std::pair<float, float>> doors = DoorsOf(room);
         for (const auto& [x, width] : doors)
-            toCorridor.push_back({.kind = Opening::Kind::Doorway, .along = x, .width = width, .height = kDoorHeight});
+            toCorridor.push_back(
+                {.kind = Opening::Kind::Doorway, .along = x, .width = width, .height = kRoomDoorHeight});
         if (room.use == Use::Entrance || room.use == Use::Stairs) {
             const float margin = room.use == Use::Entrance ? 0.8f : 0.5f;
             toCorridor.push_back({.kind = Opening::Kind::Gap,
@@ -496,6 +483,19 @@ Spots BuildShell(SceneObject& school) {
 }  // namespace kiramo::SchoolParts
 
 namespace kiramo::SchoolPlan {
+
+std::vector<std::pair<float, float>> DoorsOf(const RoomSpec& room) {
+    const float length = room.east - room.west;
+    switch (room.use) {
+        case Use::Entrance:
+        case Use::Stairs: return {};
+        case Use::Toilet: return {{(room.west + room.east) / 2, 0.9f}};
+        default:
+            if (length >= 12)
+                return {{room.west + kRoomDoorFromEnd, kRoomDoorWidth}, {room.east - kRoomDoorFromEnd, kRoomDoorWidth}};
+            return {{room.west + kRoomDoorFromEnd, kRoomDoorWidth}};
+    }
+}
 
 Rect StairFootprint(const StairSpec& stairs) {
     // As the stairwell kit lays them out: two flights and the gap between them, and a landing as deep as a flight

@@ -10,9 +10,10 @@
 // The slabs between the floors are opaque, and so are the walls between the rooms, which have no doors: a room's
 // only way out is through its doors into the corridor, all in the one wall along z kRoomsNorth. No straight line
 // passes that wall twice, so from inside one room nothing in another room can be seen, only what is in the
-// corridor. The stair halls and the entrance hall are open to the corridor and to the floors above and below, and
-// are seen through the main doors and down from the roof: what is in them is seen from anywhere, and from them
-// everything in the building may be.
+// corridor, and that only through the room's own doors; from the corridor, likewise, a room is seen only through its
+// doors. The stair halls and the entrance hall are open to the corridor and to the floors above and below, and are
+// seen through the main doors and down from the roof: what is in them is seen from anywhere, and from them
+// everything in the building may be, a room again through its doors.
 
 namespace kiramo::SchoolParts {
 
@@ -28,6 +29,23 @@ bool IsHall(const RoomSpec& room) {
     return room.use == Use::Stairs || room.use == Use::Entrance;
 }
 
+/// A room's doorways into the corridor, each as thick as the wall.
+std::vector<Box> DoorwaysOf(const RoomSpec& room) {
+    std::vector<Box> doorways;
+    const float floor = kFloors[room.floor];
+    for (const auto& [x, width] : DoorsOf(room))
+        doorways.push_back({{x - width / 2, floor, kRoomsNorth - kWall / 2},
+                            {x + width / 2, floor + kRoomDoorHeight, kRoomsNorth + kWall / 2}});
+    return doorways;
+}
+
+/// What stands in a room is seen from the corridor, or what stands in the corridor from the room, through the room's
+/// doors.
+void SeesThroughDoors(SightZones& zones, int from, int into, const std::vector<Box>& doorways) {
+    if (doorways.empty()) zones.Sees(from, into);
+    for (const Box& doorway : doorways) zones.SeesThrough(from, into, doorway);
+}
+
 struct Band {
     float bottom, top;
 };
@@ -40,7 +58,7 @@ Band BandOf(int floor) {
 
 void BuildSightZones(SceneObject& school) {
     SightZones& zones = school.Add<SightZones>();
-    std::vector<int> halls, everything;
+    std::vector<int> halls;
     // One column for each hall from the ground to over the roof, whatever floor it serves.
     std::vector<std::pair<float, float>> columns;
     for (const RoomSpec& room : kRooms)
@@ -52,39 +70,45 @@ void BuildSightZones(SceneObject& school) {
         halls.push_back(hall);
     }
 
-    std::vector<std::vector<int>> floors(kFloors.size());
-    std::vector<int> rooms;
+    struct Room {
+        int zone;
+        std::vector<Box> doorways;
+    };
+    std::vector<Room> rooms;
+    std::vector<int> corridors;
     for (int floor = 0; floor < static_cast<int>(kFloors.size()); ++floor) {
         const Band band = BandOf(floor);
+        const std::size_t firstRoom = rooms.size();
         for (const RoomSpec& room : kRooms) {
             if (room.floor != floor || IsHall(room)) continue;
             const int zone = zones.Add(
                 {{room.west, band.bottom, kOuterSouth}, {room.east, band.top, kRoomsNorth - kLeanThroughDoor}});
-            floors[floor].push_back(zone);
-            rooms.push_back(zone);
+            rooms.push_back({zone, DoorwaysOf(room)});
         }
         const int corridor =
             zones.Add({{kOuterWest, band.bottom, kRoomsNorth - kLeanThroughDoor}, {kOuterEast, band.top, kOuterNorth}});
-        floors[floor].push_back(corridor);
+        corridors.push_back(corridor);
         // Within a step outside the walls, where a camera pushed against them still draws the rooms.
         const Box around = InsideSeenFrom();
         const int step = zones.Add({{around.min.x, band.bottom, around.min.z}, {around.max.x, band.top, around.max.z}},
                                    {.eyeOnly = true});
-        for (const int zone : floors[floor]) {
-            zones.Sees(corridor, zone);
-            zones.Sees(step, zone);
-            zones.Sees(zone, corridor);
+        zones.Sees(step, corridor);
+        for (std::size_t i = firstRoom; i < rooms.size(); ++i) {
+            zones.Sees(step, rooms[i].zone);
+            SeesThroughDoors(zones, corridor, rooms[i].zone, rooms[i].doorways);
+            SeesThroughDoors(zones, rooms[i].zone, corridor, rooms[i].doorways);
         }
         for (const int hall : halls) {
             zones.Sees(corridor, hall);
             zones.Sees(step, hall);
         }
-        everything.insert(everything.end(), floors[floor].begin(), floors[floor].end());
     }
-    for (const int room : rooms)
-        for (const int hall : halls) zones.Sees(room, hall);
     for (const int hall : halls) {
-        for (const int zone : everything) zones.Sees(hall, zone);
+        for (const Room& room : rooms) {
+            SeesThroughDoors(zones, room.zone, hall, room.doorways);
+            SeesThroughDoors(zones, hall, room.zone, room.doorways);
+        }
+        for (const int corridor : corridors) zones.Sees(hall, corridor);
         for (const int other : halls) zones.Sees(hall, other);
     }
 }

@@ -116,7 +116,8 @@ void DrawList::AddModels() {
 void DrawList::AddStaticGroups(GlMeshes* driver) {
     for (const Ref<StaticGroup>& group : StaticGroup::AllRunning()) {
         for (StaticGroup::Batch& batch : group->Batches()) {
-            Uses uses = UsesOf({batch.bounds, batch.layer, batch.drawDistance, batch.shownFrom}, batch.castsShadow);
+            Uses uses =
+                UsesOf({batch.bounds, batch.layer, batch.drawDistance, batch.shownFrom, batch.zone}, batch.castsShadow);
             uses.still = true;
             if (!uses.drawn && !uses.casts) continue;
             batch.Merge();

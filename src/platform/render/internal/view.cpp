@@ -17,7 +17,11 @@ View::View(const Camera& camera)
       viewport(camera.viewport),
       background(camera.background),
       backgroundColor(camera.backgroundColor) {
-    if (const Ref<SightZones> zones = SightZones::Current()) seenZones = zones->SeenFrom(eye);
+    if (const Ref<SightZones> zones = SightZones::Current()) {
+        seenZones = zones->SeenFrom(eye);
+        openings = zones->OpeningsFrom(eye);
+        for (const SightZones::Opening& opening : openings) zonesThroughOpenings |= std::uint64_t{1} << opening.zone;
+    }
 }
 
 std::vector<View> View::OfAllCameras() {
@@ -33,7 +37,14 @@ bool View::Admits(const Extent& extent) const {
     const auto within = [&](float limit) { return limit <= 0 || DistanceTo(extent.bounds) <= limit; };
     return layers.Has(extent.layer) && within(extent.drawDistance) && within(layerDistances[extent.layer]) &&
            (extent.shownFrom.IsEmpty() || extent.shownFrom.Contains(eye)) &&
-           (extent.zone < 0 || (seenZones >> extent.zone & 1) != 0);
+           (extent.zone < 0 || ((seenZones >> extent.zone & 1) != 0 &&
+                                ((zonesThroughOpenings >> extent.zone & 1) == 0 || SeenThroughOpenings(extent))));
+}
+
+bool View::SeenThroughOpenings(const Extent& extent) const {
+    return std::ranges::any_of(openings, [&](const SightZones::Opening& opening) {
+        return opening.zone == extent.zone && SightZones::SeenThrough(eye, opening.box, extent.bounds);
+    });
 }
 
 }  // namespace kiramo

@@ -6,6 +6,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/internal/frustum.h"
+#include "platform/render/sight_zones.h"
 
 namespace kiramo {
 
@@ -47,6 +48,12 @@ struct View {
     Color backgroundColor;
     /// The sight zones that can be seen from the eye, one bit each.
     std::uint64_t seenZones = ~std::uint64_t{0};
+    /// Of those, the ones seen only through openings, one bit each, and the openings.
+    std::uint64_t zonesThroughOpenings = 0;
+    std::vector<SightZones::Opening> openings;
+
+private:
+    bool SeenThroughOpenings(const Extent& extent) const;
 };
 
 }  // namespace kiramo
