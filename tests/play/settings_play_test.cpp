@@ -20,6 +20,7 @@
 #include "platform/render/model.h"
 #include "platform/render/static_group.h"
 #include "platform/render/sun.h"
+#include "platform/render/texture.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scene_object.h"
@@ -338,6 +339,13 @@ TEST(RadarPlay, ItMarksTheFightersFromAboveAndClosingGivesBackTheFogTimeAndContr
     const Ref<SceneObject> policeBox = names ? names->FindChild("Police box") : Ref<SceneObject>{};
     ASSERT_TRUE(policeBox) << "the places are named on the map";
     EXPECT_EQ(policeBox->Layer(), radar.MarkGreen->Layer());
+    // A name's picture keeps only the columns that its letters need, and lies over as much of the name's 40 m.
+    for (const Ref<SceneObject>& name : names->Children()) {
+        const Ref<Model> sheet = name->Get<Model>();
+        EXPECT_NEAR(sheet->GetMesh()->Bounds().Size().x / 40, sheet->GetMaterial()->texture->Width() / 512.0f, 1e-4f)
+            << name->name;
+    }
+    EXPECT_LE(names->FindChild("Gym")->Get<Model>()->GetMaterial()->texture->Width(), 256);
     if (const char* folder = std::getenv("KIRAMO_SHOTS")) play.Shot(std::string(folder) + "/radar marks.png");
 
     play.Tap("CloseRadar");

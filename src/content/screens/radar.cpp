@@ -1,5 +1,6 @@
 #include "content/screens/radar.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -111,18 +112,36 @@ constexpr PlaceName kPlaceNames[] = {
 constexpr Vec2 kNameMetres{40, 8};
 constexpr float kNameHeight = 40;
 
-/// A name painted white with a dark rim, on nothing, so that the map shows through around its letters.
-MaterialPtr NameMaterial(const std::string& caption) {
+/// A name painted white with a dark rim, on nothing, so that the map shows through around its letters. Its picture
+/// keeps only the middle columns that the letters reach into, as many on either side, in whole texels of the
+/// coarsest mipmap that the map is seen by, and lies over as much of the name's width: it looks as the whole would.
+struct NamePicture {
+    MaterialPtr material;
+    float share = 1;  ///< Of the name's width that the picture spans, about its middle.
+};
+NamePicture PaintName(const std::string& caption) {
+    constexpr int kWidth = 512, kHeight = 102, kBlock = 32;
     const std::string name = "Radar/Name/" + caption;
-    if (MaterialPtr made = Materials::Find(name)) return made;
-    constexpr int kWidth = 512, kHeight = 102;
-    Image picture(kWidth, kHeight);
-    PaintText(picture, {{8, 8}, {kWidth - 8, kHeight - 8}}, caption,
+    const auto shareOf = [](const MaterialPtr& material) {
+        return NamePicture{material, static_cast<float>(material->texture->Width()) / kWidth};
+    };
+    if (MaterialPtr made = Materials::Find(name)) return shareOf(made);
+    Image whole(kWidth, kHeight);
+    PaintText(whole, {{8, 8}, {kWidth - 8, kHeight - 8}}, caption,
               {.size = 64, .minSize = 24, .bold = true, .wraps = false, .outline = 6, .outlineColor = Theme::kInk},
               kWhite);
-    return Materials::Named(name, {.texture = std::make_shared<Texture>(std::move(picture), Texture::Edges::Clamp),
-                                   .shading = Material::Shading::Unlit,
-                                   .blend = Material::Blend::Transparent});
+    int half = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (whole.At(x, y).a > 0) half = std::max(half, std::max(kWidth / 2 - x, x + 1 - kWidth / 2));
+    // Clear texels at the edges, which a coarse mipmap's filtering reaches into as it did beyond them.
+    half = (half + kBlock / 2 + kBlock - 1) / kBlock * kBlock;
+    Image picture(2 * half, kHeight);
+    picture.Paste({half - kWidth / 2, 0}, whole);
+    return shareOf(
+        Materials::Named(name, {.texture = std::make_shared<Texture>(std::move(picture), Texture::Edges::Clamp),
+                                .shading = Material::Shading::Unlit,
+                                .blend = Material::Blend::Transparent}));
 }
 
 /// The places' names, lying flat high over them on the radar's layer, which only the radar's camera sees.
@@ -131,9 +150,11 @@ void AddPlaceNames(SceneObject& parent) {
     const float w = kNameMetres.x / 2, h = kNameMetres.y / 2;
     for (const PlaceName& place : kPlaceNames) {
         const Vec3 at = TownPlan::WarpPointNamed(place.place).spot.position;
-        MeshBuilder sheet = Solids::Polygon({{-w, -h}, {-w, h}, {w, h}, {w, -h}});
+        const NamePicture name = PaintName(place.caption);
+        const float across = w * name.share;
+        MeshBuilder sheet = Solids::Polygon({{-across, -h}, {-across, h}, {across, h}, {across, -h}});
         names.AddChild(place.caption, {at.x, kNameHeight, at.z})
-            .Add<Model>(sheet.Paint(kWhite).Turn({90, 0, 0}).Build(), NameMaterial(place.caption));
+            .Add<Model>(sheet.Paint(kWhite).Turn({90, 0, 0}).Build(), name.material);
     }
     names.SetLayerWithChildren(GameLayers::kRadarMark);
 }

@@ -1,9 +1,22 @@
 #include "platform/audio/sound.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/system/per_run.h"
+
+namespace kiramo {
+
+Sound::Sound(std::string name, const Samples& samples) : name(std::move(name)), samples(samples.size()) {
+    std::ranges::transform(samples, this->samples.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
+    });
+}
+
+}  // namespace kiramo
 
 namespace kiramo::Sounds {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,11 +14,19 @@ inline constexpr int kSampleRate = 44100;
 /// One channel of samples, each from -1 to 1.
 using Samples = std::vector<float>;
 
+/// A sound ready to play. Its samples are kept as 16-bit steps, half the memory of floats and finer than anyone hears;
+/// the speakers take them as they are.
 struct Sound {
+    /// Samples beyond -1 to 1 are clipped.
+    Sound(std::string name, const Samples& samples);
+
     std::string name;
-    Samples samples;
+    std::vector<std::int16_t> samples;
 
     float Seconds() const { return static_cast<float>(samples.size()) / kSampleRate; }
+
+    /// The step that a sample of 1 is kept as.
+    static constexpr float kFullScale = 32767;
 };
 
 using SoundPtr = std::shared_ptr<const Sound>;

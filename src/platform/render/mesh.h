@@ -58,6 +58,9 @@ struct Mesh {
     /// driver has its copy, it lets go of its vertices, indices, skin and shapes and keeps only its sections. Set it
     /// only on a mesh that was made as a non-const one.
     bool onlyDrawn = false;
+    /// For a mesh that is another worn in some of its blend shapes, as a face that blinks: it has the same indices
+    /// and skin as that one, which the driver then keeps once for both.
+    std::shared_ptr<const Mesh> shapedFrom{};
 
     int SectionCount() const { return sections.empty() ? 1 : static_cast<int>(sections.size()); }
     IndexRange Section(int section) const;

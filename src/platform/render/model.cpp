@@ -11,13 +11,15 @@ namespace kiramo {
 namespace {
 constexpr float kFullWeight = 100;
 
-MeshPtr ApplyShapes(const Mesh& rest, const std::vector<float>& weights) {
-    Mesh shaped{rest.vertices, rest.indices, rest.sections, rest.skin};
-    // A face changes its shape each time it blinks or speaks, and each new shape is sent to the driver whole.
+MeshPtr ApplyShapes(const MeshPtr& rest, const std::vector<float>& weights) {
+    Mesh shaped{rest->vertices, rest->indices, rest->sections, rest->skin};
+    // A face changes its shape each time it blinks or speaks, and each new shape's vertices are sent to the driver,
+    // which draws them with the indices and skin that it keeps for the face at rest.
     shaped.onlyDrawn = true;
+    shaped.shapedFrom = rest;
     for (std::size_t shape = 0; shape < weights.size(); ++shape) {
         if (weights[shape] == 0) continue;
-        const BlendShape& worn = rest.shapes[shape];
+        const BlendShape& worn = rest->shapes[shape];
         for (std::size_t i = 0; i < worn.offsets.size(); ++i)
             shaped.vertices[worn.VertexOf(i)].position += worn.offsets[i] * (weights[shape] / kFullWeight);
     }
@@ -101,7 +103,7 @@ void Model::SetShapeWeight(int shape, float weight) {
 const MeshPtr& Model::ShapedMesh() const {
     if (!shapedMesh_) {
         const bool atRest = std::ranges::all_of(shapeWeights_, [](float weight) { return weight == 0; });
-        shapedMesh_ = atRest ? mesh_ : ApplyShapes(*mesh_, shapeWeights_);
+        shapedMesh_ = atRest ? mesh_ : ApplyShapes(mesh_, shapeWeights_);
     }
     return shapedMesh_;
 }

@@ -101,6 +101,13 @@ TEST_F(Lesson, TheTeacherFillsTheBoardOfClassroom21PieceByPieceAndTheClassmatesC
     std::vector<Ref<SceneObject>> pieces;
     for (const Ref<SceneObject>& piece : boards->Itagaki_Eigo->FindChild("Chalk")->Children()) pieces.push_back(piece);
     ASSERT_EQ(pieces.size(), 4u);
+    for (const Ref<SceneObject>& piece : pieces) {
+        const Ref<Model> chalk = piece->Get<Model>();
+        ASSERT_EQ(chalk->GetMesh()->SectionCount(), 2) << "the lines and the heading";
+        for (int part = 0; part < 2; ++part)
+            EXPECT_FALSE(chalk->GetMaterial(part)->texture->Tones().IsEmpty())
+                << piece->name << " waits for the driver as the share of its chalk at each pixel";
+    }
     teacher.PatrolPoint = Record(BoardRoute("Classroom 2-1"));
     teacher.SceneObjects = Record(pieces);
     teacher.isPatrolMode = CharacterAI::PatrolMode::Point;

@@ -131,6 +131,19 @@ TEST(Synthesiser, TonesHaveTheirPitchAndFiltersTheirEffect) {
     EXPECT_NEAR(through(Filter::Kind::BandPass, 1000), 1, 0.05f);
 }
 
+TEST(Sounds, KeepTheirSamplesToTheNearest16BitStepAndClipWhatIsBeyondFullScale) {
+    const Samples made = Synth().Add({.wave = Wave::Saw, .pitch = {NoteHertz("C4")}, .length = 0.5f}).Finish();
+    const Sound sound("saw", made);
+    ASSERT_EQ(sound.samples.size(), made.size());
+    float worst = 0;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<float>(sound.samples[i]) / Sound::kFullScale - made[i]));
+    EXPECT_LE(worst, 0.501f / Sound::kFullScale);  // Half a step, and what float division adds.
+    EXPECT_FLOAT_EQ(sound.Seconds(), 0.5f);
+
+    EXPECT_EQ(Sound("loud", {2, -2, 0.5f, 0}).samples, (std::vector<std::int16_t>{32767, -32767, 16384, 0}));
+}
+
 TEST(Synthesiser, ALoudLoopNeitherClipsNorClicks) {
     const Samples loop =
         Synth().Add({.pitch = {103}, .length = 1, .volume = 3, .attack = 0, .release = 0}).FinishLoop(0.13f);

@@ -323,6 +323,16 @@ TEST_F(Pictures, BonesAndBlendShapesMoveOneModelsVertices) {
     const MeshPtr shaped = body.ShapedMesh();
     body.SetShapeWeight(0, 50);
     EXPECT_EQ(body.ShapedMesh(), shaped);
+
+    // The driver draws a shape with the indices and skin of the mesh at rest, also of one never drawn at rest.
+    SkinnedModel& risen = AddSkinnedCube({-3, 0, 8}, Unlit(kGreen));
+    risen.SetMesh(Solids::Cuboid(Vec3{0.8f}).Bind(halfAndHalf).AddShape("Rise", rise).Build());
+    risen.SetShapeWeight(0, 50);
+    risen.Bones()[1]->Move({0, 0, -6});
+    Shoot();
+    EXPECT_THAT(At({-3, 2, 5}), Is(kGreen));
+    EXPECT_THAT(At({-3, 0, 5}), Is(kBlack));
+    EXPECT_THAT(At({3, 2, 8}), Is(kRed));
 }
 
 TEST_F(Pictures, TheSkyGoesFromBlueThroughSunsetToNightAndFarThingsMeltIntoIt) {

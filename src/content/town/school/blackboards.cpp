@@ -2,6 +2,7 @@
 // and the six places on the classroom boards to which a teacher's walk brings them.
 #include <array>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -60,19 +61,33 @@ constexpr float kPodiumHeight = 0.2f;
 constexpr std::array<std::string_view, 6> kBoardRooms{"Classroom 1-1", "Classroom 1-2", "Classroom 2-1",
                                                       "Classroom 2-2", "Classroom 3-1", "Classroom 3-2"};
 
-/// A piece's chalk on the board's green, on a material of its own.
-MaterialPtr ChalkMaterial(const Written& written) {
+/// A piece's picture, in pixels, and the row at which it is cut in two: the lines below, in white chalk, and the
+/// heading above, in yellow. Each part is the board's green and one chalk, so it waits for the graphics driver, and
+/// is kept there, as the share of its chalk at each pixel: a quarter of the memory of its colours. The cut runs
+/// through the green between the two, on a row that each mipmap seen from within the draw distance has a texel edge
+/// at, so that the two parts look as the whole did.
+constexpr int kPictureWidth = 256, kPictureHeight = 320, kCutRow = 224;
+
+/// A piece's chalk on the board's green, on two materials of its own: the lines' and the heading's.
+std::vector<MaterialPtr> ChalkMaterials(const Written& written) {
     const std::string name = fmt::format("School/Chalk/{}/{}", written.heading, written.lines);
-    if (MaterialPtr made = Materials::Find(name)) return made;
-    constexpr int kWidth = 256, kHeight = 320;
+    const std::string linesName = name + "/Lines", headingName = name + "/Heading";
+    if (MaterialPtr lines = Materials::Find(linesName)) return {lines, Materials::Find(headingName)};
+    constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
     Image picture = Painter(kWidth, kHeight, Palette::kBlackboard).Picture();
     // The picture's rows run upward: the heading's box is the higher one.
     PaintText(picture, {{14, kHeight - 84}, {kWidth - 14, kHeight - 16}}, written.heading,
               {.size = 40, .minSize = 18, .align = {0, 0.5f}}, Palette::kYellow.WithAlpha(0.9f));
     PaintText(picture, {{18, 24}, {kWidth - 10, kHeight - 100}}, written.lines,
               {.size = 44, .minSize = 18, .align = {0, 1}, .wraps = false}, kWhite.WithAlpha(0.9f));
-    return Materials::Named(
-        name, {.texture = std::make_shared<Texture>(std::move(picture)), .shading = Material::Shading::Interior});
+    Image lines(kWidth, kCutRow), heading(kWidth, kHeight - kCutRow);
+    lines.Paste({0, 0}, picture);
+    heading.Paste({0, -kCutRow}, picture);
+    const auto material = [](const std::string& named, Image part) {
+        return Materials::Named(
+            named, {.texture = std::make_shared<Texture>(std::move(part)), .shading = Material::Shading::Interior});
+    };
+    return {material(linesName, std::move(lines)), material(headingName, std::move(heading))};
 }
 
 /// Across the board, from the class's left: the board's own x runs the other way.
@@ -90,11 +105,12 @@ void AddPieces(SceneObject& board, const Subject& subject) {
     // Two levels down from the board that moves: the teacher's walk moves the piece's grandparent.
     SceneObject& chalk = board.AddChild("Chalk");
     for (int piece = 0; piece < static_cast<int>(subject.pieces.size()); ++piece) {
-        const float w = kPieceWidth / 2;
-        MeshBuilder sheet = Solids::Polygon({{-w, 0}, {-w, kPieceHeight}, {w, kPieceHeight}, {w, 0}});
+        const float w = kPieceWidth / 2, cut = kPieceHeight * kCutRow / kPictureHeight;
+        MeshBuilder sheet = Solids::Polygon({{-w, 0}, {-w, cut}, {w, cut}, {w, 0}});
+        sheet.Append(Solids::Polygon({{-w, cut}, {-w, kPieceHeight}, {w, kPieceHeight}, {w, cut}}).SetSection(1));
         sheet.Paint(kWhite).Turn({0, 180, 0}).Move({PieceX(piece), kPieceFoot, kPieceFront});
         SceneObject& written = chalk.AddChild(fmt::format("Piece {}", piece + 1));
-        Model& model = written.Add<Model>(sheet.Build(), ChalkMaterial(subject.pieces[piece]));
+        Model& model = written.Add<Model>(sheet.Build(), ChalkMaterials(subject.pieces[piece]));
         model.SetDrawDistance(kChalkDrawDistance);
         model.SetCastsShadow(false);
         model.ShowOnlyFrom(InsideSeenFrom());

@@ -79,8 +79,8 @@ ALuint Speakers::BufferOf(const SoundPtr& sound) {
     ALuint& buffer = buffers_[sound];
     if (buffer == 0) {
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, sound->samples.data(),
-                     static_cast<ALsizei>(sound->samples.size() * sizeof(float)), kSampleRate);
+        alBufferData(buffer, AL_FORMAT_MONO16, sound->samples.data(),
+                     static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)), kSampleRate);
     }
     return buffer;
 }

@@ -65,6 +65,7 @@ void LetGo(const Mesh& drawn) {
     std::vector<std::uint32_t>().swap(mesh.indices);
     std::vector<BoneWeights>().swap(mesh.skin);
     std::vector<BlendShape>().swap(mesh.shapes);
+    mesh.shapedFrom.reset();  // The driver's copy holds what it shares with it.
 }
 }  // namespace
 
@@ -77,18 +78,31 @@ GlMesh::GlMesh() {
     Describe(3, 4, GL_UNSIGNED_BYTE, true, sizeof(PackedVertex), offsetof(PackedVertex, color));
 }
 
-GlMesh::GlMesh(const Mesh& mesh) : GlMesh() {
+GlMesh::GlMesh(const Mesh& mesh, const GlMesh* sharing) : GlMesh() {
     SetVertices(mesh.vertices);
+    if (!sharing) {
+        SetIndices(mesh);
+        if (!mesh.skin.empty()) SetSkin(mesh.skin);
+        return;
+    }
+    indices_ = sharing->indices_;
+    indexType_ = sharing->indexType_;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *indices_);
+    skin_ = sharing->skin_;
+    bonesPerVertex_ = sharing->bonesPerVertex_;
+    if (bonesPerVertex_ > 0) DescribeSkin();
+}
+
+void GlMesh::SetIndices(const Mesh& mesh) {
     // Most meshes have too few vertices to need more than two bytes to an index.
     if (mesh.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
         const std::vector<std::uint16_t> shortIndices(mesh.indices.begin(), mesh.indices.end());
-        Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::span(shortIndices));
+        Fill(GL_ELEMENT_ARRAY_BUFFER, *indices_, std::span(shortIndices));
         indexType_ = GL_UNSIGNED_SHORT;
     } else {
-        Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::span(mesh.indices));
+        Fill(GL_ELEMENT_ARRAY_BUFFER, *indices_, std::span(mesh.indices));
         indexType_ = GL_UNSIGNED_INT;
     }
-    if (!mesh.skin.empty()) SetSkin(mesh.skin);
 }
 
 void GlMesh::SetVertices(std::span<const Vertex> vertices) {
@@ -102,13 +116,18 @@ void GlMesh::SetVertices(std::span<const Vertex> vertices) {
 void GlMesh::SetSkin(const std::vector<BoneWeights>& skin) {
     std::vector<PackedWeights> packed(skin.size());
     std::ranges::transform(skin, packed.begin(), Pack);
-    Fill(GL_ARRAY_BUFFER, skin_, std::span<const PackedWeights>(packed));
-    Describe(4, 4, GL_UNSIGNED_BYTE, false, sizeof(PackedWeights), offsetof(PackedWeights, bones));
-    Describe(5, 4, GL_UNSIGNED_BYTE, true, sizeof(PackedWeights), offsetof(PackedWeights, weights));
+    Fill(GL_ARRAY_BUFFER, *skin_, std::span<const PackedWeights>(packed));
+    DescribeSkin();
     for (const PackedWeights& vertex : packed) {
         const auto count = std::ranges::count_if(vertex.weights, [](std::uint8_t weight) { return weight > 0; });
         bonesPerVertex_ = std::max(bonesPerVertex_, static_cast<int>(count));
     }
+}
+
+void GlMesh::DescribeSkin() const {
+    glBindBuffer(GL_ARRAY_BUFFER, *skin_);
+    Describe(4, 4, GL_UNSIGNED_BYTE, false, sizeof(PackedWeights), offsetof(PackedWeights, bones));
+    Describe(5, 4, GL_UNSIGNED_BYTE, true, sizeof(PackedWeights), offsetof(PackedWeights, weights));
 }
 
 void GlMesh::Draw(Mesh::IndexRange range) const {
@@ -125,9 +144,11 @@ void GlMesh::Draw(Mesh::IndexRange range) const {
 }
 
 const GlMesh& GlMeshes::CopyOf(const MeshPtr& mesh) {
-    const auto [copy, isNew] = copies_.try_emplace(mesh, *mesh);
-    if (isNew && mesh->onlyDrawn) LetGo(*mesh);
-    return copy->second;
+    if (const auto found = copies_.find(mesh); found != copies_.end()) return found->second;
+    const GlMesh* sharing = mesh->shapedFrom ? &CopyOf(mesh->shapedFrom) : nullptr;
+    const GlMesh& copy = copies_.try_emplace(mesh, *mesh, sharing).first->second;
+    if (mesh->onlyDrawn) LetGo(*mesh);
+    return copy;
 }
 
 void GlMeshes::DropUnused() {

@@ -13,7 +13,9 @@ namespace kiramo {
 class GlMesh {
 public:
     GlMesh();
-    explicit GlMesh(const Mesh& mesh);
+    /// With `sharing`, the driver's copy of the mesh that this one is shaped from, whose indices and skin it draws
+    /// with.
+    explicit GlMesh(const Mesh& mesh, const GlMesh* sharing = nullptr);
 
     void SetVertices(std::span<const Vertex> vertices);
     /// A mesh without indices takes the range as one of vertices.
@@ -22,12 +24,14 @@ public:
     int BonesPerVertex() const { return bonesPerVertex_; }
 
 private:
+    void SetIndices(const Mesh& mesh);
     void SetSkin(const std::vector<BoneWeights>& skin);
+    void DescribeSkin() const;
 
     GlVertexArray array_;
     GlBuffer vertices_;
-    GlBuffer indices_;
-    GlBuffer skin_;
+    std::shared_ptr<const GlBuffer> indices_ = std::make_shared<GlBuffer>();
+    std::shared_ptr<const GlBuffer> skin_ = std::make_shared<GlBuffer>();
     GLenum indexType_ = 0;  ///< None: the range is one of vertices.
     int bonesPerVertex_ = 0;
 };
@@ -35,7 +39,8 @@ private:
 /// The driver's copies of the meshes that have been drawn.
 class GlMeshes {
 public:
-    /// Sends the mesh the first time; a mesh that is only drawn then lets go of its own vertices.
+    /// Sends the mesh the first time, and the one it is shaped from if that has not been; a mesh that is only drawn
+    /// then lets go of its own vertices.
     const GlMesh& CopyOf(const MeshPtr& mesh);
     /// Frees the copies of meshes that no one holds any more.
     void DropUnused();
