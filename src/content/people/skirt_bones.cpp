@@ -1,7 +1,9 @@
 #include "content/people/skirt_bones.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -50,6 +52,41 @@ constexpr float kSeatedAlongThigh = 0.5f;
 struct Ball {
     Vec3 centre;
     float radius;
+};
+
+/// The most balls that the legs are made of: along each thigh and each shin.
+constexpr std::size_t kMostBalls = 2 * (std::size(kAlongThigh) + std::size(kAlongShin));
+
+/// The cores of the legs' balls, which the cloth between two columns keeps out of, laid out four side by side so that
+/// a point is tried against four at once: this is asked many times a frame for each skirt in view. A point is in a
+/// core as the distance's square tells, worked out in each lane as `LengthSquared` does; a lane left unused holds
+/// nothing.
+class LegCores {
+public:
+    LegCores() {
+        for (Lanes& lanes : insideSquared_) lanes = Lanes{} - 1;
+    }
+    void Set(std::size_t ball, const Vec3& centre, float insideSquared) {
+        const std::size_t group = ball / kLanes, lane = ball % kLanes;
+        x_.at(group)[lane] = centre.x;
+        y_.at(group)[lane] = centre.y;
+        z_.at(group)[lane] = centre.z;
+        insideSquared_.at(group)[lane] = insideSquared;
+    }
+    bool Hold(const Vec3& at) const {
+        Mask inside{};
+        for (std::size_t group = 0; group < kGroups; ++group) {
+            const Lanes dx = at.x - x_[group], dy = at.y - y_[group], dz = at.z - z_[group];
+            inside |= dx * dx + dy * dy + dz * dz < insideSquared_[group];
+        }
+        return (inside[0] | inside[1] | inside[2] | inside[3]) != 0;
+    }
+
+private:
+    static constexpr std::size_t kLanes = 4, kGroups = (kMostBalls + kLanes - 1) / kLanes;
+    using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+    using Mask = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
+    std::array<Lanes, kGroups> x_{}, y_{}, z_{}, insideSquared_{};
 };
 
 /// A ball this much further inside the cloth than its radius is clear of it whatever the cloth's length, with room to
@@ -213,16 +250,12 @@ void SkirtBones::Follow() {
     // Between two columns the cloth runs straight from one to the next, and a knee may still come through it there:
     // then both swing out a little further, step by step, until it is clear. Crouched or on a chair the cloth
     // between the knees is left to hang.
-    std::vector<float> insideSquared;
-    for (const Ball& ball : balls) {
-        const float inside = ball.radius - clearance * kBetweenColumnsGive;
-        insideSquared.push_back(inside > 0 ? inside * inside : -1);
+    LegCores cores;
+    for (std::size_t b = 0; b < balls.size(); ++b) {
+        const float inside = balls[b].radius - clearance * kBetweenColumnsGive;
+        cores.Set(b, balls[b].centre, inside > 0 ? inside * inside : -1);
     }
-    const auto inLeg = [&](const Vec3& at) {
-        for (std::size_t b = 0; b < balls.size(); ++b)
-            if (LengthSquared(at - balls[b].centre) < insideSquared[b]) return true;
-        return false;
-    };
+    const auto inLeg = [&](const Vec3& at) { return cores.Hold(at); };
     // A stretch found clear stays clear until one of its two columns swings again.
     int moves = 0;
     std::vector<int> lastMoved(count, 0), clearAfter(count, -1);

@@ -72,7 +72,8 @@ void MoveAll(const Walkers& walkers, Throng& throng, float seconds) {
     for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->Walk(throng, member(i), seconds);
     for (int round = 0; round < kPushRounds; ++round) {
         for (std::size_t i = 0; i < walkers.size(); ++i) member(i) = walkers[i]->AsMember();
-        for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->BePushed(throng.PushOn(member(i)));
+        const std::vector<Vec3> pushes = throng.PushesOn(first);
+        for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->BePushed(pushes[i]);
     }
     for (const auto& walker : walkers) walker->EndStep(seconds);
 }

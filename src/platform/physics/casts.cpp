@@ -43,9 +43,11 @@ void Search(const Convex& shape, const Vec3& motion, const CastFilter& filter,
     });
 }
 
-std::vector<Ref<Collider>> Inside(const Convex& shape, const CastFilter& filter) {
+std::vector<Ref<Collider>> Inside(const Convex& shape, const CastFilter& filter,
+                                  const std::function<bool(const Collider&)>& wanted = {}) {
     std::vector<Ref<Collider>> found;
     Search(shape, {}, filter, [&](const Proxy& proxy) {
+        if (wanted && !wanted(*proxy.collider)) return;
         if (proxy.volume.Gap(shape, kContactMargin) <= 0) found.push_back(proxy.collider);
     });
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
@@ -134,6 +136,11 @@ std::optional<CastHit> CastLine(const Vec3& from, const Vec3& to, const CastFilt
 
 std::vector<Ref<Collider>> InSphere(const Vec3& center, float radius, const CastFilter& filter) {
     return InCapsule({center, center, radius}, filter);
+}
+
+std::vector<Ref<Collider>> InSphere(const Vec3& center, float radius, const CastFilter& filter,
+                                    const std::function<bool(const Collider&)>& wanted) {
+    return Inside(Pill{center, center, radius}, filter, wanted);
 }
 
 std::vector<Ref<Collider>> InCapsule(const Capsule& capsule, const CastFilter& filter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -53,6 +54,10 @@ std::vector<std::vector<CastHit>> CastRaysAll(std::span<const Ray> rays, float d
 
 // What reaches into a shape, in the order in which the colliders were made.
 std::vector<Ref<Collider>> InSphere(const Vec3& center, float radius, const CastFilter& filter = {});
+/// As InSphere, of only those that `wanted` picks out; it is asked before the careful test of each, so that a search
+/// for a few kinds of thing among much else costs little. It must only look.
+std::vector<Ref<Collider>> InSphere(const Vec3& center, float radius, const CastFilter& filter,
+                                    const std::function<bool(const Collider&)>& wanted);
 std::vector<Ref<Collider>> InCapsule(const Capsule& capsule, const CastFilter& filter = {});
 std::vector<Ref<Collider>> InBox(const Vec3& center, const Vec3& size, const Quat& rotation = {},
                                  const CastFilter& filter = {});

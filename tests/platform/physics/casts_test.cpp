@@ -169,6 +169,16 @@ TEST_F(PhysicsCasts, OverlapsTestTheShapesAndNotTheBoxesAroundThem) {
     EXPECT_THAT(InBox({1, 0, -1}, {0.2f, 4.1f, 8}, FromEuler(0, -45, 0)), ElementsAre(plank, ball, floor));
 }
 
+TEST_F(PhysicsCasts, AnOverlapForSomeThingsFindsOnlyThoseStillByTheirShapesInTheSameOrder) {
+    const Ref<Collider> plank = AddScenery("plank", BoxShape{{0.2f, 1, 8}}, {}, FromEuler(0, 45, 0));
+    const Ref<Collider> ball = AddScenery("ball", kBall, {2, 0, -2});
+    const Ref<Collider> floor = AddScenery("floor", Tiles(8, 1), {0, -2, 0});
+    const auto notTheBall = [&](const Collider& collider) { return &collider != ball.Get(); };
+    EXPECT_THAT(InSphere({1, 0, -1}, 0.8f, {}, notTheBall), IsEmpty());
+    EXPECT_THAT(InSphere({1, 0, -1}, 2.1f, {}, notTheBall), ElementsAre(plank, floor));
+    EXPECT_THAT(InSphere({2, 0, -2}, 0.5f, {}, notTheBall), IsEmpty());
+}
+
 TEST_F(PhysicsCasts, WorldTrianglesCloseAroundTheShapeFrontsOutwardEvenMirroredAndOutOfPlay) {
     Mesh cube;
     for (const Vec3& corner : AddScenery("model", kCrate, {}).WorldTriangles()) {

@@ -16,7 +16,10 @@ Ref<Interactable> InteractAbility::Target() const {
     const Vec3 feet = body.Position();
     Ref<Interactable> nearest;
     float nearestDistance = 0;
-    for (const Ref<Collider>& collider : Physics::InSphere(feet, kSearchRadius, filter)) {
+    const auto isInteractable = [](const Collider& collider) {
+        return bool(collider.Object().GetInParents<Interactable>());
+    };
+    for (const Ref<Collider>& collider : Physics::InSphere(feet, kSearchRadius, filter, isInteractable)) {
         const Ref<Interactable> thing = collider->Object().GetInParents<Interactable>();
         if (!thing || !thing->IsEnabled() || !thing->IsInteractionReady() || thing->Object().IsWithin(Object()))
             continue;

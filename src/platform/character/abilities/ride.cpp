@@ -19,7 +19,10 @@ Ref<RideableObject> Ride::FindInReach() const {
     const Vec3 center = body.Position() + body.Forward() * (mountDistance / 2) + kUp;
     Ref<RideableObject> nearest;
     float nearestDistance = 0;
-    for (const Ref<Collider>& collider : Physics::InSphere(center, mountDistance / 2, rideableFilter)) {
+    const auto isRideable = [](const Collider& collider) {
+        return bool(collider.Object().GetInParents<RideableObject>());
+    };
+    for (const Ref<Collider>& collider : Physics::InSphere(center, mountDistance / 2, rideableFilter, isRideable)) {
         const Ref<RideableObject> rideable = collider->Object().GetInParents<RideableObject>();
         if (!rideable || rideable->isRiding || rideable->Object().IsWithin(Object())) continue;
         const float distance = LengthSquared(rideable->GetTransform().Position() - body.Position());

@@ -1,6 +1,7 @@
 #include "platform/navigation/internal/throng.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kiramo::Navigation::detail {
 
@@ -50,10 +51,42 @@ Vec3 Throng::Steer(const Member& self, const Vec3& wish, float reach) const {
     return Normalized(forward + right * swerve) * std::max(speed, wishedSpeed * kSlowestShare);
 }
 
-Vec3 Throng::PushOn(const Member& self) const {
+std::vector<Vec3> Throng::PushesOn(std::size_t first) const {
+    // Sorted along x, each need look only at those whose x lies nearer than two of the widest radii: the difference's
+    // square alone keeps the others from meeting it, and as it only grows with the other's x, they lie to either side
+    // of a stretch of the sorted list. No one meets a place that is not a number.
+    float widest = 0;
+    std::vector<std::size_t> alongX;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        widest = std::max(widest, std::abs(members[i].radius));
+        if (!std::isnan(members[i].position.x)) alongX.push_back(i);
+    }
+    const auto xOf = [&](std::size_t i) { return members[i].position.x; };
+    std::ranges::sort(alongX, {}, xOf);
+    const float touching = 2 * widest;
+    std::vector<Vec3> pushes;
+    std::vector<std::size_t> near;
+    for (std::size_t i = first; i < members.size(); ++i) {
+        const Member& self = members[i];
+        near.clear();
+        if (self.give != 0 && !std::isnan(self.position.x)) {
+            const auto from = std::ranges::partition_point(
+                alongX, [&](std::size_t other) { return xOf(other) - self.position.x <= -touching; });
+            const auto to = std::ranges::partition_point(
+                from, alongX.end(), [&](std::size_t other) { return xOf(other) - self.position.x < touching; });
+            near.assign(from, to);
+            std::ranges::sort(near);
+        }
+        pushes.push_back(PushOn(self, near));
+    }
+    return pushes;
+}
+
+Vec3 Throng::PushOn(const Member& self, const std::vector<std::size_t>& near) const {
     Vec3 push;
     if (self.give == 0) return push;
-    for (const Member& other : members) {
+    for (const std::size_t at : near) {
+        const Member& other = members[at];
         const float touching = self.radius + other.radius;
         if (!Meet(self, other, touching)) continue;
         const Vec3 offset = Flat(self.position - other.position);

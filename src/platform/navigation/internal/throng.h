@@ -25,8 +25,13 @@ public:
 
     /// The level velocity with which `self` does best to follow `wish`, heeding those within `reach` metres.
     Vec3 Steer(const Member& self, const Vec3& wish, float reach) const;
-    /// How far `self` must shift to do its share in ending its overlaps.
-    Vec3 PushOn(const Member& self) const;
+    /// How far each member from `first` on must shift to do its share in ending its overlaps, from where all stand.
+    std::vector<Vec3> PushesOn(std::size_t first) const;
+
+private:
+    /// How far `self` must shift, of those at `near` (by their places among the members, in order) the only ones it may
+    /// overlap.
+    Vec3 PushOn(const Member& self, const std::vector<std::size_t>& near) const;
 };
 
 }  // namespace kiramo::Navigation::detail

@@ -13,12 +13,9 @@ constexpr int kSmallGroup = 4;
 
 class Searcher {
 public:
-    Searcher(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit)
-        : box_(box), motion_(motion), moves_(motion != Vec3{}), visit_(visit) {
-        Box swept = box;
-        swept.Add(Box{box.min + motion, box.max + motion});
-        swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
-    }
+    Searcher(const Box& box, const Vec3& motion, bool moves, const btDbvtVolume& swept,
+             const std::function<void(Proxy&)>& visit)
+        : box_(box), motion_(motion), moves_(moves), swept_(swept), visit_(visit) {}
 
     /// Depth first, the first child before the second, without a call for each node. Both children are tested
     /// together, so that fetching the one need not wait for the other.
@@ -63,10 +60,10 @@ private:
         return enters <= leaves;
     }
 
-    Box box_;
-    Vec3 motion_;
+    const Box& box_;
+    const Vec3& motion_;
     bool moves_;
-    btDbvtVolume swept_;
+    const btDbvtVolume& swept_;
     const std::function<void(Proxy&)>& visit_;
 };
 
@@ -88,8 +85,14 @@ void BoxTree::Rebalance() {
     leavesWhenBalanced_ = tree_.m_leaves;
 }
 
-void BoxTree::Search(const Box& box, const Vec3& motion, const std::function<void(Proxy&)>& visit) const {
-    if (tree_.m_root) Searcher(box, motion, visit).Descend(*tree_.m_root);
+BoxSearch::BoxSearch(const Box& box, const Vec3& motion) : box_(box), motion_(motion), moves_(motion != Vec3{}) {
+    Box swept = box;
+    swept.Add(Box{box.min + motion, box.max + motion});
+    swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
+}
+
+void BoxTree::Search(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const {
+    if (tree_.m_root) Searcher(search.box_, search.motion_, search.moves_, search.swept_, visit).Descend(*tree_.m_root);
 }
 
 void BoxTree::ForEach(const std::function<void(Proxy&)>& visit) const {

@@ -136,9 +136,10 @@ void ColliderIndex::SeekPairs(Proxy& proxy) {
 
 void ColliderIndex::Search(const Box& box, const Vec3& motion, LayerSet layers, bool triggers,
                            const std::function<void(Proxy&)>& visit) const {
+    const BoxSearch search(box, motion);
     ForEachShelf(layers, triggers, [&](const Shelf& shelf) {
-        shelf.still.Search(box, motion, visit);
-        shelf.mobile.Search(box, motion, visit);
+        shelf.still.Search(search, visit);
+        shelf.mobile.Search(search, visit);
     });
 }
 
@@ -160,10 +161,11 @@ void ColliderIndex::FindNewPairs(const std::function<void(Proxy&, Proxy&)>& visi
         // A trigger that lets scenery pass need not look among the still solids at all.
         const bool seesStillSolids =
             proxy->mobile && !(proxy->collider->IsTrigger() && proxy->collider->IgnoresScenery());
+        const BoxSearch around(proxy->range, {});
         ForEachShelf(LayerSet::AllBut(ignoredLayers_.at(layer)), true, [&](const Shelf& shelf) {
-            shelf.mobile.Search(proxy->range, {}, meet);
+            shelf.mobile.Search(around, meet);
             const bool solids = &shelf >= solids_.data() && &shelf < solids_.data() + solids_.size();
-            if (solids ? seesStillSolids : proxy->mobile) shelf.still.Search(proxy->range, {}, meet);
+            if (solids ? seesStillSolids : proxy->mobile) shelf.still.Search(around, meet);
         });
     }
     for (const ProxyPtr& proxy : seeking_) {
