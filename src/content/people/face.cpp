@@ -654,6 +654,15 @@ Vec3 EarTopOf(Build build, int face) {
     return FaceShiftOf(build, face)(place.middle + FromEuler(place.degrees) * Vec3{0, kEarRadii.y, 0});
 }
 
+std::vector<Vec3> EarPointsOf(Build build, int face) {
+    const FaceSpaceShift shift = FaceShiftOf(build, face);
+    std::vector<Vec3> points;
+    const MeshPtr ears = Ears(FaceHeadShape(build, face), kWhite).Build();
+    for (const Vertex& vertex : ears->vertices)
+        if (vertex.position.x > 0) points.push_back(shift(vertex.position));
+    return points;
+}
+
 EyeRegion EyeRegionOf(Build build, int face) {
     const FaceStyle::Eye& eye = FaceStyleOf(build, face).eye;
     const EyeCurves curves{eye};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/people/head.h"
 #include "content/people/head_shape.h"
 #include "platform/render/mesh.h"
@@ -61,6 +63,8 @@ float OffSkull(Build build, int face, const Vec3& point);
 
 /// The top of the +x ear, in the face's own space, where the arms of glasses rest.
 Vec3 EarTopOf(Build build, int face);
+/// The points of the +x ear's rim and hollow, in the face's own space: what hair that comes down over it must clear.
+std::vector<Vec3> EarPointsOf(Build build, int face);
 
 /// The skin, eyes' whites, lids, lashes, brows, nose, mouth and ears, with the blend shapes that head.h names.
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair);

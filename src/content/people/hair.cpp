@@ -273,7 +273,32 @@ constexpr float kRootSink = 0.004f;
 /// From this much tuck on, a lock follows the head in under it and does not hang free.
 constexpr float kTucked = 0.5f;
 
-Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume) {
+/// How far clear of the ear's outer side the lock's inner side stays. Metres.
+constexpr float kClearOfTheEar = 0.0015f;
+
+/// Moves a lock out from the side of the head as far as keeps the ears under it: along each stretch between two of
+/// its rings, the ear's points that lie within the lock's breadth stay inside its inner side, which lies `inner`
+/// metres in from the spine; both rings of a stretch go out together, so that the lock bends out over the ear.
+void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths, const std::vector<Vec3>& ears,
+                 float inner) {
+    for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
+        const Vec3 a = spine[i], b = spine[i + 1];
+        float most = 0;
+        for (const Vec3& ear : ears) {
+            const float t = std::abs(a.y - b.y) < 1e-6f ? 0.5f : (ear.y - a.y) / (b.y - a.y);
+            if (t < 0 || t > 1) continue;
+            const Vec3 at = Lerp(a, b, t);
+            // The other ear is this one's mirror, at the same height and depth.
+            if (std::abs(ear.z - at.z) >= Lerp(halfWidths[i], halfWidths[i + 1], t)) continue;
+            most = std::max(most, ear.x + inner + kClearOfTheEar - std::abs(at.x));
+        }
+        if (most <= 0) continue;
+        for (const std::size_t ring : {i, i + 1}) spine[ring].x += std::copysign(most, spine[ring].x);
+    }
+}
+
+Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume,
+           const std::vector<Vec3>& ears) {
     std::vector<Vec3> spine;
     std::vector<float> widths;
     int rings = fan.rings > 0 ? fan.rings : fan.rootY - fan.tipY < kShortLock ? kShortLockRings : kLockRings;
@@ -307,6 +332,13 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         spine.push_back(point);
         const bool closes = !fan.blunt && ring + 1 == steps.size();
         widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt));
+    }
+    if (!ears.empty()) {
+        // Its inner side, toward the head, lies this far in from its spine (Strand); toward its closed end it still
+        // has some breadth.
+        std::vector<float> halfWidths;
+        for (const float width : widths) halfWidths.push_back(std::max(width, fan.width * 0.5f) / 2);
+        ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
     }
     const std::optional<Vec3> hangs =
         fan.tuck < kTucked ? FirstBelow(spine, kWidestHeight - fan.tuck * 0.06f) : std::nullopt;
@@ -597,7 +629,7 @@ struct Growth {
     }
 };
 
-void Row(Growth& growth, const HeadShape& head, const Fan& fan, float volume) {
+void Row(Growth& growth, const HeadShape& head, const Fan& fan, float volume, const std::vector<Vec3>& ears) {
     for (int i = 0; i < fan.count; ++i) {
         const float share = fan.count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(fan.count - 1);
         float around = fan.from + (fan.to - fan.from) * share;
@@ -622,7 +654,7 @@ void Row(Growth& growth, const HeadShape& head, const Fan& fan, float volume) {
             lock.tipY = fan.rootY - drop * length;
             lock.width *= kWidths[static_cast<std::size_t>(i) % std::size(kWidths)];
         }
-        growth.Add(Lock(head, lock, around, around + sweep, volume));
+        growth.Add(Lock(head, lock, around, around + sweep, volume, ears));
     }
 }
 
@@ -646,7 +678,7 @@ Growth GrowHair(const HeadShape& head, const Style& plain, bool sway) {
     hair.mesh = Cap(head, style.hairline, style.volume).Paint([&](const Vec3& at) {
         return Tone(head, at).Shaded(0.9f).WithAlpha(1);
     });
-    for (const Fan& fan : style.fans) Row(hair, head, fan, style.volume);
+    for (const Fan& fan : style.fans) Row(hair, head, fan, style.volume, style.ears);
     for (const Tail& tail : style.tails) hair.Add(TailPiece(head, tail, style.volume));
     for (const Bun& bun : style.buns) hair.mesh.Append(BunPiece(head, bun, style.volume));
     if (style.tuft) hair.mesh.Append(Tuft(head, style.volume));

@@ -68,6 +68,9 @@ struct Style {
     std::vector<Bun> buns;
     bool tuft = false;  ///< A lock that springs up from the crown.
     float volume = 0;   ///< More space between skull and hair, for a fuller cut.
+    /// Points of the +x ear of every face that wears the style, where each lands in the style's space: locks that
+    /// come down over an ear stand out over it, and it does not poke out through them. Mirrored for the other ear.
+    std::vector<Vec3> ears;
 };
 
 /// Where the game keeps a hair on a face: the object "hair" stands so under "face". The hair's mesh is made in face
@@ -80,6 +83,7 @@ struct Placement {
     Mat4 Matrix() const { return Compose(position, FromEuler(0, yaw, 0), scale); }
 };
 
+/// The style, with the ears of the build's faces that it must clear.
 Style StyleOf(Build build, int style);
 /// For the boys and girls, the maker's fitting table's place for the style on that face (Fitting::HairOn); everyone
 /// else wears hair as it is modelled, in face space.

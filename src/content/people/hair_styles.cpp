@@ -98,6 +98,35 @@ Fan Spikes(int count, float from, float to, float rootY, float tipY, float flick
             .flick = flick};
 }
 
+/// Side locks broad enough that no ear shows between them, three to a side from the temple back.
+std::vector<Fan> OverTheEars(float tipY, float flick = 0, float tuck = 0) {
+    constexpr float kBroad = 0.044f;
+    std::vector<Fan> sides = Sides(3, 74, 98, tipY, flick, tuck);
+    for (Fan& side : sides) side.width = kBroad;
+    return sides;
+}
+/// For hair tied back or up, which has less to spare: two to a side, broader, tucked in a little and falling to the
+/// jaw, in fewer rings.
+std::vector<Fan> OverTheEars() {
+    constexpr float kBroader = 0.058f;
+    std::vector<Fan> sides = Sides(2, 76, 96, -0.06f, 0, 0.3f);
+    for (Fan& side : sides) {
+        side.width = kBroader;
+        side.rings = 4;
+    }
+    return sides;
+}
+/// For hair tied in two, whose tails leave still less: one lock to a side, broader still, over the ear.
+std::vector<Fan> OneOverEachEar() {
+    constexpr float kBroadest = 0.072f;
+    std::vector<Fan> sides = Sides(1, 90, 90, -0.06f, 0, 0.3f);
+    for (Fan& side : sides) {
+        side.width = kBroadest;
+        side.rings = 4;
+    }
+    return sides;
+}
+
 template <class... Lists>
 std::vector<Fan> Join(const Lists&... lists) {
     std::vector<Fan> all;
@@ -177,12 +206,10 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(BluntBangs(7, 62, 0.082f)), Sides(2, 72, 95, -0.065f, 0, 0.45f),
                                 One(Back(6, -0.06f, 85, 0, 0.35f, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 58, 0.08f, 12)), Sides(1, 75, 75, -0.05f, 0, 0.3f),
-                                One(Back(6, -0.02f, 86, 0, 0.7f))),
+                   .fans = Join(One(Bangs(6, 58, 0.08f, 12)), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.084f)), Sides(1, 76, 76, -0.04f, 0, 0.3f),
-                                One(Back(5, -0.03f, 75, 0, 0.6f, 0.05f))),
+                   .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(Back(5, -0.03f, 75, 0, 0.6f, 0.05f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
                    .volume = 0.003f}},
@@ -191,8 +218,7 @@ std::vector<Row> GirlRows() {
                                 One(Back(6, -0.02f, 80, 0, 0.75f))),
                    .tuft = true}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 60, 0.08f, -15)), Sides(1, 76, 76, -0.06f, 0, 0.3f),
-                                One(Back(6, -0.02f, 86, 0, 0.7f))),
+                   .fans = Join(One(Bangs(6, 60, 0.08f, -15)), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    // Tied behind the ear rather than over it, so that from behind the tail falls by the neck and does
                    // not stand out from the side of the head.
                    .tails = {{.around = 130, .y = 0.06f, .length = 0.26f, .width = 0.045f, .outward = 0.012f}}}},
@@ -200,17 +226,15 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
                                 One(Back(7, -0.38f, 90, 0, 0, 0.084f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 58, 0.086f)), Sides(1, 75, 75, -0.05f, 0, 0.3f),
-                                One(Back(6, -0.03f, 86, 0, 0.6f))),
+                   .fans = Join(One(Bangs(6, 58, 0.086f)), OverTheEars(), One(Back(6, -0.03f, 86, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
                             {.around = -135, .y = 0.15f, .radius = 0.032f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 55, 0.085f, 18)), Sides(1, 74, 74, -0.03f, 0, 0.3f),
-                                One(Back(6, 0.0f, 86, 0, 0.8f))),
+                   .fans = Join(One(Bangs(6, 55, 0.085f, 18)), OverTheEars(), One(Back(6, 0.0f, 86, 0, 0.8f))),
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(6, 60, 0.076f)), One(Back(6, -0.02f, 76, 0, 0.8f, 0.042f))),
+              .fans = Join(One(Bangs(6, 60, 0.076f)), OneOverEachEar(), One(Back(5, -0.02f, 76, 0, 0.8f, 0.048f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
@@ -220,23 +244,21 @@ std::vector<Row> GirlRows() {
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(5, 58, 0.074f)), Sides(2, 74, 98, -0.09f, 0.015f),
-                                One(Back(7, -0.12f, 85, 0.02f)))}},
+                   .fans =
+                       Join(One(Bangs(5, 58, 0.074f)), OverTheEars(-0.09f, 0.015f), One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), Sides(2, 74, 98, -0.12f),
+                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), OverTheEars(-0.12f, 0, 0.3f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 60, 0.082f, -20)), Sides(2, 76, 94, -0.05f, 0, 0.3f),
-                                One(Back(6, 0.02f, 86, 0, 0.8f))),
+                   .fans = Join(One(Bangs(6, 60, 0.082f, -20)), OverTheEars(), One(Back(6, 0.02f, 86, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), One(Back(6, -0.03f, 80, 0, 0.7f))),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), OneOverEachEar(), One(Back(5, -0.03f, 80, 0, 0.7f, 0.052f))),
                    .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
                              {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(
-                  One(Bangs(6, 58, 0.08f, -10)), Sides(1, 76, 76, -0.06f, 0, 0.3f), One(Back(6, -0.02f, 86, 0, 0.7f))),
+              .fans = Join(One(Bangs(6, 58, 0.08f, -10)), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
@@ -244,8 +266,7 @@ std::vector<Row> GirlRows() {
                        Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.082f, 6)), Sides(1, 76, 76, -0.04f, 0, 0.3f),
-                                One(Back(6, -0.02f, 86, 0, 0.7f))),
+                   .fans = Join(One(Bangs(7, 60, 0.082f, 6)), OneOverEachEar(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    .tails = {{.around = 102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
                              {.around = -102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}}},
     };
@@ -317,8 +338,24 @@ std::vector<Row> RowsOf(Build build) {
 }
 }  // namespace
 
+namespace {
+/// The +x ear of every face of the build, where it lands in the space that the style is grown in: a hair grown once is
+/// placed on each face by its own row.
+std::vector<Vec3> EarsUnder(Build build, int style) {
+    std::vector<Vec3> ears;
+    const Mat4 grown = PlacementOf(build, style, 0).Matrix();
+    for (int face = 0; face < FaceCount(build); ++face) {
+        const Mat4 toGrown = grown * glm::inverse(PlacementOf(build, style, face).Matrix());
+        for (const Vec3& at : EarPointsOf(build, face)) ears.push_back(ApplyToPoint(toGrown, at));
+    }
+    return ears;
+}
+}  // namespace
+
 Style StyleOf(Build build, int style) {
-    return RowsOf(build).at(style).style;
+    Style chosen = RowsOf(build).at(style).style;
+    chosen.ears = EarsUnder(build, style);
+    return chosen;
 }
 
 Placement PlacementOf(Build build, int style, int face) {

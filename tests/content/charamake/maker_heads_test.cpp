@@ -179,6 +179,38 @@ TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyes) {
         }
 }
 
+TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderThePixieCut) {
+    // Seen from the side, nothing of the ear shows between the locks that come down over it, nor pokes out through
+    // them: every point of its outer side has hair beside it. The pixie cut ends above the lobes, which show under
+    // it, as the boys' short cuts leave theirs.
+    constexpr int kPixie = 4;
+    for (int face = 0; face < FaceCount(kGirl); ++face) {
+        const Mesh& skin = *Template(FacePath(kGirl, face)).Get<Model>()->GetMesh();
+        const std::size_t firstEar = skin.vertices.size() - People::EarVertexCount();
+        // Points over each face of the +x ear that looks out to the side.
+        std::vector<Vec3> ear;
+        for (std::size_t t = 0; t + 2 < skin.indices.size(); t += 3) {
+            const Vec3 a = skin.vertices[skin.indices[t]].position, b = skin.vertices[skin.indices[t + 1]].position,
+                       c = skin.vertices[skin.indices[t + 2]].position;
+            if (skin.indices[t] < firstEar || a.x < 0 || Normalized(glm::cross(b - a, c - a)).x < 0.5f) continue;
+            for (const float u : {0.1f, 0.4f, 0.7f})
+                for (const float v : {0.1f, 0.4f, 0.7f})
+                    if (u + v <= 0.9f) ear.push_back(a + (b - a) * u + (c - a) * v);
+        }
+        ASSERT_GT(ear.size(), 50u);
+        for (int number = 0; number < HairCount(kGirl); ++number) {
+            if (number == kPixie) continue;
+            const SceneObject& hair = Template(HairPath(kGirl, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kGirl, face, number));
+            const int shows = static_cast<int>(std::ranges::count_if(ear, [&](const Vec3& at) {
+                return !RayHits(at + kRight * 0.0005f, kRight, points, hair.Get<Model>()->GetMesh()->indices);
+            }));
+            EXPECT_EQ(shows, 0) << "hair " << number << " on face " << face << ": " << shows << " of " << ear.size()
+                                << " points of the ear show";
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
     for (int number = 1; number <= kGlassesCount; ++number)
         for (const Worn& worn : AllFaces()) {

@@ -92,8 +92,8 @@ TEST_F(HairSway, LongHairHangsOnBonesClearOfTheHeadAndShortHairHasNone) {
     EXPECT_EQ(bones(Build::Boy, 4), 0u) << "cropped";
     EXPECT_EQ(bones(Build::Girl, 4), 0u) << "a pixie cut";
     EXPECT_EQ(bones(Build::Girl, 1), 10u * 2u) << "a bob, whose ends swing a little, every one of its locks";
-    EXPECT_EQ(bones(Build::Girl, 2), 2u + 3u + 2u) << "the ponytail and a lock each side";
-    EXPECT_EQ(bones(Build::Girl, 9), 2u * 3u) << "twin plaits";
+    EXPECT_EQ(bones(Build::Girl, 2), 3u + 2u * 2u * 2u) << "the ponytail and two locks each side, over the ear";
+    EXPECT_EQ(bones(Build::Girl, 9), 2u * 3u + 2u * 2u) << "twin plaits, and a lock over each ear";
 }
 
 TEST_F(HairSway, TheGirlsHairSwingsWhenSheTurnsKeepsOutOfHerHeadAndHangsAsBeforeOnceSheStands) {
