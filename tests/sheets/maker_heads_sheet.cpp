@@ -197,34 +197,41 @@ const bool kPiecePages = [] {
     return true;
 }();
 
-/// Each accessory on a girl with a spread of her hair styles, short and long, tied and loose, seen from the side it is
-/// worn on.
-constexpr int kSampleHair[] = {1, 2, 3, 4, 7, 8, 9, 13};
-const bool kAccessoriesOnHair = AddSheetPage({
-    .name = "maker-accessories-hair",
-    .captions =
-        [] {
-            std::vector<std::string> captions;
-            for (int piece = 0; piece < std::ssize(kAccessoryPaths); ++piece)
-                for (const int hair : kSampleHair)
-                    captions.push_back(fmt::format("{} hair {}", AccessoryCaption(piece), hair));
-            return captions;
-        }(),
-    .build = [](int index) -> SceneObject& {
-        const int hair = kSampleHair[index % std::size(kSampleHair)];
-        const std::string_view path = kAccessoryPaths[static_cast<std::size_t>(index) / std::size(kSampleHair)];
-        // Turned to show the side the accessory is worn on.
-        const bool onTheLeft =
-            path.find("Hirahira") != path.npos || path.find("Rose") != path.npos || path.find("Hane") != path.npos;
-        Head head = Stand(kGirl, 0, onTheLeft ? -35.0f : 35.0f);
-        Wear(head.face, HairPath(kGirl, hair), Fitting::HairOn(kGirl, 0, hair));
-        WearAccessory(head, kGirl, 0, index / static_cast<int>(std::size(kSampleHair)));
-        return head.stand;
-    },
-    .columns = static_cast<int>(std::size(kSampleHair)),
-    .cellSize = kHatCell,
-    .focusHeight = (kFocusHeight + kHatRoom) * kZoom,
-});
+/// Each accessory on every hair style of a gender, seen from the side it is worn on: a page for each face and run of up
+/// to nine styles.
+constexpr int kStylesAPage = 9;
+bool AddAccessoriesOnHairPage(int gender, int face, int firstStyle) {
+    const int styles = std::min(kStylesAPage, HairCount(gender) - firstStyle);
+    std::vector<std::string> captions;
+    for (int piece = 0; piece < std::ssize(kAccessoryPaths); ++piece)
+        for (int hair = firstStyle; hair < firstStyle + styles; ++hair)
+            captions.push_back(fmt::format("{} hair {}", AccessoryCaption(piece), hair));
+    return AddSheetPage({
+        .name = fmt::format("maker-accessories-hair-{}-face-{}-{}", Name(gender), face, firstStyle / kStylesAPage + 1),
+        .captions = captions,
+        .build = [gender, face, firstStyle, styles](int index) -> SceneObject& {
+            const int hair = firstStyle + index % styles;
+            const std::string_view path = kAccessoryPaths[static_cast<std::size_t>(index / styles)];
+            // Turned to show the side the accessory is worn on.
+            const bool onTheLeft =
+                path.find("Hirahira") != path.npos || path.find("Rose") != path.npos || path.find("Hane") != path.npos;
+            Head head = Stand(gender, face, onTheLeft ? -35.0f : 35.0f);
+            Wear(head.face, HairPath(gender, hair), Fitting::HairOn(gender, face, hair));
+            WearAccessory(head, gender, face, index / styles);
+            return head.stand;
+        },
+        .columns = styles,
+        .cellSize = kHatCell,
+        .focusHeight = (kFocusHeight + kHatRoom) * kZoom,
+    });
+}
+const bool kAccessoriesOnHair = [] {
+    for (const int gender : {kGirl, kBoy})
+        for (int face = 0; face < FaceCount(gender); ++face)
+            for (int first = 0; first < HairCount(gender); first += kStylesAPage)
+                AddAccessoriesOnHairPage(gender, face, first);
+    return true;
+}();
 
 // --- Eye colours -------------------------------------------------------------------------------------------------
 

@@ -150,8 +150,10 @@ std::vector<Row> BoyRows() {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 1),
                                 One(Back(6, -0.056f, 81, 0, 0.7f)))}},
+        // Its front spikes stop short of the temple on the +x side, where the feather lies along the hair clear of
+        // them.
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Spikes(6, -55, 55, 0.16f, 0.092f, 0.012f)),
+                   .fans = Join(One(Spikes(5, -55, 33, 0.16f, 0.092f, 0.012f)),
                                 One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
                                 One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.03f))),
                    .volume = 0.004f}},

@@ -340,6 +340,34 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
     }
 }
 
+TEST_F(MakerHeadsTest, FromInFrontNoSpikeOrLockOfTheBoysLiesOverTheFeather) {
+    // On the boy the feather lies along the hair over the side of his head, out of his spikes: none of them, nor a
+    // lock of any of his styles, crosses in front of its vane. His larger face wears it as his others do, deeper in
+    // his hair.
+    const std::string_view path = kAccessoryPaths[5];
+    ASSERT_NE(path.find("_Hane"), path.npos);
+    const SceneObject& feather = Template(path);
+    const Mesh& mesh = *feather.Get<Model>()->GetMesh();
+    const Mesh::IndexRange vane = mesh.Section(0);
+    for (const int face : {0, 2}) {
+        const Mat4 row = Fitting::AccessoryOn(kBoy, face, feather.name).Matrix();
+        std::set<std::uint32_t> facing;
+        for (std::uint32_t i = vane.first; i < vane.first + vane.count; ++i)
+            if ((glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal).z > 0.2f) facing.insert(mesh.indices[i]);
+        ASSERT_GT(facing.size(), 20u);
+        for (int number = 0; number < HairCount(kBoy); ++number) {
+            const SceneObject& hair = Template(HairPath(kBoy, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, face, number));
+            int behind = 0;
+            for (const std::uint32_t i : facing)
+                behind += RayHits(ApplyToPoint(row, mesh.vertices[i].position) + kForward * 0.0008f, kForward, points,
+                                  hair.Get<Model>()->GetMesh()->indices);
+            EXPECT_EQ(behind, 0) << "face " << face << " hair " << number << ": " << behind << " of " << facing.size()
+                                 << " behind the hair";
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
     for (int number = 1; number <= kGlassesCount; ++number)
         EXPECT_LT(Triangles(Template(GlassesPath(number))), kGlassesBudget) << number;
