@@ -28,6 +28,9 @@ constexpr int kVeilRows = 7, kVeilAcross = 10;
 /// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
 /// that axis it comes at least, and how far it stands clear of what it holds.
 constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.01f;
+/// In face space, how near in height to its first row what it holds there lies: only what lies just under it, over the
+/// crown, and not out round the head below, where the head is wider.
+constexpr float kVeilBand = 0.004f;
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
 /// comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls from there
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
@@ -104,13 +107,15 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const Vec2 across{at.x, at.z - kVeilAxis};
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
         for (int row = 0; row < kVeilRows; ++row) {
-            const float near = spread(row) * 2.5f / kVeilAcross;
+            const float near = spread(row) * (row == 0 ? 1.25f : 2.5f) / kVeilAcross;
             for (int column = 0; column <= kVeilAcross; ++column) {
                 const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
                 const GridPoint& point = grid[r][c];
                 // The first row sits on what lies just under it, over the crown, and not out round the head below.
-                if (row == 0 ? at.y > point.y + 0.01f || at.y < point.y - 0.012f : std::abs(at.y - point.y) > point.gap)
-                    continue;
+                if (row == 0 ? std::abs(at.y - point.y) > kVeilBand : std::abs(at.y - point.y) > point.gap) continue;
+                // Over the crown, what lies further round than its ends, before them over the temples, is not under it:
+                // its corners lie on the hair behind them.
+                if (row == 0 && std::abs(angle) > spread(row)) continue;
                 if (std::abs(point.angle - angle) < near) least[r][c] = std::max(least[r][c], radius + kVeilClear);
             }
         }
@@ -131,6 +136,9 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 reach[row][column] = std::max(least[row][column], sum / weight);
             }
     }
+    // Its top corners, over the temples, lie on the hair there as cloth laid over the head does: easing them toward
+    // the rows below, which stand out round the sides of the hair, would lift them off it.
+    for (const int column : {0, kVeilAcross}) reach[0][column] = least[0][column];
     for (int row = 1; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
