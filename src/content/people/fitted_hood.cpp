@@ -70,6 +70,24 @@ float BrimFrontAt(const Costume::HoodShell& shell, float y) {
 
 constexpr float kFar = 10;
 
+/// Whether the hood lies beside a point on both sides, seen from the side.
+bool BesideOnBothSides(const Costume::HoodShell& shell, const Vec3& at) {
+    return ShellAlong(shell, at, kRight, kFar) < kFar && ShellAlong(shell, at, -kRight, kFar) < kFar;
+}
+
+/// How far back, at most, the fringe goes to lie behind the hood's edge beside it, and in what steps. Metres.
+constexpr float kBehindTheEdge = 0.04f, kEdgeStep = 0.002f;
+
+/// How far back a point of the fringe must go for the hood to lie beside it on both sides, seen from the side: in
+/// profile, what lies further forward shows as a sliver under the hood's edge. None if it is far enough back already,
+/// and none if no push as far as may be would do.
+float BackBehindTheEdge(const Costume::HoodShell& shell, const Vec3& at) {
+    for (float back = 0; back <= kBehindTheEdge; back += kEdgeStep) {
+        if (BesideOnBothSides(shell, at - kForward * back)) return back;
+    }
+    return 0;
+}
+
 /// Whether a point, in the shell's space, lies beyond the shell or nearer it than a sway's breadth, seen from its
 /// middle.
 bool BeyondShell(const Costume::HoodShell& shell, const Vec3& at) {
@@ -92,7 +110,8 @@ bool ShowsThrough(const Costume::HoodShell& shell, const Vec3& at) {
     if (overTheEyes && behindTheBrow && ShellAlong(shell, at, kUp, kFar) >= kFar) return true;
     // Beside the cheeks and the jaw, hair further forward than the edge of the opening at its height would show in
     // profile in front of the hood, as locks poking out past its edge: the edge holds it in.
-    return !overTheEyes && std::abs(offset.x) > kBesideTheFace && at.z > BrimFrontAt(shell, at.y) - kUnderTheBrim;
+    return !overTheEyes && std::abs(offset.x) > kBesideTheFace &&
+           (at.z > BrimFrontAt(shell, at.y) - kUnderTheBrim || !BesideOnBothSides(shell, at));
 }
 
 /// Which of a mesh's vertices are joined by its triangles, as the first of each set.
@@ -185,8 +204,12 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
     Mesh tucked = *kept;
     for (Vertex& vertex : tucked.vertices) {
         Vec3 at = ApplyToPoint(toHead, vertex.position);
-        if (at.y < shell.middle.y - kOverTheEyes || at.y > shell.brow.y || at.z < shell.middle.z) continue;
-        const float brim = BrimFrontAt(shell, at.y) - kUnderTheBrim;
+        if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) continue;
+        // Behind the brim's front, and behind the hood's edge beside it on either side, so that no sliver of it shows
+        // under that edge in profile; over the brim's top, where the hood lies over it, behind that edge alone.
+        const float back = BackBehindTheEdge(shell, at);
+        const float beside = back > 0 ? at.z - back - kUnderTheBrim : at.z;
+        const float brim = at.y > shell.brow.y ? beside : std::min(BrimFrontAt(shell, at.y) - kUnderTheBrim, beside);
         if (at.z <= brim) continue;
         // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
         // brim in profile, may be pushed further.
