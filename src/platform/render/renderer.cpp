@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/render/internal/gl.h"
 #include "platform/render/internal/overlay_pass.h"
 #include "platform/render/internal/world_pass.h"
 #include "platform/system/screen.h"
@@ -19,6 +20,7 @@ void Renderer::Draw(const Overlay& overlay) {
     passes_->world.Draw();
     passes_->overlay.Draw(overlay, passes_->textures);
     passes_->textures.DropUnused();
+    LetIdleShaderCompilerGo();
 }
 
 Image Renderer::ReadScreen() const {

@@ -6,10 +6,19 @@
 #include <utility>
 
 #include "platform/render/graphics.h"
+#include "platform/system/per_run.h"
 
 namespace kiramo {
 
 namespace {
+/// About two seconds of frames.
+constexpr int kIdleCompilerFrames = 60;
+
+struct ShaderCompiler {
+    bool inUse = false;
+    int idleFrames = 0;
+};
+
 void Attach(GLuint program, GLenum stage, std::string_view source) {
     const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
     const char* start = text.c_str();
@@ -74,16 +83,31 @@ bool Upload(const Texture& texture, bool mapsTones, GlTextures::Tones& tones) {
 }  // namespace
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
+    Service<ShaderCompiler>() = {.inUse = true};
     Attach(id_, GL_VERTEX_SHADER, vertexSource);
     Attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(id_);
 
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        // The linked program stands by itself: the shaders, which were only marked for deletion while attached, go.
+        GLuint shaders[2];
+        GLsizei count = 0;
+        glGetAttachedShaders(id_, 2, &count, shaders);
+        for (GLsizei i = 0; i < count; ++i) glDetachShader(id_, shaders[i]);
+        return;
+    }
     char message[2048];
     glGetProgramInfoLog(id_, sizeof message, nullptr, message);
     throw std::runtime_error(std::string("two shaders do not link: ") + message);
+}
+
+void LetIdleShaderCompilerGo() {
+    ShaderCompiler& compiler = Service<ShaderCompiler>();
+    if (!compiler.inUse || ++compiler.idleFrames < kIdleCompilerFrames) return;
+    glReleaseShaderCompiler();
+    compiler = {};
 }
 
 void MakeTarget(const GlTexture& texture, GLenum format, int width, int height) {

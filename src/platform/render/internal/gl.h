@@ -10,6 +10,10 @@
 namespace kiramo {
 
 /// A linked pair of shaders. The sources start after the version line.
+///
+/// The driver keeps the compiler's own tables, several megabytes, from the first shader that it compiles; shaders are
+/// compiled in bursts, as new things come into view, so once none has been for a while the tables are let go
+/// (LetIdleShaderCompilerGo), and the next shader to be compiled brings them back.
 class GlProgram {
 public:
     GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
@@ -22,6 +26,9 @@ public:
 private:
     GLuint id_;
 };
+
+/// Once a frame: hands the compiler's tables back to the driver after some frames in which no shader was compiled.
+void LetIdleShaderCompilerGo();
 
 /// One of the driver's buffers, textures and the like, freed when this goes.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
