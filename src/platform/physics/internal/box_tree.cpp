@@ -175,8 +175,7 @@ BoxSearch::BoxSearch(const Box& box, const Vec3& motion) : box_(box), motion_(mo
     swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
 }
 
-void BoxTree::Search(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const {
-    if (!tree_.m_root) return;
+void BoxTree::SearchAll(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const {
     const Searcher searcher(search.box_, search.motion_, search.moves_, search.swept_, visit);
     if (!mostlyStill_ || (copyStale_ && ++searchesUnchanged_ < kSearchesBeforeCopy))
         return searcher.Descend(*tree_.m_root);

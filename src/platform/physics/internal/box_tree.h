@@ -47,8 +47,11 @@ public:
     /// Sorts everything afresh if much has been added since the last time.
     void Rebalance();
 
-    /// Shows `visit` those that the search's box touches on its way along its motion.
-    void Search(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const;
+    /// Shows `visit` those that the search's box touches on its way along its motion. Most trees of a search are
+    /// empty, and cost no more than this test.
+    void Search(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const {
+        if (tree_.m_root) SearchAll(search, visit);
+    }
     /// Shows `visit` every one, in the order a search that touches all would.
     void ForEach(const std::function<void(Proxy&)>& visit) const;
 
@@ -61,6 +64,7 @@ public:
     };
 
 private:
+    void SearchAll(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const;
     void Changed() {
         copyStale_ = true;
         searchesUnchanged_ = 0;
