@@ -177,6 +177,22 @@ TEST_F(PhysicsCasts, AFieldOfSceneryThatStaysPutIsSearchedAlikeBeforeAndAfterItS
     checkRandomRays();
 }
 
+TEST_F(PhysicsCasts, ATurnedBoxIsBoundedByItsOuterCorners) {
+    const Vec3 place{40, 2, -25}, size{3, 1, 0.5f};
+    for (const Vec3& degrees : {Vec3{0, 0, 0}, Vec3{0, 30, 0}, Vec3{20, 0, 70}, Vec3{-35, 120, 15}}) {
+        SCOPED_TRACE(::testing::Message() << degrees.x << ", " << degrees.y << ", " << degrees.z);
+        Collider& box = AddScenery("box", BoxShape{size}, place, FromEuler(degrees));
+        Box corners;
+        for (const float x : {-0.5f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f}) corners.Add(box.GetTransform().PointToWorld(Vec3{x, y, z} * size));
+        const Box bounds = box.Bounds();
+        EXPECT_THAT(bounds.min, IsNear(corners.min, 1e-4f));
+        EXPECT_THAT(bounds.max, IsNear(corners.max, 1e-4f));
+        box.Object().SetActive(false);
+    }
+}
+
 TEST_F(PhysicsCasts, ARestingCapsuleGlidesAlongTheFloorAndIsStoppedAtOnceByWhatItLeansOn) {
     AddScenery("tiles", Tiles(10, 1), {});
     AddScenery("slab", BoxShape{{10, 1, 10}}, {0, -0.5f, 10});
