@@ -32,15 +32,14 @@ bool RunsThrough(const Vec3& origin, const Vec3& unit, float length, const Box& 
 }
 
 void Search(const Convex& shape, const Vec3& motion, const CastFilter& filter,
-            const std::function<void(const Proxy&)>& visit) {
+            const std::function<void(Proxy&)>& visit) {
     const Box bounds = BoundsOf(shape);
     if (!IsFinite(bounds.min + bounds.max + motion)) return;
     ColliderIndex& index = Service<ColliderIndex>();
     index.CatchUp();
-    index.Search(bounds, motion, filter.layers, filter.triggers, [&](const Proxy& proxy) {
-        const Collider& collider = *proxy.collider;
-        if (filter.layers.Has(collider.Object().Layer()) && (filter.triggers || !collider.IsTrigger())) visit(proxy);
-    });
+    // Caught up, the index keeps each collider among those of its own layer, solid or trigger, and searches only the
+    // layers and kinds that the filter lets through.
+    index.Search(bounds, motion, filter.layers, filter.triggers, visit);
 }
 
 std::vector<Ref<Collider>> Inside(const Convex& shape, const CastFilter& filter,

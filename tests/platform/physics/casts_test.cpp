@@ -1,5 +1,7 @@
 #include "platform/physics/casts.h"
 
+#include <fmt/format.h>
+
 #include "physics_fixture.h"
 #include "platform/math/random.h"
 
@@ -114,6 +116,81 @@ TEST_F(PhysicsCasts, RaysCastTogetherFindWhatEachFindsAlone) {
         }
     }
     EXPECT_THAT(CastRaysAll({}, 2), IsEmpty());
+}
+
+TEST_F(PhysicsCasts, AFieldOfSceneryThatStaysPutIsSearchedAlikeBeforeAndAfterItSettlesAndSeesChangesAtOnce) {
+    // Crates of 1 m every 2 m, enough for a deep tree; the searches that follow are many more than it takes for the
+    // still scenery to be searched by its settled copy, and every change is searched at once after.
+    constexpr int kAcross = 24;
+    std::vector<Ref<Collider>> crates;
+    for (int x = 0; x < kAcross; ++x)
+        for (int z = 0; z < kAcross; ++z)
+            crates.push_back(AddScenery(fmt::format("{},{}", x, z), kCrate, {2.0f * x, 0, 2.0f * z}));
+    const auto crateAt = [&](int x, int z) { return crates[static_cast<std::size_t>(x * kAcross + z)].Get(); };
+    const auto below = [](float x, float z) -> Collider* {
+        const std::optional<CastHit> hit = CastRay({{x, 3, z}, -kUp}, 5);
+        return hit ? hit->collider.Get() : nullptr;
+    };
+    RandomSource random(11);
+    const auto checkRandomRays = [&] {
+        for (int i = 0; i < 40; ++i) {
+            const int x = random.Int(0, kAcross), z = random.Int(0, kAcross);
+            if (z == 5) continue;  // The row that is changed.
+            const Vec3 above{2.0f * x + random.Float(-0.45f, 0.45f), 3, 2.0f * z + random.Float(-0.45f, 0.45f)};
+            const std::optional<CastHit> hit = CastRay({above, -kUp}, 5);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider.Get(), crateAt(x, z));
+            EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+            EXPECT_FALSE(CastRay({above + Vec3{1, 0, 1}, -kUp}, 5)) << "between the crates";
+        }
+    };
+    const auto row = [&](int z) {
+        std::vector<Collider*> found;
+        for (const CastHit& hit : CastSphereAll({{-3, 0, 2.0f * z}, kRight}, 0.2f, 100))
+            found.push_back(hit.collider.Get());
+        return found;
+    };
+    std::vector<Collider*> wholeRow;
+    for (int x = 0; x < kAcross; ++x) wholeRow.push_back(crateAt(x, 5));
+    for (int round = 0; round < 3; ++round) {
+        checkRandomRays();
+        EXPECT_EQ(row(5), wholeRow);
+        EXPECT_THAT(InSphere({3, 0, 3}, 1), ElementsAre(crateAt(1, 1), crateAt(1, 2), crateAt(2, 1), crateAt(2, 2)));
+    }
+
+    Collider& added = AddScenery("added", kCrate, {3, 0, 3});
+    EXPECT_EQ(below(3, 3), &added);
+    crateAt(3, 5)->SetEnabled(false);
+    wholeRow.erase(wholeRow.begin() + 3);
+    EXPECT_EQ(row(5), wholeRow);
+    crateAt(4, 5)->GetTransform().SetPosition({9, 0, 30});
+    wholeRow.erase(wholeRow.begin() + 3);
+    EXPECT_EQ(row(5), wholeRow);
+    EXPECT_EQ(below(9, 30), crateAt(4, 5));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(row(5), wholeRow);
+        EXPECT_EQ(below(3, 3), &added);
+        EXPECT_EQ(below(6, 10), nullptr);
+    }
+    added.Object().SetActive(false);
+    EXPECT_EQ(below(3, 3), nullptr);
+    checkRandomRays();
+}
+
+TEST_F(PhysicsCasts, ATurnedBoxIsBoundedByItsOuterCorners) {
+    const Vec3 place{40, 2, -25}, size{3, 1, 0.5f};
+    for (const Vec3& degrees : {Vec3{0, 0, 0}, Vec3{0, 30, 0}, Vec3{20, 0, 70}, Vec3{-35, 120, 15}}) {
+        SCOPED_TRACE(::testing::Message() << degrees.x << ", " << degrees.y << ", " << degrees.z);
+        Collider& box = AddScenery("box", BoxShape{size}, place, FromEuler(degrees));
+        Box corners;
+        for (const float x : {-0.5f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f}) corners.Add(box.GetTransform().PointToWorld(Vec3{x, y, z} * size));
+        const Box bounds = box.Bounds();
+        EXPECT_THAT(bounds.min, IsNear(corners.min, 1e-4f));
+        EXPECT_THAT(bounds.max, IsNear(corners.max, 1e-4f));
+        box.Object().SetActive(false);
+    }
 }
 
 TEST_F(PhysicsCasts, ARestingCapsuleGlidesAlongTheFloorAndIsStoppedAtOnceByWhatItLeansOn) {

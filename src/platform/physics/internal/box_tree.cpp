@@ -10,12 +10,42 @@ namespace {
 constexpr int kLeavesWorthBalancing = 64;
 /// Groups this small are paired up by trying every pair, which is slow for larger ones.
 constexpr int kSmallGroup = 4;
+/// A mostly still tree is copied for searching once it has gone unchanged for this many searches.
+constexpr int kSearchesBeforeCopy = 16;
 
 class Searcher {
 public:
     Searcher(const Box& box, const Vec3& motion, bool moves, const btDbvtVolume& swept,
              const std::function<void(Proxy&)>& visit)
         : box_(box), motion_(motion), moves_(moves), swept_(swept), visit_(visit) {}
+
+    /// As Descend, over the tree's copy with four branches to a node, from one of its branches.
+    void Descend(const std::vector<BoxTree::Quad>& quads, const std::vector<Proxy*>& leaves, int from) const {
+        constexpr int kDeepest = 256;
+        std::array<int, kDeepest> stack;
+        int depth = 0;
+        stack[depth++] = from;
+        while (depth > 0) {
+            const int branch = stack[--depth];
+            if (branch < 0) {
+                visit_(*leaves[static_cast<std::size_t>(~branch)]);
+                continue;
+            }
+            const BoxTree::Quad& quad = quads[static_cast<std::size_t>(branch)];
+            std::array<bool, 4> meets;
+            for (std::size_t k = 0; k < 4; ++k)
+                meets[k] = quad.branch[k] != BoxTree::Quad::kNone &&
+                           Meets(Vec3{quad.low[0][k], quad.low[1][k], quad.low[2][k]},
+                                 Vec3{quad.high[0][k], quad.high[1][k], quad.high[2][k]});
+            if (depth + 4 > kDeepest) {
+                for (std::size_t k = 0; k < 4; ++k)
+                    if (meets[k]) Descend(quads, leaves, quad.branch[k]);
+                continue;
+            }
+            for (std::size_t k = 4; k-- > 0;)
+                if (meets[k]) stack[depth++] = quad.branch[k];
+        }
+    }
 
     /// Depth first, the first child before the second, without a call for each node. Both children are tested
     /// together, so that fetching the one need not wait for the other.
@@ -45,15 +75,22 @@ public:
 
 private:
     bool Meets(const btDbvtNode& node) const {
-        return Intersect(node.volume, swept_) && (!moves_ || IsOnTheWay(node.volume));
+        return Intersect(node.volume, swept_) && (!moves_ || IsOnTheWay(node.volume.Mins(), node.volume.Maxs()));
+    }
+    /// As Intersect and IsOnTheWay for a box of the copy, which is finite, as the searches are.
+    bool Meets(const Vec3& low, const Vec3& high) const {
+        for (int axis = 0; axis < 3; ++axis)
+            if (!(low[axis] <= swept_.Maxs()[axis] && high[axis] >= swept_.Mins()[axis])) return false;
+        return !moves_ || IsOnTheWay(low, high);
     }
 
-    bool IsOnTheWay(const btDbvtVolume& volume) const {
+    template <class Corner>
+    bool IsOnTheWay(const Corner& mins, const Corner& maxs) const {
         float enters = 0, leaves = 1;
         for (int axis = 0; axis < 3; ++axis) {
             if (motion_[axis] == 0) continue;
-            const float low = (volume.Mins()[axis] - box_.max[axis]) / motion_[axis];
-            const float high = (volume.Maxs()[axis] - box_.min[axis]) / motion_[axis];
+            const float low = (mins[axis] - box_.max[axis]) / motion_[axis];
+            const float high = (maxs[axis] - box_.min[axis]) / motion_[axis];
             enters = std::max(enters, std::min(low, high));
             leaves = std::min(leaves, std::max(low, high));
         }
@@ -75,6 +112,7 @@ void EachLeaf(const btDbvtNode& node, const std::function<void(Proxy&)>& visit) 
 }  // namespace
 
 btDbvtNode* BoxTree::Insert(const Box& box, Proxy& proxy) {
+    Changed();
     return tree_.insert(btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)), &proxy);
 }
 
@@ -83,6 +121,52 @@ void BoxTree::Rebalance() {
     if (tree_.m_leaves < leavesWhenBalanced_ * 3 / 2 + kLeavesWorthBalancing) return;
     tree_.optimizeTopDown(kSmallGroup);
     leavesWhenBalanced_ = tree_.m_leaves;
+    Changed();
+}
+
+void BoxTree::CopyTree() const {
+    quads_.clear();
+    leaves_.clear();
+    if (tree_.m_root) CopyNode(*tree_.m_root);
+    copyStale_ = false;
+}
+
+/// The node's children, or the grandchildren through those of them that are not leaves, in order, become the
+/// branches; a leaf at the root is a node's one branch.
+int BoxTree::CopyNode(const btDbvtNode& node) const {
+    std::array<const btDbvtNode*, 4> branches{};
+    std::size_t count = 0;
+    if (node.isleaf()) {
+        branches[count++] = &node;
+    } else {
+        for (const btDbvtNode* child : node.childs) {
+            if (child->isleaf()) {
+                branches[count++] = child;
+            } else {
+                branches[count++] = child->childs[0];
+                branches[count++] = child->childs[1];
+            }
+        }
+    }
+    const int at = static_cast<int>(quads_.size());
+    quads_.emplace_back();
+    for (std::size_t k = 0; k < count; ++k) {
+        const btDbvtNode& branch = *branches[k];
+        int code;
+        if (branch.isleaf()) {
+            code = ~static_cast<int>(leaves_.size());
+            leaves_.push_back(static_cast<Proxy*>(branch.data));
+        } else {
+            code = CopyNode(branch);
+        }
+        Quad& quad = quads_[static_cast<std::size_t>(at)];
+        quad.branch[k] = code;
+        for (int axis = 0; axis < 3; ++axis) {
+            quad.low[static_cast<std::size_t>(axis)][k] = branch.volume.Mins()[axis];
+            quad.high[static_cast<std::size_t>(axis)][k] = branch.volume.Maxs()[axis];
+        }
+    }
+    return at;
 }
 
 BoxSearch::BoxSearch(const Box& box, const Vec3& motion) : box_(box), motion_(motion), moves_(motion != Vec3{}) {
@@ -91,8 +175,12 @@ BoxSearch::BoxSearch(const Box& box, const Vec3& motion) : box_(box), motion_(mo
     swept_ = btDbvtVolume::FromMM(ToBullet(swept.min), ToBullet(swept.max));
 }
 
-void BoxTree::Search(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const {
-    if (tree_.m_root) Searcher(search.box_, search.motion_, search.moves_, search.swept_, visit).Descend(*tree_.m_root);
+void BoxTree::SearchAll(const BoxSearch& search, const std::function<void(Proxy&)>& visit) const {
+    const Searcher searcher(search.box_, search.motion_, search.moves_, search.swept_, visit);
+    if (!mostlyStill_ || (copyStale_ && ++searchesUnchanged_ < kSearchesBeforeCopy))
+        return searcher.Descend(*tree_.m_root);
+    if (copyStale_) CopyTree();
+    searcher.Descend(quads_, leaves_, 0);
 }
 
 void BoxTree::ForEach(const std::function<void(Proxy&)>& visit) const {

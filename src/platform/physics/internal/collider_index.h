@@ -57,7 +57,7 @@ private:
     /// that move. A search looks only where what it wants can be, and a collider looks for neighbours only among
     /// the layers that it may meet.
     struct Shelf {
-        BoxTree still;
+        BoxTree still{/*mostlyStill=*/true};
         BoxTree mobile;
     };
     Shelf& ShelfOf(const Proxy& proxy);

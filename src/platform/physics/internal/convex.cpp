@@ -262,6 +262,18 @@ std::array<Vec3, 4> Block::Face(int axis, float side) const {
 Box BoundsOf(const Convex& convex) {
     if (const Pill* pill = std::get_if<Pill>(&convex))
         return {glm::min(pill->a, pill->b) - pill->radius, glm::max(pill->a, pill->b) + pill->radius};
+    if (const Block* block = std::get_if<Block>(&convex)) {
+        // What Reach answers along each axis and against it, without the products by nothing.
+        Box bounds;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float spread = std::abs(block->axes[0][axis]) * block->half[0] +
+                                 std::abs(block->axes[1][axis]) * block->half[1] +
+                                 std::abs(block->axes[2][axis]) * block->half[2];
+            bounds.min[axis] = block->center[axis] - spread;
+            bounds.max[axis] = block->center[axis] + spread;
+        }
+        return bounds;
+    }
     Box bounds;
     for (int axis = 0; axis < 3; ++axis) {
         Vec3 direction;
