@@ -8,17 +8,32 @@
 
 namespace kiramo {
 
+/// Walls, a floor and a ceiling that close a zone in, as a room's are, and hide all that is outside them but what is
+/// seen through the zone's openings (SightZones::SeesThrough).
+struct Enclosure {
+    Box inside;   ///< Their inner faces: only an eye well within them sees no more of the outside than the openings
+                  ///< show.
+    Box outside;  ///< Their outer faces: what reaches into them may be seen from within.
+
+    bool IsEmpty() const { return inside.IsEmpty(); }
+};
+
 struct SightZoneKind {
     bool seenFromOutside = false;
     /// It places only the eye, as a step about a building from which a camera pushed against a wall still sees in:
     /// what stands there belongs to the zones after it, or to none.
     bool eyeOnly = false;
+    /// From an eye in the zone and within it, what stands in no zone and wholly outside it is drawn only while some
+    /// line from the eye reaches it through one of the zone's openings. Empty, as at first, for a zone that is open to
+    /// what is about it.
+    Enclosure closedBy{};
 };
 
 /// Boxes of the world whose walls and floors hide what is in them, and which of them see into which: the rooms,
 /// corridors and stair halls of a building. A model that is zoned (Model::SetZoned) and stands in a zone is drawn,
 /// and shown, only while the eye stands in a zone that sees that one; an eye outside every zone sees the zones that
-/// are seen from outside. What stands outside every zone is not affected. A zone may be seen from another only
+/// are seen from outside. What stands outside every zone is affected only from within a closed zone (SightZoneKind::
+/// closedBy). A zone may be seen from another only
 /// through openings, such as a room's doors from the corridor: then a model there is drawn only while some line from
 /// the eye to its bounds passes through one of them.
 ///
@@ -48,9 +63,14 @@ public:
     };
     /// Those of the zones seen from there.
     std::vector<Opening> OpeningsFrom(const Vec3& eye) const;
+    /// What closes in the zone of an eye there (SightZoneKind::closedBy); empty for an open zone or none.
+    Enclosure EnclosureAround(const Vec3& eye) const;
     /// Whether some line from `eye` to `thing` may pass through `opening` (see SeesThrough) rather than its wall. It
     /// errs only toward yes: a thing that reaches the eye's side of the wall, or an eye within the wall, sees through.
     static bool SeenThrough(const Vec3& eye, const Box& opening, const Box& thing);
+    /// Whether some line from `eye` through `opening` reaches the part of `thing` beyond the opening's wall, the side
+    /// away from the eye. It errs only toward yes, and an eye within the wall sees through.
+    static bool SeenBeyond(const Vec3& eye, const Box& opening, const Box& thing);
     int Count() const { return static_cast<int>(zones_.size()); }
 
     static Ref<SightZones> Current() { return Latest(); }
@@ -63,6 +83,7 @@ private:
         Box area;
         std::uint64_t sees;
         bool eyeOnly;
+        Enclosure closedBy;
         std::vector<Opening> openings;  ///< Into the zones that it sees only through them.
     };
 

@@ -53,7 +53,15 @@ TEST_F(SchoolSight, APersonOnAnotherFloorOrInAnotherRoomIsDrawnOnlyFromWhereThey
         {"in a classroom, from the gate", OnFloor(0, 60, 92), {80, 1.5f, 17.5f}, false},
         {"in the entrance hall, from the gate", OnFloor(0, 72, 90), {80, 1.5f, 17.5f}, true},
         {"in a classroom, from just outside its window", OnFloor(0, 60, 90), {60, 1.5f, 86.5f}, true},
-        {"outside the building, from a classroom", {60, 0.03f, 80}, OnFloor(0, 60, 90), true},
+        {"outside the building, from a classroom, behind its windows", {60, 0.03f, 80}, OnFloor(0, 60, 90), false},
+        {"outside the building, from a classroom, in line with its door and the back door",
+         {79.5f, 0.03f, 110},
+         OnFloor(0, 61, 92),
+         true},
+        {"outside the building, from a classroom, with the eye against its windows",
+         {60, 0.03f, 80},
+         OnFloor(0, 60, 88.25f),
+         true},
     };
     for (const auto& test : cases) {
         person.transform.SetPosition(test.person);

@@ -54,6 +54,18 @@ Band BandOf(int floor) {
     const float top = floor + 1 < static_cast<int>(kFloors.size()) ? kFloors[floor + 1] - kUnderFloor : kRoof;
     return {bottom, top};
 }
+
+/// A room's walls, from their inner faces to their outer ones, and the slabs under and over it. Its windows are glass
+/// that nothing is seen through, so that its doors are the only ways out that sight has.
+Enclosure EnclosureOf(const RoomSpec& room) {
+    const int floor = room.floor;
+    const float slabUnder = floor == 0 ? InsideSeenFrom().min.y : kCeilings[floor - 1];
+    const float slabOver = floor + 1 < static_cast<int>(kFloors.size()) ? kFloors[floor + 1] : kRoof;
+    return {.inside = {{room.west + kWall / 2, kFloors[floor], kSouth + kWall / 2},
+                       {room.east - kWall / 2, kCeilings[floor], kRoomsNorth - kWall / 2}},
+            .outside = {{room.west - kWall / 2, slabUnder, kOuterSouth},
+                        {room.east + kWall / 2, slabOver, kRoomsNorth + kWall / 2}}};
+}
 }  // namespace
 
 void BuildSightZones(SceneObject& school) {
@@ -81,9 +93,12 @@ void BuildSightZones(SceneObject& school) {
         const std::size_t firstRoom = rooms.size();
         for (const RoomSpec& room : kRooms) {
             if (room.floor != floor || IsHall(room)) continue;
+            std::vector<Box> doorways = DoorwaysOf(room);
+            // A room without doors is left open, as it is to the corridor.
             const int zone = zones.Add(
-                {{room.west, band.bottom, kOuterSouth}, {room.east, band.top, kRoomsNorth - kLeanThroughDoor}});
-            rooms.push_back({zone, DoorwaysOf(room)});
+                {{room.west, band.bottom, kOuterSouth}, {room.east, band.top, kRoomsNorth - kLeanThroughDoor}},
+                {.closedBy = doorways.empty() ? Enclosure{} : EnclosureOf(room)});
+            rooms.push_back({zone, std::move(doorways)});
         }
         const int corridor =
             zones.Add({{kOuterWest, band.bottom, kRoomsNorth - kLeanThroughDoor}, {kOuterEast, band.top, kOuterNorth}});
