@@ -11,9 +11,13 @@ namespace kiramo {
 /// Walls, a floor and a ceiling that close a zone in, as a room's are, and hide all that is outside them but what is
 /// seen through the zone's openings (SightZones::SeesThrough).
 struct Enclosure {
-    Box inside;   ///< Their inner faces: only an eye well within them sees no more of the outside than the openings
-                  ///< show.
-    Box outside;  ///< Their outer faces: what reaches into them may be seen from within.
+    /// Their inner faces: only an eye well within them sees no more of the outside than the openings show.
+    Box inside;
+    /// Their outer faces: what reaches into them may be seen from within.
+    Box outside;
+    /// Openings in them besides those that the zone sees other zones through (SightZones::SeesThrough): ways out to
+    /// what is in no zone, as a door to the street, or into a zone that it sees whole, as a hall open to a corridor.
+    std::vector<Box> ways{};
 
     bool IsEmpty() const { return inside.IsEmpty(); }
 };
@@ -32,10 +36,9 @@ struct SightZoneKind {
 /// Boxes of the world whose walls and floors hide what is in them, and which of them see into which: the rooms,
 /// corridors and stair halls of a building. A model that is zoned (Model::SetZoned) and stands in a zone is drawn,
 /// and shown, only while the eye stands in a zone that sees that one; an eye outside every zone sees the zones that
-/// are seen from outside. What stands outside every zone is affected only from within a closed zone (SightZoneKind::
-/// closedBy). A zone may be seen from another only
-/// through openings, such as a room's doors from the corridor: then a model there is drawn only while some line from
-/// the eye to its bounds passes through one of them.
+/// are seen from outside. What stands outside every zone is affected only from within a closed zone
+/// (SightZoneKind::closedBy). A zone may be seen from another only through openings, such as a room's doors from the
+/// corridor: then a model there is drawn only while some line from the eye to its bounds passes through one of them.
 ///
 /// A point belongs to the first zone that holds it, so a small zone added before a large one takes its share of it.
 /// The latest running SightZones is the one that counts.

@@ -62,6 +62,18 @@ TEST_F(SchoolSight, APersonOnAnotherFloorOrInAnotherRoomIsDrawnOnlyFromWhereThey
          {60, 0.03f, 80},
          OnFloor(0, 60, 88.25f),
          true},
+        {"outside the building, from the corridor, behind its windows",
+         {60, 0.03f, 115},
+         OnFloor(0, 60, 100.5f),
+         false},
+        {"outside the building, from the corridor, through the back door",
+         {72, 0.03f, 115},
+         OnFloor(0, 72, 100.5f),
+         true},
+        {"outside the building, from the corridor, through the entrance hall and the main doors",
+         {71.5f, 0.03f, 80},
+         OnFloor(0, 71.5f, 100.5f),
+         true},
     };
     for (const auto& test : cases) {
         person.transform.SetPosition(test.person);

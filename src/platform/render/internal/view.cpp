@@ -25,7 +25,7 @@ View::View(const Camera& camera)
         const float nearReach = glm::length(Vec3{lens.halfSize + lens.widening * lens.nearClip, lens.nearClip});
         if (!enclosure.IsEmpty() &&
             Box{enclosure.inside.min + nearReach, enclosure.inside.max - nearReach}.Contains(eye))
-            closedBy = enclosure.outside;
+            closedBy = enclosure.outside, waysOut = enclosure.ways;
         for (const SightZones::Opening& opening : openings) zonesThroughOpenings |= std::uint64_t{1} << opening.zone;
     }
 }
@@ -49,8 +49,9 @@ bool View::Admits(const Extent& extent) const {
 
 bool View::SeenOutOfClosedZone(const Box& bounds) const {
     if (closedBy.IsEmpty() || closedBy.Overlaps(bounds)) return true;
-    return std::ranges::any_of(
-        openings, [&](const SightZones::Opening& opening) { return SightZones::SeenBeyond(eye, opening.box, bounds); });
+    const auto seenThrough = [&](const Box& opening) { return SightZones::SeenBeyond(eye, opening, bounds); };
+    return std::ranges::any_of(openings, seenThrough, &SightZones::Opening::box) ||
+           std::ranges::any_of(waysOut, seenThrough);
 }
 
 bool View::SeenThroughOpenings(const Extent& extent) const {

@@ -58,6 +58,7 @@ struct View {
     /// Outside this, what stands in no zone is seen only through the openings: the outer faces of what closes in the
     /// eye's zone, while the eye, and the corners of its near clip, are well within; empty otherwise.
     Box closedBy;
+    std::vector<Box> waysOut;  ///< Of what closes it in, besides the openings.
 
 private:
     bool SeenThroughOpenings(const Extent& extent) const;
