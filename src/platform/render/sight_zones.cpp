@@ -10,7 +10,7 @@ namespace kiramo {
 int SightZones::Add(const Box& area, SightZoneKind kind) {
     if (Count() >= kMaxZones) throw std::length_error("too many sight zones");
     const int zone = Count();
-    zones_.push_back({area, std::uint64_t{1} << zone, kind.eyeOnly});
+    zones_.push_back({area, std::uint64_t{1} << zone, kind.eyeOnly, kind.closedBy});
     if (kind.seenFromOutside) seenFromOutside_ |= std::uint64_t{1} << zone;
     all_.Add(area);
     Changed();
@@ -44,13 +44,39 @@ std::vector<SightZones::Opening> SightZones::OpeningsFrom(const Vec3& eye) const
     return zone < 0 ? std::vector<Opening>{} : zones_[zone].openings;
 }
 
-bool SightZones::SeenThrough(const Vec3& eye, const Box& opening, const Box& thing) {
+Enclosure SightZones::EnclosureAround(const Vec3& eye) const {
+    const int zone = Find(eye, true);
+    return zone < 0 ? Enclosure{} : zones_[zone].closedBy;
+}
+
+namespace {
+/// The axis that crosses the opening's wall: the opening's thinnest.
+int AcrossWall(const Box& opening) {
     const Vec3 size = opening.Size();
-    const int across = size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+    return size.x <= size.y && size.x <= size.z ? 0 : size.y <= size.z ? 1 : 2;
+}
+}  // namespace
+
+bool SightZones::SeenThrough(const Vec3& eye, const Box& opening, const Box& thing) {
+    const int across = AcrossWall(opening);
+    const float wall = opening.Center()[across];
+    if (eye[across] < wall ? thing.min[across] <= wall : thing.max[across] >= wall) return true;
+    return SeenBeyond(eye, opening, thing);
+}
+
+bool SightZones::SeenBeyond(const Vec3& eye, const Box& opening, const Box& whole) {
+    const Vec3 size = opening.Size();
+    const int across = AcrossWall(opening);
     const float wall = opening.Center()[across];
     const float fromWall = eye[across] - wall;
     if (std::abs(fromWall) <= size[across] / 2) return true;
-    if (fromWall < 0 ? thing.min[across] <= wall : thing.max[across] >= wall) return true;
+    // Only its part beyond the middle of the wall.
+    Box thing = whole;
+    if (fromWall < 0)
+        thing.min[across] = std::max(thing.min[across], wall);
+    else
+        thing.max[across] = std::min(thing.max[across], wall);
+    if (thing.min[across] > thing.max[across]) return false;
     // Where the lines from the eye to the thing's corners cross the middle of the wall, which every line through the
     // opening crosses within it: the box round those points holds all that the thing hides of the wall.
     Box crossings;

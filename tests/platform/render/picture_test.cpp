@@ -488,6 +488,38 @@ TEST_F(Pictures, TheShadowOfStillSceneryGoesWithItWhenItIsMovedOrSwitchedOff) {
     EXPECT_THAT(At({0, 0, 4}), IsNear(lit, 0.01f));
 }
 
+TEST_F(Pictures, AModelThatStandsStillHasItsShadowKeptAndOneThatMovesHasItDrawnAfreshWhereItIs) {
+    LookAtFloor();
+    const Vec3 lit = Middle();
+    sun.castsShadows = true;
+    Model& still = AddCube({-2, 1, 0}, {}, Vec3{2});
+    Model& restless = AddCube({-2, 1, 8}, {}, Vec3{2});
+    const auto drawnAfresh = [] { return Graphics::FrameStats().shadowTriangles / kCubeTriangles; };
+    Shoot();
+    EXPECT_EQ(drawnAfresh(), 3) << "the floor and both cubes, just placed";
+    for (int frame = 0; frame < 45; ++frame) {
+        restless.GetTransform().Move({0, 0, frame % 2 ? 0.01f : -0.01f});
+        Shoot();
+    }
+    EXPECT_EQ(drawnAfresh(), 1) << "only the cube that moves each frame";
+    EXPECT_LT(At({0, 0, 0}).r, lit.r - 0.15f) << "the kept shadow";
+    EXPECT_LT(At({0, 0, 8}).r, lit.r - 0.15f);
+
+    still.GetTransform().Move({0, 0, 4});
+    Shoot();
+    EXPECT_EQ(drawnAfresh(), 2);
+    EXPECT_THAT(At({0, 0, 0}), IsNear(lit, 0.01f)) << "no shadow left behind";
+    EXPECT_LT(At({0, 0, 4}).r, lit.r - 0.15f);
+    RunSeconds(1.5f);
+    Shoot();
+    EXPECT_EQ(drawnAfresh(), 0) << "all kept, the other cube too now that it rests";
+    EXPECT_LT(At({0, 0, 4}).r, lit.r - 0.15f) << "kept again where it now stands";
+
+    still.Object().SetActive(false);
+    Shoot();
+    EXPECT_THAT(At({0, 0, 4}), IsNear(lit, 0.01f));
+}
+
 TEST_F(Pictures, ABlobShadowFallsOnTheGroundAndNotOnItsOwnBodyWhateverItsScale) {
     LookAtFloor();
     const Vec3 lit = Middle();

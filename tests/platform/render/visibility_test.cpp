@@ -2,6 +2,7 @@
 #include "platform/render/distance_bands.h"
 #include "platform/render/sight_zones.h"
 #include "platform/render/static_group.h"
+#include "platform/render/sun.h"
 #include "platform/system/screen.h"
 #include "scenery.h"
 
@@ -163,24 +164,28 @@ TEST(SightZoneOpenings, AThingIsSeenThroughAnOpeningWhenSomeLineFromTheEyeToItPa
     // A doorway 1 m wide and 2 m high in a wall 0.2 m thick along z 0.
     const Box doorway{{-0.5f, 0, -0.1f}, {0.5f, 2, 0.1f}};
     const Vec3 eye{0, 1.5f, -4};
+    // Seen through it at all, and seen beyond its wall, where what is on the eye's side counts for nothing.
     const struct {
         const char* what;
         Vec3 eye;
         Box thing;
-        bool seen;
+        bool seen, seenBeyond;
     } cases[] = {
-        {"straight through", eye, Box::Around({0, 1, 4}, Vec3{0.5f}), true},
-        {"off to the side, just past the edge of the doorway", eye, Box::Around({0.8f, 1, 4}, Vec3{0.5f}), true},
-        {"off to the side behind the wall", eye, Box::Around({6, 1, 4}, Vec3{0.5f}), false},
-        {"high above the doorway", eye, Box::Around({0, 8, 3}, Vec3{0.5f}), false},
-        {"behind the wall but reaching through it", eye, Box::Around({6, 1, 0}, Vec3{0.5f}), true},
-        {"on the eye's own side", eye, Box::Around({6, 1, -2}, Vec3{0.5f}), true},
-        {"from within the wall", {3, 1, 0.05f}, Box::Around({-6, 1, 4}, Vec3{0.5f}), true},
-        {"from the other side", {0, 1.5f, 4}, Box::Around({0, 1, -4}, Vec3{0.5f}), true},
-        {"from the other side, behind the wall", {0, 1.5f, 4}, Box::Around({-6, 1, -4}, Vec3{0.5f}), false},
+        {"straight through", eye, Box::Around({0, 1, 4}, Vec3{0.5f}), true, true},
+        {"off to the side, just past the edge of the doorway", eye, Box::Around({0.8f, 1, 4}, Vec3{0.5f}), true, true},
+        {"off to the side behind the wall", eye, Box::Around({6, 1, 4}, Vec3{0.5f}), false, false},
+        {"high above the doorway", eye, Box::Around({0, 8, 3}, Vec3{0.5f}), false, false},
+        {"behind the wall but reaching through it", eye, Box::Around({6, 1, 0}, Vec3{0.5f}), true, false},
+        {"reaching from the eye's side through the doorway", eye, Box::Around({0, 1, 0}, Vec3{0.5f}), true, true},
+        {"on the eye's own side", eye, Box::Around({6, 1, -2}, Vec3{0.5f}), true, false},
+        {"from within the wall", {3, 1, 0.05f}, Box::Around({-6, 1, 4}, Vec3{0.5f}), true, true},
+        {"from the other side", {0, 1.5f, 4}, Box::Around({0, 1, -4}, Vec3{0.5f}), true, true},
+        {"from the other side, behind the wall", {0, 1.5f, 4}, Box::Around({-6, 1, -4}, Vec3{0.5f}), false, false},
     };
-    for (const auto& test : cases)
+    for (const auto& test : cases) {
         EXPECT_EQ(SightZones::SeenThrough(test.eye, doorway, test.thing), test.seen) << test.what;
+        EXPECT_EQ(SightZones::SeenBeyond(test.eye, doorway, test.thing), test.seenBeyond) << test.what;
+    }
 }
 
 TEST_F(Visibility, AZoneSeenThroughAnOpeningShowsOnlyWhatLinesFromTheEyeThroughItReach) {
@@ -200,6 +205,49 @@ TEST_F(Visibility, AZoneSeenThroughAnOpeningShowsOnlyWhatLinesFromTheEyeThroughI
     AddCube({4, 1, 6});
     RunFrames();
     EXPECT_EQ(Triangles(), kCubeTriangles) << "one that is not zoned, behind the wall";
+}
+
+TEST_F(Visibility, FromWithinAClosedZoneWhatIsInNoZoneIsDrawnOnlyWithinItsWallsOrThroughItsOpeningsYetCastsItsShadow) {
+    // A room from z 0 to 10 with walls 0.2 m thick and a doorway in its north wall, and the hall beyond.
+    SightZones& zones = SceneObject::Create("Zones").Add<SightZones>();
+    const Enclosure walls{.inside = {{-9.9f, 0, 0.1f}, {9.9f, 3, 9.9f}}, .outside = {{-10, -0.2f, 0}, {10, 3.2f, 10}}};
+    const int room = zones.Add({{-10, -1, 0}, {10, 3, 10}}, {.closedBy = walls});
+    const int hall = zones.Add({{-10, -1, 10}, {10, 3, 20}});
+    zones.SeesThrough(room, hall, {{-0.5f, 0, 9.9f}, {0.5f, 2, 10.1f}});
+    SceneObject::Create("Sun", {}, FromEuler(50, 30, 0)).Add<Sun>().castsShadows = true;
+    Camera& camera = AddCamera({0, 1.5f, 2});
+    Model& cube = AddCube({});
+    const auto drawn = [] { return Graphics::FrameStats().triangles / kCubeTriangles; };
+    const auto casting = [] { return Graphics::FrameStats().shadowTriangles / kCubeTriangles; };
+    const struct {
+        const char* what;
+        Vec3 cube;
+        bool seen;
+    } cases[] = {
+        {"in the room", {3, 1, 6}, true},
+        {"in the north wall", {3, 1.5f, 10.2f}, true},
+        {"beyond the doorway", {0, 1, 16}, true},
+        {"behind the north wall", {6, 1, 16}, false},
+        {"far off, in line with the doorway", {0, 1, 40}, true},
+        {"over the ceiling", {0, 4.5f, 9}, false},
+    };
+    for (const auto& test : cases) {
+        cube.GetTransform().SetPosition(test.cube);
+        RunFrames();
+        EXPECT_EQ(drawn(), test.seen ? 1 : 0) << test.what;
+        EXPECT_EQ(cube.IsShown(), test.seen) << test.what;
+        if (!test.seen) {
+            EXPECT_EQ(casting(), 1) << test.what << ": its shadow may fall where it is seen";
+        }
+    }
+
+    cube.GetTransform().SetPosition({6, 1, 16});
+    camera.GetTransform().SetPosition({6, 1.5f, 9.85f});
+    RunFrames();
+    EXPECT_EQ(drawn(), 1) << "from so near the wall that the near clip may cut through it";
+    camera.GetTransform().SetPosition({6, 1.5f, 12});
+    RunFrames();
+    EXPECT_EQ(drawn(), 1) << "from the hall";
 }
 
 TEST_F(Visibility, DistanceBandsReportEachTargetAtFirstAndThenOnChangesEvenWhileItIsInactive) {

@@ -54,6 +54,41 @@ Band BandOf(int floor) {
     const float top = floor + 1 < static_cast<int>(kFloors.size()) ? kFloors[floor + 1] - kUnderFloor : kRoof;
     return {bottom, top};
 }
+
+/// Under and over a floor's rooms and corridor: the slab under its floor and the one over its ceiling.
+Band SlabsOf(int floor) {
+    return {floor == 0 ? InsideSeenFrom().min.y : kCeilings[floor - 1],
+            floor + 1 < static_cast<int>(kFloors.size()) ? kFloors[floor + 1] : kRoof};
+}
+
+/// A room's walls, from their inner faces to their outer ones, and the slabs under and over it. Its windows are glass
+/// that nothing is seen through, so that its doors are the only ways out that sight has.
+Enclosure EnclosureOf(const RoomSpec& room) {
+    const int floor = room.floor;
+    const Band slabs = SlabsOf(floor);
+    return {.inside = {{room.west + kWall / 2, kFloors[floor], kSouth + kWall / 2},
+                       {room.east - kWall / 2, kCeilings[floor], kRoomsNorth - kWall / 2}},
+            .outside = {{room.west - kWall / 2, slabs.bottom, kOuterSouth},
+                        {room.east + kWall / 2, slabs.top, kRoomsNorth + kWall / 2}}};
+}
+
+/// A floor's corridor: its ways out besides the rooms' doors are the halls, open to it across their width, and on
+/// the ground floor the back door, each taken as high as the ceiling, which errs only toward seeing more.
+Enclosure CorridorEnclosure(int floor) {
+    const Band slabs = SlabsOf(floor);
+    Enclosure corridor{
+        .inside = {{kWest + kWall / 2, kFloors[floor], kRoomsNorth + kWall / 2},
+                   {kEast - kWall / 2, kCeilings[floor], kNorth - kWall / 2}},
+        .outside = {{kOuterWest, slabs.bottom, kRoomsNorth - kWall / 2}, {kOuterEast, slabs.top, kOuterNorth}}};
+    for (const RoomSpec& room : kRooms)
+        if (room.floor == floor && IsHall(room))
+            corridor.ways.push_back({{room.west, kFloors[floor], kRoomsNorth - kWall / 2},
+                                     {room.east, kCeilings[floor], kRoomsNorth + kWall / 2}});
+    if (floor == 0)
+        corridor.ways.push_back({{kBackDoorX - kBackDoorWidth / 2, kFloors[floor], kNorth - kWall / 2},
+                                 {kBackDoorX + kBackDoorWidth / 2, kCeilings[floor], kNorth + kWall / 2}});
+    return corridor;
+}
 }  // namespace
 
 void BuildSightZones(SceneObject& school) {
@@ -81,12 +116,16 @@ void BuildSightZones(SceneObject& school) {
         const std::size_t firstRoom = rooms.size();
         for (const RoomSpec& room : kRooms) {
             if (room.floor != floor || IsHall(room)) continue;
+            std::vector<Box> doorways = DoorwaysOf(room);
+            // A room without doors is left open, as it is to the corridor.
             const int zone = zones.Add(
-                {{room.west, band.bottom, kOuterSouth}, {room.east, band.top, kRoomsNorth - kLeanThroughDoor}});
-            rooms.push_back({zone, DoorwaysOf(room)});
+                {{room.west, band.bottom, kOuterSouth}, {room.east, band.top, kRoomsNorth - kLeanThroughDoor}},
+                {.closedBy = doorways.empty() ? Enclosure{} : EnclosureOf(room)});
+            rooms.push_back({zone, std::move(doorways)});
         }
         const int corridor =
-            zones.Add({{kOuterWest, band.bottom, kRoomsNorth - kLeanThroughDoor}, {kOuterEast, band.top, kOuterNorth}});
+            zones.Add({{kOuterWest, band.bottom, kRoomsNorth - kLeanThroughDoor}, {kOuterEast, band.top, kOuterNorth}},
+                      {.closedBy = CorridorEnclosure(floor)});
         corridors.push_back(corridor);
         // Within a step outside the walls, where a camera pushed against them still draws the rooms.
         const Box around = InsideSeenFrom();

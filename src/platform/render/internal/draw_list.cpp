@@ -8,6 +8,7 @@
 #include "platform/render/internal/stage.h"
 #include "platform/render/lamp.h"
 #include "platform/render/static_group.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -20,6 +21,17 @@ constexpr float kShadowLead = 18;
 constexpr float kShadowDepth = 90;
 /// Metres from what casts it beyond which a shadow is not looked for.
 constexpr float kLongestShadow = 60;
+
+/// Frames that a model which is not merged must stand unchanged for its shadow to be kept with the scenery's: long
+/// enough that what moves now and then, as a door, is drawn afresh while it moves rather than kept and drawn again.
+constexpr std::int64_t kStillFrames = 30;
+
+/// Whether the shadow of a model without bones can be kept with those of the merged scenery: it has stood still for a
+/// while, and nothing of its own changes it, as a change of shape or a switch to a far level would.
+bool StandsStill(const Stage::Entry& entry) {
+    const Model& model = *entry.model;
+    return model.ShapeCount() == 0 && model.FarBeyond() <= 0 && Clock::Frame() - entry.changedIn >= kStillFrames;
+}
 
 /// Metres over which a lamp fades before a nearer one takes its place.
 constexpr float kLampFade = 6;
@@ -96,7 +108,7 @@ DrawList::Uses DrawList::UsesOf(const Extent& extent, bool castsShadow) const {
 void DrawList::AddModels() {
     for (const Stage::Entry& entry : Service<Stage>().Entries()) {
         const Model& model = *entry.model;
-        const Uses uses = UsesOf(entry.extent, shadowView && model.CastsShadow());
+        Uses uses = UsesOf(entry.extent, shadowView && model.CastsShadow());
         if (!uses.drawn && !uses.casts) continue;
         const bool far = model.FarBeyond() > 0 && view.DetailDistance(entry.extent) > model.FarBeyond();
         if (far && !model.FarMesh()) continue;
@@ -105,6 +117,7 @@ void DrawList::AddModels() {
                       .bounds = entry.extent.bounds};
         if (std::vector<Mat4> bones = model.BoneMatrices(); !bones.empty())
             item.bones = &skeletons_.emplace_back(std::move(bones));
+        uses.still = uses.casts && !item.bones && StandsStill(entry);
         for (int section = 0; section < item.mesh->SectionCount(); ++section) {
             item.range = item.mesh->Section(section);
             item.material = model.GetMaterial(section).get();

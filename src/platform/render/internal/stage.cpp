@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/sight_zones.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo {
@@ -19,7 +20,13 @@ Extent Stage::ExtentOf(const Model& model) {
 void Stage::Add(Model& model) {
     if (model.standing_->stageSlot >= 0) return;
     model.standing_->stageSlot = static_cast<int>(entries_.size());
-    entries_.push_back({.model = &model, .shown = model.standing_->shown});
+    entries_.push_back({.model = &model, .shown = model.standing_->shown, .changedIn = Clock::Frame()});
+}
+
+void Stage::MarkChanged(const Model& model) {
+    Entry& entry = entries_[model.standing_->stageSlot];
+    entry.stale = true;
+    entry.changedIn = Clock::Frame();
 }
 
 void Stage::Remove(Model& model) {

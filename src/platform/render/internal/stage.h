@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/internal/view.h"
@@ -16,13 +17,15 @@ public:
         Extent extent{};
         bool stale = true;
         bool shown = false;
+        /// The frame in which it came on the stage or last moved or changed.
+        std::int64_t changedIn = 0;
     };
 
     static Extent ExtentOf(const Model& model);
 
     void Add(Model& model);
     void Remove(Model& model);
-    void MarkChanged(const Model& model) { entries_[model.standing_->stageSlot].stale = true; }
+    void MarkChanged(const Model& model);
     /// When the sight zones have changed.
     void MarkAllChanged();
 

@@ -20,6 +20,12 @@ View::View(const Camera& camera)
     if (const Ref<SightZones> zones = SightZones::Current()) {
         seenZones = zones->SeenFrom(eye);
         openings = zones->OpeningsFrom(eye);
+        const Enclosure enclosure = zones->EnclosureAround(eye);
+        // The near clip's corners must stay within the walls too, or it would cut through them to what is beyond.
+        const float nearReach = glm::length(Vec3{lens.halfSize + lens.widening * lens.nearClip, lens.nearClip});
+        if (!enclosure.IsEmpty() &&
+            Box{enclosure.inside.min + nearReach, enclosure.inside.max - nearReach}.Contains(eye))
+            closedBy = enclosure.outside, waysOut = enclosure.ways;
         for (const SightZones::Opening& opening : openings) zonesThroughOpenings |= std::uint64_t{1} << opening.zone;
     }
 }
@@ -39,6 +45,13 @@ bool View::Admits(const Extent& extent) const {
            (extent.shownFrom.IsEmpty() || extent.shownFrom.Contains(eye)) &&
            (extent.zone < 0 || ((seenZones >> extent.zone & 1) != 0 &&
                                 ((zonesThroughOpenings >> extent.zone & 1) == 0 || SeenThroughOpenings(extent))));
+}
+
+bool View::SeenOutOfClosedZone(const Box& bounds) const {
+    if (closedBy.IsEmpty() || closedBy.Overlaps(bounds)) return true;
+    const auto seenThrough = [&](const Box& opening) { return SightZones::SeenBeyond(eye, opening, bounds); };
+    return std::ranges::any_of(openings, seenThrough, &SightZones::Opening::box) ||
+           std::ranges::any_of(waysOut, seenThrough);
 }
 
 bool View::SeenThroughOpenings(const Extent& extent) const {

@@ -27,8 +27,12 @@ struct View {
     /// The running cameras, in the order in which they draw.
     static std::vector<View> OfAllCameras();
 
-    bool Sees(const Extent& extent) const { return frustum.Touches(extent.bounds) && Admits(extent); }
-    /// By layer and distance alone, whichever way the camera faces.
+    bool Sees(const Extent& extent) const {
+        return frustum.Touches(extent.bounds) && Admits(extent) &&
+               (extent.zone >= 0 || SeenOutOfClosedZone(extent.bounds));
+    }
+    /// By layer, distance and sight zone alone, whichever way the camera faces; what stands in no zone, as far as a
+    /// closed zone round the eye goes, only by Sees, for it may still cast a shadow into sight.
     bool Admits(const Extent& extent) const;
     float DistanceTo(const Box& box) const { return glm::distance(box.NearestPoint(eye), eye); }
     /// How far its level of detail is judged to be.
@@ -51,9 +55,15 @@ struct View {
     /// Of those, the ones seen only through openings, one bit each, and the openings.
     std::uint64_t zonesThroughOpenings = 0;
     std::vector<SightZones::Opening> openings;
+    /// Outside this, what stands in no zone is seen only through the openings: the outer faces of what closes in the
+    /// eye's zone, while the eye, and the corners of its near clip, are well within; empty otherwise.
+    Box closedBy;
+    std::vector<Box> waysOut;  ///< Of what closes it in, besides the openings.
 
 private:
     bool SeenThroughOpenings(const Extent& extent) const;
+    /// For what stands in no zone: whether it is within what closes in the eye's zone, or seen through its openings.
+    bool SeenOutOfClosedZone(const Box& bounds) const;
 };
 
 }  // namespace kiramo

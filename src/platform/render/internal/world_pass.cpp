@@ -86,7 +86,7 @@ void WorldPass::DrawShadowMap(const DrawList& list) {
     ShadowMap::Still still{list.shadowView->center, list.lighting.toSun, {}};
     still.casters.reserve(list.stillCasters.size());
     for (const DrawItem& item : list.stillCasters)
-        still.casters.emplace_back(item.mesh, item.range.first, item.material);
+        still.casters.emplace_back(item.mesh, item.range.first, item.material, item.toWorld);
     if (map.stillDrawn != still) {
         glBindFramebuffer(GL_FRAMEBUFFER, map.stillFramebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -24,7 +24,7 @@ private:
         struct Still {
             Vec3 center;
             Vec3 toSun;
-            std::vector<std::tuple<MeshPtr, std::uint32_t, const Material*>> casters;
+            std::vector<std::tuple<MeshPtr, std::uint32_t, const Material*, Mat4>> casters;
 
             bool operator==(const Still&) const = default;
         };
