@@ -105,26 +105,23 @@ std::vector<Fan> OverTheEars(float tipY, float flick = 0, float tuck = 0) {
     for (Fan& side : sides) side.width = kBroad;
     return sides;
 }
-/// For hair tied back or up, which has less to spare: two to a side, broader, tucked in a little and falling to the
-/// jaw, in fewer rings.
-std::vector<Fan> OverTheEars() {
-    constexpr float kBroader = 0.058f;
-    std::vector<Fan> sides = Sides(2, 76, 96, -0.06f, 0, 0.3f);
+/// Side locks tucked in a little and falling to the jaw, in fewer rings, for hair tied back or up, which has less to
+/// spare: the fewer to a side, the broader each.
+std::vector<Fan> TuckedOverTheEars(int perSide, float fromDegrees, float toDegrees, float width) {
+    std::vector<Fan> sides = Sides(perSide, fromDegrees, toDegrees, -0.06f, 0, 0.3f);
     for (Fan& side : sides) {
-        side.width = kBroader;
+        side.width = width;
         side.rings = 4;
     }
     return sides;
 }
+/// For hair tied back or up: two to a side.
+std::vector<Fan> OverTheEars() {
+    return TuckedOverTheEars(2, 76, 96, 0.058f);
+}
 /// For hair tied in two, whose tails leave still less: one lock to a side, broader still, over the ear.
 std::vector<Fan> OneOverEachEar() {
-    constexpr float kBroadest = 0.072f;
-    std::vector<Fan> sides = Sides(1, 90, 90, -0.06f, 0, 0.3f);
-    for (Fan& side : sides) {
-        side.width = kBroadest;
-        side.rings = 4;
-    }
-    return sides;
+    return TuckedOverTheEars(1, 90, 90, 0.072f);
 }
 
 template <class... Lists>
