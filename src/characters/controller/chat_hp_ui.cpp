@@ -63,18 +63,22 @@ void ChatHP_UI::HideUI() {
 
 void ChatHP_UI::DestroyUI() {
     if (NameText) NameText->text.clear();
+    if (ChatText) ChatText->text.clear();
     Rect().position = kHiddenBubble;
     SetEnabled(false);
     if (JimakuON) PlaceSubtitle(false);
 }
 
 bool ChatHP_UI::ShowsBubble() const {
-    return IsEnabled() && Object().IsActive() && _isVisible && ChatVisibleTime > 0 && NameText &&
-           !NameText->text.empty();
+    return IsEnabled() && Object().IsActive() && _isVisible && ChatVisibleTime > 0 && Speaking();
 }
 
 bool ChatHP_UI::ShowsSubtitle() const {
-    return IsEnabled() && Object().IsActive() && JimakuON && Jimaku && NameText && !NameText->text.empty();
+    return IsEnabled() && Object().IsActive() && JimakuON && Jimaku && Speaking();
+}
+
+bool ChatHP_UI::Speaking() const {
+    return (NameText && !NameText->text.empty()) || (ChatText && !ChatText->text.empty());
 }
 
 bool ChatHP_UI::BehindAWall(const Vec3& eye, const Vec3& point) const {
@@ -101,7 +105,8 @@ void ChatHP_UI::OnPhysicsStep() {
         DestroyUI();
         return;
     }
-    if (!TargetPosition || !NameText || NameText->text.empty()) return;
+    // A line of a speaker without a name runs its time out too: stopping here would leave it on the screen.
+    if (!TargetPosition || !Speaking()) return;
     if (ChatVisibleTime > 0) ChatVisibleTime -= Clock::Delta();
 
     const Ref<SystemManager> hub = SystemManager::Instance;

@@ -63,6 +63,8 @@ public:
     /// Whether it stands over its speaker now, and whether its subtitle is up.
     bool ShowsBubble() const;
     bool ShowsSubtitle() const;
+    /// Whether it holds a line: a speaker's name, or a line of one without a name to show (a driver in the traffic).
+    bool Speaking() const;
 
     void OnWake() override;
     void OnFirstFrame() override;

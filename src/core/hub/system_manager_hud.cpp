@@ -150,8 +150,10 @@ int SystemManager::ChatBubbleSlot(const std::string& shownName) const {
     for (int slot = 0; slot < std::ssize(chatUI); ++slot) {
         const Ref<Label> name = LabelAt(chatUI[slot], "Name");
         if (!name) continue;
-        if (name->text == shownName) return slot;
-        if (name->text.empty()) freeSlot = slot;
+        if (!shownName.empty() && name->text == shownName) return slot;
+        // One without a name holds its bubble by its line until the line is over.
+        const Ref<Label> line = LabelAt(chatUI[slot], "Fukidashi/ChatText");
+        if (name->text.empty() && (!line || line->text.empty())) freeSlot = slot;
     }
     return freeSlot >= 0 ? freeSlot : 0;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_status.h"
+#include "characters/controller/chat_hp_ui.h"
 #include "content/screens/hud/hub_hud.h"
 #include "content/text_tables.h"
 #include "core/game_layers.h"
@@ -238,6 +239,26 @@ TEST_F(Hub, ASpeakerKeepsItsBubbleANewOneTakesTheLastFreeAndAFullPoolGivesUpTheF
     name(7) = "Seven";
     name(9) = "Nine";
     EXPECT_EQ(hub->ChatBubbleSlot("Someone new"), 0);
+}
+
+TEST_F(Hub, ALineOfASpeakerWithoutANameKeepsItsBubbleAndGoesWhenItsTimeIsUp) {
+    // A driver in the traffic has no name to show.
+    SceneObject& driver = SceneObject::Create("");
+    driver.transform.SetPosition(player.transform.Position() + Vec3{0, 0, 3});
+    hub->ChatNewText(driver, "Watch where you're going!", 1.5f, 10, 1);
+    const auto line = [&](int slot) -> std::string& {
+        return hub->chatUI[slot]->FindChild("Fukidashi/ChatText")->Get<Label>()->text;
+    };
+    int held = -1;
+    for (int slot = 0; slot < 10; ++slot)
+        if (line(slot) == "Watch where you're going!") held = slot;
+    ASSERT_GE(held, 0);
+    EXPECT_NE(hub->ChatBubbleSlot("Someone new"), held) << "a line still said is not given up";
+    RunFrames(120);
+    const ChatHP_UI& bubble = *hub->chatUI[held]->Get<ChatHP_UI>();
+    EXPECT_FALSE(bubble.ShowsBubble());
+    EXPECT_EQ(line(held), "") << "the line stays on the screen";
+    EXPECT_EQ(hub->ChatBubbleSlot("Someone new"), held);
 }
 
 TEST_F(Hub, MusicFollowsTheTimeOfDayAndTheFairgroundHoldsItsOwn) {
