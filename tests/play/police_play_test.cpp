@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/controller/sit.h"
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/student_manager/student_manager.h"
 #include "core/hub/system_manager.h"
@@ -61,6 +62,7 @@ TEST_F(PolicePlay, PunchingAnOfficerSetsTheOfficersOnDutyOnThePlayer) {
     SceneObject& her = ActiveBodyOf(kPolicewoman);
     SceneObject& him = ActiveBodyOf(kPoliceman);
     ASSERT_LT(glm::distance(him.transform.Position(), Player().transform.Position()), 14);
+    EXPECT_TRUE(him.Get<Sit>()->IsActive()) << "he stands on his chair";
     play.Face(kPolicewoman);
     play.Stick({0, 0.5f}, 0.2f);
     play.Tap("Fire");

@@ -249,6 +249,25 @@ void GiveClubChairs(const StudentManager& roster, const SceneObject& town) {
     }
 }
 
+void GiveWorkSeats(const StudentManager& roster, const SceneObject& town) {
+    const auto seats = SeatsByName(town);
+    for (const RosterEntry& entry : LoadRoster()) {
+        const std::vector<Ref<SceneObject>>* list = nullptr;
+        switch (entry.group) {
+            case Group::Clerk: list = &roster.Clerks; break;
+            case Group::Police: list = &roster.Polices; break;
+            case Group::Townsperson: list = &roster.MobOthers; break;
+            default: continue;
+        }
+        const auto seat = seats.find(entry.place);
+        if (seat == seats.end() || !seat->second->Get<SitObject>()) continue;
+        const auto index = static_cast<std::size_t>(entry.ListIndex());
+        const Ref<SceneObject> body = index < list->size() ? (*list)[index] : Ref<SceneObject>{};
+        if (const Ref<CharacterStatus> status = body ? body->Get<CharacterStatus>() : Ref<CharacterStatus>{})
+            status->MySeat = seat->second;
+    }
+}
+
 void FurnishTownsBody(SceneObject& body, float walk) {
     body.Add<CharacterMover>();
     body.Add<Die>();

@@ -37,4 +37,8 @@ SceneObject& BuildRosterLookalike(int id, std::string name, const Spots& spots, 
 /// BuildSeats stood under `town`.
 void GiveClubChairs(const StudentManager& roster, const SceneObject& town);
 
+/// Whoever works seated (the officer at the police box's desk, whose roster place is a seat) has that seat as their own
+/// (`MySeat`), to sit on rather than stand on. The seats are those that BuildSeats stood under `town`.
+void GiveWorkSeats(const StudentManager& roster, const SceneObject& town);
+
 }  // namespace kiramo::TownParts

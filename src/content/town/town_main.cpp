@@ -147,6 +147,7 @@ SystemManager& BuildTownAndHub() {
     // The students, teachers, clerks, officers and townspeople with IDs, in the groups above.
     StudentManager& roster = TownParts::BuildRoster(hub, town.Get<TownSpots>()->spots);
     TownParts::GiveClubChairs(roster, town);
+    TownParts::GiveWorkSeats(roster, town);
     TownParts::GiveTalkExtras(roster);
     // The roster's companions: the bodies students change clothes into, the school's seat lists, the points people
     // make for, and the crowd that walks wherever the player is.
