@@ -751,6 +751,14 @@ bool UpAndAbout(const SceneObject& body) {
     return body.Get<Health>()->CurrentHealth() > 0 && !(lying && lying->isRagDoll);
 }
 
+/// Whether `student` is the runner, or near enough to him that a blow there would be a moment in his company.
+bool NearTheRunner(const SceneObject& student) {
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>())
+        if (status->ID == kRunner)
+            return glm::distance(student.transform.Position(), status->Object().transform.Position()) < 4;
+    return false;
+}
+
 /// Knocked down, they get up again at seven the next morning: past midnight, and on to the morning, when they wake
 /// at home.
 void OnToTheNextMorning(Playthrough& play) {
@@ -765,6 +773,7 @@ void OnToTheNextMorning(Playthrough& play) {
 /// next, each a good deal crosser with her for it: one knocked down lies a while, and is struck again on her next
 /// round. One at a desk she comes at from its side. When all who are about lie where they fell she waits for one to
 /// get up, and when nobody is left to get up, for the next morning. Until the trophy comes, at most `most` blows.
+/// Those beside the runner (whom StudentsAbout leaves out) are left alone: a moment near him earns a trophy of its own.
 void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
     constexpr int kMostWaits = 20, kMostMornings = 3;
     for (int blow = 0, waits = 0, mornings = 0; blow < most && !Earned(trophy) && mornings <= kMostMornings;) {
@@ -772,6 +781,7 @@ void KnockStudentsDownUntil(Playthrough& play, Trophy::ID trophy, int most) {
         for (const Ref<SceneObject>& student : StudentsAbout()) {
             if (blow >= most || Earned(trophy)) break;
             if (!student || !student->IsActive() || student->Get<Health>()->CurrentHealth() <= 0) continue;
+            if (NearTheRunner(*student)) continue;
             if (!UpAndAbout(*student)) {
                 lying = true;
                 continue;

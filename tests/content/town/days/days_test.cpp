@@ -58,7 +58,7 @@ bool IsWholeDay(const SetRows& set) {
     return !StartsWith(set.name, "Walk ") && !StartsWith(set.name, "Police ") && set.name != "Hermit";
 }
 /// Lists whose seat is the holder's own chair outside the school, given to the body by the town.
-const std::set<std::string> kOwnChairLists{"Hermit at his computer"};
+const std::set<std::string> kOwnChairLists{"Hermit at his computer", "Duty Police box/Officer seat"};
 
 TEST(Days, EverySetsWindowsFollowOneAnotherAndEveryDayEndsInBed) {
     const Timetables& tables = Tables();
