@@ -29,14 +29,15 @@
 //
 //     build/kiramo-town-bench [WIDTHxHEIGHT] [FOLDER] [VIEWS]
 //
-// It prints the load time, the frame time, triangles and draw calls of each view and of the worst, the slowest single
-// frame after the load with where it was, and every frame over 100 ms, and the peak memory; with FOLDER (which may be
-// "-" for none) it leaves a picture of every view there. With VIEWS it measures only the views whose names hold that
-// text, each over ten times the frames, so that one view can be profiled by itself. Each frame time is split into the
-// game's share, before anything is drawn, and the drawing's. Beside each frame time stands the processor time that the
-// frame took on all threads, the driver's among them, which tells more than the clock on a machine busy with other
-// work. The budget for the empty town is 45,000 triangles in the worst view at 1024x576, and a load within 3 s. Every
-// frame after the load is drawn, those in which the clock is moved on as well, since a stall is felt wherever it falls.
+// It prints the load time, to the first frame drawn, the frame time, triangles and draw calls of each view and of the
+// worst, the slowest single frame after the load with where it was, and every frame over 100 ms, and the peak memory;
+// with FOLDER (which may be "-" for none) it leaves a picture of every view there. With VIEWS it measures only the
+// views whose names hold that text, each over ten times the frames, so that one view can be profiled by itself. Each
+// frame time is split into the game's share, before anything is drawn, and the drawing's. Beside each frame time
+// stands the processor time that the frame took on all threads, the driver's among them, which tells more than the
+// clock on a machine busy with other work. The budget for the empty town is 45,000 triangles in the worst view at
+// 1024x576, and a load within 3 s. Every frame after the load is drawn, those in which the clock is moved on as well,
+// since a stall is felt wherever it falls.
 //
 // The roster's classes are let in over the first seconds, at the fullest count of students, so the tour waits for
 // them; it starts with the school's busiest views: the full classroom 1-1 looking to either end, the floor above, and
@@ -115,7 +116,9 @@ int main(int argc, char** argv) {
 
     const auto loadStart = Clock::now();
     Scenes::Load(0);
+    // Up to the town's first frame drawn, which wakes what it built and sends what it first sees to the driver.
     engine.RunFrame(1.0 / 30);
+    (void)engine.Capture();
     const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();
     fmt::print("The town loads in {:.2f} s.\n", loadSeconds);
 

@@ -73,7 +73,9 @@ public:
         Scenes::Register(sceneName, BuildTownMain);
         StartServices();
         Scenes::Load(0);
-        engine_.RunFrame(kFrameSeconds);  // The town's first frame, which wakes what it built.
+        // The town's first frame drawn, which wakes what it built and sends what it first sees to the driver.
+        engine_.RunFrame(kFrameSeconds);
+        (void)engine_.Capture();
         doing = "the classes let in";
         for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) Step(true);
     }
