@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
             },
             where);
     };
-    const auto live = [&](int frames, std::string_view where) {
-        for (int i = 0; i < frames; ++i) frame([&] { return fmt::format("{}, frame {}", where, i + 1); });
+    const auto live = [&](int count, std::string_view where) {
+        for (int i = 0; i < count; ++i) frame([&] { return fmt::format("{}, frame {}", where, i + 1); });
     };
     live(static_cast<int>(kClassesInSeconds * 30), "the classes let in");
     // At the fullest count of students that the settings offer.
