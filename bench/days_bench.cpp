@@ -88,13 +88,17 @@ SkipCost Skip(Playthrough& play, Bench::SlowestFrame& slowest, const std::string
     SkipCost cost;
     const auto start = Clock::now();
     auto last = start;
+    double lastProcessor = Bench::SlowestFrame::ProcessorNow();
     int frame = 0;
     play.Watch([&] {
         const auto now = Clock::now();
+        const double processor = Bench::SlowestFrame::ProcessorNow();
         const double milliseconds = std::chrono::duration<double, std::milli>(now - last).count();
         cost.slowestFrame = std::max(cost.slowestFrame, milliseconds);
-        slowest.Note(milliseconds, [&] { return fmt::format("{}, frame {} of the skip", where, frame + 1); });
+        slowest.Note(milliseconds, processor - lastProcessor,
+                     [&] { return fmt::format("{}, frame {} of the skip", where, frame + 1); });
         last = now;
+        lastProcessor = processor;
         ++frame;
     });
     play.Tap("Setting");

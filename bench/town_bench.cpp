@@ -158,11 +158,13 @@ int main(int argc, char** argv) {
         Clock::duration running{};
         for (int i = 0; i < measuredFrames; ++i) {
             const auto frameStart = Clock::now();
+            const double frameProcessor = Bench::SlowestFrame::ProcessorNow();
             engine.RunFrame(1.0 / 30);
             const auto ran = Clock::now();
             running += ran - frameStart;
             (void)engine.Capture();
             frames.Note(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count(),
+                        Bench::SlowestFrame::ProcessorNow() - frameProcessor,
                         [&] { return fmt::format("{}, measured frame {}", name, i + 1); });
         }
         const auto perFrame = [&](Clock::duration time) {

@@ -94,12 +94,13 @@ public:
     void TimeFrame(FrameTimes& times) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
+        const double processor = SlowestFrame::ProcessorNow();
         engine_.RunFrame(kFrameSeconds);
         const auto ran = Clock::now();
         (void)engine_.Capture();
         times.running += std::chrono::duration<double, std::milli>(ran - start).count();
         times.frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        slowest.Note(times.frames.back(), [&] { return Where(); });
+        slowest.Note(times.frames.back(), SlowestFrame::ProcessorNow() - processor, [&] { return Where(); });
         ++frame_;
     }
 
