@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "town_frames.h"
 #include "core/hub/system_manager.h"
 #include "platform/character/character_mover.h"
 #include "platform/render/graphics.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_input.h"
+#include "town_frames.h"
 #include "vehicles/cars/drive_vehicle.h"
 #include "vehicles/traffic/ai_car.h"
 
@@ -21,7 +21,8 @@
 //
 //     build/kiramo-drive-bench [WIDTHxHEIGHT] [PICTURE.png]
 //
-// The budget is 30 frames a second at 1024x576.
+// The budget is 30 frames a second at 1024x576, and no frame after the load over 100 ms: it prints the slowest, and
+// where the car was then.
 
 namespace kiramo {
 namespace {
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     driving.Object().Get<CarInput>()->SetEnabled(false);
     driving.SetEnabled(true);
 
+    town.doing = "getting in";
     for (int i = 0; i < kSettleFrames; ++i) town.Step(true);
     Bench::FrameTimes times;
     const Vec3 from = driving.GetTransform().Position();
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     Vec3 last = from;
     int mostTriangles = 0, mostCalls = 0;
     for (int i = 0; i < kMeasuredFrames; ++i) {
+        town.doing = fmt::format("driving, {:.0f} m on, at ({:.0f}, {:.0f})", travelled, last.x, last.z);
         town.TimeFrame(times);
         const Vec3 at = driving.GetTransform().Position();
         travelled += glm::distance(at, last);
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
         "A drive of {:.0f} m through {} town cars at {}x{}: {:.1f} ms a frame on average ({:.0f} frames a second; "
         "{:.1f} ms of it the game and {:.1f} drawing), the slowest tenth from {:.1f} ms; up to {} triangles and {} "
         "draw calls.\n",
-        travelled, traffic.size(), width, height, times.Average(), times.FramesASecond(), times.Game(),
-        times.Drawing(), times.SlowestTenth(), mostTriangles, mostCalls);
+        travelled, traffic.size(), width, height, times.Average(), times.FramesASecond(), times.Game(), times.Drawing(),
+        times.SlowestTenth(), mostTriangles, mostCalls);
+    fmt::print("After the load: {}.\n", town.slowest.Report());
     return 0;
 }

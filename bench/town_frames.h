@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "platform/app/engine.h"
 #include "platform/scene/scenes.h"
 #include "play/temporary_folder.h"
+#include "slowest_frame.h"
 
 // What the benchmarks that draw the town share: the size they are given, the town loaded off screen, and the times
 // of the frames they measure.
@@ -56,7 +58,8 @@ private:
     double Total() const { return std::accumulate(frames.begin(), frames.end(), 0.0); }
 };
 
-/// The town, drawn off screen at the given size into a data folder of its own, with its classes let in.
+/// The town, drawn off screen at the given size into a data folder of its own, with its classes let in. Every frame
+/// after the load is timed, to find the slowest.
 class TownFrames {
 public:
     static constexpr double kFrameSeconds = 1.0 / 30;
@@ -70,23 +73,35 @@ public:
         Scenes::Register(sceneName, BuildTownMain);
         StartServices();
         Scenes::Load(0);
-        for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) Step(false);
+        // The town's first frame drawn, which wakes what it built and sends what it first sees to the driver.
+        engine_.RunFrame(kFrameSeconds);
+        (void)engine_.Capture();
+        doing = "the classes let in";
+        for (int frame = 0; frame < static_cast<int>(kClassesInSeconds * 30); ++frame) Step(true);
     }
 
     void Step(bool draw) {
-        engine_.RunFrame(kFrameSeconds);
-        if (draw) (void)engine_.Capture();
+        slowest.Time(
+            [&] {
+                engine_.RunFrame(kFrameSeconds);
+                if (draw) (void)engine_.Capture();
+            },
+            [&] { return Where(); });
+        ++frame_;
     }
 
     /// One frame, drawn, and its times.
     void TimeFrame(FrameTimes& times) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
-        Step(false);
+        const double processor = SlowestFrame::ProcessorNow();
+        engine_.RunFrame(kFrameSeconds);
         const auto ran = Clock::now();
         (void)engine_.Capture();
         times.running += std::chrono::duration<double, std::milli>(ran - start).count();
         times.frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        slowest.Note(times.frames.back(), SlowestFrame::ProcessorNow() - processor, [&] { return Where(); });
+        ++frame_;
     }
 
     /// Writes the last frame's picture to `path`, when there is one.
@@ -94,7 +109,14 @@ public:
         if (path && !engine_.Capture().SavePng(path)) fmt::print(stderr, "{} could not be written.\n", path);
     }
 
+    /// What the run is doing, to say where the slowest frame was.
+    std::string doing;
+    SlowestFrame slowest;
+
 private:
+    std::string Where() const { return fmt::format("{}, frame {} after the load", doing, frame_ + 1); }
+
+    int frame_ = 0;
     TemporaryFolder folder_;
     Engine engine_;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/internal/gl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -38,10 +39,32 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
 
 void SetFiltering(const Texture& texture) {
     const bool mipmapped = texture.mipmaps == Texture::Mipmaps::Yes;
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.edges == Texture::Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+/// Sends the picture, and for one with mipmaps each smaller size of it down to a pixel. The driver could make those
+/// itself, but a software driver does it by drawing each from the one before: that waits for all that the frame has
+/// drawn so far, and, for each new kind and shape of picture, for the code that draws them to be built, which together
+/// hold up the frame in which a place is first seen for tens of milliseconds a picture.
+void SendLevels(const Texture& texture, GLenum format, GLenum layout, int channels, int width, int height,
+                std::span<const std::uint8_t> pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, layout, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    if (texture.mipmaps == Texture::Mipmaps::Yes) {
+        std::vector<std::uint8_t> level;
+        for (int size = 1; width > 1 || height > 1; ++size) {
+            level = HalfSize(size == 1 ? pixels : std::span<const std::uint8_t>(level), width, height, channels);
+            width = std::max(width / 2, 1);
+            height = std::max(height / 2, 1);
+            glTexImage2D(GL_TEXTURE_2D, size, static_cast<GLint>(format), width, height, 0, layout, GL_UNSIGNED_BYTE,
+                         level.data());
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    SetFiltering(texture);
 }
 
 void UploadColors(const Texture& texture, const Image& image) {
@@ -49,8 +72,9 @@ void UploadColors(const Texture& texture, const Image& image) {
     // A copy that was kept as shares of two tones read its red everywhere.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
-    SetFiltering(texture);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.Data());
+    SendLevels(texture, GL_RGBA8, GL_RGBA, 4, image.Width(), image.Height(),
+               {bytes, static_cast<std::size_t>(image.Width()) * image.Height() * 4});
 }
 
 /// Sends the picture, as shares of two tones where a caller can map them back. True if so.
@@ -73,14 +97,48 @@ bool Upload(const Texture& texture, bool mapsTones, GlTextures::Tones& tones) {
     // Read as (share, share, share, 1).
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, twoTones.width, twoTones.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 twoTones.shares.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    SetFiltering(texture);
+    SendLevels(texture, GL_R8, GL_RED, 1, twoTones.width, twoTones.height, twoTones.shares);
     return true;
 }
 }  // namespace
+
+std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, int width, int height, int channels) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    // Each pixel of the smaller size is read at its middle from the larger, between the two pixels on either side, as
+    // the driver reads them: in 256ths of the way from one to the other, rounded to the nearest.
+    struct Between {
+        int first, second;
+        int toSecond;
+    };
+    const auto along = [](int from, int to) {
+        std::vector<Between> taps(static_cast<std::size_t>(to));
+        for (int i = 0; i < to; ++i) {
+            const float middle =
+                (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+            const int first = static_cast<int>(std::floor(middle));
+            taps[static_cast<std::size_t>(i)] = {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
+                                                 static_cast<int>((middle - static_cast<float>(first)) * 256 + 0.5f)};
+        }
+        return taps;
+    };
+    const std::vector<Between> across = along(width, halfWidth), up = along(height, halfHeight);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
+    const auto at = [&](int x, int y, int channel) {
+        return static_cast<int>(pixels[(static_cast<std::size_t>(y) * width + x) * channels + channel]);
+    };
+    const auto blend = [](int from, int to, int toSecond) { return from + (((to - from) * toSecond + 128) >> 8); };
+    std::uint8_t* to = half.data();
+    for (const Between& row : up)
+        for (const Between& column : across)
+            for (int channel = 0; channel < channels; ++channel) {
+                const int low =
+                    blend(at(column.first, row.first, channel), at(column.second, row.first, channel), column.toSecond);
+                const int high = blend(at(column.first, row.second, channel), at(column.second, row.second, channel),
+                                       column.toSecond);
+                *to++ = static_cast<std::uint8_t>(blend(low, high, row.toSecond));
+            }
+    return half;
+}
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
     Service<ShaderCompiler>() = {.inUse = true};

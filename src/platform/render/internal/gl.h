@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -48,6 +51,11 @@ using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
+
+/// The next smaller size of a picture of `channels` bytes a pixel, as a mipmap: half as wide and high, rounded down
+/// but never under a pixel, each pixel the blend of those of the larger that lie about its middle, as the driver's own
+/// mipmaps are made.
+std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, int width, int height, int channels);
 
 /// Binds `texture` and makes it a blank one to draw into: filtered, clamped and without mipmaps.
 void MakeTarget(const GlTexture& texture, GLenum format, int width, int height);
