@@ -85,6 +85,14 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .flick = flick,
             .tuck = tuck};
 }
+/// Short locks round the back, tucked in under the head, for hair tied in two: an even number of them, so that none
+/// lies down the middle of the back between the tails, where, alone at the crown's round, one would stand off the
+/// cap in profile; in fewer rings, as they have less to spare.
+Fan TiedBack(float tipY, float spread, float tuck, float width) {
+    Fan back = Back(6, tipY, spread, 0, tuck, width);
+    back.rings = 4;
+    return back;
+}
 /// Short locks that stand out: spikes.
 Fan Spikes(int count, float from, float to, float rootY, float tipY, float flick) {
     return {.count = count,
@@ -208,7 +216,7 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(6, 58, 0.08f, 12)), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(Back(5, -0.03f, 75, 0, 0.6f, 0.05f))),
+                   .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
                    .volume = 0.003f}},
@@ -233,7 +241,7 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(6, 60, 0.076f)), OneOverEachEar(), One(Back(5, -0.02f, 76, 0, 0.8f, 0.048f))),
+              .fans = Join(One(Bangs(6, 60, 0.076f)), OneOverEachEar(), One(TiedBack(-0.02f, 76, 0.8f, 0.048f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
@@ -252,7 +260,7 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(6, 60, 0.082f, -20)), OverTheEars(), One(Back(6, 0.02f, 86, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), OneOverEachEar(), One(Back(5, -0.03f, 80, 0, 0.7f, 0.052f))),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), OneOverEachEar(), One(TiedBack(-0.03f, 80, 0.7f, 0.052f))),
                    .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
                              {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
