@@ -508,16 +508,21 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     }
                 }
             }
-            // Its top corners, over the temples, lie on the hair there, and do not stand off beside it. The pixie cut
-            // on face 1 is the one exception left: it still stands some way off that close crop.
-            const bool closeCrop = face == 1 && hair == 4;
+            // Its top corners, over the temples, lie on the hair there, and do not stand off beside it: the first of
+            // its points is one, and the other is the one nearest its mirror image, which over a hair parted to one
+            // side lies nearer or further out.
             std::vector<Vec3> wholeHair;
             for (const Vertex& vertex : whole->vertices) wholeHair.push_back(ApplyToPoint(toFace, vertex.position));
             const Mat4 veilToFace = glm::inverse(head.transform.LocalToWorld()) * veil.transform.LocalToWorld();
-            const Vec3 corner = ApplyToPoint(veilToFace, cloth.vertices.front().position);
-            for (const float side : {-1.0f, 1.0f}) {
-                if (closeCrop) break;
-                const Vec3 at{std::abs(corner.x) * side, corner.y, corner.z};
+            const Vec3 first = ApplyToPoint(veilToFace, cloth.vertices.front().position);
+            const Vec3 mirror{-first.x, first.y, first.z};
+            Vec3 other = first;
+            for (const Vertex& vertex : cloth.vertices) {
+                const Vec3 at = ApplyToPoint(veilToFace, vertex.position);
+                if (glm::distance(at, mirror) < glm::distance(other, mirror)) other = at;
+            }
+            for (const Vec3& at : {first, other}) {
+                const float side = at.x < 0 ? -1.0f : 1.0f;
                 EXPECT_TRUE(
                     RayHits(at + Vec3{-side * kCornerOnTheHair, 0, 0}, kRight * side, wholeHair, whole->indices))
                     << "a top corner of the veil stands off the hair at " << testing::PrintToString(at);
