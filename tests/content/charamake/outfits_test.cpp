@@ -396,6 +396,33 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     }
                     EXPECT_EQ(shows, 0);
                     EXPECT_GT(fringe, 0) << "no fringe shows in the opening";
+                    // Seen from either side, no strip of the fringe shows under the brim, in front of the forehead:
+                    // the hood, the face or the rest of the hair lies beside every part of it, at the corners and the
+                    // middles of its faces, but for the odd tip of a lock at the brim's edge.
+                    constexpr int kOddTips = 4;
+                    const Mat4 hairToWorld = grown.transform.LocalToWorld();
+                    std::vector<Vec3> hairPoints, skinPoints;
+                    for (const Vertex& vertex : mesh.vertices)
+                        hairPoints.push_back(ApplyToPoint(hairToWorld, vertex.position));
+                    const Mesh& skin = *head.Get<Model>()->GetMesh();
+                    for (const Vertex& vertex : skin.vertices)
+                        skinPoints.push_back(ApplyToPoint(head.transform.LocalToWorld(), vertex.position));
+                    int inProfile = 0;
+                    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                        const Vec3 a = mesh.vertices[mesh.indices[t]].position,
+                                   b = mesh.vertices[mesh.indices[t + 1]].position,
+                                   c = mesh.vertices[mesh.indices[t + 2]].position;
+                        for (const Vec3& point : {(a + b + c) / 3.0f, a, b, c}) {
+                            const Vec3 inFace = ApplyToPoint(hairToFace, point);
+                            if (inFace.y < 0.05f || inFace.z < 0.03f) continue;
+                            const Vec3 at = ApplyToPoint(hairToWorld, point) + kOffTheMiddle;
+                            inProfile += std::ranges::any_of(std::array{kRight, -kRight}, [&](const Vec3& way) {
+                                return !suit.Hits(at, way) && !RayHits(at, way, skinPoints, skin.indices) &&
+                                       !RayHits(at + way * 2e-4f, way, hairPoints, mesh.indices);
+                            });
+                        }
+                    }
+                    EXPECT_LE(inProfile, kOddTips) << "the fringe shows under the brim in profile";
                     Destroy(&body);
                     RunFrames(1);
                 }
