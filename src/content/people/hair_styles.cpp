@@ -132,6 +132,15 @@ std::vector<Fan> OneOverEachEar() {
     return TuckedOverTheEars(1, 90, 90, 0.072f);
 }
 
+/// How far below the widest point of the head long side locks follow it down before they hang.
+constexpr float kFollowsPastTheEars = 0.04f;
+/// The same locks, falling close down the side of the head before the ears before they hang, so that from in front
+/// no edge of an ear shows between them and the cheek.
+std::vector<Fan> Following(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.follow = kFollowsPastTheEars;
+    return fans;
+}
+
 template <class... Lists>
 std::vector<Fan> Join(const Lists&... lists) {
     std::vector<Fan> all;
@@ -205,7 +214,7 @@ std::vector<Row> BoyRows() {
 std::vector<Row> GirlRows() {
     return {
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.16f)),
                                 One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
@@ -247,12 +256,12 @@ std::vector<Row> GirlRows() {
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(2, 64, 95, -0.2f, 0.03f)),
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(5, 58, 0.074f)), OverTheEars(-0.09f, 0.015f), One(Back(7, -0.12f, 85, 0.02f)))}},
+                   .fans = Join(One(Bangs(5, 58, 0.074f)), Following(OverTheEars(-0.09f, 0.015f)),
+                                One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), OverTheEars(-0.12f, 0, 0.3f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
@@ -269,8 +278,8 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.15f)),
+                                One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f, 6)), OneOverEachEar(), One(Back(6, -0.02f, 86, 0, 0.7f))),

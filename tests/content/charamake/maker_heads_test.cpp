@@ -211,6 +211,43 @@ TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderTheP
     }
 }
 
+TEST_F(MakerHeadsTest, FromInFrontNoEdgeOfTheGirlsEarsShowsBesideHerCheeks) {
+    // Seen from in front, what of an ear faces forward lies behind the hair that comes down beside the face, or behind
+    // the cheek: no pale edge of it shows between the two, but for a point or two of the rim. The pixie cut leaves the
+    // ears out; hair tied in two or up, whose side locks lie tucked in over the ears, still shows the front of them.
+    const std::set<int> kEarsShow{4, 3, 7, 9, 14, 17};
+    for (int face = 0; face < FaceCount(kGirl); ++face) {
+        const Mesh& skin = *Template(FacePath(kGirl, face)).Get<Model>()->GetMesh();
+        const std::size_t firstEar = skin.vertices.size() - People::EarVertexCount();
+        std::vector<Vec3> facePoints;
+        for (const Vertex& vertex : skin.vertices) facePoints.push_back(vertex.position);
+        // Points over each face of the ears that looks forward.
+        std::vector<Vec3> ear;
+        for (std::size_t t = 0; t + 2 < skin.indices.size(); t += 3) {
+            const Vec3 a = facePoints[skin.indices[t]], b = facePoints[skin.indices[t + 1]],
+                       c = facePoints[skin.indices[t + 2]];
+            if (skin.indices[t] < firstEar || Normalized(glm::cross(b - a, c - a)).z < 0.2f) continue;
+            for (const float u : {0.1f, 0.4f, 0.7f})
+                for (const float v : {0.1f, 0.4f, 0.7f})
+                    if (u + v <= 0.9f) ear.push_back(a + (b - a) * u + (c - a) * v);
+        }
+        ASSERT_GT(ear.size(), 20u);
+        for (int number = 0; number < HairCount(kGirl); ++number) {
+            if (kEarsShow.contains(number)) continue;
+            const SceneObject& hair = Template(HairPath(kGirl, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kGirl, face, number));
+            const int shows = static_cast<int>(std::ranges::count_if(ear, [&](const Vec3& at) {
+                const Vec3 from = at + kForward * 0.0005f;
+                return !RayHits(from, kForward, points, hair.Get<Model>()->GetMesh()->indices) &&
+                       !RayHits(from, kForward, facePoints, skin.indices);
+            }));
+            EXPECT_LE(shows, static_cast<int>(ear.size()) / 16)
+                << "hair " << number << " on face " << face << ": " << shows << " of " << ear.size()
+                << " points of the ear show";
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
     for (int number = 1; number <= kGlassesCount; ++number)
         for (const Worn& worn : AllFaces()) {
