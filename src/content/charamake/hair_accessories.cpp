@@ -281,8 +281,11 @@ void BlueRose(SceneObject& piece) {
     }
     leaves.SetSection(1);
     MeshBuilder flower = rose.Append(leaves);
-    // Forward of the side and turned a little toward the front, so that it shows there too, tucked into the hair.
-    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(46, 38, 0.021f, 0));
+    // Forward of the side and turned a little toward the front, so that it shows there too, tucked into the hair. It
+    // is pinned high and far enough back over the temple, and far enough out, that the boy's larger face, whose hair
+    // stands further out there and comes further forward, still shows it whole from the front, while its leaves lie on
+    // the closer styles of his other faces and of hers.
+    flower.Scale(Vec3{2.0f}).Turn({0, -25, 0}).Apply(PinnedAt(54, 44, 0.034f, 0));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, flower, {{63, Material::Blend::Opaque, true}, {42, Material::Blend::Opaque, true}});
 }
@@ -351,6 +354,9 @@ void Feather(SceneObject& piece) {
     constexpr float kNotch = 0.45f;
     /// How far the quill bends to one side over its length, and how far off the hair its tip rises.
     constexpr float kBend = 0.008f, kTipLift = 0.003f;
+    /// How far off the hair the edge of its upper half curls, and how far past that edge the curl goes on rising, as
+    /// a part of the half width: the barbs' ends.
+    constexpr float kCurl = 0.026f, kCurlReach = 1.2f;
     std::vector<Vec3> quill;
     std::vector<Vec2> radii;
     for (int i = 0; i <= kRings; ++i) {
@@ -377,12 +383,18 @@ void Feather(SceneObject& piece) {
     // The clip across the quill's foot, flat on the hair.
     MeshBuilder clip = Solids::BevelledCuboid({0.014f, 0.0045f, 0.0022f}, 0.0008f).Move({0, 0.01f, 0.0012f});
     clip.Paint(Fading(0.85f, 0.01f, {0, 0.01f, 0})).SetSection(1);
+    // Its upper half, toward the crown, curls up off the hair, as a feather's vane does: the larger face's hair,
+    // which stands further out where it lies than his others', hides only the half that lies flat on it.
+    vane.Edit([&](Vertex& v) {
+        const float across = (v.position.x - kBend * std::sin(kPi * v.position.y / kLength)) / (kWidth * 0.5f);
+        v.position.z += kCurl * std::min(std::max(across, 0.0f), kCurlReach);
+    });
     MeshBuilder feather = vane.Append(clip);
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
     // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair, close enough
     // that from aside its tip stays within the hair's outline.
     feather.Turn({0, 0, -66});
-    constexpr float kAround = 45, kRise = 33, kOut = 0.042f, kSkull = 0.1f;
+    constexpr float kAround = 44, kRise = 33, kOut = 0.041f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));

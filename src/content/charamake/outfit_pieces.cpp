@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "content/kits/painter.h"
 #include "content/kits/solids.h"
@@ -31,6 +32,9 @@ constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilC
 /// In face space, how near in height to its first row what it holds there lies: only what lies just under it, over the
 /// crown, and not out round the head below, where the head is wider.
 constexpr float kVeilBand = 0.004f;
+/// How far round from its top corners what they lie on is looked for, as a part of how far round from each of its
+/// points what it holds is.
+constexpr float kVeilCornerReach = 0.5f;
 /// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
 /// comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls from there
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
@@ -103,6 +107,9 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 (height(std::max(row - 1, 0), column) - height(std::min(row + 1, kVeilRows - 1), column)) / 2,
                 Lerp(-spread(row), spread(row), static_cast<float>(column) / kVeilAcross)};
     std::vector<std::vector<float>> least(kVeilRows, std::vector<float>(kVeilAcross + 1, kVeilLeast));
+    // Where its top corners lie: on what lies just under them, and not out on a lock that juts from the hair a little
+    // further round to either side, between which they would stand off the hair. None where nothing lies that near.
+    std::vector<std::optional<float>> corners(kVeilAcross + 1);
     for (const Vec3& at : holds) {
         const Vec2 across{at.x, at.z - kVeilAxis};
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
@@ -116,7 +123,11 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
                 // Over the crown, what lies further round than its ends, before them over the temples, is not under it:
                 // its corners lie on the hair behind them.
                 if (row == 0 && std::abs(angle) > spread(row)) continue;
-                if (std::abs(point.angle - angle) < near) least[r][c] = std::max(least[r][c], radius + kVeilClear);
+                if (std::abs(point.angle - angle) >= near) continue;
+                least[r][c] = std::max(least[r][c], radius + kVeilClear);
+                if (row == 0 && (column == 0 || column == kVeilAcross) &&
+                    std::abs(point.angle - angle) < near * kVeilCornerReach)
+                    corners[c] = std::max(corners[c].value_or(kVeilLeast), radius + kVeilClear);
             }
         }
     }
@@ -138,7 +149,8 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
     }
     // Its top corners, over the temples, lie on the hair there as cloth laid over the head does: easing them toward
     // the rows below, which stand out round the sides of the hair, would lift them off it.
-    for (const int column : {0, kVeilAcross}) reach[0][column] = least[0][column];
+    for (const int column : {0, kVeilAcross})
+        reach[0][column] = corners[static_cast<std::size_t>(column)].value_or(least[0][column]);
     for (int row = 1; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
@@ -158,7 +170,8 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             // A trough comes no nearer than the veil may to what lies under it, or the hair there would stand out
             // through the cloth between the folds on either side.
             const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
-            const float radius = std::max(reach[r][c] + fold, least[r][c]) + kVeilFall * t * t;
+            const bool corner = row == 0 && (column == 0 || column == kVeilAcross);
+            const float radius = std::max(reach[r][c] + fold, corner ? reach[r][c] : least[r][c]) + kVeilFall * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);

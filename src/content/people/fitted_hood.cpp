@@ -52,6 +52,10 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
 /// How far behind the front of the hood's brim the fringe is tucked, so that none of it shows in front of the brim
 /// in profile, and how far back it may be pushed at most, which keeps it off the forehead beneath. Metres.
 constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.03f;
+/// Further over the brow and the forehead, more than this in front of the shell's middle, where a fringe cut low and
+/// straight across would still show in profile as a strip under the brim; it lies in under the brim there, over the
+/// skin, as a fringe does under a hood. Metres.
+constexpr float kMostPushedBackBeforeTheFace = 0.07f, kBeforeTheFace = 0.07f;
 /// How far back it may be pushed over the brow, between the temples, where, pushed no further, it would stand out
 /// through the brim. Metres.
 constexpr float kFurthestPushedBack = 0.05f, kOverTheBrow = 0.07f;
@@ -213,7 +217,9 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
         if (at.z <= brim) continue;
         // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
         // brim in profile, may be pushed further.
-        const float pushed = std::max(brim, at.z - kMostPushedBack);
+        const bool beforeTheFace =
+            std::abs(at.x - shell.middle.x) <= kOverTheBrow || at.z - shell.middle.z > kBeforeTheFace;
+        const float pushed = std::max(brim, at.z - (beforeTheFace ? kMostPushedBackBeforeTheFace : kMostPushedBack));
         const bool overIt =
             std::abs(at.x - shell.middle.x) > kOverTheBrow || ShellAlong(shell, {at.x, at.y, pushed}, kUp, kFar) < kFar;
         at.z = overIt ? pushed : std::max(brim, at.z - kFurthestPushedBack);

@@ -157,8 +157,8 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0) {
 }
 
 /// A point of a lock's spine, `off` metres out from the head; below the widest height it hangs.
-Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float flare, float tuck) {
-    const float widest = kWidestHeight - tuck * 0.06f;
+Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float flare, float tuck, float follow) {
+    const float widest = kWidestHeight - tuck * 0.06f - follow;
     if (y >= widest) return head.PushedOut(head.Point(y, around), off);
     const Vec3 top = head.PushedOut(head.Point(widest, around), off);
     const float drop = widest - y;
@@ -308,6 +308,8 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     if (fan.rings == 0 && std::abs(std::remainder(around, 360.0f)) < kBesideTheFace && fan.tipY < kShoulderHeight)
         rings = kFrontLockRings;
     const float length = fan.rootY - fan.tipY;
+    // Only a lock before the ear follows the head further down; one over the ear stands out over it (ClearOfEars).
+    const float follow = std::abs(std::remainder(around, 360.0f)) < kBesideTheFace ? fan.follow : 0.0f;
     const bool shortPoint = !fan.blunt && fan.tipY < kShortPointBelow;
     std::vector<float> steps = RingSteps(rings, fan.blunt, length);
     if (shortPoint) {
@@ -327,7 +329,7 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
             kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f) - sunk;
         // A lock falls first and turns toward its tip's side below, so that a swept one curves.
         const float turned = std::pow(s, kSweepCurve);
-        Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck);
+        Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck, follow);
         point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around));
         spine.push_back(point);
         const bool closes = !fan.blunt && ring + 1 == steps.size();
@@ -341,7 +343,7 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
     }
     const std::optional<Vec3> hangs =
-        fan.tuck < kTucked ? FirstBelow(spine, kWidestHeight - fan.tuck * 0.06f) : std::nullopt;
+        fan.tuck < kTucked ? FirstBelow(spine, kWidestHeight - fan.tuck * 0.06f - follow) : std::nullopt;
     return {Strand(head, spine, widths, fan.thickness), spine, hangs, kLockBody * fan.thickness / 2};
 }
 

@@ -35,6 +35,9 @@ struct Fan {
     float flare = 0.1f;   ///< How far a hanging lock leans out for each metre that it falls.
     float flick = 0;      ///< How far its tip turns outward.
     float tuck = 0;       ///< 0 hangs straight from the widest point; 1 follows the head in under it.
+    /// How far below the widest point it follows the head before it hangs, as a long lock does beside the face,
+    /// falling close over the cheek and the front of the ear.
+    float follow = 0;
     /// Cut straight across, all to one length, instead of tapering to points of uneven lengths.
     bool blunt = false;
     /// Where the row parts, in degrees round, and how many degrees the tips on either side lie away from it: the

@@ -85,6 +85,14 @@ Fan Back(int count, float tipY, float spread = 70, float flick = 0, float tuck =
             .flick = flick,
             .tuck = tuck};
 }
+/// Short locks round the back, tucked in under the head, for hair tied in two: an even number of them, so that none
+/// lies down the middle of the back between the tails, where, alone at the crown's round, one would stand off the
+/// cap in profile; in fewer rings, as they have less to spare.
+Fan TiedBack(float tipY, float spread, float tuck, float width) {
+    Fan back = Back(6, tipY, spread, 0, tuck, width);
+    back.rings = 4;
+    return back;
+}
 /// Short locks that stand out: spikes.
 Fan Spikes(int count, float from, float to, float rootY, float tipY, float flick) {
     return {.count = count,
@@ -122,6 +130,15 @@ std::vector<Fan> OverTheEars() {
 /// For hair tied in two, whose tails leave still less: one lock to a side, broader still, over the ear.
 std::vector<Fan> OneOverEachEar() {
     return TuckedOverTheEars(1, 90, 90, 0.072f);
+}
+
+/// How far below the widest point of the head long side locks follow it down before they hang.
+constexpr float kFollowsPastTheEars = 0.04f;
+/// The same locks, falling close down the side of the head before the ears before they hang, so that from in front
+/// no edge of an ear shows between them and the cheek.
+std::vector<Fan> Following(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.follow = kFollowsPastTheEars;
+    return fans;
 }
 
 template <class... Lists>
@@ -197,7 +214,7 @@ std::vector<Row> BoyRows() {
 std::vector<Row> GirlRows() {
     return {
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.16f),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.16f)),
                                 One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
@@ -208,7 +225,7 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(6, 58, 0.08f, 12)), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(Back(5, -0.03f, 75, 0, 0.6f, 0.05f))),
+                   .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
                    .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
                    .volume = 0.003f}},
@@ -233,18 +250,18 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(6, 60, 0.076f)), OneOverEachEar(), One(Back(5, -0.02f, 76, 0, 0.8f, 0.048f))),
+              .fans = Join(One(Bangs(6, 60, 0.076f)), OneOverEachEar(), One(TiedBack(-0.02f, 76, 0.8f, 0.048f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Sides(2, 72, 95, -0.2f, 0.03f),
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(2, 64, 95, -0.2f, 0.03f)),
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(5, 58, 0.074f)), OverTheEars(-0.09f, 0.015f), One(Back(7, -0.12f, 85, 0.02f)))}},
+                   .fans = Join(One(Bangs(5, 58, 0.074f)), Following(OverTheEars(-0.09f, 0.015f)),
+                                One(Back(7, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), OverTheEars(-0.12f, 0, 0.3f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
@@ -252,7 +269,7 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(Bangs(6, 60, 0.082f, -20)), OverTheEars(), One(Back(6, 0.02f, 86, 0, 0.8f))),
                    .tails = {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), OneOverEachEar(), One(Back(5, -0.03f, 80, 0, 0.7f, 0.052f))),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), OneOverEachEar(), One(TiedBack(-0.03f, 80, 0.7f, 0.052f))),
                    .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
                              {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
@@ -261,8 +278,8 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(7, 60, 0.08f)), Sides(2, 72, 92, -0.15f), One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.15f)),
+                                One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f, 6)), OneOverEachEar(), One(Back(6, -0.02f, 86, 0, 0.7f))),

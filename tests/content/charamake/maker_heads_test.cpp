@@ -211,6 +211,43 @@ TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderTheP
     }
 }
 
+TEST_F(MakerHeadsTest, FromInFrontNoEdgeOfTheGirlsEarsShowsBesideHerCheeks) {
+    // Seen from in front, what of an ear faces forward lies behind the hair that comes down beside the face, or behind
+    // the cheek: no pale edge of it shows between the two, but for a point or two of the rim. The pixie cut leaves the
+    // ears out; hair tied in two or up, whose side locks lie tucked in over the ears, still shows the front of them.
+    const std::set<int> kEarsShow{4, 3, 7, 9, 14, 17};
+    for (int face = 0; face < FaceCount(kGirl); ++face) {
+        const Mesh& skin = *Template(FacePath(kGirl, face)).Get<Model>()->GetMesh();
+        const std::size_t firstEar = skin.vertices.size() - People::EarVertexCount();
+        std::vector<Vec3> facePoints;
+        for (const Vertex& vertex : skin.vertices) facePoints.push_back(vertex.position);
+        // Points over each face of the ears that looks forward.
+        std::vector<Vec3> ear;
+        for (std::size_t t = 0; t + 2 < skin.indices.size(); t += 3) {
+            const Vec3 a = facePoints[skin.indices[t]], b = facePoints[skin.indices[t + 1]],
+                       c = facePoints[skin.indices[t + 2]];
+            if (skin.indices[t] < firstEar || Normalized(glm::cross(b - a, c - a)).z < 0.2f) continue;
+            for (const float u : {0.1f, 0.4f, 0.7f})
+                for (const float v : {0.1f, 0.4f, 0.7f})
+                    if (u + v <= 0.9f) ear.push_back(a + (b - a) * u + (c - a) * v);
+        }
+        ASSERT_GT(ear.size(), 20u);
+        for (int number = 0; number < HairCount(kGirl); ++number) {
+            if (kEarsShow.contains(number)) continue;
+            const SceneObject& hair = Template(HairPath(kGirl, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kGirl, face, number));
+            const int shows = static_cast<int>(std::ranges::count_if(ear, [&](const Vec3& at) {
+                const Vec3 from = at + kForward * 0.0005f;
+                return !RayHits(from, kForward, points, hair.Get<Model>()->GetMesh()->indices) &&
+                       !RayHits(from, kForward, facePoints, skin.indices);
+            }));
+            EXPECT_LE(shows, static_cast<int>(ear.size()) / 16)
+                << "hair " << number << " on face " << face << ": " << shows << " of " << ear.size()
+                << " points of the ear show";
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
     for (int number = 1; number <= kGlassesCount; ++number)
         for (const Worn& worn : AllFaces()) {
@@ -340,30 +377,41 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
     }
 }
 
-TEST_F(MakerHeadsTest, FromInFrontNoSpikeOrLockOfTheBoysLiesOverTheFeather) {
+TEST_F(MakerHeadsTest, FromInFrontNoSpikeOrLockOfTheBoysLiesOverTheFeatherOrTheRose) {
     // On the boy the feather lies along the hair over the side of his head, out of his spikes: none of them, nor a
-    // lock of any of his styles, crosses in front of its vane. His larger face wears it as his others do, deeper in
-    // his hair.
-    const std::string_view path = kAccessoryPaths[5];
-    ASSERT_NE(path.find("_Hane"), path.npos);
-    const SceneObject& feather = Template(path);
-    const Mesh& mesh = *feather.Get<Model>()->GetMesh();
-    const Mesh::IndexRange vane = mesh.Section(0);
-    for (const int face : {0, 2}) {
-        const Mat4 row = Fitting::AccessoryOn(kBoy, face, feather.name).Matrix();
+    // lock of any of his styles, crosses in front of its vane. His larger face, whose hair stands further out there,
+    // wears them where his others do: it hides the half of the vane that lies flat on it at most, and as little of
+    // the rose as his others.
+    struct Case {
+        std::size_t accessory;
+        std::string_view word;
+        int face;
+        int hiddenOneIn;  ///< At most one in this many of the points that face the front lie behind the hair; 0 none.
+    };
+    const Case cases[] = {{5, "_Hane", 0, 0},     {5, "_Hane", 2, 0},     {5, "_Hane", 1, 5},
+                          {3, "RoseBlue", 0, 10}, {3, "RoseBlue", 2, 10}, {3, "RoseBlue", 1, 10}};
+    for (const Case& c : cases) {
+        const std::string_view path = kAccessoryPaths[c.accessory];
+        ASSERT_NE(path.find(c.word), path.npos);
+        const SceneObject& piece = Template(path);
+        const Mesh& mesh = *piece.Get<Model>()->GetMesh();
+        const Mesh::IndexRange shown = mesh.Section(0);
+        const Mat4 row = Fitting::AccessoryOn(kBoy, c.face, piece.name).Matrix();
         std::set<std::uint32_t> facing;
-        for (std::uint32_t i = vane.first; i < vane.first + vane.count; ++i)
+        for (std::uint32_t i = shown.first; i < shown.first + shown.count; ++i)
             if ((glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal).z > 0.2f) facing.insert(mesh.indices[i]);
         ASSERT_GT(facing.size(), 20u);
         for (int number = 0; number < HairCount(kBoy); ++number) {
             const SceneObject& hair = Template(HairPath(kBoy, number));
-            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, face, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, c.face, number));
             int behind = 0;
             for (const std::uint32_t i : facing)
                 behind += RayHits(ApplyToPoint(row, mesh.vertices[i].position) + kForward * 0.0008f, kForward, points,
                                   hair.Get<Model>()->GetMesh()->indices);
-            EXPECT_EQ(behind, 0) << "face " << face << " hair " << number << ": " << behind << " of " << facing.size()
-                                 << " behind the hair";
+            const std::size_t most = c.hiddenOneIn == 0 ? 0 : facing.size() / static_cast<std::size_t>(c.hiddenOneIn);
+            EXPECT_LE(static_cast<std::size_t>(behind), most)
+                << c.word << " on face " << c.face << " hair " << number << ": " << behind << " of " << facing.size()
+                << " behind the hair";
         }
     }
 }

@@ -396,6 +396,33 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     }
                     EXPECT_EQ(shows, 0);
                     EXPECT_GT(fringe, 0) << "no fringe shows in the opening";
+                    // Seen from either side, no strip of the fringe shows under the brim, in front of the forehead:
+                    // the hood, the face or the rest of the hair lies beside every part of it, at the corners and the
+                    // middles of its faces, but for the odd tip of a lock at the brim's edge.
+                    constexpr int kOddTips = 4;
+                    const Mat4 hairToWorld = grown.transform.LocalToWorld();
+                    std::vector<Vec3> hairPoints, skinPoints;
+                    for (const Vertex& vertex : mesh.vertices)
+                        hairPoints.push_back(ApplyToPoint(hairToWorld, vertex.position));
+                    const Mesh& skin = *head.Get<Model>()->GetMesh();
+                    for (const Vertex& vertex : skin.vertices)
+                        skinPoints.push_back(ApplyToPoint(head.transform.LocalToWorld(), vertex.position));
+                    int inProfile = 0;
+                    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                        const Vec3 a = mesh.vertices[mesh.indices[t]].position,
+                                   b = mesh.vertices[mesh.indices[t + 1]].position,
+                                   c = mesh.vertices[mesh.indices[t + 2]].position;
+                        for (const Vec3& point : {(a + b + c) / 3.0f, a, b, c}) {
+                            const Vec3 inFace = ApplyToPoint(hairToFace, point);
+                            if (inFace.y < 0.05f || inFace.z < 0.03f) continue;
+                            const Vec3 at = ApplyToPoint(hairToWorld, point) + kOffTheMiddle;
+                            inProfile += std::ranges::any_of(std::array{kRight, -kRight}, [&](const Vec3& way) {
+                                return !suit.Hits(at, way) && !RayHits(at, way, skinPoints, skin.indices) &&
+                                       !RayHits(at + way * 2e-4f, way, hairPoints, mesh.indices);
+                            });
+                        }
+                    }
+                    EXPECT_LE(inProfile, kOddTips) << "the fringe shows under the brim in profile";
                     Destroy(&body);
                     RunFrames(1);
                 }
@@ -508,16 +535,21 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     }
                 }
             }
-            // Its top corners, over the temples, lie on the hair there, and do not stand off beside it. The pixie cut
-            // on face 1 is the one exception left: it still stands some way off that close crop.
-            const bool closeCrop = face == 1 && hair == 4;
+            // Its top corners, over the temples, lie on the hair there, and do not stand off beside it: the first of
+            // its points is one, and the other is the one nearest its mirror image, which over a hair parted to one
+            // side lies nearer or further out.
             std::vector<Vec3> wholeHair;
             for (const Vertex& vertex : whole->vertices) wholeHair.push_back(ApplyToPoint(toFace, vertex.position));
             const Mat4 veilToFace = glm::inverse(head.transform.LocalToWorld()) * veil.transform.LocalToWorld();
-            const Vec3 corner = ApplyToPoint(veilToFace, cloth.vertices.front().position);
-            for (const float side : {-1.0f, 1.0f}) {
-                if (closeCrop) break;
-                const Vec3 at{std::abs(corner.x) * side, corner.y, corner.z};
+            const Vec3 first = ApplyToPoint(veilToFace, cloth.vertices.front().position);
+            const Vec3 mirror{-first.x, first.y, first.z};
+            Vec3 other = first;
+            for (const Vertex& vertex : cloth.vertices) {
+                const Vec3 at = ApplyToPoint(veilToFace, vertex.position);
+                if (glm::distance(at, mirror) < glm::distance(other, mirror)) other = at;
+            }
+            for (const Vec3& at : {first, other}) {
+                const float side = at.x < 0 ? -1.0f : 1.0f;
                 EXPECT_TRUE(
                     RayHits(at + Vec3{-side * kCornerOnTheHair, 0, 0}, kRight * side, wholeHair, whole->indices))
                     << "a top corner of the veil stands off the hair at " << testing::PrintToString(at);
