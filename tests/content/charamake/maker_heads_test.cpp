@@ -266,6 +266,63 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
         }
 }
 
+/// Whether `point` lies within the outline of `points` seen from the front.
+bool WithinFromTheFront(std::vector<Vec2> points, const Vec2& point) {
+    // The convex hull, anticlockwise, and the point on the inner side of each of its edges.
+    std::ranges::sort(points, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](const Vec2& o, const Vec2& a, const Vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2& at : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), at) <= 0) hull.pop_back();
+            hull.push_back(at);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        if (turn(hull[i], hull[(i + 1) % hull.size()], point) < 0) return false;
+    return hull.size() >= 3;
+}
+
+TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace) {
+    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes.
+    constexpr int kThinOvals = 5;
+    for (int number = 1; number <= kGlassesCount; ++number) {
+        if (number == kThinOvals) continue;
+        const SceneObject& glasses = Template(GlassesPath(number));
+        for (const Worn& worn : AllFaces()) {
+            const Build build = BuildOf(worn.gender);
+            const People::FaceStyle::Eye& eye = People::FaceStyleOf(build, worn.face).eye;
+            const People::FaceSpaceShift shift = People::FaceShiftOf(build, worn.face);
+            std::vector<Vec2> lens;
+            for (const Vec3& at :
+                 OnFace(glasses, Fitting::GlassesOn(worn.gender, worn.face, number), MakerPieces::kLensSection))
+                if (at.x > 0) lens.emplace_back(at);
+            // The corners, and the top and bottom of the iris where the lids leave it: the iris stands a little high.
+            const Vec2 half{eye.width / 2, eye.tilt / 2};
+            const float iris = eye.center.y + 0.06f * eye.height,
+                        lowerLid = eye.center.y - eye.height * (1 - eye.upperShare);
+            const struct {
+                const char* what;
+                Vec2 at;
+            } marks[] = {{"inner corner", eye.center - half},
+                         {"outer corner", eye.center + half},
+                         {"top of the iris", {eye.center.x, iris + eye.iris.y / 2}},
+                         {"bottom of the iris", {eye.center.x, std::max(iris - eye.iris.y / 2, lowerLid)}}};
+            for (const auto& mark : marks) {
+                const Vec2 onFace{shift(Vec3{mark.at, 0})};
+                EXPECT_TRUE(WithinFromTheFront(lens, onFace))
+                    << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the "
+                    << mark.what << " at " << onFace.x << ", " << onFace.y << " is outside the lens";
+            }
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffIt) {
     for (const std::string_view path : kAccessoryPaths)
         for (const Worn& worn : AllFaces()) {
