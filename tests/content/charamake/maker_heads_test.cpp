@@ -1,6 +1,9 @@
 #include "content/charamake/maker_heads.h"
 
+#include <map>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -423,6 +426,46 @@ TEST_F(MakerHeadsTest, FromInFrontNoSpikeOrLockOfTheBoysLiesOverTheFeather) {
                                  << " behind the hair";
         }
     }
+}
+
+TEST_F(MakerHeadsTest, TheMorningGlorysThroatIsClosedAndItsLeafGrowsFromIt) {
+    // Open at its foot, the pale throat showed the dark hair through a hole in its middle, and read as an eye; and a
+    // leaf that does not meet the flower floats beside it.
+    const SceneObject& flower = Template(kAccessoryPaths[4]);
+    const Mesh& mesh = *flower.Get<Model>()->GetMesh();
+    const auto corners = [&](int section) {
+        const Mesh::IndexRange range = mesh.Section(section);
+        return std::span(mesh.indices).subspan(range.first, range.count);
+    };
+    // Every edge of the throat is shared by two of its triangles, wherever its vertices are split.
+    const auto key = [&](std::uint32_t index) {
+        const Vec3 at = mesh.vertices[index].position * 1e5f;
+        return std::tuple{std::lround(at.x), std::lround(at.y), std::lround(at.z)};
+    };
+    std::map<std::pair<decltype(key(0)), decltype(key(0))>, int> edges;
+    const auto throat = corners(1);
+    for (std::size_t t = 0; t + 2 < throat.size(); t += 3)
+        for (int side = 0; side < 3; ++side) {
+            auto a = key(throat[t + side]), b = key(throat[t + (side + 1) % 3]);
+            if (a != b) ++edges[std::minmax(a, b)];
+        }
+    ASSERT_FALSE(edges.empty());
+    EXPECT_EQ(std::ranges::count_if(edges, [](const auto& edge) { return edge.second != 2; }), 0)
+        << "the throat has a hole";
+    // How near the green comes to the petals: to points all over their triangles.
+    std::vector<Vec3> petals;
+    const auto trumpet = corners(0);
+    for (std::size_t t = 0; t + 2 < trumpet.size(); t += 3) {
+        const Vec3 a = mesh.vertices[trumpet[t]].position, b = mesh.vertices[trumpet[t + 1]].position,
+                   c = mesh.vertices[trumpet[t + 2]].position;
+        for (int u = 0; u <= 6; ++u)
+            for (int v = 0; u + v <= 6; ++v) petals.push_back(a + (b - a) * (u / 6.0f) + (c - a) * (v / 6.0f));
+    }
+    float nearest = 1;
+    for (const std::uint32_t leaf : corners(2))
+        for (const Vec3& petal : petals)
+            nearest = std::min(nearest, glm::distance(mesh.vertices[leaf].position, petal));
+    EXPECT_LT(nearest * Fitting::AccessoryOn(kGirl, 0, flower.name).scale.x, 0.003f) << "the leaf floats apart";
 }
 
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
