@@ -405,8 +405,11 @@ void Feather(SceneObject& piece) {
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
     // there. It lies on the hair a little way down past the ears' roots, where its ends go in under the hair: further
-    // down, it would run down the side of the hair in profile as a dark strip.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.026f, kEndClearance = 0.02f, kTuckedClearance = 0.022f;
+    // down, it would run down the side of the hair in profile as a dark strip. It is worn a little behind the top of
+    // the head: the row for her face 1 carries it further back than that face lies, and there down the slope of the
+    // skull rather than up it, so that it can lie close over her face 0's thinner styles without going into her other
+    // head; worn over the top, it stood off face 0 with a gap under it.
+    constexpr float kBandPlaneZ = -0.02f, kCrownClearance = 0.0235f, kEndClearance = 0.02f, kTuckedClearance = 0.022f;
     constexpr float kBandReach = 42;  ///< Degrees from the top to each end.
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad

@@ -341,6 +341,30 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
         }
 }
 
+TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestStyles) {
+    // Her face 0 with the styles that lie closest over the crown: looking from in front across the top of the head,
+    // between the ears, the band comes down to the hair or behind it, and no sky shows under it.
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    const std::vector<Vec3> bandPoints = OnFace(band, Fitting::AccessoryOn(kGirl, 0, band.name));
+    const std::vector<std::uint32_t>& bandTriangles = band.Get<Model>()->GetMesh()->indices;
+    constexpr float kStep = 0.0005f;
+    for (const int number : {0, 1}) {
+        const SceneObject& hair = Template(HairPath(kGirl, number));
+        const std::vector<Vec3> hairPoints = OnFace(hair, Fitting::HairOn(kGirl, 0, number));
+        for (const float x : {-0.015f, 0.0f, 0.015f}) {
+            float bandBottom = 1, hairTop = -1;
+            for (float y = 0.16f; y < 0.26f; y += kStep) {
+                const Vec3 from{x, y, 1};
+                if (RayHits(from, -kForward, bandPoints, bandTriangles)) bandBottom = std::min(bandBottom, y);
+                if (RayHits(from, -kForward, hairPoints, hair.Get<Model>()->GetMesh()->indices)) hairTop = y;
+            }
+            ASSERT_LT(bandBottom, 1) << "no band over the crown at x " << x;
+            EXPECT_LE(bandBottom, hairTop + 2 * kStep)
+                << "hair " << number << " at x " << x << ": a gap of " << bandBottom - hairTop << " under the band";
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
     // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
     // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
