@@ -365,6 +365,62 @@ TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestSty
     }
 }
 
+TEST_F(MakerHeadsTest, NoHairComesUpThroughTheStrawHatsBand) {
+    // On her first face, which it is made for, with every style. The straw is turned about the hat's axis, which runs
+    // from the middle of its points up through the top of its crown, where every side of it meets; the band goes round
+    // the crown above the brim. Hair at the band's height must stay inside it, or it shows through the band and the
+    // brim: the ties of tails worn high at the sides did.
+    const SceneObject& hat = Template(kAccessoryPaths[0]);
+    const Mesh& mesh = *hat.Get<Model>()->GetMesh();
+    const Mesh::IndexRange strawRange = mesh.Section(0), bandRange = mesh.Section(1);
+    const std::set<std::uint32_t> straw(mesh.indices.begin() + strawRange.first,
+                                        mesh.indices.begin() + strawRange.first + strawRange.count);
+    const Worn worn{kGirl, 0};
+    const std::vector<Vec3> points = OnFace(hat, Fitting::AccessoryOn(worn.gender, worn.face, hat.name));
+    Vec3 middle{};
+    std::map<std::tuple<long, long, long>, int> meeting;
+    for (const std::uint32_t index : straw) {
+        middle += points[index] / static_cast<float>(straw.size());
+        const Vec3 at = points[index] * 1e4f;
+        ++meeting[{std::lround(at.x), std::lround(at.y), std::lround(at.z)}];
+    }
+    const auto& [crownTop, sides] = *std::ranges::max_element(meeting, {}, [](const auto& p) { return p.second; });
+    const Vec3 axis =
+        Normalized(Vec3{static_cast<float>(std::get<0>(crownTop)), static_cast<float>(std::get<1>(crownTop)),
+                        static_cast<float>(std::get<2>(crownTop))} /
+                       1e4f -
+                   middle);
+    const auto height = [&](const Vec3& at) { return glm::dot(at - middle, axis); };
+    const auto radius = [&](const Vec3& at) { return glm::length(at - middle - axis * height(at)); };
+    // The band's foot and top, and how far out it lies at each, all round but where its bow is: it narrows upward
+    // with the crown.
+    std::set<std::uint32_t> band(mesh.indices.begin() + bandRange.first,
+                                 mesh.indices.begin() + bandRange.first + bandRange.count);
+    float low = 1, high = -1;
+    for (const std::uint32_t index : band) {
+        low = std::min(low, height(points[index]));
+        high = std::max(high, height(points[index]));
+    }
+    const auto radiusNear = [&](float level) {
+        std::vector<float> radii;
+        for (const std::uint32_t index : band)
+            if (std::abs(height(points[index]) - level) < 0.002f) radii.push_back(radius(points[index]));
+        std::ranges::nth_element(radii, radii.begin() + static_cast<std::ptrdiff_t>(radii.size() / 2));
+        return radii[radii.size() / 2];
+    };
+    const float lowRadius = radiusNear(low), highRadius = radiusNear(high);
+    for (int number = 0; number < HairCount(worn.gender); ++number) {
+        const SceneObject& hair = Template(HairPath(worn.gender, number));
+        int through = 0;
+        for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
+            const float h = height(at);
+            if (h >= low && h <= high) through += radius(at) > Lerp(lowRadius, highRadius, (h - low) / (high - low));
+        }
+        EXPECT_EQ(through, 0) << HairPath(worn.gender, number) << " on face " << worn.face << ": " << through
+                              << " points come through the band";
+    }
+}
+
 TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
     // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
     // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
