@@ -152,7 +152,9 @@ std::vector<Row> BoyRows() {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Spikes(5, -55, 33, 0.16f, 0.092f, 0.012f)),
                                 One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
-                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.03f))),
+                                // Over the crown, lying close on the rest: flicked out further, they stood off it
+                                // as a flat lid.
+                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.01f))),
                    .volume = 0.004f}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
