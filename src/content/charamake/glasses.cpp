@@ -63,8 +63,9 @@ constexpr float kEndPiece = 0.011f;
 /// Before the hairline an arm lies this far off the skin of the narrowest face it is worn on; behind it, its outer
 /// edge keeps this far off the skull of the widest, within the hair, which stands further off everywhere.
 constexpr float kArmOverSkin = 0.0008f, kArmUnderHair = 0.0055f;
-/// From where to where along the side of the head an arm goes in under the hair.
-constexpr float kSkinEndsZ = 0.055f, kHairBeginsZ = 0.025f;
+/// From where to where along the side of the head an arm goes in under the hair: well before the ears, so that it
+/// passes under the girls' side locks that hang in front of them, and not over them.
+constexpr float kSkinEndsZ = 0.066f, kHairBeginsZ = 0.04f;
 constexpr int kOutlinePoints = 16;
 
 /// A face that wears the frames, and how the row of the frames carries them there from the face they are modelled on.
@@ -261,33 +262,35 @@ MeshBuilder FrameOf(const Frame& frame, int number) {
 
 const Frame& FrameNumbered(int number) {
     // The lenses' middles sit a little higher or lower by how their rows carry them to the other faces, so that they
-    // are as near the eyes on all of them as those rows allow.
+    // are as near the eyes on all of them as those rows allow, and all but the thin ovals are large enough that on
+    // every face the corners of the eyes and the whole of the irises lie within them: the rows carry the frames higher
+    // on the boys than on her, and a rim that crossed an iris or cut off a corner of the eye would read as worn askew.
     static const Frame frames[] = {
         // 1: round wire frames, in antique gold.
-        {.lens = {.half = {0.0285f, 0.0275f}},
-         .middle = {0.0425f, 0.0405f},
+        {.lens = {.half = {0.0298f, 0.0278f}},
+         .middle = {0.0422f, 0.0372f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
          .frameCode = 83},
         // 2: square frames, thick and black.
-        {.lens = {.half = {0.027f, 0.026f}, .squareness = 5},
-         .middle = {0.042f, 0.034f},
+        {.lens = {.half = {0.0285f, 0.032f}, .squareness = 5},
+         .middle = {0.0443f, 0.034f},
          .rim = {0.0032f, 0.0024f},
          .arm = 0.0024f,
          .frameCode = 1},
         // 3: a half rim: a line of dark grey over the tops of the lenses and down their sides, and nothing under them.
         // It is no bolder over the top than down the sides, so that under the brows it reads as the frame and not as a
         // second pair of brows.
-        {.lens = {.half = {0.027f, 0.026f}, .squareness = 3.2f},
-         .middle = {0.042f, 0.034f},
+        {.lens = {.half = {0.029f, 0.032f}, .squareness = 3.2f},
+         .middle = {0.0443f, 0.034f},
          .rim = {0.0016f, 0.0022f},
          .rimFrom = -0.45f,
          .brow = 0.3f,
          .arm = 0.0018f,
          .frameCode = 2},
         // 4: cat's eyes, in red: flat along the bottom, and swept up to a point at the outer top corners.
-        {.lens = {.half = {0.026f, 0.02f}, .through = kCatEye},
-         .middle = {0.041f, 0.0295f},
+        {.lens = {.half = {0.027f, 0.029f}, .through = kCatEye},
+         .middle = {0.042f, 0.031f},
          .rim = {0.0028f, 0.0022f},
          .brow = 0.5f,
          .arm = 0.002f,
@@ -299,23 +302,24 @@ const Frame& FrameNumbered(int number) {
          .arm = 0.0014f,
          .frameCode = 2},
         // 6: bold frames, rounded and wider over the top, in maroon.
-        {.lens = {.half = {0.027f, 0.0235f}, .squareness = 3, .topWider = 0.08f},
-         .middle = {0.042f, 0.0389f},
+        {.lens = {.half = {0.0268f, 0.0248f}, .squareness = 3, .topWider = 0.08f},
+         .middle = {0.043f, 0.0341f},
          .rim = {0.006f, 0.0034f},
          .brow = 0.35f,
          .arm = 0.0032f,
          .frameCode = 82},
-        // 7: soft squares in navy, with lenses of pale blue.
-        {.lens = {.half = {0.027f, 0.022f}, .squareness = 3.6f},
-         .middle = {0.042f, 0.0389f},
+        // 7: soft squares in navy, with lenses of pale blue, tinted faintly enough that the eyes behind keep their
+        // colour.
+        {.lens = {.half = {0.0272f, 0.025f}, .squareness = 3.6f},
+         .middle = {0.043f, 0.0341f},
          .rim = {0.0026f, 0.0022f},
          .arm = 0.002f,
          .frameCode = 62,
          .lensCode = 65,
-         .lensAlpha = 0.3f},
+         .lensAlpha = 0.12f},
         // 8: eight-sided wire frames, in bronze.
-        {.lens = {.half = {0.0265f, 0.025f}, .corners = 8},
-         .middle = {0.042f, 0.0389f},
+        {.lens = {.half = {0.034f, 0.032f}, .corners = 8},
+         .middle = {0.043f, 0.0341f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
          .frameCode = 22},

@@ -310,9 +310,14 @@ void MorningGlory(SceneObject& piece) {
         }
         rings.push_back(std::move(ring));
     }
-    // A white throat, and the flower's colour out to the lobes, darker down the five bands of a star.
-    MeshBuilder throat = Solids::Loft({rings[0], rings[1], rings[2]}, Solids::Ends::Open, 80);
-    throat.Paint(Fading(0.8f, 0.011f)).SetSection(1);
+    // A pale lilac throat, closed so that no dark hole shows down its middle, and the flower's colour out
+    // to the lobes, darker down the five bands of a star. A white disc with a dark dot in it would read as an eye.
+    MeshBuilder throat = Solids::Loft({rings[0], rings[1], rings[2]}, Solids::Ends::Capped, 80);
+    throat.Paint([](const Vec3& at) {
+        const float out = std::clamp(std::hypot(at.x, at.y) / 0.011f, 0.0f, 1.0f);
+        return Lerp(Color{0.8f, 0.66f, 0.96f, 1}, Color{0.9f, 0.82f, 0.99f, 1}, out);
+    });
+    throat.SetSection(1);
     MeshBuilder trumpet = Solids::Loft({rings[2], rings[3], rings[4]}, Solids::Ends::Open, 80);
     trumpet.Paint([](const Vec3& at) {
         const float angle = std::atan2(at.x, at.y);
@@ -322,12 +327,13 @@ void MorningGlory(SceneObject& piece) {
     trumpet.Append(throat);
     // The leaf springs from under the flower, lifted off the hair with it, so that it shows joined to it and does not
     // sink into the fuller styles as a loose scrap.
-    MeshBuilder green = Leaf(0.036f, 0.026f);
-    green.Turn({-6, 0, 200}).Move({0.004f, -0.004f, 0.006f});
+    MeshBuilder green = Leaf(0.042f, 0.03f);
+    green.Turn({-6, 0, 200}).Move({-0.004f, -0.013f, 0.0245f});
     // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
     // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
-        Solids::Lathe({{0.0f, -0.004f}, {0.006f, -0.002f}, {0.0075f, 0.006f}, {0.0055f, 0.012f}, {0.0f, 0.011f}}, 8)
+        // It ends round the outside of the throat, and does not close over inside it, where it would show as a dot.
+        Solids::Lathe({{0.0f, -0.004f}, {0.006f, -0.002f}, {0.0075f, 0.006f}, {0.0055f, 0.01f}, {0.0047f, 0.01f}}, 8)
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
@@ -411,8 +417,11 @@ void Feather(SceneObject& piece) {
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
     // there. It lies on the hair a little way down past the ears' roots, where its ends go in under the hair: further
-    // down, it would run down the side of the hair in profile as a dark strip.
-    constexpr float kBandPlaneZ = 0.01f, kCrownClearance = 0.026f, kEndClearance = 0.02f, kTuckedClearance = 0.022f;
+    // down, it would run down the side of the hair in profile as a dark strip. It is worn a little behind the top of
+    // the head: the row for her face 1 carries it further back than that face lies, and there down the slope of the
+    // skull rather than up it, so that it can lie close over her face 0's thinner styles without going into her other
+    // head; worn over the top, it stood off face 0 with a gap under it.
+    constexpr float kBandPlaneZ = -0.02f, kCrownClearance = 0.0235f, kEndClearance = 0.02f, kTuckedClearance = 0.022f;
     constexpr float kBandReach = 42;  ///< Degrees from the top to each end.
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad

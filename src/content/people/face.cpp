@@ -12,8 +12,8 @@ namespace kiramo::People {
 
 namespace {
 constexpr Color kLash = Color::Hex(0x2E2026), kLowerLash = Color::Hex(0x7A5656), kEyeWhite = Color::Hex(0xFDFDFF),
-                kEyeWhiteShade = Color::Hex(0xD9DDEC), kMouth = Color::Hex(0x8A3442), kTeeth = Color::Hex(0xFFFFFF),
-                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x4E2229);
+                kEyeWhiteShade = Color::Hex(0xD9DDEC), kMouth = Color::Hex(0xC76673), kTeeth = Color::Hex(0xFFFFFF),
+                kTongue = Color::Hex(0xE2737E), kLipLine = Color::Hex(0x7A3A44);
 
 /// How far over the skin each part is drawn, in metres: what is drawn later covers what is drawn earlier.
 namespace Depth {
@@ -488,11 +488,15 @@ MeshBuilder Ears(const HeadShape& head, const Color& skin) {
         face(a, b, hollow, {-1, 0, 0});
         face(a, b, root, {0, 0, 0});
     }
-    // The rim in the skin's colour, the hollow within it a step darker, as a drawn ear's inner line is.
+    // The rim a little warmer and deeper than the cheek, for an ear seen beside the face, turned to the light, would
+    // otherwise come out paler than the face and read as a gap in the hair; the hollow within it darker still, as a
+    // drawn ear's inner line is.
     const float rimAt = kEarRadii.x * 0.92f;
+    const Color rimColor = Color{skin.r * 0.93f, skin.g * 0.84f, skin.b * 0.8f, 1};
+    const Color hollowColor = Color{skin.r * 0.8f, skin.g * 0.64f, skin.b * 0.6f, 1};
     ear.Paint([&](const Vec3& at) {
         const float within = glm::length(Vec2{at.y / kEarRadii.y, at.z / kEarRadii.z});
-        return at.x > 0 && at.x < rimAt && within < 0.8f ? skin.Shaded(0.74f).WithAlpha(1) : skin;
+        return at.x > 0 && at.x < rimAt && within < 0.8f ? hollowColor : rimColor;
     });
     ear.Smooth(70).Turn(place.degrees).Move(place.middle);
     return ear.Mirror();

@@ -169,7 +169,9 @@ std::vector<Row> BoyRows() {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Spikes(5, -55, 33, 0.16f, 0.092f, 0.012f)),
                                 One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
-                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.03f))),
+                                // Over the crown, lying close on the rest: flicked out further, they stood off it
+                                // as a flat lid.
+                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.01f))),
                    .volume = 0.004f}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
@@ -226,8 +228,9 @@ std::vector<Row> GirlRows() {
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
-                   .tails = {{.around = 118, .y = 0.12f, .length = 0.32f, .width = 0.042f},
-                             {.around = -118, .y = 0.12f, .length = 0.32f, .width = 0.042f}},
+                   // Tied low enough that a hat's brim comes down over the ties, and they do not come up through it.
+                   .tails = {{.around = 118, .y = 0.1f, .length = 0.32f, .width = 0.042f},
+                             {.around = -118, .y = 0.1f, .length = 0.32f, .width = 0.042f}},
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(5, 56, 0.094f, 32)), Sides(2, 75, 100, 0.0f, 0.006f, 0.3f),
@@ -283,8 +286,9 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f, 6)), OneOverEachEar(), One(Back(6, -0.02f, 86, 0, 0.7f))),
-                   .tails = {{.around = 102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
-                             {.around = -102, .y = 0.12f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}}},
+                   // Tied low enough that a hat's brim comes down over the ties, and they do not come up through it.
+                   .tails = {{.around = 102, .y = 0.09f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
+                             {.around = -102, .y = 0.09f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}}},
     };
 }
 

@@ -1,6 +1,9 @@
 #include "content/charamake/maker_heads.h"
 
+#include <map>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -303,6 +306,63 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
         }
 }
 
+/// Whether `point` lies within the outline of `points` seen from the front.
+bool WithinFromTheFront(std::vector<Vec2> points, const Vec2& point) {
+    // The convex hull, anticlockwise, and the point on the inner side of each of its edges.
+    std::ranges::sort(points, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](const Vec2& o, const Vec2& a, const Vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2& at : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), at) <= 0) hull.pop_back();
+            hull.push_back(at);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    for (std::size_t i = 0; i < hull.size(); ++i)
+        if (turn(hull[i], hull[(i + 1) % hull.size()], point) < 0) return false;
+    return hull.size() >= 3;
+}
+
+TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace) {
+    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes.
+    constexpr int kThinOvals = 5;
+    for (int number = 1; number <= kGlassesCount; ++number) {
+        if (number == kThinOvals) continue;
+        const SceneObject& glasses = Template(GlassesPath(number));
+        for (const Worn& worn : AllFaces()) {
+            const Build build = BuildOf(worn.gender);
+            const People::FaceStyle::Eye& eye = People::FaceStyleOf(build, worn.face).eye;
+            const People::FaceSpaceShift shift = People::FaceShiftOf(build, worn.face);
+            std::vector<Vec2> lens;
+            for (const Vec3& at :
+                 OnFace(glasses, Fitting::GlassesOn(worn.gender, worn.face, number), MakerPieces::kLensSection))
+                if (at.x > 0) lens.emplace_back(at);
+            // The corners, and the top and bottom of the iris where the lids leave it: the iris stands a little high.
+            const Vec2 half{eye.width / 2, eye.tilt / 2};
+            const float iris = eye.center.y + 0.06f * eye.height,
+                        lowerLid = eye.center.y - eye.height * (1 - eye.upperShare);
+            const struct {
+                const char* what;
+                Vec2 at;
+            } marks[] = {{"inner corner", eye.center - half},
+                         {"outer corner", eye.center + half},
+                         {"top of the iris", {eye.center.x, iris + eye.iris.y / 2}},
+                         {"bottom of the iris", {eye.center.x, std::max(iris - eye.iris.y / 2, lowerLid)}}};
+            for (const auto& mark : marks) {
+                const Vec2 onFace{shift(Vec3{mark.at, 0})};
+                EXPECT_TRUE(WithinFromTheFront(lens, onFace))
+                    << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the "
+                    << mark.what << " at " << onFace.x << ", " << onFace.y << " is outside the lens";
+            }
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffIt) {
     for (const std::string_view path : kAccessoryPaths)
         for (const Worn& worn : AllFaces()) {
@@ -316,6 +376,86 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
             EXPECT_GT(nearest, 0.0f);
             EXPECT_LT(nearest, kFullestHair);
         }
+}
+
+TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestStyles) {
+    // Her face 0 with the styles that lie closest over the crown: looking from in front across the top of the head,
+    // between the ears, the band comes down to the hair or behind it, and no sky shows under it.
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    const std::vector<Vec3> bandPoints = OnFace(band, Fitting::AccessoryOn(kGirl, 0, band.name));
+    const std::vector<std::uint32_t>& bandTriangles = band.Get<Model>()->GetMesh()->indices;
+    constexpr float kStep = 0.0005f;
+    for (const int number : {0, 1}) {
+        const SceneObject& hair = Template(HairPath(kGirl, number));
+        const std::vector<Vec3> hairPoints = OnFace(hair, Fitting::HairOn(kGirl, 0, number));
+        for (const float x : {-0.015f, 0.0f, 0.015f}) {
+            float bandBottom = 1, hairTop = -1;
+            for (float y = 0.16f; y < 0.26f; y += kStep) {
+                const Vec3 from{x, y, 1};
+                if (RayHits(from, -kForward, bandPoints, bandTriangles)) bandBottom = std::min(bandBottom, y);
+                if (RayHits(from, -kForward, hairPoints, hair.Get<Model>()->GetMesh()->indices)) hairTop = y;
+            }
+            ASSERT_LT(bandBottom, 1) << "no band over the crown at x " << x;
+            EXPECT_LE(bandBottom, hairTop + 2 * kStep)
+                << "hair " << number << " at x " << x << ": a gap of " << bandBottom - hairTop << " under the band";
+        }
+    }
+}
+
+TEST_F(MakerHeadsTest, NoHairComesUpThroughTheStrawHatsBand) {
+    // On her first face, which it is made for, with every style. The straw is turned about the hat's axis, which runs
+    // from the middle of its points up through the top of its crown, where every side of it meets; the band goes round
+    // the crown above the brim. Hair at the band's height must stay inside it, or it shows through the band and the
+    // brim: the ties of tails worn high at the sides did.
+    const SceneObject& hat = Template(kAccessoryPaths[0]);
+    const Mesh& mesh = *hat.Get<Model>()->GetMesh();
+    const Mesh::IndexRange strawRange = mesh.Section(0), bandRange = mesh.Section(1);
+    const std::set<std::uint32_t> straw(mesh.indices.begin() + strawRange.first,
+                                        mesh.indices.begin() + strawRange.first + strawRange.count);
+    const Worn worn{kGirl, 0};
+    const std::vector<Vec3> points = OnFace(hat, Fitting::AccessoryOn(worn.gender, worn.face, hat.name));
+    Vec3 middle{};
+    std::map<std::tuple<long, long, long>, int> meeting;
+    for (const std::uint32_t index : straw) {
+        middle += points[index] / static_cast<float>(straw.size());
+        const Vec3 at = points[index] * 1e4f;
+        ++meeting[{std::lround(at.x), std::lround(at.y), std::lround(at.z)}];
+    }
+    const auto& [crownTop, sides] = *std::ranges::max_element(meeting, {}, [](const auto& p) { return p.second; });
+    const Vec3 axis =
+        Normalized(Vec3{static_cast<float>(std::get<0>(crownTop)), static_cast<float>(std::get<1>(crownTop)),
+                        static_cast<float>(std::get<2>(crownTop))} /
+                       1e4f -
+                   middle);
+    const auto height = [&](const Vec3& at) { return glm::dot(at - middle, axis); };
+    const auto radius = [&](const Vec3& at) { return glm::length(at - middle - axis * height(at)); };
+    // The band's foot and top, and how far out it lies at each, all round but where its bow is: it narrows upward
+    // with the crown.
+    std::set<std::uint32_t> band(mesh.indices.begin() + bandRange.first,
+                                 mesh.indices.begin() + bandRange.first + bandRange.count);
+    float low = 1, high = -1;
+    for (const std::uint32_t index : band) {
+        low = std::min(low, height(points[index]));
+        high = std::max(high, height(points[index]));
+    }
+    const auto radiusNear = [&](float level) {
+        std::vector<float> radii;
+        for (const std::uint32_t index : band)
+            if (std::abs(height(points[index]) - level) < 0.002f) radii.push_back(radius(points[index]));
+        std::ranges::nth_element(radii, radii.begin() + static_cast<std::ptrdiff_t>(radii.size() / 2));
+        return radii[radii.size() / 2];
+    };
+    const float lowRadius = radiusNear(low), highRadius = radiusNear(high);
+    for (int number = 0; number < HairCount(worn.gender); ++number) {
+        const SceneObject& hair = Template(HairPath(worn.gender, number));
+        int through = 0;
+        for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
+            const float h = height(at);
+            if (h >= low && h <= high) through += radius(at) > Lerp(lowRadius, highRadius, (h - low) / (high - low));
+        }
+        EXPECT_EQ(through, 0) << HairPath(worn.gender, number) << " on face " << worn.face << ": " << through
+                              << " points come through the band";
+    }
 }
 
 TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
@@ -414,6 +554,46 @@ TEST_F(MakerHeadsTest, FromInFrontNoSpikeOrLockOfTheBoysLiesOverTheFeatherOrTheR
                 << " behind the hair";
         }
     }
+}
+
+TEST_F(MakerHeadsTest, TheMorningGlorysThroatIsClosedAndItsLeafGrowsFromIt) {
+    // Open at its foot, the pale throat showed the dark hair through a hole in its middle, and read as an eye; and a
+    // leaf that does not meet the flower floats beside it.
+    const SceneObject& flower = Template(kAccessoryPaths[4]);
+    const Mesh& mesh = *flower.Get<Model>()->GetMesh();
+    const auto corners = [&](int section) {
+        const Mesh::IndexRange range = mesh.Section(section);
+        return std::span(mesh.indices).subspan(range.first, range.count);
+    };
+    // Every edge of the throat is shared by two of its triangles, wherever its vertices are split.
+    const auto key = [&](std::uint32_t index) {
+        const Vec3 at = mesh.vertices[index].position * 1e5f;
+        return std::tuple{std::lround(at.x), std::lround(at.y), std::lround(at.z)};
+    };
+    std::map<std::pair<decltype(key(0)), decltype(key(0))>, int> edges;
+    const auto throat = corners(1);
+    for (std::size_t t = 0; t + 2 < throat.size(); t += 3)
+        for (int side = 0; side < 3; ++side) {
+            auto a = key(throat[t + side]), b = key(throat[t + (side + 1) % 3]);
+            if (a != b) ++edges[std::minmax(a, b)];
+        }
+    ASSERT_FALSE(edges.empty());
+    EXPECT_EQ(std::ranges::count_if(edges, [](const auto& edge) { return edge.second != 2; }), 0)
+        << "the throat has a hole";
+    // How near the green comes to the petals: to points all over their triangles.
+    std::vector<Vec3> petals;
+    const auto trumpet = corners(0);
+    for (std::size_t t = 0; t + 2 < trumpet.size(); t += 3) {
+        const Vec3 a = mesh.vertices[trumpet[t]].position, b = mesh.vertices[trumpet[t + 1]].position,
+                   c = mesh.vertices[trumpet[t + 2]].position;
+        for (int u = 0; u <= 6; ++u)
+            for (int v = 0; u + v <= 6; ++v) petals.push_back(a + (b - a) * (u / 6.0f) + (c - a) * (v / 6.0f));
+    }
+    float nearest = 1;
+    for (const std::uint32_t leaf : corners(2))
+        for (const Vec3& petal : petals)
+            nearest = std::min(nearest, glm::distance(mesh.vertices[leaf].position, petal));
+    EXPECT_LT(nearest * Fitting::AccessoryOn(kGirl, 0, flower.name).scale.x, 0.003f) << "the leaf floats apart";
 }
 
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
