@@ -29,6 +29,12 @@ using PurposeMode = CharacterAI::PurposeMode;
 using Personality = CharacterStatus::Personality;
 
 const ItemKind kKatana{.name = "Katana", .category = ItemKind::Category::Weapon, .capacity = 1};
+const ItemKind kPistol{.name = "Pistol",
+                       .category = ItemKind::Category::Weapon,
+                       .ammunition = "PistolBullet",
+                       .magazineSize = 12,
+                       .capacity = 1};
+const ItemKind kPistolBullet{.name = "PistolBullet"};
 
 class Reactions : public EngineTest {
 protected:
@@ -262,6 +268,39 @@ TEST_F(Reactions, AFighterStrikesWithinReachAndChasesBeyondIt) {
         EXPECT_EQ(fighter->m_Inventory->PrimaryName(), "Katana") << "the blade is drawn";
         Destroy(target->Object());
         Destroy(fighter->Object());
+        RunFrames();
+    }
+}
+
+TEST_F(Reactions, AGunWithNoRoundsLeftIsPutAwayAndTheFightGoesOnWithWhatElseThereIs) {
+    struct Case {
+        int rounds;
+        bool katana;
+        MoveMode mode;
+        const char* held;
+    };
+    // Ten metres off: within a gun's reach, far beyond a blade's or a fist's.
+    for (const Case& c : {Case{24, false, MoveMode::Attack, "Pistol"}, Case{0, false, MoveMode::Chase, ""},
+                          Case{0, true, MoveMode::Chase, "Katana"}}) {
+        SCOPED_TRACE(testing::Message() << c.rounds << " rounds, katana " << c.katana);
+        const Ref<CharacterAI> target = Person("Target", {100, 0, 0}, 50);
+        const Ref<CharacterAI> officer = Person("KeikanMan", {100, 0, 10}, 51);
+        if (c.katana) Arm(*officer);
+        Inventory& inventory = officer->Object().Get<Inventory>() ? *officer->Object().Get<Inventory>()
+                                                                  : officer->Object().Add<Inventory>();
+        officer->m_Inventory = inventory;
+        inventory.Add(kPistol, 1, false);
+        if (c.rounds > 0) inventory.Add(kPistolBullet, c.rounds, false);
+        inventory.Equip(kPistol.name);
+        officer->AttackerAdd(target->Object());
+        officer->ChangeMoveMode(MoveMode::Attack);
+        officer->waitcnt = officer->AttackWait + 1;
+        officer->Attack();
+        EXPECT_EQ(officer->isMoveMode, c.mode);
+        EXPECT_EQ(officer->ShootableWeaponFlag, c.rounds > 0);
+        EXPECT_EQ(inventory.PrimaryName(), c.held);
+        Destroy(target->Object());
+        Destroy(officer->Object());
         RunFrames();
     }
 }

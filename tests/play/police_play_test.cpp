@@ -80,6 +80,32 @@ TEST_F(PolicePlay, PunchingAnOfficerSetsTheOfficersOnDutyOnThePlayer) {
     ShotIfAsked(play, "police-after");
 }
 
+TEST_F(PolicePlay, OfficersSetOnThePlayerComeAfterHerWhenSheWalksOffAndShootHerWithinReach) {
+    GoToThePoliceBox();
+    SceneObject& her = ActiveBodyOf(kPolicewoman);
+    SceneObject& him = ActiveBodyOf(kPoliceman);
+    play.Face(kPolicewoman);
+    play.Stick({0, 0.5f}, 0.2f);
+    play.Tap("Fire");
+    play.Wait(0.4f);
+    play.Tap("Fire");
+    play.Wait(1);
+    ASSERT_EQ(ModeOf(her), MoveMode::Attack);
+    Health& health = *Player().Get<Health>();
+    ASSERT_EQ(health.CurrentHealth(), health.maxHealth);
+
+    // She backs off up the street, out of his pistol's reach from his desk.
+    const Vec3 himAtDesk = him.transform.Position();
+    play.Stick({0, -1}, 5);
+    const float apart = glm::distance(him.transform.Position(), Player().transform.Position());
+    play.Wait(4);
+    ShotIfAsked(play, "police-chase");
+    EXPECT_GT(glm::distance(him.transform.Position(), himAtDesk), 6) << "he comes out after her";
+    EXPECT_LT(glm::distance(him.transform.Position(), Player().transform.Position()), apart - 5) << "and closes in";
+    EXPECT_THAT(ModeOf(him), testing::AnyOf(MoveMode::Attack, MoveMode::Chase));
+    EXPECT_LT(health.CurrentHealth(), health.maxHealth) << "the officers shoot her";
+}
+
 TEST_F(PolicePlay, EachCallForHelpBringsAReinforcementUntilTheCounterRunsOutAndDownedOfficersAreGotUp) {
     GoToThePoliceBox();
     PoliceManager& police = Police();

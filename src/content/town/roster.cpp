@@ -58,6 +58,8 @@ constexpr float kBeforeTheDoor = 2.0f;
 constexpr int kFirstGrade = 1;
 constexpr int kStudentAge = 15;  ///< Plus the grade.
 constexpr int kAdultAge = 38;
+/// The rounds an officer has for the gun on the belt, two magazines of a pistol: enough to answer trouble.
+constexpr int kOfficersRounds = 24;
 
 /// Fields of the roster for each teacher's post.
 struct TeacherPost {
@@ -210,7 +212,7 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     if (entry.group == Group::Clerk)
         if (const Ref<ChatEvent> speech = body.Get<ChatEvent>()) speech->ShopMember = true;
     AddVisibilitySwitch(body);
-    if (!entry.carries.empty()) ArmWith(body, entry.carries);
+    if (!entry.carries.empty()) ArmWith(body, entry.carries, entry.group == Group::Police ? kOfficersRounds : 0);
 
     const Spot start = StartSpot(entry, spots);
     body.transform.SetPose(start.position, FromEuler(0, start.yaw, 0));

@@ -69,6 +69,9 @@ void CharacterAI::EnterAttack() {
     if (m_CharacterStatus) m_CharacterStatus->SetShapeAnger(kAngerUntilReset);
     StopSit();
     GuardedStopAbilities();
+    // The fight breaks off what was being done: its end, still to come by name, would end the fight with it and send
+    // the fighter back to the day's timetable, standing where the fight found it.
+    CancelCalls("CheckComplite");
     if (const Ref<SceneObject>& attacker = (*m_Attacker)[0]) Agent_Target = TransformOf(attacker);
     BattleBGMCheck();
     // A fighter out of view takes to its feet again, shown or not: the fight is in earnest.

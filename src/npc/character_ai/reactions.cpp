@@ -186,10 +186,19 @@ void CharacterAI::RunawayStart() {
 int CharacterAI::ChooseWeapon(float squaredDistance) {
     if (!m_Inventory) return 0;
     Inventory& inventory = *m_Inventory;
-    std::vector<std::string> weapons;
-    for (const Inventory::Entry& entry : inventory.Entries())
-        if (entry.kind.IsWeapon() && entry.count + entry.loaded >= 1) weapons.push_back(entry.kind.name);
-    if (!inventory.Primary() && !weapons.empty()) inventory.Equip(weapons.front());
+    // A gun that fires rounds and has none left, in it or in reserve, is no use in a fight: it is not taken out, and
+    // one in hand is put away for another weapon or the fists. Else its holder would stand within shooting reach
+    // pulling the trigger on an empty gun for good.
+    const auto spent = [&](const Inventory::Entry& entry) {
+        return !entry.kind.ammunition.empty() && entry.loaded + inventory.Reserve(entry.kind.name) <= 0;
+    };
+    std::vector<std::string> weapons, usable;
+    for (const Inventory::Entry& entry : inventory.Entries()) {
+        if (!entry.kind.IsWeapon() || entry.count + entry.loaded < 1) continue;
+        weapons.push_back(entry.kind.name);
+        if (!spent(entry)) usable.push_back(entry.kind.name);
+    }
+    if (!inventory.Primary() && !usable.empty()) inventory.Equip(usable.front());
     const auto readPrimary = [&] {
         const ItemKind* primary = inventory.Primary();
         const Ref<Weapon> held = inventory.EquippedWeapon();
@@ -208,6 +217,11 @@ int CharacterAI::ChooseWeapon(float squaredDistance) {
             inventory.NextWeapon();
             ammunition = readPrimary();
         }
+    }
+    if (const Inventory::Entry* held = inventory.Find(inventory.PrimaryName()); held && spent(*held)) {
+        inventory.Unequip();
+        if (!usable.empty()) inventory.Equip(usable.front());
+        ammunition = readPrimary();
     }
     return ammunition;
 }
