@@ -35,25 +35,24 @@ int SectorOf(const Vec3& at, int sectors) {
     return std::clamp(static_cast<int>(turn * static_cast<float>(sectors)), 0, sectors - 1);
 }
 
-/// The same sector as `SectorOf`, for the many points of an outline: the angle from a short series, within 2e-6 of the
-/// true one, settles it wherever the point lies further than a thousandth of a sector from a border, and the arc
-/// tangent itself everywhere else.
-int QuickSectorOf(const Vec3& at, int sectors) {
+/// The same sector as `SectorOf` into sixteen, for the many points of an outline. Sixteen sectors make two of each
+/// eighth of a turn between an axis and a diagonal, so comparing the smaller of the point's two distances across
+/// with the larger, against the tangent of a sixteenth of a turn, settles it wherever the point lies further than a
+/// thousandth of a radian from a border; the arc tangent itself settles it everywhere else.
+int QuickSixteenthOf(const Vec3& at) {
+    constexpr float kTangent = 0.41421356f;  // Of a sixteenth of a turn.
+    constexpr float kMargin = 1e-3f;
     const float acrossX = std::abs(at.x), acrossZ = std::abs(at.z);
-    const float larger = std::max(acrossX, acrossZ);
-    if (!(larger > 1e-30f && larger < 1e30f)) return SectorOf(at, sectors);
-    const float t = std::min(acrossX, acrossZ) / larger, t2 = t * t;
-    float angle =
-        t * (0.99997726f +
-             t2 * (-0.33262347f + t2 * (0.19354346f + t2 * (-0.11643287f + t2 * (0.05265332f + t2 * -0.01172120f)))));
-    if (acrossZ < acrossX) angle = kPi / 2 - angle;
-    if (at.z < 0) angle = kPi - angle;
-    if (at.x < 0) angle = -angle;
-    const float place = (angle / (2 * kPi) + 0.5f) * static_cast<float>(sectors);
-    const int sector = static_cast<int>(place);
-    if (const float within = place - static_cast<float>(sector); !(within >= 1e-3f && within <= 1 - 1e-3f))
-        return SectorOf(at, sectors);
-    return std::clamp(sector, 0, sectors - 1);
+    const float larger = std::max(acrossX, acrossZ), smaller = std::min(acrossX, acrossZ);
+    if (!(larger > 1e-30f && larger < 1e30f) || smaller <= kMargin * larger || smaller >= (1 - kMargin) * larger ||
+        std::abs(smaller - kTangent * larger) <= kMargin * larger)
+        return SectorOf(at, 16);
+    // Which sixteenth of the turn from +z round to +x the point's distances across make, then where that lies.
+    const int nearDiagonal = smaller > kTangent * larger ? 1 : 0;
+    const int quarter = acrossX < acrossZ ? nearDiagonal : 3 - nearDiagonal;
+    static constexpr std::array<std::array<int, 2>, 2> kBase{{{8, 15}, {7, 0}}}, kWay{{{1, -1}, {-1, 1}}};
+    const std::size_t west = at.x < 0 ? 1 : 0, south = at.z < 0 ? 1 : 0;
+    return kBase[west][south] + kWay[west][south] * quarter;
 }
 
 /// World points into the space of `space`, in place, each as `Transform::PointToLocal` would have it: the parents are
@@ -68,6 +67,11 @@ void PointsToLocal(const Transform& space, std::vector<Vec3>& points) {
     for (const Transform* level : levels | std::views::reverse) {
         const Quat undo = glm::conjugate(level->LocalRotation());
         const Vec3 &offset = level->LocalPosition(), &scale = level->LocalScale();
+        // Most levels are not scaled, and a point divided by one is the same point.
+        if (scale == Vec3{1}) {
+            for (Vec3& point : points) point = undo * (point - offset);
+            continue;
+        }
         for (Vec3& point : points) {
             const Vec3 turned = undo * (point - offset);
             point = {scale.x != 0 ? turned.x / scale.x : 0, scale.y != 0 ? turned.y / scale.y : 0,
@@ -146,6 +150,7 @@ void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& me
 HandsClear::Outline HandsClear::OutlineNow() const {
     const Transform& hips = *hips_;
     const std::vector<Mat4> bones = model_->BoneMatrices();
+    static_assert(kSectors == 16, "the outline's sectors are found as sixteenths of a turn");
     const float rowHeight = (top_ - bottom_) / (kRows - 1);
     std::vector<Vec3> posed;
     posed.reserve(points_.size());
@@ -160,7 +165,7 @@ HandsClear::Outline HandsClear::OutlineNow() const {
     Outline outline{};
     const auto widen = [&](const Vec3& at, int row) {
         if (row < 0 || row >= kRows) return;
-        float& reach = outline[static_cast<std::size_t>(row)][static_cast<std::size_t>(QuickSectorOf(at, kSectors))];
+        float& reach = outline[static_cast<std::size_t>(row)][static_cast<std::size_t>(QuickSixteenthOf(at))];
         // Most points lie well inside what their cell reaches already, as their squares tell without the careful root.
         if (at.x * at.x + at.z * at.z < reach * reach * (1 - 1e-5f)) return;
         reach = std::max(reach, std::hypot(at.x, at.z));

@@ -1,6 +1,7 @@
 #include "platform/animation/clip.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -59,6 +60,13 @@ Clip& Clip::AddTrack(ClipChannel channel, const Keys& keys) {
         throw std::invalid_argument("a clip has two tracks for the same thing");
     tracks_.push_back({std::move(channel), KeyCurve(keys, Loops() ? std::optional(seconds_) : std::nullopt)});
     return *this;
+}
+
+Quat Clip::Track::TurnOf(const Vec3& keyed) const {
+    // Compared bit for bit, so that nothing but the very same degrees is given the kept turn.
+    if (!lastTurn.kept || std::memcmp(&lastTurn.keyed, &keyed, sizeof keyed) != 0)
+        lastTurn = {keyed, FromEuler(keyed), true};
+    return lastTurn.turn;
 }
 
 void Clip::CheckWithin(float seconds) const {

@@ -49,6 +49,17 @@ public:
     struct Track {
         ClipChannel channel;
         KeyCurve curve;
+
+        /// The turn that Euler degrees keyed on this track make, exactly as FromEuler has it. Many a track holds one
+        /// value for long, and many bodies play the same clip: the last one worked out is kept for the next to ask.
+        Quat TurnOf(const Vec3& keyed) const;
+
+        struct LastTurn {
+            Vec3 keyed;
+            Quat turn;
+            bool kept = false;
+        };
+        mutable LastTurn lastTurn{};
     };
     struct Cue {
         float seconds;

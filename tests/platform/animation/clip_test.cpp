@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/animation/animation_set.h"
 #include "support/fixtures.h"
 
@@ -35,6 +39,21 @@ TEST(KeyCurves, ALoopHasNoSeam) {
     const KeyCurve spin({{0, {}}, {1, {360, 0, 0}}}, 1.0f);
     EXPECT_NEAR(spin.At(0.1f).x, 36, 0.01f);
     EXPECT_EQ(KeyCurve({{1, {5, 0, 0}}}, 1.0f).At(0.3f).x, 5);
+}
+
+TEST(Clips, ATrackTurnsItsDegreesToTheBitAsFromEulerWhateverItWasAskedBefore) {
+    Clip clip(1);
+    clip.Rotate(Bone::Head, {{0, {25, 0, 0}}});
+    const Clip::Track& track = clip.Tracks().front();
+    const auto bits = [](const Quat& turn) {
+        std::array<std::uint32_t, 4> all;
+        std::memcpy(all.data(), &turn, sizeof all);
+        return all;
+    };
+    // The same degrees again, others, and back to the first.
+    for (const Vec3& keyed :
+         {Vec3{25, 0, 0}, Vec3{25, 0, 0}, Vec3{25, 0, 10}, Vec3{-0.0f, 90, 0}, Vec3{0, 90, 0}, Vec3{25, 0, 0}})
+        EXPECT_EQ(bits(track.TurnOf(keyed)), bits(FromEuler(keyed))) << keyed.x << " " << keyed.y << " " << keyed.z;
 }
 
 TEST(AnimationSets, MistakesThrowAsTheyAreMade) {

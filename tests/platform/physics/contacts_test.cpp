@@ -68,6 +68,16 @@ TEST_F(PhysicsContacts, EnterStayAndExitReachDisabledComponentsAndSleepChangesNo
     EXPECT_THAT(HeardIn(2), ElementsAre("door loses pupil", "pupil loses door"));
 }
 
+TEST_F(PhysicsContacts, AStayIsHeardInEveryStepOnceSomethingComesToListenForItAndNotBefore) {
+    Collider& zone = AddScenery("zone", BoxShape{Vec3{4}}, {});
+    zone.SetTrigger(true);
+    AddVisitor("pupil", {});
+    RunSteps(10);
+    Ear& ear = zone.Object().Add<Ear>();
+    RunSteps(10);
+    EXPECT_EQ(ear.stays, 10);
+}
+
 TEST_F(PhysicsContacts, ARingReportsToItsBodyTooNeverMeetsItsOwnBodyAndMaySwitchItselfOff) {
     PhysicsBody& brain = AddVisitor("brain", {});
     brain.Object().Add<Ear>();

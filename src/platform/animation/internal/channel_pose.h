@@ -23,6 +23,12 @@ public:
     void Replace(std::size_t channel, const Vec3& keyed);
     /// Puts a track's value on top of the channel's.
     void Add(std::size_t channel, const Vec3& keyed);
+    bool IsRotation(std::size_t channel) const { return KindOf(channel) == ClipChannel::Kind::Rotation; }
+    /// As Replace and Add for a rotation channel, with the track's Euler degrees already made a turn.
+    void ReplaceRotation(std::size_t channel, const Quat& turn) { values_[channel] = Pack(turn); }
+    void AddRotation(std::size_t channel, const Quat& turn) {
+        values_[channel] = Pack(Unpack(values_[channel]) * turn);
+    }
     /// Goes `share` of the way to `other`.
     void MixToward(const ChannelPose& other, float share);
 

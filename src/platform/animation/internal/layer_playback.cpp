@@ -123,11 +123,19 @@ void LayerPlayback::ApplyMotion(ChannelPose& pose, const AnimationSet::Motion& m
     const float seconds = motion.clip->SecondsAt(passes);
     for (std::size_t i = 0; i < motion.channels.size(); ++i) {
         if (motion.channels[i] == AnimationSet::kMasked) continue;
-        const Vec3 keyed = motion.clip->Tracks()[i].curve.At(seconds);
-        if (layer_ == AnimationLayer::Additive)
-            pose.Add(motion.channels[i], keyed);
-        else
-            pose.Replace(motion.channels[i], keyed);
+        const Clip::Track& track = motion.clip->Tracks()[i];
+        const Vec3 keyed = track.curve.At(seconds);
+        const auto channel = static_cast<std::size_t>(motion.channels[i]);
+        if (pose.IsRotation(channel)) {
+            if (layer_ == AnimationLayer::Additive)
+                pose.AddRotation(channel, track.TurnOf(keyed));
+            else
+                pose.ReplaceRotation(channel, track.TurnOf(keyed));
+        } else if (layer_ == AnimationLayer::Additive) {
+            pose.Add(channel, keyed);
+        } else {
+            pose.Replace(channel, keyed);
+        }
     }
 }
 

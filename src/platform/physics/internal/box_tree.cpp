@@ -1,6 +1,8 @@
 #include "platform/physics/internal/box_tree.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/physics/internal/bullet.h"
 
@@ -13,11 +15,31 @@ constexpr int kSmallGroup = 4;
 /// A mostly still tree is copied for searching once it has gone unchanged for this many searches.
 constexpr int kSearchesBeforeCopy = 16;
 
+/// Four floats, or four answers of a comparison of them (all bits set for yes), worked on at once.
+using Lanes = float __attribute__((vector_size(16)));
+using Mask = std::int32_t __attribute__((vector_size(16)));
+
+Lanes Across(float value) {
+    return Lanes{value, value, value, value};
+}
+
+Lanes Load(const std::array<float, 4>& values) {
+    Lanes lanes;
+    std::memcpy(&lanes, values.data(), sizeof lanes);
+    return lanes;
+}
+
 class Searcher {
 public:
     Searcher(const Box& box, const Vec3& motion, bool moves, const btDbvtVolume& swept,
              const std::function<void(Proxy&)>& visit)
-        : box_(box), motion_(motion), moves_(moves), swept_(swept), visit_(visit) {}
+        : box_(box),
+          motion_(motion),
+          moves_(moves),
+          swept_(swept),
+          sweptLow_{Across(swept.Mins().x()), Across(swept.Mins().y()), Across(swept.Mins().z())},
+          sweptHigh_{Across(swept.Maxs().x()), Across(swept.Maxs().y()), Across(swept.Maxs().z())},
+          visit_(visit) {}
 
     /// As Descend, over the tree's copy with four branches to a node, from one of its branches.
     void Descend(const std::vector<BoxTree::Quad>& quads, const std::vector<Proxy*>& leaves, int from) const {
@@ -32,11 +54,18 @@ public:
                 continue;
             }
             const BoxTree::Quad& quad = quads[static_cast<std::size_t>(branch)];
+            // The four boxes against the swept one side by side, without a branch for each axis: which of them a
+            // search goes into is past foreseeing.
+            const Mask overlaps = (Load(quad.low[0]) <= sweptHigh_[0]) & (Load(quad.high[0]) >= sweptLow_[0]) &
+                                  (Load(quad.low[1]) <= sweptHigh_[1]) & (Load(quad.high[1]) >= sweptLow_[1]) &
+                                  (Load(quad.low[2]) <= sweptHigh_[2]) & (Load(quad.high[2]) >= sweptLow_[2]);
             std::array<bool, 4> meets;
-            for (std::size_t k = 0; k < 4; ++k)
-                meets[k] = quad.branch[k] != BoxTree::Quad::kNone &&
-                           Meets(Vec3{quad.low[0][k], quad.low[1][k], quad.low[2][k]},
-                                 Vec3{quad.high[0][k], quad.high[1][k], quad.high[2][k]});
+            for (std::size_t k = 0; k < 4; ++k) meets[k] = overlaps[k] != 0 && quad.branch[k] != BoxTree::Quad::kNone;
+            if (moves_)
+                for (std::size_t k = 0; k < 4; ++k)
+                    if (meets[k])
+                        meets[k] = IsOnTheWay(Vec3{quad.low[0][k], quad.low[1][k], quad.low[2][k]},
+                                              Vec3{quad.high[0][k], quad.high[1][k], quad.high[2][k]});
             if (depth + 4 > kDeepest) {
                 for (std::size_t k = 0; k < 4; ++k)
                     if (meets[k]) Descend(quads, leaves, quad.branch[k]);
@@ -77,12 +106,6 @@ private:
     bool Meets(const btDbvtNode& node) const {
         return Intersect(node.volume, swept_) && (!moves_ || IsOnTheWay(node.volume.Mins(), node.volume.Maxs()));
     }
-    /// As Intersect and IsOnTheWay for a box of the copy, which is finite, as the searches are.
-    bool Meets(const Vec3& low, const Vec3& high) const {
-        for (int axis = 0; axis < 3; ++axis)
-            if (!(low[axis] <= swept_.Maxs()[axis] && high[axis] >= swept_.Mins()[axis])) return false;
-        return !moves_ || IsOnTheWay(low, high);
-    }
 
     template <class Corner>
     bool IsOnTheWay(const Corner& mins, const Corner& maxs) const {
@@ -101,6 +124,9 @@ private:
     const Vec3& motion_;
     bool moves_;
     const btDbvtVolume& swept_;
+    /// The swept box's corners, axis by axis four times over, for the copy's boxes, which are finite, as the searches
+    /// are.
+    std::array<Lanes, 3> sweptLow_, sweptHigh_;
     const std::function<void(Proxy&)>& visit_;
 };
 

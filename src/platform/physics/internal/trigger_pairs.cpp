@@ -1,5 +1,7 @@
 #include "platform/physics/internal/trigger_pairs.h"
 
+#include "platform/scene/internal/handlers.h"
+
 namespace kiramo::Physics::detail {
 
 namespace {
@@ -36,10 +38,24 @@ void TriggerPairs::Update(Reports& reports) {
             pairs_.pop_back();
             continue;
         }
-        if (wasInside && pair.inside && (pair.a->Hears(Callback::TriggerStay) || pair.b->Hears(Callback::TriggerStay)))
-            reports.AddTrigger(Reports::Phase::Stay, pair.a, pair.b);
+        if (wasInside && pair.inside && HearsStay(pair)) reports.AddTrigger(Reports::Phase::Stay, pair.a, pair.b);
         ++i;
     }
+}
+
+bool TriggerPairs::HearsStay(Pair& pair) {
+    // What each proxy remembers of what it hears holds for the same version and the same body, and so does this.
+    const std::uint64_t version = HandlersVersion();
+    const BodyState *bodyA = pair.a->body.get(), *bodyB = pair.b->body.get();
+    if (!pair.staysAsked || pair.staysAskedInVersion != version || pair.staysAskedOfBodyA != bodyA ||
+        pair.staysAskedOfBodyB != bodyB) {
+        pair.staysAsked = true;
+        pair.staysHeard = pair.a->Hears(Callback::TriggerStay) || pair.b->Hears(Callback::TriggerStay);
+        pair.staysAskedInVersion = version;
+        pair.staysAskedOfBodyA = bodyA;
+        pair.staysAskedOfBodyB = bodyB;
+    }
+    return pair.staysHeard;
 }
 
 bool TriggerPairs::Test(Pair& pair, Reports& reports) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -24,11 +25,19 @@ private:
         ProxyPtr b;
         double dueAtTravel = 0;
         bool inside = false;
+        /// Whether either of the two hears TriggerStay, as of the handlers' version and the two's bodies then.
+        bool staysAsked = false;
+        bool staysHeard = false;
+        std::uint64_t staysAskedInVersion = 0;
+        const BodyState* staysAskedOfBodyA = nullptr;
+        const BodyState* staysAskedOfBodyB = nullptr;
     };
 
     bool Qualify(const Proxy& a, const Proxy& b) const;
     /// Answers whether the pair is still worth watching.
     bool Test(Pair& pair, Reports& reports) const;
+    /// As asking the two whether they hear TriggerStay, kept with the pair: an inside pair is asked in every step.
+    static bool HearsStay(Pair& pair);
 
     const ColliderIndex& index_;
     std::vector<Pair> pairs_;
