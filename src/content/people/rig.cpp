@@ -8,17 +8,19 @@ namespace kiramo::People {
 
 namespace {
 // Students are about six heads tall; the face origins are at the height of the nose.
+// The boy's shoulders and the base of his neck sit low enough under his chin that his neck shows between them, as
+// the girl's does.
 const Proportions kBoy{.hip = 0.85f,
                        .spine = 0.96f,
                        .chest = 1.12f,
-                       .neck = 1.37f,
+                       .neck = 1.338f,
                        .head = 1.51f,
                        .legApart = 0.085f,
                        .knee = 0.47f,
                        .ankle = 0.075f,
                        .shoulderApart = 0.165f,
                        .collarApart = 0.03f,
-                       .shoulder = 1.35f,
+                       .shoulder = 1.323f,
                        .upperArm = 0.25f,
                        .lowerArm = 0.23f,
                        .chestForward = 0.0f,

@@ -123,6 +123,10 @@ TEST_F(BodyTest, AtRestTheArmsReachOutLevelAndTheHandsAreAtTheWrists) {
     }
 }
 
+/// In face space, how far below the face's origin the chin is, and how much of the neck under it shows at the least;
+/// and how much broader than the neck itself what shows there may be.
+constexpr float kChinBelowFace = 0.08f, kNeckShows = 0.01f, kNeckBreadth = 1.7f;
+
 TEST_F(BodyTest, WithArmsDownABodyFitsItsCapsuleAndADoorAndItsNeckStaysInTheHead) {
     for (const Wearer& wearer : EveryWearer()) {
         SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
@@ -138,6 +142,19 @@ TEST_F(BodyTest, WithArmsDownABodyFitsItsCapsuleAndADoorAndItsNeckStaysInTheHead
             if (inFace.y < -0.06f) continue;
             EXPECT_LE(inFace.y, 0.0f);
             EXPECT_LE(std::hypot(inFace.x, inFace.z + 0.02f), 0.05f) << inFace.x << ", " << inFace.z;
+        }
+
+        // Between the chin and the collar the neck shows, with the shoulders, and all that lies on them, below it:
+        // just under the chin of a student nothing is broader than a neck, and no collar stands up in front of it.
+        if (wearer.build == Build::Boy || wearer.build == Build::Girl) {
+            const float chin = face.y - kChinBelowFace * p.headScale;
+            float broadest = 0;
+            for (const Vertex& vertex : mesh.vertices)
+                if (vertex.position.y > chin - kNeckShows * p.headScale && vertex.position.y < chin)
+                    broadest = std::max(broadest, std::abs(vertex.position.x));
+            EXPECT_LE(broadest, kNeckBreadth * ShapeOf(wearer.build).neck) << "the chin rests on the shoulders";
+            EXPECT_LT(NeckBase(Figure(wearer.build, FindOutfit(wearer.outfit), Color::Hex(0xFFE0C8))), chin)
+                << "the collar comes up over the chin";
         }
 
         ArmsDown(body, 90);
