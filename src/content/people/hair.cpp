@@ -396,6 +396,8 @@ Vec3 PointAlong(const std::vector<Vec3>& spine, float along);
 
 /// How far back, against how far out, a tail tied behind the ears leans as it falls.
 constexpr float kTailLeansBack = 1.0f;
+/// How far off the skull a tail sunk into the hair still stays. Metres.
+constexpr float kSunkTailClearance = 0.003f;
 /// How much fuller a tail is than a flat lock of the same width, and how narrow it is gathered at its root.
 constexpr float kTailFullness = 1.6f, kTailRoot = 0.45f;
 
@@ -472,7 +474,10 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         // stand off the head in a flat-topped knob.
         const float radius = ring == 0 ? 0 : std::max(TailRadius(width), tail.width * 0.4f);
         Vec3 point = tie + lean * stand - kUp * fall;
-        point = head.PushedOut(point, kLockClearance + volume + CrownVolume(head, point.y) + radius);
+        // Sunk into the hair under it as far as the style asks, but never so far that it goes into the skull.
+        const float clearance = kLockClearance + volume + CrownVolume(head, point.y);
+        const float sunk = std::min(tail.sink * radius, std::max(0.0f, clearance - kSunkTailClearance));
+        point = head.PushedOut(point, clearance + radius - sunk);
         spine.push_back(ClearOfBody(point, AtTheBack(tail.around), radius));
         widths.push_back(width);
     }

@@ -54,6 +54,9 @@ struct Tail {
     float length;
     float width = 0.04f;
     float outward = 0.03f;  ///< How far it stands out from the tie before it falls.
+    /// How much of its round is sunk into the hair under it where it lies over the head: a tail tied high falls
+    /// close down the back of the head, and no gap opens between the two below its tie.
+    float sink = 0;
     bool plaited = false;
 };
 

@@ -35,6 +35,17 @@ Fan Bangs(int count, float spread, float tipY, float sweep = 0, float width = 0.
     }
     return bangs;
 }
+/// The same bangs all swept one way, with no parting between them.
+Fan Unparted(Fan bangs) {
+    bangs.parting = 0;
+    bangs.partSweep = 0;
+    return bangs;
+}
+/// The same bangs in fewer rings, for a style whose plaits leave them less to spare.
+Fan InFewerRings(Fan bangs) {
+    bangs.rings = 4;
+    return bangs;
+}
 /// Bangs cut straight across.
 Fan BluntBangs(int count, float spread, float tipY) {
     Fan bangs = Bangs(count, spread, tipY, 0, 0.05f);
@@ -106,6 +117,15 @@ Fan Spikes(int count, float from, float to, float rootY, float tipY, float flick
             .flick = flick};
 }
 
+/// How far below the widest point of the head long side locks follow it down before they hang.
+constexpr float kFollowsPastTheEars = 0.04f;
+/// The same locks, falling close down the side of the head before the ears before they hang, so that from in front
+/// no edge of an ear shows between them and the cheek.
+std::vector<Fan> Following(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.follow = kFollowsPastTheEars;
+    return fans;
+}
+
 /// Side locks broad enough that no ear shows between them, three to a side from the temple back.
 std::vector<Fan> OverTheEars(float tipY, float flick = 0, float tuck = 0) {
     constexpr float kBroad = 0.044f;
@@ -127,18 +147,10 @@ std::vector<Fan> TuckedOverTheEars(int perSide, float fromDegrees, float toDegre
 std::vector<Fan> OverTheEars() {
     return TuckedOverTheEars(2, 76, 96, 0.058f);
 }
-/// For hair tied in two, whose tails leave still less: one lock to a side, broader still, over the ear.
-std::vector<Fan> OneOverEachEar() {
-    return TuckedOverTheEars(1, 90, 90, 0.072f);
-}
-
-/// How far below the widest point of the head long side locks follow it down before they hang.
-constexpr float kFollowsPastTheEars = 0.04f;
-/// The same locks, falling close down the side of the head before the ears before they hang, so that from in front
-/// no edge of an ear shows between them and the cheek.
-std::vector<Fan> Following(std::vector<Fan> fans) {
-    for (Fan& fan : fans) fan.follow = kFollowsPastTheEars;
-    return fans;
+/// For hair tied in two, whose tails leave less to spare: two to a side as well, a little broader, the front one
+/// falling close down the side of the head before the ear, so that from in front no edge of it shows beside the cheek.
+std::vector<Fan> TiedInTwoOverTheEars() {
+    return Following(TuckedOverTheEars(2, 72, 96, 0.062f));
 }
 
 template <class... Lists>
@@ -191,15 +203,17 @@ std::vector<Row> BoyRows() {
                                 One(Back(6, -0.07f, 77, 0.015f))),
                    .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}}},
         {.style = {.hairline = {.front = 0.12f, .side = 0.02f, .back = -0.066f},
-                   .fans = Join(One(Fan{.count = 5,
+                   // A short fringe, high on the forehead, of locks from under the tuft whose pointed ends flick
+                   // up off the brow: cut the other way, from the brow up, their roots stood in a row of blocks.
+                   .fans = Join(One(Fan{.count = 6,
                                         .from = -40,
                                         .to = 40,
-                                        .rootY = 0.125f,
-                                        .tipY = 0.168f,
-                                        .width = 0.044f,
-                                        .thickness = 0.01f,
+                                        .rootY = 0.168f,
+                                        .tipY = 0.118f,
+                                        .width = 0.042f,
+                                        .thickness = 0.009f,
                                         .lift = 0.006f,
-                                        .flick = 0.004f}),
+                                        .flick = 0.006f}),
                                 Sides(2, 80, 100, 0.03f, 0, 1), One(Back(6, -0.052f, 80, 0, 0.7f))),
                    .tuft = true,
                    .volume = 0.003f}},
@@ -224,10 +238,14 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(BluntBangs(7, 62, 0.082f)), Sides(2, 72, 95, -0.065f, 0, 0.45f),
                                 One(Back(6, -0.06f, 85, 0, 0.35f, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 58, 0.08f, 12)), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
+                   // The fringe sweeps a little to one side without parting: a parting so low on the forehead
+                   // showed the skin in a square notch.
+                   .fans =
+                       Join(One(Unparted(Bangs(6, 58, 0.08f, 12))), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.084f)), OneOverEachEar(), One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
+                   .fans =
+                       Join(One(Bangs(7, 62, 0.084f)), TiedInTwoOverTheEars(), One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
                    // Tied low enough that a hat's brim comes down over the ties, and they do not come up through it.
                    .tails = {{.around = 118, .y = 0.1f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.1f, .length = 0.32f, .width = 0.042f}},
@@ -253,7 +271,9 @@ std::vector<Row> GirlRows() {
                    .buns = {{.around = 180, .y = 0.165f, .radius = 0.04f}}}},
         {.style =
              {.hairline = kGirlLine,
-              .fans = Join(One(Bangs(6, 60, 0.076f)), OneOverEachEar(), One(TiedBack(-0.02f, 76, 0.8f, 0.048f))),
+              .fans = Join(
+                  One(InFewerRings(Bangs(6, 60, 0.076f))), TiedInTwoOverTheEars(),
+                  One(TiedBack(-0.02f, 76, 0.8f, 0.048f))),
               .tails =
                   {{.around = 108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true},
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
@@ -263,16 +283,20 @@ std::vector<Row> GirlRows() {
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
+                   // Eight round the back, close enough that no skin shows between them at the nape.
                    .fans = Join(One(Bangs(5, 58, 0.074f)), Following(OverTheEars(-0.09f, 0.015f)),
-                                One(Back(7, -0.12f, 85, 0.02f)))}},
+                                One(Back(8, -0.12f, 85, 0.02f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), OverTheEars(-0.12f, 0, 0.3f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
+        {.style =
+             {.hairline = kGirlLine,
+              .fans = Join(One(Bangs(6, 60, 0.082f, -20)), OverTheEars(), One(Back(6, 0.02f, 86, 0, 0.8f))),
+              .tails =
+                  {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f, .sink = 0.45f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 60, 0.082f, -20)), OverTheEars(), One(Back(6, 0.02f, 86, 0, 0.8f))),
-                   .tails = {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f}}}},
-        {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), OneOverEachEar(), One(TiedBack(-0.03f, 80, 0.7f, 0.052f))),
+                   .fans =
+                       Join(One(Bangs(7, 60, 0.08f)), TiedInTwoOverTheEars(), One(TiedBack(-0.03f, 80, 0.7f, 0.052f))),
                    .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
                              {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
@@ -285,7 +309,8 @@ std::vector<Row> GirlRows() {
                                 One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.082f, 6)), OneOverEachEar(), One(Back(6, -0.02f, 86, 0, 0.7f))),
+                   .fans = Join(One(Bangs(7, 60, 0.082f, 6)), TiedInTwoOverTheEars(),
+                                One(TiedBack(-0.02f, 86, 0.7f, 0.045f))),
                    // Tied low enough that a hat's brim comes down over the ties, and they do not come up through it.
                    .tails = {{.around = 102, .y = 0.09f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
                              {.around = -102, .y = 0.09f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}}},

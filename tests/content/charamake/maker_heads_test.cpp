@@ -217,8 +217,8 @@ TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderTheP
 TEST_F(MakerHeadsTest, FromInFrontNoEdgeOfTheGirlsEarsShowsBesideHerCheeks) {
     // Seen from in front, what of an ear faces forward lies behind the hair that comes down beside the face, or behind
     // the cheek: no pale edge of it shows between the two, but for a point or two of the rim. The pixie cut leaves the
-    // ears out; hair tied in two or up, whose side locks lie tucked in over the ears, still shows the front of them.
-    const std::set<int> kEarsShow{4, 3, 7, 9, 14, 17};
+    // ears out; the twin buns, whose side locks lie tucked in over the ears, still show the front of them.
+    const std::set<int> kEarsShow{4, 7};
     for (int face = 0; face < FaceCount(kGirl); ++face) {
         const Mesh& skin = *Template(FacePath(kGirl, face)).Get<Model>()->GetMesh();
         const std::size_t firstEar = skin.vertices.size() - People::EarVertexCount();
