@@ -283,9 +283,9 @@ std::vector<Row> GirlRows() {
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
-                   // Eight round the back, close enough that no skin shows between them at the nape.
+                   // Eight round the back, broad and close enough that no skin shows between them at the nape.
                    .fans = Join(One(Bangs(5, 58, 0.074f)), Following(OverTheEars(-0.09f, 0.015f)),
-                                One(Back(8, -0.12f, 85, 0.02f)))}},
+                                One(Back(8, -0.12f, 85, 0.02f, 0, 0.058f)))}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(6, 62, 0.085f, 40)), OverTheEars(-0.12f, 0, 0.3f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},

@@ -87,6 +87,43 @@ TEST_F(HeadTest, HairCoversTheBackOfTheHeadBehindTheEarsAndDownToTheNape) {
     }
 }
 
+TEST_F(HeadTest, HairFallingLooseDownTheBackCoversTheNapeFromBehindAndAside) {
+    // Where a style's locks fall loose past the nape, with nothing tied there, no skin shows between them at the
+    // hairline, seen from behind or three quarters behind, but for the odd point at a lock's edge.
+    constexpr float kPastTheNape = 0.04f, kAboutTheLine = 0.03f;
+    int styles = 0;
+    for (const Build build : kBuilds) {
+        const HeadShape head = HeadShape::Of(build);
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            const Hair::Style look = Hair::StyleOf(build, style);
+            const bool loose = look.tails.empty() && std::ranges::any_of(look.fans, [&](const Hair::Fan& fan) {
+                                   return fan.from < 180 && fan.to > 180 && fan.tuck < 0.5f &&
+                                          fan.tipY < look.hairline.back - kPastTheNape;
+                               });
+            if (!loose) continue;
+            ++styles;
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const MeshPtr hair = Hair::Grow(head, look).Build();
+            std::vector<Vec3> points;
+            for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+            int bare = 0, seen = 0;
+            for (const float view : {145.0f, 180.0f, 215.0f}) {
+                const Vec3 toViewer{std::sin(Radians(view)), 0, std::cos(Radians(view))};
+                for (float around = 150; around <= 210; around += 5)
+                    for (float y = look.hairline.back - kAboutTheLine; y <= look.hairline.back + kAboutTheLine;
+                         y += 0.005f) {
+                        const Vec3 skin = head.Point(y, around);
+                        if (glm::dot(Normalized(Vec3{skin.x, 0, skin.z}), toViewer) < 0.2f) continue;
+                        ++seen;
+                        bare += !RayHits(skin + toViewer * 0.0005f, toViewer, points, hair->indices);
+                    }
+            }
+            EXPECT_LE(bare, seen / 16) << bare << " of " << seen << " points of the nape show";
+        }
+    }
+    EXPECT_GE(styles, 6);
+}
+
 TEST_F(HeadTest, FacesSitWhereTheGameFitsThemAndPupilsShareAMaterialBySex) {
     SceneObject& boy = HeadOn({.build = Build::Boy, .face = 1});
     EXPECT_THAT(boy.transform.LocalPosition(), IsNear(Vec3{0, -0.022f, -0.016f}));
