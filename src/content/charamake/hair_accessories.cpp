@@ -343,7 +343,9 @@ void MorningGlory(SceneObject& piece) {
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 40, 0.021f, 20));
+    // Pinned far enough out that the locks of the boy's larger face, whose hair stands further out over his temple,
+    // do not cross its mouth, while its leaf and cup still rest on the closer styles.
+    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 40, 0.029f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,

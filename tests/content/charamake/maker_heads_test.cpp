@@ -534,18 +534,19 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
     }
 }
 
-TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseOrTheRibbon) {
+TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
     // On the boy the feather lies along the hair over the side of his head, out of his spikes: none of them, nor a
     // lock of any of his styles, crosses in front of its vane. His larger face, whose hair stands further out there,
     // wears them where his others do: it hides the half of the vane that lies flat on it at most, and as little of
     // the rose as his others. The ribbon is seen from the side it is worn on, where his larger face's hair hid most of
-    // its loops.
+    // its loops, and so is the morning glory, which it crossed with its locks.
     struct Case {
         std::size_t accessory;
         std::string_view word;
         int face;
         int hiddenOneIn;  ///< At most one in this many of the points that face the viewer lie behind the hair; 0 none.
-        float turn = 0;   ///< Degrees round from the front toward the side it is worn on, where the viewer stands.
+        float turn = 0;   ///< Degrees round from the front toward +x, where the viewer stands.
+        int section = 0;  ///< The part whose points are counted.
     };
     const Case cases[] = {{5, "_Hane", 0, 0},
                           {5, "_Hane", 2, 0},
@@ -555,20 +556,24 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseOrTheRibbo
                           {3, "RoseBlue", 1, 10},
                           {1, "HirahiraBlue", 0, 10, 35},
                           {1, "HirahiraBlue", 2, 10, 35},
-                          {1, "HirahiraBlue", 1, 4, 35}};
+                          {1, "HirahiraBlue", 1, 4, 35},
+                          // The morning glory's pale throat, in the middle of its open mouth.
+                          {4, "Asagao", 0, 3, -35, 1},
+                          {4, "Asagao", 2, 3, -35, 1},
+                          {4, "Asagao", 1, 3, -35, 1}};
     for (const Case& c : cases) {
         const std::string_view path = kAccessoryPaths[c.accessory];
         ASSERT_NE(path.find(c.word), path.npos);
         const SceneObject& piece = Template(path);
         const Mesh& mesh = *piece.Get<Model>()->GetMesh();
-        const Mesh::IndexRange shown = mesh.Section(0);
+        const Mesh::IndexRange shown = mesh.Section(c.section);
         const Mat4 row = Fitting::AccessoryOn(kBoy, c.face, piece.name).Matrix();
         const Vec3 toViewer{std::sin(Radians(c.turn)), 0, std::cos(Radians(c.turn))};
         std::set<std::uint32_t> facing;
         for (std::uint32_t i = shown.first; i < shown.first + shown.count; ++i)
             if (glm::dot(glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal, toViewer) > 0.2f)
                 facing.insert(mesh.indices[i]);
-        ASSERT_GT(facing.size(), 20u);
+        ASSERT_GT(facing.size(), c.section == 0 ? 20u : 5u);
         for (int number = 0; number < HairCount(kBoy); ++number) {
             const SceneObject& hair = Template(HairPath(kBoy, number));
             const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, c.face, number));
