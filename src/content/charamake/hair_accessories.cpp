@@ -210,9 +210,10 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
     }
-    // Deep enough to stand proud of the fuller styles and of the boy's larger face, whose hair it would otherwise sink
-    // into, while its back still lies in the hair of the closest, and to show a rim of its own seen from the side.
-    constexpr float kDepth = 0.028f, kFaceZ = kDepth + 0.0002f;
+    // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
+    // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
+    // to show a rim of its own seen from the side.
+    constexpr float kDepth = 0.034f, kFaceZ = kDepth + 0.0002f;
     // Its front is rounded off, a little smaller than its back, so that from the side it reads as a plump cat's head
     // and not as a block.
     constexpr float kStraightUntil = 0.55f, kFrontSize = 0.8f;

@@ -498,9 +498,9 @@ TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
             int hidden = 0;
             for (const auto& [at, facing] : features)
                 hidden += RayHits(at + facing * 0.0005f, facing, points, triangles);
-            // The girl's face 1 widens the twin plaits' style by a tenth, and its fringe comes over the cat's cheek.
-            const int shown = worn.gender == kGirl && worn.face == 1 && number == 9 ? 2 : 4;
-            EXPECT_LE(hidden * shown, static_cast<int>(features.size()))
+            // The girl's face 1 widens the twin plaits' style by a tenth, which stands out over the clip: most of the
+            // face still shows there too.
+            EXPECT_LE(hidden * 4, static_cast<int>(features.size()))
                 << "gender " << worn.gender << " face " << worn.face << " hair " << number << ": " << hidden << " of "
                 << features.size() << " hidden";
         }
