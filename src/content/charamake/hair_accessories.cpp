@@ -90,11 +90,12 @@ MeshBuilder Leaf(float length, float width) {
 
 /// A wide straw hat worn a little back on the head, its band of ribbon round the crown. Its opening rests on the
 /// hair a little above the brows in front and low at the back, and its crown is deep and broad enough for buns, tails
-/// tied high and the fullest faces and styles; it widens at its foot, where the brim meets it, so that the ends of
-/// the fuller styles stay inside it under the band. The brim has a thickness and a rolled edge, and reaches no
+/// tied high and the fullest faces and styles; it flares out at its foot, where the brim meets it, so that the ends of
+/// the fuller styles stay inside it under the band: the boy's larger face wears it where his others do, and his fuller
+/// styles stand nearly two centimetres further out there. The brim has a thickness and a rolled edge, and reaches no
 /// further than a hat brim does.
 void StrawHat(SceneObject& piece) {
-    constexpr float kOpening = 0.14f, kBandTop = 0.036f, kCrownWall = 0.143f;
+    constexpr float kOpening = 0.14f, kFoot = 0.172f, kBandTop = 0.036f, kCrownWall = 0.153f;
     // Enough sides round that neither the crown nor the brim's edge shows its facets in outline or in the light, and
     // few enough rings up the profile to pay for them.
     constexpr int kSides = 18;
@@ -102,10 +103,10 @@ void StrawHat(SceneObject& piece) {
     // From under the brim at the opening, out to its edge, round it, back over the top and up over the crown, which
     // rounds over onto a gently domed top.
     MeshBuilder straw = Solids::Lathe({{kOpening, 0.006f},
-                                       {0.186f, -0.0035f},
-                                       {0.193f, 0.001f},
-                                       {0.185f, 0.0052f},
-                                       {kOpening + 0.013f, 0.014f},
+                                       {0.19f, -0.0035f},
+                                       {0.198f, 0.001f},
+                                       {0.19f, 0.0052f},
+                                       {kFoot, 0.014f},
                                        {kCrownWall, kBandTop},
                                        {0.142f, 0.094f},
                                        {0.129f, 0.134f},
@@ -118,27 +119,30 @@ void StrawHat(SceneObject& piece) {
         const float tone = radius > kCrownWall + 0.008f ? 1.0f - (radius - kCrownWall) * 1.4f : 1.0f;
         return Color{tone, tone, tone, 1};
     });
-    MeshBuilder band = Solids::Lathe({{kOpening + 0.0155f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, kSides);
+    MeshBuilder band = Solids::Lathe({{kFoot + 0.0025f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, kSides);
     // A bow at the side of the band.
     MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
     bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
     bow.Append(Solids::Sphere(0.005f, 5, 3).Move({0, 0.016f, 0}));
-    bow.Turn({0, 90, 0}).Move({kOpening + 0.014f, 0.006f, 0}).Turn({0, -20, 0});
+    bow.Turn({0, 90, 0}).Move({kFoot + 0.001f, 0.006f, 0}).Turn({0, -20, 0});
     band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
     MeshBuilder hat = straw.Append(band);
-    // Back on the head: the front raised a little.
-    hat.Scale({1, 1, 1.05f}).Turn({-8, 0, 0}).Move({0, 0.12f, 0.0f});
+    // Back on the head: the front raised a little, and a little forward, where the larger face's fringe comes.
+    hat.Scale({1, 1, 1.05f}).Turn({-8, 0, 0}).Move({0, 0.12f, 0.002f});
     Bake(hat, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, hat, {{78, Material::Blend::Opaque, true}, {13, Material::Blend::Opaque, true}});
 }
 
 // --- The frilled ribbon -------------------------------------------------------------------------------------------
 
-/// A blue ribbon bow over the top of one side of the head, its loops and tails edged with a white frill.
+/// A blue ribbon bow high on one side of the head, its loops and tails edged with a white frill.
 void FrilledRibbon(SceneObject& piece) {
     constexpr float kFrill = 0.0014f, kHalfWidth = 0.0075f, kLoop = 0.044f;
     /// The loops' middle, out from the hair, and how far their front and back lie from it.
     constexpr float kMiddle = 0.006f, kBulge = 0.0035f, kFront = kMiddle + kBulge;
+    /// How far the loops' ends rise off the hair above the knot: pinned into the hair at its knot, the bow stands up
+    /// out of the fuller styles, and on the closer ones it does not lie over them with air under it.
+    constexpr float kRise = 0.008f;
     constexpr int kPoints = 8;
     MeshBuilder ribbon, frill;
     for (const float side : {1.0f, -1.0f}) {
@@ -149,7 +153,7 @@ void FrilledRibbon(SceneObject& piece) {
         for (int i = 0; i < kPoints; ++i) {
             const float t = 2 * kPi * static_cast<float>(i) / kPoints;
             const float out = 0.5f - 0.5f * std::cos(t);
-            loop.push_back({side * kLoop * out, 0.004f * out, kMiddle + kBulge * std::sin(t)});
+            loop.push_back({side * kLoop * out, 0.004f * out, kMiddle + kBulge * std::sin(t) + kRise * out});
             radii.push_back({0.0011f, kHalfWidth * (0.7f + 0.6f * out)});
         }
         ribbon.Append(Tube(loop, radii, {.sides = 4, .up = kUp, .closed = true}));
@@ -162,7 +166,7 @@ void FrilledRibbon(SceneObject& piece) {
                 const float breadth =
                     kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) - (i % 2 == 0 ? 0.0004f : 0.0016f);
                 const float along = 0.12f + 0.82f * out;
-                const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along));
+                const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along)) + kRise * along;
                 wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0009f});
             }
             frill.Append(Tube(wave, Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
@@ -182,9 +186,11 @@ void FrilledRibbon(SceneObject& piece) {
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    // Turned a little toward the front, where it is seen, and pinned into the hair, inside its outline seen from a
-    // three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.75f}).Turn({0, -22, 0}).Apply(PinnedAt(50, 54, 0.025f, -35));
+    // Turned a little toward the front, where it is seen, and pinned into the hair down the side of the head rather
+    // than over the top, where the boy's head is lower than hers and it stood in the air over his hair, and where a
+    // tuft standing up from the crown went through its loop; inside its outline seen from a three-quarter view rather
+    // than on its edge, where it would seem to float.
+    bow.Scale(Vec3{1.6f}).Turn({0, -22, 0}).Apply(PinnedAt(55, 49, 0.03f, -32));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -204,9 +210,10 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
     }
-    // Deep enough to stand proud of the fuller styles and of the boy's larger face, whose hair it would otherwise sink
-    // into, while its back still lies in the hair of the closest, and to show a rim of its own seen from the side.
-    constexpr float kDepth = 0.028f, kFaceZ = kDepth + 0.0002f;
+    // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
+    // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
+    // to show a rim of its own seen from the side.
+    constexpr float kDepth = 0.034f, kFaceZ = kDepth + 0.0002f;
     // Its front is rounded off, a little smaller than its back, so that from the side it reads as a plump cat's head
     // and not as a block.
     constexpr float kStraightUntil = 0.55f, kFrontSize = 0.8f;
@@ -337,7 +344,9 @@ void MorningGlory(SceneObject& piece) {
             .Turn({90, 0, 0}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 40, 0.021f, 20));
+    // Pinned far enough out that the locks of the boy's larger face, whose hair stands further out over his temple,
+    // do not cross its mouth, while its leaf and cup still rest on the closer styles.
+    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 40, 0.029f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,

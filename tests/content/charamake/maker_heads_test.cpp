@@ -403,58 +403,75 @@ TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestSty
 }
 
 TEST_F(MakerHeadsTest, NoHairComesUpThroughTheStrawHatsBand) {
-    // On her first face, which it is made for, with every style. The straw is turned about the hat's axis, which runs
-    // from the middle of its points up through the top of its crown, where every side of it meets; the band goes round
-    // the crown above the brim. Hair at the band's height must stay inside it, or it shows through the band and the
-    // brim: the ties of tails worn high at the sides did.
+    // On every face, with every style of its gender. The straw is turned about the hat's axis, which runs from the
+    // middle of its points up through the top of its crown, where every side of it meets; the band goes round the
+    // crown above the brim. Hair at the band's height must stay inside it where it lies on that side of the crown, or
+    // it shows through the band and the brim: the ties of tails worn high at the sides did, and the fuller styles of
+    // the boy's larger face and of her second face, which wear the hat where the others do or only a little larger.
     const SceneObject& hat = Template(kAccessoryPaths[0]);
     const Mesh& mesh = *hat.Get<Model>()->GetMesh();
     const Mesh::IndexRange strawRange = mesh.Section(0), bandRange = mesh.Section(1);
     const std::set<std::uint32_t> straw(mesh.indices.begin() + strawRange.first,
                                         mesh.indices.begin() + strawRange.first + strawRange.count);
-    const Worn worn{kGirl, 0};
-    const std::vector<Vec3> points = OnFace(hat, Fitting::AccessoryOn(worn.gender, worn.face, hat.name));
-    Vec3 middle{};
-    std::map<std::tuple<long, long, long>, int> meeting;
-    for (const std::uint32_t index : straw) {
-        middle += points[index] / static_cast<float>(straw.size());
-        const Vec3 at = points[index] * 1e4f;
-        ++meeting[{std::lround(at.x), std::lround(at.y), std::lround(at.z)}];
-    }
-    const auto& [crownTop, sides] = *std::ranges::max_element(meeting, {}, [](const auto& p) { return p.second; });
-    const Vec3 axis =
-        Normalized(Vec3{static_cast<float>(std::get<0>(crownTop)), static_cast<float>(std::get<1>(crownTop)),
-                        static_cast<float>(std::get<2>(crownTop))} /
-                       1e4f -
-                   middle);
-    const auto height = [&](const Vec3& at) { return glm::dot(at - middle, axis); };
-    const auto radius = [&](const Vec3& at) { return glm::length(at - middle - axis * height(at)); };
-    // The band's foot and top, and how far out it lies at each, all round but where its bow is: it narrows upward
-    // with the crown.
-    std::set<std::uint32_t> band(mesh.indices.begin() + bandRange.first,
-                                 mesh.indices.begin() + bandRange.first + bandRange.count);
-    float low = 1, high = -1;
-    for (const std::uint32_t index : band) {
-        low = std::min(low, height(points[index]));
-        high = std::max(high, height(points[index]));
-    }
-    const auto radiusNear = [&](float level) {
-        std::vector<float> radii;
-        for (const std::uint32_t index : band)
-            if (std::abs(height(points[index]) - level) < 0.002f) radii.push_back(radius(points[index]));
-        std::ranges::nth_element(radii, radii.begin() + static_cast<std::ptrdiff_t>(radii.size() / 2));
-        return radii[radii.size() / 2];
-    };
-    const float lowRadius = radiusNear(low), highRadius = radiusNear(high);
-    for (int number = 0; number < HairCount(worn.gender); ++number) {
-        const SceneObject& hair = Template(HairPath(worn.gender, number));
-        int through = 0;
-        for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
-            const float h = height(at);
-            if (h >= low && h <= high) through += radius(at) > Lerp(lowRadius, highRadius, (h - low) / (high - low));
+    const std::set<std::uint32_t> band(mesh.indices.begin() + bandRange.first,
+                                       mesh.indices.begin() + bandRange.first + bandRange.count);
+    for (const Worn& worn : AllFaces()) {
+        const std::vector<Vec3> points = OnFace(hat, Fitting::AccessoryOn(worn.gender, worn.face, hat.name));
+        Vec3 middle{};
+        std::map<std::tuple<long, long, long>, int> meeting;
+        for (const std::uint32_t index : straw) {
+            middle += points[index] / static_cast<float>(straw.size());
+            const Vec3 at = points[index] * 1e4f;
+            ++meeting[{std::lround(at.x), std::lround(at.y), std::lround(at.z)}];
         }
-        EXPECT_EQ(through, 0) << HairPath(worn.gender, number) << " on face " << worn.face << ": " << through
-                              << " points come through the band";
+        const auto& [crownTop, sides] = *std::ranges::max_element(meeting, {}, [](const auto& p) { return p.second; });
+        const Vec3 axis =
+            Normalized(Vec3{static_cast<float>(std::get<0>(crownTop)), static_cast<float>(std::get<1>(crownTop)),
+                            static_cast<float>(std::get<2>(crownTop))} /
+                           1e4f -
+                       middle);
+        const auto height = [&](const Vec3& at) { return glm::dot(at - middle, axis); };
+        const auto radius = [&](const Vec3& at) { return glm::length(at - middle - axis * height(at)); };
+        // Round the axis, from the front.
+        const Vec3 across = Normalized(glm::cross(axis, kForward)), ahead = glm::cross(across, axis);
+        const auto around = [&](const Vec3& at) {
+            return std::atan2(glm::dot(at - middle, across), glm::dot(at - middle, ahead));
+        };
+        // The band's foot and top, and how far out it lies at each on the side of the crown nearest a point: the crown
+        // is longer than it is broad, and narrows upward.
+        float low = 1, high = -1;
+        for (const std::uint32_t index : band) {
+            low = std::min(low, height(points[index]));
+            high = std::max(high, height(points[index]));
+        }
+        const auto radiusNear = [&](float level, float angle) {
+            float nearest = 10, found = 0;
+            for (const std::uint32_t index : band) {
+                if (std::abs(height(points[index]) - level) >= 0.002f) continue;
+                const float apart = std::abs(std::remainder(around(points[index]) - angle, 2 * kPi));
+                if (apart < nearest) {
+                    nearest = apart;
+                    found = radius(points[index]);
+                }
+            }
+            return found;
+        };
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            int through = 0;
+            float most = 0;
+            for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
+                const float h = height(at);
+                if (h < low || h > high) continue;
+                const float angle = around(at);
+                const float out =
+                    radius(at) - Lerp(radiusNear(low, angle), radiusNear(high, angle), (h - low) / (high - low));
+                through += out > 0;
+                most = std::max(most, out);
+            }
+            EXPECT_EQ(through, 0) << HairPath(worn.gender, number) << " on gender " << worn.gender << " face "
+                                  << worn.face << ": " << through << " points come through the band, by up to " << most;
+        }
     }
 }
 
@@ -481,9 +498,9 @@ TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
             int hidden = 0;
             for (const auto& [at, facing] : features)
                 hidden += RayHits(at + facing * 0.0005f, facing, points, triangles);
-            // The girl's face 1 widens the twin plaits' style by a tenth, and its fringe comes over the cat's cheek.
-            const int shown = worn.gender == kGirl && worn.face == 1 && number == 9 ? 2 : 4;
-            EXPECT_LE(hidden * shown, static_cast<int>(features.size()))
+            // The girl's face 1 widens the twin plaits' style by a tenth, which stands out over the clip: most of the
+            // face still shows there too.
+            EXPECT_LE(hidden * 4, static_cast<int>(features.size()))
                 << "gender " << worn.gender << " face " << worn.face << " hair " << number << ": " << hidden << " of "
                 << features.size() << " hidden";
         }
@@ -517,36 +534,52 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
     }
 }
 
-TEST_F(MakerHeadsTest, FromInFrontNoSpikeOrLockOfTheBoysLiesOverTheFeatherOrTheRose) {
+TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
     // On the boy the feather lies along the hair over the side of his head, out of his spikes: none of them, nor a
     // lock of any of his styles, crosses in front of its vane. His larger face, whose hair stands further out there,
     // wears them where his others do: it hides the half of the vane that lies flat on it at most, and as little of
-    // the rose as his others.
+    // the rose as his others. The ribbon is seen from the side it is worn on, where his larger face's hair hid most of
+    // its loops, and so is the morning glory, which it crossed with its locks.
     struct Case {
         std::size_t accessory;
         std::string_view word;
         int face;
-        int hiddenOneIn;  ///< At most one in this many of the points that face the front lie behind the hair; 0 none.
+        int hiddenOneIn;  ///< At most one in this many of the points that face the viewer lie behind the hair; 0 none.
+        float turn = 0;   ///< Degrees round from the front toward +x, where the viewer stands.
+        int section = 0;  ///< The part whose points are counted.
     };
-    const Case cases[] = {{5, "_Hane", 0, 0},     {5, "_Hane", 2, 0},     {5, "_Hane", 1, 5},
-                          {3, "RoseBlue", 0, 10}, {3, "RoseBlue", 2, 10}, {3, "RoseBlue", 1, 10}};
+    const Case cases[] = {{5, "_Hane", 0, 0},
+                          {5, "_Hane", 2, 0},
+                          {5, "_Hane", 1, 5},
+                          {3, "RoseBlue", 0, 10},
+                          {3, "RoseBlue", 2, 10},
+                          {3, "RoseBlue", 1, 10},
+                          {1, "HirahiraBlue", 0, 10, 35},
+                          {1, "HirahiraBlue", 2, 10, 35},
+                          {1, "HirahiraBlue", 1, 4, 35},
+                          // The morning glory's pale throat, in the middle of its open mouth.
+                          {4, "Asagao", 0, 3, -35, 1},
+                          {4, "Asagao", 2, 3, -35, 1},
+                          {4, "Asagao", 1, 3, -35, 1}};
     for (const Case& c : cases) {
         const std::string_view path = kAccessoryPaths[c.accessory];
         ASSERT_NE(path.find(c.word), path.npos);
         const SceneObject& piece = Template(path);
         const Mesh& mesh = *piece.Get<Model>()->GetMesh();
-        const Mesh::IndexRange shown = mesh.Section(0);
+        const Mesh::IndexRange shown = mesh.Section(c.section);
         const Mat4 row = Fitting::AccessoryOn(kBoy, c.face, piece.name).Matrix();
+        const Vec3 toViewer{std::sin(Radians(c.turn)), 0, std::cos(Radians(c.turn))};
         std::set<std::uint32_t> facing;
         for (std::uint32_t i = shown.first; i < shown.first + shown.count; ++i)
-            if ((glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal).z > 0.2f) facing.insert(mesh.indices[i]);
-        ASSERT_GT(facing.size(), 20u);
+            if (glm::dot(glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal, toViewer) > 0.2f)
+                facing.insert(mesh.indices[i]);
+        ASSERT_GT(facing.size(), c.section == 0 ? 20u : 5u);
         for (int number = 0; number < HairCount(kBoy); ++number) {
             const SceneObject& hair = Template(HairPath(kBoy, number));
             const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, c.face, number));
             int behind = 0;
             for (const std::uint32_t i : facing)
-                behind += RayHits(ApplyToPoint(row, mesh.vertices[i].position) + kForward * 0.0008f, kForward, points,
+                behind += RayHits(ApplyToPoint(row, mesh.vertices[i].position) + toViewer * 0.0008f, toViewer, points,
                                   hair.Get<Model>()->GetMesh()->indices);
             const std::size_t most = c.hiddenOneIn == 0 ? 0 : facing.size() / static_cast<std::size_t>(c.hiddenOneIn);
             EXPECT_LE(static_cast<std::size_t>(behind), most)
