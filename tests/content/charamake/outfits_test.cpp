@@ -471,14 +471,16 @@ TEST_F(MakerOutfitsTest, HairAndEarsTuckedIntoAHoodAreWholeAgainOnceTheyLeaveIt)
 
 TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold) {
     // Over whatever hair the maker puts on either face, the veil comes down close over the crown, and does not stand
-    // off it as a board; and nothing of the hair shows through it from behind: a tail or a bun that it is not made
-    // round is hidden under it.
+    // off it as a board; and nothing of the hair shows through it or under its hem from behind: a tail or a bun that it
+    // is not made round is hidden under it.
     constexpr std::string_view kGown = "CharaMakeGirl/MobGirl_Weding2 (Make";
     // In face space, the height at which the back of the head rounds over toward the crown; and the most, in metres,
     // that the veil may stand off the hair there: it is shaped round the hair worn, a close cut as well as a full one.
     constexpr float kCrownRound = 0.12f, kOffTheHair = 0.045f;
     /// How far, in face space, a top corner of the veil may stand out from the hair beside it.
     constexpr float kCornerOnTheHair = 0.03f;
+    /// In face space, how far behind the face hair hangs down the back rather than over the shoulders in front.
+    constexpr float kDownTheBack = -0.07f;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
         for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
             SCOPED_TRACE(fmt::format("face {}, hair {}", face, hair));
@@ -513,6 +515,11 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     rearmost = -inFace.z;
                     back = at;
                 }
+                // Hair hanging down the back goes under the veil to its ends: from behind, none of it shows below the
+                // hem.
+                if (inFace.z < kDownTheBack && inFace.y < 0 && !RayHits(at, -kForward, over, cloth.indices) &&
+                    shows++ < 3)
+                    ADD_FAILURE() << "hair shows under the veil at " << testing::PrintToString(inFace);
             }
             // From behind, nothing of the hair shows through the veil or stands up over its top, as a bun would:
             // neither a corner of it nor the middle of a side or of a face of it, which between its corners may stand
