@@ -769,7 +769,9 @@ MeshBuilder Tutu(const Figure& figure) {
     // lifts or lowers a little, so that the net bobs with the stride and does not ride on the hips as a rigid plate.
     const float reachOf = s.hips * 1.1f;
     tutu.Bind([&](const Vec3& at) {
-        Shares shares = TrunkShares(figure, {at.x, std::max(at.y, hips), at.z});
+        // On the hips alone, above where the trunk's skin begins to go with the thighs: it does not tip as the seat
+        // follows a thigh.
+        Shares shares = TrunkShares(figure, {at.x, std::max(at.y, hip + 0.03f * k), at.z});
         const Vec2 across{at.x, at.z - forward};
         const float out = Ease(reachOf, s.hips * 2.2f, glm::length(across));
         const float facing = glm::length(across) > 0 ? std::abs(glm::normalize(across).y) : 0;

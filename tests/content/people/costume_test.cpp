@@ -85,6 +85,31 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
     }
 }
 
+TEST_F(CostumeTest, ThroughTheStrideATutuStaysLevelOnTheHips) {
+    // As the thighs swing under it, a tutu's edge bobs a little with them, but the net does not tip over to one side
+    // and show its underside: from its highest point to its lowest it stands hardly taller than at rest.
+    constexpr int kMoments = 16;
+    constexpr float kMostTaller = 0.02f;
+    const Figure figure(Build::Girl, FindOutfit("ballet practice, girls"), Color::Hex(0xFFE0C8));
+    const MeshPtr tutu = Costume::Tutu(figure).Build();
+    const auto height = [](const std::vector<Vec3>& points) {
+        const auto [low, high] = std::ranges::minmax(points, {}, &Vec3::y);
+        return high.y - low.y;
+    };
+    std::vector<Vec3> rest;
+    for (const Vertex& vertex : tutu->vertices) rest.push_back(vertex.position);
+    const SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "ballet practice, girls"}, "Body");
+    const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+    for (const char* gait : {"Walk", "Jog"}) {
+        const ClipPtr clip = Motion(gait);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+            PoseFromClip(body, *clip, seconds);
+            EXPECT_LE(height(Posed(model, *tutu)), height(rest) + kMostTaller) << gait << " at " << seconds << " s";
+        }
+    }
+}
+
 TEST_F(CostumeTest, ThroughTheStrideTheFeetStayUnderTheGown) {
     // Walking, the gown is full enough at the hem, and most of all behind, where the heel lifts, that neither foot
     // comes out through it: every point of a leg and its shoe higher than an ankle is inside the gown, seen from any
