@@ -50,8 +50,9 @@ constexpr float kVeilCrownDrop = 0.075f;
 /// between two the tulle falls back in a shallower trough, so that it hangs in soft pleats and not as a board.
 constexpr float kVeilFolds = 0.055f, kVeilTrough = 0.6f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops a little away from
-/// the back of the head, and hangs close down the back rather than standing off it behind the head as a board.
-constexpr float kVeilFall = 0.015f;
+/// the back of the head, with room under it for the ends of the hair to sway as she walks, and hangs close down the
+/// back rather than standing off it behind the head as a board.
+constexpr float kVeilFall = 0.08f;
 /// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind, the folds
 /// read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where it lies smooth.
 constexpr float kVeilPleatShade = 0.12f;
@@ -176,7 +177,8 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
             // through the cloth between the folds on either side.
             const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
             const bool corner = row == 0 && (column == 0 || column == kVeilAcross);
-            const float radius = std::max(reach[r][c] + fold, corner ? reach[r][c] : least[r][c]) + kVeilFall * t * t;
+            const float radius =
+                std::max(reach[r][c] + fold, corner ? reach[r][c] : least[r][c]) + kVeilFall * t * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
