@@ -16,8 +16,10 @@
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
 #include "content/people/face.h"
+#include "content/people/hair.h"
 #include "content/people/hands_clear.h"
 #include "content/people/head.h"
+#include "content/people/head_shape.h"
 #include "content/people/motions.h"
 #include "content/people/skirt_bones.h"
 #include "conversation/chat_event.h"
@@ -426,6 +428,41 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     Destroy(&body);
                     RunFrames(1);
                 }
+        }
+}
+
+TEST_F(MakerOutfitsTest, AHoodTucksInTailsPlaitsAndBunsWhole) {
+    // Whatever of a tail, a plait or a bun came out of the opening beside a cheek would show there as a stray curl:
+    // in either hood, on every face, nothing of them is drawn. They are what the hair adds to its loose locks.
+    for (const std::string_view path : kSuits)
+        for (const int gender : {0, 1}) {
+            const Build build = gender == 0 ? Build::Boy : Build::Girl;
+            for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+                const People::Hair::Style style = People::Hair::StyleOf(build, hair);
+                if (style.tails.empty() && style.buns.empty()) continue;
+                People::Hair::Style loose = style;
+                loose.tails.clear();
+                loose.buns.clear();
+                loose.tuft = false;
+                const People::HeadShape shape = People::HeadShape::Of(build);
+                const std::size_t first = People::Hair::Grow(shape, loose).Build()->vertices.size();
+                loose.tails = style.tails;
+                loose.buns = style.buns;
+                const std::size_t last = People::Hair::Grow(shape, loose).Build()->vertices.size();
+                for (int face = 0; face < People::FaceCount(build); ++face) {
+                    SCOPED_TRACE(fmt::format("{}, gender {}, face {}, hair {}", path, gender, face, hair));
+                    SceneObject& body = Templates::Spawn(std::string(path));
+                    const SceneObject& head = PutOnHead(body, gender, face, hair);
+                    RunFrames(1);
+                    const Mesh& drawn = *head.FindChild("hair")->Get<Model>()->GetMesh();
+                    EXPECT_EQ(
+                        std::ranges::count_if(drawn.indices,
+                                              [&](std::uint32_t corner) { return corner >= first && corner < last; }),
+                        0);
+                    Destroy(&body);
+                    RunFrames(1);
+                }
+            }
         }
 }
 
