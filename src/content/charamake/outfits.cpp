@@ -629,13 +629,12 @@ void FitHoods(SceneObject& body, const MakerBody& model) {
     }
     // A hair tied up in tails, plaits or buns has them tucked in whole: what of a plait came out of the opening beside
     // the cheek would show there as a stray curl.
-    const std::size_t hoods = hood.fits.size();
-    for (std::size_t each = 0; each < hoods; ++each) {
-        const Build build = each == 0 ? Build::Boy : Build::Girl;
+    for (const int gender : {kBoy, kGirl}) {
+        const Build build = gender == kBoy ? Build::Boy : Build::Girl;
         for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
             std::vector<People::VertexRun> tied = TiedUpOf(build, hair);
             if (tied.empty()) continue;
-            People::FittedHood::Fit fit = hood.fits[each];
+            People::FittedHood::Fit fit = hood.fits.at(static_cast<std::size_t>(gender));
             fit.hair = BoundsOfHair(build, hair);
             fit.pinned = std::move(tied);
             hood.fits.push_back(std::move(fit));
@@ -680,7 +679,7 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
     const Mat4 toVeil =
         glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
     for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
-        // Their roots would stand out beside the veil's top or over it.
+        // Its tails and buns are pinned under the veil: their roots would stand out beside its top or over it.
         const std::vector<People::VertexRun> tied = TiedUpOf(Build::Girl, hair);
         const Box bounds = BoundsOfHair(Build::Girl, hair);
         for (const int face : FacesUnderTheVeil(model)) {

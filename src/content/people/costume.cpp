@@ -568,8 +568,8 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
         rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, kRound,
                                      RotationBetween(kUp, Normalized(after - before))));
     }
-    // The tip rounds off in the fur, as a plush tail's does: a tip in another colour would stand out
-    // beside the suit as a stray finger. The root is in the suit, where nothing shows.
+    // The tip rounds off in the fur, as a plush tail's does: a tip in another colour would stand out beside the suit
+    // as a stray finger. The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const Vec3 onward = Normalized(end - last);
     const Color& fur = figure.outfit.topColor;
