@@ -524,6 +524,9 @@ HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, cons
     return built;
 }
 
+/// How much deeper a plush tail's fur is than the suit's.
+constexpr float kTailShade = 0.86f;
+
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
     const float k = figure.scale;
@@ -569,10 +572,11 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
                                      RotationBetween(kUp, Normalized(after - before))));
     }
     // The tip rounds off in the fur, as a plush tail's does: a tip in another colour would stand out beside the suit
-    // as a stray finger. The root is in the suit, where nothing shows.
+    // as a stray finger. The fur of the tail is a shade deeper than the suit's, so that from behind it reads against
+    // the suit. The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const Vec3 onward = Normalized(end - last);
-    const Color& fur = figure.outfit.topColor;
+    const Color fur = figure.outfit.topColor.Shaded(kTailShade);
     MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kCrease).Paint(fur);
     const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(kRound, end + onward * thin)};
     tail.Append(Solids::Loft(cap, Solids::Ends::Open, kCrease).Paint(fur));
