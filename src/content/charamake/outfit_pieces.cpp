@@ -25,10 +25,10 @@ constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider =
 constexpr float kSkullMiddle = -0.016f;
 
 /// The veil's rows, and its faces across each, round the back of the head from one side to the other.
-constexpr int kVeilRows = 7, kVeilAcross = 10;
-/// In face space: the height of its hem, at the shoulder blades; the upright axis that its rows go round; how near
-/// that axis it comes at least, and how far it stands clear of what it holds.
-constexpr float kVeilHem = -0.3f, kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.01f;
+constexpr int kVeilRows = 6, kVeilAcross = 10;
+/// In face space: the upright axis that its rows go round; how near that axis it comes at least, and how far it stands
+/// clear of what it holds.
+constexpr float kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.01f;
 /// In face space, how near in height to its first row what it holds there lies: only what lies just under it, over the
 /// crown, and not out round the head below, where the head is wider.
 constexpr float kVeilBand = 0.004f;
@@ -39,7 +39,7 @@ constexpr float kVeilCornerReach = 0.5f;
 /// comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls from there
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
 /// of the ear, nor crosses the face.
-constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 82;
+constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
@@ -50,14 +50,20 @@ constexpr float kVeilCrownDrop = 0.075f;
 /// between two the tulle falls back in a shallower trough, so that it hangs in soft pleats and not as a board.
 constexpr float kVeilFolds = 0.055f, kVeilTrough = 0.6f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops a little away from
-/// the back of the head, and hangs close down the back rather than standing off it behind the head as a board.
-constexpr float kVeilFall = 0.015f;
+/// the back of the head, with room under it for the ends of the hair to sway as she walks, and hangs close down the
+/// back rather than standing off it behind the head as a board.
+constexpr float kVeilFall = 0.08f;
 /// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind, the folds
 /// read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where it lies smooth.
 constexpr float kVeilPleatShade = 0.12f;
 /// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
 /// reads from in front on the shaded side and the lit one alike.
 constexpr float kVeilLaceTone = 0.9f;
+/// The little tiara that holds it on the crown, in face space: a band of satin standing up along its top edge, this
+/// high and leaning out this far, in a warm pearl over the tulle's colour, so that it reads from in front over the
+/// hair and from aside.
+constexpr float kTiaraHigh = 0.032f, kTiaraLean = 0.004f;
+constexpr Color kTiaraTone = Color::Hex(0xE6DFD2);
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -79,17 +85,17 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
     return hat;
 }
 
-MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) {
     // Rows from over the crown down the back, each an arc round an upright axis a little behind the face's origin;
     // each point lies on or stands clear of whatever it holds near it, so that the veil sits on the hair and falls
     // softly over it and the shoulders, and the rows spread further round lower down.
-    float top = kVeilHem;
+    float top = hem;
     for (const Vec3& at : holds)
         if (std::abs(at.x) < 0.03f && at.z > kVeilAxis - 0.06f && at.z < kVeilAxis + 0.03f) top = std::max(top, at.y);
     const auto height = [&](int row, int column) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
-        return Lerp(top, kVeilHem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
+        return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
     };
     const auto spread = [&](int row) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
@@ -155,7 +161,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
     MeshBuilder veil;
-    std::vector<Vec3> edges;
+    std::vector<Vec3> edges, comb;
     for (int row = 0; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
@@ -171,10 +177,12 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
             // through the cloth between the folds on either side.
             const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
             const bool corner = row == 0 && (column == 0 || column == kVeilAcross);
-            const float radius = std::max(reach[r][c] + fold, corner ? reach[r][c] : least[r][c]) + kVeilFall * t * t;
+            const float radius =
+                std::max(reach[r][c] + fold, corner ? reach[r][c] : least[r][c]) + kVeilFall * t * t * t;
             const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
+            if (row == 0) comb.push_back(at);
         }
     for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
@@ -191,10 +199,24 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds) {
         const float angle = std::atan2(at.x, -(at.z - kVeilAxis));
         // Every other column is a fold's trough; the spread narrows a little toward the hem, which is near enough.
         const float column = (angle / Radians(kVeilSpreadHem) + 1) / 2 * kVeilAcross;
-        const float down = std::sqrt(std::clamp(Fraction(top, kVeilHem, at.y), 0.0f, 1.0f));
+        const float down = std::sqrt(std::clamp(Fraction(top, hem, at.y), 0.0f, 1.0f));
         const float pleat = kVeilPleatShade * down * (1 - std::cos(kPi * column)) / 2;
         return color.Shaded(1 - pleat).WithAlpha(1);
     });
+    // The tiara stands up along the top edge, over the crown from one temple to the other, its foot on the tulle.
+    MeshBuilder tiara;
+    for (const Vec3& at : comb) {
+        const Vec3 out = Normalized(Vec3{at.x, 0, at.z - kVeilAxis});
+        const Vec3 foot = at + out * 0.003f;
+        tiara.AddVertex({foot, out});
+        tiara.AddVertex({foot + kUp * kTiaraHigh + out * kTiaraLean, out});
+    }
+    for (int column = 0; column < kVeilAcross; ++column) {
+        const int a = column * 2, b = a + 1, c = a + 2, d = a + 3;
+        tiara.AddTriangle(a, b, c);
+        tiara.AddTriangle(b, d, c);
+    }
+    veil.Append(tiara.Paint((color * kTiaraTone).WithAlpha(1)));
     return veil;
 }
 

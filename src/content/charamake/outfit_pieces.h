@@ -14,16 +14,20 @@
 
 namespace kiramo::MakerOutfitPieces {
 
+/// How low a veil comes at least, in the face space of the girl's face 0: to the shoulder blades.
+inline constexpr float kVeilHem = -0.3f;
+
 /// A nursery hat with a round crown and a short brim all round, modelled in the face space of face 0 of the build
 /// (see head.h), painted `color`: it sits over the hair, buns and ties, its brim just above the brows, tipped back a
 /// touch.
 MeshBuilder SmockHat(People::Build build, const Color& color);
 
-/// A bridal veil in the face space of the girl's face 0, painted `color`: it sits on the top of the hair and falls
-/// in soft folds over the back of the head, the hair and the shoulders to the shoulder blades, clear of each of
-/// `holds`, points in the same space of every hair and shoulder that it may lie over, the troughs of its folds as well
-/// as their crests. It is seen from both sides, and its material must draw both.
-MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds);
+/// A bridal veil in the face space of the girl's face 0, painted `color`: held on the crown by a little tiara of satin,
+/// it sits on the top of the hair and falls in soft folds over the back of the head, the hair and the shoulders
+/// down to `hem`, a height in that space, clear of each of `holds`, points in the same space of every hair and
+/// shoulder that it may lie over, the troughs of its folds as well as their crests. It is seen from both sides, and
+/// its material must draw both.
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem = kVeilHem);
 
 /// The bridal gown's body, all in `white` with a paler trim: a long-sleeved top over knee shorts and tights, with no
 /// details, on which GownPieces lie. The rest of `outfit` stays as it is.

@@ -136,7 +136,8 @@ void SwanBoy(Outfit& outfit) {
     outfit.shoeColor = Color::Hex(0xF2EEEE);
 }
 void SwanGirl(Outfit& outfit) {
-    outfit.sleeves = Outfit::Sleeves::Short;
+    // A long-sleeved leotard, as the boy's top is: the arms, held out over the tutu, are white to the wrists.
+    outfit.sleeves = Outfit::Sleeves::Long;
     outfit.bottom = Outfit::Bottom::KneeShorts;  // Under the tutu.
     outfit.details = 0;
     outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
@@ -498,6 +499,29 @@ void FitHead(SceneObject& body, const MakerBody& model) {
     People::BindToRig(*body.FindChild("Mesh")->Get<SkinnedModel>(), skeleton);
 }
 
+/// How low the veil comes, in the face space of face 0: to the shoulder blades, or, over the longest of the girl's
+/// loose hair, this far below its ends behind, so that none of them shows under the hem.
+constexpr float kVeilBelowTheHair = 0.04f;
+float VeilHem(const MakerBody& model, const Mat4& inFace) {
+    static std::map<std::string_view, float> made;
+    if (const auto found = made.find(model.path); found != made.end()) return found->second;
+    const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
+    const Mat4 toFace = glm::inverse(inFace);
+    const Vec3 headBone = HeadBoneOf(model);
+    float hem = MakerOutfitPieces::kVeilHem;
+    for (const Vec3& at : HeadsOn(
+             model, {kGirl},
+             [&](int, int face) {
+                 return veil -
+                        Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {}).headAccessory->position;
+             },
+             Held::FacesAndLooseHair)) {
+        const Vec3 inVeil = ApplyToPoint(toFace, at - headBone);
+        if (inVeil.z < kSkullMiddle.z - 0.05f) hem = std::min(hem, inVeil.y - kVeilBelowTheHair);
+    }
+    return made[model.path] = hem;
+}
+
 /// The outfit's part worn on the head, on the head bone where the maker puts it; none for an outfit without one.
 Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::vector<MaterialPtr>& materials) {
     if (model.extra == Extra::None) return {};
@@ -521,7 +545,7 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
             break;
         case Extra::Veil:
             // Until a hair is worn, shaped round them all.
-            mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {}));
+            mesh = MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {}), VeilHem(model, inFace));
             place = *face.headAccessory;
             material = materials.at(1);
             break;
@@ -533,6 +557,33 @@ Ref<SceneObject> AddExtra(SceneObject& body, const MakerBody& model, const std::
     extra.transform.SetLocalScale(scale);
     extra.Add<Model>(mesh.Build(), material);
     return extra;
+}
+
+/// The box round a hair's own mesh, as the maker grows it: what the hoods and the veil know it by.
+Box BoundsOfHair(Build build, int hair) {
+    static std::map<std::pair<Build, int>, Box> made;
+    if (const auto found = made.find({build, hair}); found != made.end()) return found->second;
+    const Mat4 toOwn = glm::inverse(People::Hair::PlacementOf(build, hair, 0).Matrix());
+    MeshBuilder grown = People::Hair::Grow(People::HeadShape::Of(build), People::Hair::StyleOf(build, hair));
+    grown.Apply(toOwn);
+    return made[{build, hair}] = grown.Build()->Bounds();
+}
+
+/// A hair's tails, plaits and buns, which come after the rest of it but a tuft: the vertices that they add to its own
+/// mesh. None for a hair without.
+std::vector<People::VertexRun> TiedUpOf(Build build, int hair) {
+    const People::Hair::Style style = People::Hair::StyleOf(build, hair);
+    if (style.tails.empty() && style.buns.empty()) return {};
+    const People::HeadShape head = People::HeadShape::Of(build);
+    People::Hair::Style loose = style;
+    loose.tails.clear();
+    loose.buns.clear();
+    loose.tuft = false;
+    const auto first = static_cast<std::uint32_t>(People::Hair::Grow(head, loose).Build()->vertices.size());
+    loose.tails = style.tails;
+    loose.buns = style.buns;
+    const auto last = static_cast<std::uint32_t>(People::Hair::Grow(head, loose).Build()->vertices.size());
+    return {{first, last - first}};
 }
 
 /// Has a plush suit show the hood that fits whoever wears it, and tuck in whatever of their hair it cannot hold.
@@ -576,6 +627,19 @@ void FitHoods(SceneObject& body, const MakerBody& model) {
                              .suit = People::LeavingOut(*both, firsts.at(other), counts.at(other)),
                              .shell = shell});
     }
+    // A hair tied up in tails, plaits or buns has them tucked in whole: what of a plait came out of the opening beside
+    // the cheek would show there as a stray curl.
+    for (const int gender : {kBoy, kGirl}) {
+        const Build build = gender == kBoy ? Build::Boy : Build::Girl;
+        for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+            std::vector<People::VertexRun> tied = TiedUpOf(build, hair);
+            if (tied.empty()) continue;
+            People::FittedHood::Fit fit = hood.fits.at(static_cast<std::size_t>(gender));
+            fit.hair = BoundsOfHair(build, hair);
+            fit.pinned = std::move(tied);
+            hood.fits.push_back(std::move(fit));
+        }
+    }
     // Until a head is worn, the boy's.
     suit.SetMesh(hood.fits.front().suit);
 }
@@ -614,32 +678,15 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
     const Mat4 inFace = Compose(FacePosition(model, 0), {}, face0.scale);
     const Mat4 toVeil =
         glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
-    const People::HeadShape head = People::HeadShape::Of(Build::Girl);
     for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
-        // Known by its mesh as the maker grows it, placed for face 0.
-        const People::Hair::Style style = People::Hair::StyleOf(Build::Girl, hair);
-        const Mat4 toOwn = glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix());
-        MeshBuilder grown = People::Hair::Grow(head, style);
-        grown.Apply(toOwn);
-        const Box bounds = grown.Build()->Bounds();
-        // Its tails and buns, which come after the rest of it but a tuft: the vertices that they add to it. Their
-        // roots would stand out beside the veil's top or over it.
-        std::vector<People::VertexRun> tied;
-        if (!style.tails.empty() || !style.buns.empty()) {
-            People::Hair::Style loose = style;
-            loose.tails.clear();
-            loose.buns.clear();
-            loose.tuft = false;
-            const auto first = static_cast<std::uint32_t>(People::Hair::Grow(head, loose).Build()->vertices.size());
-            loose.tails = style.tails;
-            loose.buns = style.buns;
-            const auto last = static_cast<std::uint32_t>(People::Hair::Grow(head, loose).Build()->vertices.size());
-            tied.push_back({first, last - first});
-        }
+        // Its tails and buns are pinned under the veil: their roots would stand out beside its top or over it.
+        const std::vector<People::VertexRun> tied = TiedUpOf(Build::Girl, hair);
+        const Box bounds = BoundsOfHair(Build::Girl, hair);
         for (const int face : FacesUnderTheVeil(model)) {
             People::FittedHood::Fit& fit = fits.emplace_back(
                 VeilFit(model, face,
-                        MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}))
+                        MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}),
+                                                VeilHem(model, inFace))
                             .Apply(toVeil * inFace)
                             .Build(),
                         bounds));

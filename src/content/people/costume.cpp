@@ -258,25 +258,51 @@ Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
     return kHoodMiddle + unit * distance;
 }
 
+/// Where the shell's outside lies toward `unit` from its middle, between its points: the nearest reach of its points
+/// stands out above the faces between them, and most of all near the rim, which reaches further than the crown behind
+/// it. The reach of the nearest point where no face lies that way.
+Vec3 OnShellsFaces(const Vec3& unit, const std::vector<std::vector<float>>& reach, const Mesh& shell) {
+    float nearest = 1e9f;
+    for (std::size_t t = 0; t + 2 < shell.indices.size(); t += 3) {
+        const Vec3 a = shell.vertices[shell.indices[t]].position;
+        const Vec3 ab = shell.vertices[shell.indices[t + 1]].position - a,
+                   ac = shell.vertices[shell.indices[t + 2]].position - a;
+        const Vec3 across = glm::cross(unit, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 offset = kHoodMiddle - a;
+        const float u = glm::dot(offset, across) / det;
+        const Vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(unit, up) / det, distance = glm::dot(ac, up) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0) nearest = std::min(nearest, distance);
+    }
+    return nearest < 1e9f ? kHoodMiddle + unit * nearest : OnShell(unit, reach);
+}
+
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
     // A long soft ear that hangs from high on the side of the hood down past the cheek, rounded, plump and broadest
-    // near its tip, which falls clear of the hood: seen aside its lower end stands off the hood and its edge shows
-    // all round, so that it reads as a flap and not as a hollow in the hood.
-    constexpr int kAlong = 4, kAround = 4;
-    const Vec3 root = Normalized(Vec3{side * 0.6f, 0.8f, -0.1f}), tip = Normalized(Vec3{side, -0.5f, -0.06f});
-    const auto lift = [](float t) { return 0.012f + 0.07f * t * t; };
+    // near its tip, which falls a little clear of the hood: seen aside its lower end stands off the hood and its edge
+    // shows all round, so that it reads as a flap and not as a patch on the hood. Its root is sewn into the crown, sunk
+    // in the plush, so that no gap shows between them from behind; and it is round in section, a soft lobe of felt
+    // that from behind reads as an ear hanging and not as a board standing out edgewise.
+    constexpr int kAlong = 3, kAround = 6;
+    const Vec3 root = Normalized(Vec3{side * 0.55f, 0.83f, -0.08f}), tip = Normalized(Vec3{side, -0.45f, -0.06f});
+    const auto lift = [](float t) { return -0.012f + 0.075f * t * t; };
+    const MeshPtr shell = Shell(reach, kWhite, kWhite).Build();
+    const auto onShell = [&](const Vec3& unit) { return OnShellsFaces(unit, reach, *shell); };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
         const Vec3 unit = Normalized(RoundToward(root, tip, t * 1.05f));
         const Vec3 next = Normalized(RoundToward(root, tip, t * 1.05f + 0.05f));
-        const Vec3 at = OnShell(unit, reach) + unit * lift(t);
-        Vec3 along = OnShell(next, reach) + next * lift(t + 0.05f) - at;
+        const Vec3 at = onShell(unit) + unit * lift(t);
+        Vec3 along = onShell(next) + next * lift(t + 0.05f) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        // Narrow where it hangs from, and broad and round at its lower end, as a spaniel's ear is.
-        const float width = step == kAlong ? 0.03f : 0.02f + 0.04f * std::pow(t, 0.7f);
-        const float thick = step == kAlong ? 0.012f : 0.018f + 0.006f * t;
+        // Broad where it is sewn on, narrowing a little below the seam, and broad and round at its lower end, as a
+        // spaniel's ear is; its end rounds off.
+        const float width = step == kAlong ? 0.034f : 0.036f + 0.026f * std::sin(kPi * 0.5f * std::pow(t, 0.8f));
+        const float thick = step == kAlong ? 0.012f : 0.02f + 0.006f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
     return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
@@ -471,7 +497,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     // The rolled edge round the opening is the trim's.
     MeshBuilder hood = Shell(reach, lining, fur);
     for (const float side : {-1.0f, 1.0f})
-        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.8f))
+        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.93f))
                                           : CatEar(side, reach, fur, lining));
     if (animal == Animal::Dog) hood.Append(DogFace(reach, lining));
     hood.Append(SuitNeck().Paint(figure.skin));
@@ -498,6 +524,9 @@ HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, cons
     return built;
 }
 
+/// How much deeper a plush tail's fur is than the suit's.
+constexpr float kTailShade = 0.86f;
+
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
     const float k = figure.scale;
@@ -515,28 +544,42 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
                                 {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
                                 {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
-    const std::vector<Vec3>& line = animal == Animal::Dog ? dog : cat;
-    const float thick = (animal == Animal::Dog ? 0.036f : 0.028f) * k,
-                thin = (animal == Animal::Dog ? 0.018f : 0.02f) * k;
+    const std::vector<Vec3>& drawn = animal == Animal::Dog ? dog : cat;
+    // The cat's long one is drawn through its points in an even curve, twice as finely, so that it bends smoothly and
+    // is no row of stubs.
+    std::vector<Vec3> line;
+    for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
+        if (animal == Animal::Dog) {
+            line.push_back(drawn[i]);
+            continue;
+        }
+        const Vec3 &p0 = drawn[i == 0 ? 0 : i - 1], &p1 = drawn[i], &p2 = drawn[i + 1],
+                   &p3 = drawn[std::min(i + 2, drawn.size() - 1)];
+        line.push_back(p1);
+        line.push_back(0.5f * (p1 + p2) + (p1 + p2 - p0 - p3) / 16.0f);
+    }
+    line.push_back(drawn.back());
+    const float thick = (animal == Animal::Dog ? 0.036f : 0.028f) * k, thin = 0.02f * k;
     const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
+    constexpr int kRound = 8;
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
         // The dog's is fullest a little way out from its root, as a furry tail is.
         const float swell = animal == Animal::Dog ? 1 + 0.25f * std::sin(kPi * std::min(t * 1.6f, 1.0f)) : 1;
-        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, animal == Animal::Dog ? 6 : 8,
+        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, kRound,
                                      RotationBetween(kUp, Normalized(after - before))));
     }
-    // The tip rounds off to a point in the paler colour of the suit's front, which shows it against the suit from
-    // behind. The root is in the suit, where nothing shows.
+    // The tip rounds off in the fur, as a plush tail's does: a tip in another colour would stand out beside the suit
+    // as a stray finger. The fur of the tail is a shade deeper than the suit's, so that from behind it reads against
+    // the suit. The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
-    const auto tip = rings.end() - 2;
-    MeshBuilder tail =
-        Solids::Loft({rings.begin(), tip + 1}, Solids::Ends::Open, kCrease).Paint(figure.outfit.topColor);
-    const std::vector<Vec3> point(rings.back().size(), end + Normalized(end - last) * thin);
-    const Color& tipColor = figure.outfit.trimColor;
-    tail.Append(Solids::Loft({*tip, rings.back(), point}, Solids::Ends::Open, kCrease).Paint(tipColor));
+    const Vec3 onward = Normalized(end - last);
+    const Color fur = figure.outfit.topColor.Shaded(kTailShade);
+    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kCrease).Paint(fur);
+    const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(kRound, end + onward * thin)};
+    tail.Append(Solids::Loft(cap, Solids::Ends::Open, kCrease).Paint(fur));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }
@@ -559,7 +602,9 @@ MeshBuilder GownSkirt(const Figure& figure) {
     const BodyShape& s = figure.shape;
     const float k = figure.scale, waist = j.spine - 0.005f * k;
     const float forward = TrunkAt(figure, waist).forward;
-    // Below the hips it falls in soft folds, deepening toward the hem: every other point of a ring stands out.
+    // Below the hips it falls in soft folds, deepening toward the hem: every other point of a ring stands out. It
+    // flares out to the floor, and furthest behind, in a short train, so that a heel lifting behind in the stride stays
+    // in it.
     const auto ring = [&](float y, float halfWidth, float front, float back, float folds = 0) {
         const Section section{y, halfWidth, front, back, forward, 2.2f};
         const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
@@ -576,8 +621,8 @@ MeshBuilder GownSkirt(const Figure& figure) {
     std::vector<std::vector<Vec3>> rings{
         ring(waist, atWaist.halfWidth + 0.008f * k, atWaist.front + 0.008f * k, atWaist.back + 0.008f * k),
         ring(hips, s.hips * 1.15f + 0.015f * k, s.hipDepth * 1.2f + 0.012f * k, s.hipDepth * 1.25f + 0.015f * k),
-        ring(j.knee, 0.22f * k, 0.22f * k, 0.24f * k, 0.035f),
-        ring(hem, 0.285f * k, 0.285f * k, 0.32f * k, 0.06f),
+        ring(j.knee, 0.23f * k, 0.24f * k, 0.28f * k, 0.035f),
+        ring(hem, 0.3f * k, 0.31f * k, 0.42f * k, 0.06f),
     };
     const Outward out = [&](int, int, const Vec3& at) { return Vec3{at.x, 0, at.z - forward}; };
     MeshBuilder skirt = Skin(rings, out).Smooth(70).Paint(figure.outfit.topColor);
@@ -649,14 +694,14 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }  // namespace
 
 /// How much of a thigh's swing a tutu's edge takes, at its front and back; none at its sides.
-constexpr float kTutuFollows = 0.15f;
+constexpr float kTutuFollows = 0.05f;
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
-    // edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and dip, reach
-    // out and fall back, none quite like its neighbour, and each tier's ruffles fall between those of the tier above.
-    // The lower tiers reach less far and droop more, so that the stack rounds down like a bell of net: from the side
-    // it reads as frills one over another, and not as one stiff plate.
+    // Two tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
+    // and rolled edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and
+    // dip, reach out and fall back, none quite like its neighbour, and the lower tier's ruffles fall between those of
+    // the upper. The lower tier reaches less far and droops more, so that the two round down like a bell of net: from
+    // the side they read as full frills, one over the other, and not as a stack of thin plates.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
@@ -675,10 +720,11 @@ MeshBuilder Tutu(const Figure& figure) {
     constexpr float kRuffle = 0.01f, kFallBack = 0.04f;
     // How much the reach wanders round the edge, so that the edge is soft rather than machined.
     constexpr float kUneven = 0.02f;
+    // How far above and below the edge its roll reaches, in metres for a boy.
+    constexpr float kRoll = 0.007f;
     MeshBuilder tutu;
     int tier = 0;
-    for (const Tier& layer :
-         {Tier{-0.1f, 1.94f, 0.042f, 0.86f}, Tier{-0.072f, 2.1f, 0.032f, 0.93f}, Tier{-0.044f, 2.26f, 0.024f, 1}}) {
+    for (const Tier& layer : {Tier{-0.088f, 1.8f, 0.04f, 0.9f}, Tier{-0.046f, 2.0f, 0.026f, 1}}) {
         const float y = hip + layer.at * k;
         // A ring at height `height`, `reach` times as far out as the hips; on the edge the ruffles rise and dip.
         const auto ring = [&](float height, float reach, float ruffle) {
@@ -700,15 +746,21 @@ MeshBuilder Tutu(const Figure& figure) {
             }
             return points;
         };
-        // From the hips over the top out to the edge, and back in under it: the ruffles give the edge its body.
+        // From the hips over the top out to the edge, and back in under it: the ruffles give the edge its body. The
+        // edge is rolled, a finger thick, as net gathered in many layers is: seen aside each tier reads as a soft frill
+        // with body, and not as a thin plate.
         const float edge = y - layer.droop * k;
         const std::vector<std::vector<Vec3>> rings{
             ring(y + 0.026f * k, 1.1f, 0),
-            ring(edge, layer.width, kRuffle),
+            ring(edge + kRoll * k, layer.width, kRuffle),
+            ring(edge - kRoll * k, layer.width * 0.97f, kRuffle * 0.8f),
             ring(y - 0.03f * k, 1.04f, 0),
         };
-        // The top faces up and the underside down.
-        const Outward out = [&](int r, int, const Vec3&) { return r < 1 ? kUp : -kUp; };
+        // The top faces up, the roll out and the underside down.
+        const Outward out = [&](int r, int, const Vec3& at) {
+            if (r == 1) return Vec3{at.x, 0, at.z - forward};
+            return r < 1 ? kUp : -kUp;
+        };
         tutu.Append(Skin(rings, out).Smooth(kCrease).Paint([&](const Vec3& at) {
             // The net is paler toward its edge, where it is thinnest, and its underside is in shadow.
             const float reach = glm::length(Vec2{at.x, at.z - forward}) / (s.hips * layer.width);
@@ -721,7 +773,9 @@ MeshBuilder Tutu(const Figure& figure) {
     // lifts or lowers a little, so that the net bobs with the stride and does not ride on the hips as a rigid plate.
     const float reachOf = s.hips * 1.1f;
     tutu.Bind([&](const Vec3& at) {
-        Shares shares = TrunkShares(figure, {at.x, std::max(at.y, hips), at.z});
+        // On the hips alone, above where the trunk's skin begins to go with the thighs: it does not tip as the seat
+        // follows a thigh.
+        Shares shares = TrunkShares(figure, {at.x, std::max(at.y, hip + 0.03f * k), at.z});
         const Vec2 across{at.x, at.z - forward};
         const float out = Ease(reachOf, s.hips * 2.2f, glm::length(across));
         const float facing = glm::length(across) > 0 ? std::abs(glm::normalize(across).y) : 0;

@@ -48,7 +48,7 @@ struct HoodShell {
     Vec3 brow;
 };
 HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit = {});
-/// The animal's tail, from the seat, swinging out to one side, its tip in the trim's colour: a dog's cocked up over
+/// The animal's tail, from the seat, swinging out to one side, round and rounded off at its tip: a dog's cocked up over
 /// its back, a cat's long and curled up at the tip.
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift);
 /// The paler front of a plush suit, from the waist to the chest, in the trim colour.
@@ -57,7 +57,7 @@ MeshBuilder PlushBelly(const Figure& figure, float lift);
 /// A gown's skirt in the top's colour, from the waist to the floor: it widens to a bell in soft folds and moves a
 /// little with the thighs, so that the feet stay under it as the body walks.
 MeshBuilder GownSkirt(const Figure& figure);
-/// A classical tutu of three stiff layers of net, in the bottom's colour, standing out level from the hips over the
+/// A classical tutu of two full layers of net, in the bottom's colour, standing out level from the hips over the
 /// shorts, each with body and a rounded, softly scalloped edge.
 MeshBuilder Tutu(const Figure& figure);
 /// The skirt of a ballet tunic from the waist to the tops of the thighs, its hem cut into feathers: in the trim's

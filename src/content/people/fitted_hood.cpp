@@ -163,12 +163,22 @@ MeshPtr LeavingOut(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
     });
 }
 
+/// How far below the middle of the skull, and how far behind it, hair under a veil hangs down the back.
+constexpr float kBelowTheSkull = 0.12f, kBehindTheSkull = 0.06f;
+
+/// Whether a point of hair hangs down the back under a veil, which lies behind it: nothing of it shows there, and as
+/// she walks its ends would sway out through the cloth.
+bool DownTheBackUnderVeil(const Costume::HoodShell& shell, const Vec3& at) {
+    return at.y < shell.middle.y - kBelowTheSkull && at.z < shell.middle.z - kBehindTheSkull &&
+           ShellAlong(shell, at, -kForward, kFar) < kFar;
+}
+
 MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil,
                      const std::vector<VertexRun>& pinned) {
     std::vector<bool> hidden(hair.vertices.size());
     for (std::size_t i = 0; i < hair.vertices.size(); ++i) {
         const Vec3 at = ApplyToPoint(toHead, hair.vertices[i].position);
-        hidden[i] = underVeil ? BeyondShell(shell, at) : ShowsThrough(shell, at);
+        hidden[i] = underVeil ? BeyondShell(shell, at) || DownTheBackUnderVeil(shell, at) : ShowsThrough(shell, at);
     }
     for (const VertexRun& run : pinned)
         for (std::size_t i = run.first; i < std::min<std::size_t>(run.first + run.count, hidden.size()); ++i)

@@ -31,8 +31,8 @@ public:
         MeshPtr suit;             ///< The suit's mesh with this hood alone.
         /// The hood's shell in the head bone's space, as it stands at rest.
         std::shared_ptr<const Costume::HoodShell> shell;
-        /// A veil rather than a hood: it hides what of the hair lies beyond it, and leaves the rest, the fringe and
-        /// whatever hangs before its edges, as it is.
+        /// A veil rather than a hood: it hides what of the hair lies beyond it or hangs down the back under it, and
+        /// leaves the rest, the fringe and whatever hangs before its edges, as it is.
         bool underVeil = false;
         /// The hair it is shaped round, known by the box round that hair's own mesh; none for any. A fit for the hair
         /// worn goes before one for any.
@@ -79,7 +79,7 @@ private:
 /// `hair`, a mesh placed in the head bone's space by `toHead`, without the triangles that have a corner beyond
 /// `shell`, or nearer it than a sway's breadth: seen from the shell's middle, where the shell lies in front of it.
 /// Under a hood, also what would show round its opening, and the fringe is pushed in under its brim; under a veil,
-/// only what lies beyond it goes, and the vertices of `pinned`.
+/// only what lies beyond it or hangs down the back behind it goes, and the vertices of `pinned`.
 MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil = false,
                      const std::vector<VertexRun>& pinned = {});
 /// `mesh` without the triangles that have a corner among the `count` vertices from `first`.

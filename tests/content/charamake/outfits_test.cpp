@@ -16,8 +16,10 @@
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
 #include "content/people/face.h"
+#include "content/people/hair.h"
 #include "content/people/hands_clear.h"
 #include "content/people/head.h"
+#include "content/people/head_shape.h"
 #include "content/people/motions.h"
 #include "content/people/skirt_bones.h"
 #include "conversation/chat_event.h"
@@ -429,6 +431,41 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
         }
 }
 
+TEST_F(MakerOutfitsTest, AHoodTucksInTailsPlaitsAndBunsWhole) {
+    // Whatever of a tail, a plait or a bun came out of the opening beside a cheek would show there as a stray curl:
+    // in either hood, on every face, nothing of them is drawn. They are what the hair adds to its loose locks.
+    for (const std::string_view path : kSuits)
+        for (const int gender : {0, 1}) {
+            const Build build = gender == 0 ? Build::Boy : Build::Girl;
+            for (int hair = 0; hair < People::HairStyleCount(build); ++hair) {
+                const People::Hair::Style style = People::Hair::StyleOf(build, hair);
+                if (style.tails.empty() && style.buns.empty()) continue;
+                People::Hair::Style loose = style;
+                loose.tails.clear();
+                loose.buns.clear();
+                loose.tuft = false;
+                const People::HeadShape shape = People::HeadShape::Of(build);
+                const std::size_t first = People::Hair::Grow(shape, loose).Build()->vertices.size();
+                loose.tails = style.tails;
+                loose.buns = style.buns;
+                const std::size_t last = People::Hair::Grow(shape, loose).Build()->vertices.size();
+                for (int face = 0; face < People::FaceCount(build); ++face) {
+                    SCOPED_TRACE(fmt::format("{}, gender {}, face {}, hair {}", path, gender, face, hair));
+                    SceneObject& body = Templates::Spawn(std::string(path));
+                    const SceneObject& head = PutOnHead(body, gender, face, hair);
+                    RunFrames(1);
+                    const Mesh& drawn = *head.FindChild("hair")->Get<Model>()->GetMesh();
+                    EXPECT_EQ(
+                        std::ranges::count_if(drawn.indices,
+                                              [&](std::uint32_t corner) { return corner >= first && corner < last; }),
+                        0);
+                    Destroy(&body);
+                    RunFrames(1);
+                }
+            }
+        }
+}
+
 TEST_F(MakerOutfitsTest, HairAndEarsTuckedIntoAHoodAreWholeAgainOnceTheyLeaveIt) {
     // A ponytail is tucked into the hood, and the face is drawn without its ears, which would show beside the cheeks;
     // they come out again when the head moves to another body, and when the suit is hidden with the head still on it,
@@ -471,14 +508,16 @@ TEST_F(MakerOutfitsTest, HairAndEarsTuckedIntoAHoodAreWholeAgainOnceTheyLeaveIt)
 
 TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold) {
     // Over whatever hair the maker puts on either face, the veil comes down close over the crown, and does not stand
-    // off it as a board; and nothing of the hair shows through it from behind: a tail or a bun that it is not made
-    // round is hidden under it.
+    // off it as a board; and nothing of the hair shows through it or under its hem from behind: a tail or a bun that it
+    // is not made round is hidden under it.
     constexpr std::string_view kGown = "CharaMakeGirl/MobGirl_Weding2 (Make";
     // In face space, the height at which the back of the head rounds over toward the crown; and the most, in metres,
     // that the veil may stand off the hair there: it is shaped round the hair worn, a close cut as well as a full one.
     constexpr float kCrownRound = 0.12f, kOffTheHair = 0.045f;
     /// How far, in face space, a top corner of the veil may stand out from the hair beside it.
     constexpr float kCornerOnTheHair = 0.03f;
+    /// In face space, how far behind the face hair hangs down the back rather than over the shoulders in front.
+    constexpr float kDownTheBack = -0.07f;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
         for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
             SCOPED_TRACE(fmt::format("face {}, hair {}", face, hair));
@@ -513,6 +552,11 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     rearmost = -inFace.z;
                     back = at;
                 }
+                // Hair hanging down the back goes under the veil to its ends: from behind, none of it shows below the
+                // hem.
+                if (inFace.z < kDownTheBack && inFace.y < 0 && !RayHits(at, -kForward, over, cloth.indices) &&
+                    shows++ < 3)
+                    ADD_FAILURE() << "hair shows under the veil at " << testing::PrintToString(inFace);
             }
             // From behind, nothing of the hair shows through the veil or stands up over its top, as a bun would:
             // neither a corner of it nor the middle of a side or of a face of it, which between its corners may stand

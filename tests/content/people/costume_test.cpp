@@ -5,8 +5,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "content/charamake/outfit_pieces.h"
+#include "content/people/body.h"
+#include "content/people/motions.h"
 #include "content/people/outfit.h"
+#include "platform/render/skinned_model.h"
+#include "platform/scene/scene_object.h"
+#include "support/clip_pose.h"
 #include "support/fixtures.h"
+#include "support/posed.h"
+#include "support/ray_hits.h"
 
 namespace kiramo::People {
 namespace {
@@ -44,6 +52,97 @@ TEST_F(CostumeTest, NothingOfTheDogsFaceStandsOverTheCrownOfItsHood) {
                 }
         }
     }
+}
+
+TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
+    // Where each ear hangs from, it is in the plush of the shell, so that no gap shows between them from behind or
+    // above; its lower end hangs clear of the hood.
+    for (const Build build : {Build::Boy, Build::Girl}) {
+        SCOPED_TRACE(static_cast<int>(build));
+        const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+        const Costume::HoodShell shell = Costume::ShellOfHood(figure, {});
+        const MeshPtr hood = Costume::PlushHood(figure, Costume::Animal::Dog, {}).Build();
+        // The ears come after the shell, one to each side of the opening, further out than the face on the brow.
+        std::array<std::vector<Vec3>, 2> ears;
+        for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i) {
+            const Vec3& at = hood->vertices[i].position;
+            if (std::abs(at.x) > 0.07f * figure.joints.headScale) ears.at(at.x < 0 ? 0 : 1).push_back(at);
+        }
+        for (const std::vector<Vec3>& ear : ears) {
+            ASSERT_FALSE(ear.empty());
+            const float top = Highest(ear);
+            const float bottom = std::ranges::min(ear, {}, &Vec3::y).y;
+            // Its top, where it is sewn on, goes into the plush; some of its end is out of it.
+            int sewn = 0, clear = 0;
+            for (const Vec3& at : ear) {
+                const bool inside = RayHits(at, Normalized(at - shell.middle), shell.points, shell.triangles);
+                if (at.y > top - 0.015f && inside) ++sewn;
+                if (at.y < bottom + 0.01f && !inside) ++clear;
+            }
+            EXPECT_GT(sewn, 0) << "the ear stands off the hood where it hangs from";
+            EXPECT_GT(clear, 0) << "the ear's end lies in the hood";
+        }
+    }
+}
+
+TEST_F(CostumeTest, ThroughTheStrideATutuStaysLevelOnTheHips) {
+    // As the thighs swing under it, a tutu's edge bobs a little with them, but the net does not tip over to one side
+    // and show its underside: from its highest point to its lowest it stands hardly taller than at rest.
+    constexpr int kMoments = 16;
+    constexpr float kMostTaller = 0.02f;
+    const Figure figure(Build::Girl, FindOutfit("ballet practice, girls"), Color::Hex(0xFFE0C8));
+    const MeshPtr tutu = Costume::Tutu(figure).Build();
+    const auto height = [](const std::vector<Vec3>& points) {
+        const auto [low, high] = std::ranges::minmax(points, {}, &Vec3::y);
+        return high.y - low.y;
+    };
+    std::vector<Vec3> rest;
+    for (const Vertex& vertex : tutu->vertices) rest.push_back(vertex.position);
+    const SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "ballet practice, girls"}, "Body");
+    const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+    for (const char* gait : {"Walk", "Jog"}) {
+        const ClipPtr clip = Motion(gait);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+            PoseFromClip(body, *clip, seconds);
+            EXPECT_LE(height(Posed(model, *tutu)), height(rest) + kMostTaller) << gait << " at " << seconds << " s";
+        }
+    }
+}
+
+TEST_F(CostumeTest, ThroughTheStrideTheFeetStayUnderTheGown) {
+    // Walking, the gown is full enough at the hem, and most of all behind, where the heel lifts, that neither foot
+    // comes out through it: every point of a leg and its shoe higher than an ankle is inside the gown, seen from any
+    // side. Under the hem, a toe may show as it steps out.
+    constexpr int kMoments = 16, kWays = 12;
+    constexpr float kAboveTheHem = 0.1f;
+    Outfit outfit = FindOutfit("ballet practice, girls");
+    MakerOutfitPieces::DressAsGown(outfit, kWhite);
+    const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
+    const MeshPtr gown = Costume::GownSkirt(figure).Build();
+    const std::array<MeshPtr, 2> legs{BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
+    const SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "ballet practice, girls"}, "Body");
+    const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+    const ClipPtr clip = Motion("Walk");
+    int out = 0;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+        PoseFromClip(body, *clip, seconds);
+        const std::vector<Vec3> cloth = Posed(model, *gown);
+        for (std::size_t side = 0; side < 2; ++side)
+            for (const Vec3& at : Posed(model, *legs[side])) {
+                if (at.y < kAboveTheHem) continue;
+                for (int way = 0; way < kWays; ++way) {
+                    const float angle = 2 * kPi * static_cast<float>(way) / kWays;
+                    if (RayHits(at, {std::sin(angle), 0, std::cos(angle)}, cloth, gown->indices)) continue;
+                    if (out++ < 3)
+                        ADD_FAILURE() << "at " << seconds << " s: a leg comes out of the gown at "
+                                      << testing::PrintToString(at) << " toward " << angle;
+                    break;
+                }
+            }
+    }
+    EXPECT_EQ(out, 0);
 }
 
 }  // namespace
