@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
 
     const auto loadStart = Clock::now();
     Scenes::Load(0);
-    // Up to the town's first frame drawn, which wakes what it built and sends what it first sees to the driver.
+    // The town is built at the end of a frame, which the game does not draw, and wakes in the next: the load is up to
+    // that frame drawn, which sends what it first sees to the driver.
+    engine.RunFrame(1.0 / 30);
     engine.RunFrame(1.0 / 30);
     (void)engine.Capture();
     const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();

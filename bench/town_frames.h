@@ -73,7 +73,9 @@ public:
         Scenes::Register(sceneName, BuildTownMain);
         StartServices();
         Scenes::Load(0);
-        // The town's first frame drawn, which wakes what it built and sends what it first sees to the driver.
+        // The town is built at the end of a frame, which the game does not draw, and wakes in the next, the first
+        // drawn, which sends what it first sees to the driver.
+        engine_.RunFrame(kFrameSeconds);
         engine_.RunFrame(kFrameSeconds);
         (void)engine_.Capture();
         doing = "the classes let in";
