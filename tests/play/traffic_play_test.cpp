@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@
 #include "play/playthrough.h"
 #include "vehicles/traffic/ai_car.h"
 
-// The town's traffic as the game plays it: the cars keep going along the lanes, past the lights and the people.
+// The town's traffic as the game plays it: the cars keep going along the lanes, past the lights and the people. With
+// KIRAMO_LONG set, as the long runs set it, for a whole day on the game's clock; by default for two and a half hours.
 namespace kiramo {
 namespace {
 
-/// Play seconds of the run: two and a half hours on the game's clock.
-constexpr float kPlaySeconds = 600;
+/// Play seconds of the run: at fifteen game seconds to one, a whole day, or two and a half hours.
+float PlaySeconds() {
+    return std::getenv("KIRAMO_LONG") != nullptr ? 24 * 3600 / 15.0f : 600;
+}
 /// A car that has not got this far from where it last stood, for this long, is stuck: a red light holds it for
 /// twelve seconds at most.
 constexpr float kMovedMetres = 3, kStuckSeconds = 60;
@@ -36,7 +40,7 @@ TEST(TrafficPlay, EveryTownCarKeepsGoingAlongTheLanes) {
     ASSERT_GE(cars.size(), 10u);
 
     constexpr float kLook = 1;
-    for (float t = 0; t < kPlaySeconds; t += kLook) {
+    for (float t = 0; t < PlaySeconds(); t += kLook) {
         play.Wait(kLook);
         for (Watch& watch : cars) {
             const Vec3 at = watch.car->transform.Position();
