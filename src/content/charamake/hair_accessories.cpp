@@ -401,10 +401,11 @@ void MorningGlory(SceneObject& piece) {
 // --- The feather --------------------------------------------------------------------------------------------------
 
 /// A blue feather on a clip above the ear, lying along the hair as it sweeps back and a little up over the side of the
-/// head, its vane flat on the hair: from the front it shows as a plume along the side of the head, and from aside
-/// as a feather laid on it. Its quill bends gently, its vane is full along the quill and thins to its edges, and its
-/// edges are cut into barbs that sweep toward the tip, parted here and there as feathers' vanes are, so that its
-/// outline reads as a feather's and not as a smooth blade.
+/// head, its vane flat on the hair and its tip rising off it: from the front it shows as a plume along the side of
+/// the head, from aside as a feather laid on it, and from the other side as a plume over the crown. Its quill bends
+/// gently, its vane is full along the quill and thins to its edges, and its edges are cut into barbs that sweep toward
+/// the tip, parted here and there as feathers' vanes are, so that its outline reads as a feather's and not as a smooth
+/// blade.
 void Feather(SceneObject& piece) {
     constexpr float kLength = 0.11f, kWidth = 0.034f, kThickness = 0.0028f;
     constexpr int kRings = 22;
