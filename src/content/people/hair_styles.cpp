@@ -52,6 +52,11 @@ Fan Close(Fan bangs) {
     bangs.lift = 0;
     return bangs;
 }
+/// The same of side locks, which stood off the temples far enough to show the sky beside the cheeks from in front.
+std::vector<Fan> Close(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.lift = 0;
+    return fans;
+}
 /// Bangs cut straight across.
 Fan BluntBangs(int count, float spread, float tipY) {
     Fan bangs = Bangs(count, spread, tipY, 0, 0.05f);
@@ -180,7 +185,7 @@ struct Row {
 std::vector<Row> BoyRows() {
     return {
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 1),
+                   .fans = Join(One(Bangs(7, 62, 0.088f)), Close(Sides(2, 78, 100, 0.02f, 0, 1)),
                                 One(Back(6, -0.056f, 81, 0, 0.7f)))}},
         // Its front spikes stop short of the temple on the +x side, where the feather lies along the hair clear of
         // them.
