@@ -54,7 +54,7 @@ struct Frame {
 constexpr float kWrap = 0.2f, kBow = 13;
 constexpr float kTilt = 0.14f;  ///< How far back their lower edges lie for each metre down.
 /// The least room between a lens and the face behind it, on the face that the frame comes nearest.
-constexpr float kLensClearance = 0.006f;
+constexpr float kLensClearance = 0.0048f;
 /// The arms run back from the hinges at this height to rest on the ears, sunk into them by this share of their
 /// height, and turn down behind them to their ends.
 constexpr float kArmHeight = 0.045f, kArmOnEar = 0.5f;
@@ -62,7 +62,7 @@ constexpr float kArmHeight = 0.045f, kArmOnEar = 0.5f;
 constexpr float kEndPiece = 0.011f;
 /// Before the hairline an arm lies this far off the skin of the narrowest face it is worn on; behind it, its outer
 /// edge keeps this far off the skull of the widest, within the hair, which stands further off everywhere.
-constexpr float kArmOverSkin = 0.0008f, kArmUnderHair = 0.0055f;
+constexpr float kArmOverSkin = 0.0008f, kArmUnderHair = 0.003f;
 /// From where to where along the side of the head an arm goes in under the hair: well before the ears, so that it
 /// passes under the girls' side locks that hang in front of them, and not over them.
 constexpr float kSkinEndsZ = 0.066f, kHairBeginsZ = 0.04f;

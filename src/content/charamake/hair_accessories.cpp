@@ -299,54 +299,99 @@ void BlueRose(SceneObject& piece) {
 
 // --- The morning glory --------------------------------------------------------------------------------------------
 
-/// A morning glory on the other side: a trumpet of five soft lobes with a white throat and a star down its middle,
-/// and a heart-shaped leaf.
+/// A morning glory on the other side: a trumpet flaring to a round mouth of five soft lobes, pleated along the five
+/// bands of its star, with a pale throat deep in its middle, and a heart-shaped leaf.
 void MorningGlory(SceneObject& piece) {
-    constexpr int kSides = 18;
+    // Five sides to each band of the star.
+    constexpr int kSides = 25;
+    constexpr float kThroat = 0.0065f, kMouth = 0.027f;
     const struct {
         float radius, height;
-    } profile[] = {{0.0035f, 0.0f}, {0.005f, 0.014f}, {0.011f, 0.024f}, {0.02f, 0.03f}, {0.026f, 0.032f}};
+    } profile[] = {{kThroat, 0.0235f}, {0.013f, 0.029f}, {0.021f, 0.0318f}, {kMouth, 0.0315f}};
+    /// How near an angle round the mouth is to one of the star's five bands: 1 on it, 0 half way between two.
+    const auto onBand = [](float angle) { return std::abs(std::cos(2.5f * angle)); };
     std::vector<std::vector<Vec3>> rings;
     for (const auto& [radius, height] : profile) {
         std::vector<Vec3> ring;
         for (int i = 0; i < kSides; ++i) {
             const float angle = 2 * kPi * static_cast<float>(i) / kSides;
-            // Five soft lobes round the open mouth, so that it reads as round and not as a pentagon.
-            const float lobe = radius > 0.015f ? 1 + 0.05f * std::cos(5 * angle) : 1;
-            ring.push_back({radius * lobe * std::sin(angle), radius * lobe * std::cos(angle), height});
+            // Out on the mouth, five soft lobes with a shallow notch between each two, so that its edge reads as a
+            // flower's and not as a disc or a polygon; and the bands of the star stand a little forward of the pleats
+            // between them, so that the light shows its folds.
+            const float open = std::clamp((radius - kThroat) / (kMouth - kThroat), 0.0f, 1.0f);
+            const float lobe = 1 + open * open * (0.07f * std::sqrt(onBand(angle)) - 0.04f);
+            const float pleat = 0.0022f * open * (std::pow(onBand(angle), 3.0f) - 0.3f);
+            ring.push_back({radius * lobe * std::sin(angle), radius * lobe * std::cos(angle), height + pleat});
         }
         rings.push_back(std::move(ring));
     }
-    // A pale lilac throat, closed so that no dark hole shows down its middle, and the flower's colour out
-    // to the lobes, darker down the five bands of a star. A white disc with a dark dot in it would read as an eye.
-    MeshBuilder throat = Solids::Loft({rings[0], rings[1], rings[2]}, Solids::Ends::Capped, 80);
+    // A pale lilac throat, closed so that no dark hole shows down its middle: the foot of the trumpet, over the green
+    // cup that it grows from, whose mouth goes on down inside it as a funnel to a point, palest deep in its middle and
+    // deepening toward the petals, so that it glows out of the trumpet and does not read as a flat pale dot on a disc.
+    // A white disc with a dark dot in it would read as an eye. It needs fewer sides than the lobed mouth: its rings are
+    // round.
+    constexpr int kThroatSides = 15;
+    const auto round = [](float radius, float height) {
+        std::vector<Vec3> ring;
+        for (int i = 0; i < kThroatSides; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / kThroatSides;
+            ring.push_back({radius * std::sin(angle), radius * std::cos(angle), height});
+        }
+        return ring;
+    };
+    MeshBuilder throat =
+        Solids::Loft({round(0.0055f, profile[0].height - 0.003f), round(kThroat, profile[0].height),
+                      round(0.0042f, profile[0].height - 0.0015f), round(0.0012f, profile[0].height - 0.0045f)},
+                     Solids::Ends::Capped, 80);
     throat.Paint([](const Vec3& at) {
-        const float out = std::clamp(std::hypot(at.x, at.y) / 0.011f, 0.0f, 1.0f);
-        return Lerp(Color{0.8f, 0.66f, 0.96f, 1}, Color{0.9f, 0.82f, 0.99f, 1}, out);
+        const float out = std::clamp(std::hypot(at.x, at.y) / kThroat, 0.0f, 1.0f);
+        return Lerp(Color{0.96f, 0.92f, 1.0f, 1}, Color{0.66f, 0.46f, 0.9f, 1}, out);
     });
     throat.SetSection(1);
-    MeshBuilder trumpet = Solids::Loft({rings[2], rings[3], rings[4]}, Solids::Ends::Open, 80);
-    trumpet.Paint([](const Vec3& at) {
-        const float angle = std::atan2(at.x, at.y);
-        const float tone = std::abs(std::sin(2.5f * angle)) < 0.25f ? 0.78f : 1.0f;
+    MeshBuilder trumpet = Solids::Loft(rings, Solids::Ends::Open, 60);
+    trumpet.Paint([&](const Vec3& at) {
+        // Deep toward the throat and full out on the lobes, the bands of the star brighter than the pleats between.
+        const float open = std::clamp((std::hypot(at.x, at.y) - kThroat) / (kMouth - kThroat), 0.0f, 1.0f);
+        const float band = std::pow(onBand(std::atan2(at.x, at.y)), 4.0f);
+        const float tone = (0.55f + 0.45f * std::sqrt(open)) * (0.7f + 0.3f * band);
         return Color{tone, tone, tone, 1};
     });
     trumpet.Append(throat);
     // The leaf springs from under the flower, lifted off the hair with it, so that it shows joined to it and does not
-    // sink into the fuller styles as a loose scrap.
-    MeshBuilder green = Leaf(0.042f, 0.03f);
-    green.Turn({-6, 0, 200}).Move({-0.004f, -0.013f, 0.0245f});
+    // sink into the fuller styles as a loose scrap: heart-shaped, with two round lobes at its foot either side of the
+    // stalk and a drawn-out point.
+    std::vector<Vec2> heart;
+    constexpr int kHalf = 8;
+    constexpr float kLeafLength = 0.044f, kLeafWidth = 0.034f;
+    for (int i = 0; i <= kHalf; ++i) {
+        // From the notch at the stalk round the lobe and up the side to the point.
+        const float t = static_cast<float>(i) / kHalf;
+        const float across = kLeafWidth * 0.5f * std::sin(kPi * std::pow(t, 0.75f)) * (1.05f - 0.25f * t);
+        const float along =
+            kLeafLength * (t * t * (1.25f - 0.25f * t)) - 0.0035f * std::sin(kPi * std::min(t * 2.2f, 1.0f));
+        heart.push_back({across, along + 0.004f});
+    }
+    for (int i = kHalf - 1; i > 0; --i)
+        heart.push_back({-heart[static_cast<std::size_t>(i)].x, heart[static_cast<std::size_t>(i)].y});
+    MeshBuilder green = Sheet(heart, -30.0f);
+    green.Paint([](const Vec3& at) {
+        const float vein = std::abs(at.x) < 0.001f ? 0.75f : 1.0f;
+        const float tone = (0.78f + 0.22f * std::clamp(at.y / kLeafLength, 0.0f, 1.0f)) * vein;
+        return Color{tone, tone, tone, 1};
+    });
+    green.Turn({-6, 0, 200}).Move({-0.005f, -0.017f, 0.0245f});
     // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
     // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
         // It ends round the outside of the throat, and does not close over inside it, where it would show as a dot.
-        Solids::Lathe({{0.0f, -0.004f}, {0.006f, -0.002f}, {0.0075f, 0.006f}, {0.0055f, 0.01f}, {0.0047f, 0.01f}}, 8)
-            .Turn({90, 0, 0}));
+        Solids::Lathe({{0.0f, -0.004f}, {0.005f, -0.002f}, {0.0065f, 0.006f}, {0.0068f, 0.01f}, {0.006f, 0.0105f}}, 8)
+            .Turn({90, 0, 0})
+            .Move({0, 0, 0.012f}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
     // Pinned far enough out that the locks of the boy's larger face, whose hair stands further out over his temple,
     // do not cross its mouth, while its leaf and cup still rest on the closer styles.
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 40, 0.029f, 20));
+    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 43, 0.031f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -356,19 +401,21 @@ void MorningGlory(SceneObject& piece) {
 // --- The feather --------------------------------------------------------------------------------------------------
 
 /// A blue feather on a clip above the ear, lying along the hair as it sweeps back and a little up over the side of the
-/// head, its vane flat on the hair: from the front it shows as a plume along the side of the head, and from aside
-/// as a feather laid on it. Its quill bends gently, its vane is full along the quill and thins to its edges, and its
-/// edges are cut into barbs that sweep toward the tip, parted here and there as feathers' vanes are, so that its
-/// outline reads as a feather's and not as a smooth blade.
+/// head, its vane flat on the hair and its tip rising off it: from the front it shows as a plume along the side of
+/// the head, from aside as a feather laid on it, and from the other side as a plume over the crown. Its quill bends
+/// gently, its vane is full along the quill and thins to its edges, and its edges are cut into barbs that sweep toward
+/// the tip, parted here and there as feathers' vanes are, so that its outline reads as a feather's and not as a smooth
+/// blade.
 void Feather(SceneObject& piece) {
-    constexpr float kLength = 0.1f, kWidth = 0.03f, kThickness = 0.0028f;
+    constexpr float kLength = 0.11f, kWidth = 0.034f, kThickness = 0.0028f;
     constexpr int kRings = 22;
     constexpr float kBareQuill = 0.1f;
     /// Barbs along each edge: how many, and how deep the notch between two, as a part of the vane's half width.
     constexpr int kBarbs = 7;
-    constexpr float kNotch = 0.45f;
-    /// How far the quill bends to one side over its length, and how far off the hair its tip rises.
-    constexpr float kBend = 0.008f, kTipLift = 0.003f;
+    constexpr float kNotch = 0.3f;
+    /// How far the quill bends to one side over its length, and how far off the hair its tip rises: out of the hair's
+    /// outline, so that it shows as a plume from the far side too, and not as a wisp over the crown.
+    constexpr float kBend = 0.008f, kTipLift = 0.022f;
     /// How far off the hair the edge of its upper half curls, and how far past that edge the curl goes on rising, as
     /// a part of the half width: the barbs' ends.
     constexpr float kCurl = 0.026f, kCurlReach = 1.2f;
@@ -390,7 +437,7 @@ void Feather(SceneObject& piece) {
     vane.Paint([](const Vec3& at) {
         // Barbs: bands slanting away from the quill, paler at the foot and deeper toward the tip, and the quill's line.
         const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.86f;
-        const float depth = 1.0f - 0.4f * std::clamp(at.y / kLength, 0.0f, 1.0f);
+        const float depth = 1.0f - 0.3f * std::clamp(at.y / kLength, 0.0f, 1.0f);
         const float quillLine = std::abs(at.x - kBend * std::sin(kPi * at.y / kLength)) < 0.0012f ? 1.2f : 1.0f;
         const float tone = std::min(barbs * depth * quillLine, 1.0f);
         return Color{tone, tone, tone, 1};
@@ -406,8 +453,7 @@ void Feather(SceneObject& piece) {
     });
     MeshBuilder feather = vane.Append(clip);
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair, close enough
-    // that from aside its tip stays within the hair's outline.
+    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair.
     feather.Turn({0, 0, -66});
     constexpr float kAround = 44, kRise = 33, kOut = 0.041f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
@@ -417,7 +463,7 @@ void Feather(SceneObject& piece) {
     });
     feather.Smooth(70);
     Bake(feather, Fitting::AccessoryOn(kGirl, 0, piece.name));
-    Furnish(piece, feather, {{80, Material::Blend::Opaque, true}, {4}});
+    Furnish(piece, feather, {{64, Material::Blend::Opaque, true}, {4}});
 }
 
 // --- The cat's ears -----------------------------------------------------------------------------------------------
@@ -426,12 +472,13 @@ void Feather(SceneObject& piece) {
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
     // there. It lies on the hair a little way down past the ears' roots, where its ends go in under the hair: further
-    // down, it would run down the side of the hair in profile as a dark strip. It is worn a little behind the top of
-    // the head: the row for her face 1 carries it further back than that face lies, and there down the slope of the
-    // skull rather than up it, so that it can lie close over her face 0's thinner styles without going into her other
-    // head; worn over the top, it stood off face 0 with a gap under it.
-    constexpr float kBandPlaneZ = -0.02f, kCrownClearance = 0.0235f, kEndClearance = 0.02f, kTuckedClearance = 0.022f;
-    constexpr float kBandReach = 42;  ///< Degrees from the top to each end.
+    // down, it would run down the side of the hair in profile as a dark strip, or show as a tab below the ears. It is
+    // worn a little behind the top of the head: the row for her face 1 carries it further back than that face lies, and
+    // there down the slope of the skull rather than up it, so that it can lie close over her face 0's thinner styles
+    // without going into her other head; worn over the top, it stood off face 0 with a gap under it.
+    constexpr float kBandPlaneZ = -0.02f, kCrownClearance = 0.0235f, kEndClearance = 0.0185f,
+                    kTuckedClearance = 0.0215f;
+    constexpr float kBandReach = 39;  ///< Degrees from the top to each end.
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a

@@ -46,6 +46,17 @@ Fan InFewerRings(Fan bangs) {
     bangs.rings = 4;
     return bangs;
 }
+/// The same bangs lying close over the brow, for curtains swept apart: lifted off it, those beside the parting showed
+/// the sky between them and the head in profile.
+Fan Close(Fan bangs) {
+    bangs.lift = 0;
+    return bangs;
+}
+/// The same of side locks, which stood off the temples far enough to show the sky beside the cheeks from in front.
+std::vector<Fan> Close(std::vector<Fan> fans) {
+    for (Fan& fan : fans) fan.lift = 0;
+    return fans;
+}
 /// Bangs cut straight across.
 Fan BluntBangs(int count, float spread, float tipY) {
     Fan bangs = Bangs(count, spread, tipY, 0, 0.05f);
@@ -174,7 +185,7 @@ struct Row {
 std::vector<Row> BoyRows() {
     return {
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(7, 62, 0.088f)), Sides(2, 78, 100, 0.02f, 0, 1),
+                   .fans = Join(One(Bangs(7, 62, 0.088f)), Close(Sides(2, 78, 100, 0.02f, 0, 1)),
                                 One(Back(6, -0.056f, 81, 0, 0.7f)))}},
         // Its front spikes stop short of the temple on the +x side, where the feather lies along the hair clear of
         // them.
@@ -196,7 +207,7 @@ std::vector<Row> BoyRows() {
                    .fans =
                        Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(7, 0.02f, 72, 0, 0.9f, 0.03f)))}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(3, 50, 0.09f, 35)), One(Fan{Bangs(3, 50, 0.09f, -35)}),
+                   .fans = Join(One(Close(Bangs(3, 50, 0.09f, 35))), One(Close(Bangs(3, 50, 0.09f, -35))),
                                 Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.056f, 81, 0, 0.7f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f, 1),

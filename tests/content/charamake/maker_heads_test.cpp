@@ -551,6 +551,10 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
     const Case cases[] = {{5, "_Hane", 0, 0},
                           {5, "_Hane", 2, 0},
                           {5, "_Hane", 1, 5},
+                          // Seen from the other side, three quarters round, the feather's tip and the curl of its
+                          // vane rise out of the hair over the crown: lying flat along the hair, it hid behind it as a
+                          // wisp.
+                          {5, "_Hane", 0, 2, -35},
                           {3, "RoseBlue", 0, 10},
                           {3, "RoseBlue", 2, 10},
                           {3, "RoseBlue", 1, 10},
