@@ -261,22 +261,11 @@ Vec3 OnShell(const Vec3& unit, const std::vector<std::vector<float>>& reach) {
 /// Where the shell's outside lies toward `unit` from its middle, between its points: the nearest reach of its points
 /// stands out above the faces between them, and most of all near the rim, which reaches further than the crown behind
 /// it. The reach of the nearest point where no face lies that way.
-Vec3 OnShellsFaces(const Vec3& unit, const std::vector<std::vector<float>>& reach, const Mesh& shell) {
-    float nearest = 1e9f;
-    for (std::size_t t = 0; t + 2 < shell.indices.size(); t += 3) {
-        const Vec3 a = shell.vertices[shell.indices[t]].position;
-        const Vec3 ab = shell.vertices[shell.indices[t + 1]].position - a,
-                   ac = shell.vertices[shell.indices[t + 2]].position - a;
-        const Vec3 across = glm::cross(unit, ac);
-        const float det = glm::dot(ab, across);
-        if (std::abs(det) < 1e-12f) continue;
-        const Vec3 offset = kHoodMiddle - a;
-        const float u = glm::dot(offset, across) / det;
-        const Vec3 up = glm::cross(offset, ab);
-        const float v = glm::dot(unit, up) / det, distance = glm::dot(ac, up) / det;
-        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0) nearest = std::min(nearest, distance);
-    }
-    return nearest < 1e9f ? kHoodMiddle + unit * nearest : OnShell(unit, reach);
+Vec3 OnShellsFaces(const Vec3& unit, const std::vector<std::vector<float>>& reach, const std::vector<Vec3>& points,
+                   const std::vector<std::uint32_t>& triangles) {
+    constexpr float kNone = 1e9f;
+    const float nearest = AlongTriangles(kHoodMiddle, unit, points, triangles, kNone);
+    return nearest < kNone ? kHoodMiddle + unit * nearest : OnShell(unit, reach);
 }
 
 MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
@@ -289,7 +278,9 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
     const Vec3 root = Normalized(Vec3{side * 0.55f, 0.83f, -0.08f}), tip = Normalized(Vec3{side, -0.45f, -0.06f});
     const auto lift = [](float t) { return -0.012f + 0.075f * t * t; };
     const MeshPtr shell = Shell(reach, kWhite, kWhite).Build();
-    const auto onShell = [&](const Vec3& unit) { return OnShellsFaces(unit, reach, *shell); };
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : shell->vertices) points.push_back(vertex.position);
+    const auto onShell = [&](const Vec3& unit) { return OnShellsFaces(unit, reach, points, shell->indices); };
     std::vector<std::vector<Vec3>> rings;
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
@@ -446,6 +437,26 @@ Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
     return shares;
 }
 }  // namespace
+
+float AlongTriangles(const Vec3& from, const Vec3& unit, const std::vector<Vec3>& points,
+                     const std::vector<std::uint32_t>& triangles, float most) {
+    float nearest = most;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
+        const Vec3 across = glm::cross(unit, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 offset = from - a;
+        const float u = glm::dot(offset, across) / det;
+        if (u < 0 || u > 1) continue;
+        const Vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(unit, up) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float along = glm::dot(ac, up) / det;
+        if (along > 0) nearest = std::min(nearest, along);
+    }
+    return nearest;
+}
 
 MeshBuilder SmockSkirt(const Figure& figure) {
     Outfit skirt = figure.outfit;

@@ -48,6 +48,10 @@ struct HoodShell {
     Vec3 brow;
 };
 HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, const HoodFit& fit = {});
+/// How far from `from`, along `unit`, the first of `triangles` (three corners each, into `points`) lies, met from
+/// either side; beyond `most`, `most`.
+float AlongTriangles(const Vec3& from, const Vec3& unit, const std::vector<Vec3>& points,
+                     const std::vector<std::uint32_t>& triangles, float most);
 /// The animal's tail, from the seat, swinging out to one side, round and rounded off at its tip: a dog's cocked up over
 /// its back, a cat's long and curled up at the tip.
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift);

@@ -23,24 +23,7 @@ constexpr float kOverTheEyes = 0.02f;
 
 /// How far from `from`, along `unit`, the first of the shell's triangles lies; beyond `most`, `most`.
 float ShellAlong(const Costume::HoodShell& shell, const Vec3& from, const Vec3& unit, float most) {
-    float nearest = most;
-    const std::vector<Vec3>& points = shell.points;
-    const std::vector<std::uint32_t>& corners = shell.triangles;
-    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
-        const Vec3 a = points[corners[t]], ab = points[corners[t + 1]] - a, ac = points[corners[t + 2]] - a;
-        const Vec3 across = glm::cross(unit, ac);
-        const float det = glm::dot(ab, across);
-        if (std::abs(det) < 1e-12f) continue;
-        const Vec3 offset = from - a;
-        const float u = glm::dot(offset, across) / det;
-        if (u < 0 || u > 1) continue;
-        const Vec3 up = glm::cross(offset, ab);
-        const float v = glm::dot(unit, up) / det;
-        if (v < 0 || u + v > 1) continue;
-        const float along = glm::dot(ac, up) / det;
-        if (along > 0) nearest = std::min(nearest, along);
-    }
-    return nearest;
+    return Costume::AlongTriangles(from, unit, shell.points, shell.triangles, most);
 }
 
 bool NearlyEqual(const Mat4& a, const Mat4& b) {
