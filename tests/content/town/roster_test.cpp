@@ -9,11 +9,13 @@
 #include "characters/chairs/chair_manager.h"
 #include "characters/character_status.h"
 #include "characters/controller/seats.h"
+#include "characters/move_points/ai_move_point_manager.h"
 #include "characters/student_manager/student_manager.h"
 #include "content/town/roster_table.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "core/hub/system_manager.h"
+#include "npc/character_ai/character_ai.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/table.h"
@@ -115,6 +117,40 @@ TEST(TownRoster, EveryoneStandsOnTheirSpotsAndTheClassesComeInByTheLevel) {
     EXPECT_NE(roster->Polices[0]->name.find("Keikan"), std::string::npos);
     EXPECT_EQ(roster->Clerks.size(), 10u);
     EXPECT_FALSE(roster->isVisibleWeaponShop()) << "no one owns a gun in a new game";
+}
+
+TEST(TownRoster, OneWhoLivesInTheFlatsRunsForHelpAndNeverHome) {
+    Playthrough play;
+    play.NewGame();
+    play.Wait(1);
+    const Ref<AI_MovePointManager> points = AI_MovePointManager::Instance;
+    ASSERT_TRUE(points && points->RunawayPoint.size() >= 2);
+    std::map<int, std::string> homes;
+    for (const RosterEntry& entry : LoadRoster()) homes[entry.id] = entry.home;
+    int flats = 0, houses = 0;
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>()) {
+        const Ref<CharacterAI> brain = status->Object().Get<CharacterAI>();
+        if (!brain || !status->HomePoint || !homes.contains(status->ID) || status->ID <= StudentManager::kStudentCount)
+            continue;
+        const bool inFlats = homes[status->ID].find("Apart") != std::string::npos;
+        EXPECT_EQ(status->HomePoint->Object().name.find("Apart") != std::string::npos, inFlats) << status->ID;
+        if (!inFlats) {
+            ++houses;
+            continue;
+        }
+        if (flats++ >= 3) continue;
+        SCOPED_TRACE(status->ID);
+        for (int run = 0; run < 8; ++run) {
+            brain->ChangeMoveMode(CharacterAI::MoveMode::None);
+            brain->RunawayStart();
+            play.Wait(0.1f);
+            ASSERT_EQ(brain->isMoveMode, CharacterAI::MoveMode::Runaway);
+            EXPECT_NE(brain->Agent_Target, status->HomePoint);
+            EXPECT_TRUE(brain->Agent_Target == points->RunawayPoint[0] || brain->Agent_Target == points->RunawayPoint[1]);
+        }
+    }
+    EXPECT_GE(flats, 3);
+    EXPECT_GT(houses, 0);
 }
 
 TEST(TownRoster, TheTownsGrownUpsGreetAPlayerByTheTimeOfDay) {
