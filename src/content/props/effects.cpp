@@ -298,6 +298,10 @@ MaterialPtr PuffMaterial() {
     return Picture(PuffPicture());
 }
 
+MaterialPtr FlameMaterial() {
+    return Picture(PuffPicture(), Material::Blend::Additive);
+}
+
 void AddEffectTemplates(SceneObject& parent, ParticleManager& manager) {
     const TexturePtr puff = PuffPicture();
     HeadMark(parent, "Heart", manager.Heart, HeartPicture());

@@ -16,6 +16,8 @@ namespace Props {
 void AddEffectTemplates(SceneObject& parent, ParticleManager& manager);
 /// The soft round puff of the town's steam, unlit and see-through, for other smoke and steam.
 MaterialPtr PuffMaterial();
+/// The same puff, lit from within: it only ever brightens what lies behind it, as flame does.
+MaterialPtr FlameMaterial();
 }  // namespace Props
 
 }  // namespace kiramo

@@ -146,7 +146,8 @@ TEST(TownRoster, OneWhoLivesInTheFlatsRunsForHelpAndNeverHome) {
             play.Wait(0.1f);
             ASSERT_EQ(brain->isMoveMode, CharacterAI::MoveMode::Runaway);
             EXPECT_NE(brain->Agent_Target, status->HomePoint);
-            EXPECT_TRUE(brain->Agent_Target == points->RunawayPoint[0] || brain->Agent_Target == points->RunawayPoint[1]);
+            EXPECT_TRUE(brain->Agent_Target == points->RunawayPoint[0] ||
+                        brain->Agent_Target == points->RunawayPoint[1]);
         }
     }
     EXPECT_GE(flats, 3);

@@ -7,6 +7,7 @@
 #include "characters/is_rendered.h"
 #include "content/kits/solids.h"
 #include "content/kits/spots.h"
+#include "content/props/effects.h"
 #include "content/sounds/car_sounds.h"
 #include "content/vehicles/cars.h"
 #include "core/game_layers.h"
@@ -39,7 +40,8 @@ using Seat = VehicleTireEffects::SeatType;
 /// A car takes this much before it breaks down: a blow's cost is its impact speed squared, 100 at 10 m/s.
 constexpr float kCarHealth = 1000;
 constexpr Color kSirenRed = Color::Hex(0xFF3048), kSirenBlue = Color::Hex(0x3A7BFF), kSmoke = Color::Hex(0x6B6E78),
-                kFire = Color::Hex(0xFF8A2A);
+                kFire = Color::Hex(0xFF8A2A), kFlameRoot = Color::Hex(0xFFF0A0), kFlameTip = Color::Hex(0xD8402E),
+                kBurntSmoke = Color::Hex(0x3A3B40);
 
 enum class Extra { None, Siren, WaterJet };
 
@@ -124,23 +126,74 @@ void AddWaterJet(SceneObject& car, const Vehicles::CarDesign& d) {
 }
 
 /// A damage effect over the bonnet, off until the car's health calls for it.
-Ref<Emitter> AddDamageEffect(SceneObject& car, std::string name, const Vec3& at, const Color& color, float rate) {
+Emitter& AddDamageEffect(SceneObject& car, std::string name, const Vec3& at) {
     SceneObject& holder = car.AddChild(std::move(name), at);
     Emitter& effect = holder.Add<Emitter>();
     effect.playOnEnable = false;
-    effect.rate = rate;
-    effect.radius = 0.25f;
     effect.direction = kUp;
-    effect.spread = 25;
-    effect.speed = {0.8f, 1.6f};
-    effect.lifetime = {0.8f, 1.4f};
-    effect.size = {0.3f, 0.6f};
-    effect.sizeOverLife = {0.8f, 2.2f};
-    effect.colorOverLife = {color.WithAlpha(0.7f), color.WithAlpha(0)};
-    effect.gravity = -0.6f;
-    effect.drag = 1;
     holder.SetActive(false);
     return effect;
+}
+
+/// Dark smoke that billows up from under the bonnet and spreads as it climbs.
+Ref<Emitter> AddSmoke(SceneObject& car, const Vec3& at) {
+    Emitter& smoke = AddDamageEffect(car, "DamagedSmoke", at);
+    smoke.rate = 14;
+    smoke.radius = 0.25f;
+    smoke.spread = 25;
+    smoke.speed = {0.8f, 1.6f};
+    smoke.lifetime = {0.8f, 1.4f};
+    smoke.size = {0.3f, 0.6f};
+    smoke.sizeOverLife = {0.8f, 2.2f};
+    smoke.colorOverLife = {kSmoke.WithAlpha(0.7f), kSmoke.WithAlpha(0)};
+    smoke.gravity = -0.6f;
+    smoke.drag = 1;
+    smoke.material = Props::PuffMaterial();
+    return smoke;
+}
+
+/// Flames licking up off the bonnet: orange tongues that redden as they die, round a bright yellow heart, with a
+/// trail of dark smoke above. `size` scales a wreck's blaze up from a damaged car's.
+Ref<Emitter> AddFlames(SceneObject& car, std::string name, const Vec3& at, float size) {
+    Emitter& fire = AddDamageEffect(car, std::move(name), at);
+    fire.rate = 40 * size;
+    fire.maxParticles = 300;
+    fire.boxSize = {0.6f * size, 0, 0.5f * size};
+    fire.spread = 12;
+    fire.speed = {1.0f, 1.9f};
+    fire.lifetime = {0.45f, 0.85f};
+    fire.size = {0.35f * size, 0.6f * size};
+    fire.sizeOverLife = {0.9f, 1, 0.4f};
+    fire.colorOverLife = {kFlameRoot.WithAlpha(0.9f), kFire.WithAlpha(0.9f), kFlameTip.WithAlpha(0.55f),
+                          kFlameTip.WithAlpha(0)};
+    fire.gravity = -1.5f;
+    fire.material = Props::PuffMaterial();
+    Emitter& heart = fire.Object().AddChild("Heart", {0, 0.1f, 0}).Add<Emitter>();
+    heart.direction = kUp;
+    heart.rate = 25 * size;
+    heart.boxSize = {0.4f * size, 0, 0.3f * size};
+    heart.spread = 10;
+    heart.speed = {0.6f, 1.2f};
+    heart.lifetime = {0.3f, 0.5f};
+    heart.size = {0.25f * size, 0.4f * size};
+    heart.sizeOverLife = {1, 0.5f};
+    heart.colorOverLife = {kFlameRoot, kFire.WithAlpha(0.5f), kFire.WithAlpha(0)};
+    heart.gravity = -1;
+    heart.material = Props::FlameMaterial();
+    Emitter& smoke = fire.Object().AddChild("Smoke", {0, 0.8f * size, 0}).Add<Emitter>();
+    smoke.direction = kUp;
+    smoke.rate = 10 * size;
+    smoke.radius = 0.2f * size;
+    smoke.spread = 20;
+    smoke.speed = {1.0f, 1.6f};
+    smoke.lifetime = {1.0f, 1.8f};
+    smoke.size = {0.35f * size, 0.6f * size};
+    smoke.sizeOverLife = {0.8f, 2.4f};
+    smoke.colorOverLife = {kBurntSmoke.WithAlpha(0), kBurntSmoke.WithAlpha(0.65f), kBurntSmoke.WithAlpha(0)};
+    smoke.gravity = -0.8f;
+    smoke.drag = 1;
+    smoke.material = Props::PuffMaterial();
+    return fire;
 }
 
 /// Where the car stands at the start: its parking spot, unless it starts elsewhere.
@@ -200,9 +253,9 @@ void FurnishCar(SceneObject& car, const Vehicles::CarDesign& d, VehicleTireEffec
     CarHealth& health = car.Add<CarHealth>();
     health.maxHealth = kCarHealth;
     const Vec3 bonnet{0, d.beltHeight, d.body.back().z - 0.6f};
-    health.DamagedSmoke = AddDamageEffect(car, "DamagedSmoke", bonnet, kSmoke, 14);
-    health.DamagedFire = AddDamageEffect(car, "DamagedFire", bonnet, kFire, 20);
-    health.BrokenFire = AddDamageEffect(car, "BrokenFire", bonnet + Vec3{0, 0.2f, 0}, kFire, 40);
+    health.DamagedSmoke = AddSmoke(car, bonnet);
+    health.DamagedFire = AddFlames(car, "DamagedFire", bonnet, 1);
+    health.BrokenFire = AddFlames(car, "BrokenFire", bonnet + Vec3{0, 0.1f, 0}, 1.5f);
 
     CarAttack& attack = car.Add<CarAttack>();
     attack.m_AttackLayer = LayerSet::AllBut(
