@@ -349,8 +349,8 @@ TEST_F(CarsPlay, SheTakesATownCarFromItsDriverWhoRunsOffAndLeftUnbrokenItDrivesO
     // Out again, the car drives on along the lanes by itself.
     EXPECT_TRUE(traffic.IsEnabled());
     EXPECT_FALSE(car.Get<PhysicsBody>()->IsKinematic());
-    EXPECT_EQ(car.Get<CarAttack>()->m_Originator.Get(), &car) << "its knocks are nobody's but its own";
-    EXPECT_TRUE(car.Get<CarAttack>()->ON) << "and they hurt, as every town car's do";
+    EXPECT_EQ(car.Get<CarAttack>()->m_Originator.Get(), &Player()) << "she stays its driver";
+    EXPECT_FALSE(car.Get<CarAttack>()->ON) << "and without her at the wheel it hurts no one";
     const Vec3 left = car.transform.Position();
     play.Wait(15);
     EXPECT_GT(glm::distance(car.transform.Position(), left), 20);
@@ -371,6 +371,22 @@ TEST_F(CarsPlay, TheFireEnginesWaterJetKnocksSomeoneOverAndTheBlameIsItsDrivers)
     EXPECT_TRUE(boy.Get<RagdollGenerater>()->isRagDoll) << "knocked over by the water";
     play.Tap("WaterJet");
     EXPECT_FALSE(jet.IsActive());
+}
+
+TEST_F(CarsPlay, TakingAParkedPatrolCarBeforeTheOfficersSetsThemOnHer) {
+    SceneObject& car = CarNamed("PatoCar(Sedan)");
+    Tow(car, {91, 0.1f, -137.4f}, 90);
+    play.Wait(0.5f);
+    const std::vector<Ref<SceneObject>>& officers = StudentManager::Instance->Polices;
+    ASSERT_EQ(officers.size(), 2u);
+    for (const Ref<SceneObject>& officer : officers)
+        ASSERT_NE(officer->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Attack);
+    GetIn(car);
+    ASSERT_TRUE(Drive().IsActive());
+    for (const Ref<SceneObject>& officer : officers) {
+        EXPECT_EQ(officer->Get<CharacterAI>()->isMoveMode, CharacterAI::MoveMode::Attack) << officer->name;
+        EXPECT_EQ(officer->Get<CharacterAI>()->GetAttacker(), Player()) << officer->name;
+    }
 }
 
 TEST_F(CarsPlay, SheTakesAPatrolCarSentAfterHerDrivesItHerselfAndLeftItStaysWhereItIs) {

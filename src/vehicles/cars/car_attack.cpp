@@ -96,11 +96,11 @@ bool CarAttack::IsSeen() const {
 
 void CarAttack::OnCollisionEnter(const Contact& contact) {
     SceneObject& other = contact.OtherObject();
-    // A parked car that is struck or rammed comes alive, to be pushed about.
-    if (m_VehicleController && (other.tag == "Attack" || other.tag == "Car")) m_VehicleController->SetEnabled(true);
     const SaveGameManager* save = SaveGameManager::Instance ? &*SaveGameManager::Instance : nullptr;
     if (save && !save->FriendlyFire && other.tag == "Character 1") return;
     if (!AlwaysON && !IsSeen()) return;
+    // A parked car that is struck or rammed in sight comes alive, to be pushed about.
+    if (m_VehicleController && (other.tag == "Attack" || other.tag == "Car")) m_VehicleController->SetEnabled(true);
     if (!IsEnabled() || !ON) return;
     if (!m_AttackLayer.Has(other.Layer())) return;
 
@@ -149,8 +149,10 @@ void CarAttack::SpeakOnImpact(const Contact& contact) {
 bool CarAttack::Hurts(float amount) const {
     if (amount < kLeastDamage) return false;
     // A patrol car's driver turns its wheels itself: the car's own controller only carries the body, its pedals
-    // untouched, so that car is judged by its driver's speed alone.
-    const auto* driver = dynamic_cast<const AICarDriver*>(m_AICarDriver.Get());
+    // untouched, so that car is judged by its driver's speed alone. Taken by the player, its driver is off and the
+    // player's pedals count, as in any car.
+    const auto* computer = dynamic_cast<const AICarDriver*>(m_AICarDriver.Get());
+    const AICarDriver* driver = computer && computer->IsEnabled() ? computer : nullptr;
     if (m_VehicleController) {
         if (m_Rigidbody && m_Rigidbody->IsKinematic()) return false;
         if (!driver && std::abs(m_VehicleController->throttle) <= 0.1f) return false;

@@ -194,8 +194,7 @@ void DriveVehicle::Stopped() {
         SceneObject& car = Car();
         if (const Ref<VehicleTireEffects> effects = car.Get<VehicleTireEffects>()) effects->SirenOFF();
         if (const Ref<CarAttack> attack = car.Get<CarAttack>()) {
-            const Ref<TRFX_AICar> traffic = car.Get<TRFX_AICar>();
-            attack->SetAttacker(traffic && traffic->IsEnabled() ? Ref<SceneObject>(car) : Ref<SceneObject>(Object()));
+            attack->SetAttacker(Object());
             attack->isPlayer = false;
         }
     }
@@ -226,9 +225,9 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
     const bool drivesItself = traffic && characterActive && !m_VehicleController->BrokenFlag;
     if (const Ref<PhysicsBody> body = car.Get<PhysicsBody>()) body->SetKinematic(characterActive && !drivesItself);
     Switch(car.Get<CarInput>(), driving);
-    // A town car driving on by itself is nobody's: its knocks are its own and its driver's lines nobody's.
+    // The player stays the car's driver after getting out.
     const Ref<CarAttack> attack = car.Get<CarAttack>();
-    if (attack) attack->SetAttacker(drivesItself ? Ref<SceneObject>(car) : Ref<SceneObject>(Object()));
+    if (attack) attack->SetAttacker(Object());
     if (!m_CameraController)
         if (const Ref<Camera> camera = Camera::Main()) {
             m_CameraController = camera->Object().Get<FollowCamera>();
@@ -251,9 +250,9 @@ void DriveVehicle::SwitchControllers(bool characterActive) {
         }
     }
     if (attack) {
-        // Hits count only while someone drives, the car itself included; the colliders stay, so that the parked car
-        // is solid.
-        attack->AttackSwitch(driving || drivesItself, true);
+        // Hits count only while she drives, also in a town car that drives on without her; the colliders stay, so
+        // that the car is solid.
+        attack->AttackSwitch(driving, true);
         attack->SetEnabled(true);
     }
     m_CarSitPoint = car.Get<CarSitPoint>();

@@ -262,7 +262,7 @@ TEST_F(CarRulesTest, ThePassengersBubbleGoesBackOnlyWhenAScreamLoweredIt) {
 
 TEST_F(CarRulesTest, PatrolCarsAreResetPastTheDroppedMinivanSlot) {
     SceneObject& patrol = Car("PatoCar(Compact)1", {20, 0, 20});
-    SceneObject& sedan = Car("SedanCar (Patrol)", {30, 0, 20});
+    SceneObject& sedan = Car("PatoCar(Sedan)", {30, 0, 20});
     SceneObject& van = Car("MiniBanCar1", {40, 0, 20});
     SceneObject& last = Car("Patrol spare", {50, 0, 20});
     manager->PatrolCars = {patrol, sedan, van, last};
@@ -291,6 +291,14 @@ TEST_F(CarRulesTest, APatrolCarsDriverJudgesItsHitsByItsSpeedAndAMendedPatrolCar
     EXPECT_TRUE(attack.Hurts(225));
     driver.currentSpeed = 6;
     EXPECT_FALSE(attack.Hurts(225));
+    // Taken by the player, its driver off and its speed as it was when she got in, her pedals decide.
+    driver.SetEnabled(false);
+    CarController& pedals = *car.Get<CarController>();
+    pedals.throttle = 1;
+    EXPECT_TRUE(attack.Hurts(225));
+    pedals.throttle = 0;
+    EXPECT_FALSE(attack.Hurts(225));
+    driver.SetEnabled(true);
 
     driver.currentSpeed = 54;
     CarHealth& health = *car.Get<CarHealth>();

@@ -70,7 +70,7 @@ std::vector<ParkedCar> Cars() {
          Spot{{251, -0.015f, -224}, 0}},
         {Sedan(Color::Hex(0x3C4150), "SedanCar (2)"), Seat::Sedan},
         {Sedan(Color::Hex(0x1E1F24), "SedanCar (yakuza)"), Seat::Sedan},
-        {Sedan(white, "SedanCar (Patrol)"), Seat::Sedan, false, Extra::Siren, Spot{{251, -0.015f, -196}, 0}},
+        {Sedan(white, "PatoCar(Sedan)"), Seat::Sedan, false, Extra::Siren, Spot{{251, -0.015f, -196}, 0}},
         {MiniVan(Color::Hex(0xE04848), "Syoubou"), Seat::Miniban, false, Extra::WaterJet,
          Spot{{251, -0.015f, -168}, 0}},
     };
@@ -300,7 +300,7 @@ void BuildTownCars(SystemManager& hub) {
         if (row.mine) manager.MyCars.push_back(car);
     }
     // The police's cars, the minivan third, as a device short of memory drops that slot.
-    for (const char* name : {"PatoCar(Compact)1", "SedanCar (Patrol)", "MiniBanCar1"})
+    for (const char* name : {"PatoCar(Compact)1", "PatoCar(Sedan)", "MiniBanCar1"})
         manager.PatrolCars.push_back(parent.FindChild(name));
     manager.Driver.resize(manager.PatrolCars.size());
     AddRepairBay();
