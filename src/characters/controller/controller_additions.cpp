@@ -92,6 +92,11 @@ void ControllerAdditions::RideStarted() {
         AnimeStopBU = visibility->AnimatorStop;
         visibility->AnimatorStop = false;
     }
+    // One whom someone else steers gets on at once, before this is heard: it takes its seat and the mount now.
+    if (ride->IsMounted()) {
+        ride->Reseat();
+        Mounted();
+    }
 }
 
 void ControllerAdditions::Mounted() {

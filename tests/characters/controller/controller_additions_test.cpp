@@ -37,6 +37,7 @@
 #include "platform/scene/scene_object.h"
 #include "support/fixtures.h"
 #include "support/stick_figure.h"
+#include "vehicles/cars/car_attack.h"
 
 namespace kiramo {
 namespace {
@@ -216,6 +217,18 @@ TEST_F(RideAndSwim, ARiderSitsAtTheSeatForItsSize) {
     RunFrames(2);
     Mount(girl, horse);
     EXPECT_EQ(girl.Parent().Get(), horse.Object().FindChild("PositionMiddle2").Get());
+
+    // A girl of the riding club, whom her brain steers, gets on at once: her seat too is her size's, and the club
+    // horse's blows are hers.
+    RideableObject& clubHorse = Horse({-20, 0, 3});
+    CarAttack& kicks = clubHorse.Object().Add<CarAttack>();
+    SceneObject& clubber = Body("Clubber", "Character 1", {-20, 0, 2});
+    clubber.Get<Sit>()->SetHeight(CharacterHeightTypeID::Middle2);
+    RunFrames(2);
+    Mount(clubber, clubHorse);
+    EXPECT_EQ(clubber.Parent().Get(), clubHorse.Object().FindChild("PositionMiddle2").Get());
+    EXPECT_EQ(kicks.m_Originator.Get(), &clubber);
+    EXPECT_TRUE(kicks.ON);
     EXPECT_TRUE(TakeFaults().empty());
 }
 

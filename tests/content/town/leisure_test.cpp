@@ -5,6 +5,7 @@
 
 #include "characters/bone_script_animation.h"
 #include "characters/controller/seats.h"
+#include "characters/controller/underwater_effect.h"
 #include "content/props/prop.h"
 #include "content/town/town.h"
 #include "content/town/town_checks.h"
@@ -240,6 +241,18 @@ TEST_F(OpenPlaces, TheCanalIsWaterSunkBelowItsWalksWithItsGatesClearInIt) {
     bool afloat = false;
     for (const Ref<Water>& water : FindAll<Water>()) afloat = afloat || water->Contains(boat - kUp * 1.0f);
     EXPECT_TRUE(afloat);
+}
+
+TEST_F(OpenPlaces, EveryWaterSplashesAndClosesItsFogOverAtItsSurface) {
+    int waters = 0;
+    for (const Ref<Water>& water : FindAll<Water>()) {
+        SCOPED_TRACE(water->Object().name);
+        ++waters;
+        EXPECT_TRUE(water->Object().Get<WaterEntry>()) << "a splash, and its own fog under it";
+        EXPECT_NEAR(water->FogHeight, water->SurfaceHeight(), 0.01f);
+        EXPECT_GT(water->FogDistance, 0);
+    }
+    EXPECT_GE(waters, 4) << "the pool, the sea, the harbour and the canal";
 }
 
 /// The student, walked by the stick as a player would, gets up every stair and ramp of these places to the top.

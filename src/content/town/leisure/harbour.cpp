@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "characters/controller/underwater_effect.h"
 #include "content/kits/building/house.h"
 #include "content/kits/solids.h"
 #include "content/props/outdoors.h"
@@ -227,7 +228,11 @@ void AddBasin(SceneObject& root) {
     const Box volume{{kBasinWest, -4, kSeaWaterNorth}, {kBasinEast, kSeaLevel, kQuayEdge}};
     SceneObject& water = basin.AddChild("Harbour water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
-    water.Add<Water>();
+    Water& harbourWater = water.Add<Water>();
+    // The sea's own, as it opens onto it.
+    harbourWater.FogHeight = kSeaLevel;
+    harbourWater.FogDistance = 9;
+    water.Add<WaterEntry>();
     water.Add<CarWaterTrigger>();
 }
 

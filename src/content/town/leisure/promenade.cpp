@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/controller/underwater_effect.h"
 #include "content/props/home.h"
 #include "content/props/outdoors.h"
 #include "content/props/school.h"
@@ -202,7 +203,11 @@ void AddWater(SceneObject& root) {
     const Box volume{{kCanalWest, -0.5f, kCanalSouth}, {kCanalEast, kWaterTop, kCanalNorth}};
     SceneObject& water = canal.AddChild("Canal water", volume.Center());
     water.Add<Collider>(BoxShape{volume.Size()}).SetTrigger(true);
-    water.Add<Water>();
+    Water& canalWater = water.Add<Water>();
+    // Murky: the far wall is lost soon under it.
+    canalWater.FogHeight = kWaterTop;
+    canalWater.FogDistance = 7;
+    water.Add<WaterEntry>();
     water.Add<CarWaterTrigger>();
 }
 

@@ -61,12 +61,17 @@ void Ride::GetOn() {
     mover.Stop();
     mover.SetCapsuleMode(CapsuleMode::Off);
     mover.Body().SetKinematic(true);
-    Object().SetParent(ridden_->SeatFor(riderSize).Object());
-    GetTransform().SetLocalPose({}, {});
     mounted_ = true;
+    Reseat();
     const Ref<CharacterPlayerInput> input = Object().Get<CharacterPlayerInput>();
     if (input && input->IsEnabled()) ridden_->Mounted();
     Raise(Object(), CharacterEvents::kOnMounted);
+}
+
+void Ride::Reseat() {
+    if (!mounted_ || !ridden_) return;
+    Object().SetParent(ridden_->SeatFor(riderSize).Object());
+    GetTransform().SetLocalPose({}, {});
 }
 
 void Ride::Stopped() {

@@ -32,6 +32,8 @@ public:
     void SetRideableObject(RideableObject& rideable);
     Ref<RideableObject> Ridden() const { return ridden_; }
     bool IsMounted() const { return mounted_; }
+    /// In the saddle, moves the rider onto the seat for `riderSize`, as it may have been learnt since getting on.
+    void Reseat();
 
     bool CanStart() override;
     std::string_view StateFor(AnimationLayer layer) const override;
