@@ -46,7 +46,7 @@ struct Frame {
     float arm = 0.0013f;  ///< Half the arms' height.
     int frameCode;
     int lensCode = 0;  ///< 0 for clear lenses, which are not recoloured.
-    float lensAlpha = 0.12f;
+    float lensAlpha = 0.06f;
 };
 
 /// How far back the lenses turn for each metre out from their middles, and more so toward their outer edges, so that
@@ -217,10 +217,16 @@ MeshBuilder Lens(const Frame& frame, float front, const std::vector<Vec2>& outli
     MeshBuilder lens = Solids::Polygon(outline).Scale({1, 1, -1});
     lens.Edit([&](Vertex& vertex) { vertex.position = OnLens(frame, front, Vec2(vertex.position)); });
     const float alpha = frame.lensAlpha;
-    return lens.Smooth().Paint([alpha](const Vec3& at) {
+    // Under a half rim nothing edges the lens: its tint fades out toward the bottom, so that no pale disc lies on the
+    // cheek.
+    const float bottom = frame.middle.y - frame.lens.half.y;
+    const float fadeFrom = frame.rimFrom ? frame.middle.y + *frame.rimFrom * frame.lens.half.y : bottom;
+    return lens.Smooth().Paint([alpha, bottom, fadeFrom](const Vec3& at) {
+        const float tint =
+            fadeFrom > bottom ? alpha * std::clamp((at.y - bottom) / (fadeFrom - bottom), 0.0f, 1.0f) : alpha;
         // A glint across the upper part, as drawn glasses have.
         const float glint = std::abs(at.y - 0.045f - 0.4f * (at.x - 0.04f)) < 0.004f ? 0.3f : 0;
-        return Color{1, 1, 1, std::min(alpha + glint, 1.0f)};
+        return Color{1, 1, 1, std::min(tint + glint, 1.0f)};
     });
 }
 
