@@ -524,6 +524,8 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
     constexpr float kCrownRound = 0.12f, kOffTheHair = 0.045f;
     /// How far, in face space, a top corner of the veil may stand out from the hair beside it.
     constexpr float kCornerOnTheHair = 0.03f;
+    /// How far, in face space, the veil may stand over the top of the hair: the thickness of its tulle and its band.
+    constexpr float kOverTheCrown = 0.015f;
     /// In face space, how far behind the face hair hangs down the back rather than over the shoulders in front.
     constexpr float kDownTheBack = -0.07f;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
@@ -606,6 +608,12 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     RayHits(at + Vec3{-side * kCornerOnTheHair, 0, 0}, kRight * side, wholeHair, whole->indices))
                     << "a top corner of the veil stands off the hair at " << testing::PrintToString(at);
             }
+            // Nothing of it sticks up over the crown, in profile or from behind, as a horn would: it lies on the hair.
+            float crown = -1e9f, highest = -1e9f;
+            for (const Vec3& at : wholeHair) crown = std::max(crown, at.y);
+            for (const Vertex& vertex : cloth.vertices)
+                highest = std::max(highest, ApplyToPoint(veilToFace, vertex.position).y);
+            EXPECT_LT(highest, crown + kOverTheCrown) << "the veil sticks up over the crown";
             EXPECT_EQ(shows, 0);
             EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";
             EXPECT_FALSE(RayHits(back - kForward * kOffTheHair, -kForward, over, cloth.indices))
