@@ -61,8 +61,8 @@ constexpr float kVeilPleatShade = 0.12f;
 constexpr float kVeilLaceTone = 0.9f;
 /// The little tiara that holds it on the crown, in face space: a band of satin along its top edge, this deep down the
 /// tulle and standing this far proud of it, in a warm pearl over the tulle's colour, so that it reads from in front
-/// over the hair and from aside.
-constexpr float kTiaraDeep = 0.03f, kTiaraProud = 0.004f;
+/// over the hair and from aside; and how far it rises off the edge at the temples.
+constexpr float kTiaraDeep = 0.03f, kTiaraProud = 0.004f, kTiaraRise = 0.032f;
 constexpr Color kTiaraTone = Color::Hex(0xE6DFD2);
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
@@ -205,7 +205,9 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         return color.Shaded(1 - pleat).WithAlpha(1);
     });
     // The tiara lies along the top edge, over the crown from one temple to the other, a band of satin on the tulle
-    // and just proud of it: standing up off the edge, it would stick up behind the crown in profile as a horn.
+    // and just proud of it. Toward the temples, where the edge comes down round the head, it rises off the edge over
+    // the hair there, which would otherwise show over the edge from behind; over the crown it lies flat, where standing
+    // up it would stick up behind the head in profile as a horn.
     MeshBuilder tiara;
     for (std::size_t column = 0; column < comb.size(); ++column) {
         const Vec3& at = comb[column];
@@ -213,7 +215,8 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         const Vec3 out = Normalized(glm::cross(down, Vec3{at.z - kVeilAxis, 0, -at.x}));
         const Vec3 facing = glm::dot(out, Vec3{at.x, 0, at.z - kVeilAxis}) < 0 ? -out : out;
         const Vec3 foot = at + facing * kTiaraProud;
-        tiara.AddVertex({foot, facing});
+        const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
+        tiara.AddVertex({foot + kUp * (kTiaraRise * side * side), facing});
         tiara.AddVertex({foot + Normalized(down) * std::min(kTiaraDeep, glm::length(down)), facing});
     }
     for (int column = 0; column < kVeilAcross; ++column) {
