@@ -59,10 +59,10 @@ constexpr float kVeilPleatShade = 0.12f;
 /// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
 /// reads from in front on the shaded side and the lit one alike.
 constexpr float kVeilLaceTone = 0.9f;
-/// The little tiara that holds it on the crown, in face space: a band of satin standing up along its top edge, this
-/// high and leaning out this far, in a warm pearl over the tulle's colour, so that it reads from in front over the
-/// hair and from aside.
-constexpr float kTiaraHigh = 0.032f, kTiaraLean = 0.004f;
+/// The little tiara that holds it on the crown, in face space: a band of satin along its top edge, this deep down the
+/// tulle and standing this far proud of it, in a warm pearl over the tulle's colour, so that it reads from in front
+/// over the hair and from aside; and how far it rises off the edge at the temples.
+constexpr float kTiaraDeep = 0.03f, kTiaraProud = 0.004f, kTiaraRise = 0.032f;
 constexpr Color kTiaraTone = Color::Hex(0xE6DFD2);
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
@@ -161,7 +161,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         for (int column = 0; column <= kVeilAcross; ++column)
             reach[row][column] = std::max(reach[row][column], reach[row - 1][column]);
     MeshBuilder veil;
-    std::vector<Vec3> edges, comb;
+    std::vector<Vec3> edges, comb, underComb;
     for (int row = 0; row < kVeilRows; ++row)
         for (int column = 0; column <= kVeilAcross; ++column) {
             const float t = static_cast<float>(row) / (kVeilRows - 1),
@@ -183,6 +183,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
             if (row == 0) comb.push_back(at);
+            if (row == 1) underComb.push_back(at);
         }
     for (int row = 0; row + 1 < kVeilRows; ++row)
         for (int column = 0; column < kVeilAcross; ++column) {
@@ -203,13 +204,20 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         const float pleat = kVeilPleatShade * down * (1 - std::cos(kPi * column)) / 2;
         return color.Shaded(1 - pleat).WithAlpha(1);
     });
-    // The tiara stands up along the top edge, over the crown from one temple to the other, its foot on the tulle.
+    // The tiara lies along the top edge, over the crown from one temple to the other, a band of satin on the tulle
+    // and just proud of it. Toward the temples, where the edge comes down round the head, it rises off the edge over
+    // the hair there, which would otherwise show over the edge from behind; over the crown it lies flat, where standing
+    // up it would stick up behind the head in profile as a horn.
     MeshBuilder tiara;
-    for (const Vec3& at : comb) {
-        const Vec3 out = Normalized(Vec3{at.x, 0, at.z - kVeilAxis});
-        const Vec3 foot = at + out * 0.003f;
-        tiara.AddVertex({foot, out});
-        tiara.AddVertex({foot + kUp * kTiaraHigh + out * kTiaraLean, out});
+    for (std::size_t column = 0; column < comb.size(); ++column) {
+        const Vec3& at = comb[column];
+        const Vec3 down = underComb[column] - at;
+        const Vec3 out = Normalized(glm::cross(down, Vec3{at.z - kVeilAxis, 0, -at.x}));
+        const Vec3 facing = glm::dot(out, Vec3{at.x, 0, at.z - kVeilAxis}) < 0 ? -out : out;
+        const Vec3 foot = at + facing * kTiaraProud;
+        const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
+        tiara.AddVertex({foot + kUp * (kTiaraRise * side * side), facing});
+        tiara.AddVertex({foot + Normalized(down) * std::min(kTiaraDeep, glm::length(down)), facing});
     }
     for (int column = 0; column < kVeilAcross; ++column) {
         const int a = column * 2, b = a + 1, c = a + 2, d = a + 3;

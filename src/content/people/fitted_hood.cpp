@@ -156,12 +156,65 @@ bool DownTheBackUnderVeil(const Costume::HoodShell& shell, const Vec3& at) {
            ShellAlong(shell, at, -kForward, kFar) < kFar;
 }
 
+/// Where a point of the fringe over the brow lies once it goes in under the brim, as it would be pushed back by it:
+/// what of it lies in the opening between the eyes and the brim's top, and further forward than the brim at its
+/// height, is drawn just behind the brim's front, or pushed back as far as it may be. Anything else stays.
+Vec3 UnderTheBrim(const Costume::HoodShell& shell, Vec3 at) {
+    if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) return at;
+    // Behind the brim's front, and behind the hood's edge beside it on either side, so that no sliver of it shows
+    // under that edge in profile; over the brim's top, where the hood lies over it, behind that edge alone.
+    const float back = BackBehindTheEdge(shell, at);
+    const float beside = back > 0 ? at.z - back - kUnderTheBrim : at.z;
+    const float brim = at.y > shell.brow.y ? beside : std::min(BrimFrontAt(shell, at.y) - kUnderTheBrim, beside);
+    if (at.z <= brim) return at;
+    // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
+    // brim in profile, may be pushed further.
+    const bool beforeTheFace =
+        std::abs(at.x - shell.middle.x) <= kOverTheBrow || at.z - shell.middle.z > kBeforeTheFace;
+    const float pushed = std::max(brim, at.z - (beforeTheFace ? kMostPushedBackBeforeTheFace : kMostPushedBack));
+    const bool overIt =
+        std::abs(at.x - shell.middle.x) > kOverTheBrow || ShellAlong(shell, {at.x, at.y, pushed}, kUp, kFar) < kFar;
+    at.z = overIt ? pushed : std::max(brim, at.z - kFurthestPushedBack);
+    return at;
+}
+
+/// How far in a point of the fringe over the brow may be drawn to lie within the hood's rolled edge, rather than be
+/// left out, and how far within it it then lies. Metres.
+constexpr float kMostDrawnIn = 0.02f, kWithinTheRim = 0.001f;
+
+/// A point of the fringe over the brow drawn in toward the shell's middle, if it lies just beyond the shell or nearer
+/// it than a sway's breadth, to lie just within: what goes up under the brim's roll would otherwise be left out, and
+/// all of its lock below with it, and the fringe would show in bars.
+Vec3 WithinTheBrim(const Costume::HoodShell& shell, const Vec3& at) {
+    if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) return at;
+    const Vec3 offset = at - shell.middle;
+    const float distance = glm::length(offset);
+    if (distance < 1e-6f) return at;
+    const Vec3 unit = offset / distance;
+    const float within = ShellAlong(shell, shell.middle, unit, kFar) - kSwayRoom - kWithinTheRim;
+    if (within >= distance || distance - within > kMostDrawnIn || within <= 0) return at;
+    return shell.middle + unit * within;
+}
+
 MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil,
                      const std::vector<VertexRun>& pinned) {
+    // Under a hood the fringe goes in under the brim first, and what shows is judged where it then lies: judged where
+    // it was grown, a lock over the brow would stand out through the brim near its root, and lose all of itself
+    // below, which would leave the fringe in bars.
+    const Mat4 fromHead = glm::inverse(toHead);
+    Mesh moved = hair;
     std::vector<bool> hidden(hair.vertices.size());
     for (std::size_t i = 0; i < hair.vertices.size(); ++i) {
         const Vec3 at = ApplyToPoint(toHead, hair.vertices[i].position);
-        hidden[i] = underVeil ? BeyondShell(shell, at) || DownTheBackUnderVeil(shell, at) : ShowsThrough(shell, at);
+        if (underVeil) {
+            hidden[i] = BeyondShell(shell, at) || DownTheBackUnderVeil(shell, at);
+            continue;
+        }
+        const Vec3 under = WithinTheBrim(shell, UnderTheBrim(shell, at));
+        if (under != at) moved.vertices[i].position = ApplyToPoint(fromHead, under);
+        // What stood out beyond the shell where it grew is judged where it now lies; what showed round the opening
+        // still goes.
+        hidden[i] = ShowsThrough(shell, under) || (ShowsThrough(shell, at) && !BeyondShell(shell, at));
     }
     for (const VertexRun& run : pinned)
         for (std::size_t i = run.first; i < std::min<std::size_t>(run.first + run.count, hidden.size()); ++i)
@@ -189,36 +242,25 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
             locks.Join(hair.indices[t], hair.indices[t + corner]);
             if (shown(t)) left.Join(hair.indices[t], hair.indices[t + corner]);
         }
-    const MeshPtr kept = Keeping(hair, [&](std::uint32_t t) {
+    // Where a lock over the brow is cut above the eyes, under the top of the hood, the brim hides where it was cut:
+    // what is left of it below hangs in the opening whole, as the fringe, and does not float.
+    std::vector<bool> cutLow(hair.vertices.size());
+    if (!underVeil)
+        for (std::uint32_t t = 0; t + 2 < hair.indices.size(); t += 3) {
+            if (shown(t)) continue;
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t corner = hair.indices[t + c];
+                if (hidden[corner]) continue;
+                const Vec3 at = ApplyToPoint(toHead, moved.vertices[corner].position);
+                if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) cutLow[left.Of(corner)] = true;
+            }
+        }
+    return Keeping(moved, [&](std::uint32_t t) {
         const std::uint32_t corner = hair.indices[t];
-        return shown(t) && left.Of(corner) == left.Of(locks.Of(corner));
+        if (!shown(t)) return false;
+        const std::uint32_t piece = left.Of(corner);
+        return piece == left.Of(locks.Of(corner)) || (!underVeil && !cutLow[piece]);
     });
-    if (underVeil) return kept;
-    // The fringe over the brow goes in under the brim, as it would be pushed back by it: what of it lies in the
-    // opening between the eyes and the brim's top, and further forward than the brim at its height, is drawn just
-    // behind the brim's front, or pushed back as far as it may be.
-    const Mat4 fromHead = glm::inverse(toHead);
-    Mesh tucked = *kept;
-    for (Vertex& vertex : tucked.vertices) {
-        Vec3 at = ApplyToPoint(toHead, vertex.position);
-        if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) continue;
-        // Behind the brim's front, and behind the hood's edge beside it on either side, so that no sliver of it shows
-        // under that edge in profile; over the brim's top, where the hood lies over it, behind that edge alone.
-        const float back = BackBehindTheEdge(shell, at);
-        const float beside = back > 0 ? at.z - back - kUnderTheBrim : at.z;
-        const float brim = at.y > shell.brow.y ? beside : std::min(BrimFrontAt(shell, at.y) - kUnderTheBrim, beside);
-        if (at.z <= brim) continue;
-        // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
-        // brim in profile, may be pushed further.
-        const bool beforeTheFace =
-            std::abs(at.x - shell.middle.x) <= kOverTheBrow || at.z - shell.middle.z > kBeforeTheFace;
-        const float pushed = std::max(brim, at.z - (beforeTheFace ? kMostPushedBackBeforeTheFace : kMostPushedBack));
-        const bool overIt =
-            std::abs(at.x - shell.middle.x) > kOverTheBrow || ShellAlong(shell, {at.x, at.y, pushed}, kUp, kFar) < kFar;
-        at.z = overIt ? pushed : std::max(brim, at.z - kFurthestPushedBack);
-        vertex.position = ApplyToPoint(fromHead, at);
-    }
-    return std::make_shared<const Mesh>(std::move(tucked));
 }
 
 /// How near two boxes round a hair's mesh must be to be the same hair's. Metres.

@@ -367,12 +367,16 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     std::vector<bool> drawn(mesh.vertices.size());
                     for (const std::uint32_t corner : mesh.indices) drawn[corner] = true;
                     const PosedMesh suit(body);
-                    int shows = 0, fringe = 0;
+                    int shows = 0, fringe = 0, lost = 0;
                     for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
-                        if (!drawn[i]) continue;
                         const Vec3 inFace = ApplyToPoint(hairToFace, mesh.vertices[i].position);
                         const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + kOffTheMiddle;
-                        if (inFace.z > 0.06f && inFace.y > 0.05f && !suit.Hits(at, kForward)) ++fringe;
+                        const bool inTheOpening = inFace.z > 0.06f && inFace.y > 0.05f && !suit.Hits(at, kForward);
+                        if (!drawn[i]) {
+                            lost += inTheOpening;
+                            continue;
+                        }
+                        fringe += inTheOpening;
                         std::vector<Vec3> ways{-kForward};
                         if (inFace.y > 0.05f && inFace.z < 0.09f) ways.push_back(kUp);
                         if (inFace.z < -0.05f) ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
@@ -398,6 +402,10 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     }
                     EXPECT_EQ(shows, 0);
                     EXPECT_GT(fringe, 0) << "no fringe shows in the opening";
+                    // The fringe in the opening shows, and not in bars with the forehead between or cut away to a
+                    // thin arc: less of what lies there is left out than is drawn.
+                    EXPECT_LT(lost, fringe) << "of the fringe in the opening, " << lost << " points are left out and "
+                                            << fringe << " drawn";
                     // Seen from either side, no strip of the fringe shows under the brim, in front of the forehead:
                     // the hood, the face or the rest of the hair lies beside every part of it, at the corners and the
                     // middles of its faces, but for the odd tip of a lock at the brim's edge.
@@ -516,6 +524,8 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
     constexpr float kCrownRound = 0.12f, kOffTheHair = 0.045f;
     /// How far, in face space, a top corner of the veil may stand out from the hair beside it.
     constexpr float kCornerOnTheHair = 0.03f;
+    /// How far, in face space, the veil may stand over the top of the hair: the thickness of its tulle and its band.
+    constexpr float kOverTheCrown = 0.015f;
     /// In face space, how far behind the face hair hangs down the back rather than over the shoulders in front.
     constexpr float kDownTheBack = -0.07f;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
@@ -598,6 +608,12 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                     RayHits(at + Vec3{-side * kCornerOnTheHair, 0, 0}, kRight * side, wholeHair, whole->indices))
                     << "a top corner of the veil stands off the hair at " << testing::PrintToString(at);
             }
+            // Nothing of it sticks up over the crown, in profile or from behind, as a horn would: it lies on the hair.
+            float crown = -1e9f, highest = -1e9f;
+            for (const Vec3& at : wholeHair) crown = std::max(crown, at.y);
+            for (const Vertex& vertex : cloth.vertices)
+                highest = std::max(highest, ApplyToPoint(veilToFace, vertex.position).y);
+            EXPECT_LT(highest, crown + kOverTheCrown) << "the veil sticks up over the crown";
             EXPECT_EQ(shows, 0);
             EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";
             EXPECT_FALSE(RayHits(back - kForward * kOffTheHair, -kForward, over, cloth.indices))
