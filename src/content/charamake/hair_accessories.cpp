@@ -379,7 +379,8 @@ void MorningGlory(SceneObject& piece) {
         const float tone = (0.78f + 0.22f * std::clamp(at.y / kLeafLength, 0.0f, 1.0f)) * vein;
         return Color{tone, tone, tone, 1};
     });
-    green.Turn({-6, 0, 200}).Move({-0.005f, -0.017f, 0.0245f});
+    // Hanging from it back toward the hair, so that it lies along the hair and does not stand out beside it.
+    green.Turn({22, 0, 200}).Move({-0.005f, -0.017f, 0.0245f});
     // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
     // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
@@ -389,9 +390,10 @@ void MorningGlory(SceneObject& piece) {
             .Move({0, 0, 0.012f}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    // Pinned far enough out that the locks of the boy's larger face, whose hair stands further out over his temple,
-    // do not cross its mouth, while its leaf and cup still rest on the closer styles.
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 43, 0.031f, 20));
+    // Pinned over the hair of her styles and close enough that its cup and leaf rest on the boy's, whose head is lower
+    // and narrower there, and not beside them with a gap between, while the locks of his larger face, whose hair
+    // stands further out over his temple, cross little of its mouth.
+    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-54, 43, 0.023f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,

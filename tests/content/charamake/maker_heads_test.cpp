@@ -378,6 +378,35 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
         }
 }
 
+TEST_F(MakerHeadsTest, TheFlowersAndClipsTouchTheHairOfEveryStyle) {
+    // Something of each, its leaves, its cup or its back, lies on the hair or in it, seen from the middle of the
+    // skull: none stands beside the head with a gap under it. The boy's larger face, whose hair stands further out, is
+    // left out, as the piece lies in his hair there.
+    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+    constexpr float kOnTheHair = 0.008f;
+    for (const std::string_view word : {"_HairCat", "RoseBlue", "Asagao"}) {
+        const auto path =
+            std::ranges::find_if(kAccessoryPaths, [&](std::string_view p) { return p.find(word) != p.npos; });
+        ASSERT_NE(path, kAccessoryPaths.end());
+        const SceneObject& piece = Template(*path);
+        for (const Worn& worn : {Worn{kGirl, 0}, Worn{kGirl, 1}, Worn{kBoy, 0}, Worn{kBoy, 2}}) {
+            const std::vector<Vec3> points = OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name));
+            const Vec3 middle = People::FaceShiftOf(BuildOf(worn.gender), worn.face)(kSkullMiddle);
+            for (int number = 0; number < HairCount(worn.gender); ++number) {
+                const SceneObject& hair = Template(HairPath(worn.gender, number));
+                const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+                const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
+                const bool touches = std::ranges::any_of(points, [&](const Vec3& at) {
+                    const Vec3 out = Normalized(at - middle);
+                    return RayHits(at - out * kOnTheHair, out, strands, triangles);
+                });
+                EXPECT_TRUE(touches) << word << " stands off hair " << number << " of gender " << worn.gender
+                                     << " face " << worn.face;
+            }
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestStyles) {
     // Her face 0 with the styles that lie closest over the crown: looking from in front across the top of the head,
     // between the ears, the band comes down to the hair or behind it, and no sky shows under it.
