@@ -508,7 +508,7 @@ void CatEars(SceneObject& piece) {
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
     /// little toward its side, so that from aside some of its face shows too.
-    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36;
+    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36, kTaller = 1.28f;
     const auto tapered = [&](MeshBuilder& part) {
         part.Edit([&](Vertex& v) {
             const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);
@@ -540,10 +540,12 @@ void CatEars(SceneObject& piece) {
         pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
         tapered(ear);
         tapered(pink);
-        // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it.
+        // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it: tall
+        // enough that the spiked and fuller styles of the boy's larger face, which stand higher over his crown than
+        // the band, leave the greater part of each standing clear of them.
         const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance);
         const auto place = [&](MeshBuilder& part) {
-            part.Scale(Vec3{1.25f});
+            part.Scale({1.25f, 1.25f * kTaller, 1.25f});
             if (side < 0) part.Scale({-1, 1, 1});
             part.Turn({-8, side * kEarTurnedOut, -side * 32}).Move(root);
         };

@@ -504,6 +504,43 @@ TEST_F(MakerHeadsTest, NoHairComesUpThroughTheStrawHatsBand) {
     }
 }
 
+TEST_F(MakerHeadsTest, TheCatsEarsShowTheirPinkOverEveryStyleOnEveryFace) {
+    // Seen from in front, the pink inside each ear shows over the hair of every style, a third of it at the least: the
+    // spiked and fuller styles of the boy's larger face, which stand higher over his crown than the band, hid nearly
+    // all of the one and buried the other.
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    ASSERT_NE(band.name.find("CatEar"), std::string::npos);
+    const Mesh& mesh = *band.Get<Model>()->GetMesh();
+    const Mesh::IndexRange range = mesh.Section(1);
+    for (const Worn& worn : AllFaces()) {
+        const Mat4 row = Fitting::AccessoryOn(worn.gender, worn.face, band.name).Matrix();
+        // Points all over the pink, on each ear.
+        std::vector<Vec3> pink[2];
+        for (std::uint32_t t = range.first; t + 2 < range.first + range.count; t += 3) {
+            const Vec3 a = ApplyToPoint(row, mesh.vertices[mesh.indices[t]].position),
+                       b = ApplyToPoint(row, mesh.vertices[mesh.indices[t + 1]].position),
+                       c = ApplyToPoint(row, mesh.vertices[mesh.indices[t + 2]].position);
+            if (Normalized(glm::cross(b - a, c - a)).z < 0.2f) continue;
+            for (int u = 1; u < 8; ++u)
+                for (int v = 1; u + v < 8; ++v)
+                    pink[a.x > 0].push_back(a + (b - a) * (u / 8.0f) + (c - a) * (v / 8.0f));
+        }
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+            for (const std::vector<Vec3>& ear : pink) {
+                ASSERT_GT(ear.size(), 20u);
+                const int hidden = static_cast<int>(std::ranges::count_if(ear, [&](const Vec3& at) {
+                    return RayHits(at + kForward * 0.0005f, kForward, points, hair.Get<Model>()->GetMesh()->indices);
+                }));
+                EXPECT_LE(hidden * 3, static_cast<int>(ear.size()) * 2)
+                    << "gender " << worn.gender << " face " << worn.face << " hair " << number << ": " << hidden
+                    << " of " << ear.size() << " points of an ear's pink are hidden";
+            }
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
     // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
     // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
