@@ -379,7 +379,8 @@ void MorningGlory(SceneObject& piece) {
         const float tone = (0.78f + 0.22f * std::clamp(at.y / kLeafLength, 0.0f, 1.0f)) * vein;
         return Color{tone, tone, tone, 1};
     });
-    green.Turn({-6, 0, 200}).Move({-0.005f, -0.017f, 0.0245f});
+    // Hanging from it back toward the hair, so that it lies along the hair and does not stand out beside it.
+    green.Turn({22, 0, 200}).Move({-0.005f, -0.017f, 0.0245f});
     // The green cup it grows from, round the narrow end of the trumpet: from behind and from aside the flower reads
     // as a trumpet on its stalk, and not as a flat ring.
     green.Append(
@@ -389,9 +390,10 @@ void MorningGlory(SceneObject& piece) {
             .Move({0, 0, 0.012f}));
     green.SetSection(2);
     MeshBuilder flower = trumpet.Append(green);
-    // Pinned far enough out that the locks of the boy's larger face, whose hair stands further out over his temple,
-    // do not cross its mouth, while its leaf and cup still rest on the closer styles.
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-58, 43, 0.031f, 20));
+    // Pinned over the hair of her styles and close enough that its cup and leaf rest on the boy's, whose head is lower
+    // and narrower there, and not beside them with a gap between, while the locks of his larger face, whose hair
+    // stands further out over his temple, cross little of its mouth.
+    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-54, 43, 0.023f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -400,25 +402,32 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A blue feather on a clip above the ear, lying along the hair as it sweeps back and a little up over the side of the
-/// head, its vane flat on the hair and its tip rising off it: from the front it shows as a plume along the side of
-/// the head, from aside as a feather laid on it, and from the other side as a plume over the crown. Its quill bends
-/// gently, its vane is full along the quill and thins to its edges, and its edges are cut into barbs that sweep toward
-/// the tip, parted here and there as feathers' vanes are, so that its outline reads as a feather's and not as a smooth
+/// A blue feather on a clip above the ear, its quill pushed into the hair and its vane lying along the hair as it
+/// sweeps back and a little up over the side of the head, its tip lifting a little off it. The vane is arched across,
+/// thick at the quill and thinning to its edges, with a pale shaft standing along its middle, so that edge-on it reads
+/// as a feather and not as a sliver; its quill bends gently, and its edges are cut into barbs that sweep toward the
+/// tip, parted here and there as feathers' vanes are, so that its outline reads as a feather's and not as a smooth
 /// blade.
 void Feather(SceneObject& piece) {
-    constexpr float kLength = 0.11f, kWidth = 0.034f, kThickness = 0.0028f;
+    constexpr float kLength = 0.1f, kWidth = 0.032f, kThickness = 0.0036f;
     constexpr int kRings = 22;
     constexpr float kBareQuill = 0.1f;
     /// Barbs along each edge: how many, and how deep the notch between two, as a part of the vane's half width.
     constexpr int kBarbs = 7;
-    constexpr float kNotch = 0.3f;
-    /// How far the quill bends to one side over its length, and how far off the hair its tip rises: out of the hair's
-    /// outline, so that it shows as a plume from the far side too, and not as a wisp over the crown.
-    constexpr float kBend = 0.008f, kTipLift = 0.022f;
-    /// How far off the hair the edge of its upper half curls, and how far past that edge the curl goes on rising, as
-    /// a part of the half width: the barbs' ends.
-    constexpr float kCurl = 0.026f, kCurlReach = 1.2f;
+    constexpr float kNotch = 0.28f;
+    /// How far the quill bends to one side over its length, how much nearer the skull it comes toward its tip, where
+    /// the hair lies closer over the side of the head than at the temple, and how far off the hair its tip lifts.
+    constexpr float kBend = 0.007f, kSinks = 0.02f, kTipLift = 0.008f;
+    /// How deep into the hair the quill's foot goes, and how far along the feather it comes out of it: there the clip
+    /// holds it.
+    constexpr float kTuckedIn = 0.017f, kComesOut = 0.3f;
+    /// How far the middle of the vane stands over its edges.
+    constexpr float kArch = 0.0045f;
+    const auto height = [&](float t) {
+        const float under = std::max(1 - t / kComesOut, 0.0f);
+        return kTipLift * t * t - kSinks * t - kTuckedIn * under * under;
+    };
+    const auto quillAt = [&](float t) { return Vec3{kBend * std::sin(kPi * t), kLength * t, height(t)}; };
     std::vector<Vec3> quill;
     std::vector<Vec2> radii;
     for (int i = 0; i <= kRings; ++i) {
@@ -429,33 +438,49 @@ void Feather(SceneObject& piece) {
         // Every other ring along the vane is a notch between barbs; the deepest two are where it parts.
         const int barb = static_cast<int>(vane * kBarbs * 2);
         if (vane > 0.05f && vane < 0.97f && i % 2 == 1) across *= 1 - kNotch * (barb == 5 || barb == 10 ? 1.6f : 1.0f);
-        quill.push_back({kBend * std::sin(kPi * t), kLength * t, kTipLift * t * t});
+        quill.push_back(quillAt(t));
         radii.push_back(
-            {std::max(across, 0.0012f), std::max(kThickness * 0.5f * std::sqrt(across / kWidth * 2), 0.0012f)});
+            {std::max(across, 0.0012f), std::max(kThickness * 0.5f * std::sqrt(across / kWidth * 2), 0.0009f)});
     }
     MeshBuilder vane = Tube(quill, radii, {.sides = 6, .up = {0, 0, 1}});
+    // Arched across, its edges down toward the hair and its middle over them.
+    vane.Edit([&](Vertex& v) {
+        const float t = std::clamp(v.position.y / kLength, 0.0f, 1.0f);
+        const float across = (v.position.x - kBend * std::sin(kPi * t)) / (kWidth * 0.5f);
+        v.position.z -= kArch * std::min(across * across, 1.2f);
+    });
     vane.Paint([](const Vec3& at) {
-        // Barbs: bands slanting away from the quill, paler at the foot and deeper toward the tip, and the quill's line.
+        // Barbs: bands slanting away from the quill, paler at the foot and deeper toward the tip.
         const float barbs = std::fmod(at.y * 220 + std::abs(at.x) * 260, 2.0f) < 1 ? 1.0f : 0.86f;
         const float depth = 1.0f - 0.3f * std::clamp(at.y / kLength, 0.0f, 1.0f);
-        const float quillLine = std::abs(at.x - kBend * std::sin(kPi * at.y / kLength)) < 0.0012f ? 1.2f : 1.0f;
-        const float tone = std::min(barbs * depth * quillLine, 1.0f);
+        const float tone = 0.88f * barbs * depth;
         return Color{tone, tone, tone, 1};
     });
-    // The clip across the quill's foot, flat on the hair.
-    MeshBuilder clip = Solids::BevelledCuboid({0.014f, 0.0045f, 0.0022f}, 0.0008f).Move({0, 0.01f, 0.0012f});
-    clip.Paint(Fading(0.85f, 0.01f, {0, 0.01f, 0})).SetSection(1);
-    // Its upper half, toward the crown, curls up off the hair, as a feather's vane does: the larger face's hair,
-    // which stands further out where it lies than his others', hides only the half that lies flat on it.
-    vane.Edit([&](Vertex& v) {
-        const float across = (v.position.x - kBend * std::sin(kPi * v.position.y / kLength)) / (kWidth * 0.5f);
-        v.position.z += kCurl * std::min(std::max(across, 0.0f), kCurlReach);
-    });
+    // The shaft down the middle of the vane, standing a little over it on either face, from the foot nearly to the
+    // tip, and paler than the barbs.
+    std::vector<Vec3> shaft;
+    std::vector<Vec2> shaftRadii;
+    constexpr int kShaftRings = 8;
+    for (int i = 0; i <= kShaftRings; ++i) {
+        const float t = 0.97f * static_cast<float>(i) / kShaftRings;
+        shaft.push_back(quillAt(t));
+        const float radius = 0.0013f - 0.0007f * t;
+        shaftRadii.push_back(
+            {radius, std::max(radius, kThickness * 0.5f * std::sqrt(std::min(t * 3, 1.0f)) + 0.0005f)});
+    }
+    vane.Append(Tube(shaft, shaftRadii, {.sides = 4, .up = {0, 0, 1}}).Paint(kWhite));
+    // The clip across the quill where it comes out of the hair.
+    const float clipAt = kLength * kComesOut;
+    MeshBuilder clip =
+        Solids::BevelledCuboid({0.014f, 0.0045f, 0.0024f}, 0.0008f).Move(quillAt(kComesOut) + Vec3{0, 0, 0.0012f});
+    clip.Paint(Fading(0.85f, 0.01f, {0, clipAt, 0})).SetSection(1);
     MeshBuilder feather = vane.Append(clip);
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair.
-    feather.Turn({0, 0, -66});
-    constexpr float kAround = 44, kRise = 33, kOut = 0.041f, kSkull = 0.1f;
+    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The vane lies
+    // where her styles lie over the side of the head, a little into the fuller ones and a little over the boy's
+    // closer cuts.
+    feather.Turn({0, 0, -72});
+    constexpr float kAround = 42, kRise = 32, kOut = 0.034f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));
@@ -483,7 +508,7 @@ void CatEars(SceneObject& piece) {
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
     /// little toward its side, so that from aside some of its face shows too.
-    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36;
+    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36, kTaller = 1.28f;
     const auto tapered = [&](MeshBuilder& part) {
         part.Edit([&](Vertex& v) {
             const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);
@@ -515,10 +540,12 @@ void CatEars(SceneObject& piece) {
         pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
         tapered(ear);
         tapered(pink);
-        // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it.
+        // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it: tall
+        // enough that the spiked and fuller styles of the boy's larger face, which stand higher over his crown than
+        // the band, leave the greater part of each standing clear of them.
         const Vec3 root = OutFrom(middle, {side * 0.62f, 1, 0}, kCrownClearance);
         const auto place = [&](MeshBuilder& part) {
-            part.Scale(Vec3{1.25f});
+            part.Scale({1.25f, 1.25f * kTaller, 1.25f});
             if (side < 0) part.Scale({-1, 1, 1});
             part.Turn({-8, side * kEarTurnedOut, -side * 32}).Move(root);
         };
