@@ -37,6 +37,10 @@ constexpr float kCapTop = 0.012f;
 /// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
 /// them, so that short hair covers the back of the head down to the neck and no skin shows under it in profile.
 constexpr float kNapeTaper = 0.3f;
+/// How the hairline falls from the forehead to the temples: 1 is evenly round from the front; more keeps it low
+/// further forward, so that the hair comes down before the ear as a sideburn and does not slant back from the
+/// fringe to the top of the ear.
+constexpr float kTempleCurve = 2.2f;
 /// However high the hairline, the cap keeps this much height.
 constexpr float kCapLeastDepth = 0.015f;
 /// Locks and tails shorter than these need fewer rings to bend.
@@ -347,7 +351,10 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     return {Strand(head, spine, widths, fan.thickness), spine, hangs, kLockBody * fan.thickness / 2};
 }
 
-MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
+/// The cap over `head`: behind the ears and over the crown, over `scalp`, which holds every skull that the hair is
+/// worn on, so that none comes out through it between the locks there. Before the ears, under the fringe and the
+/// locks beside the face, it keeps to the head itself.
+MeshBuilder Cap(const HeadShape& head, const HeadShape& scalp, const Hairline& line, float volume) {
     MeshBuilder cap;
     std::vector<std::vector<int>> grid;
     for (int row = 0; row < kCapRows; ++row) {
@@ -356,26 +363,30 @@ MeshBuilder Cap(const HeadShape& head, const Hairline& line, float volume) {
             const float around = kCapAround[static_cast<std::size_t>(side)];
             // The hairline runs from the forehead over the ears to the nape.
             const float c = std::cos(Radians(around));
+            const HeadShape& under = c < 0 ? scalp : head;
             // Behind the ears it comes down soon to the nape, so that the back of the head is never bare from behind
             // or in profile.
-            const float low =
-                std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
-                         head.Crown() - kCapTop - kCapLeastDepth);
+            // Before the ears only its edge comes lower, at the temples: the rings above it stay where they stand
+            // over the round of the skull, under the locks.
+            const float curve = row == 0 ? kTempleCurve : 1.0f;
+            const float low = std::min(c >= 0 ? Lerp(line.side, line.front, std::pow(c, curve))
+                                              : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
+                                       under.Crown() - kCapTop - kCapLeastDepth);
             // The ring that lies close above the hairline is wanted only behind the ears: before them the skull
             // turns gently under the hairline, and that ring is the hairline's own.
             if (row == 1 && c > -0.01f) {
                 points.push_back(grid[0][static_cast<std::size_t>(side)]);
                 continue;
             }
-            const float y = low + (head.Crown() - kCapTop - low) * kCapRowHeights[static_cast<std::size_t>(row)];
+            const float y = low + (under.Crown() - kCapTop - low) * kCapRowHeights[static_cast<std::size_t>(row)];
             // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
             const float clearance =
                 row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y);
-            points.push_back(cap.AddVertex({.position = head.PushedOut(head.Point(y, around), clearance)}));
+            points.push_back(cap.AddVertex({.position = under.PushedOut(under.Point(y, around), clearance)}));
         }
     }
-    const int top =
-        cap.AddVertex({.position = head.PushedOut({0, head.Crown(), -0.005f}, kCapClearance + volume + kCrownVolume)});
+    const int top = cap.AddVertex(
+        {.position = scalp.PushedOut({0, scalp.Crown(), -0.005f}, kCapClearance + volume + kCrownVolume)});
     for (int row = 0; row + 1 < kCapRows; ++row)
         for (int side = 0; side < kCapSides; ++side) {
             const int next = (side + 1) % kCapSides;
@@ -682,7 +693,7 @@ Growth GrowHair(const HeadShape& head, const Style& plain, bool sway) {
     for (Tail& tail : style.tails) up(tail.y);
     for (Bun& bun : style.buns) up(bun.y);
     Growth hair{.sway = sway};
-    hair.mesh = Cap(head, style.hairline, style.volume).Paint([&](const Vec3& at) {
+    hair.mesh = Cap(head, style.scalp ? *style.scalp : head, style.hairline, style.volume).Paint([&](const Vec3& at) {
         return Tone(head, at).Shaded(0.9f).WithAlpha(1);
     });
     for (const Fan& fan : style.fans) Row(hair, head, fan, style.volume, style.ears);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/kits/mesh_builder.h"
@@ -77,6 +78,10 @@ struct Style {
     /// Points of the +x ear of every face that wears the style, where each lands in the style's space: locks that
     /// come down over an ear stand out over it, and it does not poke out through them. Mirrored for the other ear.
     std::vector<Vec3> ears;
+    /// The skulls of every face that wears the style, as one head in the style's space (ScalpOf), for the cap to
+    /// cover: where a face's fitting row places the hair so that its skull stands out past the head the hair is grown
+    /// on, it would otherwise come out through the hair between the locks. None for that head alone.
+    std::optional<HeadShape> scalp;
 };
 
 /// Where the game keeps a hair on a face: the object "hair" stands so under "face". The hair's mesh is made in face
@@ -89,8 +94,11 @@ struct Placement {
     Mat4 Matrix() const { return Compose(position, FromEuler(0, yaw, 0), scale); }
 };
 
-/// The style, with the ears of the build's faces that it must clear.
+/// The style, with the ears of the build's faces that it must clear and the skulls that its cap must cover.
 Style StyleOf(Build build, int style);
+/// The build's head, grown wherever the skull of one of its faces, placed as that face's fitting row places the
+/// style, stands out past it.
+HeadShape ScalpOf(Build build, int style);
 /// For the boys and girls, the maker's fitting table's place for the style on that face (Fitting::HairOn); everyone
 /// else wears hair as it is modelled, in face space.
 Placement PlacementOf(Build build, int style, int face);

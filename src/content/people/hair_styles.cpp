@@ -41,10 +41,10 @@ Fan Unparted(Fan bangs) {
     bangs.partSweep = 0;
     return bangs;
 }
-/// The same bangs in fewer rings, for a style whose plaits leave them less to spare.
-Fan InFewerRings(Fan bangs) {
-    bangs.rings = 4;
-    return bangs;
+/// The same locks in fewer rings, for a style whose plaits, tails or temples leave them less to spare.
+Fan InFewerRings(Fan locks) {
+    locks.rings = 4;
+    return locks;
 }
 /// The same bangs lying close over the brow, for curtains swept apart: lifted off it, those beside the parting showed
 /// the sky between them and the head in profile.
@@ -164,6 +164,23 @@ std::vector<Fan> TiedInTwoOverTheEars() {
     return Following(TuckedOverTheEars(2, 72, 96, 0.062f));
 }
 
+/// A broad, short lock at each temple, between the fringe and the locks over the ears, that lies close down the side
+/// of the head before the ear to about its middle, as a sideburn: without it the hair's edge ran in one slant from the
+/// fringe back to the ear, and the temple showed bare in profile.
+std::vector<Fan> Temples() {
+    // Rooted under the fringe, low enough that it lies round the head in three rings.
+    constexpr float kRoot = 0.1f, kTip = -0.005f, kAround = 68, kBroad = 0.05f;
+    constexpr int kRings = 3;
+    std::vector<Fan> temples = Sides(1, kAround, kAround, kTip, 0, 1);
+    for (Fan& temple : temples) {
+        temple.rootY = kRoot;
+        temple.width = kBroad;
+        temple.lift = 0;
+        temple.rings = kRings;
+    }
+    return temples;
+}
+
 template <class... Lists>
 std::vector<Fan> Join(const Lists&... lists) {
     std::vector<Fan> all;
@@ -181,9 +198,15 @@ struct Row {
     Style style;
 };
 
+/// The same styles, each with locks at its temples.
+std::vector<Row> WithTemples(std::vector<Row> rows) {
+    for (Row& row : rows) row.style.fans = Join(row.style.fans, Temples());
+    return rows;
+}
+
 // The boys' styles: neat, spiky, side parted, shaggy, crew cut, curtained, long with a tail, swept back, bowl cut.
 std::vector<Row> BoyRows() {
-    return {
+    return WithTemples({
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(7, 62, 0.088f)), Close(Sides(2, 78, 100, 0.02f, 0, 1)),
                                 One(Back(6, -0.056f, 81, 0, 0.7f)))}},
@@ -200,7 +223,7 @@ std::vector<Row> BoyRows() {
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
                                 One(Back(6, -0.054f, 81, 0, 0.7f)))}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(5, 60, 0.082f, -8)), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
+                   .fans = Join(One(InFewerRings(Bangs(5, 60, 0.082f, -8))), One(Bangs(3, 40, 0.1f, 12, 0.03f)),
                                 Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.06f, 80, 0.012f, 0.5f))),
                    .volume = 0.003f}},
         {.style = {.hairline = {.front = 0.135f, .side = 0.03f, .back = -0.066f},
@@ -210,7 +233,7 @@ std::vector<Row> BoyRows() {
                    .fans = Join(One(Close(Bangs(3, 50, 0.09f, 35))), One(Close(Bangs(3, 50, 0.09f, -35))),
                                 Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.056f, 81, 0, 0.7f)))}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(Bangs(6, 58, 0.085f, 10)), Sides(2, 78, 102, -0.05f, 0.01f, 1),
+                   .fans = Join(One(InFewerRings(Bangs(6, 58, 0.085f, 10))), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 77, 0.015f))),
                    .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}}},
         {.style = {.hairline = {.front = 0.12f, .side = 0.02f, .back = -0.066f},
@@ -229,17 +252,18 @@ std::vector<Row> BoyRows() {
                    .tuft = true,
                    .volume = 0.003f}},
         {.style = {.hairline = kBoyLine,
-                   .fans = Join(One(BluntBangs(9, 80, 0.092f)), Sides(2, 95, 120, 0.03f, 0, 1),
-                                One(Back(6, -0.03f, 60, 0, 0.75f))),
+                   // Its fringe lies close over the brow, and does not stand off it in a visor.
+                   .fans = Join(One(Close(BluntBangs(9, 80, 0.092f))), Sides(2, 95, 120, 0.03f, 0, 1),
+                                One(InFewerRings(Back(6, -0.03f, 60, 0, 0.75f)))),
                    .volume = 0.004f}},
-    };
+    });
 }
 
 // The girls' styles: long straight, bob, ponytail, twin tails, pixie, side ponytail, hime cut, twin buns, top
 // knot, twin plaits, long with flicked ends, layered to the shoulders, side swept, high ponytail, low bunches,
 // one plait, half up, short bunches.
 std::vector<Row> GirlRows() {
-    return {
+    return WithTemples({
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.16f)),
                                 One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
@@ -255,8 +279,8 @@ std::vector<Row> GirlRows() {
                        Join(One(Unparted(Bangs(6, 58, 0.08f, 12))), OverTheEars(), One(Back(6, -0.02f, 86, 0, 0.7f))),
                    .tails = {{.around = 180, .y = 0.09f, .length = 0.3f, .width = 0.045f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(7, 62, 0.084f)), TiedInTwoOverTheEars(), One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
+                   .fans = Join(One(InFewerRings(Bangs(7, 62, 0.084f))), TiedInTwoOverTheEars(),
+                                One(TiedBack(-0.03f, 75, 0.6f, 0.05f))),
                    // Tied low enough that a hat's brim comes down over the ties, and they do not come up through it.
                    .tails = {{.around = 118, .y = 0.1f, .length = 0.32f, .width = 0.042f},
                              {.around = -118, .y = 0.1f, .length = 0.32f, .width = 0.042f}},
@@ -274,7 +298,8 @@ std::vector<Row> GirlRows() {
                    .fans = Join(One(BluntBangs(7, 62, 0.08f)), Blunt(Sides(2, 66, 80, -0.07f, 0, 0)),
                                 One(Back(7, -0.38f, 90, 0, 0, 0.084f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 58, 0.086f)), OverTheEars(), One(Back(6, -0.03f, 86, 0, 0.6f))),
+                   .fans =
+                       Join(One(InFewerRings(Bangs(6, 58, 0.086f))), OverTheEars(), One(Back(6, -0.03f, 86, 0, 0.6f))),
                    .buns = {{.around = 135, .y = 0.15f, .radius = 0.032f},
                             {.around = -135, .y = 0.15f, .radius = 0.032f}}}},
         {.style = {.hairline = kGirlLine,
@@ -295,10 +320,10 @@ std::vector<Row> GirlRows() {
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    // Eight round the back, broad and close enough that no skin shows between them at the nape.
-                   .fans = Join(One(Bangs(5, 58, 0.074f)), Following(OverTheEars(-0.09f, 0.015f)),
+                   .fans = Join(One(InFewerRings(Bangs(5, 58, 0.074f))), Following(OverTheEars(-0.09f, 0.015f)),
                                 One(Back(8, -0.12f, 85, 0.02f, 0, 0.058f)))}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(6, 62, 0.085f, 40)), OverTheEars(-0.12f, 0, 0.3f),
+                   .fans = Join(One(InFewerRings(Bangs(6, 62, 0.085f, 40))), OverTheEars(-0.12f, 0, 0.3f),
                                 One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
         {.style =
              {.hairline = kGirlLine,
@@ -306,8 +331,8 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.155f, .length = 0.3f, .width = 0.042f, .outward = 0.025f, .sink = 0.45f}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans =
-                       Join(One(Bangs(7, 60, 0.08f)), TiedInTwoOverTheEars(), One(TiedBack(-0.03f, 80, 0.7f, 0.052f))),
+                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), TiedInTwoOverTheEars(),
+                                One(TiedBack(-0.03f, 80, 0.7f, 0.052f))),
                    .tails = {{.around = 122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f},
                              {.around = -122, .y = 0.035f, .length = 0.2f, .width = 0.038f, .outward = 0.016f}}}},
         {.style =
@@ -316,7 +341,7 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.15f)),
+                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), Following(Sides(2, 72, 92, -0.15f)),
                                 One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
@@ -325,7 +350,7 @@ std::vector<Row> GirlRows() {
                    // Tied low enough that a hat's brim comes down over the ties, and they do not come up through it.
                    .tails = {{.around = 102, .y = 0.09f, .length = 0.14f, .width = 0.04f, .outward = 0.02f},
                              {.around = -102, .y = 0.09f, .length = 0.14f, .width = 0.04f, .outward = 0.02f}}}},
-    };
+    });
 }
 
 /// Men wear the boys' styles, and three of their own: thinning and combed over, slicked back, and cropped close
@@ -408,9 +433,52 @@ std::vector<Vec3> EarsUnder(Build build, int style) {
 }
 }  // namespace
 
+HeadShape ScalpOf(Build build, int style) {
+    const HeadShape own = HeadShape::Of(build);
+    // Each face's skull as it lands where the style is grown. The style turns the same on every face, so that only a
+    // scale along each axis and a shift are left between them.
+    struct Landed {
+        HeadShape head;
+        Vec3 scale, shift;
+        float Height(float y) const { return y * scale.y + shift.y; }
+    };
+    std::vector<Landed> skulls{{own, Vec3{1}, Vec3{0}}};
+    const Mat4 grown = PlacementOf(build, style, 0).Matrix();
+    for (int face = 0; face < FaceCount(build); ++face) {
+        const Mat4 toGrown =
+            grown * glm::inverse(PlacementOf(build, style, face).Matrix()) * FaceShiftOf(build, face).Matrix();
+        skulls.push_back({FaceHeadShape(build, face), {toGrown[0][0], toGrown[1][1], toGrown[2][2]}, Vec3(toGrown[3])});
+    }
+    float chin = own.Chin(), crown = own.Crown();
+    for (const Landed& skull : skulls) {
+        chin = std::min(chin, skull.Height(skull.head.Chin()));
+        crown = std::max(crown, skull.Height(skull.head.Crown()));
+    }
+    // The build's own rings, moved to the new chin and crown, each as broad as the broadest skull at its height.
+    std::vector<HeadShape::Ring> rings;
+    for (const HeadShape::Ring& ring : own.Rings()) {
+        const float y = Lerp(chin, crown, Fraction(own.Chin(), own.Crown(), ring.y));
+        HeadShape::Ring widest{y, 0, -1, 1};
+        for (const Landed& skull : skulls) {
+            constexpr float kRoundingSlack = 1e-4f;
+            const float at = (y - skull.shift.y) / skull.scale.y;
+            if (at < skull.head.Chin() - kRoundingSlack || at > skull.head.Crown() + kRoundingSlack) continue;
+            const HeadShape::Ring its = skull.head.At(std::clamp(at, skull.head.Chin(), skull.head.Crown()));
+            widest.halfWidth =
+                std::max(widest.halfWidth, its.halfWidth * std::abs(skull.scale.x) + std::abs(skull.shift.x));
+            widest.front = std::max(widest.front, its.front * skull.scale.z + skull.shift.z);
+            widest.back = std::min(widest.back, its.back * skull.scale.z + skull.shift.z);
+        }
+        if (&ring == &own.Rings().back()) widest.halfWidth = 0;
+        rings.push_back(widest);
+    }
+    return HeadShape(std::move(rings));
+}
+
 Style StyleOf(Build build, int style) {
     Style chosen = RowsOf(build).at(style).style;
     chosen.ears = EarsUnder(build, style);
+    chosen.scalp = ScalpOf(build, style);
     return chosen;
 }
 

@@ -25,6 +25,7 @@ public:
     /// The bare head of a build, before any face has changed its jaw.
     static HeadShape Of(Build build);
 
+    const std::vector<Ring>& Rings() const { return rings_; }
     float Chin() const { return rings_.front().y; }
     float Crown() const { return rings_.back().y; }
     /// The ring at any height between chin and crown, smoothly between the given ones.

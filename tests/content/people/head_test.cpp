@@ -58,33 +58,50 @@ TEST_F(HeadTest, EveryFaceWearsEveryStyleOfItsBuildWithinTheBudget) {
 }
 
 TEST_F(HeadTest, HairCoversTheBackOfTheHeadBehindTheEarsAndDownToTheNape) {
-    // Seen from behind, from aside or from anywhere between, no style shows the skull through its hair: a point of the
-    // skull behind the ears, above the hairline, has hair straight out from it.
-    constexpr float kAboveTheLine = 0.015f, kBelowTheCrown = 0.02f;
-    for (const Build build : kBuilds) {
-        const HeadShape head = HeadShape::Of(build);
+    // Seen from behind, from aside or from anywhere between, no style shows the skull through its hair, on any face
+    // that wears it: a point of the skull behind the ears, above the hairline, or anywhere round the crown, has hair
+    // straight out from it. Each face's skull is carried to where the style is grown as the game places the hair.
+    constexpr float kAboveTheLine = 0.015f, kBelowTheCrown = 0.02f, kCrownBand = 0.045f, kCrownTop = 0.004f;
+    constexpr float kEyeLine = 0.035f;
+    const Vec3 skullMiddle{0, 0.05f, -0.005f};
+    for (const Build build : kBuilds)
         for (int style = 0; style < HairStyleCount(build); ++style) {
-            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
             const Hair::Style look = Hair::StyleOf(build, style);
-            const MeshPtr hair = Hair::Grow(head, look).Build();
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), look).Build();
             std::vector<Vec3> points;
             for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
-            int bare = 0;
-            for (float around = 125; around < 240; around += 10) {
-                // Behind the ears the hairline is as low as over them; toward the middle of the back, at the nape.
-                const float toTheBack = std::clamp((std::abs(around - 180) - 45) / -45.0f + 1, 0.0f, 1.0f);
-                const float lowest = std::max(look.hairline.side, look.hairline.back) * (1 - toTheBack) +
-                                     look.hairline.back * toTheBack + kAboveTheLine;
-                for (float y = lowest; y < head.Crown() - kBelowTheCrown; y += 0.01f) {
-                    const Vec3 skin = head.Point(y, around);
-                    const Vec3 out = Normalized(skin - Vec3{0, 0.05f, -0.005f});
-                    if (!RayHits(skin, out, points, hair->indices) && bare++ < 3)
+            for (int face = 0; face < FaceCount(build); ++face) {
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style << " face " << face);
+                const Mat4 toGrown = Hair::PlacementOf(build, style, 0).Matrix() *
+                                     glm::inverse(Hair::PlacementOf(build, style, face).Matrix()) *
+                                     FaceShiftOf(build, face).Matrix();
+                const HeadShape head = FaceHeadShape(build, face);
+                const Vec3 middle = ApplyToPoint(toGrown, skullMiddle);
+                int bare = 0;
+                const auto check = [&](float y, float around) {
+                    const Vec3 skin = ApplyToPoint(toGrown, head.Point(y, around));
+                    if (!RayHits(skin, Normalized(skin - middle), points, hair->indices) && bare++ < 3)
                         ADD_FAILURE() << "bare skull " << around << " degrees round at height " << y;
+                };
+                for (float around = 125; around < 240; around += 10) {
+                    // Behind the ears the hairline is as low as over them; toward the middle of the back, at the nape.
+                    const float toTheBack = std::clamp((std::abs(around - 180) - 45) / -45.0f + 1, 0.0f, 1.0f);
+                    const float lowest = std::max(look.hairline.side, look.hairline.back) * (1 - toTheBack) +
+                                         look.hairline.back * toTheBack + kAboveTheLine;
+                    for (float y = lowest; y < head.Crown() - kBelowTheCrown; y += 0.01f) check(y, around);
                 }
+                // Round the crown, finely, where a skull that stands higher than the one the hair was grown on would
+                // come out through it in a pinhole between the locks.
+                // Above the forehead's hairline, stretched as the style is for a taller crown.
+                const float stretch = (head.Crown() - kEyeLine) / (HeadShape::Of(Build::Boy).Crown() - kEyeLine);
+                const float forehead = kEyeLine + (look.hairline.front - kEyeLine) * stretch + kAboveTheLine;
+                for (float around = 0; around < 360; around += 5)
+                    for (float y = std::max(head.Crown() - kCrownBand, forehead); y < head.Crown() - kCrownTop;
+                         y += 0.004f)
+                        check(y, around);
+                EXPECT_EQ(bare, 0);
             }
-            EXPECT_EQ(bare, 0);
         }
-    }
 }
 
 TEST_F(HeadTest, HairFallingLooseDownTheBackCoversTheNapeFromBehindAndAside) {
