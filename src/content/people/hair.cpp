@@ -37,10 +37,6 @@ constexpr float kCapTop = 0.012f;
 /// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
 /// them, so that short hair covers the back of the head down to the neck and no skin shows under it in profile.
 constexpr float kNapeTaper = 0.3f;
-/// How the hairline falls from the forehead to the temples: 1 is evenly round from the front; more keeps it low
-/// further forward, so that the hair comes down before the ear as a sideburn and does not slant back from the
-/// fringe to the top of the ear.
-constexpr float kTempleCurve = 2.2f;
 /// However high the hairline, the cap keeps this much height.
 constexpr float kCapLeastDepth = 0.015f;
 /// Locks and tails shorter than these need fewer rings to bend.
@@ -366,12 +362,9 @@ MeshBuilder Cap(const HeadShape& head, const HeadShape& scalp, const Hairline& l
             const HeadShape& under = c < 0 ? scalp : head;
             // Behind the ears it comes down soon to the nape, so that the back of the head is never bare from behind
             // or in profile.
-            // Before the ears only its edge comes lower, at the temples: the rings above it stay where they stand
-            // over the round of the skull, under the locks.
-            const float curve = row == 0 ? kTempleCurve : 1.0f;
-            const float low = std::min(c >= 0 ? Lerp(line.side, line.front, std::pow(c, curve))
-                                              : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
-                                       under.Crown() - kCapTop - kCapLeastDepth);
+            const float low =
+                std::min(c >= 0 ? Lerp(line.side, line.front, c) : Lerp(line.side, line.back, std::pow(-c, kNapeTaper)),
+                         under.Crown() - kCapTop - kCapLeastDepth);
             // The ring that lies close above the hairline is wanted only behind the ears: before them the skull
             // turns gently under the hairline, and that ring is the hairline's own.
             if (row == 1 && c > -0.01f) {

@@ -169,7 +169,7 @@ std::vector<Fan> TiedInTwoOverTheEars() {
 /// fringe back to the ear, and the temple showed bare in profile.
 std::vector<Fan> Temples() {
     // Rooted under the fringe, low enough that it lies round the head in three rings.
-    constexpr float kRoot = 0.1f, kTip = -0.005f, kAround = 68, kBroad = 0.05f;
+    constexpr float kRoot = 0.1f, kTip = -0.005f, kAround = 78, kBroad = 0.05f;
     constexpr int kRings = 3;
     std::vector<Fan> temples = Sides(1, kAround, kAround, kTip, 0, 1);
     for (Fan& temple : temples) {
