@@ -50,14 +50,6 @@ namespace kiramo::TownParts {
 namespace {
 using Group = RosterEntry::Group;
 
-/// The building of a door's spot: "Apart 3" for "Homes/Apart 3/Door".
-std::string_view BuildingOf(std::string_view spot) {
-    const std::size_t last = spot.rfind('/');
-    if (last == std::string_view::npos || last == 0) return spot;
-    const std::size_t first = spot.rfind('/', last - 1);
-    return first == std::string_view::npos ? spot.substr(0, last) : spot.substr(first + 1, last - first - 1);
-}
-
 /// A student stands in the aisle to the right of the chair, facing the board, until the day moves it: half the
 /// pitch between two columns of desks, clear of both chairs.
 constexpr float kAisleOffset = 0.55f;
@@ -209,10 +201,9 @@ SceneObject& BuildBody(const RosterEntry& entry, const Spots& spots, SceneObject
     // Where the face sits on the head: a change of clothes puts it back there.
     if (const Ref<SceneObject> face = body.FindDescendant("face")) status.HeadPos = face->transform.LocalPosition();
 
-    // Where the character wakes: under a parent that is not moved, as the body is. The point is named for the
-    // building too, as one who lives in the flats runs for help rather than home.
+    // Where the character wakes: under a parent that is not moved, as the body is.
     const Spot home = spots.At(entry.home);
-    SceneObject& point = homes.AddChild(fmt::format("HomePoint{} {}", entry.id, BuildingOf(entry.home)), home.position,
+    SceneObject& point = homes.AddChild(HomePointName(fmt::format("HomePoint{}", entry.id), entry.home), home.position,
                                         FromEuler(0, home.yaw, 0));
     status.HomePoint = point.transform;
     AddBrain(body, entry, point.transform);

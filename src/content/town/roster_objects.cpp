@@ -196,6 +196,15 @@ void AddVisibilitySwitch(SceneObject& body) {
     if (const Ref<SceneObject> face = body.FindDescendant("face")) face->Add<IsRenderedFace>();
 }
 
+std::string HomePointName(std::string_view who, std::string_view door) {
+    std::string_view building = door;
+    if (const std::size_t last = door.rfind('/'); last != std::string_view::npos && last > 0) {
+        const std::size_t first = door.rfind('/', last - 1);
+        building = first == std::string_view::npos ? door.substr(0, last) : door.substr(first + 1, last - first - 1);
+    }
+    return fmt::format("{} {}", who, building);
+}
+
 CharacterAI& AddOwnDay(SceneObject& body, CharacterStatus& status, const std::string& homeName, const Spot& home) {
     SceneObject& point = SceneObject::Create(homeName, home.position, FromEuler(0, home.yaw, 0));
     status.HomePoint = point.transform;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kiramo {
 class CharacterAI;
@@ -33,6 +34,10 @@ void BuildCrowd(SceneObject& town, SystemManager& hub);
 /// played body from resting. The face, where the body has one, carries the switch's relative that puts a drifted
 /// body back under control as the face is seen (a faceless outfit body gets it with the face it is lent).
 void AddVisibilitySwitch(SceneObject& body);
+
+/// The name of `who`'s home point at the door spot `door`, "Homes/Apart 3/Door" for one: named for the building too,
+/// as one who lives in the flats runs for help rather than home.
+std::string HomePointName(std::string_view who, std::string_view door);
 
 /// A grown-up of the town with a day of its own: a home point `homeName` at `home`, which its status keeps, and a brain
 /// with its timetable that takes its own steps and, after a knock-out, gets up again at home.

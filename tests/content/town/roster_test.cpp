@@ -152,6 +152,19 @@ TEST(TownRoster, OneWhoLivesInTheFlatsRunsForHelpAndNeverHome) {
     }
     EXPECT_GE(flats, 3);
     EXPECT_GT(houses, 0);
+    // So is everyone's whose home is a door of the flats, the roster's or not (the sports coach's among them).
+    const Spots& spots = FindFirst<TownSpots>()->spots;
+    int atTheFlats = 0;
+    for (const Ref<CharacterStatus>& status : FindAll<CharacterStatus>(Search::IncludeInactive)) {
+        if (!status->HomePoint) continue;
+        for (const std::string& door : spots.Names("Homes/Apart "))
+            if (door.ends_with("/Door") &&
+                glm::distance(spots.At(door).position, status->HomePoint->Position()) < 0.01f) {
+                ++atTheFlats;
+                EXPECT_NE(status->HomePoint->Object().name.find("Apart"), std::string::npos) << status->Name;
+            }
+    }
+    EXPECT_GT(atTheFlats, flats);
 }
 
 TEST(TownRoster, TheTownsGrownUpsGreetAPlayerByTheTimeOfDay) {

@@ -254,7 +254,7 @@ SceneObject& BuildCoach(SystemManager& hub, const Spots& spots, const DaySets& d
     status.Age = 26;
     status.isPersonality = CharacterStatus::Personality::Akarui;
     const Spot stand = spots.At(kCoachSpot);
-    AddOwnDay(body, status, "CoachHomePoint", spots.At(kCoachHome));
+    AddOwnDay(body, status, HomePointName("CoachHomePoint", kCoachHome), spots.At(kCoachHome));
     ChatEvent& speech = People::AddSpeech(body, {.greeting = kCoachGreeting});
     speech.TalkOther = "TalkSegwayCourse";
     // Her question's answer comes through her speech settings to the course's start.
