@@ -193,10 +193,7 @@ void DriveVehicle::Stopped() {
     if (m_VehicleController) {
         SceneObject& car = Car();
         if (const Ref<VehicleTireEffects> effects = car.Get<VehicleTireEffects>()) effects->SirenOFF();
-        if (const Ref<CarAttack> attack = car.Get<CarAttack>()) {
-            attack->SetAttacker(Object());
-            attack->isPlayer = false;
-        }
+        if (const Ref<CarAttack> attack = car.Get<CarAttack>()) attack->isPlayer = false;
     }
     Switch(m_Inventory, true);
     SetFieldOfView(kWalkingFieldOfView);
