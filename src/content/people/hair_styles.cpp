@@ -422,11 +422,15 @@ std::vector<Row> RowsOf(Build build) {
 namespace {
 /// The +x ear of every face of the build, where it lands in the space that the style is grown in: a hair grown once is
 /// placed on each face by its own row.
+/// From the space of `face`, where the style is placed on it, to the space where the style is grown (on face 0).
+Mat4 ToGrown(Build build, int style, int face) {
+    return PlacementOf(build, style, 0).Matrix() * glm::inverse(PlacementOf(build, style, face).Matrix());
+}
+
 std::vector<Vec3> EarsUnder(Build build, int style) {
     std::vector<Vec3> ears;
-    const Mat4 grown = PlacementOf(build, style, 0).Matrix();
     for (int face = 0; face < FaceCount(build); ++face) {
-        const Mat4 toGrown = grown * glm::inverse(PlacementOf(build, style, face).Matrix());
+        const Mat4 toGrown = ToGrown(build, style, face);
         for (const Vec3& at : EarPointsOf(build, face)) ears.push_back(ApplyToPoint(toGrown, at));
     }
     return ears;
@@ -443,10 +447,8 @@ HeadShape ScalpOf(Build build, int style) {
         float Height(float y) const { return y * scale.y + shift.y; }
     };
     std::vector<Landed> skulls{{own, Vec3{1}, Vec3{0}}};
-    const Mat4 grown = PlacementOf(build, style, 0).Matrix();
     for (int face = 0; face < FaceCount(build); ++face) {
-        const Mat4 toGrown =
-            grown * glm::inverse(PlacementOf(build, style, face).Matrix()) * FaceShiftOf(build, face).Matrix();
+        const Mat4 toGrown = ToGrown(build, style, face) * FaceShiftOf(build, face).Matrix();
         skulls.push_back({FaceHeadShape(build, face), {toGrown[0][0], toGrown[1][1], toGrown[2][2]}, Vec3(toGrown[3])});
     }
     float chin = own.Chin(), crown = own.Crown();
