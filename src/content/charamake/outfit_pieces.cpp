@@ -40,6 +40,11 @@ constexpr float kVeilCornerReach = 0.5f;
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
 /// of the ear, nor crosses the face.
 constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
+/// Beside what it leaves out, a tail tied at either side of the back of the head, it reaches round no further than
+/// this many degrees short of it, and never less far than the least: it hangs down the back between the tails.
+constexpr float kVeilBesideClear = 16, kVeilNarrowest = 28;
+/// How many degrees further round it reaches over the crown, above the tails that it hangs between.
+constexpr float kVeilOverTheTails = 20;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
@@ -48,11 +53,11 @@ constexpr float kVeilRowsGather = 1.7f;
 constexpr float kVeilCrownDrop = 0.075f;
 /// How deep its folds are at the hem, in face space; they begin a little below the crown. Each fold stands out, and
 /// between two the tulle falls back in a shallower trough, so that it hangs in soft pleats and not as a board.
-constexpr float kVeilFolds = 0.055f, kVeilTrough = 0.6f;
+constexpr float kVeilFolds = 0.035f, kVeilTrough = 0.6f;
 /// How much further out from what it holds its hem falls than its top, in face space: it drops a little away from
 /// the back of the head, with room under it for the ends of the hair to sway as she walks, and hangs close down the
 /// back rather than standing off it behind the head as a board.
-constexpr float kVeilFall = 0.08f;
+constexpr float kVeilFall = 0.025f;
 /// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind, the folds
 /// read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where it lies smooth.
 constexpr float kVeilPleatShade = 0.12f;
@@ -62,7 +67,9 @@ constexpr float kVeilLaceTone = 0.9f;
 /// The little tiara that holds it on the crown, in face space: a band of satin along its top edge, this deep down the
 /// tulle and standing this far proud of it, in a warm pearl over the tulle's colour, so that it reads from in front
 /// over the hair and from aside; and how far it rises off the edge at the temples.
-constexpr float kTiaraDeep = 0.03f, kTiaraProud = 0.004f, kTiaraRise = 0.032f;
+constexpr float kTiaraDeep = 0.03f, kTiaraProud = 0.004f, kTiaraRise = 0.012f;
+/// How much of its depth it loses toward its ends at the temples.
+constexpr float kTiaraTaper = 0.7f;
 constexpr Color kTiaraTone = Color::Hex(0xE6DFD2);
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
@@ -85,22 +92,42 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
     return hat;
 }
 
-MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) {
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem, const std::vector<Vec3>& besides) {
     // Rows from over the crown down the back, each an arc round an upright axis a little behind the face's origin;
     // each point lies on or stands clear of whatever it holds near it, so that the veil sits on the hair and falls
     // softly over it and the shoulders, and the rows spread further round lower down.
     float top = hem;
     for (const Vec3& at : holds)
         if (std::abs(at.x) < 0.03f && at.z > kVeilAxis - 0.06f && at.z < kVeilAxis + 0.03f) top = std::max(top, at.y);
+    // How far round from the back it may reach beside tails: not so far round as they are, by a margin.
+    float besideTails = kVeilSpreadTop;
+    for (const Vec3& at : besides)
+        besideTails =
+            std::min(besideTails, Degrees(std::abs(std::atan2(at.x, -(at.z - kVeilAxis)))) - kVeilBesideClear);
+    besideTails = std::max(besideTails, kVeilNarrowest);
+    // A veil that reaches less far round over the crown comes down less far at its ends there: they lie on the crown
+    // behind, where the head rounds less.
+    const float overTheCrown = besides.empty() ? 1 : std::min(1.0f, (besideTails + kVeilOverTheTails) / kVeilSpreadTop);
+    const float crownDrop = kVeilCrownDrop * std::sqrt(overTheCrown);
     const auto height = [&](int row, int column) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
-        return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
+        return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - crownDrop * (1 - t) * side * side;
     };
-    const auto spread = [&](int row) {
+    // How far round from the back each row reaches: less below the crown; and beside tails, that far from the row
+    // above the first that comes down beside them, or whose ends do, and over the crown above them a little further,
+    // so that it lies on the top of the head and does not stand out over them in wings.
+    std::vector<float> spreads(kVeilRows);
+    for (int row = 0; row < kVeilRows; ++row) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
-        return Radians(Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t)));
-    };
+        float most = Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t));
+        // Over the crown its ends come down lower than its middle.
+        const float below = row + 1 < kVeilRows ? std::min(height(row + 1, kVeilAcross / 2), height(row, 0)) : -1e9f;
+        const bool beside = std::ranges::any_of(besides, [&](const Vec3& at) { return at.y >= below; });
+        if (!besides.empty()) most = std::min(most, besideTails + (beside ? 0 : kVeilOverTheTails));
+        spreads[static_cast<std::size_t>(row)] = most;
+    }
+    const auto spread = [&](int row) { return Radians(spreads[static_cast<std::size_t>(row)]); };
     // Each point of the rows: its height, half the height between the rows either side, and its angle round.
     struct GridPoint {
         float y, gap, angle;
@@ -199,7 +226,7 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         if (lace) return color.Shaded(kVeilLaceTone).WithAlpha(1);
         const float angle = std::atan2(at.x, -(at.z - kVeilAxis));
         // Every other column is a fold's trough; the spread narrows a little toward the hem, which is near enough.
-        const float column = (angle / Radians(kVeilSpreadHem) + 1) / 2 * kVeilAcross;
+        const float column = (angle / spread(kVeilRows - 1) + 1) / 2 * kVeilAcross;
         const float down = std::sqrt(std::clamp(Fraction(top, hem, at.y), 0.0f, 1.0f));
         const float pleat = kVeilPleatShade * down * (1 - std::cos(kPi * column)) / 2;
         return color.Shaded(1 - pleat).WithAlpha(1);
@@ -217,7 +244,9 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         const Vec3 foot = at + facing * kTiaraProud;
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
         tiara.AddVertex({foot + kUp * (kTiaraRise * side * side), facing});
-        tiara.AddVertex({foot + Normalized(down) * std::min(kTiaraDeep, glm::length(down)), facing});
+        // It narrows toward its ends, which in profile would otherwise show as the square end of a band.
+        const float deep = kTiaraDeep * (1 - kTiaraTaper * side * side);
+        tiara.AddVertex({foot + Normalized(down) * std::min(deep, glm::length(down)), facing});
     }
     for (int column = 0; column < kVeilAcross; ++column) {
         const int a = column * 2, b = a + 1, c = a + 2, d = a + 3;

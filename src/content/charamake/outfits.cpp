@@ -424,7 +424,8 @@ People::Outfit OutfitOf(const MakerBody& model) {
 
 /// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads and their loose
 /// hair, of those `worn`, each moved as the veil moves for its face, and the shoulders and back, standing a little off
-/// them. A tail or a bun tied up out of the hair is not held: the veil hides it (FitVeil).
+/// them. A tail or a bun tied up out of the hair is not held: the veil hides it, or hangs between twin tails
+/// (FitVeil).
 std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace, Worn worn) {
     const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
     const Vec3 headBone = HeadBoneOf(model);
@@ -668,8 +669,37 @@ std::vector<int> FacesUnderTheVeil(const MakerBody& model) {
     return faces;
 }
 
+/// Whether a hair's tails hang beside a veil, one either side of the back of the head, rather than under it: two of
+/// them, with nothing else tied up.
+bool TailsBesideTheVeil(int hair) {
+    const People::Hair::Style style = People::Hair::StyleOf(Build::Girl, hair);
+    return style.tails.size() == 2 && style.buns.empty();
+}
+
+/// The points of a hair's tails, on `face`, in the face space of face 0 where the veil hangs for that face, moved as
+/// the veil moves for it: what a veil that hangs between them leaves out.
+std::vector<Vec3> TailsOf(const MakerBody& model, const Mat4& inFace, int hair, int face) {
+    const std::vector<People::VertexRun> tied = TiedUpOf(Build::Girl, hair);
+    if (tied.empty()) return {};
+    const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
+    const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
+    const Vec3 headBone = HeadBoneOf(model);
+    const Mat4 toBody = Compose(headBone + *fit.position + veil - fit.headAccessory->position, {}, fit.scale);
+    const Mat4 toHair = toBody * People::Hair::PlacementOf(Build::Girl, hair, face).Matrix() *
+                        glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix());
+    const Mat4 toFace = glm::inverse(inFace);
+    const MeshPtr grown =
+        People::Hair::Grow(People::HeadShape::Of(Build::Girl), People::Hair::StyleOf(Build::Girl, hair)).Build();
+    std::vector<Vec3> tails;
+    for (const People::VertexRun& run : tied)
+        for (std::uint32_t i = run.first; i < std::min<std::size_t>(run.first + run.count, grown->vertices.size()); ++i)
+            tails.push_back(ApplyToPoint(toFace, ApplyToPoint(toHair, grown->vertices[i].position) - headBone));
+    return tails;
+}
+
 /// For each of the girl's faces and hairs, the veil as it hangs over that face and hair, in the veil's own space, and
-/// the tails and buns that it hides, pinned under it. Made once for the outfit's two bodies.
+/// the tails and buns that it hides, pinned under it, or the two tails that it hangs between. Made once for the
+/// outfit's two bodies.
 const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& model) {
     static std::map<std::string_view, std::vector<People::FittedHood::Fit>> made;
     std::vector<People::FittedHood::Fit>& fits = made[model.path];
@@ -679,14 +709,18 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
     const Mat4 toVeil =
         glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
     for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
-        // Its tails and buns are pinned under the veil: their roots would stand out beside its top or over it.
-        const std::vector<People::VertexRun> tied = TiedUpOf(Build::Girl, hair);
+        // Its tails and buns are pinned under the veil, for their roots would stand out beside its top or over it;
+        // but twin tails hang free either side of it.
+        const bool beside = TailsBesideTheVeil(hair);
+        const std::vector<People::VertexRun> tied =
+            beside ? std::vector<People::VertexRun>{} : TiedUpOf(Build::Girl, hair);
         const Box bounds = BoundsOfHair(Build::Girl, hair);
         for (const int face : FacesUnderTheVeil(model)) {
             People::FittedHood::Fit& fit = fits.emplace_back(
                 VeilFit(model, face,
                         MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}),
-                                                VeilHem(model, inFace))
+                                                VeilHem(model, inFace),
+                                                beside ? TailsOf(model, inFace, hair, face) : std::vector<Vec3>{})
                             .Apply(toVeil * inFace)
                             .Build(),
                         bounds));
@@ -697,8 +731,9 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
 }
 
 /// Has the veil shaped round the head and the hair worn, and whatever of that hair it does not hold, a tail or a bun,
-/// hidden under it, as pinned under a veil: for each of the girl's faces and hairs, the veil as it hangs over that face
-/// and hair, and over any other hair the one shaped round them all.
+/// hidden under it, as pinned under a veil, but for twin tails, which hang either side of it: for each of the girl's
+/// faces and hairs, the veil as it hangs over that face and hair, and over any other hair the one shaped round them
+/// all.
 void FitVeil(SceneObject& body, const MakerBody& model, const Ref<SceneObject>& veil) {
     if (model.extra != Extra::Veil || !veil) return;
     People::FittedHood& hidden = body.Add<People::FittedHood>();
