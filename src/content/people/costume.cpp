@@ -535,8 +535,9 @@ HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, cons
     return built;
 }
 
-/// How much deeper a plush tail's fur is than the suit's.
-constexpr float kTailShade = 0.86f;
+/// How much deeper a plush tail's fur is than the suit's; and how far down, as the sine of its slope, the fur of a
+/// dog's tail faces where it turns to its paler underside.
+constexpr float kTailShade = 0.86f, kTailUnderside = -0.05f;
 
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
@@ -545,13 +546,14 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const float root = animal == Animal::Dog ? Lerp(j.hip, j.spine, 0.6f) : j.hip - 0.04f * k;
     const float back = TrunkAt(figure, root).back + lift * k;
     // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
-    // right). The dog's rises out and back and curls up over itself, a little to one side so that it shows from
-    // behind against the suit; the cat's swings out behind and to one side in one long, easy curve that rises toward
-    // its tip, with no elbow in it.
+    // right). The dog's rises out and back and curls over to one side, its tip turned down beside the back, so that
+    // from behind it shows as a curl standing out against the suit and not as a stripe down it; the cat's swings out
+    // behind and to one side in one long, easy curve that rises toward its tip, with no elbow in it.
     const std::vector<Vec3> dog{{0, back - 0.012f, 0},
-                                {0.07f, back + 0.08f, 0.025f},
-                                {0.2f, back + 0.13f, 0.065f},
-                                {0.28f, back + 0.09f, 0.085f}};
+                                {0.07f, back + 0.075f, 0.018f},
+                                {0.165f, back + 0.115f, 0.05f},
+                                {0.22f, back + 0.095f, 0.095f},
+                                {0.21f, back + 0.06f, 0.125f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
                                 {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
                                 {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
@@ -570,16 +572,17 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
         line.push_back(0.5f * (p1 + p2) + (p1 + p2 - p0 - p3) / 16.0f);
     }
     line.push_back(drawn.back());
-    const float thick = (animal == Animal::Dog ? 0.036f : 0.028f) * k, thin = 0.02f * k;
+    const float thick = (animal == Animal::Dog ? 0.044f : 0.028f) * k, thin = 0.02f * k;
     const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
-    constexpr int kRound = 8;
+    // The dog's curl has more bends and so a ring less round it, which its fur's smooth shading hides.
+    const int round = animal == Animal::Dog ? 7 : 8;
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
         // The dog's is fullest a little way out from its root, as a furry tail is.
         const float swell = animal == Animal::Dog ? 1 + 0.25f * std::sin(kPi * std::min(t * 1.6f, 1.0f)) : 1;
-        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, kRound,
+        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, round,
                                      RotationBetween(kUp, Normalized(after - before))));
     }
     // The tip rounds off in the fur, as a plush tail's does: a tip in another colour would stand out beside the suit
@@ -589,7 +592,15 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Vec3 onward = Normalized(end - last);
     const Color fur = figure.outfit.topColor.Shaded(kTailShade);
     MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kCrease).Paint(fur);
-    const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(kRound, end + onward * thin)};
+    // A dog's curl is paler underneath, in the trim's colour as its belly is: from behind, where the curl lies over
+    // the suit, its two tones show it as a tail and not as a stripe of the suit's own colour.
+    if (animal == Animal::Dog) {
+        const Pixel under = Pixel::From(figure.outfit.trimColor);
+        tail.Edit([&](Vertex& vertex) {
+            if (vertex.normal.y < kTailUnderside) vertex.color = under;
+        });
+    }
+    const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(round, end + onward * thin)};
     tail.Append(Solids::Loft(cap, Solids::Ends::Open, kCrease).Paint(fur));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
@@ -728,14 +739,14 @@ MeshBuilder Tutu(const Figure& figure) {
     constexpr int kRuffles = 6, kPerRuffle = 4, kRound = kRuffles * kPerRuffle;
     // How far a tier's ruffles rise and dip, in metres for a boy, and how far, as a part of its reach, they come in:
     // more up and down than in and out, so that the edge rolls softly, as gathered net does, and is no saw's edge.
-    constexpr float kRuffle = 0.01f, kFallBack = 0.04f;
+    constexpr float kRuffle = 0.018f, kFallBack = 0.05f;
     // How much the reach wanders round the edge, so that the edge is soft rather than machined.
     constexpr float kUneven = 0.02f;
     // How far above and below the edge its roll reaches, in metres for a boy.
-    constexpr float kRoll = 0.007f;
+    constexpr float kRoll = 0.012f;
     MeshBuilder tutu;
     int tier = 0;
-    for (const Tier& layer : {Tier{-0.088f, 1.8f, 0.04f, 0.9f}, Tier{-0.046f, 2.0f, 0.026f, 1}}) {
+    for (const Tier& layer : {Tier{-0.09f, 1.75f, 0.058f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
         const float y = hip + layer.at * k;
         // A ring at height `height`, `reach` times as far out as the hips; on the edge the ruffles rise and dip.
         const auto ring = [&](float height, float reach, float ruffle) {
