@@ -21,6 +21,11 @@ struct HatFit {
 constexpr HatFit kBoyHat{0.1f, 0.162f, 0.135f};
 constexpr HatFit kGirlHat{0.108f, 0.172f, 0.18f};
 constexpr float kBrimReach = 0.042f, kTippedBack = -3, kLonger = 1.12f, kWider = 1.06f;
+/// How high up the crown its band reaches, in face space, and how deep its shade is; and how far down, as the sine of
+/// its slope, the underside of the brim faces, and its shade.
+constexpr float kHatBand = 0.03f, kHatBandShade = 0.78f, kHatUnderside = -0.3f, kHatUndersideShade = 0.8f;
+/// The band faces out: its normals lie nearer level than this sine of their slope, and the brim's top's do not.
+constexpr float kHatBandFacing = 0.5f;
 /// The middle of the skull, from front to back.
 constexpr float kSkullMiddle = -0.016f;
 
@@ -81,13 +86,22 @@ constexpr int kChecks = 24, kSpots = 14;
 MeshBuilder SmockHat(People::Build build, const Color& color) {
     const HatFit& fit = build == People::Build::Boy ? kBoyHat : kGirlHat;
     const float r = fit.crownRadius, h = fit.crownHeight, brim = r + kBrimReach;
-    // From under the brim out to its edge, back over it to the crown, and up over a round dome to the top: the crown's
-    // shoulders round over from its wall, so that it reads as a soft cap and not as a flat-topped box.
-    const std::vector<Vec2> profile{{r - 0.008f, -0.004f}, {brim, -0.016f}, {r, 0.002f},   {r * 0.98f, h * 0.45f},
-                                    {r * 0.86f, h * 0.8f}, {r * 0.55f, h},  {0, h * 1.06f}};
-    MeshBuilder hat = Solids::Lathe(profile, 12, 50);
-    // A band round the foot of the crown, a shade deeper.
-    hat.Paint([&](const Vec3& at) { return at.y > 0.004f && at.y < 0.024f ? color.Shaded(0.85f) : color; });
+    // From under the brim out to its edge and back over it to the crown. The brim turns down a little all round, as a
+    // soft hat's does. Under it, and in a band round the foot of the crown, the hat is a shade deeper: with the two
+    // tones of the light alone, a pale hat would read as one flat patch. The crown is a lathe of its own, so that the
+    // band's edge stays sharp.
+    const std::vector<Vec2> brimAndBand{{r - 0.008f, -0.004f}, {brim, -0.024f}, {r, 0.002f}, {r, kHatBand}};
+    MeshBuilder hat = Solids::Lathe(brimAndBand, 12, 50).Edit([&](Vertex& vertex) {
+        const bool under =
+            vertex.normal.y<kHatUnderside, band = vertex.position.y> 0 && std::abs(vertex.normal.y) < kHatBandFacing;
+        vertex.color = Pixel::From(under  ? color.Shaded(kHatUndersideShade)
+                                   : band ? color.Shaded(kHatBandShade)
+                                          : color);
+    });
+    // Over the band the crown's shoulders round over from its wall in a soft dome, so that it reads as a soft cap and
+    // not as a flat-topped box.
+    const std::vector<Vec2> crown{{r, kHatBand}, {r * 0.93f, h * 0.72f}, {r * 0.55f, h}, {0, h * 1.07f}};
+    hat.Append(Solids::Lathe(crown, 12, 50).Paint(color));
     hat.Scale({kWider, 1, kLonger}).Turn({kTippedBack, 0, 0}).Move({0, fit.brimHeight, kSkullMiddle});
     return hat;
 }
