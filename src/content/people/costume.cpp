@@ -376,11 +376,13 @@ MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& m
         AddFacing(felt, corners, at - unit, color);
         return felt;
     };
-    MeshBuilder face = piece(0.05f, 0, {0.03f, 0.02f}, 0.001f, muzzle);
-    face.Append(piece(0.08f, 0, {0.013f, 0.009f}, 0.002f, kBead));
+    // The features are set well apart, the eyes out toward the sides of the brow, where the hood faces the front as
+    // well as up: crowded together high on the crown, they would be seen at a slant and read as one dark smudge.
+    MeshBuilder face = piece(0.04f, 0, {0.046f, 0.028f}, 0.001f, muzzle);
+    face.Append(piece(0.08f, 0, {0.019f, 0.013f}, 0.002f, kBead));
     for (const float side : {-1.0f, 1.0f}) {
-        face.Append(piece(0.28f, side * 0.17f, {0.014f, 0.014f}, 0.001f, muzzle));
-        face.Append(piece(0.28f, side * 0.17f, {0.008f, 0.009f}, 0.002f, kBead));
+        face.Append(piece(0.17f, side * 0.34f, {0.021f, 0.021f}, 0.001f, muzzle));
+        face.Append(piece(0.17f, side * 0.34f, {0.012f, 0.013f}, 0.002f, kBead));
     }
     return face;
 }
