@@ -401,19 +401,30 @@ std::vector<Vec3> FacesOn(const MakerBody& model, int gender) {
 }
 
 /// The hood for `gender`: where, on the average, the maker puts that gender's faces on the body, against where the
-/// body's own face sits, and at what size.
+/// body's own face sits, and at what size; but no lower and no further forward than the face whose features sit
+/// lowest, so that its brim does not come down over that face's fringe. A face's features are where it sits on its
+/// build's own head, which carries them where face 0 carries its own: a face whose own origin lies lower or further
+/// forward carries them no lower.
 People::Costume::HoodFit HoodFitOf(const MakerBody& model, int gender, const People::Figure& figure) {
     Vec3 offset{0};
+    std::optional<Vec3> lowest;
     float scale = 0;
     int faces = 0;
-    for (int face = 0; face < People::FaceCount(gender == kBoy ? Build::Boy : Build::Girl); ++face) {
+    const Build build = gender == kBoy ? Build::Boy : Build::Girl;
+    for (int face = 0; face < People::FaceCount(build); ++face) {
         const Fitting::FaceFit fit = Fitting::FaceOn(gender, face, model.number, NameOf(model.path), {});
         if (!fit.position) continue;
-        offset += HeadBoneOf(model) + *fit.position - Vec3{0, figure.FaceHeight(), figure.joints.face.z};
+        const Vec3 placed = HeadBoneOf(model) + *fit.position - Vec3{0, figure.FaceHeight(), figure.joints.face.z};
+        const Vec3 features =
+            placed - (People::BaseFacePlace(build, face).position - People::BaseFacePlace(build, 0).position);
+        if (!lowest || features.y < lowest->y) lowest = features;
+        offset += placed;
         scale += fit.scale.x / figure.joints.headScale;
         ++faces;
     }
-    return {offset / static_cast<float>(faces), scale / static_cast<float>(faces)};
+    offset /= static_cast<float>(faces);
+    if (lowest) offset = {offset.x, std::max(offset.y, lowest->y), std::min(offset.z, lowest->z)};
+    return {offset, scale / static_cast<float>(faces)};
 }
 
 People::Outfit OutfitOf(const MakerBody& model) {
