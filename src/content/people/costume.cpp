@@ -554,8 +554,8 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const std::vector<Vec3> dog{{0, back - 0.012f, 0},
                                 {0.07f, back + 0.075f, 0.018f},
                                 {0.165f, back + 0.115f, 0.05f},
-                                {0.22f, back + 0.095f, 0.095f},
-                                {0.21f, back + 0.06f, 0.125f}};
+                                {0.22f, back + 0.095f, 0.08f},
+                                {0.21f, back + 0.06f, 0.1f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
                                 {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
                                 {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
