@@ -143,6 +143,13 @@ void FrilledRibbon(SceneObject& piece) {
     /// How far the loops' ends rise off the hair above the knot: pinned into the hair at its knot, the bow stands up
     /// out of the fuller styles, and on the closer ones it does not lie over them with air under it.
     constexpr float kRise = 0.008f;
+    /// How far the tails' tips lift off the hair below the knot, for the length of a tail: they hang down the side of
+    /// the head, where the hair stands proud of the knot, and flat there they sank into the fuller styles.
+    constexpr float kTailLift = 0.008f, kTailLength = 0.036f;
+    /// How deep the knot goes in under the loops: the loops stand over the fullest styles that wear it, and on the
+    /// closest ones, over which they stand off, the knot still reaches down into the hair, so that the bow is tied on
+    /// and does not hover.
+    constexpr float kKnotDepth = 0.01f;
     constexpr int kPoints = 8;
     MeshBuilder ribbon, frill;
     for (const float side : {1.0f, -1.0f}) {
@@ -177,20 +184,27 @@ void FrilledRibbon(SceneObject& piece) {
         MeshBuilder tail = Sheet(cut);
         MeshBuilder edge = Tube({{cut[4].x, cut[4].y - 0.002f, 0.0004f}, {cut[3].x * 0.95f, cut[3].y * 0.94f, 0.0004f}},
                                 Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}});
-        for (MeshBuilder* part : {&tail, &edge})
-            part->Scale({side, 1, 1}).Turn({0, 0, side * 28}).Move({side * 0.003f, -0.004f, kFront - 0.001f});
+        constexpr float kTailTop = -0.004f;
+        for (MeshBuilder* part : {&tail, &edge}) {
+            part->Scale({side, 1, 1}).Turn({0, 0, side * 28}).Move({side * 0.003f, kTailTop, kFront - 0.001f});
+            part->Edit(
+                [](Vertex& v) { v.position.z += kTailLift * std::max(0.0f, kTailTop - v.position.y) / kTailLength; });
+        }
         ribbon.Append(tail);
         frill.Append(edge);
     }
-    ribbon.Append(Solids::Sphere(1, 6, 4).Scale({0.0075f, 0.0095f, 0.005f}).Move({0, 0.001f, kFront}));
+    ribbon.Append(Solids::Sphere(1, 6, 4)
+                      .Scale({0.0075f, 0.0095f, 0.005f + kKnotDepth / 2})
+                      .Move({0, 0.001f, kFront - kKnotDepth / 2}));
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    // Turned a little toward the front, where it is seen, and pinned into the hair down the side of the head rather
-    // than over the top, where the boy's head is lower than hers and it stood in the air over his hair, and where a
-    // tuft standing up from the crown went through its loop; inside its outline seen from a three-quarter view rather
-    // than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.6f}).Turn({0, -22, 0}).Apply(PinnedAt(55, 49, 0.03f, -32));
+    // Turned a little toward the front, where it is seen, and pinned high on the side of the head, a little back from
+    // the temple. The boys' three faces wear it where she does: its loops stand clear there of the fuller styles of his
+    // larger face, whose spikes and tuft came up through the inner one further forward, and of the twin plaits
+    // widened on her second face, while the deep knot still reaches down into his closest styles. Inside its outline
+    // seen from a three-quarter view rather than on its edge, where it would seem to float.
+    bow.Scale(Vec3{1.6f}).Turn({0, -22, 0}).Apply(PinnedAt(60, 57, 0.028f, -32));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }

@@ -602,12 +602,13 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
     }
 }
 
-TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
+TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
     // On the boy the feather lies along the hair over the side of his head, its quill in the hair: seen from that side
     // most of its vane shows over every style but the fullest, whose locks come down over the side of the head and
     // leave a fifth of it showing. His larger face, whose hair stands further out there, wears the rose where his
-    // others do and hides as little of it as they do. The ribbon is seen from the side it is worn on, where his larger
-    // face's hair hid most of its loops, and so is the morning glory, which it crossed with its locks.
+    // others do and hides as little of it as they do. The ribbon is seen from the side it is worn on, where the spikes
+    // and the tuft of his larger face came up through its inner loop, and where on her second face the twin plaits,
+    // widened there, buried its knot and tails; and so is the morning glory, which his locks crossed.
     struct Case {
         std::size_t accessory;
         std::string_view word;
@@ -615,6 +616,7 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
         float hidden;     ///< The most of the points that face the viewer that may lie behind the hair.
         float turn = 0;   ///< Degrees round from the front toward +x, where the viewer stands.
         int section = 0;  ///< The part whose points are counted.
+        int gender = kBoy;
     };
     const Case cases[] = {{5, "_Hane", 0, 0.8f, 70},
                           {5, "_Hane", 2, 0.8f, 70},
@@ -623,7 +625,10 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
                           {3, "RoseBlue", 1, 0.1f},
                           {1, "HirahiraBlue", 0, 0.1f, 35},
                           {1, "HirahiraBlue", 2, 0.1f, 35},
-                          {1, "HirahiraBlue", 1, 0.25f, 35},
+                          {1, "HirahiraBlue", 1, 0.1f, 35},
+                          {1, "HirahiraBlue", 0, 0.1f, 35, 0, kGirl},
+                          // The plaits widened on her second face still cover the deep knot a little.
+                          {1, "HirahiraBlue", 1, 0.25f, 35, 0, kGirl},
                           // The morning glory's pale throat, in the middle of its open mouth.
                           {4, "Asagao", 0, 0.34f, -35, 1},
                           {4, "Asagao", 2, 0.34f, -35, 1},
@@ -634,23 +639,23 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
         const SceneObject& piece = Template(path);
         const Mesh& mesh = *piece.Get<Model>()->GetMesh();
         const Mesh::IndexRange shown = mesh.Section(c.section);
-        const Mat4 row = Fitting::AccessoryOn(kBoy, c.face, piece.name).Matrix();
+        const Mat4 row = Fitting::AccessoryOn(c.gender, c.face, piece.name).Matrix();
         const Vec3 toViewer{std::sin(Radians(c.turn)), 0, std::cos(Radians(c.turn))};
         std::set<std::uint32_t> facing;
         for (std::uint32_t i = shown.first; i < shown.first + shown.count; ++i)
             if (glm::dot(glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal, toViewer) > 0.2f)
                 facing.insert(mesh.indices[i]);
         ASSERT_GT(facing.size(), c.section == 0 ? 20u : 5u);
-        for (int number = 0; number < HairCount(kBoy); ++number) {
-            const SceneObject& hair = Template(HairPath(kBoy, number));
-            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, c.face, number));
+        for (int number = 0; number < HairCount(c.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(c.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(c.gender, c.face, number));
             int behind = 0;
             for (const std::uint32_t i : facing)
                 behind += RayHits(ApplyToPoint(row, mesh.vertices[i].position) + toViewer * 0.0008f, toViewer, points,
                                   hair.Get<Model>()->GetMesh()->indices);
             EXPECT_LE(static_cast<float>(behind), c.hidden * static_cast<float>(facing.size()))
-                << c.word << " on face " << c.face << " hair " << number << ": " << behind << " of " << facing.size()
-                << " behind the hair";
+                << c.word << " on gender " << c.gender << " face " << c.face << " hair " << number << ": " << behind
+                << " of " << facing.size() << " behind the hair";
         }
     }
 }
