@@ -510,14 +510,17 @@ void Feather(SceneObject& piece) {
 /// A headband over the crown from ear to ear, with a cat's ears standing up on it.
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
-    // there. It lies on the hair a little way down past the ears' roots, where its ends go in under the hair: further
-    // down, it would run down the side of the hair in profile as a dark strip, or show as a tab below the ears. It is
+    // there. Its ends go in under the hair within the ears' roots, which hide them: carried on past the ears, they
+    // stood out of her fuller styles below the ears as tabs, and further down it would run down the side of the hair
+    // in profile as a dark strip; sunk deeper there instead, they went into the boy's larger head. It is
     // worn a little behind the top of the head: the row for her face 1 carries it further back than that face lies, and
     // there down the slope of the skull rather than up it, so that it can lie close over her face 0's thinner styles
     // without going into her other head; worn over the top, it stood off face 0 with a gap under it.
     constexpr float kBandPlaneZ = -0.02f, kCrownClearance = 0.0235f, kEndClearance = 0.0185f,
                     kTuckedClearance = 0.0215f;
-    constexpr float kBandReach = 39;  ///< Degrees from the top to each end.
+    constexpr float kBandReach = 39;  ///< Degrees from the top over which its points are spread, each way.
+    /// The ends come round this share of that, just past the points before them, under the ears' roots.
+    constexpr float kEndReach = 0.85f;
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
@@ -532,13 +535,14 @@ void CatEars(SceneObject& piece) {
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
     for (int i = 0; i <= kBandPoints; ++i) {
-        // Over the head in the band's plane, from one end to the other; the last step at each end goes in.
+        // Over the head in the band's plane, from one end to the other; the last step at each end goes in, and back
+        // under the ear.
         const float share = static_cast<float>(i) / kBandPoints;
         const float t = Radians(kBandReach * (2 * share - 1));
         const bool end = i == 0 || i == kBandPoints;
         const float clearance =
             end ? kTuckedClearance : kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t);
-        const float reach = end ? t * 1.06f : t;
+        const float reach = end ? t * kEndReach : t;
         band.push_back(OutFrom(middle, {std::sin(reach), std::cos(reach), 0}, clearance));
     }
     // Broad across the head and thin off it, as a headband is, so that it lies on the hair as a band and not a rod.

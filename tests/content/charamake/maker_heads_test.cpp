@@ -431,6 +431,44 @@ TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestSty
     }
 }
 
+TEST_F(MakerHeadsTest, FromAsideNoEndOfTheCatEarBandShowsBelowTheEars) {
+    // Its ends go in under the hair beneath the ears' roots. Carried on past them, they stood out of the fuller styles
+    // below the ears as dark tabs, seen from aside and from behind it: nothing of the band and the ears that shows
+    // there comes further below the pink inside the ear than the ear's own foot.
+    constexpr float kEarFoot = 0.0125f;
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    ASSERT_NE(band.name.find("CatEar"), std::string::npos);
+    const Mesh& mesh = *band.Get<Model>()->GetMesh();
+    const Mesh::IndexRange outer = mesh.Section(0), pink = mesh.Section(1);
+    for (const Worn& worn : AllFaces()) {
+        const Mat4 row = Fitting::AccessoryOn(worn.gender, worn.face, band.name).Matrix();
+        float pinkFoot = 1;
+        for (std::uint32_t i = pink.first; i < pink.first + pink.count; ++i) {
+            const Vec3 at = ApplyToPoint(row, mesh.vertices[mesh.indices[i]].position);
+            if (at.x > 0) pinkFoot = std::min(pinkFoot, at.y);
+        }
+        std::set<std::uint32_t> below;
+        for (std::uint32_t i = outer.first; i < outer.first + outer.count; ++i)
+            if (const Vec3 at = ApplyToPoint(row, mesh.vertices[mesh.indices[i]].position); at.x > 0 && at.y < pinkFoot)
+                below.insert(mesh.indices[i]);
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+            float lowest = 0;
+            for (const float turn : {70.0f, 90.0f, 110.0f}) {
+                const Vec3 toViewer{std::sin(Radians(turn)), 0, std::cos(Radians(turn))};
+                for (const std::uint32_t index : below) {
+                    const Vec3 at = ApplyToPoint(row, mesh.vertices[index].position);
+                    if (!RayHits(at + toViewer * 0.0008f, toViewer, points, hair.Get<Model>()->GetMesh()->indices))
+                        lowest = std::max(lowest, pinkFoot - at.y);
+                }
+            }
+            EXPECT_LT(lowest, kEarFoot) << "gender " << worn.gender << " face " << worn.face << " hair " << number
+                                        << ": something shows " << lowest << " below the ear";
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, NoHairComesUpThroughTheStrawHatsBand) {
     // On every face, with every style of its gender. The straw is turned about the hat's axis, which runs from the
     // middle of its points up through the top of its crown, where every side of it meets; the band goes round the
