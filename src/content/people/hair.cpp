@@ -325,8 +325,8 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         // The root is sunk into the cap, so that where the head turns away, over the back of the crown, it does not
         // stand off it as the end of a plate.
         const float sunk = kRootSink * (1 - std::min(s * 4, 1.0f));
-        const float off =
-            kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f) - sunk;
+        const float off = kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f +
+                          fan.lift * Bump(s * 0.9f) - sunk - fan.endsIn * s * s;
         // A lock falls first and turns toward its tip's side below, so that a swept one curves.
         const float turned = std::pow(s, kSweepCurve);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck, follow);
