@@ -540,16 +540,20 @@ MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
         .Move(at);
 }
 
+/// A broad lock that springs from the crown and sweeps forward over the hair in a low arch: narrower and higher, it
+/// stood up from the head as a thin spike.
 MeshBuilder Tuft(const HeadShape& head, float volume) {
+    constexpr float kRise = 0.018f, kForward = 0.05f, kCurlBack = 0.002f, kWidth = 0.03f, kThickness = 0.006f;
+    constexpr int kRings = 5;
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume);
-    for (int ring = 0; ring < 5; ++ring) {
-        const float s = static_cast<float>(ring) / 4;
-        spine.push_back(root + Vec3{0, 0.035f * std::sin(s * 2.2f), 0.03f * s - 0.012f * s * s * 4});
-        widths.push_back(0.012f * (1 - s * s));
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float s = static_cast<float>(ring) / (kRings - 1);
+        spine.push_back(root + Vec3{0, kRise * std::sin(s * 2.2f), kForward * s - kCurlBack * s * s * 4});
+        widths.push_back(kWidth * (1 - s * s));
     }
-    return Strand(head, spine, widths, 0.004f);
+    return Strand(head, spine, widths, kThickness);
 }
 /// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
 /// They rise and fall along the row a little at a time, so that the ends run in a soft, uneven line; long and short

@@ -487,6 +487,30 @@ TEST(HairStyles, TheBoysFringesCutStraightAcrossComeDownOntoTheBrow) {
             }
 }
 
+TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
+    // What the tuft raises over the rest of the hair is broader than it is tall: thin and high, it read as an antenna.
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            Hair::Style with = Hair::StyleOf(build, style);
+            if (!with.tuft) continue;
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            Hair::Style without = with;
+            without.tuft = false;
+            const HeadShape head = HeadShape::Of(build);
+            float top = -1;
+            for (const Vertex& vertex : Hair::Grow(head, without).Build()->vertices)
+                top = std::max(top, vertex.position.y);
+            float highest = top, left = 1, right = -1;
+            for (const Vertex& vertex : Hair::Grow(head, with).Build()->vertices) {
+                if (vertex.position.y <= top) continue;
+                highest = std::max(highest, vertex.position.y);
+                left = std::min(left, vertex.position.x);
+                right = std::max(right, vertex.position.x);
+            }
+            EXPECT_GE(right - left, highest - top);
+        }
+}
+
 TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
     // Tones of white that the hair's colour tints: without both, dark hair would be a flat silhouette.
     for (const Build build : kBuilds)
