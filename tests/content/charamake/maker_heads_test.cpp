@@ -329,19 +329,38 @@ bool WithinFromTheFront(std::vector<Vec2> points, const Vec2& point) {
 }
 
 TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace) {
-    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes.
+    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes. The smaller
+    // lenses, the thin ovals among them, are broad enough besides that the wing of the girls' fuller lashes past the
+    // outer corner ends within the rim: past them it stuck out through the rim.
     constexpr int kThinOvals = 5;
+    constexpr int kSmallLenses[] = {5, 6, 7};
     for (int number = 1; number <= kGlassesCount; ++number) {
-        if (number == kThinOvals) continue;
         const SceneObject& glasses = Template(GlassesPath(number));
         for (const Worn& worn : AllFaces()) {
             const Build build = BuildOf(worn.gender);
             const People::FaceStyle::Eye& eye = People::FaceStyleOf(build, worn.face).eye;
             const People::FaceSpaceShift shift = People::FaceShiftOf(build, worn.face);
+            const Fitting::Pose row = Fitting::GlassesOn(worn.gender, worn.face, number);
             std::vector<Vec2> lens;
-            for (const Vec3& at :
-                 OnFace(glasses, Fitting::GlassesOn(worn.gender, worn.face, number), MakerPieces::kLensSection))
+            float lensBack = 1;
+            for (const Vec3& at : OnFace(glasses, row, MakerPieces::kLensSection)) {
                 if (at.x > 0) lens.emplace_back(at);
+                lensBack = std::min(lensBack, at.z);
+            }
+            const auto where = [&] {
+                return testing::Message()
+                       << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the ";
+            };
+            if (std::ranges::find(kSmallLenses, number) != std::end(kSmallLenses) && eye.strokes > 1) {
+                std::vector<Vec2> rim = lens;
+                for (const Vec3& at : OnFace(glasses, row, 0))
+                    if (at.x > 0 && at.z > lensBack - kRimDepth) rim.emplace_back(at);
+                const Vec2 wing{shift(
+                    Vec3{eye.center + Vec2{eye.width / 2 + 1.5f * eye.lash, eye.tilt / 2 + 0.75f * eye.lash}, 0})};
+                EXPECT_TRUE(WithinFromTheFront(rim, wing))
+                    << where() << "wing of the lashes at " << wing.x << ", " << wing.y << " sticks out past the rim";
+            }
+            if (number == kThinOvals) continue;
             // The corners, and the top and bottom of the iris where the lids leave it: the iris stands a little high.
             const Vec2 half{eye.width / 2, eye.tilt / 2};
             const float iris = eye.center.y + 0.06f * eye.height,
@@ -356,8 +375,7 @@ TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace
             for (const auto& mark : marks) {
                 const Vec2 onFace{shift(Vec3{mark.at, 0})};
                 EXPECT_TRUE(WithinFromTheFront(lens, onFace))
-                    << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the "
-                    << mark.what << " at " << onFace.x << ", " << onFace.y << " is outside the lens";
+                    << where() << mark.what << " at " << onFace.x << ", " << onFace.y << " is outside the lens";
             }
         }
     }
