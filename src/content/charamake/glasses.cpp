@@ -271,6 +271,9 @@ const Frame& FrameNumbered(int number) {
     // are as near the eyes on all of them as those rows allow, and all but the thin ovals are large enough that on
     // every face the corners of the eyes and the whole of the irises lie within them: the rows carry the frames higher
     // on the boys than on her, and a rim that crossed an iris or cut off a corner of the eye would read as worn askew.
+    // The smaller lenses, the thin ovals among them, reach out far enough beside the eyes, their middles a little
+    // outward, that the wing of the girls' lashes past the outer corner ends within the rim on both her faces: past
+    // them it stuck out through the rim.
     static const Frame frames[] = {
         // 1: round wire frames, in antique gold.
         {.lens = {.half = {0.0298f, 0.0278f}},
@@ -302,22 +305,22 @@ const Frame& FrameNumbered(int number) {
          .arm = 0.002f,
          .frameCode = 13},
         // 5: thin ovals, in gunmetal.
-        {.lens = {.half = {0.027f, 0.02f}},
-         .middle = {0.042f, 0.0389f},
+        {.lens = {.half = {0.0345f, 0.02f}},
+         .middle = {0.046f, 0.0389f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
          .frameCode = 2},
         // 6: bold frames, rounded and wider over the top, in maroon.
-        {.lens = {.half = {0.0268f, 0.0248f}, .squareness = 3, .topWider = 0.08f},
-         .middle = {0.043f, 0.0341f},
+        {.lens = {.half = {0.03f, 0.0248f}, .squareness = 3, .topWider = 0.08f},
+         .middle = {0.046f, 0.0341f},
          .rim = {0.006f, 0.0034f},
          .brow = 0.35f,
          .arm = 0.0032f,
          .frameCode = 82},
         // 7: soft squares in navy, with lenses of pale blue, tinted faintly enough that the eyes behind keep their
         // colour.
-        {.lens = {.half = {0.0272f, 0.025f}, .squareness = 3.6f},
-         .middle = {0.043f, 0.0341f},
+        {.lens = {.half = {0.0335f, 0.025f}, .squareness = 3.6f},
+         .middle = {0.0475f, 0.0341f},
          .rim = {0.0026f, 0.0022f},
          .arm = 0.002f,
          .frameCode = 62,

@@ -143,6 +143,13 @@ void FrilledRibbon(SceneObject& piece) {
     /// How far the loops' ends rise off the hair above the knot: pinned into the hair at its knot, the bow stands up
     /// out of the fuller styles, and on the closer ones it does not lie over them with air under it.
     constexpr float kRise = 0.008f;
+    /// How far the tails' tips lift off the hair below the knot, for the length of a tail: they hang down the side of
+    /// the head, where the hair stands proud of the knot, and flat there they sank into the fuller styles.
+    constexpr float kTailLift = 0.008f, kTailLength = 0.036f;
+    /// How deep the knot goes in under the loops: the loops stand over the fullest styles that wear it, and on the
+    /// closest ones, over which they stand off, the knot still reaches down into the hair, so that the bow is tied on
+    /// and does not hover.
+    constexpr float kKnotDepth = 0.01f;
     constexpr int kPoints = 8;
     MeshBuilder ribbon, frill;
     for (const float side : {1.0f, -1.0f}) {
@@ -177,20 +184,27 @@ void FrilledRibbon(SceneObject& piece) {
         MeshBuilder tail = Sheet(cut);
         MeshBuilder edge = Tube({{cut[4].x, cut[4].y - 0.002f, 0.0004f}, {cut[3].x * 0.95f, cut[3].y * 0.94f, 0.0004f}},
                                 Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}});
-        for (MeshBuilder* part : {&tail, &edge})
-            part->Scale({side, 1, 1}).Turn({0, 0, side * 28}).Move({side * 0.003f, -0.004f, kFront - 0.001f});
+        constexpr float kTailTop = -0.004f;
+        for (MeshBuilder* part : {&tail, &edge}) {
+            part->Scale({side, 1, 1}).Turn({0, 0, side * 28}).Move({side * 0.003f, kTailTop, kFront - 0.001f});
+            part->Edit(
+                [](Vertex& v) { v.position.z += kTailLift * std::max(0.0f, kTailTop - v.position.y) / kTailLength; });
+        }
         ribbon.Append(tail);
         frill.Append(edge);
     }
-    ribbon.Append(Solids::Sphere(1, 6, 4).Scale({0.0075f, 0.0095f, 0.005f}).Move({0, 0.001f, kFront}));
+    ribbon.Append(Solids::Sphere(1, 6, 4)
+                      .Scale({0.0075f, 0.0095f, 0.005f + kKnotDepth / 2})
+                      .Move({0, 0.001f, kFront - kKnotDepth / 2}));
     ribbon.Paint(Fading(0.78f, 0.04f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
-    // Turned a little toward the front, where it is seen, and pinned into the hair down the side of the head rather
-    // than over the top, where the boy's head is lower than hers and it stood in the air over his hair, and where a
-    // tuft standing up from the crown went through its loop; inside its outline seen from a three-quarter view rather
-    // than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.6f}).Turn({0, -22, 0}).Apply(PinnedAt(55, 49, 0.03f, -32));
+    // Turned a little toward the front, where it is seen, and pinned high on the side of the head, a little back from
+    // the temple. The boys' three faces wear it where she does: its loops stand clear there of the fuller styles of his
+    // larger face, whose spikes and tuft came up through the inner one further forward, and of the twin plaits
+    // widened on her second face, while the deep knot still reaches down into his closest styles. Inside its outline
+    // seen from a three-quarter view rather than on its edge, where it would seem to float.
+    bow.Scale(Vec3{1.6f}).Turn({0, -22, 0}).Apply(PinnedAt(60, 57, 0.028f, -32));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -496,14 +510,17 @@ void Feather(SceneObject& piece) {
 /// A headband over the crown from ear to ear, with a cat's ears standing up on it.
 void CatEars(SceneObject& piece) {
     // Further off over the crown than toward its ends: the rows that carry it to the boy and to her face 1 lower it
-    // there. It lies on the hair a little way down past the ears' roots, where its ends go in under the hair: further
-    // down, it would run down the side of the hair in profile as a dark strip, or show as a tab below the ears. It is
+    // there. Its ends go in under the hair within the ears' roots, which hide them: carried on past the ears, they
+    // stood out of her fuller styles below the ears as tabs, and further down it would run down the side of the hair
+    // in profile as a dark strip; sunk deeper there instead, they went into the boy's larger head. It is
     // worn a little behind the top of the head: the row for her face 1 carries it further back than that face lies, and
     // there down the slope of the skull rather than up it, so that it can lie close over her face 0's thinner styles
     // without going into her other head; worn over the top, it stood off face 0 with a gap under it.
     constexpr float kBandPlaneZ = -0.02f, kCrownClearance = 0.0235f, kEndClearance = 0.0185f,
                     kTuckedClearance = 0.0215f;
-    constexpr float kBandReach = 39;  ///< Degrees from the top to each end.
+    constexpr float kBandReach = 39;  ///< Degrees from the top over which its points are spread, each way.
+    /// The ends come round this share of that, just past the points before them, under the ears' roots.
+    constexpr float kEndReach = 0.85f;
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
@@ -518,13 +535,14 @@ void CatEars(SceneObject& piece) {
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
     for (int i = 0; i <= kBandPoints; ++i) {
-        // Over the head in the band's plane, from one end to the other; the last step at each end goes in.
+        // Over the head in the band's plane, from one end to the other; the last step at each end goes in, and back
+        // under the ear.
         const float share = static_cast<float>(i) / kBandPoints;
         const float t = Radians(kBandReach * (2 * share - 1));
         const bool end = i == 0 || i == kBandPoints;
         const float clearance =
             end ? kTuckedClearance : kEndClearance + (kCrownClearance - kEndClearance) * std::cos(t) * std::cos(t);
-        const float reach = end ? t * 1.06f : t;
+        const float reach = end ? t * kEndReach : t;
         band.push_back(OutFrom(middle, {std::sin(reach), std::cos(reach), 0}, clearance));
     }
     // Broad across the head and thin off it, as a headband is, so that it lies on the hair as a band and not a rod.

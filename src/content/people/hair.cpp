@@ -34,6 +34,9 @@ constexpr float kCapRowHeights[] = {0, 0.07f, 0.44f, 0.74f, 1};
 constexpr int kCapRows = static_cast<int>(std::size(kCapRowHeights));
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
+/// Behind the ears, from this ring up, the cap stands this much further out, close under the locks laid over it.
+constexpr int kBackCapFrom = 2;
+constexpr float kBackCapLift = 0.005f;
 /// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
 /// them, so that short hair covers the back of the head down to the neck and no skin shows under it in profile.
 constexpr float kNapeTaper = 0.3f;
@@ -325,8 +328,8 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         // The root is sunk into the cap, so that where the head turns away, over the back of the crown, it does not
         // stand off it as the end of a plate.
         const float sunk = kRootSink * (1 - std::min(s * 4, 1.0f));
-        const float off =
-            kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f + fan.lift * Bump(s * 0.9f) - sunk;
+        const float off = kLockClearance + volume + CrownVolume(head, y) + fan.thickness * 0.5f +
+                          fan.lift * Bump(s * 0.9f) - sunk - fan.endsIn * s * s;
         // A lock falls first and turns toward its tip's side below, so that a swept one curves.
         const float turned = std::pow(s, kSweepCurve);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck, follow);
@@ -373,8 +376,11 @@ MeshBuilder Cap(const HeadShape& head, const HeadShape& scalp, const Hairline& l
             }
             const float y = low + (under.Crown() - kCapTop - low) * kCapRowHeights[static_cast<std::size_t>(row)];
             // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
+            // Behind the ears, over the round of the back of the head, it stands out under the locks: seen from aside,
+            // the sky showed in a slit between it and a lock whose middle stood off it there.
+            const float behind = c < 0 && row >= kBackCapFrom ? kBackCapLift : 0;
             const float clearance =
-                row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y);
+                row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y) + behind;
             points.push_back(cap.AddVertex({.position = under.PushedOut(under.Point(y, around), clearance)}));
         }
     }
@@ -540,16 +546,20 @@ MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
         .Move(at);
 }
 
+/// A broad lock that springs from the crown and sweeps forward over the hair in a low arch: narrower and higher, it
+/// stood up from the head as a thin spike.
 MeshBuilder Tuft(const HeadShape& head, float volume) {
+    constexpr float kRise = 0.018f, kForward = 0.05f, kCurlBack = 0.002f, kWidth = 0.03f, kThickness = 0.006f;
+    constexpr int kRings = 5;
     std::vector<Vec3> spine;
     std::vector<float> widths;
     const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume);
-    for (int ring = 0; ring < 5; ++ring) {
-        const float s = static_cast<float>(ring) / 4;
-        spine.push_back(root + Vec3{0, 0.035f * std::sin(s * 2.2f), 0.03f * s - 0.012f * s * s * 4});
-        widths.push_back(0.012f * (1 - s * s));
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float s = static_cast<float>(ring) / (kRings - 1);
+        spine.push_back(root + Vec3{0, kRise * std::sin(s * 2.2f), kForward * s - kCurlBack * s * s * 4});
+        widths.push_back(kWidth * (1 - s * s));
     }
-    return Strand(head, spine, widths, 0.004f);
+    return Strand(head, spine, widths, kThickness);
 }
 /// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
 /// They rise and fall along the row a little at a time, so that the ends run in a soft, uneven line; long and short

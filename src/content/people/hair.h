@@ -41,6 +41,9 @@ struct Fan {
     float follow = 0;
     /// Cut straight across, all to one length, instead of tapering to points of uneven lengths.
     bool blunt = false;
+    /// How far in toward the head the ends come, gathering along the lock toward them: a full fringe cut straight
+    /// across then lies on the brow at its edge, and does not stand off it in profile as a visor.
+    float endsIn = 0;
     /// Where the row parts, in degrees round, and how many degrees the tips on either side lie away from it: the
     /// locks beside the parting most, those at the ends of the row least. 0 for no parting.
     float parting = 0;

@@ -65,6 +65,13 @@ Fan BluntBangs(int count, float spread, float tipY) {
     bangs.rings = 0;
     return bangs;
 }
+/// The same bangs, their cut edge brought in onto the brow: a full cut stands as far off the forehead there as over
+/// the crown, and showed in profile as a visor.
+Fan OntoTheBrow(Fan bangs) {
+    constexpr float kOntoTheBrow = 0.016f;
+    bangs.endsIn = kOntoTheBrow;
+    return bangs;
+}
 /// The same of any row of locks.
 std::vector<Fan> Blunt(std::vector<Fan> fans) {
     for (Fan& fan : fans) fan.blunt = true;
@@ -252,8 +259,9 @@ std::vector<Row> BoyRows() {
                    .tuft = true,
                    .volume = 0.003f}},
         {.style = {.hairline = kBoyLine,
-                   // Its fringe lies close over the brow, and does not stand off it in a visor.
-                   .fans = Join(One(Close(BluntBangs(9, 80, 0.092f))), Sides(2, 95, 120, 0.03f, 0, 1),
+                   // Its fringe lies close over the brow, and its edge comes in onto it: it does not stand off it
+                   // in a visor.
+                   .fans = Join(One(OntoTheBrow(Close(BluntBangs(9, 80, 0.092f)))), Sides(2, 95, 120, 0.03f, 0, 1),
                                 One(InFewerRings(Back(6, -0.03f, 60, 0, 0.75f)))),
                    .volume = 0.004f}},
     });
@@ -315,7 +323,7 @@ std::vector<Row> GirlRows() {
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(2, 64, 95, -0.2f, 0.03f)),
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(2, 70, 95, -0.16f, 0.012f)),
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,

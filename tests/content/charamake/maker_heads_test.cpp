@@ -329,19 +329,38 @@ bool WithinFromTheFront(std::vector<Vec2> points, const Vec2& point) {
 }
 
 TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace) {
-    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes.
+    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes. The smaller
+    // lenses, the thin ovals among them, are broad enough besides that the wing of the girls' fuller lashes past the
+    // outer corner ends within the rim: past them it stuck out through the rim.
     constexpr int kThinOvals = 5;
+    constexpr int kSmallLenses[] = {5, 6, 7};
     for (int number = 1; number <= kGlassesCount; ++number) {
-        if (number == kThinOvals) continue;
         const SceneObject& glasses = Template(GlassesPath(number));
         for (const Worn& worn : AllFaces()) {
             const Build build = BuildOf(worn.gender);
             const People::FaceStyle::Eye& eye = People::FaceStyleOf(build, worn.face).eye;
             const People::FaceSpaceShift shift = People::FaceShiftOf(build, worn.face);
+            const Fitting::Pose row = Fitting::GlassesOn(worn.gender, worn.face, number);
             std::vector<Vec2> lens;
-            for (const Vec3& at :
-                 OnFace(glasses, Fitting::GlassesOn(worn.gender, worn.face, number), MakerPieces::kLensSection))
+            float lensBack = 1;
+            for (const Vec3& at : OnFace(glasses, row, MakerPieces::kLensSection)) {
                 if (at.x > 0) lens.emplace_back(at);
+                lensBack = std::min(lensBack, at.z);
+            }
+            const auto where = [&] {
+                return testing::Message()
+                       << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the ";
+            };
+            if (std::ranges::find(kSmallLenses, number) != std::end(kSmallLenses) && eye.strokes > 1) {
+                std::vector<Vec2> rim = lens;
+                for (const Vec3& at : OnFace(glasses, row, 0))
+                    if (at.x > 0 && at.z > lensBack - kRimDepth) rim.emplace_back(at);
+                const Vec2 wing{shift(
+                    Vec3{eye.center + Vec2{eye.width / 2 + 1.5f * eye.lash, eye.tilt / 2 + 0.75f * eye.lash}, 0})};
+                EXPECT_TRUE(WithinFromTheFront(rim, wing))
+                    << where() << "wing of the lashes at " << wing.x << ", " << wing.y << " sticks out past the rim";
+            }
+            if (number == kThinOvals) continue;
             // The corners, and the top and bottom of the iris where the lids leave it: the iris stands a little high.
             const Vec2 half{eye.width / 2, eye.tilt / 2};
             const float iris = eye.center.y + 0.06f * eye.height,
@@ -356,8 +375,7 @@ TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace
             for (const auto& mark : marks) {
                 const Vec2 onFace{shift(Vec3{mark.at, 0})};
                 EXPECT_TRUE(WithinFromTheFront(lens, onFace))
-                    << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the "
-                    << mark.what << " at " << onFace.x << ", " << onFace.y << " is outside the lens";
+                    << where() << mark.what << " at " << onFace.x << ", " << onFace.y << " is outside the lens";
             }
         }
     }
@@ -427,6 +445,44 @@ TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestSty
             ASSERT_LT(bandBottom, 1) << "no band over the crown at x " << x;
             EXPECT_LE(bandBottom, hairTop + 2 * kStep)
                 << "hair " << number << " at x " << x << ": a gap of " << bandBottom - hairTop << " under the band";
+        }
+    }
+}
+
+TEST_F(MakerHeadsTest, FromAsideNoEndOfTheCatEarBandShowsBelowTheEars) {
+    // Its ends go in under the hair beneath the ears' roots. Carried on past them, they stood out of the fuller styles
+    // below the ears as dark tabs, seen from aside and from behind it: nothing of the band and the ears that shows
+    // there comes further below the pink inside the ear than the ear's own foot.
+    constexpr float kEarFoot = 0.0125f;
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    ASSERT_NE(band.name.find("CatEar"), std::string::npos);
+    const Mesh& mesh = *band.Get<Model>()->GetMesh();
+    const Mesh::IndexRange outer = mesh.Section(0), pink = mesh.Section(1);
+    for (const Worn& worn : AllFaces()) {
+        const Mat4 row = Fitting::AccessoryOn(worn.gender, worn.face, band.name).Matrix();
+        float pinkFoot = 1;
+        for (std::uint32_t i = pink.first; i < pink.first + pink.count; ++i) {
+            const Vec3 at = ApplyToPoint(row, mesh.vertices[mesh.indices[i]].position);
+            if (at.x > 0) pinkFoot = std::min(pinkFoot, at.y);
+        }
+        std::set<std::uint32_t> below;
+        for (std::uint32_t i = outer.first; i < outer.first + outer.count; ++i)
+            if (const Vec3 at = ApplyToPoint(row, mesh.vertices[mesh.indices[i]].position); at.x > 0 && at.y < pinkFoot)
+                below.insert(mesh.indices[i]);
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+            float lowest = 0;
+            for (const float turn : {70.0f, 90.0f, 110.0f}) {
+                const Vec3 toViewer{std::sin(Radians(turn)), 0, std::cos(Radians(turn))};
+                for (const std::uint32_t index : below) {
+                    const Vec3 at = ApplyToPoint(row, mesh.vertices[index].position);
+                    if (!RayHits(at + toViewer * 0.0008f, toViewer, points, hair.Get<Model>()->GetMesh()->indices))
+                        lowest = std::max(lowest, pinkFoot - at.y);
+                }
+            }
+            EXPECT_LT(lowest, kEarFoot) << "gender " << worn.gender << " face " << worn.face << " hair " << number
+                                        << ": something shows " << lowest << " below the ear";
         }
     }
 }
@@ -602,12 +658,13 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
     }
 }
 
-TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
+TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
     // On the boy the feather lies along the hair over the side of his head, its quill in the hair: seen from that side
     // most of its vane shows over every style but the fullest, whose locks come down over the side of the head and
     // leave a fifth of it showing. His larger face, whose hair stands further out there, wears the rose where his
-    // others do and hides as little of it as they do. The ribbon is seen from the side it is worn on, where his larger
-    // face's hair hid most of its loops, and so is the morning glory, which it crossed with its locks.
+    // others do and hides as little of it as they do. The ribbon is seen from the side it is worn on, where the spikes
+    // and the tuft of his larger face came up through its inner loop, and where on her second face the twin plaits,
+    // widened there, buried its knot and tails; and so is the morning glory, which his locks crossed.
     struct Case {
         std::size_t accessory;
         std::string_view word;
@@ -615,6 +672,7 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
         float hidden;     ///< The most of the points that face the viewer that may lie behind the hair.
         float turn = 0;   ///< Degrees round from the front toward +x, where the viewer stands.
         int section = 0;  ///< The part whose points are counted.
+        int gender = kBoy;
     };
     const Case cases[] = {{5, "_Hane", 0, 0.8f, 70},
                           {5, "_Hane", 2, 0.8f, 70},
@@ -623,7 +681,10 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
                           {3, "RoseBlue", 1, 0.1f},
                           {1, "HirahiraBlue", 0, 0.1f, 35},
                           {1, "HirahiraBlue", 2, 0.1f, 35},
-                          {1, "HirahiraBlue", 1, 0.25f, 35},
+                          {1, "HirahiraBlue", 1, 0.1f, 35},
+                          {1, "HirahiraBlue", 0, 0.1f, 35, 0, kGirl},
+                          // The plaits widened on her second face still cover the deep knot a little.
+                          {1, "HirahiraBlue", 1, 0.25f, 35, 0, kGirl},
                           // The morning glory's pale throat, in the middle of its open mouth.
                           {4, "Asagao", 0, 0.34f, -35, 1},
                           {4, "Asagao", 2, 0.34f, -35, 1},
@@ -634,23 +695,23 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockOfTheBoysLiesOverTheFeatherTheRoseTheRibbonO
         const SceneObject& piece = Template(path);
         const Mesh& mesh = *piece.Get<Model>()->GetMesh();
         const Mesh::IndexRange shown = mesh.Section(c.section);
-        const Mat4 row = Fitting::AccessoryOn(kBoy, c.face, piece.name).Matrix();
+        const Mat4 row = Fitting::AccessoryOn(c.gender, c.face, piece.name).Matrix();
         const Vec3 toViewer{std::sin(Radians(c.turn)), 0, std::cos(Radians(c.turn))};
         std::set<std::uint32_t> facing;
         for (std::uint32_t i = shown.first; i < shown.first + shown.count; ++i)
             if (glm::dot(glm::mat3(row) * mesh.vertices[mesh.indices[i]].normal, toViewer) > 0.2f)
                 facing.insert(mesh.indices[i]);
         ASSERT_GT(facing.size(), c.section == 0 ? 20u : 5u);
-        for (int number = 0; number < HairCount(kBoy); ++number) {
-            const SceneObject& hair = Template(HairPath(kBoy, number));
-            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kBoy, c.face, number));
+        for (int number = 0; number < HairCount(c.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(c.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(c.gender, c.face, number));
             int behind = 0;
             for (const std::uint32_t i : facing)
                 behind += RayHits(ApplyToPoint(row, mesh.vertices[i].position) + toViewer * 0.0008f, toViewer, points,
                                   hair.Get<Model>()->GetMesh()->indices);
             EXPECT_LE(static_cast<float>(behind), c.hidden * static_cast<float>(facing.size()))
-                << c.word << " on face " << c.face << " hair " << number << ": " << behind << " of " << facing.size()
-                << " behind the hair";
+                << c.word << " on gender " << c.gender << " face " << c.face << " hair " << number << ": " << behind
+                << " of " << facing.size() << " behind the hair";
         }
     }
 }

@@ -463,6 +463,54 @@ TEST(HairStyles, LongHairEndsTogetherInBluntEnds) {
             }
 }
 
+TEST(HairStyles, TheBoysFringesCutStraightAcrossComeDownOntoTheBrow) {
+    // At its cut edge over the middle of the forehead, the bowl cut's fringe stood as far off it as over the crown,
+    // and in profile read as a visor.
+    constexpr float kMiddle = 0.02f, kEdge = 0.006f, kMostOff = 0.02f;
+    for (const Build build : {Build::Boy, Build::Man})
+        for (int style = 0; style < HairStyleCount(build); ++style)
+            for (const Hair::Fan& fan : Hair::StyleOf(build, style).fans) {
+                if (!fan.blunt || fan.from > 0 || fan.to < 0) continue;
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+                const HeadShape head = HeadShape::Of(build);
+                const Hair::Style alone{.hairline = Hair::StyleOf(build, style).hairline, .fans = {fan}};
+                const MeshPtr hair = Hair::Grow(head, alone).Build();
+                const auto overTheForehead = [](const Vec3& at) { return std::abs(at.x) < kMiddle && at.z > 0; };
+                float edge = 1;
+                for (const Vertex& vertex : hair->vertices)
+                    if (overTheForehead(vertex.position)) edge = std::min(edge, vertex.position.y);
+                float most = 0;
+                for (const Vertex& vertex : hair->vertices)
+                    if (const Vec3 at = vertex.position; overTheForehead(at) && at.y < edge + kEdge)
+                        most = std::max(most, at.z - head.FrontZ(at.x, at.y));
+                EXPECT_LT(most, kMostOff);
+            }
+}
+
+TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
+    // What the tuft raises over the rest of the hair is broader than it is tall: thin and high, it read as an antenna.
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            Hair::Style with = Hair::StyleOf(build, style);
+            if (!with.tuft) continue;
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            Hair::Style without = with;
+            without.tuft = false;
+            const HeadShape head = HeadShape::Of(build);
+            float top = -1;
+            for (const Vertex& vertex : Hair::Grow(head, without).Build()->vertices)
+                top = std::max(top, vertex.position.y);
+            float highest = top, left = 1, right = -1;
+            for (const Vertex& vertex : Hair::Grow(head, with).Build()->vertices) {
+                if (vertex.position.y <= top) continue;
+                highest = std::max(highest, vertex.position.y);
+                left = std::min(left, vertex.position.x);
+                right = std::max(right, vertex.position.x);
+            }
+            EXPECT_GE(right - left, highest - top);
+        }
+}
+
 TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
     // Tones of white that the hair's colour tints: without both, dark hair would be a flat silhouette.
     for (const Build build : kBuilds)
