@@ -258,6 +258,33 @@ TEST_F(BodyTest, EveryFingerAndThumbEndsInAClosedTip) {
     }
 }
 
+TEST_F(BodyTest, AJacketOverASkirtHangsStraightDownItsBackToTheHem) {
+    // In profile the back of a short jacket runs straight from the shoulder blades to its hem. Taken in at the small
+    // of the back and out again over the skirt's top, it stands off at the hem as a flap.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        const bool jacket = outfit.top == Outfit::Top::Blazer || outfit.top == Outfit::Top::Suit;
+        if (!jacket || !outfit.HasSkirt()) continue;
+        SCOPED_TRACE(wearer.outfit + " on " + std::string(BuildName(wearer.build)));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        const float hem = figure.TopHem() + 0.006f, chest = figure.joints.chest, row = 0.01f;
+        std::vector<float> depth(static_cast<std::size_t>((chest - hem) / row) + 1, 0);
+        for (const Vertex& vertex : ModelOf(body).GetMesh()->vertices) {
+            const Vec3& at = vertex.position;
+            if (std::abs(at.x) > 0.03f || at.z > 0 || at.y < hem || at.y > chest) continue;
+            float& deepest = depth[static_cast<std::size_t>((at.y - hem) / row)];
+            deepest = std::max(deepest, -at.z);
+        }
+        std::erase(depth, 0.0f);
+        ASSERT_GT(depth.size(), 3u);
+        for (std::size_t i = 1; i + 1 < depth.size(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(depth.size() - 1);
+            EXPECT_GT(depth[i], Lerp(depth.front(), depth.back(), t) - 0.003f) << "row " << i << " of " << depth.size();
+        }
+    }
+}
+
 TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {
     // As a body stands idle, and as the sheets show it: no part of a hand may be inside a jacket, a skirt or an apron.
     for (const float drop : {76.0f, 80.0f}) {
