@@ -136,12 +136,21 @@ private:
         if (outfit_.Has(Outfit::Collar)) ShirtCollar(collar);
         if (outfit_.Has(Outfit::Ribbon)) Bow(neckBase_ - 0.022f * k_, 1, false, outfit_.neckColor);
     }
+    /// Knotted under the collar, narrow below the knot, and widening into a blade that comes to its point where the
+    /// shirt's V closes, keeping within it: a tie, and not a rod laid down the chest.
     void Tie(float top, float bottom) {
-        const float narrow = 0.009f * k_, wide = 0.016f * k_;
-        OnTrunkSheet([&](float v) { return -Lerp(narrow, wide, v); }, [&](float v) { return Lerp(narrow, wide, v); },
-                     top - 0.012f * k_, bottom + 0.004f, kSecondLayer, outfit_.neckColor);
-        OnTrunkQuad({-0.012f * k_, top}, {0.012f * k_, top - 0.016f * k_}, kThirdLayer,
-                    outfit_.neckColor.Shaded(0.88f));
+        const float narrow = 0.006f * k_, wide = 0.017f * k_, from = top - 0.012f * k_, to = bottom + 0.004f;
+        const float vHalf = s_.neck * 1.35f;
+        const auto half = [=](float v) {
+            const float y = Lerp(from, to, v), inV = Fraction(top, bottom, y);
+            return std::min(Lerp(narrow, wide, std::sqrt(v)), 0.8f * (vHalf * (1 - inV) + 0.002f));
+        };
+        constexpr int kTieRows = 7;
+        OnTrunkSheet([&](float v) { return -half(v); }, half, from, to, kSecondLayer, outfit_.neckColor, false,
+                     kTieRows);
+        OnTrunkPatch({Vec2{-0.011f * k_, top}, Vec2{0.011f * k_, top}, Vec2{0.007f * k_, top - 0.016f * k_},
+                      Vec2{-0.007f * k_, top - 0.016f * k_}},
+                     kThirdLayer, outfit_.neckColor.Shaded(0.88f));
     }
     /// Two flaps, one each side of the throat.
     void ShirtCollar(const Color& color) {

@@ -390,9 +390,10 @@ void DrawNoseLine(Drawing& drawing, const FaceStyle& face, const Color& skin) {
              0.0011f, skin.Shaded(0.72f).WithAlpha(1));
 }
 
-/// A tiny stroke under the tip of a young nose, which is all a drawn one shows of it from the front.
+/// A tiny stroke under the tip of a young nose, which is all a drawn one shows of it from the front: low enough that
+/// the tip standing out over it does not hide it.
 void DrawNoseTip(Drawing& drawing, const FaceStyle& face, const Color& skin) {
-    const float size = face.noseSize, y = face.noseHeight - 0.0008f;
+    const float size = face.noseSize, y = face.noseHeight - 0.0025f * face.noseSize;
     DrawLine(drawing, {{-0.0028f * size, y + 0.0004f}, {0, y}, {0.0022f * size, y + 0.0006f}}, 0.0011f,
              skin.Shaded(0.74f).WithAlpha(1));
 }
@@ -415,16 +416,19 @@ void DrawCreases(Drawing& drawing, const FaceStyle& face, const Color& skin) {
     for (const int point : cheek) drawing.Move("MouthSmile", point, {0.002f, 0.001f});
 }
 
-/// How far a nose's tip stands out from the face, for a nose of size 1: enough that in profile it breaks the line of
-/// the face, as a drawn nose does, and no more than that from in front.
-constexpr float kNoseTipOut = 0.0105f;
+/// How far a nose's tip stands out from the face, for a nose of size 1: far enough that in profile it breaks the line
+/// of the face as a drawn nose does, while from in front it is all but hidden. A larger nose stands out less than in
+/// proportion, or a grown-up's would jut.
+constexpr float kNoseTipOut = 0.022f;
 
-/// A small wedge of a nose, shaded underneath.
+/// A small, straight nose: a wedge down to a pointed tip, shaded underneath, so that from in front its flank away
+/// from the light is a small mark, and from aside its outline stands out of the face's.
 MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin) {
     const float size = face.noseSize, y = face.noseHeight;
     const auto on = [&](float x, float atY, float out) { return Vec3{x, atY, head.FrontZ(x, atY) + out}; };
-    const Vec3 tip = on(0, y, kNoseTipOut * size), left = on(-0.0045f * size, y + 0.0015f, 0),
-               right = on(0.0045f * size, y + 0.0015f, 0), bridge = on(0, y + 0.016f * size, 0);
+    const Vec3 tip = on(0, y - 0.001f * size, kNoseTipOut * std::sqrt(size)),
+               left = on(-0.0045f * size, y + 0.0015f, 0), right = on(0.0045f * size, y + 0.0015f, 0),
+               bridge = on(0, y + 0.016f * size, 0);
     MeshBuilder nose;
     nose.AddFace({bridge, left, tip}).Paint(skin);
     nose.AddFace({bridge, tip, right}).Paint(skin);

@@ -20,13 +20,13 @@ constexpr float kWristBend = 14, kPalmTurn = 28;
 constexpr float kKnuckles = 0.6f, kFingersFrom = 0.52f, kFingerCurl = 0.12f;
 /// How far along a finger or the thumb its tip begins to round off, and how far the tip rises past there, as a part of
 /// its width: low, for a blunt tip.
-constexpr float kFingertip = 0.92f, kTipRise = 0.55f;
+constexpr float kFingertip = 0.92f, kTipRise = 0.8f;
 /// Each finger, from the first, beside the thumb, to the little one: how far across the hand from its middle, as a
 /// part of its breadth, and how long, as a part of the longest.
 struct Finger {
     float across, length;
 };
-constexpr Finger kFingers[] = {{0.68f, 0.93f}, {0.23f, 1}, {-0.23f, 0.94f}, {-0.68f, 0.78f}};
+constexpr Finger kFingers[] = {{0.6f, 0.93f}, {0.2f, 1}, {-0.2f, 0.94f}, {-0.6f, 0.8f}};
 
 Section Round(float at, float radius, float forward = 0) {
     return {at, radius, radius, radius, forward};
@@ -173,11 +173,11 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
                         .axis = along,
                         .front = Normalized(palm - along * glm::dot(palm, along)),
                         .sections = {{0, breadth * 0.25f, thickness * 0.62f, back * 0.62f},
-                                     {reach * kFingertip, breadth * 0.18f, thickness * 0.46f, back * 0.42f}},
+                                     {reach * kFingertip, breadth * 0.2f, thickness * 0.46f, back * 0.42f}},
                         .bands = {{1e3f, figure.skin}},
                         .sides = 3,
                         .capped = false};
-        built.Append(Tipped(tube, breadth * 0.18f * kTipRise));
+        built.Append(Tipped(tube, breadth * 0.2f * kTipRise));
     }
 
     // The thumb lies along the front of the palm, tucked in beside the first finger.

@@ -49,8 +49,10 @@ constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1
 /// How much further a skirt stands off the seat than off the rest of the trunk, between the waist and the hips, in
 /// metres for a boy: the seat rounds out there, and the pleats tuck in toward it.
 constexpr float kOverSeat = 0.015f;
-/// A jacket worn over a skirt stands this far out from it.
-constexpr float kOverSkirt = 0.005f;  // Metres, for a boy.
+/// A jacket worn over a skirt stands this far out from it, and comes onto it from this far above its waistband, in
+/// so many steps.
+constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a boy.
+constexpr int kJacketEaseSteps = 2;
 /// Where a skirt's columns fold, as a part of the way from the waistband to the hem: about where a seated girl's
 /// knees are, so that on a chair the cloth lies over the lap to them and hangs down from there.
 constexpr float kFoldDown = 0.7f;
@@ -205,18 +207,29 @@ std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     const bool jacket = IsJacket(outfit.top);
     if (jacket && outfit.HasSkirt()) {
         // A short jacket lies over the top of the skirt, following it round the hips, and eases back onto the body
-        // above the waistband.
-        const float waist = SkirtLineOf(figure).waist, over = kOverSkirt * k, easedIn = waist + 0.03f * k;
-        const Section ease = SectionAt(sections, easedIn);
-        sections.insert(std::ranges::upper_bound(sections, easedIn, {}, &Section::at), ease);
+        // above the waistband: gradually, over the small of the back, so that it does not step out over the skirt's
+        // top in a flap.
+        const float waist = SkirtLineOf(figure).waist, over = kOverSkirt * k, easedIn = waist + kJacketEasesIn * k;
+        for (int step = 0; step < kJacketEaseSteps; ++step) {
+            const float y = Lerp(easedIn, waist, static_cast<float>(step) / kJacketEaseSteps);
+            const Section ease = SectionAt(sections, y);
+            sections.insert(std::ranges::upper_bound(sections, y, {}, &Section::at), ease);
+        }
         AddHem(sections, hem, kShirtHang * k, false);
         for (Section& section : sections) {
             if (section.at <= hem || section.at >= easedIn) continue;
             const Section skirt = SkirtOutside(figure, std::min(section.at, waist));
-            section.halfWidth = std::max(section.halfWidth, skirt.halfWidth + over);
-            section.front = std::max(section.front, skirt.front + over);
-            section.back = std::max(section.back, skirt.back + over);
+            const float onto = Ease(easedIn, waist, section.at);
+            section.halfWidth = std::max(section.halfWidth, Lerp(section.halfWidth, skirt.halfWidth + over, onto));
+            section.front = std::max(section.front, Lerp(section.front, skirt.front + over, onto));
+            section.back = std::max(section.back, Lerp(section.back, skirt.back + over, onto));
         }
+        // Its back hangs straight from the shoulder blades to the hem, across the small of the back, rather than
+        // coming in there and out again over the seat.
+        const Section chest = SectionAt(sections, j.chest), atHem = SectionAt(sections, hem + 0.01f * k);
+        for (Section& section : sections)
+            if (section.at > hem && section.at < j.chest)
+                section.back = std::max(section.back, Lerp(atHem.back, chest.back, Fraction(hem, j.chest, section.at)));
         return sections;
     }
     const float hang = (jacket ? kJacketHang : kShirtHang) * k;

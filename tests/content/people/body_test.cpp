@@ -8,10 +8,12 @@
 
 #include "content/people/cat_butler.h"
 #include "content/people/figure.h"
+#include "content/people/hands_clear.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
 #include "content/people/person.h"
 #include "content/people/skirt_bones.h"
+#include "platform/animation/animation_player.h"
 #include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
@@ -258,6 +260,33 @@ TEST_F(BodyTest, EveryFingerAndThumbEndsInAClosedTip) {
     }
 }
 
+TEST_F(BodyTest, AJacketOverASkirtHangsStraightDownItsBackToTheHem) {
+    // In profile the back of a short jacket runs straight from the shoulder blades to its hem. Taken in at the small
+    // of the back and out again over the skirt's top, it stands off at the hem as a flap.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        const bool jacket = outfit.top == Outfit::Top::Blazer || outfit.top == Outfit::Top::Suit;
+        if (!jacket || !outfit.HasSkirt()) continue;
+        SCOPED_TRACE(wearer.outfit + " on " + std::string(BuildName(wearer.build)));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        const float hem = figure.TopHem() + 0.006f, chest = figure.joints.chest, row = 0.01f;
+        std::vector<float> depth(static_cast<std::size_t>((chest - hem) / row) + 1, 0);
+        for (const Vertex& vertex : ModelOf(body).GetMesh()->vertices) {
+            const Vec3& at = vertex.position;
+            if (std::abs(at.x) > 0.03f || at.z > 0 || at.y < hem || at.y > chest) continue;
+            float& deepest = depth[static_cast<std::size_t>((at.y - hem) / row)];
+            deepest = std::max(deepest, -at.z);
+        }
+        std::erase(depth, 0.0f);
+        ASSERT_GT(depth.size(), 3u);
+        for (std::size_t i = 1; i + 1 < depth.size(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(depth.size() - 1);
+            EXPECT_GT(depth[i], Lerp(depth.front(), depth.back(), t) - 0.003f) << "row " << i << " of " << depth.size();
+        }
+    }
+}
+
 TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {
     // As a body stands idle, and as the sheets show it: no part of a hand may be inside a jacket, a skirt or an apron.
     for (const float drop : {76.0f, 80.0f}) {
@@ -295,6 +324,36 @@ TEST_F(BodyTest, StandingStillTheHandsHangClearOfTheHipsAndThighsOfEveryBuildAnd
             PoseFromClip(body, *idle, idle->Seconds() * static_cast<float>(moment) / kMoments);
             for (const Vec3& at : HandPointsOverTheBody(body))
                 if (inside++ < 3) ADD_FAILURE() << "a hand is on or in the body at " << testing::PrintToString(at);
+        }
+        EXPECT_EQ(inside, 0);
+    }
+}
+
+TEST_F(BodyTest, WalkingJoggingAndRunningTownspeopleInSkirtsKeepTheirHandsOutOfThem) {
+    // The gaits swing the hands close by the hips, as in trousers; beside a skirt a person swings them out by as much
+    // as keeps them out of it, at every moment of every stride.
+    constexpr int kMoments = 8;
+    for (const Wearer& wearer : EveryWearer()) {
+        if (!FindOutfit(wearer.outfit).HasSkirt()) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        Look look;
+        look.body = {.build = wearer.build, .outfit = wearer.outfit};
+        look.head.build = wearer.build;
+        SceneObject& person = BuildPerson(look, "Person");
+        person.Get<AnimationPlayer>()->SetEnabled(false);
+        ASSERT_TRUE(person.Get<HandsClear>());
+        int inside = 0;
+        for (const char* gait : {"Walk", "Jog", "Run"}) {
+            const ClipPtr clip = Motion(gait);
+            for (int moment = 0; moment < kMoments; ++moment) {
+                PoseFromClip(person, *clip, clip->Seconds() * static_cast<float>(moment) / kMoments);
+                SkirtFollows(person);
+                person.Get<HandsClear>()->Clear();
+                for (const Vec3& at : HandPointsOverTheBody(person, false))
+                    if (inside++ < 3)
+                        ADD_FAILURE() << gait << " " << moment << ": a hand is in the skirt at "
+                                      << testing::PrintToString(at);
+            }
         }
         EXPECT_EQ(inside, 0);
     }

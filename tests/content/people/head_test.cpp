@@ -283,6 +283,34 @@ TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
         }
 }
 
+TEST(FaceShapes, InProfileTheNoseStandsOutOfTheFaceAndTheJawIsLitAsTheCheeksAre) {
+    // From aside a face is its outline: a nose no further out than the lashes leaves it flat. And the jaw's sides must
+    // face out as the cheeks do: turned down for the light, they set a band of shade along it in profile and a wedge
+    // under the near cheek from three quarters.
+    for (const Build build : kBuilds)
+        for (int face = 0; face < FaceCount(build); ++face) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
+            const MeshPtr mesh = BuildFaceMesh(build, face, kSkin, kWhite);
+            const FaceSpaceShift shift = FaceShiftOf(build, face);
+            const FaceStyle& style = FaceStyleOf(build, face);
+            const HeadShape head = FaceHeadShape(build, face);
+            float nose = 0;
+            int jaw = 0;
+            for (const Vertex& vertex : mesh->vertices) {
+                const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (std::abs(at.x) < 0.003f && std::abs(at.y - style.noseHeight) < 0.006f)
+                    nose = std::max(nose, at.z - head.FrontZ(0, at.y));
+                if (at.y > head.Chin() + 0.012f && at.y < style.mouthHeight && std::abs(at.x) > 0.035f &&
+                    std::abs(head.Clearance(at)) < 0.0015f) {
+                    ++jaw;
+                    EXPECT_GT(vertex.normal.y, -0.45f) << at.x << ", " << at.y << ", " << at.z;
+                }
+            }
+            EXPECT_GT(nose, 0.015f);
+            EXPECT_GT(jaw, 4);
+        }
+}
+
 TEST_F(HeadTest, NoShapeAloneLeavesTheEyesBlank) {
     // Only hiding the pupils gives white eyes; no expression may, or a face would stare blankly mid-talk.
     const Color iris = Color::Hex(0x22AA44);

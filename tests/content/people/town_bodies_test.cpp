@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "1b20c4fab38fe91d");
-    EXPECT_EQ(triangles, 59344);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "17dbca720e4ca664");
+    EXPECT_EQ(triangles, 59488);
 }
 
 }  // namespace
