@@ -155,7 +155,7 @@ void SurfacePass::DrawShaded(const DrawItem& item, const DrawList& list) {
     SetColor(shader.shadeTone, TonesOf(material, list.lighting).shade);
     SetColor(shader.glow, material.nightGlow * kWhite.WithAlpha(list.lighting.windowGlow));
     glUniform1i(shader.seeThrough, material.IsSeeThrough());
-    if (material.IsSeeThrough()) glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
+    glUniform1f(shader.covering, material.blend == Material::Blend::Additive ? 0 : 1);
     glUniform1i(shader.recolors, material.recolor.has_value());
     if (material.recolor) glUniformMatrix3fv(shader.recolor, 1, GL_FALSE, &RecolorMatrix(*material.recolor)[0][0]);
     if (features.bumpy) BindTexture(SurfaceShader::kBumpMapUnit, material.bumpMap);

@@ -137,27 +137,32 @@ float Sunlight(float side) {
 vec3 Lamplight(vec3 outward) {
     int count = lampCount;
     uint list = lampList;
-    // Within the cells, only the lamps that reach the pixel's own box. The driver passes over the whole of this for
-    // a draw that does not look them up.
-    if (lampsByCells) {
-        vec3 box = floor((vFromEye.xyz - lampCellsFrom.xyz) / vec3(CELL_WIDTH, CELL_HEIGHT, CELL_WIDTH));
-        if (all(greaterThanEqual(box, vec3(0.0))) && all(lessThan(box, vec3(CELLS_ACROSS, CELL_LAYERS, CELLS_ACROSS)))) {
-            uvec4 cell = texelFetch(lampCells, ivec2(box.x, box.z + box.y * float(CELLS_ACROSS)), 0);
-            count = int((cell.r >> uint(lampCountShift)) & 15u);
-            list = cell.g | (cell.b << 8u) | (cell.a << 16u);
-        }
-    }
+    // Within the cells, only the lamps that reach the pixel's own box. The driver looks the cell up for every draw, so
+    // it is chosen rather than branched to.
+    vec3 box = floor((vFromEye.xyz - lampCellsFrom.xyz) / vec3(CELL_WIDTH, CELL_HEIGHT, CELL_WIDTH));
+    vec3 boxes = vec3(CELLS_ACROSS, CELL_LAYERS, CELLS_ACROSS);
+    bool inCells = lampsByCells && all(greaterThanEqual(box, vec3(0.0))) && all(lessThan(box, boxes));
+    box = clamp(box, vec3(0.0), boxes - 1.0);
+    uvec4 cell = texelFetch(lampCells, ivec2(box.x, box.z + box.y * float(CELLS_ACROSS)), 0);
+    count = inCells ? int((cell.r >> uint(lampCountShift)) & 15u) : count;
+    list = inCells ? cell.g | (cell.b << 8u) | (cell.a << 16u) : list;
     vec3 sum = vec3(0.0);
-    for (int k = 0; k < count; ++k, list >>= 3u) {
-        int i = int(list & 7u);
-        if (((lampMask >> uint(i)) & 1u) == 0u) continue;
-        vec3 toLamp = lamps[3 * i].xyz - vFromEye.xyz;
-        float squared = dot(toLamp, toLamp) + 1e-4;
-        toLamp *= inversesqrt(squared);
-        float near = max(1.0 - squared * lamps[3 * i].w, 0.0);
-        float facing = clamp(dot(outward, toLamp) * 2.5 + 0.45, 0.15, 1.0);
-        float inCone = clamp(dot(vec4(toLamp, 1.0), lamps[3 * i + 2]), 0.0, 1.0);
-        sum += lamps[3 * i + 1].rgb * (near * near * facing * inCone);
+    // The driver runs a loop until no pixel goes round it again, and runs a loop tested at its top once more with them
+    // all stopped: tested at its foot, it stops with its last lamp.
+    if (count > 0) {
+        int k = 0;
+        do {
+            int i = int(list & 7u);
+            list >>= 3u;
+            if (((lampMask >> uint(i)) & 1u) == 0u) continue;
+            vec3 toLamp = lamps[3 * i].xyz - vFromEye.xyz;
+            float squared = dot(toLamp, toLamp) + 1e-4;
+            toLamp *= inversesqrt(squared);
+            float near = max(1.0 - squared * lamps[3 * i].w, 0.0);
+            float facing = clamp(dot(outward, toLamp) * 2.5 + 0.45, 0.15, 1.0);
+            float inCone = clamp(dot(vec4(toLamp, 1.0), lamps[3 * i + 2]), 0.0, 1.0);
+            sum += lamps[3 * i + 1].rgb * (near * near * facing * inCone);
+        } while (++k < count);
     }
     return sum;
 }
@@ -209,17 +214,16 @@ void main() {
     color += light * (tilt * 0.2 + Edge(tilt - 0.3) * 0.4);
 #endif
 #endif
-    // Whether a thing glows is the same for every pixel of a draw, so the driver passes over this for those that don't.
-    if (glow.a > 0.0) color = mix(color, glow.rgb * painted.rgb, glow.a);
+    // The driver works out both ways of a branch at every pixel, even one that goes the same way for the whole draw, so
+    // what only some draws do is done by all, in sums that leave the others as they are: no glow mixes in nothing.
+    color = mix(color, glow.rgb * painted.rgb, glow.a);
 
     float range = squared * nearness;
     float haze = clamp(range * hazeRamp.x + hazeRamp.y, 0.0, 1.0);
     float lost = max(haze * haze, clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0));
     vec3 air = SkyColor(vFromEye.y * nearness);
-    if (seeThrough)
-        result = vec4(mix(color, air * covering, lost), covering) * surface.a;
-    else
-        result = vec4(mix(color, air, lost), 1.0);
+    // A solid thing covers what is behind it (`covering` is 1) whatever its alpha.
+    result = vec4(mix(color, air * covering, lost), covering) * (seeThrough ? surface.a : 1.0);
 })";
 
 std::string Source(const SurfaceFeatures& features, std::string_view varying, std::string_view body) {

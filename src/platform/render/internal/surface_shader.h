@@ -6,10 +6,10 @@
 
 namespace kiramo {
 
-/// A software driver runs every line of a shader for every pixel, branches and all, except a branch that goes one way
+/// A software driver runs every line of a shader for every pixel, branches and all, even a branch that goes one way
 /// for a whole draw. So there is a shader for each combination of features in use, with nothing else in it; but each
 /// shader costs the driver a megabyte or more, and a feature that is little work, such as the glow of a lit window at
-/// night, a change of hue or being see-through, is such a branch in them all.
+/// night, a change of hue or being see-through, is done in them all.
 struct SurfaceFeatures {
     int bonesPerVertex = 0;
     bool depthOnly = false;  ///< For the sun's shadow map.
