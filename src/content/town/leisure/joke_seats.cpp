@@ -120,19 +120,33 @@ MeshBuilder RockingHorse() {
                              .Turn({0, 0, x * 10})
                              .Move({x * 0.16f, 0.21f, z})
                              .Paint(Palette::kWoodLight));
-    // The body, the saddle on it, the neck rising at the front and the head, with a mane and a tail of red wool.
-    horse.Append(Solids::BevelledCuboid({0.24f, 0.22f, 0.78f}, 0.07f).Paint(kCream).Move({0, 0.46f, 0}));
+    // The body, the saddle on it, the neck rising at the front and the head, with a mane and a tail of red wool. It is
+    // painted chestnut, with a white blaze down a long face that hangs nose down toward its dark muzzle, so that from
+    // in front too it is plainly a horse's head.
+    const Color coat = Color::Hex(0x9A5B34), muzzle = Color::Hex(0x5A3621);
+    horse.Append(Solids::BevelledCuboid({0.24f, 0.22f, 0.78f}, 0.07f).Paint(coat).Move({0, 0.46f, 0}));
     horse.Append(
         Solids::BevelledCuboid({0.3f, 0.04f, 0.3f}, 0.015f).Paint(kRed).Move({0, kSaddleTop - 0.02f, kSaddleZ}));
     horse.Append(
-        Solids::BevelledCuboid({0.17f, 0.46f, 0.2f}, 0.05f).Paint(kCream).Turn({20, 0, 0}).Move({0, 0.72f, 0.34f}));
+        Solids::BevelledCuboid({0.21f, 0.46f, 0.2f}, 0.06f).Paint(coat).Turn({20, 0, 0}).Move({0, 0.72f, 0.34f}));
     horse.Append(
-        Solids::BevelledCuboid({0.16f, 0.17f, 0.32f}, 0.05f).Paint(kCream).Turn({12, 0, 0}).Move({0, 0.96f, 0.5f}));
-    horse.Append(Solids::Cuboid({0.05f, 0.42f, 0.1f}).Paint(kRed).Turn({20, 0, 0}).Move({0, 0.78f, 0.22f}));
+        Solids::BevelledCuboid({0.19f, 0.16f, 0.3f}, 0.05f).Paint(coat).Turn({38, 0, 0}).Move({0, 0.95f, 0.5f}));
+    horse.Append(
+        Solids::BevelledCuboid({0.145f, 0.12f, 0.13f}, 0.04f).Paint(muzzle).Turn({38, 0, 0}).Move({0, 0.84f, 0.61f}));
+    horse.Append(Solids::Cuboid({0.045f, 0.012f, 0.22f}).Paint(kCream).Turn({38, 0, 0}).Move({0, 1.013f, 0.52f}));
+    for (const float x : {-0.032f, 0.032f})
+        horse.Append(Solids::Sphere(0.014f, 6, 4).Paint(kInk).Move({x, 0.8f, 0.665f}));
+    // The mane falls either side of the neck from its crest, and a red bridle crosses the nose.
+    horse.Append(Solids::Cuboid({0.05f, 0.5f, 0.1f}).Paint(kRed).Turn({20, 0, 0}).Move({0, 0.83f, 0.23f}));
+    for (const float x : {-0.115f, 0.115f})
+        horse.Append(Solids::Cuboid({0.03f, 0.32f, 0.09f}).Paint(kRed).Turn({20, 0, 0}).Move({x, 0.86f, 0.3f}));
+    horse.Append(Solids::Cuboid({0.2f, 0.035f, 0.14f}).Paint(kRed).Turn({38, 0, 0}).Move({0, 0.885f, 0.575f}));
+    horse.Append(Solids::Cuboid({0.07f, 0.06f, 0.06f}).Paint(kRed).Turn({30, 0, 0}).Move({0, 1.1f, 0.41f}));
     horse.Append(Solids::Cuboid({0.05f, 0.22f, 0.06f}).Paint(kRed).Turn({-30, 0, 0}).Move({0, 0.46f, -0.43f}));
-    for (const float x : {-0.081f, 0.081f}) {
-        horse.Append(Solids::Sphere(0.018f, 6, 4).Paint(kInk).Move({x, 1.0f, 0.56f}));
-        horse.Append(Solids::Cuboid({0.02f, 0.07f, 0.04f}).Paint(kCream).Move({x * 0.7f, 1.08f, 0.42f}));
+    for (const float x : {-0.097f, 0.097f}) {
+        horse.Append(Solids::Sphere(0.018f, 6, 4).Paint(kInk).Move({x, 1.0f, 0.5f}));
+        horse.Append(
+            Solids::Cuboid({0.025f, 0.08f, 0.04f}).Paint(coat).Turn({-15, 0, x * 120}).Move({x * 0.75f, 1.1f, 0.38f}));
     }
     // The handle through the neck, with a round knob at each end.
     const float handleY = kSaddleTop + kHandleAbove;
