@@ -525,11 +525,12 @@ TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
             Hair::Style without = with;
             without.tuft = false;
             const HeadShape head = HeadShape::Of(build);
+            // Each mesh is held while its vertices are read.
+            const MeshPtr bare = Hair::Grow(head, without).Build(), tufted = Hair::Grow(head, with).Build();
             float top = -1;
-            for (const Vertex& vertex : Hair::Grow(head, without).Build()->vertices)
-                top = std::max(top, vertex.position.y);
+            for (const Vertex& vertex : bare->vertices) top = std::max(top, vertex.position.y);
             float highest = top, left = 1, right = -1;
-            for (const Vertex& vertex : Hair::Grow(head, with).Build()->vertices) {
+            for (const Vertex& vertex : tufted->vertices) {
                 if (vertex.position.y <= top) continue;
                 highest = std::max(highest, vertex.position.y);
                 left = std::min(left, vertex.position.x);
