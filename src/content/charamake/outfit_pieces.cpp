@@ -92,8 +92,8 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
     // band's edge stays sharp.
     const std::vector<Vec2> brimAndBand{{r - 0.008f, -0.004f}, {brim, -0.024f}, {r, 0.002f}, {r, kHatBand}};
     MeshBuilder hat = Solids::Lathe(brimAndBand, 12, 50).Edit([&](Vertex& vertex) {
-        const bool under =
-            vertex.normal.y<kHatUnderside, band = vertex.position.y> 0 && std::abs(vertex.normal.y) < kHatBandFacing;
+        const bool under = vertex.normal.y < kHatUnderside;
+        const bool band = vertex.position.y > 0 && std::abs(vertex.normal.y) < kHatBandFacing;
         vertex.color = Pixel::From(under  ? color.Shaded(kHatUndersideShade)
                                    : band ? color.Shaded(kHatBandShade)
                                           : color);

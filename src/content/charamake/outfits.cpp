@@ -687,11 +687,24 @@ bool TailsBesideTheVeil(int hair) {
     return style.tails.size() == 2 && style.buns.empty();
 }
 
-/// The points of a hair's tails, on `face`, in the face space of face 0 where the veil hangs for that face, moved as
-/// the veil moves for it: what a veil that hangs between them leaves out.
-std::vector<Vec3> TailsOf(const MakerBody& model, const Mat4& inFace, int hair, int face) {
+/// The points of a hair's tails, where the style grows them for face 0.
+std::vector<Vec3> TailPointsOf(int hair) {
     const std::vector<People::VertexRun> tied = TiedUpOf(Build::Girl, hair);
     if (tied.empty()) return {};
+    const MeshPtr grown =
+        People::Hair::Grow(People::HeadShape::Of(Build::Girl), People::Hair::StyleOf(Build::Girl, hair)).Build();
+    std::vector<Vec3> points;
+    for (const People::VertexRun& run : tied)
+        for (std::uint32_t i = run.first; i < std::min<std::size_t>(run.first + run.count, grown->vertices.size()); ++i)
+            points.push_back(grown->vertices[i].position);
+    return points;
+}
+
+/// A hair's tail points (TailPointsOf) on `face`, in the face space of face 0 where the veil hangs for that face,
+/// moved as the veil moves for it: what a veil that hangs between them leaves out.
+std::vector<Vec3> TailsOf(const MakerBody& model, const Mat4& inFace, const std::vector<Vec3>& points, int hair,
+                          int face) {
+    if (points.empty()) return {};
     const Fitting::FaceFit fit = Fitting::FaceOn(kGirl, face, model.number, NameOf(model.path), {});
     const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
     const Vec3 headBone = HeadBoneOf(model);
@@ -699,12 +712,9 @@ std::vector<Vec3> TailsOf(const MakerBody& model, const Mat4& inFace, int hair, 
     const Mat4 toHair = toBody * People::Hair::PlacementOf(Build::Girl, hair, face).Matrix() *
                         glm::inverse(People::Hair::PlacementOf(Build::Girl, hair, 0).Matrix());
     const Mat4 toFace = glm::inverse(inFace);
-    const MeshPtr grown =
-        People::Hair::Grow(People::HeadShape::Of(Build::Girl), People::Hair::StyleOf(Build::Girl, hair)).Build();
     std::vector<Vec3> tails;
-    for (const People::VertexRun& run : tied)
-        for (std::uint32_t i = run.first; i < std::min<std::size_t>(run.first + run.count, grown->vertices.size()); ++i)
-            tails.push_back(ApplyToPoint(toFace, ApplyToPoint(toHair, grown->vertices[i].position) - headBone));
+    tails.reserve(points.size());
+    for (const Vec3& point : points) tails.push_back(ApplyToPoint(toFace, ApplyToPoint(toHair, point) - headBone));
     return tails;
 }
 
@@ -725,13 +735,13 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
         const bool beside = TailsBesideTheVeil(hair);
         const std::vector<People::VertexRun> tied =
             beside ? std::vector<People::VertexRun>{} : TiedUpOf(Build::Girl, hair);
+        const std::vector<Vec3> tailPoints = beside ? TailPointsOf(hair) : std::vector<Vec3>{};
         const Box bounds = BoundsOfHair(Build::Girl, hair);
         for (const int face : FacesUnderTheVeil(model)) {
             People::FittedHood::Fit& fit = fits.emplace_back(
                 VeilFit(model, face,
                         MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}),
-                                                VeilHem(model, inFace),
-                                                beside ? TailsOf(model, inFace, hair, face) : std::vector<Vec3>{})
+                                                VeilHem(model, inFace), TailsOf(model, inFace, tailPoints, hair, face))
                             .Apply(toVeil * inFace)
                             .Build(),
                         bounds));

@@ -168,16 +168,17 @@ MeshBuilder BuildHand(const Figure& figure, float side) {
     for (const Finger& finger : kFingers) {
         const float reach = (1 - kFingersFrom) * length * finger.length;
         const Vec3 along = Normalized(axis + palm * kFingerCurl);
+        const float tipWidth = breadth * 0.2f;  // Where the tip begins to round off.
         const Tube tube{.origin = figure.Wrist(side) + axis * (length * kFingersFrom) + palm * (thickness * 0.3f) +
                                   across * (breadth * finger.across),
                         .axis = along,
                         .front = Normalized(palm - along * glm::dot(palm, along)),
                         .sections = {{0, breadth * 0.25f, thickness * 0.62f, back * 0.62f},
-                                     {reach * kFingertip, breadth * 0.2f, thickness * 0.46f, back * 0.42f}},
+                                     {reach * kFingertip, tipWidth, thickness * 0.46f, back * 0.42f}},
                         .bands = {{1e3f, figure.skin}},
                         .sides = 3,
                         .capped = false};
-        built.Append(Tipped(tube, breadth * 0.2f * kTipRise));
+        built.Append(Tipped(tube, tipWidth * kTipRise));
     }
 
     // The thumb lies along the front of the palm, tucked in beside the first finger.
