@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <utility>
 
 #include "content/people/rig.h"
 #include "platform/animation/animation_player.h"
@@ -35,49 +35,20 @@ int SectorOf(const Vec3& at, int sectors) {
     return std::clamp(static_cast<int>(turn * static_cast<float>(sectors)), 0, sectors - 1);
 }
 
-/// The same sector as `SectorOf` into sixteen, for the many points of an outline. Sixteen sectors make two of each
-/// eighth of a turn between an axis and a diagonal, so comparing the smaller of the point's two distances across
-/// with the larger, against the tangent of a sixteenth of a turn, settles it wherever the point lies further than a
-/// thousandth of a radian from a border; the arc tangent itself settles it everywhere else.
+/// The same sector as `SectorOf` into sixteen, for the many points of an outline, but without an arc tangent: sixteen
+/// sectors make two of each eighth of a turn between an axis and a diagonal, so comparing the smaller of the point's
+/// two distances across with the larger, against the tangent of a sixteenth of a turn, settles it. A point within a
+/// hair's breadth of a border may fall in the sector beside it, and a hand is kept clear of both.
 int QuickSixteenthOf(const Vec3& at) {
     constexpr float kTangent = 0.41421356f;  // Of a sixteenth of a turn.
-    constexpr float kMargin = 1e-3f;
     const float acrossX = std::abs(at.x), acrossZ = std::abs(at.z);
     const float larger = std::max(acrossX, acrossZ), smaller = std::min(acrossX, acrossZ);
-    if (!(larger > 1e-30f && larger < 1e30f) || smaller <= kMargin * larger || smaller >= (1 - kMargin) * larger ||
-        std::abs(smaller - kTangent * larger) <= kMargin * larger)
-        return SectorOf(at, 16);
     // Which sixteenth of the turn from +z round to +x the point's distances across make, then where that lies.
     const int nearDiagonal = smaller > kTangent * larger ? 1 : 0;
     const int quarter = acrossX < acrossZ ? nearDiagonal : 3 - nearDiagonal;
     static constexpr std::array<std::array<int, 2>, 2> kBase{{{8, 15}, {7, 0}}}, kWay{{{1, -1}, {-1, 1}}};
     const std::size_t west = at.x < 0 ? 1 : 0, south = at.z < 0 ? 1 : 0;
     return kBase[west][south] + kWay[west][south] * quarter;
-}
-
-/// World points into the space of `space`, in place, each as `Transform::PointToLocal` would have it: the parents are
-/// gone through once for them all, from the top down.
-void PointsToLocal(const Transform& space, std::vector<Vec3>& points) {
-    std::vector<const Transform*> levels;
-    for (const Transform* level = &space; level;) {
-        levels.push_back(level);
-        const Ref<SceneObject> parent = level->Object().Parent();
-        level = parent ? &parent->transform : nullptr;
-    }
-    for (const Transform* level : levels | std::views::reverse) {
-        const Quat undo = glm::conjugate(level->LocalRotation());
-        const Vec3 &offset = level->LocalPosition(), &scale = level->LocalScale();
-        // Most levels are not scaled, and a point divided by one is the same point.
-        if (scale == Vec3{1}) {
-            for (Vec3& point : points) point = undo * (point - offset);
-            continue;
-        }
-        for (Vec3& point : points) {
-            const Vec3 turned = undo * (point - offset);
-            point = {scale.x != 0 ? turned.x / scale.x : 0, scale.y != 0 ? turned.y / scale.y : 0,
-                     scale.z != 0 ? turned.z / scale.z : 0};
-        }
-    }
 }
 }  // namespace
 
@@ -145,74 +116,140 @@ void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& me
         }
     std::ranges::sort(clear.edges_);
     clear.edges_.erase(std::ranges::unique(clear.edges_).begin(), clear.edges_.end());
+    // The ball round the points that each bone carries.
+    std::vector<std::vector<Vec3>> byBone;
+    for (std::size_t i = 0; i < clear.points_.size(); ++i)
+        for (std::size_t k = 0; k < 4; ++k)
+            if (const BoneWeights& skin = clear.skin_[i]; skin.weights[k] > 0) {
+                if (skin.bones[k] >= byBone.size()) byBone.resize(skin.bones[k] + 1u);
+                byBone[skin.bones[k]].push_back(clear.points_[i]);
+            }
+    for (std::size_t bone = 0; bone < byBone.size(); ++bone) {
+        if (byBone[bone].empty()) continue;
+        Vec3 middle{0};
+        for (const Vec3& at : byBone[bone]) middle += at;
+        middle /= static_cast<float>(byBone[bone].size());
+        float radius = 0;
+        for (const Vec3& at : byBone[bone]) radius = std::max(radius, glm::length(at - middle));
+        clear.carried_.push_back({static_cast<int>(bone), middle, radius});
+    }
 }
 
-HandsClear::Outline HandsClear::OutlineNow() const {
-    const Transform& hips = *hips_;
-    const std::vector<Mat4> bones = model_->BoneMatrices();
+HandsClear::Outline HandsClear::OutlineNow(const std::vector<Mat4>& bones) const {
     static_assert(kSectors == 16, "the outline's sectors are found as sixteenths of a turn");
-    const float rowHeight = (top_ - bottom_) / (kRows - 1);
-    std::vector<Vec3> posed;
-    posed.reserve(points_.size());
+    posed_.resize(points_.size());
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        Vec3 world{0};
-        for (std::size_t k = 0; k < 4; ++k)
-            if (const float weight = skin_[i].weights[k]; weight > 0)
-                world += weight * ApplyToPoint(bones.at(skin_[i].bones[k]), points_[i]);
-        posed.push_back(world);
+        const BoneWeights& skin = skin_[i];
+        const Vec4 rest{points_[i], 1};
+        Vec4 at = skin.weights[0] * (bones[skin.bones[0]] * rest);
+        for (std::size_t k = 1; k < 4; ++k)
+            if (const float weight = skin.weights[k]; weight > 0) at += weight * (bones[skin.bones[k]] * rest);
+        posed_[i] = Vec3{at};
     }
-    PointsToLocal(hips, posed);
+    // The cells hold the squares of their reach until the end: most points lie well inside what their cell reaches
+    // already, and no root need be taken for them.
     Outline outline{};
     const auto widen = [&](const Vec3& at, int row) {
         if (row < 0 || row >= kRows) return;
         float& reach = outline[static_cast<std::size_t>(row)][static_cast<std::size_t>(QuickSixteenthOf(at))];
-        // Most points lie well inside what their cell reaches already, as their squares tell without the careful root.
-        if (at.x * at.x + at.z * at.z < reach * reach * (1 - 1e-5f)) return;
-        reach = std::max(reach, std::hypot(at.x, at.z));
+        reach = std::max(reach, at.x * at.x + at.z * at.z);
     };
+    const float rowHeight = (top_ - bottom_) / (kRows - 1), perRow = 1 / rowHeight;
     // Each corner in the row it is nearest, and each edge where it crosses the middle of a row.
-    for (const Vec3& at : posed) widen(at, static_cast<int>(std::round((at.y - bottom_) / rowHeight)));
+    for (const Vec3& at : posed_) widen(at, static_cast<int>(std::round((at.y - bottom_) * perRow)));
     for (const auto& [a, b] : edges_) {
-        const Vec3 &from = posed[static_cast<std::size_t>(a)], &to = posed[static_cast<std::size_t>(b)];
-        const float low = (std::min(from.y, to.y) - bottom_) / rowHeight,
-                    high = (std::max(from.y, to.y) - bottom_) / rowHeight;
-        for (int row = std::max(0, static_cast<int>(std::ceil(low)));
-             row <= std::min(kRows - 1, static_cast<int>(high)); ++row)
-            widen(Lerp(from, to, Fraction(from.y, to.y, bottom_ + static_cast<float>(row) * rowHeight)), row);
+        const Vec3 &from = posed_[static_cast<std::size_t>(a)], &to = posed_[static_cast<std::size_t>(b)];
+        const float low = (std::min(from.y, to.y) - bottom_) * perRow,
+                    high = (std::max(from.y, to.y) - bottom_) * perRow;
+        const int first = std::max(0, static_cast<int>(std::ceil(low))),
+                  last = std::min(kRows - 1, static_cast<int>(high));
+        if (first > last) continue;
+        const float rise = to.y - from.y, perRise = rise != 0 ? 1 / rise : 0;
+        for (int row = first; row <= last; ++row)
+            widen(from + (to - from) * ((bottom_ + static_cast<float>(row) * rowHeight - from.y) * perRise), row);
     }
+    for (auto& row : outline)
+        for (float& reach : row) reach = std::sqrt(reach);
     return outline;
 }
 
-std::optional<float> HandsClear::ReachAt(const Outline& outline, const Vec3& at) const {
+std::optional<float> HandsClear::ReachAt(const Outline& outline, const Vec3& at, int below, int beside) const {
     const float row = (at.y - bottom_) / ((top_ - bottom_) / (kRows - 1));
     if (row < 0 || row > kRows - 1) return std::nullopt;
     // The furthest of the rows from the one below it up to the waist, and of the sectors either side of the one it is
     // in: a hand between two is kept clear of both, and a hand under a tutu or a jacket's hem is not clear of it.
     const int sector = SectorOf(at, kSectors);
     float reach = 0;
-    for (int r = static_cast<int>(std::floor(row)); r < kRows; ++r)
-        for (const int s : {sector - 1, sector, sector + 1})
+    for (int r = std::max(0, static_cast<int>(std::floor(row)) + 1 - below); r < kRows; ++r)
+        for (int s = sector - beside; s <= sector + beside; ++s)
             reach = std::max(reach,
                              outline[static_cast<std::size_t>(r)][static_cast<std::size_t>((s + kSectors) % kSectors)]);
     return reach;
 }
 
+bool HandsClear::ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHips) const {
+    if (!last_) return false;
+    // How far any point that the outline was made of can have moved since, in the hips' space: no further than the
+    // furthest that a bone can have moved any point of its ball.
+    float moved = 0;
+    for (const Carried& carried : carried_) {
+        const Mat4 change =
+            bones[static_cast<std::size_t>(carried.bone)] - lastBones_[static_cast<std::size_t>(carried.bone)];
+        float turned = 0;
+        for (int column = 0; column < 3; ++column) turned += glm::dot(Vec3{change[column]}, Vec3{change[column]});
+        moved =
+            std::max(moved, glm::length(Vec3{change * Vec4{carried.middle, 1}}) + std::sqrt(turned) * carried.radius);
+    }
+    // A point moved by less than half a row lies now at most a row below where it was; one further out than this many
+    // times its move, less than a sector round; one nearer the middle reaches no further than that and its move.
+    constexpr float kWithinASector = 2.7f;
+    const float rowHeight = (top_ - bottom_) / (kRows - 1);
+    if (moved >= 0.5f * rowHeight) return false;
+    // The cells of the last outline that the points a hand reads now can have been in then: the rows that an edge's
+    // points between two middles of rows can have fallen in, and the sectors beside those.
+    constexpr int kRowsBelow = 3, kSectorsBeside = 3;
+    for (std::size_t side = 0; side < 2; ++side)
+        for (const Vec3& onHand : handPoints_[side]) {
+            const Vec3 at = ApplyToPoint(toHips, hands_[side]->PointToWorld(onHand));
+            const std::optional<float> reach = ReachAt(*last_, at, kRowsBelow, kSectorsBeside);
+            if (!reach) continue;
+            const float across = std::hypot(at.x, at.z);
+            if (across >= 1e-4f && std::max(*reach + moved, (kWithinASector + 1) * moved) + kClearance > across)
+                return false;
+        }
+    return true;
+}
+
 void HandsClear::Clear() {
     const Transform& hips = *hips_;
-    const Quat toHips = glm::conjugate(hips.Rotation());
+    const Quat toHipsTurn = glm::conjugate(hips.Rotation());
     for (const Ref<Transform>& thigh : thighs_) {
-        const Vec3 down = toHips * (thigh->Rotation() * -kUp);
+        const Vec3 down = toHipsTurn * (thigh->Rotation() * -kUp);
         if (std::acos(std::clamp(-down.y, -1.0f, 1.0f)) > kStandingThigh) {
             set_ = {};
             return;
         }
     }
+    std::array<bool, 2> posed{};
+    for (std::size_t side = 0; side < 2; ++side)
+        posed[side] = !set_[side] || uppers_[side]->LocalRotation() != *set_[side];  // Or not posed again since.
+    if (!posed[0] && !posed[1]) return;
+    // Each bone's matrix taken on into the hips' space, so that the points are posed straight into it.
+    const Mat4 toHips = glm::inverse(hips.LocalToWorld());
+    std::vector<Mat4> bones = model_->BoneMatrices();
+    for (Mat4& bone : bones) bone = toHips * bone;
+    // Most of the time a hand hangs or swings well clear, and the outline need not be worked out again to know it.
+    if (ClearByTheLast(bones, toHips)) {
+        for (std::size_t side = 0; side < 2; ++side)
+            if (posed[side]) set_[side].reset();
+        return;
+    }
     const Vec3 forward = hips.Rotation() * kForward;
     const float scale = hips.Scale().x;
-    std::optional<Outline> outline;  // Worked out once a hand comes near enough to need it.
+    bool workedOut = false;  // Once a hand comes near enough to need it.
     for (std::size_t side = 0; side < 2; ++side) {
+        if (!posed[side]) continue;
         Transform& upper = *uppers_[side];
-        if (set_[side] && upper.LocalRotation() == *set_[side]) continue;  // Not posed again since.
         set_[side].reset();
         float swung = 0;
         for (int step = 0; step < kSteps; ++step) {
@@ -220,17 +257,20 @@ void HandsClear::Clear() {
             float need = 0;
             Vec3 deepest{};
             for (const Vec3& onHand : handPoints_[side]) {
-                const Vec3 point = hands_[side]->PointToWorld(onHand), at = hips.PointToLocal(point);
+                const Vec3 point = hands_[side]->PointToWorld(onHand), at = ApplyToPoint(toHips, point);
                 if (at.y < bottom_ || at.y > top_) continue;
-                if (!outline) outline = OutlineNow();
-                const float across = std::hypot(at.x, at.z), inside = *ReachAt(*outline, at) + kClearance - across;
+                if (!std::exchange(workedOut, true)) {
+                    last_ = OutlineNow(bones);
+                    lastBones_ = bones;
+                }
+                const float across = std::hypot(at.x, at.z), inside = *ReachAt(*last_, at) + kClearance - across;
                 if (across < 1e-4f || inside <= need) continue;
                 need = inside;
                 deepest = point;
             }
             if (need <= 0) break;
             // About the forward axis through the shoulder, the way that takes the hand out from the middle.
-            const Vec3 shoulder = upper.Position(), reach = deepest - shoulder, at = hips.PointToLocal(deepest);
+            const Vec3 shoulder = upper.Position(), reach = deepest - shoulder, at = ApplyToPoint(toHips, deepest);
             const Vec3 out = hips.DirectionToWorld(Normalized(Vec3{at.x, 0, at.z}));
             const float sign = glm::dot(glm::cross(forward, reach), out) >= 0 ? 1.0f : -1.0f;
             const float across = std::max(glm::length(reach - forward * glm::dot(reach, forward)), 1e-3f);

@@ -38,10 +38,14 @@ private:
     /// How far out from the middle of the hips the clothes reach, by height and direction round, in the hips' space.
     using Outline = std::array<std::array<float, kSectors>, kRows>;
 
-    /// The outline of the mesh as the bones stand now.
-    Outline OutlineNow() const;
-    /// How far out the outline reaches at a point, in the hips' space; none above or below it.
-    std::optional<float> ReachAt(const Outline& outline, const Vec3& at) const;
+    /// The outline of the mesh as the bones stand now, from their matrices into the hips' space.
+    Outline OutlineNow(const std::vector<Mat4>& bones) const;
+    /// How far out the outline reaches at a point, in the hips' space; none above or below it. The rows from `below`
+    /// under its own and the sectors within `beside` either side of its own are taken in.
+    std::optional<float> ReachAt(const Outline& outline, const Vec3& at, int below = 1, int beside = 1) const;
+    /// Whether both hands are clear, by what the outline last worked out tells, and how far since then the bones can
+    /// have carried any point of it.
+    bool ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHips) const;
 
     Ref<Transform> hips_;
     std::array<Ref<Transform>, 2> uppers_, lowers_, hands_, thighs_;
@@ -53,6 +57,18 @@ private:
     std::vector<Vec3> points_;
     std::vector<BoneWeights> skin_;
     std::vector<std::pair<int, int>> edges_;  ///< Between those points, of the mesh's faces.
+    /// For each bone that carries any of them, the ball round those it carries, at rest: the bone, its middle and its
+    /// radius.
+    struct Carried {
+        int bone;
+        Vec3 middle;
+        float radius;
+    };
+    std::vector<Carried> carried_;
+    /// The outline last worked out, and the bones' matrices into the hips' space then.
+    std::optional<Outline> last_;
+    std::vector<Mat4> lastBones_;
+    mutable std::vector<Vec3> posed_;  ///< The points as last posed, in the hips' space, kept to be filled again.
     /// What each upper arm was last set to here: an arm that the clip has not posed again since is left alone.
     std::array<std::optional<Quat>, 2> set_;
 };

@@ -1,7 +1,9 @@
 #include "content/people/person.h"
 
 #include "content/people/far_body.h"
+#include "content/people/hands_clear.h"
 #include "content/people/motions.h"
+#include "content/people/outfit.h"
 #include "platform/animation/animation_player.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_object.h"
@@ -44,6 +46,11 @@ SceneObject& BuildPerson(const Look& look, std::string name) {
     // The playable pair are always near, and the maker recolours and reshapes them after they are built.
     if (!head.playable) AddFarLevel(person);
     person.Add<AnimationPlayer>(HumanMotions());
+    // The gaits swing the hands close by the hips, as in trousers: beside a skirt they would go into it.
+    if (FindOutfit(look.body.outfit).HasSkirt()) {
+        const SkinnedModel& model = *person.FindChild("Mesh")->Get<SkinnedModel>();
+        HandsClear::Add(person, *person.Get<Skeleton>(), *model.GetMesh(), model);
+    }
     return person;
 }
 

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include <gmock/gmock.h>
 
 #include "content/people/cat_butler.h"
 #include "content/people/figure.h"
+#include "content/people/hands_clear.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
 #include "content/people/person.h"
 #include "content/people/skirt_bones.h"
+#include "platform/animation/animation_player.h"
 #include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
@@ -322,6 +325,40 @@ TEST_F(BodyTest, StandingStillTheHandsHangClearOfTheHipsAndThighsOfEveryBuildAnd
             PoseFromClip(body, *idle, idle->Seconds() * static_cast<float>(moment) / kMoments);
             for (const Vec3& at : HandPointsOverTheBody(body))
                 if (inside++ < 3) ADD_FAILURE() << "a hand is on or in the body at " << testing::PrintToString(at);
+        }
+        EXPECT_EQ(inside, 0);
+    }
+}
+
+TEST_F(BodyTest, StandingWalkingJoggingAndRunningTownspeopleInSkirtsKeepTheirHandsOutOfThem) {
+    // The gaits swing the hands close by the hips, as in trousers; beside a skirt a person swings them out by as much
+    // as keeps them out of it, at every moment of every stride. The body is posed frame by frame, as in play, where a
+    // hand well clear of the cloth last time is known to be clear by how little the bones have moved since.
+    constexpr int kMoments = 8;
+    constexpr float kFrame = 1.0f / 60;
+    for (const Wearer& wearer : EveryWearer()) {
+        if (!FindOutfit(wearer.outfit).HasSkirt()) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        Look look;
+        look.body = {.build = wearer.build, .outfit = wearer.outfit};
+        look.head.build = wearer.build;
+        SceneObject& person = BuildPerson(look, "Person");
+        person.Get<AnimationPlayer>()->SetEnabled(false);
+        ASSERT_TRUE(person.Get<HandsClear>());
+        int inside = 0;
+        for (const char* gait : {"Idle", "Walk", "Jog", "Run"}) {
+            const ClipPtr clip = Motion(gait);
+            const int frames = static_cast<int>(std::ceil(clip->Seconds() / kFrame));
+            for (int frame = 0; frame < frames; ++frame) {
+                PoseFromClip(person, *clip, static_cast<float>(frame) * kFrame);
+                SkirtFollows(person);
+                person.Get<HandsClear>()->Clear();
+                if (frame % std::max(1, frames / kMoments) != 0) continue;
+                for (const Vec3& at : HandPointsOverTheBody(person, false))
+                    if (inside++ < 3)
+                        ADD_FAILURE() << gait << " " << frame << ": a hand is in the skirt at "
+                                      << testing::PrintToString(at);
+            }
         }
         EXPECT_EQ(inside, 0);
     }
