@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "content/people/rig.h"
@@ -52,6 +53,25 @@ int QuickSixteenthOf(const Vec3& at) {
 }
 }  // namespace
 
+bool HandsClear::Shape::operator==(const Shape& other) const {
+    return bottom == other.bottom && top == other.top && handPoints == other.handPoints && points == other.points &&
+           edges == other.edges && carried == other.carried &&
+           std::ranges::equal(skin, other.skin, [](const BoneWeights& a, const BoneWeights& b) {
+               return a.bones == b.bones && a.weights == b.weights;
+           });
+}
+
+HandsClear::ShapePtr HandsClear::SharedShape(Shape shape) {
+    // Everyone of a build in the same clothes has the same shape, whatever its colours: one copy serves them all.
+    static std::vector<std::weak_ptr<const Shape>> shapes;
+    std::erase_if(shapes, [](const std::weak_ptr<const Shape>& held) { return held.expired(); });
+    for (const std::weak_ptr<const Shape>& held : shapes)
+        if (ShapePtr same = held.lock(); *same == shape) return same;
+    ShapePtr made = std::make_shared<const Shape>(std::move(shape));
+    shapes.push_back(made);
+    return made;
+}
+
 void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& mesh, const SkinnedModel& model) {
     HandsClear& clear = body.Add<HandsClear>();
     clear.hips_ = skeleton.Find(Bone::Hips);
@@ -66,8 +86,9 @@ void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& me
         clear.thighs_[side] = skeleton.Find(thighs[side]);
     }
     const Transform& hips = *clear.hips_;
-    clear.bottom_ = hips.PointToLocal(skeleton.Find(Bone::LeftLowerLeg)->Position()).y;
-    clear.top_ = hips.PointToLocal(skeleton.Find(Bone::Spine)->Position()).y;
+    Shape shape;
+    shape.bottom = hips.PointToLocal(skeleton.Find(Bone::LeftLowerLeg)->Position()).y;
+    shape.top = hips.PointToLocal(skeleton.Find(Bone::Spine)->Position()).y;
     const Transform& meshSpace = model.Object().transform;
     // Each hand's outermost points every way, and its middle, in its own space as the mesh has them: a hand hangs
     // turned in a little from the line of the forearm, its fingers' ends nearest the clothes.
@@ -87,7 +108,7 @@ void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& me
             onHand.push_back(hand.PointToLocal(world));
         }
         if (onHand.empty()) continue;
-        std::vector<Vec3>& points = clear.handPoints_[side];
+        std::vector<Vec3>& points = shape.handPoints[side];
         Vec3 middle{0};
         for (const Vec3& at : onHand) middle += at;
         points.push_back(middle / static_cast<float>(onHand.size()));
@@ -102,27 +123,27 @@ void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& me
             if (IsArmBone(mesh.skin[i].bones[k])) onArms += mesh.skin[i].weights[k];
         if (onArms > kArmWeight) continue;
         const float y = hips.PointToLocal(meshSpace.PointToWorld(mesh.vertices[i].position)).y;
-        if (y < clear.bottom_ - kBandMargin || y > clear.top_ + kBandMargin) continue;
-        kept[i] = static_cast<int>(clear.points_.size());
-        clear.points_.push_back(mesh.vertices[i].position);
-        clear.skin_.push_back(mesh.skin[i]);
+        if (y < shape.bottom - kBandMargin || y > shape.top + kBandMargin) continue;
+        kept[i] = static_cast<int>(shape.points.size());
+        shape.points.push_back(mesh.vertices[i].position);
+        shape.skin.push_back(mesh.skin[i]);
     }
     // A face of the cloth may be tall, as a skirt's panels are from the fold to the hem: its reach at a height lies on
     // one of its edges, and may be further out than any of its corners at that height.
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
         for (std::size_t k = 0; k < 3; ++k) {
             const int a = kept[mesh.indices[t + k]], b = kept[mesh.indices[t + (k + 1) % 3]];
-            if (a >= 0 && b >= 0 && a < b) clear.edges_.push_back({a, b});
+            if (a >= 0 && b >= 0 && a < b) shape.edges.push_back({a, b});
         }
-    std::ranges::sort(clear.edges_);
-    clear.edges_.erase(std::ranges::unique(clear.edges_).begin(), clear.edges_.end());
+    std::ranges::sort(shape.edges);
+    shape.edges.erase(std::ranges::unique(shape.edges).begin(), shape.edges.end());
     // The ball round the points that each bone carries.
     std::vector<std::vector<Vec3>> byBone;
-    for (std::size_t i = 0; i < clear.points_.size(); ++i)
+    for (std::size_t i = 0; i < shape.points.size(); ++i)
         for (std::size_t k = 0; k < 4; ++k)
-            if (const BoneWeights& skin = clear.skin_[i]; skin.weights[k] > 0) {
+            if (const BoneWeights& skin = shape.skin[i]; skin.weights[k] > 0) {
                 if (skin.bones[k] >= byBone.size()) byBone.resize(skin.bones[k] + 1u);
-                byBone[skin.bones[k]].push_back(clear.points_[i]);
+                byBone[skin.bones[k]].push_back(shape.points[i]);
             }
     for (std::size_t bone = 0; bone < byBone.size(); ++bone) {
         if (byBone[bone].empty()) continue;
@@ -131,20 +152,23 @@ void HandsClear::Add(SceneObject& body, const Skeleton& skeleton, const Mesh& me
         middle /= static_cast<float>(byBone[bone].size());
         float radius = 0;
         for (const Vec3& at : byBone[bone]) radius = std::max(radius, glm::length(at - middle));
-        clear.carried_.push_back({static_cast<int>(bone), middle, radius});
+        shape.carried.push_back({static_cast<int>(bone), middle, radius});
     }
+    clear.shape_ = SharedShape(std::move(shape));
 }
 
 HandsClear::Outline HandsClear::OutlineNow(const std::vector<Mat4>& bones) const {
     static_assert(kSectors == 16, "the outline's sectors are found as sixteenths of a turn");
-    posed_.resize(points_.size());
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        const BoneWeights& skin = skin_[i];
-        const Vec4 rest{points_[i], 1};
+    // Posed afresh each time, into room kept from the last.
+    thread_local std::vector<Vec3> posed;
+    posed.resize(shape_->points.size());
+    for (std::size_t i = 0; i < shape_->points.size(); ++i) {
+        const BoneWeights& skin = shape_->skin[i];
+        const Vec4 rest{shape_->points[i], 1};
         Vec4 at = skin.weights[0] * (bones[skin.bones[0]] * rest);
         for (std::size_t k = 1; k < 4; ++k)
             if (const float weight = skin.weights[k]; weight > 0) at += weight * (bones[skin.bones[k]] * rest);
-        posed_[i] = Vec3{at};
+        posed[i] = Vec3{at};
     }
     // The cells hold the squares of their reach until the end: most points lie well inside what their cell reaches
     // already, and no root need be taken for them.
@@ -154,19 +178,20 @@ HandsClear::Outline HandsClear::OutlineNow(const std::vector<Mat4>& bones) const
         float& reach = outline[static_cast<std::size_t>(row)][static_cast<std::size_t>(QuickSixteenthOf(at))];
         reach = std::max(reach, at.x * at.x + at.z * at.z);
     };
-    const float rowHeight = (top_ - bottom_) / (kRows - 1), perRow = 1 / rowHeight;
+    const float rowHeight = (shape_->top - shape_->bottom) / (kRows - 1), perRow = 1 / rowHeight;
     // Each corner in the row it is nearest, and each edge where it crosses the middle of a row.
-    for (const Vec3& at : posed_) widen(at, static_cast<int>(std::round((at.y - bottom_) * perRow)));
-    for (const auto& [a, b] : edges_) {
-        const Vec3 &from = posed_[static_cast<std::size_t>(a)], &to = posed_[static_cast<std::size_t>(b)];
-        const float low = (std::min(from.y, to.y) - bottom_) * perRow,
-                    high = (std::max(from.y, to.y) - bottom_) * perRow;
+    for (const Vec3& at : posed) widen(at, static_cast<int>(std::round((at.y - shape_->bottom) * perRow)));
+    for (const auto& [a, b] : shape_->edges) {
+        const Vec3 &from = posed[static_cast<std::size_t>(a)], &to = posed[static_cast<std::size_t>(b)];
+        const float low = (std::min(from.y, to.y) - shape_->bottom) * perRow,
+                    high = (std::max(from.y, to.y) - shape_->bottom) * perRow;
         const int first = std::max(0, static_cast<int>(std::ceil(low))),
                   last = std::min(kRows - 1, static_cast<int>(high));
         if (first > last) continue;
         const float rise = to.y - from.y, perRise = rise != 0 ? 1 / rise : 0;
         for (int row = first; row <= last; ++row)
-            widen(from + (to - from) * ((bottom_ + static_cast<float>(row) * rowHeight - from.y) * perRise), row);
+            widen(from + (to - from) * ((shape_->bottom + static_cast<float>(row) * rowHeight - from.y) * perRise),
+                  row);
     }
     for (auto& row : outline)
         for (float& reach : row) reach = std::sqrt(reach);
@@ -174,7 +199,7 @@ HandsClear::Outline HandsClear::OutlineNow(const std::vector<Mat4>& bones) const
 }
 
 std::optional<float> HandsClear::ReachAt(const Outline& outline, const Vec3& at, int below, int beside) const {
-    const float row = (at.y - bottom_) / ((top_ - bottom_) / (kRows - 1));
+    const float row = (at.y - shape_->bottom) / ((shape_->top - shape_->bottom) / (kRows - 1));
     if (row < 0 || row > kRows - 1) return std::nullopt;
     // The furthest of the rows from the one below it up to the waist, and of the sectors either side of the one it is
     // in: a hand between two is kept clear of both, and a hand under a tutu or a jacket's hem is not clear of it.
@@ -192,7 +217,7 @@ bool HandsClear::ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHi
     // How far any point that the outline was made of can have moved since, in the hips' space: no further than the
     // furthest that a bone can have moved any point of its ball.
     float moved = 0;
-    for (const Carried& carried : carried_) {
+    for (const Carried& carried : shape_->carried) {
         const Mat4 change =
             bones[static_cast<std::size_t>(carried.bone)] - lastBones_[static_cast<std::size_t>(carried.bone)];
         float turned = 0;
@@ -203,13 +228,13 @@ bool HandsClear::ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHi
     // A point moved by less than half a row lies now at most a row below where it was; one further out than this many
     // times its move, less than a sector round; one nearer the middle reaches no further than that and its move.
     constexpr float kWithinASector = 2.7f;
-    const float rowHeight = (top_ - bottom_) / (kRows - 1);
+    const float rowHeight = (shape_->top - shape_->bottom) / (kRows - 1);
     if (moved >= 0.5f * rowHeight) return false;
     // The cells of the last outline that the points a hand reads now can have been in then: the rows that an edge's
     // points between two middles of rows can have fallen in, and the sectors beside those.
     constexpr int kRowsBelow = 3, kSectorsBeside = 3;
     for (std::size_t side = 0; side < 2; ++side)
-        for (const Vec3& onHand : handPoints_[side]) {
+        for (const Vec3& onHand : shape_->handPoints[side]) {
             const Vec3 at = ApplyToPoint(toHips, hands_[side]->PointToWorld(onHand));
             const std::optional<float> reach = ReachAt(*last_, at, kRowsBelow, kSectorsBeside);
             if (!reach) continue;
@@ -256,9 +281,9 @@ void HandsClear::Clear() {
             // Whichever point of the hand is furthest inside decides.
             float need = 0;
             Vec3 deepest{};
-            for (const Vec3& onHand : handPoints_[side]) {
+            for (const Vec3& onHand : shape_->handPoints[side]) {
                 const Vec3 point = hands_[side]->PointToWorld(onHand), at = ApplyToPoint(toHips, point);
-                if (at.y < bottom_ || at.y > top_) continue;
+                if (at.y < shape_->bottom || at.y > shape_->top) continue;
                 if (!std::exchange(workedOut, true)) {
                     last_ = OutlineNow(bones);
                     lastBones_ = bones;

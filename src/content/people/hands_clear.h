@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,28 +48,37 @@ private:
     /// have carried any point of it.
     bool ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHips) const;
 
-    Ref<Transform> hips_;
-    std::array<Ref<Transform>, 2> uppers_, lowers_, hands_, thighs_;
-    Ref<SkinnedModel> model_;
-    float bottom_ = 0, top_ = 0;  ///< The heights that the rows cover, in the hips' space.
-    /// The middle of each hand and its outermost points every way, in the hand's own space.
-    std::array<std::vector<Vec3>, 2> handPoints_;
-    /// The points of the mesh that may make the outline, where they lie at rest, and how the bones carry them.
-    std::vector<Vec3> points_;
-    std::vector<BoneWeights> skin_;
-    std::vector<std::pair<int, int>> edges_;  ///< Between those points, of the mesh's faces.
-    /// For each bone that carries any of them, the ball round those it carries, at rest: the bone, its middle and its
-    /// radius.
+    /// For each bone that carries any of the outline's points, the ball round those it carries, at rest: the bone,
+    /// its middle and its radius.
     struct Carried {
         int bone;
         Vec3 middle;
         float radius;
+        bool operator==(const Carried&) const = default;
     };
-    std::vector<Carried> carried_;
+    /// What of the body and its clothes the outline is made from, the same for everyone of a build in the same clothes.
+    struct Shape {
+        float bottom = 0, top = 0;  ///< The heights that the rows cover, in the hips' space.
+        /// The middle of each hand and its outermost points every way, in the hand's own space.
+        std::array<std::vector<Vec3>, 2> handPoints;
+        /// The points of the mesh that may make the outline, where they lie at rest, and how the bones carry them.
+        std::vector<Vec3> points;
+        std::vector<BoneWeights> skin;
+        std::vector<std::pair<int, int>> edges;  ///< Between those points, of the mesh's faces.
+        std::vector<Carried> carried;
+        bool operator==(const Shape& other) const;
+    };
+    using ShapePtr = std::shared_ptr<const Shape>;
+    /// One held already that is the same as `shape`, or `shape` itself, held now.
+    static ShapePtr SharedShape(Shape shape);
+
+    Ref<Transform> hips_;
+    std::array<Ref<Transform>, 2> uppers_, lowers_, hands_, thighs_;
+    Ref<SkinnedModel> model_;
+    ShapePtr shape_;
     /// The outline last worked out, and the bones' matrices into the hips' space then.
     std::optional<Outline> last_;
     std::vector<Mat4> lastBones_;
-    mutable std::vector<Vec3> posed_;  ///< The points as last posed, in the hips' space, kept to be filled again.
     /// What each upper arm was last set to here: an arm that the clip has not posed again since is left alone.
     std::array<std::optional<Quat>, 2> set_;
 };
