@@ -56,12 +56,13 @@ public:
 private:
     struct Chain {
         Ref<Transform> upper, lower;
-        Vec3 top, fold, hem;      ///< At rest, in the hips' space.
-        Vec3 outward;             ///< Level, away from the body.
-        float right = 0;          ///< How much it follows the right thigh rather than the left: 0 to 1.
-        float follows = 0;        ///< How much of a thigh's turn it takes before it is pushed, in the stride,
-        float followsLift = 0;    ///< in the stride as the thigh lifts forward,
-        float followsSeated = 0;  ///< and on a chair.
+        Vec3 top, fold, hem;         ///< At rest, in the hips' space.
+        Vec3 outward;                ///< Level, away from the body.
+        float right = 0;             ///< How much it follows the right thigh rather than the left: 0 to 1.
+        float follows = 0;           ///< How much of a thigh's turn it takes before it is pushed, in the stride,
+        float followsLift = 0;       ///< in the stride as the thigh lifts forward,
+        float followsSeated = 0;     ///< and on a chair,
+        float hemFollowsSeated = 0;  ///< where below the fold it may hang more.
     };
 
     std::vector<Chain> chains_;

@@ -293,7 +293,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     const int faces = pleated ? kPleats : kPlainSides;
     for (int face = 0; face < faces; ++face) {
         const float width = pleated ? 1 - kPleatStep : 1, start = static_cast<float>(face) - 0.5f * width;
-        cuts.push_back({start / static_cast<float>(faces), 0, !pleated});
+        cuts.push_back({start / static_cast<float>(faces), 0, !pleated && face % 2 == 0});
         if (pleated) cuts.push_back({(start + width) / static_cast<float>(faces), 1, true});
     }
 
@@ -335,13 +335,13 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     } else {
         skirt.Paint(cloth);
     }
-    // A lining below the fold, so that a lifted hem shows cloth inside.
-    // Through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
-    std::array<std::vector<Vec3>, 2> edges;
+    // A lining below the hips, so that a lifted hem shows cloth inside, and not the far side's back through it.
+    // Through the pleats' edges alone, or every other seam of a plain skirt, which is enough for what shows of it.
+    std::vector<std::vector<Vec3>> edges(rings.size() - 1);
     for (std::size_t i = 0; i < edges.size(); ++i)
         for (std::size_t point = 0; point < cuts.size(); ++point)
-            if (cuts[point].lining) edges[i].push_back(rings[rings.size() - edges.size() + i][point]);
-    MeshBuilder lining = Solids::Loft({edges.begin(), edges.end()}, Solids::Ends::Open, 70);
+            if (cuts[point].lining) edges[i].push_back(rings[i + 1][point]);
+    MeshBuilder lining = Solids::Loft(edges, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
     skirt.Bind([&](const Vec3& at) { return SkirtColumnShares(figure, at); });
