@@ -293,7 +293,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     const int faces = pleated ? kPleats : kPlainSides;
     for (int face = 0; face < faces; ++face) {
         const float width = pleated ? 1 - kPleatStep : 1, start = static_cast<float>(face) - 0.5f * width;
-        cuts.push_back({start / static_cast<float>(faces), 0, !pleated && face % 2 == 0});
+        cuts.push_back({start / static_cast<float>(faces), 0, !pleated});
         if (pleated) cuts.push_back({(start + width) / static_cast<float>(faces), 1, true});
     }
 
@@ -335,13 +335,16 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     } else {
         skirt.Paint(cloth);
     }
-    // A lining below the hips, so that a lifted hem shows cloth inside, and not the far side's back through it.
-    // Through the pleats' edges alone, or every other seam of a plain skirt, which is enough for what shows of it.
-    std::vector<std::vector<Vec3>> edges(rings.size() - 1);
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        for (std::size_t point = 0; point < cuts.size(); ++point)
-            if (cuts[point].lining) edges[i].push_back(rings[i + 1][point]);
-    MeshBuilder lining = Solids::Loft(edges, Solids::Ends::Open, 70);
+    // A lining from the hips to the hem, so that a lifted hem shows cloth inside, and not the far side's back through
+    // it. It runs straight between the two, inside the skirt, where only what shows through the hem is seen of it;
+    // through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
+    std::array<std::vector<Vec3>, 2> edges;
+    for (std::size_t point = 0; point < cuts.size(); ++point) {
+        if (!cuts[point].lining) continue;
+        edges[0].push_back(rings[1][point]);
+        edges[1].push_back(rings.back()[point]);
+    }
+    MeshBuilder lining = Solids::Loft({edges.begin(), edges.end()}, Solids::Ends::Open, 70);
     lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
     skirt.Bind([&](const Vec3& at) { return SkirtColumnShares(figure, at); });
