@@ -53,6 +53,8 @@ constexpr float kOverSeat = 0.015f;
 /// so many steps.
 constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a boy.
 constexpr int kJacketEaseSteps = 2;
+/// How far in from a skirt its lining lies, as a part of the way out to it, at the hips and at the hem.
+constexpr float kLiningInAtHips = 0.9f, kLiningInAtHem = 0.96f;
 /// Where a skirt's columns fold, as a part of the way from the waistband to the hem: about where a seated girl's
 /// knees are, so that on a chair the cloth lies over the lap to them and hangs down from there.
 constexpr float kFoldDown = 0.7f;
@@ -345,7 +347,15 @@ MeshBuilder BuildSkirt(const Figure& figure) {
         edges[1].push_back(rings.back()[point]);
     }
     MeshBuilder lining = Solids::Loft({edges.begin(), edges.end()}, Solids::Ends::Open, 70);
-    lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
+    // Drawn in toward the hips, so that where the skirt bends out at the fold, as a knee carries its hem before it,
+    // the lining still lies within it there.
+    const float liningTop = edges[0].front().y, liningBottom = edges[1].front().y;
+    lining.Edit([&](Vertex& vertex) {
+        const float in = Lerp(kLiningInAtHips, kLiningInAtHem, Fraction(liningTop, liningBottom, vertex.position.y));
+        vertex.position.x *= in;
+        vertex.position.z *= in;
+    });
+    lining.TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
     skirt.Bind([&](const Vec3& at) { return SkirtColumnShares(figure, at); });
     return skirt;
