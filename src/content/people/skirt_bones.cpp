@@ -295,8 +295,8 @@ void SkirtBones::Follow() {
             place(i);
         };
         hang();
-        // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies.
-        // Once more, for the push along the thigh that the hem meets from its new fold.
+        // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies: twice, since from
+        // there the thigh pushes it along itself again.
         const float upper = glm::length(chain.fold - chain.top);
         for (int again = 0; again < 2; ++again)
             if (const float past = pastKnees(i); past > 0 && gathered[i] < kMostGathered) {

@@ -18,8 +18,9 @@ struct Figure;
 /// frame from the legs: both bones of a column follow the thigh beside it part of the way, and each is then swung out
 /// from the body, about its own top, by as little as keeps its cloth clear of the thighs, knees and shins, and then
 /// further where a knee would come through the cloth between two columns. So a knee lifted in the stride pushes the
-/// front out before it as a bell; on a chair the upper bones lie over the lap and the lower ones fall from the knees
-/// and between them.
+/// front out before it as a bell; a leg kicked out straight lifts the front over the thigh, where the cloth rides up,
+/// gathered above the fold, until its hem comes round the thigh by the knee, and the rest goes on hanging; on a chair
+/// the upper bones lie over the lap and the lower ones fall from the knees, beside them and between them.
 ///
 /// The bones are children of the hips, named "skirt N" and "skirt N hem"; a skinned mesh binds them after the rig's
 /// own, as SkirtBones::Bones lists them.
