@@ -18,6 +18,13 @@ namespace {
 /// they lie along the thighs and under them rather than hanging down through the seat.
 constexpr float kFrontFollows = 0.2f, kSideFollows = 0.65f, kBackFollows = 0.5f;
 constexpr float kSeatedSideFollows = 0.8f, kSeatedBackFollows = 0.9f;
+/// Below the fold, on a chair, the front and the sides take this much of it: they lie along the thighs to the fold and
+/// fall from there over the knees and beside them, rather than standing out past them; the back stays under the thighs
+/// with the rest of it.
+constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0.25f;
+/// In the stride a column takes its share of a thigh's turn only up to this much of it: beyond, as in a high kick, the
+/// leg pushes the cloth before it and what it does not meet goes on hanging.
+constexpr float kMostFollowed = Radians(45);
 /// How much of a thigh's turn the back takes in the stride when the thigh lifts forward, toward the back's inside: it
 /// hangs behind, and is not dragged round to the front.
 constexpr float kBackFollowsLift = 0.1f;
@@ -40,6 +47,12 @@ constexpr float kBetweenColumnsGive = 0.3f;
 /// Crouched or seated, with both thighs lifted forward by this much or more, the cloth between the columns is left to
 /// lie over the knees as it falls.
 constexpr float kCrouching = Radians(15);
+/// A skirt lifted by a leg kicked out straight rides up over the thigh rather than lying out along the shin: between
+/// these lifts of the shin forward from hanging, whatever of a column would reach past the knee is gathered up, folding
+/// the cloth above the fold, so that its hem comes round the thigh this far short of the knee, in metres for a boy. No
+/// more than this part of the cloth above the fold is gathered.
+constexpr float kShinLiftedFrom = Radians(50), kShinLifted = Radians(80);
+constexpr float kHemShortOfKnee = 0.01f, kMostGathered = 0.8f;
 /// However far a leg swings, a column turns out by no more than this.
 constexpr float kMostPush = Radians(150);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
@@ -151,6 +164,8 @@ SkirtBones& SkirtBones::Add(SceneObject& body, const std::vector<Column>& column
         chain.followsSeated = facing > 0 ? Lerp(kSeatedSideFollows, kFrontFollows, facing)
                                          : Lerp(kSeatedSideFollows, kSeatedBackFollows, -facing);
         chain.followsLift = facing > 0 ? chain.follows : Lerp(kSideFollows, kBackFollowsLift, -facing);
+        chain.hemFollowsSeated = facing > 0 ? Lerp(kSeatedSideHemFollows, kSeatedFrontHemFollows, facing)
+                                            : Lerp(kSeatedSideHemFollows, kSeatedBackFollows, -facing);
         skirt.chains_.push_back(chain);
     }
     return skirt;
@@ -169,7 +184,7 @@ void SkirtBones::PutAtRest() {
     followed_.reset();
     for (const Chain& chain : chains_) {
         chain.upper->SetLocalRotation({});
-        chain.lower->SetLocalRotation({});
+        chain.lower->SetLocalPose(chain.fold - chain.top, {});
     }
 }
 
@@ -227,25 +242,67 @@ void SkirtBones::Follow() {
     const std::size_t count = chains_.size();
     std::vector<Swing> uppers(count), lowers(count);
     std::vector<Vec3> folds(count), hems(count);
+    // How much of the cloth above each fold is gathered up.
+    std::vector<float> gathered(count, 0);
     const auto place = [&](std::size_t i) {
         const Chain& chain = chains_[i];
-        folds[i] = chain.top + uppers[i].Turn() * (chain.fold - chain.top);
+        folds[i] = chain.top + uppers[i].Turn() * (chain.fold - chain.top) * (1 - gathered[i]);
         hems[i] = folds[i] + lowers[i].Turn() * (chain.hem - chain.fold);
+    };
+    // A shin lifted toward level, as in a kick, along which a hem may not lie.
+    struct Shin {
+        Vec3 knee, along;
+        float lifted;
+    };
+    std::array<Shin, 2> shins;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 knee = legs.joints[3 * side + 1], along = Normalized(legs.joints[3 * side + 2] - knee);
+        shins[side] = {knee, along, Ease(kShinLiftedFrom, kShinLifted, std::atan2(along.z, -along.y))};
+    }
+    const auto pastKnees = [&](std::size_t i) {
+        float past = 0;
+        for (const Shin& shin : shins)
+            if (shin.lifted > 0)
+                past = std::max(past,
+                                shin.lifted * (glm::dot(hems[i] - shin.knee, shin.along) + kHemShortOfKnee * scale_));
+        return past;
     };
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
         const float stride = (thigh * -kUp).z > 0 ? chain.followsLift : chain.follows;
-        const Quat follow = glm::slerp(Quat{}, thigh, Lerp(stride, chain.followsSeated, seated));
-        uppers[i] = swing(follow, chain.top, chain.fold - chain.top, chain.outward, kPushedWithin,
+        // In the stride the turn followed stops short of a kick's; on a chair the whole of it is.
+        const float turned = 2 * std::acos(std::min(std::abs(thigh.w), 1.0f));
+        const Quat striding = turned > kMostFollowed ? glm::slerp(Quat{}, thigh, kMostFollowed / turned) : thigh;
+        const Quat followed = glm::slerp(striding, thigh, seated);
+        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated));
+        const Quat hemFollow = glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, seated));
+        // Over a thigh lifted as on a chair, or kicked out, the front is pushed up over it toward the knee, and not
+        // out round its sides.
+        const Vec3 lapward = thigh * -kUp;
+        const float lifted = std::max(seated, Ease(kStrideLift, kSeatedLift, std::atan2(lapward.z, -lapward.y)));
+        const Vec3 outward = Normalized(
+            Lerp(chain.outward, Normalized(Flat(lapward)), lifted * std::clamp(2 * chain.outward.z, 0.0f, 1.0f)));
+        uppers[i] = swing(follow, chain.top, chain.fold - chain.top, outward, kPushedWithin,
                           Lerp(kPushReach, kSeatedLapReach, seated));
         // Below the fold the cloth goes on as it follows the thigh, without the push, unless a knee or a shin is in
         // its way: on a lap it falls from the knees, and between them.
-        const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top);
-        lowers[i] =
-            swing(follow, fold, chain.hem - chain.fold, chain.outward,
-                  Lerp(kPushedWithin, kSeatedHemPushedWithin, seated), Lerp(kPushReach, kSeatedHemReach, seated));
-        place(i);
+        const auto hang = [&] {
+            const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top) * (1 - gathered[i]);
+            lowers[i] =
+                swing(hemFollow, fold, chain.hem - chain.fold, outward,
+                      Lerp(kPushedWithin, kSeatedHemPushedWithin, seated), Lerp(kPushReach, kSeatedHemReach, seated));
+            place(i);
+        };
+        hang();
+        // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies: twice, since from
+        // there the thigh pushes it along itself again.
+        const float upper = glm::length(chain.fold - chain.top);
+        for (int again = 0; again < 2; ++again)
+            if (const float past = pastKnees(i); past > 0 && gathered[i] < kMostGathered) {
+                gathered[i] = std::min(gathered[i] + past / upper, kMostGathered);
+                hang();
+            }
     }
     // Between two columns the cloth runs straight from one to the next, and a knee may still come through it there:
     // then both swing out a little further, step by step, until it is clear. Crouched or on a chair the cloth
@@ -285,7 +342,8 @@ void SkirtBones::Follow() {
     for (std::size_t i = 0; i < count; ++i) {
         const Quat upper = uppers[i].Turn();
         chains_[i].upper->SetLocalRotation(upper);
-        chains_[i].lower->SetLocalRotation(glm::normalize(glm::conjugate(upper) * lowers[i].Turn()));
+        chains_[i].lower->SetLocalPose((chains_[i].fold - chains_[i].top) * (1 - gathered[i]),
+                                       glm::normalize(glm::conjugate(upper) * lowers[i].Turn()));
     }
 }
 

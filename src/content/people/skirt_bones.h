@@ -18,8 +18,9 @@ struct Figure;
 /// frame from the legs: both bones of a column follow the thigh beside it part of the way, and each is then swung out
 /// from the body, about its own top, by as little as keeps its cloth clear of the thighs, knees and shins, and then
 /// further where a knee would come through the cloth between two columns. So a knee lifted in the stride pushes the
-/// front out before it as a bell; on a chair the upper bones lie over the lap and the lower ones fall from the knees
-/// and between them.
+/// front out before it as a bell; a leg kicked out straight lifts the front over the thigh, where the cloth rides up,
+/// gathered above the fold, until its hem comes round the thigh by the knee, and the rest goes on hanging; on a chair
+/// the upper bones lie over the lap and the lower ones fall from the knees, beside them and between them.
 ///
 /// The bones are children of the hips, named "skirt N" and "skirt N hem"; a skinned mesh binds them after the rig's
 /// own, as SkirtBones::Bones lists them.
@@ -56,12 +57,13 @@ public:
 private:
     struct Chain {
         Ref<Transform> upper, lower;
-        Vec3 top, fold, hem;      ///< At rest, in the hips' space.
-        Vec3 outward;             ///< Level, away from the body.
-        float right = 0;          ///< How much it follows the right thigh rather than the left: 0 to 1.
-        float follows = 0;        ///< How much of a thigh's turn it takes before it is pushed, in the stride,
-        float followsLift = 0;    ///< in the stride as the thigh lifts forward,
-        float followsSeated = 0;  ///< and on a chair.
+        Vec3 top, fold, hem;         ///< At rest, in the hips' space.
+        Vec3 outward;                ///< Level, away from the body.
+        float right = 0;             ///< How much it follows the right thigh rather than the left: 0 to 1.
+        float follows = 0;           ///< How much of a thigh's turn it takes before it is pushed, in the stride,
+        float followsLift = 0;       ///< in the stride as the thigh lifts forward,
+        float followsSeated = 0;     ///< and on a chair,
+        float hemFollowsSeated = 0;  ///< where below the fold it may hang more.
     };
 
     std::vector<Chain> chains_;

@@ -53,6 +53,8 @@ constexpr float kOverSeat = 0.015f;
 /// so many steps.
 constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a boy.
 constexpr int kJacketEaseSteps = 2;
+/// How far in from a skirt its lining lies, as a part of the way out to it, at the hips and at the hem.
+constexpr float kLiningInAtHips = 0.9f, kLiningInAtHem = 0.96f;
 /// Where a skirt's columns fold, as a part of the way from the waistband to the hem: about where a seated girl's
 /// knees are, so that on a chair the cloth lies over the lap to them and hangs down from there.
 constexpr float kFoldDown = 0.7f;
@@ -335,14 +337,25 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     } else {
         skirt.Paint(cloth);
     }
-    // A lining below the fold, so that a lifted hem shows cloth inside.
-    // Through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
+    // A lining from the hips to the hem, so that a lifted hem shows cloth inside, and not the far side's back through
+    // it. It runs straight between the two, inside the skirt, where only what shows through the hem is seen of it;
+    // through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
     std::array<std::vector<Vec3>, 2> edges;
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        for (std::size_t point = 0; point < cuts.size(); ++point)
-            if (cuts[point].lining) edges[i].push_back(rings[rings.size() - edges.size() + i][point]);
+    for (std::size_t point = 0; point < cuts.size(); ++point) {
+        if (!cuts[point].lining) continue;
+        edges[0].push_back(rings[1][point]);
+        edges[1].push_back(rings.back()[point]);
+    }
     MeshBuilder lining = Solids::Loft({edges.begin(), edges.end()}, Solids::Ends::Open, 70);
-    lining.Scale({0.985f, 1, 0.985f}).TurnInsideOut().Paint(fold.Shaded(0.8f));
+    // Drawn in toward the hips, so that where the skirt bends out at the fold, as a knee carries its hem before it,
+    // the lining still lies within it there.
+    const float liningTop = edges[0].front().y, liningBottom = edges[1].front().y;
+    lining.Edit([&](Vertex& vertex) {
+        const float in = Lerp(kLiningInAtHips, kLiningInAtHem, Fraction(liningTop, liningBottom, vertex.position.y));
+        vertex.position.x *= in;
+        vertex.position.z *= in;
+    });
+    lining.TurnInsideOut().Paint(fold.Shaded(0.8f));
     skirt.Append(lining);
     skirt.Bind([&](const Vec3& at) { return SkirtColumnShares(figure, at); });
     return skirt;

@@ -369,8 +369,11 @@ TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
         const char* name;
         float thighPitch;  ///< Degrees about x: -90 lifts it forward.
         Vec3 outward;      ///< Where the skirt must lie beyond the thigh.
+        /// How far past the knee, along the thigh, any of the skirt may reach, in metres for a boy. Kicked out level
+        /// with the knee straight, the skirt rides up over the thigh rather than lying out along the shin.
+        float pastKnee;
     };
-    const Pose poses[] = {{"lifted forward", -90, kUp}, {"swung back", 30, -kForward}};
+    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f}, {"swung back", 30, -kForward, 1}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -387,6 +390,11 @@ TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
             const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
             const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
             const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
+            const Vec3 knee = BoneOf(body, Bone::LeftLowerLeg).Position();
+            const Vec3 along = Normalized(knee - BoneOf(body, Bone::LeftUpperLeg).Position());
+            float reach = -1e9f;
+            for (const Vec3& at : cloth) reach = std::max(reach, glm::dot(at - knee, along));
+            EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the skirt reaches past the knee";
             // Each point of the thigh that the skirt covers at rest, and that faces the way the thigh moved, must
             // still have skirt beyond it.
             int checked = 0, bare = 0;
