@@ -54,6 +54,25 @@ TEST_F(CostumeTest, NothingOfTheDogsFaceStandsOverTheCrownOfItsHood) {
     }
 }
 
+TEST_F(CostumeTest, AHoodFramesTheFaceInTheSuitsOwnColours) {
+    // Whatever shows in the opening round the face, under the chin too, is the suit's: nothing of a hood is painted in
+    // the wearer's skin, which would show under a chin as a pale block and cut the face's outline off square.
+    constexpr Color kSkin = Color::Hex(0xFFE0C8);
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (const Costume::Animal animal : {Costume::Animal::Dog, Costume::Animal::Cat}) {
+            SCOPED_TRACE(fmt::format("build {}, animal {}", static_cast<int>(build), static_cast<int>(animal)));
+            const Figure figure(build, FindOutfit("gym kit"), kSkin);
+            const MeshPtr hood = Costume::PlushHood(figure, animal, {}).Build();
+            const Pixel skin = Pixel::From(kSkin);
+            EXPECT_EQ(std::ranges::count_if(hood->vertices,
+                                            [&](const Vertex& vertex) {
+                                                return vertex.color.r == skin.r && vertex.color.g == skin.g &&
+                                                       vertex.color.b == skin.b;
+                                            }),
+                      0);
+        }
+}
+
 TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
     // Where each ear hangs from, it is in the plush of the shell, so that no gap shows between them from behind or
     // above; its lower end hangs clear of the hood.
