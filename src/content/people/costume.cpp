@@ -12,6 +12,8 @@ namespace kiramo::People::Costume {
 namespace {
 /// Shades the costumes smoothly, and keeps a rim or a fold sharp.
 constexpr float kCrease = 60;
+/// Shades a plush piece round all over, through its bends too.
+constexpr float kSoftCrease = 100;
 
 /// Which way a face at a point of a skin should face, given the ring and the place round it of its first corner.
 using Outward = std::function<Vec3(int ring, int side, const Vec3& at)>;
@@ -295,11 +297,12 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
         const Vec3 across = glm::cross(along, unit);
         // Broad where it is sewn on, narrowing a little below the seam, and broad and round at its lower end, as a
         // spaniel's ear is; its end rounds off.
-        const float width = step == kAlong ? 0.034f : 0.036f + 0.026f * std::sin(kPi * 0.5f * std::pow(t, 0.8f));
-        const float thick = step == kAlong ? 0.012f : 0.02f + 0.006f * t;
+        const float width = step == kAlong ? 0.036f : 0.032f + 0.03f * std::sin(kPi * 0.5f * std::pow(t, 0.8f));
+        const float thick = step == kAlong ? 0.018f : 0.026f + 0.01f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
+    // Shaded round all over, as a plump felt lobe is, with no edge along it.
+    return Solids::Loft(rings, Solids::Ends::Capped, kSoftCrease);
 }
 
 /// A face of a piece, turned so that it faces away from `inside`.
@@ -316,13 +319,14 @@ MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, con
     // A pointed ear on the top of the hood, its front cupped, with its paler inside facing forward, its foot sunk into
     // the shell.
     const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
-    const Vec3 apex = foot + Vec3{side * 0.03f, 0.12f, -0.01f};
-    const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
-               frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
+    // Deep from front to back at its foot, and its back rounded out behind, so that from the side it reads as an ear
+    // with body and not as a flat spike.
+    const Vec3 apex = foot + Vec3{side * 0.035f, 0.115f, -0.02f};
+    const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.035f},
+               frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.035f};
     // Cupped deep enough that the two halves of its lining meet at an angle and take the light apart.
-    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.03f};
-    const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
-               backIn = foot + Vec3{side * -0.045f, 0.02f, -0.045f};
+    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.028f};
+    const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.06f}, backIn = foot + Vec3{side * -0.045f, 0.02f, -0.06f};
     const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
     MeshBuilder ear;
     AddFacing(ear, {frontIn, cup, apex}, within, fur);
@@ -361,7 +365,7 @@ MeshBuilder SuitNeck() {
 /// a slant and read as one dark smudge.
 MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& reach, const Color& pale) {
     constexpr Color kBead = Color::Hex(0x2A2326), kSpark = Color::Hex(0xFFFFFF), kTongue = Color::Hex(0xF08A9A),
-                    kKittenNose = Color::Hex(0xF2A0B0);
+                    kKittenNose = Color::Hex(0xD9667F);
     const Vec3 brow = OpeningEdge(0);
     // Where on the shell, from its middle: round from the top of the opening toward the crown.
     const auto on = [&](float up, float across) {
@@ -402,7 +406,7 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
         face.Append(piece(0.08f, side * 0.1f, {0.03f, 0.035f}, 0.001f, pale, 6));
         // Three whiskers, fanning out from the cheek.
         for (const float fan : {-14.0f, 0.0f, 14.0f})
-            face.Append(piece(0.08f + fan * 0.004f, side * 0.26f, {0.04f, 0.003f}, 0.002f, kBead, 4, side * fan));
+            face.Append(piece(0.08f + fan * 0.004f, side * 0.24f, {0.032f, 0.003f}, 0.002f, kBead, 4, side * fan));
     }
     face.Append(piece(0.1f, 0, {0.016f, 0.016f}, 0.002f, kKittenNose, 5, -90));
     return face;
@@ -614,7 +618,8 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const Vec3 onward = Normalized(end - last);
     const Color fur = figure.outfit.topColor.Shaded(kTailShade);
-    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kCrease).Paint(fur);
+    // Shaded round through its bends, so that it reads as soft fur and not as faceted joints.
+    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease).Paint(fur);
     // A dog's curl is paler underneath, in the trim's colour as its belly is: from behind, where the curl lies over
     // the suit, its two tones show it as a tail and not as a stripe of the suit's own colour.
     if (animal == Animal::Dog) {
@@ -624,7 +629,7 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
         });
     }
     const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(round, end + onward * thin)};
-    tail.Append(Solids::Loft(cap, Solids::Ends::Open, kCrease).Paint(fur));
+    tail.Append(Solids::Loft(cap, Solids::Ends::Open, kSoftCrease).Paint(fur));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }
