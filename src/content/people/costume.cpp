@@ -393,8 +393,8 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
     };
     MeshBuilder face;
     for (const float side : {-1.0f, 1.0f}) {
-        face.Append(piece(0.22f, side * 0.27f, {0.022f, 0.034f}, 0.002f, kBead));
-        face.Append(piece(0.25f, side * 0.27f - 0.035f, {0.007f, 0.01f}, 0.003f, kSpark, 4));
+        face.Append(piece(0.15f, side * 0.4f, {0.024f, 0.032f}, 0.002f, kBead));
+        face.Append(piece(0.18f, side * 0.4f - 0.035f, {0.007f, 0.01f}, 0.003f, kSpark, 4));
     }
     if (animal == Animal::Dog) {
         face.Append(piece(0.07f, 0, {0.055f, 0.045f}, 0.001f, pale, 10));

@@ -81,11 +81,14 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
         const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
         const Costume::HoodShell shell = Costume::ShellOfHood(figure, {});
         const MeshPtr hood = Costume::PlushHood(figure, Costume::Animal::Dog, {}).Build();
-        // The ears come after the shell, one to each side of the opening, further out than the face on the brow.
+        // The ears come after the shell, one to each side of the opening, further out than the muzzle on the brow and
+        // further back than the eyes beside it.
         std::array<std::vector<Vec3>, 2> ears;
         for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i) {
             const Vec3& at = hood->vertices[i].position;
-            if (std::abs(at.x) > 0.07f * figure.joints.headScale) ears.at(at.x < 0 ? 0 : 1).push_back(at);
+            if (std::abs(at.x) > 0.07f * figure.joints.headScale &&
+                at.z < shell.middle.z + 0.05f * figure.joints.headScale)
+                ears.at(at.x < 0 ? 0 : 1).push_back(at);
         }
         for (const std::vector<Vec3>& ear : ears) {
             ASSERT_FALSE(ear.empty());
