@@ -185,7 +185,7 @@ const std::vector<MakerBody>& Models() {
          .number = 5,
          .startsFrom = "casual, boy",
          .alter = PlushSuit,
-         .paints = {{"Fur", 3}, {"Patch", 5}},
+         .paints = {{"Fur", 4}, {"Patch", 15}},
          .dyes = {{Top, 0, kPlush}, {Bottom, 0, kPlush}, {Socks, 0}, {Shoes, 0}, {Trim, 1}},
          .pieces = Pieces::Cat},
         {.path = "CharaMakeBoy/MobMan_Hakutyou2(Make",

@@ -12,6 +12,8 @@ namespace kiramo::People::Costume {
 namespace {
 /// Shades the costumes smoothly, and keeps a rim or a fold sharp.
 constexpr float kCrease = 60;
+/// Shades a plush piece round all over, through its bends too.
+constexpr float kSoftCrease = 100;
 
 /// Which way a face at a point of a skin should face, given the ring and the place round it of its first corner.
 using Outward = std::function<Vec3(int ring, int side, const Vec3& at)>;
@@ -93,10 +95,11 @@ constexpr float kMostDownward = 0.3f;
 /// How far the shell stands clear of the heads that it holds: room for the hair that lies close over a skull. What
 /// stands out further is tucked in while it is worn (HoodedHair).
 constexpr float kHoodClearance = 0.03f;
-/// The opening's edge: at the top over the fringe, at the bottom under the chin, and at the sides before the ears, far
+/// The opening's edge: at the top over the fringe, far enough forward that its brim reaches over a fringe that lies on
+/// the forehead, at the bottom under the chin, and at the sides before the ears, far
 /// enough back that the eye, the nose and the mouth show in profile, and far enough forward that the sides of the hood
 /// cover the hair that lies down the sides of the head, which would otherwise show in the opening as a dark bar.
-constexpr Vec3 kOpeningTop{0, 0.2f, 0.115f}, kOpeningSide{0.128f, 0.045f, 0.02f}, kOpeningBottom{0, -0.1f, 0.07f};
+constexpr Vec3 kOpeningTop{0, 0.19f, 0.135f}, kOpeningSide{0.128f, 0.045f, 0.02f}, kOpeningBottom{0, -0.1f, 0.07f};
 constexpr int kHoodRound = 14;
 /// How far down over the suit's neckline the hood comes, in metres for a boy.
 constexpr float kHoodOverTheNeckline = 0.012f;
@@ -106,7 +109,9 @@ constexpr float kHoodRings[] = {0, 0.12f, 0.3f, 0.55f, 0.8f};
 constexpr float kHoodSwell[] = {0.96f, 0.88f};
 /// How far round from a point of the shell what it holds makes it stand out, in radians.
 constexpr float kHoodReach = 0.34f;
-/// The suit's neck inside the hood, in the wearer's skin, which shows under a chin that sits higher than the boy's.
+/// The suit's inner collar inside the hood, round the neck and up under the chin, in the fur's colour in the hood's
+/// shade: under a chin that sits higher than the boy's it shows in the opening, and the hood frames the face down
+/// under the chin, whose outline stands whole against it.
 constexpr float kNeckBottom = -0.13f, kNeckTop = 0.03f, kNeckRadius = 0.042f, kNeckForward = -0.011f;
 
 /// Round the great circle from `from` to `to`, a part `t` of the way; beyond 0 or 1 it goes on.
@@ -292,11 +297,12 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
         const Vec3 across = glm::cross(along, unit);
         // Broad where it is sewn on, narrowing a little below the seam, and broad and round at its lower end, as a
         // spaniel's ear is; its end rounds off.
-        const float width = step == kAlong ? 0.034f : 0.036f + 0.026f * std::sin(kPi * 0.5f * std::pow(t, 0.8f));
-        const float thick = step == kAlong ? 0.012f : 0.02f + 0.006f * t;
+        const float width = step == kAlong ? 0.036f : 0.032f + 0.03f * std::sin(kPi * 0.5f * std::pow(t, 0.8f));
+        const float thick = step == kAlong ? 0.018f : 0.026f + 0.01f * t;
         rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, kCrease);
+    // Shaded round all over, as a plump felt lobe is, with no edge along it.
+    return Solids::Loft(rings, Solids::Ends::Capped, kSoftCrease);
 }
 
 /// A face of a piece, turned so that it faces away from `inside`.
@@ -313,13 +319,14 @@ MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, con
     // A pointed ear on the top of the hood, its front cupped, with its paler inside facing forward, its foot sunk into
     // the shell.
     const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
-    const Vec3 apex = foot + Vec3{side * 0.03f, 0.12f, -0.01f};
-    const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.03f},
-               frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.03f};
+    // Deep from front to back at its foot, and its back rounded out behind, so that from the side it reads as an ear
+    // with body and not as a flat spike.
+    const Vec3 apex = foot + Vec3{side * 0.035f, 0.115f, -0.02f};
+    const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.035f},
+               frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.035f};
     // Cupped deep enough that the two halves of its lining meet at an angle and take the light apart.
-    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.03f};
-    const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.045f},
-               backIn = foot + Vec3{side * -0.045f, 0.02f, -0.045f};
+    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.028f};
+    const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.06f}, backIn = foot + Vec3{side * -0.045f, 0.02f, -0.06f};
     const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
     MeshBuilder ear;
     AddFacing(ear, {frontIn, cup, apex}, within, fur);
@@ -348,42 +355,60 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Capped, kCrease);
 }
 
-/// A dog's face on the brow of the hood, above the opening, as a plush hood wears its animal's over its wearer's: a
-/// pad of muzzle in the paler colour just over the rim, its black nose at the pad's top, and round button eyes on pale
-/// patches either side a little higher. Each is a felt piece lying on the shell, barely proud of it, facing out from
-/// it, so that in profile none of it stands out of the hood's outline; and it is big enough to read as a face from a
-/// few steps away, not as a band of beads along the hairline.
-MeshBuilder DogFace(const std::vector<std::vector<float>>& reach, const Color& muzzle) {
-    constexpr Color kBead = Color::Hex(0x2A2326);
+/// The animal's face on the brow of the hood, above the opening, as a plush hood wears its animal's over its wearer's:
+/// round dark button eyes, each with a spark of light, set well apart where the hood faces the front as well as up,
+/// and between and below them a nose. A puppy's nose is big and black, at the top of a pale pad of muzzle just over
+/// the rim, with a pink tongue peeping under it; a kitten's is small and pink, between two pale puffs of cheek, with
+/// whiskers out to either side. Each is a felt piece lying on the shell, barely proud of it, facing out from it, so
+/// that in profile none of it stands out of the hood's outline; and big enough to read as a face from a few steps
+/// away, not as a band of beads along the hairline. Crowded together high on the crown, the features would be seen at
+/// a slant and read as one dark smudge.
+MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& reach, const Color& pale) {
+    constexpr Color kBead = Color::Hex(0x2A2326), kSpark = Color::Hex(0xFFFFFF), kTongue = Color::Hex(0xF08A9A),
+                    kKittenNose = Color::Hex(0xD9667F);
     const Vec3 brow = OpeningEdge(0);
     // Where on the shell, from its middle: round from the top of the opening toward the crown.
     const auto on = [&](float up, float across) {
         const Vec3 unit = Normalized(RoundToward(brow, kUp, up) + Vec3{across, 0, 0});
         return std::pair{OnShell(unit, reach), unit};
     };
-    // A flat oval of felt, facing out from the shell, `proud` off it.
-    const auto piece = [&](float up, float across, const Vec2& size, float proud, const Color& color) {
-        constexpr int kSides = 10;
+    // A flat piece of felt of `sides` corners round an oval, facing out from the shell, `proud` off it, turned by
+    // `tilt` degrees.
+    const auto piece = [&](float up, float across, const Vec2& size, float proud, const Color& color, int sides = 8,
+                           float tilt = 0) {
         const auto [at, unit] = on(up, across);
         const Vec3 side = Normalized(glm::cross(kUp, unit)), upward = glm::cross(unit, side);
+        const float turn = glm::radians(tilt);
+        const Vec3 along = side * std::cos(turn) + upward * std::sin(turn),
+                   over = upward * std::cos(turn) - side * std::sin(turn);
         std::vector<Vec3> corners;
-        for (int i = 0; i < kSides; ++i) {
-            const float angle = 2 * kPi * static_cast<float>(i) / kSides;
-            corners.push_back(at + unit * proud + side * (size.x * std::cos(angle)) +
-                              upward * (size.y * std::sin(angle)));
+        for (int i = 0; i < sides; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+            corners.push_back(at + unit * proud + along * (size.x * std::cos(angle)) +
+                              over * (size.y * std::sin(angle)));
         }
         MeshBuilder felt;
         AddFacing(felt, corners, at - unit, color);
         return felt;
     };
-    // The features are set well apart, the eyes out toward the sides of the brow, where the hood faces the front as
-    // well as up: crowded together high on the crown, they would be seen at a slant and read as one dark smudge.
-    MeshBuilder face = piece(0.04f, 0, {0.046f, 0.028f}, 0.001f, muzzle);
-    face.Append(piece(0.08f, 0, {0.019f, 0.013f}, 0.002f, kBead));
+    MeshBuilder face;
     for (const float side : {-1.0f, 1.0f}) {
-        face.Append(piece(0.17f, side * 0.34f, {0.021f, 0.021f}, 0.001f, muzzle));
-        face.Append(piece(0.17f, side * 0.34f, {0.012f, 0.013f}, 0.002f, kBead));
+        face.Append(piece(0.15f, side * 0.4f, {0.024f, 0.032f}, 0.002f, kBead));
+        face.Append(piece(0.18f, side * 0.4f - 0.035f, {0.007f, 0.01f}, 0.003f, kSpark, 4));
     }
+    if (animal == Animal::Dog) {
+        face.Append(piece(0.07f, 0, {0.055f, 0.045f}, 0.001f, pale, 10));
+        face.Append(piece(0.1f, 0, {0.028f, 0.02f}, 0.002f, kBead));
+        face.Append(piece(0.03f, 0, {0.013f, 0.014f}, 0.002f, kTongue, 6));
+        return face;
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        face.Append(piece(0.08f, side * 0.1f, {0.03f, 0.035f}, 0.001f, pale, 6));
+        // Three whiskers, fanning out from the cheek.
+        for (const float fan : {-14.0f, 0.0f, 14.0f})
+            face.Append(piece(0.08f + fan * 0.004f, side * 0.24f, {0.032f, 0.003f}, 0.002f, kBead, 4, side * fan));
+    }
+    face.Append(piece(0.1f, 0, {0.016f, 0.016f}, 0.002f, kKittenNose, 5, -90));
     return face;
 }
 
@@ -512,8 +537,8 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     for (const float side : {-1.0f, 1.0f})
         hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.93f))
                                           : CatEar(side, reach, fur, lining));
-    if (animal == Animal::Dog) hood.Append(DogFace(reach, lining));
-    hood.Append(SuitNeck().Paint(figure.skin));
+    hood.Append(AnimalFace(animal, reach, lining));
+    hood.Append(SuitNeck().Paint(fur.Shaded(0.85f)));
     hood.Scale(Vec3{frame.scale}).Move(frame.face);
     hood.Bind([&](const Vec3& at) {
         const float head = Ease(-0.1f, -0.045f, frame.ToHood(at).y);
@@ -576,8 +601,8 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     line.push_back(drawn.back());
     const float thick = (animal == Animal::Dog ? 0.044f : 0.028f) * k, thin = 0.02f * k;
     const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
-    // The dog's curl has more bends and so a ring less round it, which its fur's smooth shading hides.
-    const int round = animal == Animal::Dog ? 7 : 8;
+    // Seven round each: the fur's smooth shading rounds them.
+    const int round = 7;
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
@@ -593,7 +618,8 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const Vec3 onward = Normalized(end - last);
     const Color fur = figure.outfit.topColor.Shaded(kTailShade);
-    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kCrease).Paint(fur);
+    // Shaded round through its bends, so that it reads as soft fur and not as faceted joints.
+    MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease).Paint(fur);
     // A dog's curl is paler underneath, in the trim's colour as its belly is: from behind, where the curl lies over
     // the suit, its two tones show it as a tail and not as a stripe of the suit's own colour.
     if (animal == Animal::Dog) {
@@ -603,7 +629,7 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
         });
     }
     const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(round, end + onward * thin)};
-    tail.Append(Solids::Loft(cap, Solids::Ends::Open, kCrease).Paint(fur));
+    tail.Append(Solids::Loft(cap, Solids::Ends::Open, kSoftCrease).Paint(fur));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }

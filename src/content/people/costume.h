@@ -25,8 +25,9 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar);
 
 enum class Animal { Dog, Cat };
 /// The hood of a plush suit, on the head bone: a snug, round shell with the face looking out of an opening in front,
-/// rolled in at its edge in the trim's colour, resting on the shoulders, and the animal's ears in the top's colour; a
-/// dog's hood wears its muzzle, nose and eyes on its front, over the brow. `heads` are points, in the body's space, of
+/// rolled in at its edge in the trim's colour, resting on the shoulders, and the animal's ears in the top's colour; it
+/// wears its animal's face on its front, over the brow: a puppy's eyes, muzzle, nose and tongue, or a kitten's eyes,
+/// cheeks, nose and whiskers. `heads` are points, in the body's space, of
 /// every face that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair
 /// stands out further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face
 /// shows in profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's

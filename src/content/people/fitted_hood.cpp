@@ -32,16 +32,8 @@ bool NearlyEqual(const Mat4& a, const Mat4& b) {
     return true;
 }
 
-/// How far behind the front of the hood's brim the fringe is tucked, so that none of it shows in front of the brim
-/// in profile, and how far back it may be pushed at most, which keeps it off the forehead beneath. Metres.
-constexpr float kUnderTheBrim = 0.003f, kMostPushedBack = 0.03f;
-/// Further over the brow and the forehead, more than this in front of the shell's middle, where a fringe cut low and
-/// straight across would still show in profile as a strip under the brim; it lies in under the brim there, over the
-/// skin, as a fringe does under a hood. Metres.
-constexpr float kMostPushedBackBeforeTheFace = 0.07f, kBeforeTheFace = 0.07f;
-/// How far back it may be pushed over the brow, between the temples, where, pushed no further, it would stand out
-/// through the brim. Metres.
-constexpr float kFurthestPushedBack = 0.05f, kOverTheBrow = 0.07f;
+/// How far behind the front of the hood's edge hair beside the cheeks must lie to stay in it, in profile. Metres.
+constexpr float kUnderTheBrim = 0.003f;
 /// How near in height the parts of the brim lie that a point of the fringe is measured against.
 constexpr float kBrimBand = 0.012f;
 /// How far to either side of the middle of the opening the cheeks begin, near enough. Metres.
@@ -60,19 +52,6 @@ constexpr float kFar = 10;
 /// Whether the hood lies beside a point on both sides, seen from the side.
 bool BesideOnBothSides(const Costume::HoodShell& shell, const Vec3& at) {
     return ShellAlong(shell, at, kRight, kFar) < kFar && ShellAlong(shell, at, -kRight, kFar) < kFar;
-}
-
-/// How far back, at most, the fringe goes to lie behind the hood's edge beside it, and in what steps. Metres.
-constexpr float kBehindTheEdge = 0.04f, kEdgeStep = 0.002f;
-
-/// How far back a point of the fringe must go for the hood to lie beside it on both sides, seen from the side: in
-/// profile, what lies further forward shows as a sliver under the hood's edge. None if it is far enough back already,
-/// and none if no push as far as may be would do.
-float BackBehindTheEdge(const Costume::HoodShell& shell, const Vec3& at) {
-    for (float back = 0; back <= kBehindTheEdge; back += kEdgeStep) {
-        if (BesideOnBothSides(shell, at - kForward * back)) return back;
-    }
-    return 0;
 }
 
 /// Whether a point, in the shell's space, lies beyond the shell or nearer it than a sway's breadth, seen from its
@@ -156,28 +135,6 @@ bool DownTheBackUnderVeil(const Costume::HoodShell& shell, const Vec3& at) {
            ShellAlong(shell, at, -kForward, kFar) < kFar;
 }
 
-/// Where a point of the fringe over the brow lies once it goes in under the brim, as it would be pushed back by it:
-/// what of it lies in the opening between the eyes and the brim's top, and further forward than the brim at its
-/// height, is drawn just behind the brim's front, or pushed back as far as it may be. Anything else stays.
-Vec3 UnderTheBrim(const Costume::HoodShell& shell, Vec3 at) {
-    if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) return at;
-    // Behind the brim's front, and behind the hood's edge beside it on either side, so that no sliver of it shows
-    // under that edge in profile; over the brim's top, where the hood lies over it, behind that edge alone.
-    const float back = BackBehindTheEdge(shell, at);
-    const float beside = back > 0 ? at.z - back - kUnderTheBrim : at.z;
-    const float brim = at.y > shell.brow.y ? beside : std::min(BrimFrontAt(shell, at.y) - kUnderTheBrim, beside);
-    if (at.z <= brim) return at;
-    // Over the brow, what would still stand out in front of the brim with nothing of the hood over it, through the
-    // brim in profile, may be pushed further.
-    const bool beforeTheFace =
-        std::abs(at.x - shell.middle.x) <= kOverTheBrow || at.z - shell.middle.z > kBeforeTheFace;
-    const float pushed = std::max(brim, at.z - (beforeTheFace ? kMostPushedBackBeforeTheFace : kMostPushedBack));
-    const bool overIt =
-        std::abs(at.x - shell.middle.x) > kOverTheBrow || ShellAlong(shell, {at.x, at.y, pushed}, kUp, kFar) < kFar;
-    at.z = overIt ? pushed : std::max(brim, at.z - kFurthestPushedBack);
-    return at;
-}
-
 /// How far in a point of the fringe over the brow may be drawn to lie within the hood's rolled edge, rather than be
 /// left out, and how far within it it then lies. Metres.
 constexpr float kMostDrawnIn = 0.02f, kWithinTheRim = 0.001f;
@@ -198,9 +155,10 @@ Vec3 WithinTheBrim(const Costume::HoodShell& shell, const Vec3& at) {
 
 MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil,
                      const std::vector<VertexRun>& pinned) {
-    // Under a hood the fringe goes in under the brim first, and what shows is judged where it then lies: judged where
-    // it was grown, a lock over the brow would stand out through the brim near its root, and lose all of itself
-    // below, which would leave the fringe in bars.
+    // Under a hood the fringe lies on the forehead as it was grown, and what of it goes up under the brim's roll is
+    // drawn in just within it first, and what shows is judged where it then lies: judged where it was grown, a lock
+    // over the brow would stand out through the brim near its root, and lose all of itself below, which would leave
+    // the fringe in bars.
     const Mat4 fromHead = glm::inverse(toHead);
     Mesh moved = hair;
     std::vector<bool> hidden(hair.vertices.size());
@@ -210,7 +168,7 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
             hidden[i] = BeyondShell(shell, at) || DownTheBackUnderVeil(shell, at);
             continue;
         }
-        const Vec3 under = WithinTheBrim(shell, UnderTheBrim(shell, at));
+        const Vec3 under = WithinTheBrim(shell, at);
         if (under != at) moved.vertices[i].position = ApplyToPoint(fromHead, under);
         // What stood out beyond the shell where it grew is judged where it now lies; what showed round the opening
         // still goes.

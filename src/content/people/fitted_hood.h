@@ -78,7 +78,7 @@ private:
 
 /// `hair`, a mesh placed in the head bone's space by `toHead`, without the triangles that have a corner beyond
 /// `shell`, or nearer it than a sway's breadth: seen from the shell's middle, where the shell lies in front of it.
-/// Under a hood, also what would show round its opening, and the fringe is pushed in under its brim; under a veil,
+/// Under a hood, also what would show round its opening, and the fringe lies on the forehead, whole; under a veil,
 /// only what lies beyond it or hangs down the back behind it goes, and the vertices of `pinned`.
 MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodShell& shell, bool underVeil = false,
                      const std::vector<VertexRun>& pinned = {});

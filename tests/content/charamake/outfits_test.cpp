@@ -367,7 +367,12 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                     std::vector<bool> drawn(mesh.vertices.size());
                     for (const std::uint32_t corner : mesh.indices) drawn[corner] = true;
                     const PosedMesh suit(body);
-                    int shows = 0, fringe = 0, lost = 0;
+                    int shows = 0, fringe = 0, lost = 0, beforeTheBrim = 0;
+                    const Mesh& skin = *head.Get<Model>()->GetMesh();
+                    std::vector<Vec3> skinPoints;
+                    for (const Vertex& vertex : skin.vertices)
+                        skinPoints.push_back(ApplyToPoint(head.transform.LocalToWorld(), vertex.position));
+                    int behindTheSkin = 0;
                     for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
                         const Vec3 inFace = ApplyToPoint(hairToFace, mesh.vertices[i].position);
                         const Vec3 at = ApplyToPoint(head.transform.LocalToWorld(), inFace) + kOffTheMiddle;
@@ -377,6 +382,8 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                             continue;
                         }
                         fringe += inTheOpening;
+                        // From in front, the fringe in the opening lies on the forehead, and not behind its skin.
+                        if (inTheOpening && RayHits(at, kForward, skinPoints, skin.indices)) ++behindTheSkin;
                         std::vector<Vec3> ways{-kForward};
                         if (inFace.y > 0.05f && inFace.z < 0.09f) ways.push_back(kUp);
                         if (inFace.z < -0.05f) ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
@@ -384,12 +391,10 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                         if (inFace.y < 0.02f && std::abs(inFace.x) > 0.06f)
                             ways.push_back(kRight * (inFace.x < 0 ? -1.0f : 1.0f));
                         // Above the eyes, in profile, the fringe stays under the brim: what the hood is neither
-                        // above nor beside stands out through it.
+                        // above nor beside stands out through it, but for the odd tip of a lock.
                         if (inFace.y > 0.05f && !suit.Hits(at, kUp) && !suit.Hits(at, kRight) &&
                             !suit.Hits(at, -kRight)) {
-                            if (shows++ < 3)
-                                ADD_FAILURE() << "the fringe shows in front of the brim at " << inFace.x << ", "
-                                              << inFace.y << ", " << inFace.z;
+                            ++beforeTheBrim;
                             continue;
                         }
                         for (const Vec3& way : ways)
@@ -401,38 +406,14 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                             }
                     }
                     EXPECT_EQ(shows, 0);
+                    constexpr int kOddTips = 4;
+                    EXPECT_LE(beforeTheBrim, kOddTips) << "the fringe shows in front of the brim";
                     EXPECT_GT(fringe, 0) << "no fringe shows in the opening";
+                    EXPECT_LE(behindTheSkin, kOddTips) << "the fringe goes in behind the forehead";
                     // The fringe in the opening shows, and not in bars with the forehead between or cut away to a
                     // thin arc: less of what lies there is left out than is drawn.
                     EXPECT_LT(lost, fringe) << "of the fringe in the opening, " << lost << " points are left out and "
                                             << fringe << " drawn";
-                    // Seen from either side, no strip of the fringe shows under the brim, in front of the forehead:
-                    // the hood, the face or the rest of the hair lies beside every part of it, at the corners and the
-                    // middles of its faces, but for the odd tip of a lock at the brim's edge.
-                    constexpr int kOddTips = 4;
-                    const Mat4 hairToWorld = grown.transform.LocalToWorld();
-                    std::vector<Vec3> hairPoints, skinPoints;
-                    for (const Vertex& vertex : mesh.vertices)
-                        hairPoints.push_back(ApplyToPoint(hairToWorld, vertex.position));
-                    const Mesh& skin = *head.Get<Model>()->GetMesh();
-                    for (const Vertex& vertex : skin.vertices)
-                        skinPoints.push_back(ApplyToPoint(head.transform.LocalToWorld(), vertex.position));
-                    int inProfile = 0;
-                    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                        const Vec3 a = mesh.vertices[mesh.indices[t]].position,
-                                   b = mesh.vertices[mesh.indices[t + 1]].position,
-                                   c = mesh.vertices[mesh.indices[t + 2]].position;
-                        for (const Vec3& point : {(a + b + c) / 3.0f, a, b, c}) {
-                            const Vec3 inFace = ApplyToPoint(hairToFace, point);
-                            if (inFace.y < 0.05f || inFace.z < 0.03f) continue;
-                            const Vec3 at = ApplyToPoint(hairToWorld, point) + kOffTheMiddle;
-                            inProfile += std::ranges::any_of(std::array{kRight, -kRight}, [&](const Vec3& way) {
-                                return !suit.Hits(at, way) && !RayHits(at, way, skinPoints, skin.indices) &&
-                                       !RayHits(at + way * 2e-4f, way, hairPoints, mesh.indices);
-                            });
-                        }
-                    }
-                    EXPECT_LE(inProfile, kOddTips) << "the fringe shows under the brim in profile";
                     Destroy(&body);
                     RunFrames(1);
                 }

@@ -54,6 +54,25 @@ TEST_F(CostumeTest, NothingOfTheDogsFaceStandsOverTheCrownOfItsHood) {
     }
 }
 
+TEST_F(CostumeTest, AHoodFramesTheFaceInTheSuitsOwnColours) {
+    // Whatever shows in the opening round the face, under the chin too, is the suit's: nothing of a hood is painted in
+    // the wearer's skin, which would show under a chin as a pale block and cut the face's outline off square.
+    constexpr Color kSkin = Color::Hex(0xFFE0C8);
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (const Costume::Animal animal : {Costume::Animal::Dog, Costume::Animal::Cat}) {
+            SCOPED_TRACE(fmt::format("build {}, animal {}", static_cast<int>(build), static_cast<int>(animal)));
+            const Figure figure(build, FindOutfit("gym kit"), kSkin);
+            const MeshPtr hood = Costume::PlushHood(figure, animal, {}).Build();
+            const Pixel skin = Pixel::From(kSkin);
+            EXPECT_EQ(std::ranges::count_if(hood->vertices,
+                                            [&](const Vertex& vertex) {
+                                                return vertex.color.r == skin.r && vertex.color.g == skin.g &&
+                                                       vertex.color.b == skin.b;
+                                            }),
+                      0);
+        }
+}
+
 TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
     // Where each ear hangs from, it is in the plush of the shell, so that no gap shows between them from behind or
     // above; its lower end hangs clear of the hood.
@@ -62,11 +81,14 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
         const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
         const Costume::HoodShell shell = Costume::ShellOfHood(figure, {});
         const MeshPtr hood = Costume::PlushHood(figure, Costume::Animal::Dog, {}).Build();
-        // The ears come after the shell, one to each side of the opening, further out than the face on the brow.
+        // The ears come after the shell, one to each side of the opening, further out than the muzzle on the brow and
+        // further back than the eyes beside it.
         std::array<std::vector<Vec3>, 2> ears;
         for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i) {
             const Vec3& at = hood->vertices[i].position;
-            if (std::abs(at.x) > 0.07f * figure.joints.headScale) ears.at(at.x < 0 ? 0 : 1).push_back(at);
+            if (std::abs(at.x) > 0.07f * figure.joints.headScale &&
+                at.z < shell.middle.z + 0.05f * figure.joints.headScale)
+                ears.at(at.x < 0 ? 0 : 1).push_back(at);
         }
         for (const std::vector<Vec3>& ear : ears) {
             ASSERT_FALSE(ear.empty());
