@@ -32,7 +32,7 @@ struct Outline {
 
 /// A cat's eye: its top rising from the nose to the outer corner, which sweeps up and out to a soft point, and its
 /// bottom round.
-const std::vector<Vec2> kCatEye{{1.0f, 0.25f},  {1.18f, 1.2f},   {0.35f, 0.95f}, {-0.45f, 0.75f},
+const std::vector<Vec2> kCatEye{{1.05f, 0.25f}, {1.18f, 1.2f},   {0.35f, 0.95f}, {-0.45f, 0.75f},
                                 {-1.0f, 0.15f}, {-0.75f, -0.7f}, {0.05f, -1.0f}, {0.75f, -0.75f}};
 
 /// What sets one pair of glasses apart.
@@ -271,35 +271,35 @@ const Frame& FrameNumbered(int number) {
     // are as near the eyes on all of them as those rows allow, and all but the thin ovals are large enough that on
     // every face the corners of the eyes and the whole of the irises lie within them: the rows carry the frames higher
     // on the boys than on her, and a rim that crossed an iris or cut off a corner of the eye would read as worn askew.
-    // The smaller lenses, the thin ovals among them, reach out far enough beside the eyes, their middles a little
-    // outward, that the wing of the girls' lashes past the outer corner ends within the rim on both her faces: past
-    // them it stuck out through the rim.
+    // Every lens, the thin ovals among them, reaches out far enough beside the eyes, its middle a little outward,
+    // that the wing of the girls' lashes past the outer corner ends within the rim on both her faces: past a thin rim
+    // it stuck out through it.
     static const Frame frames[] = {
         // 1: round wire frames, in antique gold.
-        {.lens = {.half = {0.0298f, 0.0278f}},
-         .middle = {0.0422f, 0.0372f},
+        {.lens = {.half = {0.034f, 0.0278f}},
+         .middle = {0.0445f, 0.0372f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
          .frameCode = 83},
         // 2: square frames, thick and black.
-        {.lens = {.half = {0.0285f, 0.032f}, .squareness = 5},
-         .middle = {0.0443f, 0.034f},
+        {.lens = {.half = {0.033f, 0.032f}, .squareness = 5},
+         .middle = {0.0475f, 0.034f},
          .rim = {0.0032f, 0.0024f},
          .arm = 0.0024f,
          .frameCode = 1},
         // 3: a half rim: a line of dark grey over the tops of the lenses and down their sides, and nothing under them.
         // It is no bolder over the top than down the sides, so that under the brows it reads as the frame and not as a
         // second pair of brows.
-        {.lens = {.half = {0.029f, 0.032f}, .squareness = 3.2f},
-         .middle = {0.0443f, 0.034f},
+        {.lens = {.half = {0.0345f, 0.032f}, .squareness = 3.2f},
+         .middle = {0.048f, 0.034f},
          .rim = {0.0016f, 0.0022f},
          .rimFrom = -0.45f,
          .brow = 0.3f,
          .arm = 0.0018f,
          .frameCode = 2},
         // 4: cat's eyes, in red: flat along the bottom, and swept up to a point at the outer top corners.
-        {.lens = {.half = {0.027f, 0.029f}, .through = kCatEye},
-         .middle = {0.042f, 0.031f},
+        {.lens = {.half = {0.032f, 0.03f}, .through = kCatEye},
+         .middle = {0.0445f, 0.031f},
          .rim = {0.0028f, 0.0022f},
          .brow = 0.5f,
          .arm = 0.002f,
@@ -327,8 +327,8 @@ const Frame& FrameNumbered(int number) {
          .lensCode = 65,
          .lensAlpha = 0.12f},
         // 8: eight-sided wire frames, in bronze.
-        {.lens = {.half = {0.034f, 0.032f}, .corners = 8},
-         .middle = {0.043f, 0.0341f},
+        {.lens = {.half = {0.039f, 0.032f}, .corners = 8},
+         .middle = {0.046f, 0.0341f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
          .frameCode = 22},

@@ -33,7 +33,7 @@ constexpr float kSkullMiddle = -0.016f;
 constexpr int kVeilRows = 6, kVeilAcross = 10;
 /// In face space: the upright axis that its rows go round; how near that axis it comes at least, and how far it stands
 /// clear of what it holds.
-constexpr float kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.01f;
+constexpr float kVeilAxis = -0.03f, kVeilLeast = 0.03f, kVeilClear = 0.006f;
 /// In face space, how near in height to its first row what it holds there lies: only what lies just under it, over the
 /// crown, and not out round the head below, where the head is wider.
 constexpr float kVeilBand = 0.004f;
@@ -45,14 +45,11 @@ constexpr float kVeilCornerReach = 0.5f;
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
 /// of the ear, nor crosses the face.
 constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
-/// Beside what it leaves out, a tail tied at either side of the back of the head, it reaches round no further than
-/// this many degrees short of it, and never less far than the least: it hangs down the back between the tails.
-constexpr float kVeilBesideClear = 16, kVeilNarrowest = 28;
-/// How many degrees further round it reaches over the crown, above the tails that it hangs between.
-constexpr float kVeilOverTheTails = 20;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
+/// How near, across in face space, what its first row lies on is to each of its points.
+constexpr float kVeilOnTheCrown = 0.012f;
 /// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
 /// crown as the head rounds rather than standing flat over it; less of it in each row below.
 constexpr float kVeilCrownDrop = 0.075f;
@@ -106,41 +103,23 @@ MeshBuilder SmockHat(People::Build build, const Color& color) {
     return hat;
 }
 
-MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem, const std::vector<Vec3>& besides) {
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) {
     // Rows from over the crown down the back, each an arc round an upright axis a little behind the face's origin;
     // each point lies on or stands clear of whatever it holds near it, so that the veil sits on the hair and falls
     // softly over it and the shoulders, and the rows spread further round lower down.
     float top = hem;
     for (const Vec3& at : holds)
         if (std::abs(at.x) < 0.03f && at.z > kVeilAxis - 0.06f && at.z < kVeilAxis + 0.03f) top = std::max(top, at.y);
-    // How far round from the back it may reach beside tails: not so far round as they are, by a margin.
-    float besideTails = kVeilSpreadTop;
-    for (const Vec3& at : besides)
-        besideTails =
-            std::min(besideTails, Degrees(std::abs(std::atan2(at.x, -(at.z - kVeilAxis)))) - kVeilBesideClear);
-    besideTails = std::max(besideTails, kVeilNarrowest);
-    // A veil that reaches less far round over the crown comes down less far at its ends there: they lie on the crown
-    // behind, where the head rounds less.
-    const float overTheCrown = besides.empty() ? 1 : std::min(1.0f, (besideTails + kVeilOverTheTails) / kVeilSpreadTop);
-    const float crownDrop = kVeilCrownDrop * std::sqrt(overTheCrown);
     const auto height = [&](int row, int column) {
         const float t = static_cast<float>(row) / (kVeilRows - 1);
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
-        return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - crownDrop * (1 - t) * side * side;
+        return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
     };
-    // How far round from the back each row reaches: less below the crown; and beside tails, that far from the row
-    // above the first that comes down beside them, or whose ends do, and over the crown above them a little further,
-    // so that it lies on the top of the head and does not stand out over them in wings.
+    // How far round from the back each row reaches: less below the crown.
     std::vector<float> spreads(kVeilRows);
-    for (int row = 0; row < kVeilRows; ++row) {
-        const float t = static_cast<float>(row) / (kVeilRows - 1);
-        float most = Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(t));
-        // Over the crown its ends come down lower than its middle.
-        const float below = row + 1 < kVeilRows ? std::min(height(row + 1, kVeilAcross / 2), height(row, 0)) : -1e9f;
-        const bool beside = std::ranges::any_of(besides, [&](const Vec3& at) { return at.y >= below; });
-        if (!besides.empty()) most = std::min(most, besideTails + (beside ? 0 : kVeilOverTheTails));
-        spreads[static_cast<std::size_t>(row)] = most;
-    }
+    for (int row = 0; row < kVeilRows; ++row)
+        spreads[static_cast<std::size_t>(row)] =
+            Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(static_cast<float>(row) / (kVeilRows - 1)));
     const auto spread = [&](int row) { return Radians(spreads[static_cast<std::size_t>(row)]); };
     // Each point of the rows: its height, half the height between the rows either side, and its angle round.
     struct GridPoint {
@@ -178,15 +157,16 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem, 
             }
         }
     }
-    // Eased round and down, never nearer than what it holds, and never narrower below than above.
+    // Eased round and down from the row above, never nearer than what it holds, and never narrower below than above:
+    // eased toward the wider rows below as well, it stood off the back of the head.
     std::vector<std::vector<float>> reach = least;
     for (int pass = 0; pass < 2; ++pass) {
         const std::vector<std::vector<float>> before = reach;
         for (int row = 0; row < kVeilRows; ++row)
             for (int column = 0; column <= kVeilAcross; ++column) {
                 float sum = before[row][column] * 2, weight = 2;
-                for (const auto& [r, c] : {std::pair{row - 1, column}, std::pair{row + 1, column},
-                                           std::pair{row, column - 1}, std::pair{row, column + 1}})
+                for (const auto& [r, c] :
+                     {std::pair{row - 1, column}, std::pair{row, column - 1}, std::pair{row, column + 1}})
                     if (r >= 0 && r < kVeilRows && c >= 0 && c <= kVeilAcross) {
                         sum += before[r][c];
                         weight += 1;
@@ -220,7 +200,16 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem, 
             const bool corner = row == 0 && (column == 0 || column == kVeilAcross);
             const float radius =
                 std::max(reach[r][c] + fold, corner ? reach[r][c] : least[r][c]) + kVeilFall * t * t * t;
-            const Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
+            Vec3 at{radius * std::sin(angle), y, kVeilAxis - radius * std::cos(angle)};
+            // Over the crown it lies on the hair under it: its top edge, level at the height of the crown, would stand
+            // up off the back of the head as a tab, with a gap under it seen from aside.
+            if (row == 0 && !corner) {
+                float under = -1e9f;
+                for (const Vec3& hold : holds)
+                    if (glm::length(Vec2{hold.x - at.x, hold.z - at.z}) < kVeilOnTheCrown)
+                        under = std::max(under, hold.y);
+                at.y = std::max(std::min(at.y, under + kVeilClear), height(1, column) + kVeilClear);
+            }
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);
             if (row == 0) comb.push_back(at);

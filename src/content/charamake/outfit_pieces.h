@@ -25,12 +25,9 @@ MeshBuilder SmockHat(People::Build build, const Color& color);
 /// A bridal veil in the face space of the girl's face 0, painted `color`: held on the crown by a little tiara of satin,
 /// it sits on the top of the hair and falls in soft folds over the back of the head, the hair and the shoulders
 /// down to `hem`, a height in that space, clear of each of `holds`, points in the same space of every hair and
-/// shoulder that it may lie over, the troughs of its folds as well as their crests. It hangs down the back between
-/// `besides`, points in the same space of tails that hang beside it and not under it, and reaches round no further
-/// than they are from the height of the first of them down. It is seen from both sides, and its material must draw
-/// both.
-MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem = kVeilHem,
-                 const std::vector<Vec3>& besides = {});
+/// shoulder that it may lie over, the troughs of its folds as well as their crests. It is seen from both sides, and
+/// its material must draw both.
+MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem = kVeilHem);
 
 /// The bridal gown's body, all in `white` with a paler trim: a long-sleeved top over knee shorts and tights, with no
 /// details, on which GownPieces lie. The rest of `outfit` stays as it is.

@@ -435,8 +435,7 @@ People::Outfit OutfitOf(const MakerBody& model) {
 
 /// What a veil lies over, in the face space of face 0 where it hangs for that face: the girl's heads and their loose
 /// hair, of those `worn`, each moved as the veil moves for its face, and the shoulders and back, standing a little off
-/// them. A tail or a bun tied up out of the hair is not held: the veil hides it, or hangs between twin tails
-/// (FitVeil).
+/// them. A tail or a bun tied up out of the hair is not held: the veil hides it, or lies over twin tails (FitVeil).
 std::vector<Vec3> UnderTheVeil(const MakerBody& model, const Mat4& inFace, Worn worn) {
     const Vec3 veil = Fitting::FaceOn(kGirl, 0, model.number, NameOf(model.path), {}).headAccessory->position;
     const Vec3 headBone = HeadBoneOf(model);
@@ -680,8 +679,8 @@ std::vector<int> FacesUnderTheVeil(const MakerBody& model) {
     return faces;
 }
 
-/// Whether a hair's tails hang beside a veil, one either side of the back of the head, rather than under it: two of
-/// them, with nothing else tied up.
+/// Whether a hair's tails come out from under a veil, one either side of the back of the head, rather than being
+/// pinned under it: two of them, with nothing else tied up.
 bool TailsBesideTheVeil(int hair) {
     const People::Hair::Style style = People::Hair::StyleOf(Build::Girl, hair);
     return style.tails.size() == 2 && style.buns.empty();
@@ -701,7 +700,7 @@ std::vector<Vec3> TailPointsOf(int hair) {
 }
 
 /// A hair's tail points (TailPointsOf) on `face`, in the face space of face 0 where the veil hangs for that face,
-/// moved as the veil moves for it: what a veil that hangs between them leaves out.
+/// moved as the veil moves for it: what a veil lies over besides the loose hair.
 std::vector<Vec3> TailsOf(const MakerBody& model, const Mat4& inFace, const std::vector<Vec3>& points, int hair,
                           int face) {
     if (points.empty()) return {};
@@ -719,7 +718,7 @@ std::vector<Vec3> TailsOf(const MakerBody& model, const Mat4& inFace, const std:
 }
 
 /// For each of the girl's faces and hairs, the veil as it hangs over that face and hair, in the veil's own space, and
-/// the tails and buns that it hides, pinned under it, or the two tails that it hangs between. Made once for the
+/// the tails and buns that it hides, pinned under it, or the two tails that it lies over. Made once for the
 /// outfit's two bodies.
 const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& model) {
     static std::map<std::string_view, std::vector<People::FittedHood::Fit>> made;
@@ -731,20 +730,21 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
         glm::inverse(Compose(face0.headAccessory->position, {}, face0.headAccessory->scale.value_or(Vec3{1})));
     for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
         // Its tails and buns are pinned under the veil, for their roots would stand out beside its top or over it;
-        // but twin tails hang free either side of it.
+        // but twin tails, tied at either side, it lies over, and they come out from under its edges.
         const bool beside = TailsBesideTheVeil(hair);
         const std::vector<People::VertexRun> tied =
             beside ? std::vector<People::VertexRun>{} : TiedUpOf(Build::Girl, hair);
         const std::vector<Vec3> tailPoints = beside ? TailPointsOf(hair) : std::vector<Vec3>{};
         const Box bounds = BoundsOfHair(Build::Girl, hair);
         for (const int face : FacesUnderTheVeil(model)) {
-            People::FittedHood::Fit& fit = fits.emplace_back(
-                VeilFit(model, face,
-                        MakerOutfitPieces::Veil(kiramo::kWhite, UnderTheVeil(model, inFace, {hair, face}),
-                                                VeilHem(model, inFace), TailsOf(model, inFace, tailPoints, hair, face))
-                            .Apply(toVeil * inFace)
-                            .Build(),
-                        bounds));
+            // Twin tails it lies over from their ties down, as it lies over the rest of the hair.
+            std::vector<Vec3> under = UnderTheVeil(model, inFace, {hair, face});
+            const std::vector<Vec3> tails = TailsOf(model, inFace, tailPoints, hair, face);
+            under.insert(under.end(), tails.begin(), tails.end());
+            People::FittedHood::Fit& fit = fits.emplace_back(VeilFit(
+                model, face,
+                MakerOutfitPieces::Veil(kiramo::kWhite, under, VeilHem(model, inFace)).Apply(toVeil * inFace).Build(),
+                bounds));
             fit.pinned = tied;
         }
     }
@@ -752,9 +752,9 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
 }
 
 /// Has the veil shaped round the head and the hair worn, and whatever of that hair it does not hold, a tail or a bun,
-/// hidden under it, as pinned under a veil, but for twin tails, which hang either side of it: for each of the girl's
-/// faces and hairs, the veil as it hangs over that face and hair, and over any other hair the one shaped round them
-/// all.
+/// hidden under it, as pinned under a veil, but for twin tails, which come out from under its edges: for each of the
+/// girl's faces and hairs, the veil as it hangs over that face and hair, and over any other hair the one shaped round
+/// them all.
 void FitVeil(SceneObject& body, const MakerBody& model, const Ref<SceneObject>& veil) {
     if (model.extra != Extra::Veil || !veil) return;
     People::FittedHood& hidden = body.Add<People::FittedHood>();

@@ -561,6 +561,9 @@ MeshBuilder Tuft(const HeadShape& head, float volume) {
     }
     return Strand(head, spine, widths, kThickness);
 }
+/// Below this, hair down the back is long; every other lock of it lies over its neighbours, its end turned out this
+/// far, and is this much deeper in tone.
+constexpr float kLongBack = -0.15f, kLayeredFlick = 0.012f, kLayeredShade = 0.9f;
 /// The lengths of the locks along a row, as shares of the row's: no two neighbours alike, and never a row of teeth.
 /// They rise and fall along the row a little at a time, so that the ends run in a soft, uneven line; long and short
 /// in turn, they would cut a saw's edge.
@@ -675,7 +678,15 @@ void Row(Growth& growth, const HeadShape& head, const Fan& fan, float volume, co
             lock.tipY = fan.rootY - drop * length;
             lock.width *= kWidths[static_cast<std::size_t>(i) % std::size(kWidths)];
         }
-        growth.Add(Lock(head, lock, around, around + sweep, volume, ears));
+        // Down the back, long hair falls in locks that lie a little over and under one another, every other one's end
+        // turned out a touch and a shade deeper, so that from behind it reads as locks of hair and not as a curtain.
+        const bool layered = fan.tipY < kLongBack && AtTheBack(around) && i % 2 == 1;
+        if (layered) lock.flick += kLayeredFlick;
+        Piece piece = Lock(head, lock, around, around + sweep, volume, ears);
+        if (layered)
+            piece.mesh.Edit(
+                [](Vertex& v) { v.color = Pixel::From(v.color.ToColor().Shaded(kLayeredShade).WithAlpha(1)); });
+        growth.Add(std::move(piece));
     }
 }
 

@@ -327,12 +327,14 @@ std::vector<Row> GirlRows() {
                                 One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
-                   // Eight round the back, broad and close enough that no skin shows between them at the nape.
+                   // Nine round the back, one down its middle, broad and close enough that no skin shows between them
+                   // at the nape or down the back.
                    .fans = Join(One(InFewerRings(Bangs(5, 58, 0.074f))), Following(OverTheEars(-0.09f, 0.015f)),
-                                One(Back(8, -0.12f, 85, 0.02f, 0, 0.058f)))}},
+                                One(Back(9, -0.12f, 85, 0.02f, 0, 0.062f)))}},
         {.style = {.hairline = kGirlLine,
+                   // Its locks round the back are broad and close enough that no slit shows the back between them.
                    .fans = Join(One(InFewerRings(Bangs(6, 62, 0.085f, 40))), OverTheEars(-0.12f, 0, 0.3f),
-                                One(Back(7, -0.2f, 80, 0, 0, 0.068f)))}},
+                                One(Back(7, -0.2f, 76, 0, 0, 0.073f)))}},
         {.style =
              {.hairline = kGirlLine,
               .fans = Join(One(Bangs(6, 60, 0.082f, -20)), OverTheEars(), One(Back(6, 0.02f, 86, 0, 0.8f))),

@@ -329,11 +329,10 @@ bool WithinFromTheFront(std::vector<Vec2> points, const Vec2& point) {
 }
 
 TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace) {
-    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes. The smaller
-    // lenses, the thin ovals among them, are broad enough besides that the wing of the girls' fuller lashes past the
-    // outer corner ends within the rim: past them it stuck out through the rim.
+    // The thin ovals are reading glasses, worn low: only their lenses' middles need be before the eyes. Every lens,
+    // the thin ovals among them, is broad enough besides that the wing of the girls' fuller lashes past the outer
+    // corner ends within the rim: past them it stuck out through the rim.
     constexpr int kThinOvals = 5;
-    constexpr int kSmallLenses[] = {5, 6, 7};
     for (int number = 1; number <= kGlassesCount; ++number) {
         const SceneObject& glasses = Template(GlassesPath(number));
         for (const Worn& worn : AllFaces()) {
@@ -351,7 +350,7 @@ TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace
                 return testing::Message()
                        << "glasses " << number << " on gender " << worn.gender << " face " << worn.face << ": the ";
             };
-            if (std::ranges::find(kSmallLenses, number) != std::end(kSmallLenses) && eye.strokes > 1) {
+            if (eye.strokes > 1) {
                 std::vector<Vec2> rim = lens;
                 for (const Vec3& at : OnFace(glasses, row, 0))
                     if (at.x > 0 && at.z > lensBack - kRimDepth) rim.emplace_back(at);

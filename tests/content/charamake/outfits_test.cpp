@@ -498,12 +498,16 @@ TEST_F(MakerOutfitsTest, HairAndEarsTuckedIntoAHoodAreWholeAgainOnceTheyLeaveIt)
 TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold) {
     // Over whatever hair the maker puts on either face, the veil comes down close over the crown, and does not stand
     // off it as a board; and nothing of the hair shows through it or under its hem from behind: a tail or a bun that it
-    // is not made round is hidden under it. Twin tails are not: the veil hangs down the back between them, and they
-    // show whole beside it, from behind as well.
+    // is not made round is hidden under it. Twin tails it lies over, as it lies over the rest of the hair, and it
+    // covers the back of the head from side to side over them too: hung between them, it was a narrow strip down the
+    // back.
     constexpr std::string_view kGown = "CharaMakeGirl/MobGirl_Weding2 (Make";
     // In face space, the height at which the back of the head rounds over toward the crown; and the most, in metres,
     // that the veil may stand off the hair there: it is shaped round the hair worn, a close cut as well as a full one.
-    constexpr float kCrownRound = 0.12f, kOffTheHair = 0.045f;
+    constexpr float kCrownRound = 0.12f, kOffTheHair = 0.04f;
+    /// In face space, points within the back of the head either side, at the height of the eyes: the veil is behind
+    /// them.
+    constexpr Vec3 kBackOfTheHead{0.07f, 0.035f, -0.03f};
     /// How far, in face space, a top corner of the veil may stand out from the hair beside it.
     constexpr float kCornerOnTheHair = 0.03f;
     /// In face space, how far behind the face's origin the middle of the head lies.
@@ -534,35 +538,11 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
             std::vector<bool> drawn(mesh.vertices.size());
             for (const std::uint32_t corner : mesh.indices) drawn[corner] = true;
             const Mat4 toFace = glm::inverse(head.transform.LocalToWorld()) * grown.transform.LocalToWorld();
-            // The twin tails: what the style adds to its loose locks, when it adds two tails and nothing else.
-            const People::Hair::Style style = People::Hair::StyleOf(Build::Girl, hair);
-            std::size_t firstTail = 0, lastTail = 0;
-            if (style.tails.size() == 2 && style.buns.empty()) {
-                People::Hair::Style loose = style;
-                loose.tails.clear();
-                loose.tuft = false;
-                const People::HeadShape shape = People::HeadShape::Of(Build::Girl);
-                firstTail = People::Hair::Grow(shape, loose).Build()->vertices.size();
-                loose.tails = style.tails;
-                lastTail = People::Hair::Grow(shape, loose).Build()->vertices.size();
-            }
-            const auto inTail = [&](std::size_t vertex) { return vertex >= firstTail && vertex < lastTail; };
-            int shows = 0, lost = 0, wrapped = 0;
+            int shows = 0;
             float rearmost = -1e9f;
             Vec3 back{};
-            for (std::size_t i = firstTail; i < lastTail; ++i) {
-                const Vec3 at = ApplyToPoint(grown.transform.LocalToWorld(), mesh.vertices[i].position) + kOffTheMiddle;
-                if (!drawn[i] && lost++ < 3)
-                    ADD_FAILURE() << "a twin tail is cut under the veil at "
-                                  << testing::PrintToString(ApplyToPoint(toFace, mesh.vertices[i].position));
-                // The veil may lie behind a tail's root, but it does not come round over it from outside.
-                const Vec3 outward = kRight * (ApplyToPoint(toFace, mesh.vertices[i].position).x < 0 ? -1.0f : 1.0f);
-                wrapped += RayHits(at, -kForward, over, cloth.indices) && RayHits(at, outward, over, cloth.indices);
-            }
-            EXPECT_EQ(lost, 0);
-            EXPECT_EQ(wrapped, 0) << "the veil comes round over the twin tails";
             for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-                if (!drawn[i] || inTail(i)) continue;
+                if (!drawn[i]) continue;
                 const Vec3 inFace = ApplyToPoint(toFace, mesh.vertices[i].position);
                 const Vec3 at = ApplyToPoint(grown.transform.LocalToWorld(), mesh.vertices[i].position) + kOffTheMiddle;
                 // The back of the head, at the height of the crown's round: the veil comes down over it.
@@ -580,7 +560,6 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
             // neither a corner of it nor the middle of a side or of a face of it, which between its corners may stand
             // out through a fold of the cloth.
             for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                if (inTail(mesh.indices[t])) continue;
                 std::array<Vec3, 3> corners;
                 for (std::size_t k = 0; k < 3; ++k)
                     corners.at(k) = ApplyToPoint(toFace, mesh.vertices[mesh.indices[t + k]].position);
@@ -626,6 +605,12 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
             EXPECT_LT(highest, crown + kOverTheCrown) << "the veil sticks up over the crown";
             EXPECT_EQ(shows, 0);
             EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 within{kBackOfTheHead.x * side, kBackOfTheHead.y, kBackOfTheHead.z};
+                EXPECT_TRUE(RayHits(ApplyToPoint(head.transform.LocalToWorld(), within) + kOffTheMiddle, -kForward,
+                                    over, cloth.indices))
+                    << "the veil leaves the back of the head bare at " << testing::PrintToString(within);
+            }
             EXPECT_FALSE(RayHits(back - kForward * kOffTheHair, -kForward, over, cloth.indices))
                 << "the veil stands off the back of the head";
             Destroy(&body);

@@ -136,6 +136,20 @@ TEST_F(HeadTest, HairFallingLooseDownTheBackCoversTheNapeFromBehindAndAside) {
                     }
             }
             EXPECT_LE(bare, seen / 16) << bare << " of " << seen << " points of the nape show";
+            // Below the nape, down to a little above the ends of its locks at the back, the fall of it is whole from
+            // behind: no slit between two locks shows the neck or the back through it.
+            float ends = 1;
+            for (const Hair::Fan& fan : look.fans)
+                if (fan.from < 180 && fan.to > 180) ends = std::min(ends, fan.tipY);
+            constexpr float kAboveTheEnds = 0.02f, kAcross = 0.05f;
+            int slits = 0, behind = 0;
+            for (float y = look.hairline.back - kAboutTheLine; y > ends + kAboveTheEnds; y -= 0.01f)
+                for (float x = -kAcross; x <= kAcross + 1e-4f; x += 0.01f) {
+                    ++behind;
+                    const bool slit = !RayHits({x, y, -0.02f}, -kForward, points, hair->indices);
+                    if (slit && slits++ < 3) ADD_FAILURE() << "the back shows between the locks at " << x << ", " << y;
+                }
+            EXPECT_EQ(slits, 0) << slits << " of " << behind << " points down the back show between the locks";
         }
     }
     EXPECT_GE(styles, 6);
