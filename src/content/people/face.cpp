@@ -22,7 +22,7 @@ constexpr float kMouth = 0.0004f, kTeeth = 0.0007f, kLipLine = 0.001f, kWhite = 
 }  // namespace Depth
 
 /// Points along each curve of an eye, from the inner corner to the outer, and along a brow or the mouth.
-constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 10, kPupilSides = 6;
+constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 11, kPupilSides = 6;
 /// How far the lids reach beyond the opening, and the whites under them, as shares of the eye's height: far
 /// enough to cover the largest iris and the widest stare.
 constexpr float kUpperLidReach = 0.5f, kLowerLidReach = 0.32f, kWhiteAbove = 0.26f, kWhiteBelow = 0.12f;
@@ -777,8 +777,8 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
         drawing.AddFan(drawing.AddPoint(at, Depth::kHighlight, kWhite),
                        ring(at, size, sides, Depth::kHighlight, [](float) { return kWhite; }));
     };
-    highlight(middle + radii * Vec2{0.32f, 0.4f}, radii * Vec2{0.36f, 0.3f}, 6);
-    highlight(middle + radii * Vec2{-0.38f, -0.46f}, radii * Vec2{0.15f, 0.13f}, 4);
+    highlight(middle + radii * Vec2{0.32f, 0.4f}, radii * Vec2{0.36f, 0.3f}, 5);
+    highlight(middle + radii * Vec2{-0.38f, -0.46f}, radii * Vec2{0.15f, 0.13f}, 3);
 
     for (int point = 0; point < drawing.PointCount(); ++point) {
         const Vec2 from = drawing.At(point) - middle;
