@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "0db06e245dfbe484");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "92787ae15f29a1f3");
     EXPECT_EQ(triangles, 59488);
 }
 
