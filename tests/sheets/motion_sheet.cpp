@@ -92,9 +92,13 @@ MeshPtr Mount() {
     constexpr Color kCoat = Color::Hex(0xD9A066), kMane = Color::Hex(0x7A4A2A), kSaddle = Color::Hex(0xC8485A),
                     kEye = Color::Hex(0x2B2233);
     constexpr float kSaddleThickness = 0.04f, kBarrelHalfHeight = 0.19f, kBarrelAhead = 0.05f;
+    // Narrow enough that the insides of the thighs, turned out as the clips turn them, lie clear of its sides.
+    constexpr float kBarrelHalfWidth = 0.13f;
     const float saddle = People::kSaddleTop - kSaddleThickness, middle = saddle - kBarrelHalfHeight + 0.02f;
-    MeshBuilder mount =
-        Solids::Sphere(1, 16, 10).Scale({0.18f, kBarrelHalfHeight, 0.5f}).Move({0, middle, kBarrelAhead}).Paint(kCoat);
+    MeshBuilder mount = Solids::Sphere(1, 16, 10)
+                            .Scale({kBarrelHalfWidth, kBarrelHalfHeight, 0.5f})
+                            .Move({0, middle, kBarrelAhead})
+                            .Paint(kCoat);
     // The neck rises ahead of the handle, and the head hangs forward from its top.
     mount.Append(Solids::Sphere(1, 10, 6)
                      .Scale({0.1f, 0.24f, 0.12f})

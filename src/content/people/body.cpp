@@ -119,8 +119,9 @@ MeshPtr MadeMesh(const MadeBodyLook& look, std::vector<MaterialPtr>& materials) 
     if (look.pieces) builder.Append(look.pieces(Figure(look.build, white, look.skin)));
     Mesh mesh = *builder.Build();
 
-    // Each vertex goes with the first dye whose garment it is of; the material of most of a triangle's corners
-    // draws it.
+    // Each vertex goes with the first dye whose garment it is of. A triangle is drawn by the material of most of its
+    // corners, and by a dye's wherever any corner is dyed: drawn by the rest, a dyed corner would show the white the
+    // garment is built in, as a pale seam along its edge.
     for (const Dye& dye : look.dyes)
         if (std::ranges::find(materials, dye.material) == materials.end()) materials.push_back(dye.material);
     if (materials.size() > 3) throw std::invalid_argument("a body has three dyed materials at most");
@@ -136,7 +137,10 @@ MeshPtr MadeMesh(const MadeBodyLook& look, std::vector<MaterialPtr>& materials) 
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const std::array corners{mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
         const int a = sectionOf[corners[0]], b = sectionOf[corners[1]], c = sectionOf[corners[2]];
-        sections[static_cast<std::size_t>(b == c ? b : a)].push_back(corners);
+        int section = b == c ? b : a;
+        for (const int dyed : {a, b, c})
+            if (section == rest) section = dyed;
+        sections[static_cast<std::size_t>(section)].push_back(corners);
     }
     for (const Dye& dye : look.dyes)
         if (dye.print)

@@ -667,7 +667,7 @@ MeshBuilder GownSkirt(const Figure& figure) {
         return points;
     };
     const Section atWaist = TrunkAt(figure, waist);
-    const float hips = j.hip - 0.02f * k, hem = 0.012f;
+    const float hips = j.hip - 0.02f * k, hem = 0.004f;
     std::vector<std::vector<Vec3>> rings{
         ring(waist, atWaist.halfWidth + 0.008f * k, atWaist.front + 0.008f * k, atWaist.back + 0.008f * k),
         ring(hips, s.hips * 1.15f + 0.015f * k, s.hipDepth * 1.2f + 0.012f * k, s.hipDepth * 1.25f + 0.015f * k),

@@ -22,7 +22,7 @@ constexpr float kMouth = 0.0004f, kTeeth = 0.0007f, kLipLine = 0.001f, kWhite = 
 }  // namespace Depth
 
 /// Points along each curve of an eye, from the inner corner to the outer, and along a brow or the mouth.
-constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 12, kPupilSides = 8;
+constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 11, kPupilSides = 6;
 /// How far the lids reach beyond the opening, and the whites under them, as shares of the eye's height: far
 /// enough to cover the largest iris and the widest stare.
 constexpr float kUpperLidReach = 0.5f, kLowerLidReach = 0.32f, kWhiteAbove = 0.26f, kWhiteBelow = 0.12f;
@@ -332,7 +332,7 @@ void DrawMouth(Drawing& drawing, const FaceStyle& face) {
     };
     drawing.AddStrip(row(1, 0, 1, Depth::kMouth, kMouth), row(0, 0, 1, Depth::kMouth, kMouth));
     // Teeth and tongue are small enough to need fewer points.
-    constexpr int kInsideSteps = 4;
+    constexpr int kInsideSteps = 3;
     drawing.AddStrip(row(0.3f, 0.12f, 0.88f, Depth::kTeeth, kTeeth, kInsideSteps),
                      row(0, 0.12f, 0.88f, Depth::kTeeth, kTeeth, kInsideSteps));
     drawing.AddStrip(row(1, 0.25f, 0.75f, Depth::kTeeth, kTongue, kInsideSteps),
@@ -416,25 +416,162 @@ void DrawCreases(Drawing& drawing, const FaceStyle& face, const Color& skin) {
     for (const int point : cheek) drawing.Move("MouthSmile", point, {0.002f, 0.001f});
 }
 
+/// From 1 at 0 down to nothing at `half` either way, straight.
+float Tent(float along, float half) {
+    return std::max(0.0f, 1 - std::abs(along) / half);
+}
+
+/// What the face's outline shows from aside, over the bare rings: a brow between the eyes, a bridge down to the nose,
+/// and the chin with the lower lip. The eyes lie beside brow and bridge, set back from the outline and not on it. From
+/// in front the modelling is lit as the face it stands on (FaceReliefMesh), so that there it is not seen at all; and it
+/// stands out no further than hair stands off, so that a fringe over the brow lies clear of it.
+///
+/// It runs straight between the rows and columns of the skin laid over it, so that that skin, a few flat faces, lies on
+/// it exactly: what is drawn on the face lies on it as it lay on the bare face.
+namespace Modelling {
+/// Down the middle: from under the nose the bridge rises to where the nose stands out of it (kNoseFromBridge over the
+/// tip, for a nose of size 1), far enough over the eyes' inner corners, which lie nearly as far forward as the middle
+/// of the face, that in profile they lie back behind it; it falls back to the brow over the top of the lids, and into
+/// the forehead above where the brow goes in surprise. All of it is within kBridgeHalfWidth of the middle, between the
+/// eyes and the inner ends of the brows.
+constexpr float kBridgeUnderTip = 0.006f, kNoseFromBridge = 0.016f, kBridgeAtNose = 0.014f, kBrowOut = 0.0045f;
+constexpr float kBrowRises = 0.012f, kBrowFalls = 0.012f, kBridgeHalfWidth = 0.011f;
+/// The chin, and the lower lip over it; so far out, at so far over the point of the chin and under the mouth.
+constexpr float kChinOut = 0.005f, kChinAbove = 0.013f, kChinFrom = 0.003f;
+constexpr float kLowerLipOut = 0.003f, kLowerLipUnder = 0.006f, kLowerHalfWidth = 0.02f, kLowerEnds = 0.012f;
+/// The upper lip stands out over the line of the mouth, from its corners up toward the nose.
+constexpr float kUpperLipOut = 0.0035f, kUpperLipOver = 0.0045f, kUpperLipTop = 0.011f, kUpperLipHalfWidth = 0.013f;
+}  // namespace Modelling
+
+/// Heights, each with how far out the modelling is there, between which it runs straight.
+struct Row {
+    float y, out;
+};
+float Along(const std::vector<Row>& rows, float y) {
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row)
+        if (y >= rows[row].y && y <= rows[row + 1].y)
+            return Lerp(rows[row].out, rows[row + 1].out, Fraction(rows[row].y, rows[row + 1].y, y));
+    return 0;
+}
+std::vector<Row> MiddleRowsOf(const FaceStyle& face) {
+    using namespace Modelling;
+    const float top = face.eye.center.y + face.eye.height * face.eye.upperShare;
+    const float lid = top + kUpperLidReach * face.eye.height;
+    const float browTop = top + face.brow.above + face.brow.arch + face.brow.thickness;
+    return {{face.noseHeight - kBridgeUnderTip, 0},
+            {face.noseHeight + kNoseFromBridge * face.noseSize, kBridgeAtNose},
+            {lid, kBrowOut},
+            {std::max(browTop, lid) + kBrowRises + kBrowFalls, 0}};
+}
+std::vector<Row> LowerRowsOf(const FaceStyle& face, float chin) {
+    using namespace Modelling;
+    return {{chin + kChinFrom, 0},
+            {chin + kChinAbove, kChinOut},
+            {face.mouthHeight - kLowerLipUnder, kLowerLipOut},
+            {face.mouthHeight + kLowerEnds, 0}};
+}
+
+float FaceRelief(const FaceStyle& face, float chin, float x, float y) {
+    using namespace Modelling;
+    return Tent(x, kBridgeHalfWidth) * Along(MiddleRowsOf(face), y) +
+           Tent(x, kLowerHalfWidth) * Along(LowerRowsOf(face, chin), y);
+}
+
+/// The build's head with the face's modelling on its front, which everything drawn on the face is laid on.
+HeadShape FaceSurface(Build build, int face) {
+    HeadShape head = FaceHeadShape(build, face);
+    const FaceStyle& style = FaceStyleOf(build, face);
+    head.SetRelief([&style, chin = head.Chin()](float x, float y) { return FaceRelief(style, chin, x, y); });
+    return head;
+}
+
+/// The skin over the modelling: a grid through the columns at `across` and the rows at `heights`, on the front, that
+/// lies on the bare rings along its edges. Lit as the egg of the head is (HeadShape::SmoothNormal), turned by
+/// `shading` of the modelling's own slope: at 0 it shows only in the outline, and from in front it is the face itself.
+MeshBuilder ReliefPatch(const HeadShape& head, const std::vector<float>& across, const std::vector<float>& heights,
+                        float shading) {
+    MeshBuilder patch;
+    constexpr float kStep = 0.001f;
+    const int columns = static_cast<int>(across.size()) - 1, rows = static_cast<int>(heights.size()) - 1;
+    std::vector<int> grid;
+    for (const float y : heights)
+        for (const float x : across) {
+            const Vec3 at{x, y, head.FrontZ(x, y)};
+            const Vec2 slope{(head.Relief(x + kStep, y) - head.Relief(x - kStep, y)) / (2 * kStep),
+                             (head.Relief(x, y + kStep) - head.Relief(x, y - kStep)) / (2 * kStep)};
+            const Vec3 normal = glm::normalize(head.SmoothNormal(at) - Vec3{slope, 0} * shading);
+            grid.push_back(patch.AddVertex({.position = at, .normal = normal}));
+        }
+    const auto corner = [&](int row, int column) {
+        return grid[static_cast<std::size_t>(row * (columns + 1) + column)];
+    };
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            // Wound as the skull's are, facing forward.
+            patch.AddTriangle(corner(row, column), corner(row + 1, column + 1), corner(row + 1, column));
+            patch.AddTriangle(corner(row, column), corner(row, column + 1), corner(row + 1, column + 1));
+        }
+    return patch;
+}
+
 /// How far a nose's tip stands out from the face, for a nose of size 1: far enough that in profile it breaks the line
 /// of the face as a drawn nose does, while from in front it is all but hidden. A larger nose stands out less than in
 /// proportion, or a grown-up's would jut.
-constexpr float kNoseTipOut = 0.022f;
+constexpr float kNoseTipOut = 0.027f;
 
-/// A small, straight nose: a wedge down to a pointed tip, shaded underneath, so that from in front its flank away
-/// from the light is a small mark, and from aside its outline stands out of the face's.
+/// A small, straight nose: a wedge from the bridge down to a pointed tip, shaded underneath, so that from in front its
+/// flank away from the light is a small mark, and from aside its outline stands out of the face's. It stands on the
+/// bridge that the face's modelling raises (FaceRelief), and reaches out from the bare face as far as ever.
 MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin) {
     const float size = face.noseSize, y = face.noseHeight;
     const auto on = [&](float x, float atY, float out) { return Vec3{x, atY, head.FrontZ(x, atY) + out}; };
-    const Vec3 tip = on(0, y - 0.001f * size, kNoseTipOut * std::sqrt(size)),
-               left = on(-0.0045f * size, y + 0.0015f, 0), right = on(0.0045f * size, y + 0.0015f, 0),
-               bridge = on(0, y + 0.016f * size, 0);
+    const Vec3 tip = on(0, y - 0.001f * size, kNoseTipOut * std::sqrt(size) - head.Relief(0, y - 0.001f * size)),
+               left = on(-0.0055f * std::sqrt(size), y + 0.0015f, 0),
+               right = on(0.0055f * std::sqrt(size), y + 0.0015f, 0),
+               bridge = on(0, y + Modelling::kNoseFromBridge * size, 0);
     MeshBuilder nose;
     nose.AddFace({bridge, left, tip}).Paint(skin);
     nose.AddFace({bridge, tip, right}).Paint(skin);
     MeshBuilder under;
-    under.AddFace({left, right, tip}).Paint(skin.Shaded(0.86f).WithAlpha(1));
+    under.AddFace({left, right, tip}).Paint(skin.Shaded(0.82f).WithAlpha(1));
     return nose.Append(under).Smooth(60);
+}
+
+std::vector<float> HeightsOf(const std::vector<Row>& rows) {
+    std::vector<float> heights;
+    for (const Row& row : rows) heights.push_back(row.y);
+    return heights;
+}
+
+/// The upper lip: a little roof over the line of the mouth, standing out at its lower edge and running back into the
+/// face toward the nose. It lies above all that the mouth does but open wide, and is lit as the face is.
+MeshBuilder UpperLip(const HeadShape& head, const FaceStyle& face) {
+    using namespace Modelling;
+    const float low = face.mouthHeight + kUpperLipOver;
+    const auto on = [&](float x, float y, float out) {
+        const Vec3 at{x, y, head.FrontZ(x, y) + out};
+        return Vertex{.position = at, .normal = head.SmoothNormal(at)};
+    };
+    MeshBuilder lip;
+    const int top = lip.AddVertex(on(0, face.mouthHeight + kUpperLipTop, 0));
+    const int left = lip.AddVertex(on(-kUpperLipHalfWidth, low, 0));
+    const int right = lip.AddVertex(on(kUpperLipHalfWidth, low, 0));
+    const int edge = lip.AddVertex(on(0, low, kUpperLipOut));
+    lip.AddTriangle(top, left, edge);
+    lip.AddTriangle(top, edge, right);
+    lip.AddTriangle(left, right, edge);
+    return lip;
+}
+
+MeshBuilder FaceReliefMesh(const HeadShape& head, const FaceStyle& face, const Color& skin) {
+    using namespace Modelling;
+    // The bridge's sides turn a little from the light, so that from three quarters the nose reads above its tip.
+    MeshBuilder relief =
+        ReliefPatch(head, {-kBridgeHalfWidth, 0, kBridgeHalfWidth}, HeightsOf(MiddleRowsOf(face)), 0.25f);
+    relief.Append(
+        ReliefPatch(head, {-kLowerHalfWidth, 0, kLowerHalfWidth}, HeightsOf(LowerRowsOf(face, head.Chin())), 0));
+    relief.Append(UpperLip(head, face));
+    return relief.Paint(skin);
 }
 
 /// Where the +x ear sits on a head: a shell from the height of the eyes down to below the nose, just behind the
@@ -570,8 +707,9 @@ float OffSkull(Build build, int face, const Vec3& point) {
 MeshPtr BuildFaceMesh(Build build, int face, const Color& skin, const Color& hair) {
     constexpr int kSkullSides = 14;
     const FaceStyle& style = FaceStyleOf(build, face);
-    const HeadShape head = FaceHeadShape(build, face);
+    const HeadShape head = FaceSurface(build, face);
     MeshBuilder solid = head.BuildMesh(kSkullSides).Paint(skin);
+    solid.Append(FaceReliefMesh(head, style, skin));
     solid.Append(Nose(head, style, skin));
     Mesh mesh = *solid.Build();
 
@@ -601,7 +739,7 @@ std::uint32_t EarVertexCount() {
 MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
     const FaceStyle& style = FaceStyleOf(build, face);
     const FaceStyle::Eye& eye = style.eye;
-    const HeadShape head = FaceHeadShape(build, face);
+    const HeadShape head = FaceSurface(build, face);
     // The iris stands a little high, under the lashes, as drawn eyes do.
     const Vec2 middle = eye.center + Vec2{0.02f * eye.width, 0.06f * eye.height};
     const Vec2 radii = eye.iris / 2.0f;
@@ -639,8 +777,8 @@ MeshPtr BuildPupilMesh(Build build, int face, const Color& iris, float tone) {
         drawing.AddFan(drawing.AddPoint(at, Depth::kHighlight, kWhite),
                        ring(at, size, sides, Depth::kHighlight, [](float) { return kWhite; }));
     };
-    highlight(middle + radii * Vec2{0.32f, 0.4f}, radii * Vec2{0.36f, 0.3f}, 8);
-    highlight(middle + radii * Vec2{-0.38f, -0.46f}, radii * Vec2{0.15f, 0.13f}, 6);
+    highlight(middle + radii * Vec2{0.32f, 0.4f}, radii * Vec2{0.36f, 0.3f}, 5);
+    highlight(middle + radii * Vec2{-0.38f, -0.46f}, radii * Vec2{0.15f, 0.13f}, 3);
 
     for (int point = 0; point < drawing.PointCount(); ++point) {
         const Vec2 from = drawing.At(point) - middle;

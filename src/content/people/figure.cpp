@@ -254,7 +254,9 @@ std::vector<Section> TrunkSections(const Figure& figure) {
     const float k = figure.scale, neckBase = NeckBase(figure);
     const float neckTop = figure.FaceHeight() - 0.025f * j.headScale, neckForward = figure.NeckForward();
     const Section waist{j.spine, s.waist, s.waistDepth, s.waistDepth * 0.86f};
-    const Section chest{j.chest, s.chest, s.chestDepth * 1.05f, s.chestDepth * 0.92f};
+    // Fuller in profile than across: the chest rounds out in front and the shoulder blades behind, so that from aside a
+    // body is a body and not a board.
+    const Section chest{j.chest, s.chest, s.chestDepth * 1.14f, s.chestDepth * 0.98f};
     // In profile: a seat behind the hips, the small of the back, the chest in front and the shoulder blades behind.
     // Across, the shoulders slope from the neck and round over onto the arms.
     std::vector<Section> wanted{
@@ -263,8 +265,8 @@ std::vector<Section> TrunkSections(const Figure& figure) {
         {j.hip + 0.02f * k, s.hips, s.hipDepth * 0.9f, s.hipDepth * 1.08f},
         waist,
         chest,
-        {Lerp(j.chest, j.shoulder, 0.55f), Lerp(s.chest, s.shoulders, 0.6f), s.chestDepth * 0.95f,
-         s.chestDepth * 0.98f},
+        {Lerp(j.chest, j.shoulder, 0.55f), Lerp(s.chest, s.shoulders, 0.6f), s.chestDepth * 1.02f,
+         s.chestDepth * 1.04f},
         {j.shoulder - 0.015f * k, s.shoulders * 0.98f, s.chestDepth * 0.78f, s.chestDepth * 0.8f},
         {j.shoulder + 0.025f * k, j.shoulderApart * 0.95f, s.chestDepth * 0.66f, s.chestDepth * 0.66f,
          neckForward * 0.15f},

@@ -129,7 +129,7 @@ float HeadShape::FrontZ(float x, float y) const {
     const float middle = (ring.front + ring.back) / 2;
     if (ring.halfWidth <= 0 || std::abs(x) >= ring.halfWidth) return middle;
     const float across = Power(std::abs(x) / ring.halfWidth, kFrontSquareness);
-    return middle + (ring.front - middle) * Power(1 - across, 1 / kFrontSquareness);
+    return middle + (ring.front - middle) * Power(1 - across, 1 / kFrontSquareness) + Relief(x, y);
 }
 
 Vec3 HeadShape::FrontNormal(float x, float y) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "content/kits/mesh_builder.h"
@@ -32,8 +33,13 @@ public:
     Ring At(float y) const;
     /// The surface at height `y`, `degrees` round from the front toward +x, and `outward` metres out from it.
     Vec3 Point(float y, float degrees, float outward = 0) const;
-    /// The front of the face at (x, y); at or beyond the edge, the middle of the ring.
+    /// The front of the face at (x, y), with its modelling; at or beyond the edge, the middle of the ring.
     float FrontZ(float x, float y) const;
+    /// The modelling of a face over the front of the skull: how far, at (x, y), its brow, nose, lips and chin stand
+    /// out of the rings. It shapes only the front that FrontZ gives, and so what is laid on it, and not the skull
+    /// that hair and glasses are fitted to, for it stands out less than either stands off.
+    void SetRelief(std::function<float(float x, float y)> relief) { relief_ = std::move(relief); }
+    float Relief(float x, float y) const { return relief_ ? relief_(x, y) : 0; }
     /// Square to the front of the face at (x, y).
     Vec3 FrontNormal(float x, float y) const;
     /// The way a point of the head faces for the light: that of a smooth egg round the whole head, turned toward
@@ -61,6 +67,7 @@ private:
     float SurfaceDistance(const Vec3& direction) const;
 
     std::vector<Ring> rings_;
+    std::function<float(float, float)> relief_;
 };
 
 }  // namespace kiramo::People

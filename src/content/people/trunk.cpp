@@ -12,6 +12,8 @@ namespace kiramo::People {
 namespace {
 /// A jacket stands this far out from what it covers at its hem, and a shirt this far.
 constexpr float kJacketHang = 0.012f, kShirtHang = 0.005f;  // Metres, for a boy.
+/// How much of the way from the seat back to what it covers a jacket's back comes in by its hem.
+constexpr float kJacketBackFallsIn = 0.6f;
 /// A skirt is as boxy as the trunk it hangs round, so that the trunk's corners stay inside it.
 constexpr float kSkirtSquareness = 2.4f;
 /// A pleated skirt is cut into knife pleats, each folded the same way round and each hanging on a column of its own.
@@ -252,9 +254,13 @@ std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     for (Section& section : sections) {
         if (section.at <= hem || section.at >= j.spine) continue;
         const float hangs = section.at < j.hip + 0.02f * k ? 1 : Fraction(j.spine, j.hip + 0.02f * k, section.at);
+        // Below the seat a jacket's back falls in a little toward the hem, as cloth does under the curve it hangs
+        // from, so that in profile the hem meets the legs in a slope and not a ledge.
+        const float backHangs =
+            hangs * (jacket ? 1 - kJacketBackFallsIn * Fraction(j.hip + 0.02f * k, hem, section.at) : 1);
         section.halfWidth = std::max(section.halfWidth, Lerp(section.halfWidth, seat.halfWidth + hang, hangs));
         section.front = std::max(section.front, Lerp(section.front, seat.front + hang, hangs));
-        section.back = std::max(section.back, Lerp(section.back, seat.back + hang, hangs));
+        section.back = std::max(section.back, Lerp(section.back, seat.back + hang, backHangs));
     }
     return sections;
 }

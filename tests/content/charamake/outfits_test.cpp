@@ -140,6 +140,23 @@ TEST_F(MakerOutfitsTest, EveryBodyHasWhatTheMakerAndTheTownLookFor) {
             EXPECT_TRUE(drawn.contains(info->m_mate[i].get())) << "material " << i << " colours nothing of it";
         }
         EXPECT_LE(drawCalls, kMostDrawCalls);
+        // A dyed garment is built white for its material to colour: a corner of it drawn in the town's material
+        // would show that white, as a pale seam along its edge.
+        const Mesh& built = *model.GetMesh();
+        for (int section = 0; section < built.SectionCount(); ++section) {
+            if (model.GetMaterial(section) != town) continue;
+            int seams = 0;
+            const Mesh::IndexRange part = built.sections.empty()
+                                              ? Mesh::IndexRange{0, static_cast<std::uint32_t>(built.indices.size())}
+                                              : built.sections[static_cast<std::size_t>(section)];
+            for (std::uint32_t t = part.first; t + 2 < part.first + part.count; t += 3) {
+                int white = 0;
+                for (std::uint32_t corner = t; corner < t + 3; ++corner)
+                    white += built.vertices[built.indices[corner]].color == Pixel::From(kWhite);
+                seams += white == 1 || white == 2;
+            }
+            EXPECT_EQ(seams, 0);
+        }
         int triangles = static_cast<int>(model.GetMesh()->indices.size() / 3);
         if (info->HairAcce) triangles += static_cast<int>(info->HairAcce->Get<Model>()->GetMesh()->indices.size() / 3);
         EXPECT_LE(triangles, kBodyTriangles);

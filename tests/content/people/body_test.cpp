@@ -158,6 +158,11 @@ TEST_F(BodyTest, WithArmsDownABodyFitsItsCapsuleAndADoorAndItsNeckStaysInTheHead
             EXPECT_LE(broadest, kNeckBreadth * ShapeOf(wearer.build).neck) << "the chin rests on the shoulders";
             EXPECT_LT(NeckBase(Figure(wearer.build, FindOutfit(wearer.outfit), Color::Hex(0xFFE0C8))), chin)
                 << "the collar comes up over the chin";
+            // From aside the chest rounds out in front and the shoulder blades behind: a trunk much shallower than it
+            // is broad reads in profile as a board.
+            const Section chest = SectionAt(
+                TrunkSections(Figure(wearer.build, FindOutfit(wearer.outfit), Color::Hex(0xFFE0C8))), p.chest);
+            EXPECT_GT((chest.front + chest.back) / (2 * chest.halfWidth), 0.76f) << "flat in profile";
         }
 
         ArmsDown(body, 90);

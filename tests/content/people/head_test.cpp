@@ -297,10 +297,19 @@ TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
         }
 }
 
+/// How far forward the outline of a mesh reaches at height `y`, seen from aside.
+float OutlineAt(const std::vector<Vec3>& points, const std::vector<std::uint32_t>& triangles, float y) {
+    for (float z = 0.16f; z > 0; z -= 0.0005f)
+        if (RayHits({1, y, z}, {-1, 0, 0}, points, triangles)) return z;
+    return 0;
+}
+
 TEST(FaceShapes, InProfileTheNoseStandsOutOfTheFaceAndTheJawIsLitAsTheCheeksAre) {
-    // From aside a face is its outline: a nose no further out than the lashes leaves it flat. And the jaw's sides must
-    // face out as the cheeks do: turned down for the light, they set a band of shade along it in profile and a wedge
-    // under the near cheek from three quarters.
+    // From aside a face is its outline: a nose no further out than the lashes leaves it flat, and an eye as far
+    // forward as the middle of the face sits on its edge like a sticker. A brow stands out over the eyes, the bridge
+    // in front of them, and the lips and the chin below. And the jaw's sides must face out as the cheeks do: turned
+    // down for the light, they set a band of shade along it in profile and a wedge under the near cheek from three
+    // quarters.
     for (const Build build : kBuilds)
         for (int face = 0; face < FaceCount(build); ++face) {
             SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
@@ -322,6 +331,23 @@ TEST(FaceShapes, InProfileTheNoseStandsOutOfTheFaceAndTheJawIsLitAsTheCheeksAre)
             }
             EXPECT_GT(nose, 0.015f);
             EXPECT_GT(jaw, 4);
+
+            std::vector<Vec3> points;
+            for (const Vertex& vertex : mesh->vertices)
+                points.push_back((vertex.position - shift.offset) / shift.scale);
+            const EyeRegion eyes = EyeRegionOf(build, face);
+            const Rect eyeArea{(eyes.area.min - Vec2(shift.offset)) / Vec2(shift.scale),
+                               (eyes.area.max - Vec2(shift.offset)) / Vec2(shift.scale)};
+            float eyeFront = 0;
+            for (const Vec3& at : points)
+                if (eyeArea.Contains(Vec2(at)) && std::abs(at.x) > 0.015f) eyeFront = std::max(eyeFront, at.z);
+            const auto standsOut = [&](float y) { return OutlineAt(points, mesh->indices, y) - head.FrontZ(0, y); };
+            EXPECT_GT(OutlineAt(points, mesh->indices, style.eye.center.y), eyeFront + 0.0035f)
+                << "the eyes are not set in";
+            const float lidTop = style.eye.center.y + style.eye.height * (style.eye.upperShare + 0.5f);
+            EXPECT_GT(standsOut(lidTop), 0.003f) << "no brow";
+            EXPECT_GT(standsOut(style.mouthHeight + 0.0045f), 0.002f) << "no upper lip";
+            EXPECT_GT(standsOut(head.Chin() + 0.013f), 0.003f) << "no chin";
         }
 }
 
