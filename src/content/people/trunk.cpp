@@ -22,6 +22,10 @@ constexpr int kPleats = SkirtBones::kColumns;
 constexpr int kPlainSides = 18;
 /// The part of a pleat's width taken by the step where it folds under the next.
 constexpr float kPleatStep = 0.06f;
+/// Where two faces of a pleated skirt meet at more than this many degrees, each keeps its own light. Rounded together
+/// across a sharper bend, a corner of a pleat's face can take the light of the face beside it, and as the columns
+/// swing in the stride it turns from the light and shows as a dark wedge on the lit cloth.
+constexpr float kPleatCrease = 20;
 /// How much darker a pleat's face is where it tucks under, and its step.
 constexpr float kTuckShade = 0.8f, kStepShade = 0.66f;
 /// How far a pleat's fold tucks in under the next, as a part of the radius, at the hips and at the hem.
@@ -324,7 +328,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     rings.push_back(ring(foldAt, pleated ? foldDepth : 0));
     rings.push_back(ring(line.hem, pleated ? kFoldAtHem : 0));
     const Color cloth = outfit.bottomColor, fold = cloth.Shaded(kStepShade);
-    MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? 30 : 70);
+    MeshBuilder skirt = Solids::Loft(rings, Solids::Ends::Open, pleated ? kPleatCrease : 70);
     if (pleated) {
         // Each pleat's face darkens toward the fold tucked under its neighbour, and the step where it folds is in
         // shadow, so that the pleats read from afar.
