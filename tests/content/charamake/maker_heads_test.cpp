@@ -424,6 +424,29 @@ TEST_F(MakerHeadsTest, TheFlowersAndClipsTouchTheHairOfEveryStyle) {
     }
 }
 
+TEST_F(MakerHeadsTest, TheRibbonIsTiedOnTheHairOfEveryStyleOnEveryFace) {
+    // The boys wear it where she does, and their heads are lower there: its knot still reaches down into the hair of
+    // every style, the closest crop among them, seen from the middle of the skull, and the bow does not hover over it.
+    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+    constexpr float kOnTheHair = 0.001f;
+    const SceneObject& ribbon = Template(kAccessoryPaths[1]);
+    ASSERT_NE(ribbon.name.find("HirahiraBlue"), std::string::npos);
+    for (const Worn& worn : AllFaces()) {
+        const std::vector<Vec3> points = OnFace(ribbon, Fitting::AccessoryOn(worn.gender, worn.face, ribbon.name), 0);
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+            const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
+            const bool tied = std::ranges::any_of(points, [&](const Vec3& at) {
+                const Vec3 out = Normalized(at - kSkullMiddle);
+                return RayHits(at - out * kOnTheHair, out, strands, triangles);
+            });
+            EXPECT_TRUE(tied) << "the ribbon hovers over hair " << number << " of gender " << worn.gender << " face "
+                              << worn.face;
+        }
+    }
+}
+
 TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestStyles) {
     // Her face 0 with the styles that lie closest over the crown: looking from in front across the top of the head,
     // between the ears, the band comes down to the hair or behind it, and no sky shows under it.
@@ -678,10 +701,12 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorni
                           {3, "RoseBlue", 0, 0.1f},
                           {3, "RoseBlue", 2, 0.1f},
                           {3, "RoseBlue", 1, 0.1f},
-                          {1, "HirahiraBlue", 0, 0.1f, 35},
-                          {1, "HirahiraBlue", 2, 0.1f, 35},
-                          {1, "HirahiraBlue", 1, 0.1f, 35},
-                          {1, "HirahiraBlue", 0, 0.1f, 35, 0, kGirl},
+                          // The ribbon's knot reaches down into the hair, and the foot of it lies in the fuller
+                          // styles.
+                          {1, "HirahiraBlue", 0, 0.12f, 35},
+                          {1, "HirahiraBlue", 2, 0.12f, 35},
+                          {1, "HirahiraBlue", 1, 0.12f, 35},
+                          {1, "HirahiraBlue", 0, 0.12f, 35, 0, kGirl},
                           // The plaits widened on her second face still cover the deep knot a little.
                           {1, "HirahiraBlue", 1, 0.25f, 35, 0, kGirl},
                           // The morning glory's pale throat, in the middle of its open mouth.
