@@ -359,6 +359,25 @@ TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace
                 EXPECT_TRUE(WithinFromTheFront(rim, wing))
                     << where() << "wing of the lashes at " << wing.x << ", " << wing.y << " sticks out past the rim";
             }
+            {
+                // The single lashes over the outer end of the eye, and the lash line under them, lie under the top
+                // of the rim: above it they poke out over the frame. Past the corner the wing is seen to above.
+                std::vector<Vec2> rim = lens;
+                for (const Vec3& at : OnFace(glasses, row, 0))
+                    if (at.x > 0 && at.z > lensBack - kRimDepth) rim.emplace_back(at);
+                const Mesh& face = *Template(FacePath(worn.gender, worn.face)).Get<Model>()->GetMesh();
+                const Vec3 middle = shift(Vec3{eye.center, 0});
+                int poking = 0;
+                for (const Vertex& vertex : face.vertices) {
+                    const Pixel c = vertex.color;
+                    const Vec2 off = Vec2(vertex.position - middle);
+                    if (c.r != 0x2E || c.g != 0x20 || c.b != 0x26 || off.y <= 0 || off.x < eye.width / 8 ||
+                        off.x > eye.width / 2)
+                        continue;
+                    poking += !WithinFromTheFront(rim, Vec2(vertex.position));
+                }
+                EXPECT_EQ(poking, 0) << where() << "lashes poke out over the top of the rim";
+            }
             if (number == kThinOvals) continue;
             // The corners, and the top and bottom of the iris where the lids leave it: the iris stands a little high.
             const Vec2 half{eye.width / 2, eye.tilt / 2};
