@@ -26,6 +26,10 @@ struct Outline {
     float squareness = 2;  ///< 2 is an ellipse; more is squarer.
     float topWider = 0;    ///< How much wider it is over the top than under it, as a share.
     int corners = 0;       ///< Cut to this many straight sides instead, when not 0.
+    /// How much further its upper half reaches over its middle than its lower half under it: the girls' single lashes
+    /// over the outer end of the eye rise well over its corners, and under a rim as high as it is low they poked out
+    /// over it.
+    float topTaller = 1;
     /// Or drawn smoothly through these points instead, as shares of `half`, from straight out round over the top.
     std::vector<Vec2> through;
 };
@@ -159,6 +163,7 @@ std::vector<Vec2> LensOutline(const Outline& o) {
             p = {o.half.x * c / std::max(std::abs(c), std::abs(s) * 0.8f) * 0.8f,
                  o.half.y * s / std::max(std::abs(c) * 0.8f, std::abs(s)) * 0.8f};
         p.x *= 1 + o.topWider * p.y / o.half.y;
+        if (p.y > 0) p.y *= o.topTaller;
         points.push_back(p);
     }
     return points;
@@ -276,7 +281,7 @@ const Frame& FrameNumbered(int number) {
     // it stuck out through it.
     static const Frame frames[] = {
         // 1: round wire frames, in antique gold.
-        {.lens = {.half = {0.034f, 0.0278f}},
+        {.lens = {.half = {0.034f, 0.0278f}, .topTaller = 1.25f},
          .middle = {0.0445f, 0.0372f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
@@ -290,7 +295,7 @@ const Frame& FrameNumbered(int number) {
         // 3: a half rim: a line of dark grey over the tops of the lenses and down their sides, and nothing under them.
         // It is no bolder over the top than down the sides, so that under the brows it reads as the frame and not as a
         // second pair of brows.
-        {.lens = {.half = {0.0345f, 0.032f}, .squareness = 3.2f},
+        {.lens = {.half = {0.0345f, 0.032f}, .squareness = 3.2f, .topTaller = 1.1f},
          .middle = {0.048f, 0.034f},
          .rim = {0.0016f, 0.0022f},
          .rimFrom = -0.45f,
@@ -305,13 +310,13 @@ const Frame& FrameNumbered(int number) {
          .arm = 0.002f,
          .frameCode = 13},
         // 5: thin ovals, in gunmetal.
-        {.lens = {.half = {0.0345f, 0.02f}},
+        {.lens = {.half = {0.0345f, 0.02f}, .topTaller = 1.6f},
          .middle = {0.046f, 0.0389f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,
          .frameCode = 2},
         // 6: bold frames, rounded and wider over the top, in maroon.
-        {.lens = {.half = {0.03f, 0.0248f}, .squareness = 3, .topWider = 0.08f},
+        {.lens = {.half = {0.03f, 0.0248f}, .squareness = 3, .topWider = 0.08f, .topTaller = 1.1f},
          .middle = {0.046f, 0.0341f},
          .rim = {0.006f, 0.0034f},
          .brow = 0.35f,
@@ -319,7 +324,7 @@ const Frame& FrameNumbered(int number) {
          .frameCode = 82},
         // 7: soft squares in navy, with lenses of pale blue, tinted faintly enough that the eyes behind keep their
         // colour.
-        {.lens = {.half = {0.0335f, 0.025f}, .squareness = 3.6f},
+        {.lens = {.half = {0.0335f, 0.025f}, .squareness = 3.6f, .topTaller = 1.25f},
          .middle = {0.0475f, 0.0341f},
          .rim = {0.0026f, 0.0022f},
          .arm = 0.002f,
@@ -327,7 +332,7 @@ const Frame& FrameNumbered(int number) {
          .lensCode = 65,
          .lensAlpha = 0.12f},
         // 8: eight-sided wire frames, in bronze.
-        {.lens = {.half = {0.039f, 0.032f}, .corners = 8},
+        {.lens = {.half = {0.039f, 0.032f}, .corners = 8, .topTaller = 1.25f},
          .middle = {0.046f, 0.0341f},
          .rim = {0.0015f, 0.0017f},
          .arm = 0.0014f,

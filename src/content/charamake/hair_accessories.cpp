@@ -140,17 +140,19 @@ void FrilledRibbon(SceneObject& piece) {
     constexpr float kFrill = 0.0014f, kHalfWidth = 0.0075f, kLoop = 0.044f;
     /// The loops' middle, out from the hair, and how far their front and back lie from it.
     constexpr float kMiddle = 0.006f, kBulge = 0.0035f, kFront = kMiddle + kBulge;
-    /// How far the loops' ends rise off the hair above the knot: pinned into the hair at its knot, the bow stands up
-    /// out of the fuller styles, and on the closer ones it does not lie over them with air under it.
-    constexpr float kRise = 0.008f;
+    /// How far the loops' ends come down toward the hair below the knot, as the head curves away under them: pinned
+    /// straight out from the knot, they ran on out over the curve of the head and stood off the boys' closer styles,
+    /// the one behind in the air.
+    constexpr float kDroop = 0.01f;
     /// How far the tails' tips lift off the hair below the knot, for the length of a tail: they hang down the side of
     /// the head, where the hair stands proud of the knot, and flat there they sank into the fuller styles.
     constexpr float kTailLift = 0.008f, kTailLength = 0.036f;
     /// How deep the knot goes in under the loops: the loops stand over the fullest styles that wear it, and on the
-    /// closest ones, over which they stand off, the knot still reaches down into the hair, so that the bow is tied on
+    /// closest ones, the boys' crop among them, the knot still reaches down into the hair, so that the bow is tied on
     /// and does not hover.
-    constexpr float kKnotDepth = 0.01f;
+    constexpr float kKnotDepth = 0.022f;
     constexpr int kPoints = 8;
+    constexpr float kScale = 1.6f;
     MeshBuilder ribbon, frill;
     for (const float side : {1.0f, -1.0f}) {
         // A loop out to one side: out along the front from the knot, round its end and back behind, the ribbon's
@@ -160,7 +162,7 @@ void FrilledRibbon(SceneObject& piece) {
         for (int i = 0; i < kPoints; ++i) {
             const float t = 2 * kPi * static_cast<float>(i) / kPoints;
             const float out = 0.5f - 0.5f * std::cos(t);
-            loop.push_back({side * kLoop * out, 0.004f * out, kMiddle + kBulge * std::sin(t) + kRise * out});
+            loop.push_back({side * kLoop * out, 0.004f * out, kMiddle + kBulge * std::sin(t) - kDroop * out * out});
             radii.push_back({0.0011f, kHalfWidth * (0.7f + 0.6f * out)});
         }
         ribbon.Append(Tube(loop, radii, {.sides = 4, .up = kUp, .closed = true}));
@@ -170,10 +172,11 @@ void FrilledRibbon(SceneObject& piece) {
             std::vector<Vec3> wave;
             for (int i = 0; i <= 6; ++i) {
                 const float out = static_cast<float>(i) / 6;
+                // Its own breadth in from the edge as well: out to the edge, it stood past it as a pale line.
                 const float breadth =
-                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) - (i % 2 == 0 ? 0.0004f : 0.0016f);
+                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) - kFrill - (i % 2 == 0 ? 0.0002f : 0.0012f);
                 const float along = 0.12f + 0.82f * out;
-                const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along)) + kRise * along;
+                const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along)) - kDroop * along * along;
                 wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0009f});
             }
             frill.Append(Tube(wave, Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
@@ -204,7 +207,7 @@ void FrilledRibbon(SceneObject& piece) {
     // larger face, whose spikes and tuft came up through the inner one further forward, and of the twin plaits
     // widened on her second face, while the deep knot still reaches down into his closest styles. Inside its outline
     // seen from a three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{1.6f}).Turn({0, -22, 0}).Apply(PinnedAt(60, 57, 0.028f, -32));
+    bow.Scale(Vec3{kScale}).Apply(PinnedAt(60, 57, 0.029f, -32));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }

@@ -135,6 +135,14 @@ Fan Spikes(int count, float from, float to, float rootY, float tipY, float flick
             .flick = flick};
 }
 
+/// The same locks, standing `lift` off the head at their middles. The crew cut's spikes lie closer over the brow
+/// than spikes do, and reach round to the temples, its last ones unflicked: standing off it and flicked out, the
+/// last showed the sky between its tip and the temple.
+Fan Lifted(Fan locks, float lift) {
+    locks.lift = lift;
+    return locks;
+}
+
 /// How far below the widest point of the head long side locks follow it down before they hang.
 constexpr float kFollowsPastTheEars = 0.04f;
 /// The same locks, falling close down the side of the head before the ears before they hang, so that from in front
@@ -234,8 +242,8 @@ std::vector<Row> BoyRows() {
                                 Sides(2, 75, 105, 0.005f, 0.008f, 1), One(Back(7, -0.06f, 80, 0.012f, 0.5f))),
                    .volume = 0.003f}},
         {.style = {.hairline = {.front = 0.135f, .side = 0.03f, .back = -0.066f},
-                   .fans =
-                       Join(One(Spikes(5, -45, 45, 0.168f, 0.115f, 0.004f)), One(Back(7, 0.02f, 72, 0, 0.9f, 0.03f)))}},
+                   .fans = Join(One(Lifted(Spikes(5, -50, 50, 0.168f, 0.115f, 0.0f), 0.004f)),
+                                One(Back(7, 0.02f, 72, 0, 0.9f, 0.03f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Close(Bangs(3, 50, 0.09f, 35))), One(Close(Bangs(3, 50, 0.09f, -35))),
                                 Sides(2, 78, 100, 0.0f, 0, 1), One(Back(6, -0.056f, 81, 0, 0.7f)))}},

@@ -359,6 +359,25 @@ TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace
                 EXPECT_TRUE(WithinFromTheFront(rim, wing))
                     << where() << "wing of the lashes at " << wing.x << ", " << wing.y << " sticks out past the rim";
             }
+            {
+                // The single lashes over the outer end of the eye, and the lash line under them, lie under the top
+                // of the rim: above it they poke out over the frame. Past the corner the wing is seen to above.
+                std::vector<Vec2> rim = lens;
+                for (const Vec3& at : OnFace(glasses, row, 0))
+                    if (at.x > 0 && at.z > lensBack - kRimDepth) rim.emplace_back(at);
+                const Mesh& face = *Template(FacePath(worn.gender, worn.face)).Get<Model>()->GetMesh();
+                const Vec3 middle = shift(Vec3{eye.center, 0});
+                int poking = 0;
+                for (const Vertex& vertex : face.vertices) {
+                    const Pixel c = vertex.color;
+                    const Vec2 off = Vec2(vertex.position - middle);
+                    if (c.r != 0x2E || c.g != 0x20 || c.b != 0x26 || off.y <= 0 || off.x < eye.width / 8 ||
+                        off.x > eye.width / 2)
+                        continue;
+                    poking += !WithinFromTheFront(rim, Vec2(vertex.position));
+                }
+                EXPECT_EQ(poking, 0) << where() << "lashes poke out over the top of the rim";
+            }
             if (number == kThinOvals) continue;
             // The corners, and the top and bottom of the iris where the lids leave it: the iris stands a little high.
             const Vec2 half{eye.width / 2, eye.tilt / 2};
@@ -420,6 +439,29 @@ TEST_F(MakerHeadsTest, TheFlowersAndClipsTouchTheHairOfEveryStyle) {
                 EXPECT_TRUE(touches) << word << " stands off hair " << number << " of gender " << worn.gender
                                      << " face " << worn.face;
             }
+        }
+    }
+}
+
+TEST_F(MakerHeadsTest, TheRibbonIsTiedOnTheHairOfEveryStyleOnEveryFace) {
+    // The boys wear it where she does, and their heads are lower there: its knot still reaches down into the hair of
+    // every style, the closest crop among them, seen from the middle of the skull, and the bow does not hover over it.
+    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+    constexpr float kOnTheHair = 0.001f;
+    const SceneObject& ribbon = Template(kAccessoryPaths[1]);
+    ASSERT_NE(ribbon.name.find("HirahiraBlue"), std::string::npos);
+    for (const Worn& worn : AllFaces()) {
+        const std::vector<Vec3> points = OnFace(ribbon, Fitting::AccessoryOn(worn.gender, worn.face, ribbon.name), 0);
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+            const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
+            const bool tied = std::ranges::any_of(points, [&](const Vec3& at) {
+                const Vec3 out = Normalized(at - kSkullMiddle);
+                return RayHits(at - out * kOnTheHair, out, strands, triangles);
+            });
+            EXPECT_TRUE(tied) << "the ribbon hovers over hair " << number << " of gender " << worn.gender << " face "
+                              << worn.face;
         }
     }
 }
@@ -678,10 +720,12 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorni
                           {3, "RoseBlue", 0, 0.1f},
                           {3, "RoseBlue", 2, 0.1f},
                           {3, "RoseBlue", 1, 0.1f},
-                          {1, "HirahiraBlue", 0, 0.1f, 35},
-                          {1, "HirahiraBlue", 2, 0.1f, 35},
-                          {1, "HirahiraBlue", 1, 0.1f, 35},
-                          {1, "HirahiraBlue", 0, 0.1f, 35, 0, kGirl},
+                          // The ribbon's knot reaches down into the hair, and the foot of it lies in the fuller
+                          // styles.
+                          {1, "HirahiraBlue", 0, 0.12f, 35},
+                          {1, "HirahiraBlue", 2, 0.12f, 35},
+                          {1, "HirahiraBlue", 1, 0.12f, 35},
+                          {1, "HirahiraBlue", 0, 0.12f, 35, 0, kGirl},
                           // The plaits widened on her second face still cover the deep knot a little.
                           {1, "HirahiraBlue", 1, 0.25f, 35, 0, kGirl},
                           // The morning glory's pale throat, in the middle of its open mouth.
