@@ -273,36 +273,52 @@ Vec3 OnShellsFaces(const Vec3& unit, const std::vector<std::vector<float>>& reac
     return nearest < kNone ? kHoodMiddle + unit * nearest : OnShell(unit, reach);
 }
 
-MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach) {
-    // A long soft ear that hangs from high on the side of the hood down past the cheek, rounded, plump and broadest
-    // near its tip, which falls a little clear of the hood: seen aside its lower end stands off the hood and its edge
-    // shows all round, so that it reads as a flap and not as a patch on the hood. Its root is sewn into the crown, sunk
-    // in the plush, so that no gap shows between them from behind; and it is round in section, a soft lobe of felt
-    // that from behind reads as an ear hanging and not as a board standing out edgewise.
-    constexpr int kAlong = 3, kAround = 6;
-    const Vec3 root = Normalized(Vec3{side * 0.55f, 0.83f, -0.08f}), tip = Normalized(Vec3{side, -0.45f, -0.06f});
-    const auto lift = [](float t) { return -0.012f + 0.075f * t * t; };
+/// How deep a dog's ear is shaded along its middle, facing out, and at its edges and underneath.
+constexpr float kEarRidgeShade = 0.95f, kEarEdgeShade = 0.8f;
+
+MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur) {
+    // A soft ear that hangs from high on the side of the hood down beside the cheek, plump and rounded, broadest low
+    // down and rounded off at its end, which falls clear of the hood: seen aside, its lower end stands off the hood so
+    // that its edge shows, and it is thick, ridged down its middle, so that its shading turns across it and it reads
+    // as a lobe of felt and not as a flat flap pasted on. Its root is sewn into the crown, sunk in the plush, so that
+    // no gap shows between them from behind, and where nothing shows it is left open.
+    constexpr int kAlong = 4, kAround = 6;
+    const Vec3 root = Normalized(Vec3{side * 0.55f, 0.83f, -0.08f}), tip = Normalized(Vec3{side, -0.4f, -0.1f});
+    const auto lift = [](float t) { return -0.012f + 0.1f * t * t; };
     const MeshPtr shell = Shell(reach, kWhite, kWhite).Build();
     std::vector<Vec3> points;
     for (const Vertex& vertex : shell->vertices) points.push_back(vertex.position);
     const auto onShell = [&](const Vec3& unit) { return OnShellsFaces(unit, reach, points, shell->indices); };
+    // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, as a spaniel's
+    // ear is, then rounding in to its end.
+    constexpr float kWidth[] = {0.03f, 0.036f, 0.044f, 0.045f, 0.03f};
+    constexpr float kThick[] = {0.026f, 0.034f, 0.04f, 0.04f, 0.028f};
     std::vector<std::vector<Vec3>> rings;
+    Vec3 end{0}, onward{0};
     for (int step = 0; step <= kAlong; ++step) {
         const float t = static_cast<float>(step) / kAlong;
-        const Vec3 unit = Normalized(RoundToward(root, tip, t * 1.05f));
-        const Vec3 next = Normalized(RoundToward(root, tip, t * 1.05f + 0.05f));
+        const Vec3 unit = Normalized(RoundToward(root, tip, t));
+        const Vec3 next = Normalized(RoundToward(root, tip, t + 0.05f));
         const Vec3 at = onShell(unit) + unit * lift(t);
         Vec3 along = onShell(next) + next * lift(t + 0.05f) - at;
         along = Normalized(along - unit * glm::dot(along, unit));
         const Vec3 across = glm::cross(along, unit);
-        // Broad where it is sewn on, narrowing a little below the seam, and broad and round at its lower end, as a
-        // spaniel's ear is; its end rounds off.
-        const float width = step == kAlong ? 0.036f : 0.032f + 0.03f * std::sin(kPi * 0.5f * std::pow(t, 0.8f));
-        const float thick = step == kAlong ? 0.018f : 0.026f + 0.01f * t;
-        rings.push_back(Solids::Ring(at, Vec2{width, thick}, kAround, glm::quat_cast(glm::mat3(across, along, unit))));
+        rings.push_back(Solids::Ring(at, Vec2{kWidth[step], kThick[step]}, kAround,
+                                     glm::quat_cast(glm::mat3(across, along, unit))));
+        end = at;
+        onward = along;
     }
-    // Shaded round all over, as a plump felt lobe is, with no edge along it.
-    return Solids::Loft(rings, Solids::Ends::Capped, kSoftCrease);
+    // Its end rounds off to a point a little beyond its last ring.
+    rings.push_back(std::vector<Vec3>(kAround, end + onward * 0.022f));
+    // Shaded round all over, as a plump felt lobe is, with no edge along it, and its fur deepening from its middle to
+    // its edges and round underneath, as a soft, thick lobe darkens where it turns away: seen aside, where the light
+    // falls on it as on the hood behind, it reads as rounded and not as a flat flap.
+    MeshBuilder ear = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease);
+    ear.Edit([&](Vertex& vertex) {
+        const float facing = std::clamp(glm::dot(vertex.normal, Normalized(vertex.position - kHoodMiddle)), 0.0f, 1.0f);
+        vertex.color = Pixel::From(fur.Shaded(Lerp(kEarEdgeShade, kEarRidgeShade, facing * facing)));
+    });
+    return ear;
 }
 
 /// A face of a piece, turned so that it faces away from `inside`.
@@ -315,36 +331,43 @@ void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside
     piece.Append(face.Paint(color));
 }
 
+/// How far forward or back each of a kitten hood's ears leans, toward its tip, and is set on the crown: the left a
+/// little forward and the right a little back, as a kitten pricks one ear, so that in profile the far one shows beside
+/// the near. Metres, at the tip.
+constexpr float kCatEarLean = 0.02f;
+
 MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur, const Color& inside) {
-    // A pointed ear on the top of the hood, its front cupped, with its paler inside facing forward, its foot sunk into
-    // the shell.
-    const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f}), reach) - Vec3{0, 0.02f, 0};
-    // Deep from front to back at its foot, and its back rounded out behind, so that from the side it reads as an ear
-    // with body and not as a flat spike.
-    const Vec3 apex = foot + Vec3{side * 0.035f, 0.115f, -0.02f};
-    const Vec3 frontIn = foot + Vec3{side * -0.045f, 0.02f, 0.035f},
-               frontOut = foot + Vec3{side * 0.055f, -0.03f, 0.035f};
-    // Cupped deep enough that the two halves of its lining meet at an angle and take the light apart.
-    const Vec3 cup = Lerp(frontIn, frontOut, 0.5f) + Vec3{0, 0, -0.028f};
-    const Vec3 backOut = foot + Vec3{side * 0.05f, -0.03f, -0.06f}, backIn = foot + Vec3{side * -0.045f, 0.02f, -0.06f};
-    const Vec3 within = foot + Vec3{0, 0.03f, -0.008f};
-    MeshBuilder ear;
-    AddFacing(ear, {frontIn, cup, apex}, within, fur);
-    AddFacing(ear, {cup, frontOut, apex}, within, fur);
-    AddFacing(ear, {frontOut, backOut, apex}, within, fur);
-    AddFacing(ear, {backOut, backIn, apex}, within, fur);
-    AddFacing(ear, {backIn, frontIn, apex}, within, fur);
-    // The lining covers the upper part of each half of the front only, clear of the plush the foot is sunk in, lying
-    // just off the ear's face.
-    const Vec3 tip = Lerp(cup, apex, 0.9f);
-    for (const auto& [edge, inner] : {std::pair{frontIn, cup}, std::pair{frontOut, cup}}) {
-        const Vec3 from = Lerp(edge, apex, 0.3f), to = Lerp(inner, apex, 0.3f);
-        const Vec3 middle = (from + to + tip) / 3.0f;
-        Vec3 facing = Normalized(glm::cross(inner - edge, apex - edge));
-        if (glm::dot(facing, middle - within) < 0) facing = -facing;
-        const auto inset = [&](const Vec3& corner) { return Lerp(middle, corner, 0.85f) + facing * 0.002f; };
-        AddFacing(ear, {inset(from), inset(to), inset(tip)}, within, inside);
+    // A soft, rounded ear on the top of the hood, thick at its foot and tapering to a blunt tip, its front cupped and
+    // paler inside, its foot sunk into the shell: from every side it reads as an ear with body, not as a flat spike.
+    const float lean = side < 0 ? kCatEarLean : -kCatEarLean;
+    const Vec3 foot = OnShell(Normalized(Vec3{side * 0.5f, 0.85f, 0.05f + lean * 0.5f}), reach) - Vec3{0, 0.02f, 0};
+    const Vec3 apex = foot + Vec3{side * 0.04f, 0.11f, lean - 0.015f};
+    const Vec3 axis = Normalized(apex - foot);
+    // Across the ear, toward its outer side, and through it, toward its front.
+    const Vec3 front = Normalized(Vec3{0, 0, 1} - axis * axis.z);
+    const Vec3 outward = glm::cross(axis, front) * side;
+    // Round each ring from the middle of its cupped front, by its outer side and its rounded back, to its inner side.
+    constexpr int kAround = 5;
+    constexpr float kRing[kAround][2] = {{0, 0.35f}, {1, 0.85f}, {0.55f, -1}, {-0.55f, -1}, {-1, 0.85f}};
+    // How far up it each ring lies, how broad it is there and how deep from front to back.
+    constexpr float kUpIt[] = {0, 0.5f, 0.85f}, kBroad[] = {0.05f, 0.034f, 0.016f}, kDeep[] = {0.045f, 0.03f, 0.014f};
+    std::vector<std::vector<Vec3>> rings;
+    for (std::size_t r = 0; r < std::size(kUpIt); ++r) {
+        std::vector<Vec3>& ring = rings.emplace_back();
+        for (const auto& [x, z] : kRing)
+            ring.push_back(Lerp(foot, apex, kUpIt[r]) + outward * (x * kBroad[r]) + front * (z * kDeep[r]));
     }
+    rings.push_back(std::vector<Vec3>(kAround, apex));
+    MeshBuilder ear = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease).Paint(fur);
+    // The middle of its cupped front is lined in the trim's colour, above the plush it is sunk in, fading out to its
+    // edges and its tip.
+    const Pixel lining = Pixel::From(inside);
+    ear.Edit([&](Vertex& vertex) {
+        const Vec3 from = vertex.position - foot;
+        const float up = glm::dot(from, axis) / glm::length(apex - foot);
+        if (up > 0.3f && up < 0.95f && glm::dot(from, front) > 0 && std::abs(glm::dot(from, outward)) < 0.003f)
+            vertex.color = lining;
+    });
     return ear;
 }
 
@@ -352,7 +375,7 @@ MeshBuilder SuitNeck() {
     const Vec3 axis{0, 0, kNeckForward};
     return Solids::Loft({Solids::Ring(axis + kUp * kNeckBottom, Vec2{kNeckRadius * 1.2f}, 6),
                          Solids::Ring(axis + kUp * kNeckTop, Vec2{kNeckRadius}, 6)},
-                        Solids::Ends::Capped, kCrease);
+                        Solids::Ends::Open, kCrease);
 }
 
 /// The animal's face on the brow of the hood, above the opening, as a plush hood wears its animal's over its wearer's:
@@ -373,10 +396,23 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
         return std::pair{OnShell(unit, reach), unit};
     };
     // A flat piece of felt of `sides` corners round an oval, facing out from the shell, `proud` off it, turned by
-    // `tilt` degrees.
+    // `tilt` degrees. A piece that `hugs` has each corner laid on the shell's faces between its points, so that it
+    // bends round the hood with them: a whisker or a cheek laid flat on the curve of the brow would stand out of the
+    // hood's outline in profile.
+    MeshPtr shellFaces;
+    std::vector<Vec3> shellPoints;
     const auto piece = [&](float up, float across, const Vec2& size, float proud, const Color& color, int sides = 8,
-                           float tilt = 0) {
-        const auto [at, unit] = on(up, across);
+                           float tilt = 0, bool hugs = false) {
+        auto [at, unit] = on(up, across);
+        if (hugs && !shellFaces) {
+            shellFaces = Shell(reach, kWhite, kWhite).Build();
+            for (const Vertex& vertex : shellFaces->vertices) shellPoints.push_back(vertex.position);
+        }
+        const auto onFaces = [&](const Vec3& toward) {
+            const Vec3 way = Normalized(toward - kHoodMiddle);
+            return OnShellsFaces(way, reach, shellPoints, shellFaces->indices) + way * proud;
+        };
+        if (hugs) at = onFaces(at) - unit * proud;
         const Vec3 side = Normalized(glm::cross(kUp, unit)), upward = glm::cross(unit, side);
         const float turn = glm::radians(tilt);
         const Vec3 along = side * std::cos(turn) + upward * std::sin(turn),
@@ -384,8 +420,9 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
         std::vector<Vec3> corners;
         for (int i = 0; i < sides; ++i) {
             const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
-            corners.push_back(at + unit * proud + along * (size.x * std::cos(angle)) +
-                              over * (size.y * std::sin(angle)));
+            const Vec3 corner =
+                at + unit * proud + along * (size.x * std::cos(angle)) + over * (size.y * std::sin(angle));
+            corners.push_back(hugs ? onFaces(corner) : corner);
         }
         MeshBuilder felt;
         AddFacing(felt, corners, at - unit, color);
@@ -403,12 +440,13 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
         return face;
     }
     for (const float side : {-1.0f, 1.0f}) {
-        face.Append(piece(0.08f, side * 0.1f, {0.03f, 0.035f}, 0.001f, pale, 6));
+        face.Append(piece(0.08f, side * 0.1f, {0.03f, 0.035f}, 0.001f, pale, 6, 0, true));
         // Three whiskers, fanning out from the cheek.
         for (const float fan : {-14.0f, 0.0f, 14.0f})
-            face.Append(piece(0.08f + fan * 0.004f, side * 0.24f, {0.032f, 0.003f}, 0.002f, kBead, 4, side * fan));
+            face.Append(
+                piece(0.08f + fan * 0.004f, side * 0.24f, {0.032f, 0.003f}, 0.002f, kBead, 4, side * fan, true));
     }
-    face.Append(piece(0.1f, 0, {0.016f, 0.016f}, 0.002f, kKittenNose, 5, -90));
+    face.Append(piece(0.1f, 0, {0.016f, 0.016f}, 0.002f, kKittenNose, 3, -90, true));
     return face;
 }
 
@@ -535,8 +573,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     // The rolled edge round the opening is the trim's.
     MeshBuilder hood = Shell(reach, lining, fur);
     for (const float side : {-1.0f, 1.0f})
-        hood.Append(animal == Animal::Dog ? DogEar(side, reach).Paint(fur.Shaded(0.93f))
-                                          : CatEar(side, reach, fur, lining));
+        hood.Append(animal == Animal::Dog ? DogEar(side, reach, fur) : CatEar(side, reach, fur, lining));
     hood.Append(AnimalFace(animal, reach, lining));
     hood.Append(SuitNeck().Paint(fur.Shaded(0.85f)));
     hood.Scale(Vec3{frame.scale}).Move(frame.face);
@@ -601,8 +638,8 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     line.push_back(drawn.back());
     const float thick = (animal == Animal::Dog ? 0.044f : 0.028f) * k, thin = 0.02f * k;
     const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
-    // Seven round each: the fur's smooth shading rounds them.
-    const int round = 7;
+    // Seven round the dog's and six round the cat's slimmer one: the fur's smooth shading rounds them.
+    const int round = animal == Animal::Dog ? 7 : 6;
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);

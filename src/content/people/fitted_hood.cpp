@@ -135,6 +135,9 @@ bool DownTheBackUnderVeil(const Costume::HoodShell& shell, const Vec3& at) {
            ShellAlong(shell, at, -kForward, kFar) < kFar;
 }
 
+/// How far before the shell's middle the fringe over the forehead lies, at the least. Metres.
+constexpr float kBeforeTheForehead = 0.04f;
+
 /// How far in a point of the fringe over the brow may be drawn to lie within the hood's rolled edge, rather than be
 /// left out, and how far within it it then lies. Metres.
 constexpr float kMostDrawnIn = 0.02f, kWithinTheRim = 0.001f;
@@ -213,11 +216,21 @@ MeshPtr TuckIntoHood(const Mesh& hair, const Mat4& toHead, const Costume::HoodSh
                 if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z) cutLow[left.Of(corner)] = true;
             }
         }
+    // What lies over the forehead is the fringe, whatever it hangs from: where the hair is grown as one piece over the
+    // skull, and a bigger face's hair is cut off it round the back, what is left of it must not take the fringe with
+    // it, which would leave a few thin spikes under the brim.
+    const auto overTheForehead = [&](std::uint32_t t) {
+        for (int c = 0; c < 3; ++c) {
+            const Vec3 at = ApplyToPoint(toHead, moved.vertices[hair.indices[t + c]].position);
+            if (at.y < shell.middle.y - kOverTheEyes || at.z < shell.middle.z + kBeforeTheForehead) return false;
+        }
+        return true;
+    };
     return Keeping(moved, [&](std::uint32_t t) {
         const std::uint32_t corner = hair.indices[t];
         if (!shown(t)) return false;
         const std::uint32_t piece = left.Of(corner);
-        return piece == left.Of(locks.Of(corner)) || (!underVeil && !cutLow[piece]);
+        return piece == left.Of(locks.Of(corner)) || (!underVeil && (!cutLow[piece] || overTheForehead(t)));
     });
 }
 

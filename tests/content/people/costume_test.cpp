@@ -1,6 +1,8 @@
 #include "content/people/costume.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -104,6 +106,62 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
             EXPECT_GT(sewn, 0) << "the ear stands off the hood where it hangs from";
             EXPECT_GT(clear, 0) << "the ear's end lies in the hood";
         }
+        // Its fur deepens from its middle to its edges, so that seen aside, lit as the hood behind it is, it reads as a
+        // rounded lobe and not as a flat flap of one colour.
+        std::set<std::tuple<int, int, int>> shades;
+        for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i) {
+            const Vertex& vertex = hood->vertices[i];
+            if (std::abs(vertex.position.x) > 0.07f * figure.joints.headScale &&
+                vertex.position.z < shell.middle.z + 0.05f * figure.joints.headScale)
+                shades.insert({vertex.color.r, vertex.color.g, vertex.color.b});
+        }
+        EXPECT_GE(shades.size(), 3u) << "the ears are of one flat colour";
+    }
+}
+
+std::vector<Vec3> PositionsOf(const Mesh& mesh) {
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position);
+    return points;
+}
+
+/// The sum of the channels under which a colour is dark felt.
+constexpr int kDark = 150;
+
+TEST_F(CostumeTest, InProfileTheKittensFarEarShowsBesideTheNearOneAndItsWhiskersLieOnTheHood) {
+    // Two ears mirrored across the hood would lie one behind the other, seen aside, and read as one. And the felt of
+    // its face lies on the hood, so that its whiskers do not poke out past its outline as thin lines.
+    for (const Build build : {Build::Boy, Build::Girl}) {
+        SCOPED_TRACE(static_cast<int>(build));
+        const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+        const Costume::HoodShell shell = Costume::ShellOfHood(figure, {});
+        const MeshPtr hood = Costume::PlushHood(figure, Costume::Animal::Cat, {}).Build();
+        const std::vector<Vec3> points = PositionsOf(*hood);
+        const float crown = Highest(shell.points);
+        for (const float side : {-1.0f, 1.0f}) {
+            // Just under the tip of the far ear, seen from this side, from the middle of the hood out.
+            std::vector<Vec3> far;
+            for (const Vec3& at : points)
+                if (at.y > crown && at.x * side < 0) far.push_back(at);
+            ASSERT_FALSE(far.empty());
+            const Vec3 tip = std::ranges::max(far, {}, &Vec3::y);
+            const Vec3 under{0, tip.y - 0.012f * figure.joints.headScale, tip.z};
+            EXPECT_FALSE(RayHits(under, kRight * side, points, hood->indices))
+                << "the far ear hides behind the near one, seen from " << side;
+        }
+        // Its dark felt, the eyes and the whiskers, lies within its outline seen aside, but for a hair's breadth.
+        constexpr float kBreadth = 0.0015f;
+        int out = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec3& at = points[i];
+            const Pixel& color = hood->vertices[i].color;
+            if (color.r + color.g + color.b > kDark) continue;
+            const Vec3 within = at - Normalized(at - shell.middle) * kBreadth;
+            if (!RayHits(within, kRight, shell.points, shell.triangles) &&
+                !RayHits(within, -kRight, shell.points, shell.triangles) && out++ < 3)
+                ADD_FAILURE() << "stands out of the hood in profile at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        EXPECT_EQ(out, 0);
     }
 }
 
