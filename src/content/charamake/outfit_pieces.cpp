@@ -50,6 +50,8 @@ constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
 constexpr float kVeilRowsGather = 1.7f;
 /// How near, across in face space, what its first row lies on is to each of its points.
 constexpr float kVeilOnTheCrown = 0.012f;
+/// In face space, how far forward over the crown its top edge may come to lie on the hair where it stands highest.
+constexpr float kVeilCrownFront = 0.03f;
 /// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
 /// crown as the head rounds rather than standing flat over it; less of it in each row below.
 constexpr float kVeilCrownDrop = 0.075f;
@@ -209,6 +211,15 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
                     if (glm::length(Vec2{hold.x - at.x, hold.z - at.z}) < kVeilOnTheCrown)
                         under = std::max(under, hold.y);
                 at.y = std::max(std::min(at.y, under + kVeilClear), height(1, column) + kVeilClear);
+                // Where the hair further forward over the crown stands higher than here, the edge comes forward over
+                // it and lies on it there, so that from behind no hair shows over the edge and from aside the crown
+                // goes under the veil rather than standing up in front of its edge.
+                std::optional<Vec3> higher;
+                for (const Vec3& hold : holds)
+                    if (std::abs(hold.x - at.x) < kVeilOnTheCrown && hold.z > at.z && hold.z < kVeilCrownFront &&
+                        hold.y + kVeilClear > (higher ? higher->y : at.y))
+                        higher = Vec3{at.x, hold.y + kVeilClear, hold.z};
+                if (higher) at = *higher;
             }
             veil.AddVertex({at, Normalized(Vec3{at.x, 0.2f, at.z - kVeilAxis})});
             if (column == 0 || column == kVeilAcross || row + 1 == kVeilRows) edges.push_back(at);

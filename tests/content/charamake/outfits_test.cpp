@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -533,6 +534,11 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
     constexpr float kOverTheCrown = 0.015f;
     /// In face space, how far behind the face hair hangs down the back rather than over the shoulders in front.
     constexpr float kDownTheBack = -0.07f;
+    /// In face space: how far either side of the middle the crown's outline from behind is looked at, in strips this
+    /// wide, and how far hair may show over the veil's top edge there, about a thread; and where the crown ends in
+    /// front.
+    constexpr float kCrownWidth = 0.075f, kAcrossTheCrown = 0.01f, kVeilThickness = 0.003f, kCrownFront = 0;
+    constexpr int kAlongAnEdge = 8;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
         for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
             SCOPED_TRACE(fmt::format("face {}, hair {}", face, hair));
@@ -620,6 +626,37 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
             for (const Vertex& vertex : cloth.vertices)
                 highest = std::max(highest, ApplyToPoint(veilToFace, vertex.position).y);
             EXPECT_LT(highest, crown + kOverTheCrown) << "the veil sticks up over the crown";
+            // From behind, its top edge is the outline of the head across the crown: no hair of the crown stands up
+            // over it there, in the middle or toward either side, where the hair further forward is higher than at the
+            // back. A fringe swept up in front of the crown may.
+            std::map<int, float> veilTop;
+            std::map<int, Vec3> hairTop;
+            const auto slot = [&](float x) { return static_cast<int>(std::floor(x / kAcrossTheCrown)); };
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+                if (const Vec3 at = ApplyToPoint(toFace, mesh.vertices[i].position);
+                    drawn[i] && std::abs(at.x) < kCrownWidth && at.z < kCrownFront) {
+                    Vec3& top = hairTop.try_emplace(slot(at.x), Vec3{0, -1e9f, 0}).first->second;
+                    if (at.y > top.y) top = at;
+                }
+            // Along its edges, for a strip may fall between two of its points.
+            for (std::size_t t = 0; t + 2 < cloth.indices.size(); t += 3)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const Vec3 from = ApplyToPoint(veilToFace, cloth.vertices[cloth.indices[t + k]].position);
+                    const Vec3 to = ApplyToPoint(veilToFace, cloth.vertices[cloth.indices[t + (k + 1) % 3]].position);
+                    for (int step = 0; step <= kAlongAnEdge; ++step) {
+                        const Vec3 at = Lerp(from, to, static_cast<float>(step) / kAlongAnEdge);
+                        float& top = veilTop.try_emplace(slot(at.x), -1e9f).first->second;
+                        top = std::max(top, at.y);
+                    }
+                }
+            int showsOver = 0;
+            for (const auto& [x, top] : hairTop) {
+                // Beside its nearest point: over the crown it goes straight from one point to the next.
+                const float edge = std::max({veilTop[x - 1], veilTop[x], veilTop[x + 1]});
+                if (top.y > edge + kVeilThickness && showsOver++ == 0)
+                    ADD_FAILURE() << "from behind, hair stands up over the veil's top edge by " << top.y - edge
+                                  << " at " << testing::PrintToString(top);
+            }
             EXPECT_EQ(shows, 0);
             EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";
             for (const float side : {-1.0f, 1.0f}) {

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/people/cat_butler.h"
 #include "content/people/figure.h"
 #include "content/people/hands_clear.h"
+#include "content/people/head.h"
 #include "content/people/motions.h"
 #include "content/people/outfit.h"
 #include "content/people/person.h"
@@ -817,6 +819,51 @@ TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromThe
             }
         }
         Destroy(&body);
+    }
+}
+
+TEST_F(BodyTest, HandsRaisedToTheFaceStopInFrontOfItOnEveryBuild) {
+    // Flapping at smoke, or held up for balance in a kick, the forearms and hands of every build, tall or small, that
+    // come up as high as the face stay a little in front of it: beside or behind it, they sink into the head seen
+    // from aside or three-quarters on.
+    constexpr std::string_view kMotions[] = {"FireDamage", "Kick"};
+    // In face space: the chin's height and the crown's, the front of the face, and how far before it they keep; and
+    // how far out to either side an arm held out for balance may stand as far back as the middle of the face.
+    constexpr float kChin = -0.08f, kCrown = 0.19f, kFront = 0.11f, kBefore = 0.01f, kOutBeside = 0.18f;
+    constexpr int kMoments = 24;
+    const std::vector<Wearer> wearers = EveryWearer();
+    for (const Build build : kBuilds) {
+        const auto wearer = std::ranges::find_if(wearers, [&](const Wearer& w) { return w.build == build; });
+        ASSERT_NE(wearer, wearers.end());
+        const FacePlace face = BaseFacePlace(build, 0);
+        for (const std::string_view name : kMotions) {
+            SCOPED_TRACE(fmt::format("{} in {}", BuildName(build), name));
+            const ClipPtr clip = Motion(name);
+            SceneObject& body = BuildBody({.build = build, .outfit = wearer->outfit}, "Body");
+            const SkinnedModel& model = ModelOf(body);
+            const Mesh& mesh = *model.GetMesh();
+            const Transform& head = BoneOf(body, Bone::Head);
+            int beside = 0;
+            for (int moment = 0; moment <= kMoments; ++moment) {
+                const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
+                PoseFromClip(body, *clip, seconds);
+                const std::vector<Vec3> posed = Posed(model, mesh);
+                for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                    float arm = 0;
+                    for (std::size_t slot = 0; slot < 4; ++slot)
+                        for (const Bone bone :
+                             {Bone::LeftLowerArm, Bone::LeftHand, Bone::RightLowerArm, Bone::RightHand})
+                            if (mesh.skin[i].bones[slot] == BoneIndex(bone)) arm += mesh.skin[i].weights[slot];
+                    if (arm < 0.5f) continue;
+                    const Vec3 inFace = (head.PointToLocal(posed[i]) - face.position) / face.scale;
+                    const bool before = inFace.z > (std::abs(inFace.x) > kOutBeside ? 0 : kFront + kBefore);
+                    if (inFace.y > kChin && inFace.y < kCrown && !before && beside++ == 0)
+                        ADD_FAILURE() << "an arm as high as the face and not before it at " << seconds << " s, at "
+                                      << testing::PrintToString(inFace);
+                }
+            }
+            Destroy(&body);
+        }
     }
 }
 

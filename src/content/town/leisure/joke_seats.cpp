@@ -25,6 +25,8 @@ namespace kiramo::Leisure {
 namespace {
 const Color kRed = Color::Hex(0xB8343F), kGold = Color::Hex(0xE0B450), kCream = Color::Hex(0xF2EBDD);
 const Color kInk = Color::Hex(0x2A2A33);
+/// The rocking horse's wool mane and tail.
+const Color kMane = Color::Hex(0x7E3326);
 
 /// Who sits on the joke seats, by the size class that picks a seat point: how big each is against the standard
 /// body that the poses are made for, whether it is small enough for the photo board's low hole, and how much further
@@ -120,7 +122,7 @@ MeshBuilder RockingHorse() {
                              .Turn({0, 0, x * 10})
                              .Move({x * 0.16f, 0.21f, z})
                              .Paint(Palette::kWoodLight));
-    // The body, the saddle on it, the neck rising at the front and the head, with a mane and a tail of red wool. It is
+    // The body, the saddle on it, the neck rising at the front and the head, with a mane and a tail of wool. It is
     // painted chestnut, with a white blaze down a long face that hangs nose down toward its dark muzzle, so that from
     // in front too it is plainly a horse's head.
     const Color coat = Color::Hex(0x9A5B34), muzzle = Color::Hex(0x5A3621);
@@ -136,13 +138,13 @@ MeshBuilder RockingHorse() {
     horse.Append(Solids::Cuboid({0.045f, 0.012f, 0.22f}).Paint(kCream).Turn({38, 0, 0}).Move({0, 1.013f, 0.52f}));
     for (const float x : {-0.032f, 0.032f})
         horse.Append(Solids::Sphere(0.014f, 6, 4).Paint(kInk).Move({x, 0.8f, 0.665f}));
-    // The mane falls either side of the neck from its crest, and a red bridle crosses the nose.
-    horse.Append(Solids::Cuboid({0.05f, 0.5f, 0.1f}).Paint(kRed).Turn({20, 0, 0}).Move({0, 0.83f, 0.23f}));
-    for (const float x : {-0.115f, 0.115f})
-        horse.Append(Solids::Cuboid({0.03f, 0.32f, 0.09f}).Paint(kRed).Turn({20, 0, 0}).Move({x, 0.86f, 0.3f}));
+    // The mane is a narrow strip of wool along the crest of the neck, from the withers up to a forelock between the
+    // ears, half sunk in the wood as a toy's is glued on, in a deep chestnut red that the tail matches; a red bridle
+    // crosses the nose.
+    horse.Append(Solids::Cuboid({0.035f, 0.5f, 0.05f}).Paint(kMane).Turn({20, 0, 0}).Move({0, 0.79f, 0.26f}));
     horse.Append(Solids::Cuboid({0.2f, 0.035f, 0.14f}).Paint(kRed).Turn({38, 0, 0}).Move({0, 0.885f, 0.575f}));
-    horse.Append(Solids::Cuboid({0.07f, 0.06f, 0.06f}).Paint(kRed).Turn({30, 0, 0}).Move({0, 1.1f, 0.41f}));
-    horse.Append(Solids::Cuboid({0.05f, 0.22f, 0.06f}).Paint(kRed).Turn({-30, 0, 0}).Move({0, 0.46f, -0.43f}));
+    horse.Append(Solids::Cuboid({0.05f, 0.06f, 0.06f}).Paint(kMane).Turn({30, 0, 0}).Move({0, 1.09f, 0.41f}));
+    horse.Append(Solids::Cuboid({0.05f, 0.22f, 0.06f}).Paint(kMane).Turn({-30, 0, 0}).Move({0, 0.46f, -0.43f}));
     for (const float x : {-0.097f, 0.097f}) {
         horse.Append(Solids::Sphere(0.018f, 6, 4).Paint(kInk).Move({x, 1.0f, 0.5f}));
         horse.Append(
