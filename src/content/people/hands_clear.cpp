@@ -212,14 +212,21 @@ std::optional<float> HandsClear::ReachAt(const Outline& outline, const Vec3& at,
     return reach;
 }
 
-bool HandsClear::ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHips) const {
+Mat4 HandsClear::BoneIntoHips(std::size_t bone, const Mat4& toHips) const {
+    // As the model's own bone matrices have it: a bone it has none for carries the mesh as the model stands.
+    const std::vector<Ref<Transform>>& bones = model_->Bones();
+    return toHips * (bone < bones.size() && bones[bone] ? bones[bone]->LocalToWorld() * model_->BindPoses()[bone]
+                                                        : model_->GetTransform().LocalToWorld());
+}
+
+bool HandsClear::ClearByTheLast(const Mat4& toHips) const {
     if (!last_) return false;
     // How far any point that the outline was made of can have moved since, in the hips' space: no further than the
     // furthest that a bone can have moved any point of its ball.
     float moved = 0;
     for (const Carried& carried : shape_->carried) {
-        const Mat4 change =
-            bones[static_cast<std::size_t>(carried.bone)] - lastBones_[static_cast<std::size_t>(carried.bone)];
+        const std::size_t bone = static_cast<std::size_t>(carried.bone);
+        const Mat4 change = BoneIntoHips(bone, toHips) - lastBones_[bone];
         float turned = 0;
         for (int column = 0; column < 3; ++column) turned += glm::dot(Vec3{change[column]}, Vec3{change[column]});
         moved =
@@ -259,16 +266,17 @@ void HandsClear::Clear() {
     for (std::size_t side = 0; side < 2; ++side)
         posed[side] = !set_[side] || uppers_[side]->LocalRotation() != *set_[side];  // Or not posed again since.
     if (!posed[0] && !posed[1]) return;
-    // Each bone's matrix taken on into the hips' space, so that the points are posed straight into it.
+    // Most of the time a hand hangs or swings well clear, and the outline need not be worked out again to know it:
+    // only the bones that carry the outline are looked at for that.
     const Mat4 toHips = glm::inverse(hips.LocalToWorld());
-    std::vector<Mat4> bones = model_->BoneMatrices();
-    for (Mat4& bone : bones) bone = toHips * bone;
-    // Most of the time a hand hangs or swings well clear, and the outline need not be worked out again to know it.
-    if (ClearByTheLast(bones, toHips)) {
+    if (ClearByTheLast(toHips)) {
         for (std::size_t side = 0; side < 2; ++side)
             if (posed[side]) set_[side].reset();
         return;
     }
+    // Each bone's matrix taken on into the hips' space, so that the points are posed straight into it.
+    std::vector<Mat4> bones = model_->BoneMatrices();
+    for (Mat4& bone : bones) bone = toHips * bone;
     const Vec3 forward = hips.Rotation() * kForward;
     const float scale = hips.Scale().x;
     bool workedOut = false;  // Once a hand comes near enough to need it.

@@ -46,7 +46,9 @@ private:
     std::optional<float> ReachAt(const Outline& outline, const Vec3& at, int below = 1, int beside = 1) const;
     /// Whether both hands are clear, by what the outline last worked out tells, and how far since then the bones can
     /// have carried any point of it.
-    bool ClearByTheLast(const std::vector<Mat4>& bones, const Mat4& toHips) const;
+    bool ClearByTheLast(const Mat4& toHips) const;
+    /// A bone's matrix from the mesh into the hips' space, `toHips` taking the world there.
+    Mat4 BoneIntoHips(std::size_t bone, const Mat4& toHips) const;
 
     /// For each bone that carries any of the outline's points, the ball round those it carries, at rest: the bone,
     /// its middle and its radius.
