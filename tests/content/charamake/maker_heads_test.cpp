@@ -414,6 +414,18 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
         }
 }
 
+/// Whether any of `points` lies on style `number`, the template `hair`, as it is worn on that face, or in it: a ray
+/// from a little inside it, out from `middle`, meets the hair.
+bool OnTheHair(const std::vector<Vec3>& points, const SceneObject& hair, const Worn& worn, int number,
+               const Vec3& middle, float within) {
+    const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
+    const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
+    return std::ranges::any_of(points, [&](const Vec3& at) {
+        const Vec3 out = Normalized(at - middle);
+        return RayHits(at - out * within, out, strands, triangles);
+    });
+}
+
 TEST_F(MakerHeadsTest, TheFlowersAndClipsTouchTheHairOfEveryStyle) {
     // Something of each, its leaves, its cup or its back, lies on the hair or in it, seen from the middle of the
     // skull: none stands beside the head with a gap under it. The boy's larger face, whose hair stands further out, is
@@ -428,17 +440,10 @@ TEST_F(MakerHeadsTest, TheFlowersAndClipsTouchTheHairOfEveryStyle) {
         for (const Worn& worn : {Worn{kGirl, 0}, Worn{kGirl, 1}, Worn{kBoy, 0}, Worn{kBoy, 2}}) {
             const std::vector<Vec3> points = OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name));
             const Vec3 middle = People::FaceShiftOf(BuildOf(worn.gender), worn.face)(kSkullMiddle);
-            for (int number = 0; number < HairCount(worn.gender); ++number) {
-                const SceneObject& hair = Template(HairPath(worn.gender, number));
-                const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
-                const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
-                const bool touches = std::ranges::any_of(points, [&](const Vec3& at) {
-                    const Vec3 out = Normalized(at - middle);
-                    return RayHits(at - out * kOnTheHair, out, strands, triangles);
-                });
-                EXPECT_TRUE(touches) << word << " stands off hair " << number << " of gender " << worn.gender
-                                     << " face " << worn.face;
-            }
+            for (int number = 0; number < HairCount(worn.gender); ++number)
+                EXPECT_TRUE(
+                    OnTheHair(points, Template(HairPath(worn.gender, number)), worn, number, middle, kOnTheHair))
+                    << word << " stands off hair " << number << " of gender " << worn.gender << " face " << worn.face;
         }
     }
 }
@@ -452,17 +457,10 @@ TEST_F(MakerHeadsTest, TheRibbonIsTiedOnTheHairOfEveryStyleOnEveryFace) {
     ASSERT_NE(ribbon.name.find("HirahiraBlue"), std::string::npos);
     for (const Worn& worn : AllFaces()) {
         const std::vector<Vec3> points = OnFace(ribbon, Fitting::AccessoryOn(worn.gender, worn.face, ribbon.name), 0);
-        for (int number = 0; number < HairCount(worn.gender); ++number) {
-            const SceneObject& hair = Template(HairPath(worn.gender, number));
-            const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
-            const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
-            const bool tied = std::ranges::any_of(points, [&](const Vec3& at) {
-                const Vec3 out = Normalized(at - kSkullMiddle);
-                return RayHits(at - out * kOnTheHair, out, strands, triangles);
-            });
-            EXPECT_TRUE(tied) << "the ribbon hovers over hair " << number << " of gender " << worn.gender << " face "
-                              << worn.face;
-        }
+        for (int number = 0; number < HairCount(worn.gender); ++number)
+            EXPECT_TRUE(
+                OnTheHair(points, Template(HairPath(worn.gender, number)), worn, number, kSkullMiddle, kOnTheHair))
+                << "the ribbon hovers over hair " << number << " of gender " << worn.gender << " face " << worn.face;
     }
 }
 
