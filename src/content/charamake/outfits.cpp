@@ -125,7 +125,8 @@ void PlushSuit(Outfit& outfit) {
     outfit.sleeves = Outfit::Sleeves::Long;
     outfit.bottom = Outfit::Bottom::Trousers;
     outfit.socks = Outfit::Socks::Ankle;
-    outfit.details = 0;
+    // All one, from the hood to the ankles.
+    outfit.details = Outfit::OnePiece | Outfit::Hood;
 }
 void SwanBoy(Outfit& outfit) {
     outfit.sleeves = Outfit::Sleeves::Long;

@@ -42,7 +42,9 @@ public:
             case HighCollar: HighCollarJacket(); break;
             case Sailor: SailorTop(); break;
             case Police: PoliceJacket(); break;
-            case TShirt: CrewNeck(); break;
+            case TShirt:
+                if (!outfit_.Has(Outfit::Hood)) CrewNeck();
+                break;
             case Polo: PoloShirt(); break;
             case Apron: ApronOverShirt(); break;
         }

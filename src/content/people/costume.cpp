@@ -336,6 +336,11 @@ void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside
 /// the near. Metres, at the tip.
 constexpr float kCatEarLean = 0.02f;
 
+/// How deep the fur of a puppy hood's back is, over its crown and down to the nape, where a puppy's coat darkens.
+constexpr float kSaddleShade = 0.88f;
+/// How deep a kitten hood's tabby stripes are, and the fur of the backs of its ears.
+constexpr float kTabbyShade = 0.72f, kEarBackShade = 0.9f;
+
 MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur, const Color& inside) {
     // A soft, rounded ear on the top of the hood, thick at its foot and tapering to a blunt tip, its front cupped and
     // paler inside, its foot sunk into the shell: from every side it reads as an ear with body, not as a flat spike.
@@ -360,15 +365,89 @@ MeshBuilder CatEar(float side, const std::vector<std::vector<float>>& reach, con
     rings.push_back(std::vector<Vec3>(kAround, apex));
     MeshBuilder ear = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease).Paint(fur);
     // The middle of its cupped front is lined in the trim's colour, above the plush it is sunk in, fading out to its
-    // edges and its tip.
-    const Pixel lining = Pixel::From(inside);
+    // edges and its tip. Its back is a shade deeper, so that from behind it reads against the hood.
+    const Pixel lining = Pixel::From(inside), back = Pixel::From(fur.Shaded(kEarBackShade));
     ear.Edit([&](Vertex& vertex) {
         const Vec3 from = vertex.position - foot;
         const float up = glm::dot(from, axis) / glm::length(apex - foot);
         if (up > 0.3f && up < 0.95f && glm::dot(from, front) > 0 && std::abs(glm::dot(from, outward)) < 0.003f)
             vertex.color = lining;
+        else if (glm::dot(from, front) < -0.5f * kDeep[0] * (1 - up))
+            vertex.color = back;
     });
     return ear;
+}
+
+/// Toward a point of the shell from its middle: `round` radians round from the back toward +x, `up` radians above
+/// level.
+Vec3 Backward(float round, float up) {
+    return Normalized(Vec3{std::sin(round) * std::cos(up), std::sin(up), -std::cos(round) * std::cos(up)});
+}
+
+/// A strip of felt laid along the shell through `path`, directions from its middle, `widths` across at each, `proud`
+/// off it: each corner lies on the shell's faces, so that it bends round the hood with them.
+MeshBuilder FeltStrip(const std::vector<Vec3>& path, const std::vector<float>& widths, float proud,
+                      const std::vector<std::vector<float>>& reach, const Color& color) {
+    const MeshPtr shell = Shell(reach, kWhite, kWhite).Build();
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : shell->vertices) points.push_back(vertex.position);
+    const auto onFaces = [&](const Vec3& toward) {
+        const Vec3 way = Normalized(toward - kHoodMiddle);
+        return OnShellsFaces(way, reach, points, shell->indices) + way * proud;
+    };
+    MeshBuilder strip;
+    std::vector<std::array<int, 2>> corners;
+    std::vector<Vec3> placed;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Vec3 at = onFaces(kHoodMiddle + path[i]);
+        const Vec3 along = Normalized(path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1]);
+        const Vec3 across = Normalized(glm::cross(path[i], along)) * (widths[i] / 2);
+        for (const Vec3& corner : {onFaces(at + across), onFaces(at - across)}) placed.push_back(corner);
+        corners.push_back({strip.AddVertex({placed[placed.size() - 2]}), strip.AddVertex({placed.back()})});
+    }
+    const auto face = [&](int a, int b, int c) {
+        const Vec3 &pa = placed[static_cast<std::size_t>(a)], &pb = placed[static_cast<std::size_t>(b)],
+                   &pc = placed[static_cast<std::size_t>(c)];
+        if (glm::dot(glm::cross(pb - pa, pc - pa), (pa + pb + pc) / 3.0f - kHoodMiddle) >= 0)
+            strip.AddTriangle(a, b, c);
+        else
+            strip.AddTriangle(a, c, b);
+    };
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        face(corners[i][0], corners[i][1], corners[i + 1][1]);
+        face(corners[i][0], corners[i + 1][1], corners[i + 1][0]);
+    }
+    return strip.Smooth(kSoftCrease).Paint(color);
+}
+
+/// The back of the hood, which a player sees most of the time: it wears a little of its animal. A puppy's coat
+/// darkens over the back of its head, and a tuft of fur sticks up at the back of its crown; a kitten's back is striped
+/// as a tabby's, from the crown down. Each lies on the shell, within its outline but for the tuft.
+MeshBuilder AnimalBack(Animal animal, const std::vector<std::vector<float>>& reach, const Color& fur) {
+    MeshBuilder back;
+    if (animal == Animal::Dog) {
+        // Three little spikes of fur round one point, leaning back and up out of the shell.
+        const Vec3 root = OnShell(Backward(0, 0.75f), reach) - Backward(0, 0.75f) * 0.006f;
+        const Vec3 out = Normalized(Backward(0, 0.75f) + Vec3{0, 0.5f, 0});
+        const Vec3 side = kRight, over = Normalized(glm::cross(out, side));
+        std::vector<Vec3> base;
+        for (int i = 0; i < 3; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / 3;
+            base.push_back(root + (side * std::cos(angle) + over * std::sin(angle)) * 0.016f);
+        }
+        const Vec3 tip = root + out * 0.034f;
+        for (int i = 0; i < 3; ++i) AddFacing(back, {base[i], base[(i + 1) % 3], tip}, root - out * 0.01f, fur);
+        return back;
+    }
+    // Three stripes down the back of the head from the crown toward the nape, one down the middle and one to either
+    // side, each tapering at its ends, as a tabby's run back over its head.
+    for (const float round : {-0.42f, 0.0f, 0.42f}) {
+        std::vector<Vec3> path;
+        for (const float up : {1.05f, 0.8f, 0.55f, 0.3f, 0.08f})
+            path.push_back(Backward(round * (1.3f - up * 0.3f), up));
+        back.Append(FeltStrip(path, {0.005f, 0.018f, 0.022f, 0.017f, 0.005f}, 0.004f, reach, fur.Shaded(kTabbyShade)));
+    }
+    return back;
 }
 
 MeshBuilder SuitNeck() {
@@ -386,6 +465,10 @@ MeshBuilder SuitNeck() {
 /// that in profile none of it stands out of the hood's outline; and big enough to read as a face from a few steps
 /// away, not as a band of beads along the hairline. Crowded together high on the crown, the features would be seen at
 /// a slant and read as one dark smudge.
+/// How many times a corner of the felt over the brow is drawn halfway in toward its middle, at the most, to lie on the
+/// brim.
+constexpr int kIntoTheBrim = 5;
+
 MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& reach, const Color& pale) {
     constexpr Color kBead = Color::Hex(0x2A2326), kSpark = Color::Hex(0xFFFFFF), kTongue = Color::Hex(0xF08A9A),
                     kKittenNose = Color::Hex(0xD9667F);
@@ -420,8 +503,11 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
         std::vector<Vec3> corners;
         for (int i = 0; i < sides; ++i) {
             const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
-            const Vec3 corner =
-                at + unit * proud + along * (size.x * std::cos(angle)) + over * (size.y * std::sin(angle));
+            Vec3 corner = at + unit * proud + along * (size.x * std::cos(angle)) + over * (size.y * std::sin(angle));
+            // What would reach down past the top of the opening is drawn in to lie on the brim: beyond it there is no
+            // hood, and it would stand out over the brow in profile.
+            for (int pass = 0; hugs && pass < kIntoTheBrim && OutOfTheOpening(corner); ++pass)
+                corner = Lerp(corner, at + unit * proud, 0.5f);
             corners.push_back(hugs ? onFaces(corner) : corner);
         }
         MeshBuilder felt;
@@ -572,9 +658,17 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     const std::vector<std::vector<float>> reach = ReachRound(figure, heads, fit);
     // The rolled edge round the opening is the trim's.
     MeshBuilder hood = Shell(reach, lining, fur);
+    // A puppy's coat is deeper over the back of its head.
+    if (animal == Animal::Dog)
+        hood.Edit([&](Vertex& vertex) {
+            const Vec3 way = Normalized(vertex.position - kHoodMiddle);
+            const float behind = Ease(-0.25f, -0.75f, way.z) * Ease(-0.75f, -0.35f, way.y);
+            if (behind > 0) vertex.color = Pixel::From(fur.Shaded(Lerp(1.0f, kSaddleShade, behind)));
+        });
     for (const float side : {-1.0f, 1.0f})
         hood.Append(animal == Animal::Dog ? DogEar(side, reach, fur) : CatEar(side, reach, fur, lining));
     hood.Append(AnimalFace(animal, reach, lining));
+    hood.Append(AnimalBack(animal, reach, fur));
     hood.Append(SuitNeck().Paint(fur.Shaded(0.85f)));
     hood.Scale(Vec3{frame.scale}).Move(frame.face);
     hood.Bind([&](const Vec3& at) {
@@ -599,9 +693,12 @@ HoodShell ShellOfHood(const Figure& figure, const std::vector<Vec3>& heads, cons
     return built;
 }
 
-/// How much deeper a plush tail's fur is than the suit's; and how far down, as the sine of its slope, the fur of a
-/// dog's tail faces where it turns to its paler underside.
-constexpr float kTailShade = 0.86f, kTailUnderside = -0.05f;
+/// How much deeper a plush tail's fur is than the suit's; and how deep a dog's is underneath, where it faces down.
+constexpr float kTailShade = 0.86f, kTailUnderside = 0.98f;
+/// How far the fur of a dog's tail stands out in tufts round it, and how far in between them, as a part of its
+/// thickness: the tufts of each ring lie between those of the next, so that its outline is soft, as fur is, from
+/// every side.
+constexpr float kTailTufts = 0.14f;
 
 MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const Proportions& j = figure.joints;
@@ -610,63 +707,77 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     const float root = animal == Animal::Dog ? Lerp(j.hip, j.spine, 0.6f) : j.hip - 0.04f * k;
     const float back = TrunkAt(figure, root).back + lift * k;
     // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
-    // right). The dog's rises out and back and curls over to one side, its tip turned down beside the back, so that
-    // from behind it shows as a curl standing out against the suit and not as a stripe down it; the cat's swings out
-    // behind and to one side in one long, easy curve that rises toward its tip, with no elbow in it.
-    const std::vector<Vec3> dog{{0, back - 0.012f, 0},
-                                {0.07f, back + 0.075f, 0.018f},
-                                {0.165f, back + 0.115f, 0.05f},
-                                {0.22f, back + 0.095f, 0.08f},
-                                {0.21f, back + 0.06f, 0.1f}};
+    // right). The dog's springs out behind and sweeps up in an easy curve, leaning a little to one side, its tip
+    // curling up and over toward the back, as a happy puppy's does: seen aside it is a curl with a rounded tip, and
+    // from behind it rises beside the spine and does not hide end-on. The cat's swings out behind and to one side in
+    // one long, easy curve that rises toward its tip, with no elbow in it. Both are drawn through their points in an
+    // even curve, twice as finely, so that they bend smoothly and are no row of stubs.
+    const std::vector<Vec3> dog{{0, back - 0.016f, 0},
+                                {0.03f, back + 0.05f, 0.01f},
+                                {0.1f, back + 0.1f, 0.03f},
+                                {0.175f, back + 0.105f, 0.05f},
+                                {0.215f, back + 0.07f, 0.06f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
                                 {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
                                 {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
     const std::vector<Vec3>& drawn = animal == Animal::Dog ? dog : cat;
-    // The cat's long one is drawn through its points in an even curve, twice as finely, so that it bends smoothly and
-    // is no row of stubs.
     std::vector<Vec3> line;
     for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
-        if (animal == Animal::Dog) {
-            line.push_back(drawn[i]);
-            continue;
-        }
         const Vec3 &p0 = drawn[i == 0 ? 0 : i - 1], &p1 = drawn[i], &p2 = drawn[i + 1],
                    &p3 = drawn[std::min(i + 2, drawn.size() - 1)];
         line.push_back(p1);
+        // The dog's short one needs no point between its root, which lies in the suit, and the next, nor along the
+        // straight of its rise.
+        if (animal == Animal::Dog && i < 2) continue;
         line.push_back(0.5f * (p1 + p2) + (p1 + p2 - p0 - p3) / 16.0f);
     }
     line.push_back(drawn.back());
-    const float thick = (animal == Animal::Dog ? 0.044f : 0.028f) * k, thin = 0.02f * k;
     const auto place = [&](const Vec3& point) { return Vec3{point.z * k, root + point.x * k, -point.y}; };
-    // Seven round the dog's and six round the cat's slimmer one: the fur's smooth shading rounds them.
-    const int round = animal == Animal::Dog ? 7 : 6;
+    // Eight round the dog's full brush, for its tufts, and six round the cat's slimmer one: the fur's smooth shading
+    // rounds them.
+    const int round = animal == Animal::Dog ? 8 : 6;
+    // How thick each is along it: the dog's fullest a little way out from its root, as a furry tail is, then tapering
+    // to a rounded tip; the cat's slimming evenly.
+    const auto thickness = [&](float t) {
+        if (animal == Animal::Cat) return Lerp(0.028f, 0.02f, t) * k;
+        return (0.036f + 0.014f * std::sin(kPi * std::min(t * 1.5f, 1.0f)) - 0.02f * t * t) * k;
+    };
     std::vector<std::vector<Vec3>> rings;
+    // Each ring is set square to the tail and carried on from the one before, so that the rings do not twist round
+    // the bends and pinch it.
+    Vec3 across = kRight;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Vec3 before = place(line[i == 0 ? 0 : i - 1]), after = place(line[std::min(i + 1, line.size() - 1)]);
+        const Vec3 along = Normalized(after - before);
+        across = Normalized(across - along * glm::dot(across, along));
+        const Vec3 over = glm::cross(along, across);
         const float t = static_cast<float>(i) / static_cast<float>(line.size() - 1);
-        // The dog's is fullest a little way out from its root, as a furry tail is.
-        const float swell = animal == Animal::Dog ? 1 + 0.25f * std::sin(kPi * std::min(t * 1.6f, 1.0f)) : 1;
-        rings.push_back(Solids::Ring(place(line[i]), Vec2{Lerp(thick, thin, t) * swell}, round,
-                                     RotationBetween(kUp, Normalized(after - before))));
+        std::vector<Vec3>& ring = rings.emplace_back();
+        for (int side = 0; side < round; ++side) {
+            const float angle = 2 * kPi * static_cast<float>(side) / static_cast<float>(round);
+            const float tuft =
+                animal == Animal::Dog && i > 0 ? 1 + kTailTufts * ((side + static_cast<int>(i)) % 2 == 0 ? 1 : -1) : 1;
+            ring.push_back(place(line[i]) +
+                           (across * std::cos(angle) + over * std::sin(angle)) * (thickness(t) * tuft));
+        }
     }
     // The tip rounds off in the fur, as a plush tail's does: a tip in another colour would stand out beside the suit
     // as a stray finger. The fur of the tail is a shade deeper than the suit's, so that from behind it reads against
     // the suit. The root is in the suit, where nothing shows.
     const Vec3 end = place(line.back()), last = place(line[line.size() - 2]);
     const Vec3 onward = Normalized(end - last);
+    const float tip = animal == Animal::Dog ? 0.6f * thickness(1) : 0.02f * k;
+    rings.push_back(std::vector<Vec3>(round, end + onward * tip));
     const Color fur = figure.outfit.topColor.Shaded(kTailShade);
     // Shaded round through its bends, so that it reads as soft fur and not as faceted joints.
     MeshBuilder tail = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease).Paint(fur);
-    // A dog's curl is paler underneath, in the trim's colour as its belly is: from behind, where the curl lies over
-    // the suit, its two tones show it as a tail and not as a stripe of the suit's own colour.
-    if (animal == Animal::Dog) {
-        const Pixel under = Pixel::From(figure.outfit.trimColor);
+    // A dog's brush pales evenly round it to its underside, as a furry tail does: a pale side cut off sharp along it
+    // would read as a flat tab of two colours.
+    if (animal == Animal::Dog)
         tail.Edit([&](Vertex& vertex) {
-            if (vertex.normal.y < kTailUnderside) vertex.color = under;
+            const float down = std::clamp(-vertex.normal.y, 0.0f, 1.0f);
+            vertex.color = Pixel::From(figure.outfit.topColor.Shaded(Lerp(kTailShade, kTailUnderside, down)));
         });
-    }
-    const std::vector<std::vector<Vec3>> cap{rings.back(), std::vector<Vec3>(round, end + onward * thin)};
-    tail.Append(Solids::Loft(cap, Solids::Ends::Open, kSoftCrease).Paint(fur));
     tail.Bind(BoneIndex(Bone::Hips));
     return tail;
 }

@@ -43,6 +43,11 @@ struct Outfit {
         Belt = 1 << 6,
         Pockets = 1 << 7,  ///< Flaps at the hips, or on the breast of a police jacket.
         Cuffs = 1 << 8,    ///< Bands of the trim colour round the sleeves' ends.
+        /// The top and the bottom are one garment, as a plush suit is: no hem between them. No row asks for it.
+        OnePiece = 1 << 9,
+        /// A hood over the head and neck, which its wearer's own pieces bring: the trunk stops at the neckline under
+        /// it, and the top has no neckband there. No row asks for it.
+        Hood = 1 << 10,
     };
 
     std::string key;

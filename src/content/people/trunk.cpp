@@ -28,6 +28,8 @@ constexpr float kPleatStep = 0.06f;
 constexpr float kPleatCrease = 20;
 /// How much darker a pleat's face is where it tucks under, and its step.
 constexpr float kTuckShade = 0.8f, kStepShade = 0.66f;
+/// How far down, as the sine of its slope below level, the seat of a one-piece suit is shaded as facing at the most.
+constexpr float kMostDownward = 0.3f;
 /// How far a pleat's fold tucks in under the next, as a part of the radius, at the hips and at the hem.
 constexpr float kFoldAtHips = 0.04f, kFoldAtHem = 0.09f;
 /// How far a skirt's hem follows the thigh behind it, at the front, the sides and the back. The sides go far enough
@@ -211,7 +213,10 @@ std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     const Proportions& j = figure.joints;
     const float k = figure.scale, hem = figure.TopHem();
     std::vector<Section> sections = TrunkSections(figure);
-    if (outfit.Has(Outfit::Belt)) return sections;  // Tucked in.
+    // Under a hood, which stands for the neck, the trunk stops at the neckline.
+    if (outfit.Has(Outfit::Hood))
+        std::erase_if(sections, [&](const Section& s) { return s.at > NeckBase(figure) + 0.001f; });
+    if (outfit.Has(Outfit::Belt) || outfit.Has(Outfit::OnePiece)) return sections;  // Tucked in, or all one.
     const bool jacket = IsJacket(outfit.top);
     if (jacket && outfit.HasSkirt()) {
         // A short jacket lies over the top of the skirt, following it round the hips, and eases back onto the body
@@ -285,6 +290,19 @@ MeshBuilder BuildTrunk(const Figure& figure) {
     }
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward, .sections = sections, .bands = bands, .sides = 12};
     MeshBuilder trunk = tube.Build();
+    if (outfit.Has(Outfit::OnePiece)) {
+        // All one from the chest to the legs, the cloth under the seat is shaded as though it faced back rather than
+        // down: turned from the light, it would shade as a ledge across the seat, where the suit has no hem.
+        const float seat = figure.joints.hip;
+        trunk.Edit([&](Vertex& v) {
+            if (v.position.y > seat || v.normal.y >= -kMostDownward) return;
+            Vec2 level{v.normal.x, v.normal.z};
+            if (glm::length(level) < 0.2f) level = {v.position.x, v.position.z - TrunkAt(figure, v.position.y).forward};
+            if (glm::length(level) < 1e-6f) return;
+            level = glm::normalize(level) * std::sqrt(1 - kMostDownward * kMostDownward);
+            v.normal = {level.x, -kMostDownward, level.y};
+        });
+    }
     trunk.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
     return trunk;
 }

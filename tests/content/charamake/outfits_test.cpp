@@ -328,6 +328,70 @@ SceneObject& PutOnHead(SceneObject& body, int gender, int face, int hair) {
     return head;
 }
 
+TEST_F(MakerOutfitsTest, TheDogAndCatSuitsRunSmoothlyFromTheChestToTheLegs) {
+    // A plush suit is one piece: seen from in front, from behind and from the quarters behind, its outline steps
+    // nowhere between the chest and the seat, as a top's hem over trousers does, and the cloth over the seat is not
+    // turned down into shadow, which would shade as a ledge across it.
+    constexpr float kStep = 0.003f, kMostStep = 0.0025f, kMostDownward = 0.35f;
+    const People::Proportions& j = People::ProportionsOf(Build::Boy);
+    for (const std::string_view path : kSuits) {
+        SCOPED_TRACE(path);
+        SceneObject& body = Templates::Spawn(std::string(path));
+        const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
+        const Mesh& mesh = *model.GetMesh();
+        const std::vector<Mat4> bones = model.BoneMatrices();
+        std::vector<Vec3> points, normals;
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Mat4& bone = bones.at(mesh.skin[i].bones[0]);
+            points.push_back(ApplyToPoint(bone, mesh.vertices[i].position));
+            normals.push_back(Normalized(Vec3{bone * Vec4{mesh.vertices[i].normal, 0}}));
+        }
+        // From `from` toward `way`: how far to the suit, and its shading's facing there.
+        const auto meet = [&](const Vec3& from, const Vec3& way) {
+            float nearest = 1e9f;
+            Vec3 facing{0};
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+                const Vec3 ab = points[b] - points[a], ac = points[c] - points[a], across = glm::cross(way, ac);
+                const float det = glm::dot(ab, across);
+                if (std::abs(det) < 1e-12f) continue;
+                const Vec3 offset = from - points[a];
+                const float u = glm::dot(offset, across) / det;
+                const Vec3 up = glm::cross(offset, ab);
+                const float v = glm::dot(way, up) / det, along = glm::dot(ac, up) / det;
+                if (u < 0 || v < 0 || u + v > 1 || along <= 0 || along >= nearest) continue;
+                nearest = along;
+                facing = Normalized(normals[a] * (1 - u - v) + normals[b] * u + normals[c] * v);
+            }
+            return std::pair{nearest, facing};
+        };
+        // Beside the belly, on the side away from the tail, and clear of the hands.
+        struct View {
+            const char* name;
+            Vec3 way;
+            float x;
+        };
+        for (const View& view :
+             {View{"front", -kForward, 0.09f}, View{"front", -kForward, -0.09f}, View{"back", kForward, -0.05f},
+              View{"back", kForward, -0.1f}, View{"quarter behind", Normalized(Vec3{-1, 0, 1}), 0},
+              View{"quarter behind", Normalized(Vec3{1, 0, 1}), 0}}) {
+            std::optional<float> before;
+            int steps = 0, shaded = 0;
+            for (float y = j.spine + 0.02f; y > j.hip - 0.06f; y -= kStep) {
+                const Vec3 from = Vec3{view.x, y, 0} - view.way;
+                const auto [distance, facing] = meet(from, view.way);
+                if (before && std::abs(distance - *before) > kMostStep && steps++ < 2)
+                    ADD_FAILURE() << view.name << " at x " << view.x << ": the outline steps by "
+                                  << std::abs(distance - *before) << " at height " << y;
+                before = distance;
+                if (y < j.hip && view.way.z > 0 && facing.y < -kMostDownward && shaded++ < 2)
+                    ADD_FAILURE() << view.name << " at x " << view.x << ": the seat faces down at height " << y;
+            }
+        }
+        Destroy(&body);
+    }
+}
+
 TEST_F(MakerOutfitsTest, EitherFaceLooksOutOfTheDogAndCatHoods) {
     // Straight ahead of the eyes of every face, the boy's and the girl's, as the maker stands the suit and as the town
     // does, nothing of the suit is in the way; straight behind, the hood fitted to that face is.

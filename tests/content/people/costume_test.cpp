@@ -128,9 +128,10 @@ std::vector<Vec3> PositionsOf(const Mesh& mesh) {
 /// The sum of the channels under which a colour is dark felt.
 constexpr int kDark = 150;
 
-TEST_F(CostumeTest, InProfileTheKittensFarEarShowsBesideTheNearOneAndItsWhiskersLieOnTheHood) {
+TEST_F(CostumeTest, InProfileTheKittensFarEarShowsBesideTheNearOneAndItsFaceLiesOnTheHood) {
     // Two ears mirrored across the hood would lie one behind the other, seen aside, and read as one. And the felt of
-    // its face lies on the hood, so that its whiskers do not poke out past its outline as thin lines.
+    // its face lies on the hood, so that its whiskers do not poke out past its outline as thin lines, nor its cheeks
+    // over the brow as pale points.
     for (const Build build : {Build::Boy, Build::Girl}) {
         SCOPED_TRACE(static_cast<int>(build));
         const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
@@ -149,13 +150,17 @@ TEST_F(CostumeTest, InProfileTheKittensFarEarShowsBesideTheNearOneAndItsWhiskers
             EXPECT_FALSE(RayHits(under, kRight * side, points, hood->indices))
                 << "the far ear hides behind the near one, seen from " << side;
         }
-        // Its dark felt, the eyes and the whiskers, lies within its outline seen aside, but for a hair's breadth.
+        // Its felt, the dark eyes and whiskers and the pale cheeks between them, lies within its outline seen aside,
+        // but for a hair's breadth.
         constexpr float kBreadth = 0.0015f;
+        const Pixel pale = Pixel::From(figure.outfit.trimColor);
         int out = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t i = shell.points.size(); i < points.size(); ++i) {
             const Vec3& at = points[i];
             const Pixel& color = hood->vertices[i].color;
-            if (color.r + color.g + color.b > kDark) continue;
+            const bool cheek =
+                color == pale && std::abs(at.x) < 0.05f * figure.joints.headScale && at.z > shell.middle.z;
+            if (color.r + color.g + color.b > kDark && !cheek) continue;
             const Vec3 within = at - Normalized(at - shell.middle) * kBreadth;
             if (!RayHits(within, kRight, shell.points, shell.triangles) &&
                 !RayHits(within, -kRight, shell.points, shell.triangles) && out++ < 3)
@@ -163,6 +168,71 @@ TEST_F(CostumeTest, InProfileTheKittensFarEarShowsBesideTheNearOneAndItsWhiskers
         }
         EXPECT_EQ(out, 0);
     }
+}
+
+TEST_F(CostumeTest, APlushTailsFurIsShadedRoundItWithNoEdgeAlongIt) {
+    // A tail cut into a fur side and a pale side along a hard line reads as a flat tab of two colours: round its every
+    // face, however the suit and its trim are coloured, its fur changes but a little.
+    constexpr float kMostChange = 0.1f;
+    Outfit outfit = FindOutfit("gym kit");
+    outfit.topColor = Color::Hex(0xC98A4B);
+    outfit.trimColor = Color::Hex(0xF7D9B0);
+    const Figure figure(Build::Boy, outfit, Color::Hex(0xFFE0C8));
+    for (const Costume::Animal animal : {Costume::Animal::Dog, Costume::Animal::Cat}) {
+        SCOPED_TRACE(static_cast<int>(animal));
+        const MeshPtr tail = Costume::PlushTail(figure, animal, 0.014f).Build();
+        float most = 0;
+        for (std::size_t t = 0; t + 2 < tail->indices.size(); t += 3)
+            for (int a = 0; a < 3; ++a) {
+                const Color one = tail->vertices[tail->indices[t + a]].color.ToColor(),
+                            other = tail->vertices[tail->indices[t + (a + 1) % 3]].color.ToColor();
+                most =
+                    std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+            }
+        EXPECT_LE(most, kMostChange) << "its fur changes sharply across a face";
+    }
+}
+
+TEST_F(CostumeTest, FromBehindAHoodShowsItsAnimal) {
+    // A player sees the back of a hood most of the time: there it wears a little of its animal, a puppy's deeper coat
+    // or a kitten's tabby stripes, and is not of one plain colour. Looked at square from behind, enough of what is
+    // seen of it stands apart from the fur's own colour to show as a marking.
+    constexpr float kApart = 0.08f, kLeastMarked = 0.08f;
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (const Costume::Animal animal : {Costume::Animal::Dog, Costume::Animal::Cat}) {
+            SCOPED_TRACE(fmt::format("build {}, animal {}", static_cast<int>(build), static_cast<int>(animal)));
+            const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+            const MeshPtr hood = Costume::PlushHood(figure, animal, {}).Build();
+            const std::vector<Vec3> points = PositionsOf(*hood);
+            const Costume::HoodShell shell = Costume::ShellOfHood(figure, {});
+            const Color fur = figure.outfit.topColor;
+            int seen = 0, marked = 0;
+            const float k = figure.joints.headScale;
+            for (float x = -0.08f; x <= 0.08f; x += 0.01f)
+                for (float y = -0.02f; y <= 0.14f; y += 0.01f) {
+                    const Vec3 from = shell.middle + Vec3{x, y - 0.05f, -1} * Vec3{k, k, 1};
+                    float nearest = 1e9f;
+                    std::size_t hit = 0;
+                    for (std::size_t t = 0; t + 2 < hood->indices.size(); t += 3) {
+                        const float along = Costume::AlongTriangles(
+                            from, kForward, points, {hood->indices[t], hood->indices[t + 1], hood->indices[t + 2]},
+                            nearest);
+                        if (along < nearest) {
+                            nearest = along;
+                            hit = t;
+                        }
+                    }
+                    if (nearest >= 1e9f) continue;
+                    ++seen;
+                    const Color color = hood->vertices[hood->indices[hit]].color.ToColor();
+                    if (std::max({std::abs(color.r - fur.r), std::abs(color.g - fur.g), std::abs(color.b - fur.b)}) >
+                        kApart)
+                        ++marked;
+                }
+            ASSERT_GT(seen, 0);
+            EXPECT_GE(static_cast<float>(marked), kLeastMarked * static_cast<float>(seen))
+                << marked << " of " << seen << " marked";
+        }
 }
 
 TEST_F(CostumeTest, ThroughTheStrideATutuStaysLevelOnTheHips) {
