@@ -546,17 +546,22 @@ MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
         .Move(at);
 }
 
-/// A broad lock that springs from the crown and sweeps forward over the hair in a low arch: narrower and higher, it
-/// stood up from the head as a thin spike.
+/// A broad lock that springs up out of the crown and arches over forward, its end curling down toward the fringe: it
+/// grows from the hair and stands over it, rather than hovering over the head in a thin arc, and it is broader than it
+/// is tall, so that it does not read as an antenna.
 MeshBuilder Tuft(const HeadShape& head, float volume) {
-    constexpr float kRise = 0.018f, kForward = 0.05f, kCurlBack = 0.002f, kWidth = 0.03f, kThickness = 0.006f;
-    constexpr int kRings = 5;
+    // The radius of its arch, how far round the arch it turns before its end, how far it leans forward as it
+    // rises, and how far into the hair its root is sunk, so that from the side it comes up out of it.
+    constexpr float kArch = 0.02f, kTurn = 150, kLean = 0.25f, kSunk = 0.002f;
+    constexpr float kWidth = 0.03f, kThickness = 0.006f;
+    constexpr int kRings = 6;
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume);
+    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume - kSunk);
     for (int ring = 0; ring < kRings; ++ring) {
         const float s = static_cast<float>(ring) / (kRings - 1);
-        spine.push_back(root + Vec3{0, kRise * std::sin(s * 2.2f), kForward * s - kCurlBack * s * s * 4});
+        const float angle = Radians(kTurn * s);
+        spine.push_back(root + Vec3{0, kArch * std::sin(angle), kArch * (1 - std::cos(angle) + kLean * s)});
         widths.push_back(kWidth * (1 - s * s));
     }
     return Strand(head, spine, widths, kThickness);

@@ -280,9 +280,12 @@ std::vector<Row> BoyRows() {
 // one plait, half up, short bunches.
 std::vector<Row> GirlRows() {
     return WithTemples({
+        // Long straight hair, and below it the same long with flicked ends and long with a bun: one lock a side falls
+        // before the shoulder, and the back reaches round over the ears. A second lock over the ear fell behind the
+        // shoulder in a slab that slanted across the hair down the back.
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.16f)),
-                                One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(1, 72, 72, -0.16f)),
+                                One(Back(8, -0.36f, 91, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
                    // so that the bob rounds off below and is not a block with a flat bottom.
@@ -331,8 +334,8 @@ std::vector<Row> GirlRows() {
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(2, 70, 95, -0.16f, 0.012f)),
-                                One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(1, 70, 70, -0.16f, 0.012f)),
+                                One(Back(8, -0.32f, 89, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    // Nine round the back, one down its middle, broad and close enough that no skin shows between them
@@ -359,8 +362,8 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), Following(Sides(2, 72, 92, -0.15f)),
-                                One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
+                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), Following(Sides(1, 72, 72, -0.15f)),
+                                One(Back(7, -0.3f, 91, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f, 6)), TiedInTwoOverTheEars(),

@@ -577,6 +577,43 @@ TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
                 right = std::max(right, vertex.position.x);
             }
             EXPECT_GE(right - left, highest - top);
+            // Seen from the side it grows out of the hair: what of it shows past the hair's outline is all of one
+            // piece with that outline, and does not hover over the crown with the sky between.
+            constexpr float kStep = 0.001f;
+            const auto seen = [&](const Mesh& mesh) {
+                std::vector<Vec3> points;
+                for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position);
+                return [&mesh, points](float y, float z) {
+                    return RayHits({1, y, z}, {-1, 0, 0}, points, mesh.indices);
+                };
+            };
+            const auto hair = seen(*bare), all = seen(*tufted);
+            const int rows = static_cast<int>((highest - top + 0.02f) / kStep) + 2, columns = 120;
+            const auto yOf = [&](int row) { return top - 0.01f + kStep * static_cast<float>(row); };
+            const auto zOf = [&](int column) { return -0.03f + kStep * static_cast<float>(column); };
+            // 0 sky, 1 hair, 2 the tuft alone; the tuft's cells are flooded from the hair's.
+            std::vector<int> cells(static_cast<std::size_t>(rows * columns));
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                    cells[static_cast<std::size_t>(row * columns + column)] = hair(yOf(row), zOf(column))  ? 1
+                                                                              : all(yOf(row), zOf(column)) ? 2
+                                                                                                           : 0;
+            std::vector<int> open;
+            for (int i = 0; i < rows * columns; ++i)
+                if (cells[static_cast<std::size_t>(i)] == 1) open.push_back(i);
+            while (!open.empty()) {
+                const int i = open.back();
+                open.pop_back();
+                const int row = i / columns, column = i % columns;
+                for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
+                    int& next = cells[static_cast<std::size_t>((row + dr) * columns + column + dc)];
+                    if (next != 2) continue;
+                    next = 1;
+                    open.push_back((row + dr) * columns + column + dc);
+                }
+            }
+            EXPECT_EQ(std::ranges::count(cells, 2), 0) << "points of the tuft hover clear of the hair in profile";
         }
 }
 
