@@ -250,7 +250,8 @@ std::vector<Row> BoyRows() {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(InFewerRings(Bangs(6, 58, 0.085f, 10))), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 77, 0.015f))),
-                   .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}}},
+                   // Long enough to fall clear below the hair round it: shorter, it showed as a nub at the nape.
+                   .tails = {{.around = 180, .y = 0.0f, .length = 0.12f, .width = 0.028f, .outward = 0.01f}}}},
         {.style = {.hairline = {.front = 0.12f, .side = 0.02f, .back = -0.066f},
                    // A short fringe, high on the forehead, of locks from under the tuft whose pointed ends flick
                    // up off the brow: cut the other way, from the brow up, their roots stood in a row of blocks.
@@ -280,12 +281,12 @@ std::vector<Row> BoyRows() {
 // one plait, half up, short bunches.
 std::vector<Row> GirlRows() {
     return WithTemples({
-        // Long straight hair, and below it the same long with flicked ends and long with a bun: one lock a side falls
+        // Long straight hair, as the long hair with flicked ends and the long hair with a bun: one lock a side falls
         // before the shoulder, and the back reaches round over the ears. A second lock over the ear fell behind the
         // shoulder in a slab that slanted across the hair down the back.
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(1, 72, 72, -0.16f)),
-                                One(Back(8, -0.36f, 91, 0, 0, 0.08f)))}},
+                                One(Back(7, -0.36f, 87, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
                    // so that the bob rounds off below and is not a block with a flat bottom.
@@ -335,7 +336,7 @@ std::vector<Row> GirlRows() {
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(1, 70, 70, -0.16f, 0.012f)),
-                                One(Back(8, -0.32f, 89, 0.04f, 0, 0.086f))),
+                                One(Back(7, -0.32f, 86, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    // Nine round the back, one down its middle, broad and close enough that no skin shows between them
