@@ -243,6 +243,7 @@ std::vector<Row> BoyRows() {
                    .volume = 0.003f}},
         {.style = {.hairline = {.front = 0.135f, .side = 0.03f, .back = -0.066f},
                    .fans = Join(One(Lifted(Spikes(5, -50, 50, 0.168f, 0.115f, 0.0f), 0.004f)),
+                                One(Lifted(Spikes(2, -66, 66, 0.16f, 0.095f, 0.0f), 0.002f)),
                                 One(Back(7, 0.02f, 72, 0, 0.9f, 0.03f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Close(Bangs(3, 50, 0.09f, 35))), One(Close(Bangs(3, 50, 0.09f, -35))),
