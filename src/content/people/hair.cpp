@@ -177,6 +177,10 @@ constexpr float kTipLength = 0.045f, kShortestTip = 0.1f, kLongestTip = 0.3f;
 /// How thick a lock stands along its middle, for its fan's thickness.
 constexpr float kLockBody = 1.35f;
 
+/// Degrees between two faces of a strand past which its shading breaks: across its ridge it is shaded round, as a lock
+/// of hair is, however narrow it grows toward its tip, and only the edges of its flat side toward the head stay sharp.
+constexpr float kLockCrease = 110;
+
 /// A tapering, three-sided strand along the spine, its flat side toward the head, painted: the shine across the
 /// crown on its outer side, and its underside darker.
 MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
@@ -196,7 +200,7 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
         rings.push_back({spine[i] + out * deep, spine[i] + side * half - out * (deep * 0.3f),
                          spine[i] - side * half - out * (deep * 0.3f)});
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, 75).Paint([&](const Vec3& at) {
+    return Solids::Loft(rings, Solids::Ends::Capped, kLockCrease).Paint([&](const Vec3& at) {
         // Beneath its spine, a point is on the side that faces the head.
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < spine.size(); ++i)
