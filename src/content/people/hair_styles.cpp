@@ -231,8 +231,8 @@ std::vector<Row> BoyRows() {
                    .fans = Join(One(Spikes(5, -55, 33, 0.16f, 0.092f, 0.012f)),
                                 One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
                                 // Over the crown, lying close on the rest: flicked out further, they stood off it
-                                // as a flat lid.
-                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.01f))),
+                                // as a flat lid, and arched off it, they showed the sky under them in profile.
+                                One(Lifted(Spikes(4, -40, 40, 0.172f, 0.15f, 0.01f), 0))),
                    .volume = 0.004f}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),

@@ -617,6 +617,63 @@ TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
         }
 }
 
+TEST(HairStyles, InProfileNoSkyShowsThroughTheHairOverTheCrown) {
+    // Seen from the side, the hair over the crown is whole within its outline: a row of locks arched off the hair
+    // under it showed the sky between them in a slot, shut in by hair all round. Open hollows, as under a bun, are the
+    // outline's own, and a tuft's curl may close round the sky (its own test looks at it).
+    constexpr float kAboveTheBrow = 0.12f, kStep = 0.001f, kCrownBack = -0.04f, kCrownFront = 0.06f;
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            Hair::Style look = Hair::StyleOf(build, style);
+            look.tuft = false;
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), look).Build();
+            std::vector<Vec3> points;
+            float top = 0;
+            for (const Vertex& vertex : hair->vertices) {
+                points.push_back(vertex.position);
+                top = std::max(top, vertex.position.y);
+            }
+            const int rows = static_cast<int>((top - kAboveTheBrow) / kStep) + 3;
+            const int columns = static_cast<int>((kCrownFront - kCrownBack) / kStep) + 1;
+            // Sky is flooded in from the edges of the window; what it cannot reach and no hair covers is a hole.
+            std::vector<char> sky(static_cast<std::size_t>(rows * columns));
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                    sky[static_cast<std::size_t>(row * columns + column)] =
+                        !RayHits({1, top + kStep - kStep * static_cast<float>(row),
+                                  kCrownBack + kStep * static_cast<float>(column)},
+                                 {-1, 0, 0}, points, hair->indices);
+            std::vector<char> reached(sky.size());
+            std::vector<int> open;
+            for (int i = 0; i < rows * columns; ++i) {
+                const int row = i / columns, column = i % columns;
+                if (sky[static_cast<std::size_t>(i)] && (row == 0 || column == 0 || column == columns - 1)) {
+                    reached[static_cast<std::size_t>(i)] = 1;
+                    open.push_back(i);
+                }
+            }
+            while (!open.empty()) {
+                const int i = open.back();
+                open.pop_back();
+                const int row = i / columns, column = i % columns;
+                for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
+                    const auto next = static_cast<std::size_t>((row + dr) * columns + column + dc);
+                    if (!sky[next] || reached[next]) continue;
+                    reached[next] = 1;
+                    open.push_back(static_cast<int>(next));
+                }
+            }
+            int holes = 0;
+            for (int i = 0; i < rows * columns; ++i)
+                if (sky[static_cast<std::size_t>(i)] && !reached[static_cast<std::size_t>(i)] && holes++ == 0)
+                    ADD_FAILURE() << "the sky shows through at " << kCrownBack + kStep * static_cast<float>(i % columns)
+                                  << ", " << top + kStep - kStep * static_cast<float>(i / columns);
+            EXPECT_EQ(holes, 0);
+        }
+}
+
 TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
     // Tones of white that the hair's colour tints: without both, dark hair would be a flat silhouette.
     for (const Build build : kBuilds)
