@@ -104,6 +104,38 @@ TEST_F(HeadTest, HairCoversTheBackOfTheHeadBehindTheEarsAndDownToTheNape) {
         }
 }
 
+TEST_F(HeadTest, FromBehindNoSliverOfAnEarShowsBesideTheHair) {
+    // Where the hair comes down over an ear, it hides it from behind too, on every face that wears the style: between
+    // the locks that stand out over it and the head, its rim showed in a pink sliver.
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            for (int face = 0; face < FaceCount(build); ++face) {
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style << " face " << face);
+                const Mat4 toGrown = Hair::PlacementOf(build, style, 0).Matrix() *
+                                     glm::inverse(Hair::PlacementOf(build, style, face).Matrix());
+                const MeshPtr skin = BuildFaceMesh(build, face, kSkin, kSkin);
+                std::vector<Vec3> points, skinPoints;
+                for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+                for (const Vertex& vertex : skin->vertices)
+                    skinPoints.push_back(ApplyToPoint(toGrown, vertex.position));
+                int shown = 0;
+                for (const Vec3& ear : EarPointsOf(build, face))
+                    for (const float side : {1.0f, -1.0f}) {
+                        const Vec3 at = ApplyToPoint(toGrown, ear * Vec3{side, 1, 1});
+                        // Only where the hair comes down over it: short hair may leave the ear bare below it.
+                        if (!RayHits(at, {side, 0, 0}, points, hair->indices)) continue;
+                        const Vec3 from = at - kForward * 1e-4f;
+                        if (RayHits(from, -kForward, points, hair->indices) ||
+                            RayHits(from, -kForward, skinPoints, skin->indices))
+                            continue;
+                        if (shown++ < 3) ADD_FAILURE() << "the ear shows at " << at.x << ", " << at.y << ", " << at.z;
+                    }
+                EXPECT_EQ(shown, 0);
+            }
+        }
+}
+
 TEST_F(HeadTest, HairFallingLooseDownTheBackCoversTheNapeFromBehindAndAside) {
     // Where a style's locks fall loose past the nape, with nothing tied there, no skin shows between them at the
     // hairline, seen from behind or three quarters behind, but for the odd point at a lock's edge.
