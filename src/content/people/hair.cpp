@@ -177,10 +177,18 @@ constexpr float kTipLength = 0.045f, kShortestTip = 0.1f, kLongestTip = 0.3f;
 /// How thick a lock stands along its middle, for its fan's thickness.
 constexpr float kLockBody = 1.35f;
 
+/// Degrees between two faces of a strand past which its shading breaks: across its ridge it is shaded round, as a lock
+/// of hair is, however narrow it grows toward its tip, and only the edges of its flat side toward the head stay sharp.
+constexpr float kLockCrease = 110;
+
+/// How far at most a lock's back edge comes in to the head where the lock stands out over an ear.
+constexpr float kMostRearIn = 0.03f;
+
 /// A tapering, three-sided strand along the spine, its flat side toward the head, painted: the shine across the
-/// crown on its outer side, and its underside darker.
+/// crown on its outer side, and its underside darker. `pushedOut` holds, ring by ring, how far the spine was moved out
+/// to clear an ear.
 MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
-                   float thickness) {
+                   float thickness, const std::vector<float>& pushedOut = {}) {
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < spine.size(); ++i) {
         const Vec3 along = Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
@@ -193,10 +201,26 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
                     deep = widths[i] <= 0
                                ? 0
                                : kLockBody * thickness * (0.5f + 0.5f * widths[i] / std::max(widths[0], 1e-4f));
-        rings.push_back({spine[i] + out * deep, spine[i] + side * half - out * (deep * 0.3f),
-                         spine[i] - side * half - out * (deep * 0.3f)});
+        Vec3 first = spine[i] + side * half - out * (deep * 0.3f),
+             second = spine[i] - side * half - out * (deep * 0.3f);
+        Vec3 ridge = spine[i] + out * deep;
+        // Where it stands out over an ear, its edge toward the back comes in to the head again, so that from behind
+        // no sliver of the ear shows between the two.
+        if (i < pushedOut.size() && pushedOut[i] > 0) {
+            Vec3& rear = first.z < second.z ? first : second;
+            const Vec3 in = out * std::clamp(head.Clearance(rear) - kCapClearance, 0.0f, kMostRearIn);
+            // A pointed end closes on one point, which comes in with its edge.
+            if (widths[i] > 0) {
+                rear -= in;
+            } else {
+                ridge -= in;
+                first -= in;
+                second -= in;
+            }
+        }
+        rings.push_back({ridge, first, second});
     }
-    return Solids::Loft(rings, Solids::Ends::Capped, 75).Paint([&](const Vec3& at) {
+    return Solids::Loft(rings, Solids::Ends::Capped, kLockCrease).Paint([&](const Vec3& at) {
         // Beneath its spine, a point is on the side that faces the head.
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < spine.size(); ++i)
@@ -338,16 +362,20 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         const bool closes = !fan.blunt && ring + 1 == steps.size();
         widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt));
     }
+    std::vector<float> pushedOut;
     if (!ears.empty()) {
         // Its inner side, toward the head, lies this far in from its spine (Strand); toward its closed end it still
         // has some breadth.
         std::vector<float> halfWidths;
         for (const float width : widths) halfWidths.push_back(std::max(width, fan.width * 0.5f) / 2);
+        const std::vector<Vec3> before = spine;
         ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
+        for (std::size_t ring = 0; ring < spine.size(); ++ring)
+            pushedOut.push_back(std::abs(spine[ring].x) - std::abs(before[ring].x));
     }
     const std::optional<Vec3> hangs =
         fan.tuck < kTucked ? FirstBelow(spine, kWidestHeight - fan.tuck * 0.06f - follow) : std::nullopt;
-    return {Strand(head, spine, widths, fan.thickness), spine, hangs, kLockBody * fan.thickness / 2};
+    return {Strand(head, spine, widths, fan.thickness, pushedOut), spine, hangs, kLockBody * fan.thickness / 2};
 }
 
 /// The cap over `head`: behind the ears and over the crown, over `scalp`, which holds every skull that the hair is
@@ -546,17 +574,22 @@ MeshBuilder BunPiece(const HeadShape& head, const Bun& bun, float volume) {
         .Move(at);
 }
 
-/// A broad lock that springs from the crown and sweeps forward over the hair in a low arch: narrower and higher, it
-/// stood up from the head as a thin spike.
+/// A broad lock that springs up out of the crown and arches over forward, its end curling down toward the fringe: it
+/// grows from the hair and stands over it, rather than hovering over the head in a thin arc, and it is broader than it
+/// is tall, so that it does not read as an antenna.
 MeshBuilder Tuft(const HeadShape& head, float volume) {
-    constexpr float kRise = 0.018f, kForward = 0.05f, kCurlBack = 0.002f, kWidth = 0.03f, kThickness = 0.006f;
-    constexpr int kRings = 5;
+    // The radius of its arch, how far round the arch it turns before its end, how far it leans forward as it
+    // rises, and how far into the hair its root is sunk, so that from the side it comes up out of it.
+    constexpr float kArch = 0.02f, kTurn = 150, kLean = 0.25f, kSunk = 0.002f;
+    constexpr float kWidth = 0.03f, kThickness = 0.006f;
+    constexpr int kRings = 6;
     std::vector<Vec3> spine;
     std::vector<float> widths;
-    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume);
+    const Vec3 root = head.PushedOut({0, head.Crown(), 0.02f}, kLockClearance + volume + kCrownVolume - kSunk);
     for (int ring = 0; ring < kRings; ++ring) {
         const float s = static_cast<float>(ring) / (kRings - 1);
-        spine.push_back(root + Vec3{0, kRise * std::sin(s * 2.2f), kForward * s - kCurlBack * s * s * 4});
+        const float angle = Radians(kTurn * s);
+        spine.push_back(root + Vec3{0, kArch * std::sin(angle), kArch * (1 - std::cos(angle) + kLean * s)});
         widths.push_back(kWidth * (1 - s * s));
     }
     return Strand(head, spine, widths, kThickness);

@@ -231,8 +231,8 @@ std::vector<Row> BoyRows() {
                    .fans = Join(One(Spikes(5, -55, 33, 0.16f, 0.092f, 0.012f)),
                                 One(Spikes(7, 90, 270, 0.165f, 0.06f, 0.022f)), Sides(2, 80, 105, 0.03f, 0.012f, 1),
                                 // Over the crown, lying close on the rest: flicked out further, they stood off it
-                                // as a flat lid.
-                                One(Spikes(4, -40, 40, 0.172f, 0.15f, 0.01f))),
+                                // as a flat lid, and arched off it, they showed the sky under them in profile.
+                                One(Lifted(Spikes(4, -40, 40, 0.172f, 0.15f, 0.01f), 0))),
                    .volume = 0.004f}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(6, 55, 0.095f, 28)), Sides(2, 80, 100, 0.025f, 0, 1),
@@ -243,6 +243,7 @@ std::vector<Row> BoyRows() {
                    .volume = 0.003f}},
         {.style = {.hairline = {.front = 0.135f, .side = 0.03f, .back = -0.066f},
                    .fans = Join(One(Lifted(Spikes(5, -50, 50, 0.168f, 0.115f, 0.0f), 0.004f)),
+                                One(Lifted(Spikes(2, -66, 66, 0.16f, 0.095f, 0.0f), 0.002f)),
                                 One(Back(7, 0.02f, 72, 0, 0.9f, 0.03f)))}},
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Close(Bangs(3, 50, 0.09f, 35))), One(Close(Bangs(3, 50, 0.09f, -35))),
@@ -250,7 +251,8 @@ std::vector<Row> BoyRows() {
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(InFewerRings(Bangs(6, 58, 0.085f, 10))), Sides(2, 78, 102, -0.05f, 0.01f, 1),
                                 One(Back(6, -0.07f, 77, 0.015f))),
-                   .tails = {{.around = 180, .y = -0.01f, .length = 0.07f, .width = 0.03f, .outward = 0.01f}}}},
+                   // Long enough to fall clear below the hair round it: shorter, it showed as a nub at the nape.
+                   .tails = {{.around = 180, .y = 0.0f, .length = 0.12f, .width = 0.028f, .outward = 0.01f}}}},
         {.style = {.hairline = {.front = 0.12f, .side = 0.02f, .back = -0.066f},
                    // A short fringe, high on the forehead, of locks from under the tuft whose pointed ends flick
                    // up off the brow: cut the other way, from the brow up, their roots stood in a row of blocks.
@@ -280,9 +282,12 @@ std::vector<Row> BoyRows() {
 // one plait, half up, short bunches.
 std::vector<Row> GirlRows() {
     return WithTemples({
+        // Long straight hair, as the long hair with flicked ends and the long hair with a bun: one lock a side falls
+        // before the shoulder, and the back reaches round over the ears. A second lock over the ear fell behind the
+        // shoulder in a slab that slanted across the hair down the back.
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(2, 72, 92, -0.16f)),
-                                One(Back(7, -0.36f, 85, 0, 0, 0.08f)))}},
+                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(1, 72, 72, -0.16f)),
+                                One(Back(7, -0.36f, 87, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
                    // so that the bob rounds off below and is not a block with a flat bottom.
@@ -331,8 +336,8 @@ std::vector<Row> GirlRows() {
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(2, 70, 95, -0.16f, 0.012f)),
-                                One(Back(7, -0.32f, 80, 0.04f, 0, 0.086f))),
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(1, 70, 70, -0.16f, 0.012f)),
+                                One(Back(7, -0.32f, 86, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
                    // Nine round the back, one down its middle, broad and close enough that no skin shows between them
@@ -359,8 +364,8 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), Following(Sides(2, 72, 92, -0.15f)),
-                                One(Back(6, -0.3f, 85, 0, 0, 0.09f))),
+                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), Following(Sides(1, 72, 72, -0.15f)),
+                                One(Back(7, -0.3f, 91, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,
                    .fans = Join(One(Bangs(7, 60, 0.082f, 6)), TiedInTwoOverTheEars(),

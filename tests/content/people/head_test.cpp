@@ -104,6 +104,38 @@ TEST_F(HeadTest, HairCoversTheBackOfTheHeadBehindTheEarsAndDownToTheNape) {
         }
 }
 
+TEST_F(HeadTest, FromBehindNoSliverOfAnEarShowsBesideTheHair) {
+    // Where the hair comes down over an ear, it hides it from behind too, on every face that wears the style: between
+    // the locks that stand out over it and the head, its rim showed in a pink sliver.
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), Hair::StyleOf(build, style)).Build();
+            for (int face = 0; face < FaceCount(build); ++face) {
+                SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style << " face " << face);
+                const Mat4 toGrown = Hair::PlacementOf(build, style, 0).Matrix() *
+                                     glm::inverse(Hair::PlacementOf(build, style, face).Matrix());
+                const MeshPtr skin = BuildFaceMesh(build, face, kSkin, kSkin);
+                std::vector<Vec3> points, skinPoints;
+                for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+                for (const Vertex& vertex : skin->vertices)
+                    skinPoints.push_back(ApplyToPoint(toGrown, vertex.position));
+                int shown = 0;
+                for (const Vec3& ear : EarPointsOf(build, face))
+                    for (const float side : {1.0f, -1.0f}) {
+                        const Vec3 at = ApplyToPoint(toGrown, ear * Vec3{side, 1, 1});
+                        // Only where the hair comes down over it: short hair may leave the ear bare below it.
+                        if (!RayHits(at, {side, 0, 0}, points, hair->indices)) continue;
+                        const Vec3 from = at - kForward * 1e-4f;
+                        if (RayHits(from, -kForward, points, hair->indices) ||
+                            RayHits(from, -kForward, skinPoints, skin->indices))
+                            continue;
+                        if (shown++ < 3) ADD_FAILURE() << "the ear shows at " << at.x << ", " << at.y << ", " << at.z;
+                    }
+                EXPECT_EQ(shown, 0);
+            }
+        }
+}
+
 TEST_F(HeadTest, HairFallingLooseDownTheBackCoversTheNapeFromBehindAndAside) {
     // Where a style's locks fall loose past the nape, with nothing tied there, no skin shows between them at the
     // hairline, seen from behind or three quarters behind, but for the odd point at a lock's edge.
@@ -577,6 +609,100 @@ TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
                 right = std::max(right, vertex.position.x);
             }
             EXPECT_GE(right - left, highest - top);
+            // Seen from the side it grows out of the hair: what of it shows past the hair's outline is all of one
+            // piece with that outline, and does not hover over the crown with the sky between.
+            constexpr float kStep = 0.001f;
+            const auto seen = [&](const Mesh& mesh) {
+                std::vector<Vec3> points;
+                for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position);
+                return [&mesh, points](float y, float z) {
+                    return RayHits({1, y, z}, {-1, 0, 0}, points, mesh.indices);
+                };
+            };
+            const auto hair = seen(*bare), all = seen(*tufted);
+            const int rows = static_cast<int>((highest - top + 0.02f) / kStep) + 2, columns = 120;
+            const auto yOf = [&](int row) { return top - 0.01f + kStep * static_cast<float>(row); };
+            const auto zOf = [&](int column) { return -0.03f + kStep * static_cast<float>(column); };
+            // 0 sky, 1 hair, 2 the tuft alone; the tuft's cells are flooded from the hair's.
+            std::vector<int> cells(static_cast<std::size_t>(rows * columns));
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                    cells[static_cast<std::size_t>(row * columns + column)] = hair(yOf(row), zOf(column))  ? 1
+                                                                              : all(yOf(row), zOf(column)) ? 2
+                                                                                                           : 0;
+            std::vector<int> open;
+            for (int i = 0; i < rows * columns; ++i)
+                if (cells[static_cast<std::size_t>(i)] == 1) open.push_back(i);
+            while (!open.empty()) {
+                const int i = open.back();
+                open.pop_back();
+                const int row = i / columns, column = i % columns;
+                for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
+                    int& next = cells[static_cast<std::size_t>((row + dr) * columns + column + dc)];
+                    if (next != 2) continue;
+                    next = 1;
+                    open.push_back((row + dr) * columns + column + dc);
+                }
+            }
+            EXPECT_EQ(std::ranges::count(cells, 2), 0) << "points of the tuft hover clear of the hair in profile";
+        }
+}
+
+TEST(HairStyles, InProfileNoSkyShowsThroughTheHairOverTheCrown) {
+    // Seen from the side, the hair over the crown is whole within its outline: a row of locks arched off the hair
+    // under it showed the sky between them in a slot, shut in by hair all round. Open hollows, as under a bun, are the
+    // outline's own, and a tuft's curl may close round the sky (its own test looks at it).
+    constexpr float kAboveTheBrow = 0.12f, kStep = 0.001f, kCrownBack = -0.04f, kCrownFront = 0.06f;
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            Hair::Style look = Hair::StyleOf(build, style);
+            look.tuft = false;
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), look).Build();
+            std::vector<Vec3> points;
+            float top = 0;
+            for (const Vertex& vertex : hair->vertices) {
+                points.push_back(vertex.position);
+                top = std::max(top, vertex.position.y);
+            }
+            const int rows = static_cast<int>((top - kAboveTheBrow) / kStep) + 3;
+            const int columns = static_cast<int>((kCrownFront - kCrownBack) / kStep) + 1;
+            // Sky is flooded in from the edges of the window; what it cannot reach and no hair covers is a hole.
+            std::vector<char> sky(static_cast<std::size_t>(rows * columns));
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                    sky[static_cast<std::size_t>(row * columns + column)] =
+                        !RayHits({1, top + kStep - kStep * static_cast<float>(row),
+                                  kCrownBack + kStep * static_cast<float>(column)},
+                                 {-1, 0, 0}, points, hair->indices);
+            std::vector<char> reached(sky.size());
+            std::vector<int> open;
+            for (int i = 0; i < rows * columns; ++i) {
+                const int row = i / columns, column = i % columns;
+                if (sky[static_cast<std::size_t>(i)] && (row == 0 || column == 0 || column == columns - 1)) {
+                    reached[static_cast<std::size_t>(i)] = 1;
+                    open.push_back(i);
+                }
+            }
+            while (!open.empty()) {
+                const int i = open.back();
+                open.pop_back();
+                const int row = i / columns, column = i % columns;
+                for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
+                    const auto next = static_cast<std::size_t>((row + dr) * columns + column + dc);
+                    if (!sky[next] || reached[next]) continue;
+                    reached[next] = 1;
+                    open.push_back(static_cast<int>(next));
+                }
+            }
+            int holes = 0;
+            for (int i = 0; i < rows * columns; ++i)
+                if (sky[static_cast<std::size_t>(i)] && !reached[static_cast<std::size_t>(i)] && holes++ == 0)
+                    ADD_FAILURE() << "the sky shows through at " << kCrownBack + kStep * static_cast<float>(i % columns)
+                                  << ", " << top + kStep - kStep * static_cast<float>(i / columns);
+            EXPECT_EQ(holes, 0);
         }
 }
 
