@@ -61,6 +61,8 @@ constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a b
 constexpr int kJacketEaseSteps = 2;
 /// How far in from a skirt its lining lies, as a part of the way out to it, at the hips and at the hem.
 constexpr float kLiningInAtHips = 0.9f, kLiningInAtHem = 0.96f;
+/// How dark the skirt's cloth is where it is sat on, under the seat.
+constexpr float kSatOnShade = 0.75f;
 /// How much further in every other pleat's edge draws the lining.
 constexpr float kLiningFoldIn = 0.94f;
 /// How dark a skirt's inside is, as a part of its cloth's colour, up at the hips and down at the hem.
@@ -299,6 +301,16 @@ MeshBuilder BuildTrunk(const Figure& figure) {
     }
     const Tube tube{.origin = {}, .axis = kUp, .front = kForward, .sections = sections, .bands = bands, .sides = 12};
     MeshBuilder trunk = tube.Build();
+    if (outfit.HasSkirt()) {
+        // The seat is sat on the skirt's back: on a chair, where the back lies forward under the thighs, what shows of
+        // the seat below it behind and from aside is that cloth drawn under, and not a dark ledge.
+        const float under = std::min(hem, SkirtLineOf(figure).waist);
+        trunk.Edit([&](Vertex& vertex) {
+            const Vec3& at = vertex.position;
+            if (at.y < under && at.z < TrunkAt(figure, at.y).forward)
+                vertex.color = Pixel::From(outfit.bottomColor.Shaded(kSatOnShade));
+        });
+    }
     trunk.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
     return trunk;
 }
