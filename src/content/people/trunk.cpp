@@ -63,7 +63,7 @@ constexpr int kJacketEaseSteps = 2;
 constexpr float kLiningInAtHips = 0.9f, kLiningInAtHem = 0.96f;
 /// How dark the skirt's cloth is where it is sat on, under the seat.
 constexpr float kSatOnShade = 0.75f;
-/// How much further in every other pleat's edge draws the lining.
+/// How much further in every other pleat's edge, or a plain skirt's seam, draws the lining.
 constexpr float kLiningFoldIn = 0.94f;
 /// How dark a skirt's inside is, as a part of its cloth's colour, up at the hips and down at the hem.
 constexpr float kLiningShadeAtHips = 0.42f, kLiningShadeAtHem = 0.7f;
@@ -373,16 +373,16 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     }
     // A lining from the hips to the hem, so that a lifted hem shows cloth inside, and not the far side's back through
     // it. It runs straight between the two, inside the skirt, where only what shows through the hem is seen of it;
-    // through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it. In a pleated
-    // skirt every other edge lies further in, so that it folds: smooth round, what shows of it under a front kicked up
-    // over the thigh would read as a dark board.
+    // through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it. Every other edge
+    // or seam lies further in, so that it folds: smooth round, what shows of it under a front kicked up over the thigh
+    // would read as a dark board.
     std::vector<std::vector<Vec3>> edges(2);
     std::vector<bool> foldedIn;
     for (std::size_t point = 0; point < cuts.size(); ++point) {
         if (pleated && cuts[point].across < 1) continue;
         edges[0].push_back(rings[1][point]);
         edges[1].push_back(rings.back()[point]);
-        foldedIn.push_back(pleated && point / 2 % 2 == 1);
+        foldedIn.push_back((pleated ? point / 2 : point) % 2 == 1);
     }
     for (std::vector<Vec3>& edge : edges)
         for (std::size_t point = 0; point < edge.size(); ++point)
@@ -391,7 +391,7 @@ MeshBuilder BuildSkirt(const Figure& figure) {
                 edge[point].x *= kLiningFoldIn;
                 edge[point].z = forward + (edge[point].z - forward) * kLiningFoldIn;
             }
-    MeshBuilder lining = Solids::Loft(edges, Solids::Ends::Open, pleated ? kPleatCrease : 70);
+    MeshBuilder lining = Solids::Loft(edges, Solids::Ends::Open, kPleatCrease);
     // Drawn in toward the hips, so that where the skirt bends out at the fold, as a knee carries its hem before it,
     // the lining still lies within it there.
     const float liningTop = edges.front().front().y, liningBottom = edges.back().front().y;
