@@ -224,7 +224,8 @@ void FurnishBody(SceneObject& body, const BodyLook& look) {
         throw std::invalid_argument(fmt::format("a {} cannot wear \"{}\"", BuildName(look.build), look.outfit));
     const MeshPtr mesh = MeshFor(look, outfit);
 
-    if (outfit.HasSkirt()) {
+    // An apron rides on columns as a skirt does.
+    if (outfit.HasSkirt() || outfit.top == Outfit::Top::Apron) {
         const Figure figure(look.build, outfit, look.skin);
         RigSkirtAndSkin(body, look.build, look.height, mesh, kBodyShadowSize, &figure);
     } else {

@@ -3,6 +3,7 @@
 
 #include "content/kits/solids.h"
 #include "content/people/figure.h"
+#include "content/people/skirt_bones.h"
 
 // What lies on the trunk: collars, lapels, ribbons, ties, buttons, badges, belts, pockets and aprons. Each is a thin
 // sheet laid a few millimetres out from the trunk, the later ones over the earlier.
@@ -23,6 +24,39 @@ constexpr int kHexagon = 6;
 constexpr float kRowHeight = 0.05f, kColumnWidth = 0.045f;  // Metres.
 
 using enum Outfit::Top;
+
+/// Where an apron hangs below its ties, from the waist to above the knees: on the shirt down to the hips, then a
+/// little wider, and in front close over the tops of the thighs rather than standing off them.
+struct ApronHang {
+    explicit ApronHang(const Figure& figure)
+        : f(figure),
+          waist(figure.joints.spine),
+          hem(figure.joints.knee + 0.12f * figure.scale),
+          out(0.008f * figure.scale),
+          shirtHem(figure.TopHem() + 0.01f),
+          top(TrunkAt(figure, waist)) {}
+
+    /// The point at `angle` round from the middle of the back through the right side, `v` of the way down from the
+    /// waist to the hem, standing `away` further out in front.
+    Vec3 At(float angle, float v, float away = 0) const {
+        const BodyShape& s = f.shape;
+        const Proportions& j = f.joints;
+        const float k = f.scale, y = Lerp(waist, hem, v);
+        const Section under = TrunkAt(f, std::max(y, shirtHem));
+        const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down) * Lerp(1.0f, 1.12f, down);
+        const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s.hips * grow, down));
+        const float thighs = Lerp(s.thigh * 1.04f, s.knee * 1.08f, Fraction(j.hip, j.knee, y)) + 2 * out;
+        const float overShirt = Lerp(under.front + out, thighs, Fraction(shirtHem, shirtHem - 0.06f * k, y));
+        const float depth = std::max({overShirt, thighs, Lerp(top.front + out, under.front + out, down)}) + away;
+        const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
+        return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
+                    top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
+    }
+
+    const Figure& f;
+    float waist, hem, out, shirtHem;
+    Section top;
+};
 
 /// The pieces of one outfit on one figure, gathered as they are made.
 class Tailor {
@@ -371,13 +405,12 @@ private:
             OnTrunkQuad({-0.05f * k_, j_.chest + 0.02f * k_}, {0.05f * k_, j_.chest - 0.03f * k_}, kSecondLayer,
                         apron.Shaded(0.85f));
     }
-    /// The apron below the waist hangs in front of the thighs, and follows them as the skirts do. Below the hips it
-    /// falls a little away from them in soft folds, and its hem and side edges are turned, a shade darker, so that
-    /// from the side it reads as cloth hanging and not as a board.
+    /// The apron below the waist hangs in front of the thighs, on columns of its own that ride over a thigh lifted
+    /// under it as a skirt's do (skirt_bones.h). Below the hips it falls a little away from the thighs in soft folds,
+    /// and its hem and side edges are turned, a shade darker, so that from the side it reads as cloth hanging and not
+    /// as a board.
     void ApronSkirt(float waist) {
-        const float hem = j_.knee + 0.12f * k_, out = 0.008f * k_;
-        const Section top = TrunkAt(f_, waist);
-        const float shirtHem = f_.TopHem() + 0.01f;
+        const ApronHang hang(f_);
         constexpr int kAcross = 12, kDown = 6, kFolds = 3;
         // Deep enough that from the side the folds break its front edge and from in front they shade it in bands:
         // cloth, and not a board. Their hollows come in less far than their ridges stand out, so that none goes back
@@ -388,42 +421,45 @@ private:
             const float wave = std::cos(2 * kPi * kFolds * (u - 0.5f));
             return std::max(v - 0.25f, 0.0f) / 0.75f * std::max(wave, -kHollowsIn);
         };
+        // Flatter across the front than the trunk it hangs from, rather than wrapped round the thighs: from the side
+        // only its edge and the fall of its front show.
+        const auto angleOf = [](float u) { return kPi * Lerp(0.67f, 1.33f, u); };
         const auto place = [&](float u, float v) {
-            // Flatter across the front than the trunk it hangs from, rather than wrapped round the thighs: from the
-            // side only its edge and the fall of its front show.
-            const float angle = kPi * Lerp(0.67f, 1.33f, u), y = Lerp(waist, hem, v);
-            // It lies on the shirt down to the hips, then hangs a little wider, and in front falls close over the
-            // tops of the thighs rather than standing off them.
-            const Section under = TrunkAt(f_, std::max(y, shirtHem));
-            const float down = std::min(v * 2.5f, 1.0f), grow = Lerp(1.0f, 1.1f, down) * Lerp(1.0f, 1.12f, down);
-            const float halfWidth = std::max(under.halfWidth + out, Lerp(top.halfWidth + out, s_.hips * grow, down));
-            const float thighs = Lerp(s_.thigh * 1.04f, s_.knee * 1.08f, Fraction(j_.hip, j_.knee, y)) + 2 * out;
-            const float overShirt = Lerp(under.front + out, thighs, Fraction(shirtHem, shirtHem - 0.06f * k_, y));
             // Toward the hem it falls forward off the thighs, more in the middle than at its sides, and in folds.
             const float middle = std::sin(kPi * u);
-            const float away = fallAway * v * v * middle + foldDepth * folded(u, v) * middle;
-            const float depth = std::max({overShirt, thighs, Lerp(top.front + out, under.front + out, down)}) + away;
-            const float sine = std::sin(angle), cosine = std::cos(angle), power = 2 / under.squareness;
-            return Vec3{halfWidth * std::copysign(std::pow(std::abs(sine), power), sine), y,
-                        top.forward - depth * std::copysign(std::pow(std::abs(cosine), power), cosine)};
+            return hang.At(angleOf(u), v, fallAway * v * v * middle + foldDepth * folded(u, v) * middle);
         };
         MeshBuilder panel = Sheet(place, kAcross, kDown, kForward, outfit_.topColor);
-        // Shaded by where each corner lies on the panel: the folds' hollows, the turned side edges and the hem.
-        std::vector<std::pair<Vec3, Color>> shades;
+        // Shaded by where each corner lies on the panel: the folds' hollows, the turned side edges and the hem; and
+        // bound by where it lies round the body and how far down.
+        struct Corner {
+            Vec3 at;
+            Color color;
+            float angle, v;
+        };
+        std::vector<Corner> corners;
         for (int row = 0; row <= kDown; ++row)
             for (int column = 0; column <= kAcross; ++column) {
                 const float u = static_cast<float>(column) / kAcross, v = static_cast<float>(row) / kDown;
                 const bool edge = column == 0 || column == kAcross || row == kDown;
                 const float hollow = std::min(folded(u, v), 0.0f) / kHollowsIn;
-                shades.emplace_back(place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.22f * hollow)));
+                corners.push_back({place(u, v), outfit_.topColor.Shaded((edge ? 0.86f : 1.0f) * (1 + 0.22f * hollow)),
+                                   angleOf(u), v});
             }
-        panel.Edit([&](Vertex& vertex) {
-            const auto nearest = std::ranges::min_element(shades, {}, [&](const std::pair<Vec3, Color>& shade) {
-                return glm::distance(shade.first, vertex.position);
+        const auto nearest = [&](const Vec3& at) -> const Corner& {
+            return *std::ranges::min_element(corners, {},
+                                             [&](const Corner& corner) { return glm::distance(corner.at, at); });
+        };
+        panel.Edit([&](Vertex& vertex) { vertex.color = Pixel::From(nearest(vertex.position).color); });
+        if (outfit_.HasSkirt()) {
+            // Over a skirt it goes with the skirt's cloth beneath it.
+            panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hang.hem, kApronBetweenThighs); });
+        } else {
+            panel.Bind([&](const Vec3& at) {
+                const Corner& corner = nearest(at);
+                return ApronColumnShares(f_, at, corner.angle / (2 * kPi), corner.v);
             });
-            vertex.color = Pixel::From(nearest->second);
-        });
-        panel.Bind([&](const Vec3& at) { return SkirtShares(f_, at, waist, hem, kApronBetweenThighs); });
+        }
         pieces_.Append(panel);
     }
 
@@ -466,6 +502,16 @@ private:
 
 MeshBuilder BuildTrimmings(const Figure& figure) {
     return Tailor(figure).Finish();
+}
+
+std::vector<SkirtBones::Column> ApronColumnsOf(const Figure& figure) {
+    const ApronHang hang(figure);
+    std::vector<SkirtBones::Column> columns;
+    for (int n = 0; n < SkirtBones::kColumns; ++n) {
+        const float angle = 2 * kPi * static_cast<float>(n) / SkirtBones::kColumns;
+        columns.push_back({hang.At(angle, 0), hang.At(angle, SkirtBones::kFoldDown), hang.At(angle, 1)});
+    }
+    return columns;
 }
 
 }  // namespace kiramo::People

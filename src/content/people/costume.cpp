@@ -892,14 +892,16 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 }  // namespace
 
 /// How much of a thigh's swing a tutu's edge takes, at its front and back; none at its sides.
-constexpr float kTutuFollows = 0.05f;
+constexpr float kTutuFollows = 0.12f;
 
 MeshBuilder Tutu(const Figure& figure) {
     // Two tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
     // and rolled edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and
     // dip, reach out and fall back, none quite like its neighbour, and the lower tier's ruffles fall between those of
     // the upper. The lower tier reaches less far and droops more, so that the two round down like a bell of net: from
-    // the side they read as full frills, one over the other, and not as a stack of thin plates.
+    // the side they read as full frills, one over the other, and not as a stack of thin plates. Over each tier's top a
+    // shorter layer of net ends in a soft ridge of its own, its ruffles between those of the edge, so that from above
+    // and aside the tulle reads as layered.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;
     const float k = figure.scale, hip = j.hip, hips = hip - 0.02f * k;
@@ -910,35 +912,42 @@ MeshBuilder Tutu(const Figure& figure) {
         float at, width, droop, shade;
     };
     // Each ruffle is drawn with four points round the edge, so that it swells out and falls back in a curve: with
-    // fewer, the edge would run in a zigzag, and the tutu read as a jagged ring. Six of them cost less than nine did
-    // with three points each.
-    constexpr int kRuffles = 6, kPerRuffle = 4, kRound = kRuffles * kPerRuffle;
+    // fewer, the edge would run in a zigzag, and the tutu read as a jagged ring. Five of them leave room for the layer
+    // over each tier's top.
+    constexpr int kRuffles = 5, kPerRuffle = 4, kRound = kRuffles * kPerRuffle;
     // How far a tier's ruffles rise and dip, in metres for a boy, and how far, as a part of its reach, they come in:
     // more up and down than in and out, so that the edge rolls softly, as gathered net does, and is no saw's edge.
     constexpr float kRuffle = 0.018f, kFallBack = 0.05f;
-    // How much the reach wanders round the edge, so that the edge is soft rather than machined.
-    constexpr float kUneven = 0.02f;
+    // How much the reach wanders round the edge, and how much one ruffle rises more than the next, so that the edge is
+    // soft and a little uneven, as net is, rather than machined.
+    constexpr float kUneven = 0.045f, kUnevenRise = 0.5f;
     // How far above and below the edge its roll reaches, in metres for a boy.
     constexpr float kRoll = 0.012f;
+    // How far out the layer over a tier's top reaches, as a part of the way from the hips to the edge, and how far it
+    // stands over a straight run from one to the other, in metres for a boy.
+    constexpr float kLayerReach = 0.62f, kLayerLift = 0.008f;
     MeshBuilder tutu;
     int tier = 0;
     for (const Tier& layer : {Tier{-0.09f, 1.75f, 0.058f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
         const float y = hip + layer.at * k;
         // A ring at height `height`, `reach` times as far out as the hips; on the edge the ruffles rise and dip.
-        const auto ring = [&](float height, float reach, float ruffle) {
+        const auto ring = [&](float height, float reach, float ruffle, float shift = 0) {
             const Section section{
                 height, s.hips * reach, s.hipDepth * reach * 1.05f, s.hipDepth * reach * 1.05f, forward, 2.2f};
             std::vector<Vec3> points;
             for (int i = 0; i < kRound; ++i) {
                 // Each tier's ruffles fall between those of the tier above.
-                const float step = static_cast<float>(i) + 0.5f * static_cast<float>(kPerRuffle * (tier % 2));
+                const float step =
+                    static_cast<float>(i) + 0.5f * static_cast<float>(kPerRuffle * (tier % 2)) + shift * kPerRuffle;
                 const float angle = 2 * kPi * step / kRound, phase = 2 * kPi * step / kPerRuffle;
                 Vec3 point = tube.PointAt(section, angle);
                 const float wave = std::cos(phase), dip = 0.5f - 0.5f * wave;
                 const float uneven =
                     ruffle > 0 ? kUneven * (0.6f * std::sin(3 * angle + tier * 1.3f) + 0.4f * std::sin(5 * angle)) : 0;
                 const float in = (1 - kFallBack * dip) * (1 + uneven);
-                const float rise = ruffle * wave * (1 + 0.4f * std::cos(2 * angle + tier * 0.7f));
+                const float rise = ruffle * wave *
+                                   (1 + 0.4f * std::cos(2 * angle + tier * 0.7f) +
+                                    kUnevenRise * std::sin(7 * angle + tier * 2.1f) * std::sin(3 * angle + 0.4f));
                 point = Vec3{point.x * in, point.y + rise * k, forward + (point.z - forward) * in};
                 points.push_back(point);
             }
@@ -948,22 +957,28 @@ MeshBuilder Tutu(const Figure& figure) {
         // edge is rolled, a finger thick, as net gathered in many layers is: seen aside each tier reads as a soft frill
         // with body, and not as a thin plate.
         const float edge = y - layer.droop * k;
+        const float top = y + 0.026f * k;
         const std::vector<std::vector<Vec3>> rings{
-            ring(y + 0.026f * k, 1.1f, 0),
+            ring(top, 1.1f, 0),
+            ring(Lerp(top, edge + kRoll * k, kLayerReach) + kLayerLift * k, Lerp(1.1f, layer.width, kLayerReach),
+                 kRuffle * 0.5f, 0.5f),
             ring(edge + kRoll * k, layer.width, kRuffle),
             ring(edge - kRoll * k, layer.width * 0.97f, kRuffle * 0.8f),
             ring(y - 0.03f * k, 1.04f, 0),
         };
         // The top faces up, the roll out and the underside down.
         const Outward out = [&](int r, int, const Vec3& at) {
-            if (r == 1) return Vec3{at.x, 0, at.z - forward};
-            return r < 1 ? kUp : -kUp;
+            if (r == 2) return Vec3{at.x, 0, at.z - forward};
+            return r < 2 ? kUp : -kUp;
         };
+        const float layerReach = Lerp(1.1f, layer.width, kLayerReach) / layer.width;
         tutu.Append(Skin(rings, out).Smooth(kCrease).Paint([&](const Vec3& at) {
             // The net is paler toward its edge, where it is thinnest, and its underside is in shadow.
             const float reach = glm::length(Vec2{at.x, at.z - forward}) / (s.hips * layer.width);
             const float under = at.y < edge - 0.01f * k ? 0.94f : 1.0f;
-            return color.Shaded(layer.shade * under * Lerp(0.86f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
+            // The layer's edge catches the light, and the net beyond it starts in its shadow.
+            const float layered = std::abs(reach - layerReach) < 0.05f ? 1.04f : 1.0f;
+            return color.Shaded(layer.shade * under * layered * Lerp(0.86f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
         }));
         ++tier;
     }

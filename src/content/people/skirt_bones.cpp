@@ -53,6 +53,8 @@ constexpr float kCrouching = Radians(15);
 /// more than this part of the cloth above the fold is gathered.
 constexpr float kShinLiftedFrom = Radians(50), kShinLifted = Radians(80);
 constexpr float kHemShortOfKnee = 0.01f, kMostGathered = 0.8f;
+/// How much higher every other column at the front rides over a leg kicked up under it.
+constexpr float kKickFolds = Radians(12);
 /// However far a leg swings, a column turns out by no more than this.
 constexpr float kMostPush = Radians(150);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
@@ -285,6 +287,12 @@ void SkirtBones::Follow() {
             Lerp(chain.outward, Normalized(Flat(lapward)), lifted * std::clamp(2 * chain.outward.z, 0.0f, 1.0f)));
         uppers[i] = swing(follow, chain.top, chain.fold - chain.top, outward, kPushedWithin,
                           Lerp(kPushReach, kSeatedLapReach, seated));
+        // Kicked up over a thigh, the front does not lie over it as one board: every other column rides a little
+        // higher, so that the gathered cloth falls into folds across the thigh and its hem rises and dips round it.
+        if (i % 2 == 1) {
+            const float kicked = std::max(shins[0].lifted * (1 - chain.right), shins[1].lifted * chain.right);
+            uppers[i].angle += kKickFolds * kicked * (1 - seated) * std::clamp(2 * chain.outward.z, 0.0f, 1.0f);
+        }
         // Below the fold the cloth goes on as it follows the thigh, without the push, unless a knee or a shin is in
         // its way: on a lap it falls from the knees, and between them.
         const auto hang = [&] {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/kits/mesh_builder.h"
 #include "platform/animation/skeleton.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/component.h"
@@ -30,6 +31,9 @@ public:
     /// How much further the cloth keeps from a leg than the leg's own radius, in metres for a boy: the depth of the
     /// pleats' folds and a little air.
     static constexpr float kClearance = 0.03f;
+    /// Where the columns fold, as a part of the way from the waistband to the hem: about where a seated girl's knees
+    /// are, so that on a chair the cloth lies over the lap to them and hangs down from there.
+    static constexpr float kFoldDown = 0.7f;
 
     /// Where one column lies at rest, in the body's space: its top at the waistband, its fold and its hem.
     struct Column {
@@ -86,11 +90,16 @@ private:
 constexpr int SkirtBoneIndex(int column, bool lower) {
     return kBoneCount + 2 * column + (lower ? 1 : 0);
 }
-/// The columns of the figure's skirt at rest; none for an outfit without one.
+/// The columns of the figure's skirt at rest, or of an apron worn without one; none for an outfit with neither.
 std::vector<SkirtBones::Column> SkirtColumnsOf(const Figure& figure);
 /// The figure's legs as the columns keep clear of them.
 SkirtBones::Leg SkirtLegOf(const Figure& figure);
-/// Gives `body` the bones of the figure's skirt, if it has one.
+/// The columns of an apron worn without a skirt, at rest: it rides over a lifted thigh as a skirt does.
+std::vector<SkirtBones::Column> ApronColumnsOf(const Figure& figure);
+/// How a point `at` of such an apron follows its columns, where it lies `round` turns from the middle of the back
+/// through the right side and `down` of the way from the apron's waist to its hem.
+std::vector<MeshBuilder::BoneShare> ApronColumnShares(const Figure& figure, const Vec3& at, float round, float down);
+/// Gives `body` the bones of the figure's skirt, or of its apron, if it has one.
 void AddSkirtBones(SceneObject& body, const Figure& figure);
 
 }  // namespace kiramo::People

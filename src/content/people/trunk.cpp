@@ -63,9 +63,12 @@ constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a b
 constexpr int kJacketEaseSteps = 2;
 /// How far in from a skirt its lining lies, as a part of the way out to it, at the hips and at the hem.
 constexpr float kLiningInAtHips = 0.9f, kLiningInAtHem = 0.96f;
-/// Where a skirt's columns fold, as a part of the way from the waistband to the hem: about where a seated girl's
-/// knees are, so that on a chair the cloth lies over the lap to them and hangs down from there.
-constexpr float kFoldDown = 0.7f;
+/// How dark the skirt's cloth is where it is sat on, under the seat.
+constexpr float kSatOnShade = 0.75f;
+/// How much further in every other pleat's edge, or a plain skirt's seam, draws the lining.
+constexpr float kLiningFoldIn = 0.94f;
+/// How dark a skirt's inside is, as a part of its cloth's colour, up at the hips and down at the hem.
+constexpr float kLiningShadeAtHips = 0.42f, kLiningShadeAtHem = 0.7f;
 
 bool IsJacket(Outfit::Top top) {
     using enum Outfit::Top;
@@ -75,7 +78,7 @@ bool IsJacket(Outfit::Top top) {
 /// Where a skirt hangs: its waistband, the hips below which it falls free, and its hem.
 struct SkirtLine {
     float waist, hips, hem;
-    float Fold() const { return Lerp(waist, hem, kFoldDown); }
+    float Fold() const { return Lerp(waist, hem, SkirtBones::kFoldDown); }
 };
 SkirtLine SkirtLineOf(const Figure& figure) {
     const Proportions& j = figure.joints;
@@ -126,9 +129,24 @@ float DropAt(const Figure& figure, float y, float round) {
     return BackDrop(figure, round) * std::clamp(Fraction(line.hips, line.hem, y), 0.0f, 1.0f);
 }
 
-/// How a point of a skirt follows its columns (skirt_bones.h): the waistband stays with the trunk, and below it the
-/// cloth goes over to the upper bones of the columns either side of it by the hips, and to their lower bones at the
-/// fold.
+/// How a point `round` turns round a skirt or an apron follows its columns (skirt_bones.h): `onColumns` of it goes
+/// over to the upper or `lower` bones of the columns either side of it, and the rest stays with the trunk at the
+/// height that the waistband, `waist`, or the seat allows.
+Shares ColumnShares(const Figure& figure, const Vec3& at, float round, float onColumns, bool lower, float waist) {
+    const float column = Wrap(round, 1) * SkirtBones::kColumns;
+    const int first = static_cast<int>(column) % SkirtBones::kColumns, second = (first + 1) % SkirtBones::kColumns;
+    const float t = column - std::floor(column);
+    const auto bone = [&](int n) { return SkirtBoneIndex(n, lower); };
+    Shares shares =
+        TrunkShares(figure, {at.x, std::max(std::min(at.y, waist), figure.joints.hip + 0.02f * figure.scale), at.z});
+    for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - onColumns;
+    shares.push_back({bone(first), onColumns * (1 - t)});
+    shares.push_back({bone(second), onColumns * t});
+    return shares;
+}
+
+/// How a point of a skirt follows its columns: the waistband stays with the trunk, and below it the cloth goes over
+/// to the upper bones of the columns either side of it by the hips, and to their lower bones at the fold.
 Shares SkirtColumnShares(const Figure& figure, const Vec3& at) {
     const SkirtLine line = SkirtLineOf(figure);
     const Section outside = SkirtOutside(figure, std::clamp(at.y, line.hem, line.waist));
@@ -136,24 +154,22 @@ Shares SkirtColumnShares(const Figure& figure, const Vec3& at) {
     const float x = at.x / outside.halfWidth, z = (outside.forward - at.z) / outside.back;
     const float angle =
         std::atan2(std::copysign(std::pow(std::abs(x), power), x), std::copysign(std::pow(std::abs(z), power), z));
-    const float column = Wrap(angle / (2 * kPi), 1) * SkirtBones::kColumns;
-    const int first = static_cast<int>(column) % SkirtBones::kColumns, second = (first + 1) % SkirtBones::kColumns;
-    const float t = column - std::floor(column);
-    const bool lower = at.y <= line.Fold() + 1e-4f;
-    const auto bone = [&](int n) { return SkirtBoneIndex(n, lower); };
-    const float onColumns = Ease(line.waist, line.hips, at.y);
-    Shares shares = TrunkShares(
-        figure, {at.x, std::max(std::min(at.y, line.waist), figure.joints.hip + 0.02f * figure.scale), at.z});
-    for (MeshBuilder::BoneShare& share : shares) share.weight *= 1 - onColumns;
-    shares.push_back({bone(first), onColumns * (1 - t)});
-    shares.push_back({bone(second), onColumns * t});
-    return shares;
+    return ColumnShares(figure, at, angle / (2 * kPi), Ease(line.waist, line.hips, at.y), at.y <= line.Fold() + 1e-4f,
+                        line.waist);
 }
 
 }  // namespace
 
+Shares ApronColumnShares(const Figure& figure, const Vec3& at, float round, float down) {
+    // As a skirt's, but for its waist, which is the apron's own, tied over the shirt.
+    const float waist = figure.joints.spine;
+    return ColumnShares(figure, at, round, Ease(waist, SkirtLineOf(figure).hips, at.y),
+                        down >= SkirtBones::kFoldDown - 1e-4f, waist);
+}
+
 std::vector<SkirtBones::Column> SkirtColumnsOf(const Figure& figure) {
-    if (!figure.outfit.HasSkirt()) return {};
+    if (!figure.outfit.HasSkirt())
+        return figure.outfit.top == Outfit::Top::Apron ? ApronColumnsOf(figure) : std::vector<SkirtBones::Column>{};
     const SkirtLine line = SkirtLineOf(figure);
     std::vector<SkirtBones::Column> columns;
     for (int n = 0; n < SkirtBones::kColumns; ++n) {
@@ -303,6 +319,16 @@ MeshBuilder BuildTrunk(const Figure& figure) {
             v.normal = {level.x, -kMostDownward, level.y};
         });
     }
+    if (outfit.HasSkirt()) {
+        // The seat is sat on the skirt's back: on a chair, where the back lies forward under the thighs, what shows of
+        // the seat below it behind and from aside is that cloth drawn under, and not a dark ledge.
+        const float under = std::min(hem, SkirtLineOf(figure).waist);
+        trunk.Edit([&](Vertex& vertex) {
+            const Vec3& at = vertex.position;
+            if (at.y < under && at.z < TrunkAt(figure, at.y).forward)
+                vertex.color = Pixel::From(outfit.bottomColor.Shaded(kSatOnShade));
+        });
+    }
     trunk.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
     return trunk;
 }
@@ -312,19 +338,17 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     if (!outfit.HasSkirt()) return {};
     const SkirtLine line = SkirtLineOf(figure);
     const bool pleated = outfit.bottom == Outfit::Bottom::PleatedSkirt;
-    // Where each point lies round the skirt, as a part of a turn, how far across its pleat's face, and whether the
-    // lining runs through it. A pleat's face, or a plain skirt's strip, lies across the middle of the back and of the
-    // front.
+    // Where each point lies round the skirt, as a part of a turn, and how far across its pleat's face. A pleat's face,
+    // or a plain skirt's strip, lies across the middle of the back and of the front.
     struct Cut {
         float round, across;
-        bool lining;
     };
     std::vector<Cut> cuts;
     const int faces = pleated ? kPleats : kPlainSides;
     for (int face = 0; face < faces; ++face) {
         const float width = pleated ? 1 - kPleatStep : 1, start = static_cast<float>(face) - 0.5f * width;
-        cuts.push_back({start / static_cast<float>(faces), 0, !pleated});
-        if (pleated) cuts.push_back({(start + width) / static_cast<float>(faces), 1, true});
+        cuts.push_back({start / static_cast<float>(faces), 0});
+        if (pleated) cuts.push_back({(start + width) / static_cast<float>(faces), 1});
     }
 
     // Each ring is a rounded box round the trunk. A pleated one is a saw-tooth: each pleat's face leans out to its
@@ -367,23 +391,38 @@ MeshBuilder BuildSkirt(const Figure& figure) {
     }
     // A lining from the hips to the hem, so that a lifted hem shows cloth inside, and not the far side's back through
     // it. It runs straight between the two, inside the skirt, where only what shows through the hem is seen of it;
-    // through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it.
-    std::array<std::vector<Vec3>, 2> edges;
+    // through the pleats' edges alone, or a plain skirt's seams, which is enough for what shows of it. Every other edge
+    // or seam lies further in, so that it folds: smooth round, what shows of it under a front kicked up over the thigh
+    // would read as a dark board.
+    std::vector<std::vector<Vec3>> edges(2);
+    std::vector<bool> foldedIn;
     for (std::size_t point = 0; point < cuts.size(); ++point) {
-        if (!cuts[point].lining) continue;
+        if (pleated && cuts[point].across < 1) continue;
         edges[0].push_back(rings[1][point]);
         edges[1].push_back(rings.back()[point]);
+        foldedIn.push_back((pleated ? point / 2 : point) % 2 == 1);
     }
-    MeshBuilder lining = Solids::Loft({edges.begin(), edges.end()}, Solids::Ends::Open, 70);
+    for (std::vector<Vec3>& edge : edges)
+        for (std::size_t point = 0; point < edge.size(); ++point)
+            if (foldedIn[point]) {
+                const float forward = SkirtOutside(figure, edge[point].y).forward;
+                edge[point].x *= kLiningFoldIn;
+                edge[point].z = forward + (edge[point].z - forward) * kLiningFoldIn;
+            }
+    MeshBuilder lining = Solids::Loft(edges, Solids::Ends::Open, kPleatCrease);
     // Drawn in toward the hips, so that where the skirt bends out at the fold, as a knee carries its hem before it,
     // the lining still lies within it there.
-    const float liningTop = edges[0].front().y, liningBottom = edges[1].front().y;
+    const float liningTop = edges.front().front().y, liningBottom = edges.back().front().y;
     lining.Edit([&](Vertex& vertex) {
         const float in = Lerp(kLiningInAtHips, kLiningInAtHem, Fraction(liningTop, liningBottom, vertex.position.y));
         vertex.position.x *= in;
         vertex.position.z *= in;
     });
-    lining.TurnInsideOut().Paint(fold.Shaded(0.8f));
+    // In shadow, deepest up toward the hips, so that what shows of it under a lifted hem reads as the inside of the
+    // cloth, lit from below where it comes out, and not as a flat panel.
+    lining.TurnInsideOut().Paint([&](const Vec3& at) {
+        return cloth.Shaded(Lerp(kLiningShadeAtHips, kLiningShadeAtHem, Fraction(liningTop, liningBottom, at.y)));
+    });
     skirt.Append(lining);
     skirt.Bind([&](const Vec3& at) { return SkirtColumnShares(figure, at); });
     return skirt;

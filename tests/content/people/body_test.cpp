@@ -371,25 +371,30 @@ TEST_F(BodyTest, StandingWalkingJoggingAndRunningTownspeopleInSkirtsKeepTheirHan
     }
 }
 
-TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
+TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
     struct Pose {
         const char* name;
         float thighPitch;  ///< Degrees about x: -90 lifts it forward.
-        Vec3 outward;      ///< Where the skirt must lie beyond the thigh.
+        Vec3 outward;      ///< Where the cloth must lie beyond the thigh.
         /// How far past the knee, along the thigh, any of the skirt may reach, in metres for a boy. Kicked out level
         /// with the knee straight, the skirt rides up over the thigh rather than lying out along the shin.
         float pastKnee;
+        bool behind;  ///< An apron hangs in front alone.
     };
-    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f}, {"swung back", 30, -kForward, 1}};
+    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false}, {"swung back", 30, -kForward, 1, true}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
-        if (!outfit.HasSkirt()) continue;
+        const bool apron = !outfit.HasSkirt() && outfit.top == Outfit::Top::Apron;
+        if (!outfit.HasSkirt() && !apron) continue;
         const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
-        // Near the hips a thigh is covered by the trunk that the skirt hangs from.
-        const MeshPtr skirt = BuildSkirt(figure).Append(BuildTrunk(figure)).Build();
+        // Near the hips a thigh is covered by the trunk that the cloth hangs from.
+        const MeshPtr skirt = (apron ? BuildTrimmings(figure) : BuildSkirt(figure)).Append(BuildTrunk(figure)).Build();
         const MeshPtr thigh = BuildLeg(figure, -1).Build();
         const Proportions& p = figure.joints;
+        // An apron's hem is above the knee.
+        const float covered = apron ? p.knee + 0.15f * figure.scale : p.knee + 0.03f;
         for (const Pose& pose : poses) {
+            if (apron && pose.behind) continue;
             SCOPED_TRACE(fmt::format("{} in {}, {}", BuildName(wearer.build), wearer.outfit, pose.name));
             const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
             BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({pose.thighPitch, 0, 0});
@@ -401,23 +406,49 @@ TEST_F(BodyTest, SkirtsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
             const Vec3 along = Normalized(knee - BoneOf(body, Bone::LeftUpperLeg).Position());
             float reach = -1e9f;
             for (const Vec3& at : cloth) reach = std::max(reach, glm::dot(at - knee, along));
-            EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the skirt reaches past the knee";
-            // Each point of the thigh that the skirt covers at rest, and that faces the way the thigh moved, must
-            // still have skirt beyond it.
+            EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the cloth reaches past the knee";
+            // Each point of the thigh that the cloth covers at rest, and that faces the way the thigh moved, must
+            // still have cloth beyond it: points across its faces, not only its corners, which are few under an apron.
+            constexpr int kAcross = 2;
             int checked = 0, bare = 0;
-            for (std::size_t i = 0; i < leg.size(); ++i) {
-                const float restY = thigh->vertices[i].position.y;
-                if (restY > p.hip - 0.03f || restY < p.knee + 0.03f) continue;
-                if (glm::dot(facing[i], pose.outward) < 0.3f) continue;
-                ++checked;
-                if (!RayHits(leg[i], pose.outward, cloth, skirt->indices)) {
-                    if (bare++ < 3)
-                        ADD_FAILURE() << "bare thigh at rest " << testing::PrintToString(thigh->vertices[i].position)
-                                      << ", posed " << testing::PrintToString(leg[i]);
-                }
-            }
+            const Mesh& mesh = *thigh;
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+                for (int u = 0; u <= kAcross; ++u)
+                    for (int v = 0; u + v <= kAcross; ++v) {
+                        const float wa = static_cast<float>(u) / kAcross, wb = static_cast<float>(v) / kAcross;
+                        const auto blend = [&](const auto& of) {
+                            return wa * of(mesh.indices[t]) + wb * of(mesh.indices[t + 1]) +
+                                   (1 - wa - wb) * of(mesh.indices[t + 2]);
+                        };
+                        const Vec3 rest = blend([&](std::uint32_t i) { return mesh.vertices[i].position; });
+                        if (rest.y > p.hip - 0.03f || rest.y < covered) continue;
+                        const Vec3 normal = Normalized(blend([&](std::uint32_t i) { return facing[i]; }));
+                        if (glm::dot(normal, pose.outward) < 0.3f) continue;
+                        ++checked;
+                        const Vec3 at = blend([&](std::uint32_t i) { return leg[i]; });
+                        if (!RayHits(at, pose.outward, cloth, skirt->indices) && bare++ < 3)
+                            ADD_FAILURE() << "bare thigh at rest " << testing::PrintToString(rest) << ", posed "
+                                          << testing::PrintToString(at);
+                    }
             EXPECT_EQ(bare, 0);
             EXPECT_GT(checked, 5);
+            if (!apron) continue;
+            // An apron hangs from its ties at the waist: lifted, it rides up from there, and none of it is drawn back
+            // with the thigh into the belly above it.
+            const MeshPtr panel = BuildTrimmings(figure).Build();
+            const std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            const float forward = TrunkAt(figure, p.spine).forward;
+            int inside = 0, below = 0;
+            for (std::size_t i = 0; i < posed.size(); ++i) {
+                const Vec3& rest = panel->vertices[i].position;
+                if (rest.y > p.spine - 0.02f * figure.scale || rest.z < forward) continue;
+                ++below;
+                if (posed[i].y > p.hip + 0.02f * figure.scale && !InsideTheTrunk(figure, posed[i], 0.002f).empty() &&
+                    inside++ < 3)
+                    ADD_FAILURE() << "the apron is in the belly at " << testing::PrintToString(posed[i]);
+            }
+            EXPECT_EQ(inside, 0);
+            EXPECT_GT(below, 20);
         }
     }
 }
@@ -636,10 +667,18 @@ TEST_F(BodyTest, InTheStrideNoKneeComesOutThroughTheSideOfTheSkirt) {
     }
 }
 
-TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFront) {
+TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFrontOrADarkSeatFromBehind) {
     // On a chair, seen from straight in front, the lap's cloth falls between the knees: what shows there is skirt or
-    // the legs, never the dark shorts beneath it or the bottom of the trunk that they are painted on.
+    // the legs, never the dark shorts beneath it or the bottom of the trunk that they are painted on. Seen from behind,
+    // where the skirt's back lies forward under the thighs, the seat shows as the cloth sat on, not as a dark ledge.
     constexpr int kAcross = 3;
+    struct View {
+        const char* name;
+        Vec3 toward;   ///< From what must be hidden toward the eye.
+        bool shorts;   ///< Whether the dark shorts count, or only the bottom of the trunk.
+        bool between;  ///< Only between the knees.
+    };
+    const View views[] = {{"in front", kForward, true, true}, {"behind", -kForward, false, false}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -647,61 +686,71 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
         const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
         const std::array<MeshPtr, 4> parts{BuildSkirt(figure).Build(), BuildTrunk(figure).Build(),
                                            BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
-        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
-        const SkinnedModel& model = ModelOf(body);
-        PoseFromClip(body, *Motion("Sit_Movement"), 0);
-        SkirtFollows(body);
-        // Below the seat's top the chair hides it.
-        const float seat = kSeatTop * body.Get<Skeleton>()->Size();
-        // Between the knees, from the middle of one to the middle of the other.
-        const float between = figure.joints.legApart;
-        // Everything is in the way; what must not show is what is painted as dark as the shorts.
-        std::vector<Vec3> points;
-        std::vector<std::uint32_t> triangles;
-        std::vector<std::array<Vec3, 3>> dark, darkFacing;
-        const Pixel shorts = Pixel::From(outfit.bottomColor.Shaded(0.35f));
-        const Pixel trunkBelow = Pixel::From(outfit.bottomColor.Shaded(0.55f));
-        for (std::size_t part = 0; part < parts.size(); ++part) {
-            const Mesh& mesh = *parts[part];
-            const std::vector<Vec3> posed = Posed(model, mesh), facing = Posed(model, mesh, true);
-            const auto base = static_cast<std::uint32_t>(points.size());
-            points.insert(points.end(), posed.begin(), posed.end());
-            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                bool under = part > 0;
-                for (std::size_t corner = 0; corner < 3; ++corner) {
-                    const Pixel color = mesh.vertices[mesh.indices[t + corner]].color;
-                    under = under && (color == shorts || color == trunkBelow);
-                    triangles.push_back(base + mesh.indices[t + corner]);
+        for (const View& view : views) {
+            SCOPED_TRACE(view.name);
+            const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+            const SkinnedModel& model = ModelOf(body);
+            PoseFromClip(body, *Motion("Sit_Movement"), 0);
+            SkirtFollows(body);
+            // Below the seat's top the chair hides it.
+            const float seat = kSeatTop * body.Get<Skeleton>()->Size();
+            // Between the knees, from the middle of one to the middle of the other.
+            const float between = figure.joints.legApart;
+            // Everything is in the way; what must not show is what is painted as dark as the shorts.
+            std::vector<Vec3> points;
+            std::vector<std::uint32_t> triangles;
+            std::vector<std::array<Vec3, 3>> dark, darkFacing;
+            const Pixel shorts = Pixel::From(outfit.bottomColor.Shaded(0.35f));
+            const Pixel trunkBelow = Pixel::From(outfit.bottomColor.Shaded(0.55f));
+            for (std::size_t part = 0; part < parts.size(); ++part) {
+                const Mesh& mesh = *parts[part];
+                const std::vector<Vec3> posed = Posed(model, mesh), facing = Posed(model, mesh, true);
+                const auto base = static_cast<std::uint32_t>(points.size());
+                points.insert(points.end(), posed.begin(), posed.end());
+                for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                    bool under = part > 0;
+                    for (std::size_t corner = 0; corner < 3; ++corner) {
+                        const Pixel color = mesh.vertices[mesh.indices[t + corner]].color;
+                        under = under && ((view.shorts && color == shorts) || color == trunkBelow);
+                        triangles.push_back(base + mesh.indices[t + corner]);
+                    }
+                    if (!under) continue;
+                    const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+                    dark.push_back({posed[a], posed[b], posed[c]});
+                    darkFacing.push_back({facing[a], facing[b], facing[c]});
                 }
-                if (!under) continue;
-                const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-                dark.push_back({posed[a], posed[b], posed[c]});
-                darkFacing.push_back({facing[a], facing[b], facing[c]});
+            }
+            int checked = 0, bare = 0;
+            std::vector<std::string> seen;
+            for (std::size_t t = 0; t < dark.size(); ++t)
+                for (int u = 0; u <= kAcross; ++u)
+                    for (int v = 0; u + v <= kAcross; ++v) {
+                        const float wa = static_cast<float>(u) / kAcross, wb = static_cast<float>(v) / kAcross;
+                        const auto blend = [&](const std::array<Vec3, 3>& of) {
+                            return wa * of[0] + wb * of[1] + (1 - wa - wb) * of[2];
+                        };
+                        const Vec3 normal = Normalized(blend(darkFacing[t]));
+                        const Vec3 at = blend(dark[t]) + normal * 0.002f;
+                        if (glm::dot(normal, view.toward) < 0.3f || at.y < seat ||
+                            (view.between && std::abs(at.x) > between))
+                            continue;
+                        ++checked;
+                        if (!RayHits(at, view.toward, points, triangles) && bare++ < 3)
+                            seen.push_back(testing::PrintToString(at));
+                    }
+            // On the small child a sliver may show just above the seat, where the lap's fold meets the cloth beneath
+            // the thighs.
+            const int mostBare = wearer.build == Build::Child ? 5 : 0;
+            if (bare > mostBare)
+                for (const std::string& at : seen)
+                    ADD_FAILURE() << "the dark beneath the skirt shows " << view.name << " at " << at;
+            EXPECT_LE(bare, mostBare);
+            // From in front there is always the shorts' dark beneath the lap to look for; behind, the seat is painted
+            // as the cloth it sits on, and there may be no dark left to look for at all.
+            if (view.between) {
+                EXPECT_GT(checked, 3);
             }
         }
-        int checked = 0, bare = 0;
-        std::vector<std::string> seen;
-        for (std::size_t t = 0; t < dark.size(); ++t)
-            for (int u = 0; u <= kAcross; ++u)
-                for (int v = 0; u + v <= kAcross; ++v) {
-                    const float wa = static_cast<float>(u) / kAcross, wb = static_cast<float>(v) / kAcross;
-                    const auto blend = [&](const std::array<Vec3, 3>& of) {
-                        return wa * of[0] + wb * of[1] + (1 - wa - wb) * of[2];
-                    };
-                    const Vec3 normal = Normalized(blend(darkFacing[t]));
-                    const Vec3 at = blend(dark[t]) + normal * 0.002f;
-                    if (glm::dot(normal, kForward) < 0.3f || at.y < seat || std::abs(at.x) > between) continue;
-                    ++checked;
-                    if (!RayHits(at, kForward, points, triangles) && bare++ < 3)
-                        seen.push_back(testing::PrintToString(at));
-                }
-        // On the small child a sliver may show just above the seat, where the lap's fold meets the cloth beneath
-        // the thighs.
-        const int mostBare = wearer.build == Build::Child ? 5 : 0;
-        if (bare > mostBare)
-            for (const std::string& at : seen) ADD_FAILURE() << "the dark beneath the skirt shows in front at " << at;
-        EXPECT_LE(bare, mostBare);
-        EXPECT_GT(checked, 3);
     }
 }
 
