@@ -12,7 +12,7 @@
 namespace kiramo::Building {
 
 namespace {
-constexpr float kBoardPixelsPerMetre = 200, kWidestBoard = 1024;
+constexpr float kBoardPixelsPerMetre = 150, kWidestBoard = 1024;
 constexpr float kBoardDepth = 0.06f, kBoardRim = 0.05f;
 /// How a lit board shines once the sky is dark: its own picture, nearly at full brightness.
 constexpr Color kLitBoard = kWhite.WithAlpha(0.85f);
