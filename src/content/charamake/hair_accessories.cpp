@@ -419,8 +419,11 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A blue feather on a clip above the ear, its quill pushed into the hair and its vane lying along the hair as it
-/// sweeps back and a little up over the side of the head, its tip lifting a little off it. The vane is arched across,
+/// A blue feather on a clip above the ear, its quill pushed deep into the hair and its vane sweeping back along the
+/// side of the head, rising from the clip at an angle and then running on level with it, its tip lifting a little
+/// more. The boy's larger face wears it where his others do, and there his hair stands a good centimetre and a half
+/// further out: laid along the hair, it lay buried in his, and lifted off as a whole, it hovered over the others. So
+/// the quill reaches down into the closest styles and the vane stands out of the fullest. The vane is arched across,
 /// thick at the quill and thinning to its edges, with a pale shaft standing along its middle, so that edge-on it reads
 /// as a feather and not as a sliver; its quill bends gently, and its edges are cut into barbs that sweep toward the
 /// tip, parted here and there as feathers' vanes are, so that its outline reads as a feather's and not as a smooth
@@ -437,12 +440,15 @@ void Feather(SceneObject& piece) {
     constexpr float kBend = 0.007f, kSinks = 0.02f, kTipLift = 0.008f;
     /// How deep into the hair the quill's foot goes, and how far along the feather it comes out of it: there the clip
     /// holds it.
-    constexpr float kTuckedIn = 0.017f, kComesOut = 0.3f;
+    constexpr float kTuckedIn = 0.026f, kComesOut = 0.2f;
+    /// How far the vane stands out from the clip, most of it within the first third of the way to its tip.
+    constexpr float kStandsOut = 0.025f;
     /// How far the middle of the vane stands over its edges.
     constexpr float kArch = 0.0045f;
     const auto height = [&](float t) {
         const float under = std::max(1 - t / kComesOut, 0.0f);
-        return kTipLift * t * t - kSinks * t - kTuckedIn * under * under;
+        const float past = std::max(t - kComesOut, 0.0f) / (1 - kComesOut);
+        return kTipLift * t * t - kSinks * t + kStandsOut * (1 - std::pow(1 - past, 3.0f)) - kTuckedIn * under * under;
     };
     const auto quillAt = [&](float t) { return Vec3{kBend * std::sin(kPi * t), kLength * t, height(t)}; };
     std::vector<Vec3> quill;
@@ -493,10 +499,10 @@ void Feather(SceneObject& piece) {
     clip.Paint(Fading(0.85f, 0.01f, {0, clipAt, 0})).SetSection(1);
     MeshBuilder feather = vane.Append(clip);
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The vane lies
+    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The clip lies
     // where her styles lie over the side of the head, a little into the fuller ones and a little over the boy's
     // closer cuts.
-    feather.Turn({0, 0, -72});
+    feather.Turn({0, 0, -82});
     constexpr float kAround = 42, kRise = 32, kOut = 0.034f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);

@@ -698,12 +698,13 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
 }
 
 TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
-    // On the boy the feather lies along the hair over the side of his head, its quill in the hair: seen from that side
-    // most of its vane shows over every style but the fullest, whose locks come down over the side of the head and
-    // leave a fifth of it showing. His larger face, whose hair stands further out there, wears the rose where his
-    // others do and hides as little of it as they do. The ribbon is seen from the side it is worn on, where the spikes
-    // and the tuft of his larger face came up through its inner loop, and where on her second face the twin plaits,
-    // widened there, buried its knot and tails; and so is the morning glory, which his locks crossed.
+    // The feather's vane stands out of the hair over the side of the head, its quill in it: seen from that side most of
+    // it shows over every style of every face, the boy's larger one among them, whose hair stands further out there
+    // and buried a vane laid along it, and her second, whose fullest style did the same. His larger face, whose hair
+    // stands further out there, wears the rose where his others do and hides as little of it as they do. The ribbon is
+    // seen from the side it is worn on, where the spikes and the tuft of his larger face came up through its inner
+    // loop, and where on her second face the twin plaits, widened there, buried its knot and tails; and so is the
+    // morning glory, which his locks crossed.
     struct Case {
         std::size_t accessory;
         std::string_view word;
@@ -713,8 +714,11 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorni
         int section = 0;  ///< The part whose points are counted.
         int gender = kBoy;
     };
-    const Case cases[] = {{5, "_Hane", 0, 0.8f, 70},
-                          {5, "_Hane", 2, 0.8f, 70},
+    const Case cases[] = {{5, "_Hane", 0, 0.4f, 70},
+                          {5, "_Hane", 2, 0.4f, 70},
+                          {5, "_Hane", 1, 0.4f, 70},
+                          {5, "_Hane", 0, 0.4f, 70, 0, kGirl},
+                          {5, "_Hane", 1, 0.4f, 70, 0, kGirl},
                           {3, "RoseBlue", 0, 0.1f},
                           {3, "RoseBlue", 2, 0.1f},
                           {3, "RoseBlue", 1, 0.1f},
@@ -757,22 +761,17 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorni
     }
 }
 
-TEST_F(MakerHeadsTest, LaidOnTheHairTheFeatherSitsOnEveryStyleWithItsQuillInIt) {
-    // The feather lies along the side of the head: over every style of the faces it is worn on as modelled, most of
-    // it lies on the hair or a little into it, and only its tip lifts off; and its quill goes into the hair, so that
-    // it is held there and does not hover over it on its clip. The boy's head is lower than hers, and it stands a
-    // little further off his styles. His larger face, whose hair stands further out there, is left out: the feather
-    // lies deeper in his fuller styles. So is his close crop, which lies too near the skull to take a quill.
+TEST_F(MakerHeadsTest, TheFeathersQuillGoesIntoEveryStyleAndItsVaneRisesFromItsClip) {
+    // The feather's quill goes into the hair of every style of every face, so that it is held there and does not hover
+    // over it, and its vane rises from the clip no further off the hair than a feather tucked in at an angle would: it
+    // does not stand out from the head as a fin. The boy's close crop lies too near the skull to take a quill, and is
+    // left out.
     constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
-    constexpr float kOverTheHair = 0.015f;
+    constexpr float kVaneOffTheHair = 0.045f;
     constexpr int kCloseCrop = 4;
     const SceneObject& feather = Template(kAccessoryPaths[5]);
     ASSERT_NE(feather.name.find("_Hane"), std::string::npos);
-    const struct {
-        Worn worn;
-        float standsOff;  ///< The most of its points that may stand further than kOverTheHair off the hair.
-    } cases[] = {{{kGirl, 0}, 0.2f}, {{kGirl, 1}, 0.2f}, {{kBoy, 0}, 0.34f}, {{kBoy, 2}, 0.34f}};
-    for (const auto& [worn, standsOff] : cases) {
+    for (const Worn& worn : AllFaces()) {
         const std::vector<Vec3> points = OnFace(feather, Fitting::AccessoryOn(worn.gender, worn.face, feather.name), 0);
         const People::FaceSpaceShift shift = People::FaceShiftOf(BuildOf(worn.gender), worn.face);
         const Vec3 middle = worn.gender == kGirl ? shift(kSkullMiddle) : kSkullMiddle;
@@ -781,18 +780,20 @@ TEST_F(MakerHeadsTest, LaidOnTheHairTheFeatherSitsOnEveryStyleWithItsQuillInIt) 
             const SceneObject& hair = Template(HairPath(worn.gender, number));
             const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
             const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
-            int over = 0, under = 0;
-            for (const Vec3& at : points) {
+            const auto within = [&](const Vec3& at, float off) {
                 const Vec3 out = Normalized(at - middle);
-                over += !RayHits(at - out * kOverTheHair, out, strands, triangles);
-                under += RayHits(at, out, strands, triangles);
-            }
+                return RayHits(at - out * off, out, strands, triangles);
+            };
             const auto where = [&] {
                 return testing::Message() << "gender " << worn.gender << " face " << worn.face << " hair " << number;
             };
-            EXPECT_LE(static_cast<float>(over), standsOff * static_cast<float>(points.size()))
-                << where() << ": " << over << " of " << points.size() << " points stand off the hair";
+            int under = 0, clear = 0;
+            for (const Vec3& at : points) {
+                under += within(at, 0);
+                clear += !within(at, kVaneOffTheHair);
+            }
             EXPECT_GT(under * 20, static_cast<int>(points.size())) << where() << ": the quill is not in it";
+            EXPECT_EQ(clear, 0) << where() << ": " << clear << " of " << points.size() << " points stand out";
         }
     }
 }
