@@ -533,13 +533,46 @@ void CatEars(SceneObject& piece) {
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
-    /// little toward its side, so that from aside some of its face shows too.
-    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36, kTaller = 1.28f;
-    const auto tapered = [&](MeshBuilder& part) {
-        part.Edit([&](Vertex& v) {
-            const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);
-            v.position.z = kEarDepth / 2 - (kEarDepth / 2 - v.position.z) * (1 - kTipThinning * up);
-        });
+    /// little toward its side, so that from aside some of its face shows too. Across, each is a shell: its back
+    /// rounded, its front hollowed, and its edges and tip rounded off, so that from no side does it read as a card.
+    constexpr float kEarFront = 0.018f, kEarHeight = 0.05f, kEarHalfWidth = 0.022f, kEarTurnedOut = 36, kTaller = 1.28f;
+    /// How far back of its front edges an ear's back rounds at the middle, and how deep its hollow is, at the root.
+    constexpr float kEarBack = 0.036f, kHollow = 0.006f;
+    /// How far its tip leans toward the middle of the head, and how far its root stands up in the band: its rounded
+    /// back reaches further down at the root than the band, and lower it went into the boy's larger head.
+    constexpr float kLean = 0.003f, kRootLift = 0.0045f;
+    /// The ear's half width, the middle of its section and the depth of its back and of its hollow, `up` of the way
+    /// from its root to its tip. Its sides bow out a little, and its tip is rounded.
+    struct EarSection {
+        float halfWidth, middle, back, hollow;
+    };
+    const auto sectionAt = [&](float up) {
+        return EarSection{kEarHalfWidth * std::max((1 - up) * (1 + 0.35f * up), 0.14f * (1 - 0.6f * up * up)),
+                          kLean * up * up, kEarBack * (1 - 0.78f * up), kHollow * (1 - up) + 0.0008f};
+    };
+    /// An ear's rings from root to tip, round its back and then back across its hollow front.
+    const auto earRing = [&](float up) {
+        const EarSection at = sectionAt(up);
+        const float w = at.halfWidth, y = kRootLift + kEarHeight * up;
+        const auto point = [&](float across, float z) { return Vec3{at.middle + across * w, y, z}; };
+        return std::vector<Vec3>{point(1, kEarFront),
+                                 point(0.72f, kEarFront - 0.72f * at.back),
+                                 point(0, kEarFront - at.back),
+                                 point(-0.72f, kEarFront - 0.72f * at.back),
+                                 point(-1, kEarFront),
+                                 point(-0.55f, kEarFront - 0.7f * at.hollow),
+                                 point(0, kEarFront - at.hollow),
+                                 point(0.55f, kEarFront - 0.7f * at.hollow)};
+    };
+    /// The pink lining of the hollow, a little in front of it and inside its rim.
+    const auto liningRing = [&](float up) {
+        const EarSection at = sectionAt(up);
+        const float w = at.halfWidth * 0.62f, y = kEarHeight * up;
+        const auto point = [&](float across, float depth) {
+            return Vec3{at.middle + across * w, y, kEarFront - at.hollow * (1 - 0.4f * across * across) + depth};
+        };
+        return std::vector<Vec3>{point(1, 0.0006f),  point(0, 0.0006f), point(-1, 0.0006f),
+                                 point(-1, 0.0002f), point(0, 0.0002f), point(1, 0.0002f)};
     };
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
@@ -559,14 +592,11 @@ void CatEars(SceneObject& piece) {
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
-        const std::vector<Vec2> shape{{-0.022f, 0},    {0.022f, 0},       {0.013f, 0.028f},
-                                      {0.003f, 0.05f}, {-0.005f, 0.044f}, {-0.017f, 0.02f}};
-        MeshBuilder ear = Solids::Extrude(shape, kEarDepth, 40);
-        MeshBuilder pink =
-            Sheet({{-0.014f, 0.0f}, {0.014f, 0.0f}, {0.008f, 0.022f}, {0.002f, 0.036f}, {-0.011f, 0.015f}});
-        pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
-        tapered(ear);
-        tapered(pink);
+        std::vector<std::vector<Vec3>> shell, lining;
+        for (const float up : {0.0f, 0.3f, 0.6f, 0.84f, 1.0f}) shell.push_back(earRing(up));
+        for (const float up : {0.04f, 0.45f, 0.78f}) lining.push_back(liningRing(up));
+        MeshBuilder ear = Solids::Loft(shell, Solids::Ends::Capped, 60);
+        MeshBuilder pink = Solids::Loft(lining, Solids::Ends::Capped, 60);
         // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it: tall
         // enough that the spiked and fuller styles of the boy's larger face, which stand higher over his crown than
         // the band, leave the greater part of each standing clear of them.
