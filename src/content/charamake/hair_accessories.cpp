@@ -214,8 +214,8 @@ void FrilledRibbon(SceneObject& piece) {
 
 // --- The cat clip -------------------------------------------------------------------------------------------------
 
-/// A hair clip with a cat's face, at the side of the fringe, turned halfway between the front and the side so that
-/// its face reads from either.
+/// A hair clip with a little cat's face, at the side of the fringe, turned halfway between the front and the side so
+/// that its face reads from either.
 void CatClip(SceneObject& piece) {
     constexpr int kRound = 14;
     constexpr float kRadius = 0.02f;
@@ -223,9 +223,10 @@ void CatClip(SceneObject& piece) {
     for (int i = 0; i < kRound; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRound;
         head.push_back({kRadius * 1.1f * std::sin(angle), kRadius * 0.92f * std::cos(angle)});
-        // A pointed ear after the first point on each side of the top.
-        if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
-        if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
+        // A cat's ear after the first point on each side of the top: broad at its foot and short, so that the head
+        // reads as a cat's and not as a fox's or a hare's.
+        if (i == 1) head.push_back({kRadius * 0.76f, kRadius * 1.42f});
+        if (i == kRound - 2) head.push_back({-kRadius * 0.76f, kRadius * 1.42f});
     }
     // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
     // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
@@ -242,22 +243,43 @@ void CatClip(SceneObject& piece) {
     }
     MeshBuilder cat = Solids::Loft(rings, Solids::Ends::Capped, 50);
     cat.Paint(kWhite);
-    // The face, drawn a little in front: eyes, nose and cheeks, large and dark enough to read from across a room.
+    // The face, drawn a little in front: round eyes, a nose, a mouth drawn as two little curves, cheeks and whiskers,
+    // large and dark enough to read from across a room.
     MeshBuilder face;
+    const Color dark = Color::Hex(0x2A2026);
+    // A thin drawn line through `points`, flat on the face.
+    const auto line = [&](const std::vector<Vec2>& points) {
+        MeshBuilder drawn;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Vec2 from = points[i], to = points[i + 1];
+            const Vec2 across = glm::normalize(Vec2{from.y - to.y, to.x - from.x}) * 0.00045f;
+            drawn.Append(Solids::Polygon({from - across, to - across, to + across, from + across})
+                             .Scale({1, 1, -1})
+                             .Move({0, 0, kFaceZ}));
+        }
+        return drawn.Paint(dark);
+    };
     for (const float side : {1.0f, -1.0f}) {
-        face.Append(Solids::Polygon({{0, 0.0036f}, {0.0024f, 0}, {0, -0.0036f}, {-0.0024f, 0}})
-                        .Scale({1, 1, -1})
-                        .Move({side * 0.0058f, 0.0016f, kFaceZ})
-                        .Paint(Color::Hex(0x2A2026)));
+        std::vector<Vec2> eye;
+        for (int i = 0; i < 6; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / 6;
+            eye.push_back({0.0021f * std::sin(angle), 0.0029f * std::cos(angle)});
+        }
+        face.Append(Solids::Polygon(eye).Scale({1, 1, -1}).Move({side * 0.0058f, 0.0018f, kFaceZ}).Paint(dark));
         face.Append(Solids::Polygon({{0, 0.0018f}, {0.0026f, 0}, {0, -0.0018f}, {-0.0026f, 0}})
                         .Scale({1, 1, -1})
                         .Move({side * 0.0105f, -0.0052f, kFaceZ})
                         .Paint(Color::Hex(0xFF9AAE)));
+        // Two whiskers each side, fanning out from beside the nose to the edge of the face.
+        face.Append(line({{side * 0.0075f, -0.0024f}, {side * 0.0145f, -0.0012f}}));
+        face.Append(line({{side * 0.0075f, -0.0036f}, {side * 0.0145f, -0.0044f}}));
     }
     face.Append(Solids::Polygon({{-0.002f, 0.0011f}, {0.002f, 0.0011f}, {0, -0.0011f}})
                     .Scale({1, 1, -1})
                     .Move({0, -0.0026f, kFaceZ})
                     .Paint(Color::Hex(0xC8506A)));
+    face.Append(
+        line({{-0.0032f, -0.0042f}, {-0.0016f, -0.0054f}, {0, -0.0039f}, {0.0016f, -0.0054f}, {0.0032f, -0.0042f}}));
     cat.Append(face);
     // The clip behind, along the hair.
     MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
