@@ -431,8 +431,14 @@ void MorningGlory(SceneObject& piece) {
     MeshBuilder flower = trumpet.Append(green);
     // Pinned over the hair of her styles and close enough that its cup and leaf rest on the boy's, whose head is lower
     // and narrower there, and not beside them with a gap between, while the locks of his larger face, whose hair
-    // stands further out over his temple, cross little of its mouth.
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-54, 43, 0.023f, 20));
+    // stands further out over his temple, cross little of its mouth. Its mouth is turned about its middle from the
+    // front toward the side it is worn on, halfway between the two, so that it is seen open from both and not edge-on
+    // from that side.
+    constexpr float kSize = 1.25f;
+    const Vec3 tipped{20, 32, 0};
+    const Vec3 mouth = ApplyToPoint(Compose({}, FromEuler(tipped)), {0, 0, kSize * profile[3].height});
+    flower.Scale(Vec3{kSize}).Turn(tipped).Move(-mouth).Turn({0, -26, 0}).Move(mouth);
+    flower.Apply(PinnedAt(-54, 45, 0.0245f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,

@@ -836,6 +836,18 @@ TEST_F(MakerHeadsTest, TheMorningGlorysThroatIsClosedAndItsLeafGrowsFromIt) {
         for (const Vec3& petal : petals)
             nearest = std::min(nearest, glm::distance(mesh.vertices[leaf].position, petal));
     EXPECT_LT(nearest * Fitting::AccessoryOn(kGirl, 0, flower.name).scale.x, 0.003f) << "the leaf floats apart";
+    // Its mouth faces out between the front and the side it is worn on, so that from either it is seen open, and not
+    // edge-on as a sliver: the throat's normals, all round it, add up to the way the mouth faces.
+    for (const Worn& worn : AllFaces()) {
+        const glm::mat3 turn(Fitting::AccessoryOn(worn.gender, worn.face, flower.name).Matrix());
+        Vec3 facing{0};
+        for (const std::uint32_t corner : throat) facing += mesh.vertices[corner].normal;
+        facing = Normalized(turn * facing);
+        for (const Vec3& toViewer : {Vec3{0, 0, 1}, Vec3{-1, 0, 0}})
+            EXPECT_GT(glm::dot(facing, toViewer), 0.5f)
+                << "gender " << worn.gender << " face " << worn.face << ": seen from " << toViewer.x << ", "
+                << toViewer.z << ", the mouth faces " << facing.x << ", " << facing.y << ", " << facing.z;
+    }
 }
 
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
