@@ -120,11 +120,23 @@ void StrawHat(SceneObject& piece) {
         return Color{tone, tone, tone, 1};
     });
     MeshBuilder band = Solids::Lathe({{kFoot + 0.0025f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, kSides);
-    // A bow at the side of the band.
-    MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
-    bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
-    bow.Append(Solids::Sphere(0.005f, 5, 3).Move({0, 0.016f, 0}));
-    bow.Turn({0, 90, 0}).Move({kFoot + 0.001f, 0.006f, 0}).Turn({0, -20, 0});
+    // A bow at the side of the band, on it and not in it: two loops with a thickness of their own, so that they read
+    // as a bow from aside and not as a spike, a knot, and two short tails cut on the slant. It lies along the band's
+    // slope, which leans in toward the crown.
+    constexpr float kBowHeight = 0.026f, kBandSlope = 0.019f / 0.022f;
+    MeshBuilder bow = Solids::Extrude(PetalOutline(0.026f, 0.017f, 5), 0.0028f);
+    bow.Turn({0, 0, -72}).Append(MeshBuilder(bow).Scale({-1, 1, 1}));
+    for (const float side : {1.0f, -1.0f})
+        bow.Append(Sheet({{-0.0035f, 0.001f}, {0.0035f, 0.001f}, {0.006f, -0.011f}, {0.0005f, -0.0085f}})
+                       .Scale({side, 1, 1})
+                       .Turn({0, 0, side * 24})
+                       .Move({0, 0, 0.0008f}));
+    bow.Append(Solids::Cuboid({0.008f, 0.008f, 0.005f}).Move({0, 0, 0.0015f}));
+    const float bandAt = kFoot + 0.0025f - (kBowHeight - 0.014f) * kBandSlope;
+    bow.Turn({Degrees(std::atan(kBandSlope)), 0, 0})
+        .Turn({0, 90, 0})
+        .Move({bandAt + 0.0035f, kBowHeight, 0})
+        .Turn({0, -20, 0});
     band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
     MeshBuilder hat = straw.Append(band);
     // Back on the head: the front raised a little, and a little forward, where the larger face's fringe comes.
