@@ -636,6 +636,36 @@ TEST_F(MakerHeadsTest, TheCatsEarsShowTheirPinkOverEveryStyleOnEveryFace) {
     }
 }
 
+TEST_F(MakerHeadsTest, TheCatsEarsAreHollowedAndNotFlatCards) {
+    // Each ear is a shell hollowed in front, and its pink lines the hollow: flat, it read as a card from every side.
+    // How far the pink strays from the plane that fits it best tells the one from the other.
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    ASSERT_NE(band.name.find("CatEar"), std::string::npos);
+    const Mesh& mesh = *band.Get<Model>()->GetMesh();
+    const Mesh::IndexRange range = mesh.Section(1);
+    std::vector<Vec3> pink[2];
+    for (std::uint32_t i = range.first; i < range.first + range.count; ++i) {
+        const Vec3 at = mesh.vertices[mesh.indices[i]].position;
+        pink[at.x > 0].push_back(at);
+    }
+    for (const std::vector<Vec3>& ear : pink) {
+        ASSERT_GT(ear.size(), 8u);
+        Vec3 middle{0};
+        for (const Vec3& at : ear) middle += at;
+        middle /= static_cast<float>(ear.size());
+        glm::mat3 spread(0);
+        for (const Vec3& at : ear) spread += glm::outerProduct(at - middle, at - middle);
+        // The way the points spread least, which is the way that the spread taken from its trace stretches most: found
+        // by stretching a first guess over and over.
+        const glm::mat3 turned = glm::mat3(spread[0][0] + spread[1][1] + spread[2][2]) - spread;
+        Vec3 across{0.3f, 0.5f, 0.8f};
+        for (int step = 0; step < 100; ++step) across = Normalized(turned * across);
+        float strays = 0;
+        for (const Vec3& at : ear) strays = std::max(strays, std::abs(glm::dot(at - middle, across)));
+        EXPECT_GT(strays * Fitting::AccessoryOn(kGirl, 0, band.name).scale.x, 0.0015f) << "an ear's pink is flat";
+    }
+}
+
 TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
     // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
     // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
