@@ -354,7 +354,9 @@ void FurnishGlasses(SceneObject& glasses, int number) {
     const Frame& frame = FrameNumbered(number);
     MeshBuilder mesh = FrameOf(frame, number);
     Bake(mesh, Fitting::GlassesOn(kGirl, 0, number));
-    std::vector<Paint> paints{{frame.frameCode}};
+    // The frame is drawn from both faces: its rims turn back round the face and its wires are thin, and seen from the
+    // side some of a rim's faces were turned away, so that the near lens showed open where it meets the arm.
+    std::vector<Paint> paints{{frame.frameCode, Material::Blend::Opaque, true}};
     std::vector<MaterialPtr> fixed;
     if (frame.lensCode != 0) {
         paints.push_back({frame.lensCode, Material::Blend::Transparent});

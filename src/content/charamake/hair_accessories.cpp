@@ -120,11 +120,23 @@ void StrawHat(SceneObject& piece) {
         return Color{tone, tone, tone, 1};
     });
     MeshBuilder band = Solids::Lathe({{kFoot + 0.0025f, 0.014f}, {kCrownWall + 0.0025f, kBandTop}}, kSides);
-    // A bow at the side of the band.
-    MeshBuilder bow = Sheet(PetalOutline(0.03f, 0.018f, 6), 0, 0);
-    bow.Turn({0, 0, -70}).Append(MeshBuilder(bow).Scale({-1, 1, 1})).Move({0, 0.016f, 0});
-    bow.Append(Solids::Sphere(0.005f, 5, 3).Move({0, 0.016f, 0}));
-    bow.Turn({0, 90, 0}).Move({kFoot + 0.001f, 0.006f, 0}).Turn({0, -20, 0});
+    // A bow at the side of the band, on it and not in it: two loops with a thickness of their own, so that they read
+    // as a bow from aside and not as a spike, a knot, and two short tails cut on the slant. It lies along the band's
+    // slope, which leans in toward the crown.
+    constexpr float kBowHeight = 0.026f, kBandSlope = 0.019f / 0.022f;
+    MeshBuilder bow = Solids::Extrude(PetalOutline(0.026f, 0.017f, 5), 0.0028f);
+    bow.Turn({0, 0, -72}).Append(MeshBuilder(bow).Scale({-1, 1, 1}));
+    for (const float side : {1.0f, -1.0f})
+        bow.Append(Sheet({{-0.0035f, 0.001f}, {0.0035f, 0.001f}, {0.006f, -0.011f}, {0.0005f, -0.0085f}})
+                       .Scale({side, 1, 1})
+                       .Turn({0, 0, side * 24})
+                       .Move({0, 0, 0.0008f}));
+    bow.Append(Solids::Cuboid({0.008f, 0.008f, 0.005f}).Move({0, 0, 0.0015f}));
+    const float bandAt = kFoot + 0.0025f - (kBowHeight - 0.014f) * kBandSlope;
+    bow.Turn({Degrees(std::atan(kBandSlope)), 0, 0})
+        .Turn({0, 90, 0})
+        .Move({bandAt + 0.0035f, kBowHeight, 0})
+        .Turn({0, -20, 0});
     band.Append(bow).Paint(Fading(0.85f, 0.3f)).SetSection(1);
     MeshBuilder hat = straw.Append(band);
     // Back on the head: the front raised a little, and a little forward, where the larger face's fringe comes.
@@ -214,8 +226,8 @@ void FrilledRibbon(SceneObject& piece) {
 
 // --- The cat clip -------------------------------------------------------------------------------------------------
 
-/// A hair clip with a cat's face, at the side of the fringe, turned halfway between the front and the side so that
-/// its face reads from either.
+/// A hair clip with a little cat's face, at the side of the fringe, turned halfway between the front and the side so
+/// that its face reads from either.
 void CatClip(SceneObject& piece) {
     constexpr int kRound = 14;
     constexpr float kRadius = 0.02f;
@@ -223,9 +235,10 @@ void CatClip(SceneObject& piece) {
     for (int i = 0; i < kRound; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRound;
         head.push_back({kRadius * 1.1f * std::sin(angle), kRadius * 0.92f * std::cos(angle)});
-        // A pointed ear after the first point on each side of the top.
-        if (i == 1) head.push_back({kRadius * 0.8f, kRadius * 1.7f});
-        if (i == kRound - 2) head.push_back({-kRadius * 0.8f, kRadius * 1.7f});
+        // A cat's ear after the first point on each side of the top: broad at its foot and short, so that the head
+        // reads as a cat's and not as a fox's or a hare's.
+        if (i == 1) head.push_back({kRadius * 0.76f, kRadius * 1.42f});
+        if (i == kRound - 2) head.push_back({-kRadius * 0.76f, kRadius * 1.42f});
     }
     // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
     // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
@@ -242,22 +255,43 @@ void CatClip(SceneObject& piece) {
     }
     MeshBuilder cat = Solids::Loft(rings, Solids::Ends::Capped, 50);
     cat.Paint(kWhite);
-    // The face, drawn a little in front: eyes, nose and cheeks, large and dark enough to read from across a room.
+    // The face, drawn a little in front: round eyes, a nose, a mouth drawn as two little curves, cheeks and whiskers,
+    // large and dark enough to read from across a room.
     MeshBuilder face;
+    const Color dark = Color::Hex(0x2A2026);
+    // A thin drawn line through `points`, flat on the face.
+    const auto line = [&](const std::vector<Vec2>& points) {
+        MeshBuilder drawn;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Vec2 from = points[i], to = points[i + 1];
+            const Vec2 across = glm::normalize(Vec2{from.y - to.y, to.x - from.x}) * 0.00045f;
+            drawn.Append(Solids::Polygon({from - across, to - across, to + across, from + across})
+                             .Scale({1, 1, -1})
+                             .Move({0, 0, kFaceZ}));
+        }
+        return drawn.Paint(dark);
+    };
     for (const float side : {1.0f, -1.0f}) {
-        face.Append(Solids::Polygon({{0, 0.0036f}, {0.0024f, 0}, {0, -0.0036f}, {-0.0024f, 0}})
-                        .Scale({1, 1, -1})
-                        .Move({side * 0.0058f, 0.0016f, kFaceZ})
-                        .Paint(Color::Hex(0x2A2026)));
+        std::vector<Vec2> eye;
+        for (int i = 0; i < 6; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / 6;
+            eye.push_back({0.0021f * std::sin(angle), 0.0029f * std::cos(angle)});
+        }
+        face.Append(Solids::Polygon(eye).Scale({1, 1, -1}).Move({side * 0.0058f, 0.0018f, kFaceZ}).Paint(dark));
         face.Append(Solids::Polygon({{0, 0.0018f}, {0.0026f, 0}, {0, -0.0018f}, {-0.0026f, 0}})
                         .Scale({1, 1, -1})
                         .Move({side * 0.0105f, -0.0052f, kFaceZ})
                         .Paint(Color::Hex(0xFF9AAE)));
+        // Two whiskers each side, fanning out from beside the nose to the edge of the face.
+        face.Append(line({{side * 0.0075f, -0.0024f}, {side * 0.0145f, -0.0012f}}));
+        face.Append(line({{side * 0.0075f, -0.0036f}, {side * 0.0145f, -0.0044f}}));
     }
     face.Append(Solids::Polygon({{-0.002f, 0.0011f}, {0.002f, 0.0011f}, {0, -0.0011f}})
                     .Scale({1, 1, -1})
                     .Move({0, -0.0026f, kFaceZ})
                     .Paint(Color::Hex(0xC8506A)));
+    face.Append(
+        line({{-0.0032f, -0.0042f}, {-0.0016f, -0.0054f}, {0, -0.0039f}, {0.0016f, -0.0054f}, {0.0032f, -0.0042f}}));
     cat.Append(face);
     // The clip behind, along the hair.
     MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
@@ -409,8 +443,14 @@ void MorningGlory(SceneObject& piece) {
     MeshBuilder flower = trumpet.Append(green);
     // Pinned over the hair of her styles and close enough that its cup and leaf rest on the boy's, whose head is lower
     // and narrower there, and not beside them with a gap between, while the locks of his larger face, whose hair
-    // stands further out over his temple, cross little of its mouth.
-    flower.Scale(Vec3{1.25f}).Turn({20, 32, 0}).Apply(PinnedAt(-54, 43, 0.023f, 20));
+    // stands further out over his temple, cross little of its mouth. Its mouth is turned about its middle from the
+    // front toward the side it is worn on, halfway between the two, so that it is seen open from both and not edge-on
+    // from that side.
+    constexpr float kSize = 1.25f;
+    const Vec3 tipped{20, 32, 0};
+    const Vec3 mouth = ApplyToPoint(Compose({}, FromEuler(tipped)), {0, 0, kSize * profile[3].height});
+    flower.Scale(Vec3{kSize}).Turn(tipped).Move(-mouth).Turn({0, -26, 0}).Move(mouth);
+    flower.Apply(PinnedAt(-54, 45, 0.0245f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -419,8 +459,11 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A blue feather on a clip above the ear, its quill pushed into the hair and its vane lying along the hair as it
-/// sweeps back and a little up over the side of the head, its tip lifting a little off it. The vane is arched across,
+/// A blue feather on a clip above the ear, its quill pushed deep into the hair and its vane sweeping back along the
+/// side of the head, rising from the clip at an angle and then running on level with it, its tip lifting a little
+/// more. The boy's larger face wears it where his others do, and there his hair stands a good centimetre and a half
+/// further out: laid along the hair, it lay buried in his, and lifted off as a whole, it hovered over the others. So
+/// the quill reaches down into the closest styles and the vane stands out of the fullest. The vane is arched across,
 /// thick at the quill and thinning to its edges, with a pale shaft standing along its middle, so that edge-on it reads
 /// as a feather and not as a sliver; its quill bends gently, and its edges are cut into barbs that sweep toward the
 /// tip, parted here and there as feathers' vanes are, so that its outline reads as a feather's and not as a smooth
@@ -437,12 +480,15 @@ void Feather(SceneObject& piece) {
     constexpr float kBend = 0.007f, kSinks = 0.02f, kTipLift = 0.008f;
     /// How deep into the hair the quill's foot goes, and how far along the feather it comes out of it: there the clip
     /// holds it.
-    constexpr float kTuckedIn = 0.017f, kComesOut = 0.3f;
+    constexpr float kTuckedIn = 0.026f, kComesOut = 0.2f;
+    /// How far the vane stands out from the clip, most of it within the first third of the way to its tip.
+    constexpr float kStandsOut = 0.025f;
     /// How far the middle of the vane stands over its edges.
     constexpr float kArch = 0.0045f;
     const auto height = [&](float t) {
         const float under = std::max(1 - t / kComesOut, 0.0f);
-        return kTipLift * t * t - kSinks * t - kTuckedIn * under * under;
+        const float past = std::max(t - kComesOut, 0.0f) / (1 - kComesOut);
+        return kTipLift * t * t - kSinks * t + kStandsOut * (1 - std::pow(1 - past, 3.0f)) - kTuckedIn * under * under;
     };
     const auto quillAt = [&](float t) { return Vec3{kBend * std::sin(kPi * t), kLength * t, height(t)}; };
     std::vector<Vec3> quill;
@@ -493,10 +539,10 @@ void Feather(SceneObject& piece) {
     clip.Paint(Fading(0.85f, 0.01f, {0, clipAt, 0})).SetSection(1);
     MeshBuilder feather = vane.Append(clip);
     // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The vane lies
+    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The clip lies
     // where her styles lie over the side of the head, a little into the fuller ones and a little over the boy's
     // closer cuts.
-    feather.Turn({0, 0, -72});
+    feather.Turn({0, 0, -82});
     constexpr float kAround = 42, kRise = 32, kOut = 0.034f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
@@ -527,13 +573,46 @@ void CatEars(SceneObject& piece) {
     constexpr int kBandPoints = 10;
     /// The ears are deep at the root and thin to the tip, so that seen aside they rise from the band as broad
     /// wedges, their backs sloping forward to the tip as a cat's ear does, and not as spikes; each is turned out a
-    /// little toward its side, so that from aside some of its face shows too.
-    constexpr float kEarDepth = 0.036f, kEarHeight = 0.05f, kTipThinning = 0.8f, kEarTurnedOut = 36, kTaller = 1.28f;
-    const auto tapered = [&](MeshBuilder& part) {
-        part.Edit([&](Vertex& v) {
-            const float up = std::clamp(v.position.y / kEarHeight, 0.0f, 1.0f);
-            v.position.z = kEarDepth / 2 - (kEarDepth / 2 - v.position.z) * (1 - kTipThinning * up);
-        });
+    /// little toward its side, so that from aside some of its face shows too. Across, each is a shell: its back
+    /// rounded, its front hollowed, and its edges and tip rounded off, so that from no side does it read as a card.
+    constexpr float kEarFront = 0.018f, kEarHeight = 0.05f, kEarHalfWidth = 0.022f, kEarTurnedOut = 36, kTaller = 1.28f;
+    /// How far back of its front edges an ear's back rounds at the middle, and how deep its hollow is, at the root.
+    constexpr float kEarBack = 0.036f, kHollow = 0.006f;
+    /// How far its tip leans toward the middle of the head, and how far its root stands up in the band: its rounded
+    /// back reaches further down at the root than the band, and lower it went into the boy's larger head.
+    constexpr float kLean = 0.003f, kRootLift = 0.0045f;
+    /// The ear's half width, the middle of its section and the depth of its back and of its hollow, `up` of the way
+    /// from its root to its tip. Its sides bow out a little, and its tip is rounded.
+    struct EarSection {
+        float halfWidth, middle, back, hollow;
+    };
+    const auto sectionAt = [&](float up) {
+        return EarSection{kEarHalfWidth * std::max((1 - up) * (1 + 0.35f * up), 0.14f * (1 - 0.6f * up * up)),
+                          kLean * up * up, kEarBack * (1 - 0.78f * up), kHollow * (1 - up) + 0.0008f};
+    };
+    /// An ear's rings from root to tip, round its back and then back across its hollow front.
+    const auto earRing = [&](float up) {
+        const EarSection at = sectionAt(up);
+        const float w = at.halfWidth, y = kRootLift + kEarHeight * up;
+        const auto point = [&](float across, float z) { return Vec3{at.middle + across * w, y, z}; };
+        return std::vector<Vec3>{point(1, kEarFront),
+                                 point(0.72f, kEarFront - 0.72f * at.back),
+                                 point(0, kEarFront - at.back),
+                                 point(-0.72f, kEarFront - 0.72f * at.back),
+                                 point(-1, kEarFront),
+                                 point(-0.55f, kEarFront - 0.7f * at.hollow),
+                                 point(0, kEarFront - at.hollow),
+                                 point(0.55f, kEarFront - 0.7f * at.hollow)};
+    };
+    /// The pink lining of the hollow, a little in front of it and inside its rim.
+    const auto liningRing = [&](float up) {
+        const EarSection at = sectionAt(up);
+        const float w = at.halfWidth * 0.62f, y = kEarHeight * up;
+        const auto point = [&](float across, float depth) {
+            return Vec3{at.middle + across * w, y, kEarFront - at.hollow * (1 - 0.4f * across * across) + depth};
+        };
+        return std::vector<Vec3>{point(1, 0.0006f),  point(0, 0.0006f), point(-1, 0.0006f),
+                                 point(-1, 0.0002f), point(0, 0.0002f), point(1, 0.0002f)};
     };
     const Vec3 middle{0, 0.05f, kBandPlaneZ};
     std::vector<Vec3> band;
@@ -553,14 +632,11 @@ void CatEars(SceneObject& piece) {
     MeshBuilder inner;
     for (const float side : {1.0f, -1.0f}) {
         // An ear: a rounded triangle, thick at its root, leaning out a little.
-        const std::vector<Vec2> shape{{-0.022f, 0},    {0.022f, 0},       {0.013f, 0.028f},
-                                      {0.003f, 0.05f}, {-0.005f, 0.044f}, {-0.017f, 0.02f}};
-        MeshBuilder ear = Solids::Extrude(shape, kEarDepth, 40);
-        MeshBuilder pink =
-            Sheet({{-0.014f, 0.0f}, {0.014f, 0.0f}, {0.008f, 0.022f}, {0.002f, 0.036f}, {-0.011f, 0.015f}});
-        pink.Move({0, 0, kEarDepth / 2 + 0.0003f});
-        tapered(ear);
-        tapered(pink);
+        std::vector<std::vector<Vec3>> shell, lining;
+        for (const float up : {0.0f, 0.3f, 0.6f, 0.84f, 1.0f}) shell.push_back(earRing(up));
+        for (const float up : {0.04f, 0.45f, 0.78f}) lining.push_back(liningRing(up));
+        MeshBuilder ear = Solids::Loft(shell, Solids::Ends::Capped, 60);
+        MeshBuilder pink = Solids::Loft(lining, Solids::Ends::Capped, 60);
         // Standing on the band, so that on the fuller styles they rise out of the hair and do not sink into it: tall
         // enough that the spiked and fuller styles of the boy's larger face, which stand higher over his crown than
         // the band, leave the greater part of each standing clear of them.

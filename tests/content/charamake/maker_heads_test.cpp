@@ -636,6 +636,36 @@ TEST_F(MakerHeadsTest, TheCatsEarsShowTheirPinkOverEveryStyleOnEveryFace) {
     }
 }
 
+TEST_F(MakerHeadsTest, TheCatsEarsAreHollowedAndNotFlatCards) {
+    // Each ear is a shell hollowed in front, and its pink lines the hollow: flat, it read as a card from every side.
+    // How far the pink strays from the plane that fits it best tells the one from the other.
+    const SceneObject& band = Template(kAccessoryPaths[6]);
+    ASSERT_NE(band.name.find("CatEar"), std::string::npos);
+    const Mesh& mesh = *band.Get<Model>()->GetMesh();
+    const Mesh::IndexRange range = mesh.Section(1);
+    std::vector<Vec3> pink[2];
+    for (std::uint32_t i = range.first; i < range.first + range.count; ++i) {
+        const Vec3 at = mesh.vertices[mesh.indices[i]].position;
+        pink[at.x > 0].push_back(at);
+    }
+    for (const std::vector<Vec3>& ear : pink) {
+        ASSERT_GT(ear.size(), 8u);
+        Vec3 middle{0};
+        for (const Vec3& at : ear) middle += at;
+        middle /= static_cast<float>(ear.size());
+        glm::mat3 spread(0);
+        for (const Vec3& at : ear) spread += glm::outerProduct(at - middle, at - middle);
+        // The way the points spread least, which is the way that the spread taken from its trace stretches most: found
+        // by stretching a first guess over and over.
+        const glm::mat3 turned = glm::mat3(spread[0][0] + spread[1][1] + spread[2][2]) - spread;
+        Vec3 across{0.3f, 0.5f, 0.8f};
+        for (int step = 0; step < 100; ++step) across = Normalized(turned * across);
+        float strays = 0;
+        for (const Vec3& at : ear) strays = std::max(strays, std::abs(glm::dot(at - middle, across)));
+        EXPECT_GT(strays * Fitting::AccessoryOn(kGirl, 0, band.name).scale.x, 0.0015f) << "an ear's pink is flat";
+    }
+}
+
 TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
     // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
     // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
@@ -698,12 +728,13 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
 }
 
 TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorningGlory) {
-    // On the boy the feather lies along the hair over the side of his head, its quill in the hair: seen from that side
-    // most of its vane shows over every style but the fullest, whose locks come down over the side of the head and
-    // leave a fifth of it showing. His larger face, whose hair stands further out there, wears the rose where his
-    // others do and hides as little of it as they do. The ribbon is seen from the side it is worn on, where the spikes
-    // and the tuft of his larger face came up through its inner loop, and where on her second face the twin plaits,
-    // widened there, buried its knot and tails; and so is the morning glory, which his locks crossed.
+    // The feather's vane stands out of the hair over the side of the head, its quill in it: seen from that side most of
+    // it shows over every style of every face, the boy's larger one among them, whose hair stands further out there
+    // and buried a vane laid along it, and her second, whose fullest style did the same. His larger face, whose hair
+    // stands further out there, wears the rose where his others do and hides as little of it as they do. The ribbon is
+    // seen from the side it is worn on, where the spikes and the tuft of his larger face came up through its inner
+    // loop, and where on her second face the twin plaits, widened there, buried its knot and tails; and so is the
+    // morning glory, which his locks crossed.
     struct Case {
         std::size_t accessory;
         std::string_view word;
@@ -713,8 +744,11 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorni
         int section = 0;  ///< The part whose points are counted.
         int gender = kBoy;
     };
-    const Case cases[] = {{5, "_Hane", 0, 0.8f, 70},
-                          {5, "_Hane", 2, 0.8f, 70},
+    const Case cases[] = {{5, "_Hane", 0, 0.4f, 70},
+                          {5, "_Hane", 2, 0.4f, 70},
+                          {5, "_Hane", 1, 0.4f, 70},
+                          {5, "_Hane", 0, 0.4f, 70, 0, kGirl},
+                          {5, "_Hane", 1, 0.4f, 70, 0, kGirl},
                           {3, "RoseBlue", 0, 0.1f},
                           {3, "RoseBlue", 2, 0.1f},
                           {3, "RoseBlue", 1, 0.1f},
@@ -757,22 +791,17 @@ TEST_F(MakerHeadsTest, NoSpikeOrLockLiesOverTheFeatherTheRoseTheRibbonOrTheMorni
     }
 }
 
-TEST_F(MakerHeadsTest, LaidOnTheHairTheFeatherSitsOnEveryStyleWithItsQuillInIt) {
-    // The feather lies along the side of the head: over every style of the faces it is worn on as modelled, most of
-    // it lies on the hair or a little into it, and only its tip lifts off; and its quill goes into the hair, so that
-    // it is held there and does not hover over it on its clip. The boy's head is lower than hers, and it stands a
-    // little further off his styles. His larger face, whose hair stands further out there, is left out: the feather
-    // lies deeper in his fuller styles. So is his close crop, which lies too near the skull to take a quill.
+TEST_F(MakerHeadsTest, TheFeathersQuillGoesIntoEveryStyleAndItsVaneRisesFromItsClip) {
+    // The feather's quill goes into the hair of every style of every face, so that it is held there and does not hover
+    // over it, and its vane rises from the clip no further off the hair than a feather tucked in at an angle would: it
+    // does not stand out from the head as a fin. The boy's close crop lies too near the skull to take a quill, and is
+    // left out.
     constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
-    constexpr float kOverTheHair = 0.015f;
+    constexpr float kVaneOffTheHair = 0.045f;
     constexpr int kCloseCrop = 4;
     const SceneObject& feather = Template(kAccessoryPaths[5]);
     ASSERT_NE(feather.name.find("_Hane"), std::string::npos);
-    const struct {
-        Worn worn;
-        float standsOff;  ///< The most of its points that may stand further than kOverTheHair off the hair.
-    } cases[] = {{{kGirl, 0}, 0.2f}, {{kGirl, 1}, 0.2f}, {{kBoy, 0}, 0.34f}, {{kBoy, 2}, 0.34f}};
-    for (const auto& [worn, standsOff] : cases) {
+    for (const Worn& worn : AllFaces()) {
         const std::vector<Vec3> points = OnFace(feather, Fitting::AccessoryOn(worn.gender, worn.face, feather.name), 0);
         const People::FaceSpaceShift shift = People::FaceShiftOf(BuildOf(worn.gender), worn.face);
         const Vec3 middle = worn.gender == kGirl ? shift(kSkullMiddle) : kSkullMiddle;
@@ -781,18 +810,20 @@ TEST_F(MakerHeadsTest, LaidOnTheHairTheFeatherSitsOnEveryStyleWithItsQuillInIt) 
             const SceneObject& hair = Template(HairPath(worn.gender, number));
             const std::vector<Vec3> strands = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
             const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
-            int over = 0, under = 0;
-            for (const Vec3& at : points) {
+            const auto within = [&](const Vec3& at, float off) {
                 const Vec3 out = Normalized(at - middle);
-                over += !RayHits(at - out * kOverTheHair, out, strands, triangles);
-                under += RayHits(at, out, strands, triangles);
-            }
+                return RayHits(at - out * off, out, strands, triangles);
+            };
             const auto where = [&] {
                 return testing::Message() << "gender " << worn.gender << " face " << worn.face << " hair " << number;
             };
-            EXPECT_LE(static_cast<float>(over), standsOff * static_cast<float>(points.size()))
-                << where() << ": " << over << " of " << points.size() << " points stand off the hair";
+            int under = 0, clear = 0;
+            for (const Vec3& at : points) {
+                under += within(at, 0);
+                clear += !within(at, kVaneOffTheHair);
+            }
             EXPECT_GT(under * 20, static_cast<int>(points.size())) << where() << ": the quill is not in it";
+            EXPECT_EQ(clear, 0) << where() << ": " << clear << " of " << points.size() << " points stand out";
         }
     }
 }
@@ -835,6 +866,18 @@ TEST_F(MakerHeadsTest, TheMorningGlorysThroatIsClosedAndItsLeafGrowsFromIt) {
         for (const Vec3& petal : petals)
             nearest = std::min(nearest, glm::distance(mesh.vertices[leaf].position, petal));
     EXPECT_LT(nearest * Fitting::AccessoryOn(kGirl, 0, flower.name).scale.x, 0.003f) << "the leaf floats apart";
+    // Its mouth faces out between the front and the side it is worn on, so that from either it is seen open, and not
+    // edge-on as a sliver: the throat's normals, all round it, add up to the way the mouth faces.
+    for (const Worn& worn : AllFaces()) {
+        const glm::mat3 turn(Fitting::AccessoryOn(worn.gender, worn.face, flower.name).Matrix());
+        Vec3 facing{0};
+        for (const std::uint32_t corner : throat) facing += mesh.vertices[corner].normal;
+        facing = Normalized(turn * facing);
+        for (const Vec3& toViewer : {Vec3{0, 0, 1}, Vec3{-1, 0, 0}})
+            EXPECT_GT(glm::dot(facing, toViewer), 0.5f)
+                << "gender " << worn.gender << " face " << worn.face << ": seen from " << toViewer.x << ", "
+                << toViewer.z << ", the mouth faces " << facing.x << ", " << facing.y << ", " << facing.z;
+    }
 }
 
 TEST_F(MakerHeadsTest, PiecesKeepToTheirTriangleBudgets) {
