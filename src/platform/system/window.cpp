@@ -60,7 +60,9 @@ Window::Window(Kind kind, const char* title, int width, int height) : handles_(s
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The world is drawn into a picture with a depth of its own, and only shown in the window: a depth buffer the
+    // size of the window would lie unused.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     handles_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (handles_->window) handles_->context = SDL_GL_CreateContext(handles_->window);

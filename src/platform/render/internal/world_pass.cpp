@@ -1,6 +1,5 @@
 #include "platform/render/internal/world_pass.h"
 
-#include "platform/system/screen.h"
 
 namespace kiramo {
 
@@ -51,15 +50,13 @@ void WorldPass::Draw() {
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (picture_) picture_->Show(Graphics::SmoothEdges());
+    picture_->Show(Graphics::SmoothEdges());
 }
 
 void WorldPass::ChooseTarget() {
+    // The window keeps no depth of its own: the world is always drawn into a picture of its own and then shown.
     const Graphics::Size size = Graphics::RenderSize();
-    if (!Graphics::SmoothEdges() && Vec2(size.width, size.height) == Screen::Size())
-        picture_.reset();
-    else if (!picture_ || picture_->size != size)
-        picture_.emplace(size);
+    if (!picture_ || picture_->size != size) picture_.emplace(size);
 }
 
 void WorldPass::DrawView(const DrawList& list) {

@@ -40,7 +40,7 @@ private:
 
     /// Makes or drops the world's own picture, as the settings need.
     void ChooseTarget();
-    void BindTarget() const { glBindFramebuffer(GL_FRAMEBUFFER, picture_ ? picture_->Framebuffer() : 0); }
+    void BindTarget() const { glBindFramebuffer(GL_FRAMEBUFFER, picture_->Framebuffer()); }
     void DrawView(const DrawList& list);
     void DrawShadowMap(const DrawList& list);
 
