@@ -784,11 +784,13 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
 
 MeshBuilder PlushBelly(const Figure& figure, float lift) {
     const Proportions& j = figure.joints;
-    const float k = figure.scale, top = j.chest + 0.05f * k, bottom = j.hip + 0.01f * k;
+    // A panel of the suit's front from high on the chest to the hips, as a plush suit's is sewn in, and not an oval
+    // over the middle alone, which would read as a bare tummy.
+    const float k = figure.scale, top = j.chest + 0.12f * k, bottom = j.hip + 0.01f * k;
     const float half = figure.shape.waist * 0.55f;
     const auto place = [&](float u, float v) {
         const float y = Lerp(top, bottom, v), width = half * std::sqrt(std::sin(kPi * Lerp(0.08f, 0.92f, v)));
-        return OnTrunk(figure, Lerp(-width, width, u), y, (lift + 0.004f) * k);
+        return OnTrunk(figure, Lerp(-width, width, u), y, (lift + 0.012f) * k);
     };
     MeshBuilder belly = Sheet(place, 3, 4, kForward, figure.outfit.trimColor);
     belly.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });

@@ -1,6 +1,5 @@
 #include "platform/render/internal/world_pass.h"
 
-
 namespace kiramo {
 
 namespace {
