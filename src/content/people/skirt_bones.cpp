@@ -157,20 +157,25 @@ SkirtBones& SkirtBones::Add(SceneObject& body, const std::vector<Column>& column
         SceneObject& lower = upper.AddChild(fmt::format("skirt {} hem", n), chain.fold - chain.top);
         chain.upper = upper.transform;
         chain.lower = lower.transform;
-        const float around = 2 * kPi * static_cast<float>(n) / static_cast<float>(columns.size());
+        const float round = static_cast<float>(n) / static_cast<float>(columns.size()), around = 2 * kPi * round;
         chain.outward = {std::sin(around), 0, -std::cos(around)};
         chain.right = std::clamp(0.5f + std::sin(around), 0.0f, 1.0f);
         const float facing = -std::cos(around);
-        chain.follows =
-            facing > 0 ? Lerp(kSideFollows, kFrontFollows, facing) : Lerp(kSideFollows, kBackFollows, -facing);
+        chain.follows = StrideFollows(round, false);
         chain.followsSeated = facing > 0 ? Lerp(kSeatedSideFollows, kFrontFollows, facing)
                                          : Lerp(kSeatedSideFollows, kSeatedBackFollows, -facing);
-        chain.followsLift = facing > 0 ? chain.follows : Lerp(kSideFollows, kBackFollowsLift, -facing);
+        chain.followsLift = StrideFollows(round, true);
         chain.hemFollowsSeated = facing > 0 ? Lerp(kSeatedSideHemFollows, kSeatedFrontHemFollows, facing)
                                             : Lerp(kSeatedSideHemFollows, kSeatedBackFollows, -facing);
         skirt.chains_.push_back(chain);
     }
     return skirt;
+}
+
+float SkirtBones::StrideFollows(float round, bool liftsForward) {
+    const float facing = -std::cos(2 * kPi * round);
+    if (facing > 0) return Lerp(kSideFollows, kFrontFollows, facing);
+    return Lerp(kSideFollows, liftsForward ? kBackFollowsLift : kBackFollows, -facing);
 }
 
 std::vector<Ref<Transform>> SkirtBones::Bones() const {

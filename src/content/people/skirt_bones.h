@@ -50,6 +50,10 @@ public:
     /// The bones in the order that the mesh's bone indices after the rig's count them: each column's upper bone,
     /// then its lower one.
     std::vector<Ref<Transform>> Bones() const;
+    /// How much of a thigh's turn the cloth `round` turns from the middle of the back, through the right side, takes
+    /// in the stride: as the thigh swings back, or as it `liftsForward`.
+    static float StrideFollows(float round, bool liftsForward);
+
     /// Puts every column back as it hangs at rest, for binding a mesh.
     void PutAtRest();
     /// Places the columns from the legs as they stand now. Each frame does this after the legs have been posed, while

@@ -61,6 +61,11 @@ constexpr float kOverSeat = 0.015f;
 /// so many steps.
 constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a boy.
 constexpr int kJacketEaseSteps = 2;
+/// A column that swings forward or back with a thigh in the stride tips whatever of its cloth faces that way toward the
+/// ground, by as much of the thigh's swing as it follows: most at the sides, where a pleat's face or its step can face
+/// well forward or back. Its light is worked out as though it faced up by at least that much of a stride's widest
+/// swing, so that a face tipped no more than that does not drop into the shade in a wedge.
+constexpr float kWidestStride = Radians(30);
 /// How far in from a skirt its lining lies, as a part of the way out to it, at the hips and at the hem.
 constexpr float kLiningInAtHips = 0.9f, kLiningInAtHem = 0.96f;
 /// How dark the skirt's cloth is where it is sat on, under the seat.
@@ -385,6 +390,10 @@ MeshBuilder BuildSkirt(const Figure& figure) {
             const Vec2 out = glm::normalize(Vec2{x, -z}), facing{vertex.normal.x, vertex.normal.z};
             const bool step = glm::length(facing) < 1e-4f || std::abs(glm::dot(out, glm::normalize(facing))) < 0.5f;
             vertex.color = Pixel::From(step ? fold : Lerp(cloth.Shaded(kTuckShade), cloth, across));
+            // Facing forward it tips down as the thigh swings back, and facing back as the thigh lifts forward.
+            const float follows = SkirtBones::StrideFollows(angle / (2 * kPi), vertex.normal.z < 0);
+            const float tipped = std::abs(vertex.normal.z) * std::sin(follows * kWidestStride);
+            if (vertex.normal.y < tipped) vertex.normal = Normalized({vertex.normal.x, tipped, vertex.normal.z});
         });
     } else {
         skirt.Paint(cloth);

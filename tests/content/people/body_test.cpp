@@ -916,5 +916,46 @@ TEST_F(BodyTest, HandsRaisedToTheFaceStopInFrontOfItOnEveryBuild) {
     }
 }
 
+TEST_F(BodyTest, InTheStrideNoPleatOfASkirtTurnsToFaceTheGround) {
+    // The columns at the sides follow the thighs most, and a pleat's face or its step there faces well forward or back:
+    // as the thigh behind swings back, or the one in front lifts, it tips toward the ground. Tipped further than a
+    // little, it drops into the shade as a dark wedge down the side of a walking girl's skirt.
+    // How far down any of it may face: in the jog the thighs swing wider.
+    const std::pair<const char*, float> gaits[] = {{"Walk", Radians(7)}, {"Jog", Radians(10)}};
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.bottom != Outfit::Bottom::PleatedSkirt) continue;
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Build();
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        for (const auto& [gait, most] : gaits) {
+            const ClipPtr clip = Motion(gait);
+            const float mostTipped = std::sin(most);
+            int checked = 0, tipped = 0;
+            for (int moment = 0; moment < 16; ++moment) {
+                const float seconds = clip->Seconds() * static_cast<float>(moment) / 16;
+                PoseFromClip(body, *clip, seconds);
+                SkirtFollows(body);
+                const std::vector<Vec3> facing = Posed(ModelOf(body), *skirt, true);
+                for (std::size_t i = 0; i < facing.size(); ++i) {
+                    // The outside of the cloth, not the lining within it, which faces in.
+                    const Vertex& vertex = skirt->vertices[i];
+                    const Vec2 across{vertex.position.x,
+                                      vertex.position.z - TrunkAt(figure, vertex.position.y).forward};
+                    const Vec2 level{vertex.normal.x, vertex.normal.z};
+                    if (glm::length(level) < 1e-3f || glm::dot(glm::normalize(across), glm::normalize(level)) < 0.3f)
+                        continue;
+                    ++checked;
+                    if (facing[i].y < -mostTipped && tipped++ < 3)
+                        ADD_FAILURE() << BuildName(wearer.build) << " in " << wearer.outfit << ", " << gait << " at "
+                                      << seconds << " s: the cloth at " << testing::PrintToString(vertex.position)
+                                      << " faces " << testing::PrintToString(facing[i]);
+                }
+            }
+            EXPECT_GT(checked, 100 * 16);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kiramo::People

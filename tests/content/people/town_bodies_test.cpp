@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "943ba1a8e6768cd5");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "21704eb8bd6b3259");
     EXPECT_EQ(triangles, 59488);
 }
 
