@@ -287,6 +287,9 @@ void FollowTheBackOfTheHead(std::vector<float>& steps, const Fan& fan, float aro
 /// Within this many degrees of the front, a lock hangs before the ear, beside the face.
 constexpr float kBesideTheFace = 85;
 
+/// Below this, a lock over the ear of a row that follows the head falls toward the shoulders.
+constexpr float kFollowsOverTheEarBelow = -0.07f;
+
 /// A piece of hair lofted along a spine, and the point of the spine from which it hangs clear of the head: none for
 /// one that lies on the head or is tucked in under it.
 struct Piece {
@@ -344,8 +347,11 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     if (fan.rings == 0 && std::abs(std::remainder(around, 360.0f)) < kBesideTheFace && fan.tipY < kShoulderHeight)
         rings = kFrontLockRings;
     const float length = fan.rootY - fan.tipY;
-    // Only a lock before the ear follows the head further down; one over the ear stands out over it (ClearOfEars).
-    const float follow = std::abs(std::remainder(around, 360.0f)) < kBesideTheFace ? fan.follow : 0.0f;
+    // Only a lock before the ear follows the head further down; one over the ear stands out over it (ClearOfEars),
+    // unless it hangs on toward the shoulders beside the one before it: then it follows as well, and comes in under
+    // the ear to the jaw with it, or a wedge of sky opened between the two below the ear.
+    const bool beside = std::abs(std::remainder(around, 360.0f)) < kBesideTheFace;
+    const float follow = beside || (!AtTheBack(around) && fan.tipY < kFollowsOverTheEarBelow) ? fan.follow : 0.0f;
     const bool shortPoint = !fan.blunt && fan.tipY < kShortPointBelow;
     std::vector<float> steps = RingSteps(rings, fan.blunt, length);
     if (shortPoint) {
