@@ -65,6 +65,9 @@ constexpr float kBendAbove = 0.75f;
 /// Hair behind the ears begins to bend back clear of the shoulders and the back this far above the shoulders, and takes
 /// this long to: a gentle curve over the nape.
 constexpr float kBackBendAbove = 0.1f, kBackBend = 0.2f;
+/// How far below the shoulders' height the ends of hair beside the face may reach and still end on the shoulders,
+/// rather than fall over them.
+constexpr float kRestsOnTheShoulders = 0.03f;
 /// How far out from the middle a lock that hangs in front may reach, flicked or not.
 constexpr float kFrontReach = 0.105f;
 
@@ -120,8 +123,9 @@ Vec3 Outward(const Vec3& at) {
 }
 
 /// Keeps a point of a strand's spine outside the body, `reach` metres clear of it: as far as the strand stands out
-/// from its spine toward the body.
-Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0) {
+/// from its spine toward the body. Where it `restsOnShoulders`, only what hangs before the chest is laid down it: the
+/// rest comes down no further than onto the shoulders, and ends there.
+Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders = false) {
     const float shoulders = kShoulderHeight + reach + kShoulderBend * kBendAbove;
     const bool backOfTheHead = behind && point.z < 0;
     const float backBendsFrom = kShoulderHeight + reach + kBackBendAbove;
@@ -132,6 +136,10 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0) {
     // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
     // chest stays in front.
     const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
+    if (restsOnShoulders && std::abs(point.x) > kChestHalfWidth) {
+        point.y = std::max(point.y, kShoulderHeight + reach);
+        return point;
+    }
     if (backOfTheHead || overShoulder) {
         const float across = std::min(1.0f, std::abs(point.x) / (kBodyRadii.x + reach));
         const float round = kBackRound * (1 - across * across);
@@ -160,7 +168,8 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0) {
 }
 
 /// A point of a lock's spine, `off` metres out from the head; below the widest height it hangs.
-Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float flare, float tuck, float follow) {
+Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float flare, float tuck, float follow,
+                bool restsOnShoulders = false) {
     const float widest = kWidestHeight - tuck * 0.06f - follow;
     if (y >= widest) return head.PushedOut(head.Point(y, around), off);
     const Vec3 top = head.PushedOut(head.Point(widest, around), off);
@@ -169,7 +178,7 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     out = Normalized(out);
     Vec3 hanging = top + out * (flare * drop) - kUp * drop;
     if (tuck > 0) hanging = Lerp(hanging, head.PushedOut(head.Point(y, around), off), tuck);
-    return ClearOfBody(hanging, AtTheBack(around));
+    return ClearOfBody(hanging, AtTheBack(around), 0, restsOnShoulders);
 }
 
 /// How long a pointed lock's rounded end is, in metres and as the least and most of its length.
@@ -278,6 +287,9 @@ void FollowTheBackOfTheHead(std::vector<float>& steps, const Fan& fan, float aro
 /// Within this many degrees of the front, a lock hangs before the ear, beside the face.
 constexpr float kBesideTheFace = 85;
 
+/// Below this, a lock over the ear of a row that follows the head falls toward the shoulders.
+constexpr float kFollowsOverTheEarBelow = -0.07f;
+
 /// A piece of hair lofted along a spine, and the point of the spine from which it hangs clear of the head: none for
 /// one that lies on the head or is tucked in under it.
 struct Piece {
@@ -335,8 +347,11 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     if (fan.rings == 0 && std::abs(std::remainder(around, 360.0f)) < kBesideTheFace && fan.tipY < kShoulderHeight)
         rings = kFrontLockRings;
     const float length = fan.rootY - fan.tipY;
-    // Only a lock before the ear follows the head further down; one over the ear stands out over it (ClearOfEars).
-    const float follow = std::abs(std::remainder(around, 360.0f)) < kBesideTheFace ? fan.follow : 0.0f;
+    // Only a lock before the ear follows the head further down; one over the ear stands out over it (ClearOfEars),
+    // unless it hangs on toward the shoulders beside the one before it: then it follows as well, and comes in under
+    // the ear to the jaw with it, or a wedge of sky opened between the two below the ear.
+    const bool beside = std::abs(std::remainder(around, 360.0f)) < kBesideTheFace;
+    const float follow = beside || (!AtTheBack(around) && fan.tipY < kFollowsOverTheEarBelow) ? fan.follow : 0.0f;
     const bool shortPoint = !fan.blunt && fan.tipY < kShortPointBelow;
     std::vector<float> steps = RingSteps(rings, fan.blunt, length);
     if (shortPoint) {
@@ -346,6 +361,9 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         for (std::size_t ring = 0; ring + 1 < steps.size(); ++ring) steps[ring] *= stretch;
     }
     FollowTheBackOfTheHead(steps, fan, around);
+    // Beside the face, hair cut to the shoulders ends on them: swung back behind them as longer hair is, it slanted
+    // back from beside the jaw and opened a wedge of sky between the cheek and the hair.
+    const bool restsOnShoulders = !AtTheBack(around) && fan.tipY >= kShoulderHeight - kRestsOnTheShoulders;
     for (std::size_t ring = 0; ring < steps.size(); ++ring) {
         const float s = steps[ring];
         const float y = fan.rootY + (fan.tipY - fan.rootY) * s;
@@ -356,8 +374,9 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
                           fan.lift * Bump(s * 0.9f) - sunk - fan.endsIn * s * s;
         // A lock falls first and turns toward its tip's side below, so that a swept one curves.
         const float turned = std::pow(s, kSweepCurve);
-        Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck, follow);
-        point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around));
+        Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck, follow,
+                                restsOnShoulders);
+        point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around), 0, restsOnShoulders);
         spine.push_back(point);
         const bool closes = !fan.blunt && ring + 1 == steps.size();
         widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt));

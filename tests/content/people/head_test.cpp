@@ -482,6 +482,25 @@ TEST(HairStyles, LongHairFallsBehindTheShoulders) {
         }
 }
 
+TEST(HairStyles, HairCutToTheShouldersBesideTheFaceEndsOnThem) {
+    // Beside the face and over the ears, a lock that ends about the shoulders' height hangs down to them: swung back
+    // behind them at its end, as longer hair is, it slanted back from beside the jaw and opened a wedge of sky between
+    // the cheek and the hair.
+    constexpr float kEndsByTheShoulders = -0.125f, kBesideTheFace = -0.02f, kMostBack = 0.04f;
+    for (const Build build : kBuilds)
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
+            const Hair::SwayingHair hair = Hair::GrowSwaying(HeadShape::Of(build), Hair::StyleOf(build, style));
+            for (const Hair::SwayStrand& strand : hair.strands) {
+                const std::vector<Vec3>& joints = strand.joints;
+                if (joints.front().z < kBesideTheFace || joints.back().y < kEndsByTheShoulders) continue;
+                EXPECT_GT(joints.back().z, joints.front().z - kMostBack)
+                    << "a lock from " << testing::PrintToString(joints.front()) << " ends back at "
+                    << testing::PrintToString(joints.back());
+            }
+        }
+}
+
 TEST(HairStyles, TailsTiedBehindTheEarsCurveDownBehindTheShouldersWithoutKinking) {
     // The chain each tail, plait and long lock sways on follows it from where it leaves the head to its tip. Seen from
     // behind, one that hangs from behind the ears stays within the shoulders' breadth, and along it no bone turns
