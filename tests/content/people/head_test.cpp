@@ -28,6 +28,22 @@ int Triangles(const SceneObject& object) {
     return static_cast<int>(object.Get<Model>()->GetMesh()->indices.size() / 3);
 }
 
+/// Floods a grid of `rows` by `columns` cells, numbered row by row, from those in `open`, four ways round, into every
+/// cell that `enters` lets in; `enters` marks what it lets in, so that it is not entered twice.
+template <class Enters>
+void Flood(int rows, int columns, std::vector<int> open, Enters&& enters) {
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        const int row = i / columns, column = i % columns;
+        for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
+            const int next = (row + dr) * columns + column + dc;
+            if (enters(next)) open.push_back(next);
+        }
+    }
+}
+
 SceneObject& HeadOn(const HeadLook& look) {
     SceneObject& body = SceneObject::Create("Body");
     SceneObject& head = BuildRig(body, look.build).Find(Bone::Head)->Object();
@@ -652,18 +668,12 @@ TEST(HairStyles, ATuftOnTheCrownIsALockAndNoSpike) {
             std::vector<int> open;
             for (int i = 0; i < rows * columns; ++i)
                 if (cells[static_cast<std::size_t>(i)] == 1) open.push_back(i);
-            while (!open.empty()) {
-                const int i = open.back();
-                open.pop_back();
-                const int row = i / columns, column = i % columns;
-                for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
-                    int& next = cells[static_cast<std::size_t>((row + dr) * columns + column + dc)];
-                    if (next != 2) continue;
-                    next = 1;
-                    open.push_back((row + dr) * columns + column + dc);
-                }
-            }
+            Flood(rows, columns, std::move(open), [&](int next) {
+                int& cell = cells[static_cast<std::size_t>(next)];
+                if (cell != 2) return false;
+                cell = 1;
+                return true;
+            });
             EXPECT_EQ(std::ranges::count(cells, 2), 0) << "points of the tuft hover clear of the hair in profile";
         }
 }
@@ -704,18 +714,12 @@ TEST(HairStyles, InProfileNoSkyShowsThroughTheHairOverTheCrown) {
                     open.push_back(i);
                 }
             }
-            while (!open.empty()) {
-                const int i = open.back();
-                open.pop_back();
-                const int row = i / columns, column = i % columns;
-                for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    if (row + dr < 0 || row + dr >= rows || column + dc < 0 || column + dc >= columns) continue;
-                    const auto next = static_cast<std::size_t>((row + dr) * columns + column + dc);
-                    if (!sky[next] || reached[next]) continue;
-                    reached[next] = 1;
-                    open.push_back(static_cast<int>(next));
-                }
-            }
+            Flood(rows, columns, std::move(open), [&](int next) {
+                const auto cell = static_cast<std::size_t>(next);
+                if (!sky[cell] || reached[cell]) return false;
+                reached[cell] = 1;
+                return true;
+            });
             int holes = 0;
             for (int i = 0; i < rows * columns; ++i)
                 if (sky[static_cast<std::size_t>(i)] && !reached[static_cast<std::size_t>(i)] && holes++ == 0)
