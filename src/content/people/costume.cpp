@@ -457,6 +457,38 @@ MeshBuilder SuitNeck() {
                         Solids::Ends::Open, kCrease);
 }
 
+/// The shadowed inside of the hood behind the locks down each side of the head: with the ears tucked away under it,
+/// nothing lies behind those locks, and between them, and between the face's edge and the nearest of them, the far
+/// side of the shell would show lit, as pale slits. A panel across the hood on either side of the skull, behind the
+/// temples, in the fur's colour deep in shade, from the cheeks to over the eyes, out to just within the shell.
+constexpr float kLiningFrom = 0.08f, kLiningBottom = -0.01f, kLiningTop = 0.12f, kLiningZ = -0.02f;
+constexpr float kLiningShade = 0.7f, kLiningLow = 0.95f, kLiningWithin = 0.004f;
+
+MeshBuilder SideLinings(const MeshBuilder& shell, const Color& fur) {
+    const MeshPtr built = shell.Build();
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : built->vertices) points.push_back(vertex.position);
+    MeshBuilder linings;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Where the shell is not met, which a shell round the head never is, the panel has no breadth.
+        const auto outTo = [&](float y) {
+            const float shell = AlongTriangles({0, y, kLiningZ}, kRight * side, points, built->indices, 1.0f);
+            return shell < 1.0f ? std::max(shell - kLiningWithin, kLiningFrom) : kLiningFrom;
+        };
+        std::vector<Vec3> corners{{side * kLiningFrom, kLiningBottom, kLiningZ},
+                                  {side * outTo(kLiningBottom), kLiningBottom, kLiningZ},
+                                  {side * outTo(kLiningTop), kLiningTop, kLiningZ},
+                                  {side * kLiningFrom, kLiningTop, kLiningZ}};
+        if (side < 0) std::ranges::reverse(corners);
+        linings.AddFace(corners);
+    }
+    // Deepest high up, under the hood's top; toward the cheeks it fades to the shell's own shade, so that it shows no
+    // edge where the opening widens below.
+    return linings.Edit([](Vertex& vertex) { vertex.normal = kForward; }).Paint([&](const Vec3& at) {
+        return fur.Shaded(Lerp(kLiningLow, kLiningShade, Ease(kLiningBottom, kLiningTop, at.y)));
+    });
+}
+
 /// The animal's face on the brow of the hood, above the opening, as a plush hood wears its animal's over its wearer's:
 /// round dark button eyes, each with a spark of light, set well apart where the hood faces the front as well as up,
 /// and between and below them a nose. A puppy's nose is big and black, at the top of a pale pad of muzzle just over
@@ -667,6 +699,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
         });
     for (const float side : {-1.0f, 1.0f})
         hood.Append(animal == Animal::Dog ? DogEar(side, reach, fur) : CatEar(side, reach, fur, lining));
+    hood.Append(SideLinings(hood, fur));
     hood.Append(AnimalFace(animal, reach, lining));
     hood.Append(AnimalBack(animal, reach, fur));
     hood.Append(SuitNeck().Paint(fur.Shaded(0.85f)));

@@ -31,7 +31,7 @@ enum class Animal { Dog, Cat };
 /// every face that may be worn in it: the shell is made round them with room for hair that lies close; whatever hair
 /// stands out further is tucked in while it is worn (HoodedHair). The opening reaches back by the ears, so that a face
 /// shows in profile, and from over the fringe to under the chin. Its inside is its outside's far side, so the top's
-/// material must draw both sides.
+/// material must draw both sides; behind the temples, where the ears would be, it is lined in the fur's shade.
 ///
 /// A hood is fitted to one wearer's head: `fit` moves it from where the figure's own face sits to where the wearer's
 /// sits on the suit, and scales it as the wearer's head is scaled.

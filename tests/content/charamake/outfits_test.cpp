@@ -294,6 +294,30 @@ TEST_F(MakerOutfitsTest, OnTheMakersStandTheHandsSwingClearOfEveryOutfitTheTutuA
     }
 }
 
+/// How far along a ray the nearest of a mesh's triangles lies, and the way its shading faces there; none, 1e9.
+struct Met {
+    float along = 1e9f;
+    Vec3 facing{0};
+};
+Met Meet(const Vec3& from, const Vec3& way, const std::vector<Vec3>& points, const std::vector<Vec3>& normals,
+         const std::vector<std::uint32_t>& indices) {
+    Met met;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const std::uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        const Vec3 ab = points[b] - points[a], ac = points[c] - points[a], across = glm::cross(way, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 offset = from - points[a];
+        const float u = glm::dot(offset, across) / det;
+        const Vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(way, up) / det, along = glm::dot(ac, up) / det;
+        if (u < 0 || v < 0 || u + v > 1 || along <= 0 || along >= met.along) continue;
+        met.along = along;
+        if (!normals.empty()) met.facing = normals[a] * (1 - u - v) + normals[b] * u + normals[c] * v;
+    }
+    return met;
+}
+
 /// A suit's mesh as it stands, and whether a ray meets it.
 class PosedMesh {
 public:
@@ -301,15 +325,19 @@ public:
         const SkinnedModel& model = *body.FindChild("Mesh")->Get<SkinnedModel>();
         const Mesh& mesh = *model.GetMesh();
         const std::vector<Mat4> bones = model.BoneMatrices();
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-            posed_.push_back(ApplyToPoint(bones.at(mesh.skin[i].bones[0]), mesh.vertices[i].position));
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Mat4& bone = bones.at(mesh.skin[i].bones[0]);
+            posed_.push_back(ApplyToPoint(bone, mesh.vertices[i].position));
+            normals_.push_back(Vec3{bone * Vec4{mesh.vertices[i].normal, 0}});
+        }
         indices_ = mesh.indices;
     }
 
     bool Hits(const Vec3& from, const Vec3& toward) const { return RayHits(from, toward, posed_, indices_, 1e-12f); }
+    Met Meets(const Vec3& from, const Vec3& toward) const { return Meet(from, toward, posed_, normals_, indices_); }
 
 private:
-    std::vector<Vec3> posed_;
+    std::vector<Vec3> posed_, normals_;
     std::vector<std::uint32_t> indices_;
 };
 
@@ -488,6 +516,43 @@ TEST_F(MakerOutfitsTest, TheDogAndCatHoodsHoldEveryHairOnEveryFace) {
                             }
                     }
                     EXPECT_EQ(shows, 0);
+                    // From in front, across the opening beside the face, the hood's far side shows lit nowhere in a
+                    // thin slit between the face's edge and a lock, or between two locks: only its shadowed inside
+                    // does. Rows of rays 2.5 mm apart, each ray meeting the face or the hair, or the hood from
+                    // within, as it faces away, or from without.
+                    const std::vector<Vec3> hairPoints = [&] {
+                        std::vector<Vec3> points;
+                        for (const Vertex& vertex : mesh.vertices)
+                            points.push_back(ApplyToPoint(grown.transform.LocalToWorld(), vertex.position));
+                        return points;
+                    }();
+                    int slits = 0;
+                    constexpr float kRay = 0.0025f;
+                    constexpr std::size_t kThin = 4;
+                    for (float y = -0.02f; y < 0.17f; y += kRay)
+                        for (const float side : {-1.0f, 1.0f}) {
+                            std::string row;
+                            for (float x = 0.03f; x < 0.15f; x += kRay) {
+                                const Vec3 from = ApplyToPoint(head.transform.LocalToWorld(), Vec3{x * side, y, 0.3f}) +
+                                                  kOffTheMiddle;
+                                const Met hood = suit.Meets(from, -kForward);
+                                const float nearest =
+                                    std::min(Meet(from, -kForward, hairPoints, {}, mesh.indices).along,
+                                             Meet(from, -kForward, skinPoints, {}, skin.indices).along);
+                                row += nearest < hood.along                                        ? 'F'
+                                       : hood.along < 1e9f && glm::dot(hood.facing, -kForward) > 0 ? 'I'
+                                                                                                   : 'O';
+                            }
+                            for (std::size_t i = 1; i < row.size(); ++i) {
+                                if (row[i] != 'I' || row[i - 1] != 'F') continue;
+                                std::size_t end = i;
+                                while (end < row.size() && row[end] == 'I') ++end;
+                                if (end < row.size() && row[end] == 'F' && end - i <= kThin)
+                                    slits += static_cast<int>(end - i);
+                            }
+                        }
+                    constexpr int kFewSlits = 30;
+                    EXPECT_LE(slits, kFewSlits) << "the hood's lit inside shows between the locks";
                     constexpr int kOddTips = 4;
                     EXPECT_LE(beforeTheBrim, kOddTips) << "the fringe shows in front of the brim";
                     EXPECT_GT(fringe, 0) << "no fringe shows in the opening";
