@@ -376,22 +376,8 @@ TEST_F(MakerOutfitsTest, TheDogAndCatSuitsRunSmoothlyFromTheChestToTheLegs) {
         }
         // From `from` toward `way`: how far to the suit, and its shading's facing there.
         const auto meet = [&](const Vec3& from, const Vec3& way) {
-            float nearest = 1e9f;
-            Vec3 facing{0};
-            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-                const Vec3 ab = points[b] - points[a], ac = points[c] - points[a], across = glm::cross(way, ac);
-                const float det = glm::dot(ab, across);
-                if (std::abs(det) < 1e-12f) continue;
-                const Vec3 offset = from - points[a];
-                const float u = glm::dot(offset, across) / det;
-                const Vec3 up = glm::cross(offset, ab);
-                const float v = glm::dot(way, up) / det, along = glm::dot(ac, up) / det;
-                if (u < 0 || v < 0 || u + v > 1 || along <= 0 || along >= nearest) continue;
-                nearest = along;
-                facing = Normalized(normals[a] * (1 - u - v) + normals[b] * u + normals[c] * v);
-            }
-            return std::pair{nearest, facing};
+            const Met met = Meet(from, way, points, normals, mesh.indices);
+            return std::pair{met.along, Normalized(met.facing)};
         };
         // Beside the belly, on the side away from the tail, and clear of the hands.
         struct View {
