@@ -273,10 +273,24 @@ Vec3 OnShellsFaces(const Vec3& unit, const std::vector<std::vector<float>>& reac
     return nearest < kNone ? kHoodMiddle + unit * nearest : OnShell(unit, reach);
 }
 
+/// A hood's shell, built once, for what is laid on its faces: its ears, its animal's face and its back.
+struct ShellFaces {
+    explicit ShellFaces(const std::vector<std::vector<float>>& reachOf)
+        : reach(reachOf), mesh(Shell(reachOf, kWhite, kWhite).Build()) {
+        for (const Vertex& vertex : mesh->vertices) points.push_back(vertex.position);
+    }
+    /// Where its outside lies toward `unit` from its middle, between its points (OnShellsFaces).
+    Vec3 Toward(const Vec3& unit) const { return OnShellsFaces(unit, reach, points, mesh->indices); }
+
+    const std::vector<std::vector<float>>& reach;
+    MeshPtr mesh;
+    std::vector<Vec3> points;
+};
+
 /// How deep a dog's ear is shaded along its middle, facing out, and at its edges and underneath.
 constexpr float kEarRidgeShade = 0.95f, kEarEdgeShade = 0.8f;
 
-MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach, const Color& fur) {
+MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // A soft ear that hangs from high on the side of the hood down beside the cheek, plump and rounded, broadest low
     // down and rounded off at its end, which falls clear of the hood: seen aside, its lower end stands off the hood so
     // that its edge shows, and it is thick, ridged down its middle, so that its shading turns across it and it reads
@@ -285,10 +299,7 @@ MeshBuilder DogEar(float side, const std::vector<std::vector<float>>& reach, con
     constexpr int kAlong = 4, kAround = 6;
     const Vec3 root = Normalized(Vec3{side * 0.55f, 0.83f, -0.08f}), tip = Normalized(Vec3{side, -0.4f, -0.1f});
     const auto lift = [](float t) { return -0.012f + 0.1f * t * t; };
-    const MeshPtr shell = Shell(reach, kWhite, kWhite).Build();
-    std::vector<Vec3> points;
-    for (const Vertex& vertex : shell->vertices) points.push_back(vertex.position);
-    const auto onShell = [&](const Vec3& unit) { return OnShellsFaces(unit, reach, points, shell->indices); };
+    const auto onShell = [&](const Vec3& unit) { return shell.Toward(unit); };
     // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, as a spaniel's
     // ear is, then rounding in to its end.
     constexpr float kWidth[] = {0.03f, 0.036f, 0.044f, 0.045f, 0.03f};
@@ -387,13 +398,10 @@ Vec3 Backward(float round, float up) {
 /// A strip of felt laid along the shell through `path`, directions from its middle, `widths` across at each, `proud`
 /// off it: each corner lies on the shell's faces, so that it bends round the hood with them.
 MeshBuilder FeltStrip(const std::vector<Vec3>& path, const std::vector<float>& widths, float proud,
-                      const std::vector<std::vector<float>>& reach, const Color& color) {
-    const MeshPtr shell = Shell(reach, kWhite, kWhite).Build();
-    std::vector<Vec3> points;
-    for (const Vertex& vertex : shell->vertices) points.push_back(vertex.position);
+                      const ShellFaces& shell, const Color& color) {
     const auto onFaces = [&](const Vec3& toward) {
         const Vec3 way = Normalized(toward - kHoodMiddle);
-        return OnShellsFaces(way, reach, points, shell->indices) + way * proud;
+        return shell.Toward(way) + way * proud;
     };
     MeshBuilder strip;
     std::vector<std::array<int, 2>> corners;
@@ -423,11 +431,11 @@ MeshBuilder FeltStrip(const std::vector<Vec3>& path, const std::vector<float>& w
 /// The back of the hood, which a player sees most of the time: it wears a little of its animal. A puppy's coat
 /// darkens over the back of its head, and a tuft of fur sticks up at the back of its crown; a kitten's back is striped
 /// as a tabby's, from the crown down. Each lies on the shell, within its outline but for the tuft.
-MeshBuilder AnimalBack(Animal animal, const std::vector<std::vector<float>>& reach, const Color& fur) {
+MeshBuilder AnimalBack(Animal animal, const ShellFaces& shell, const Color& fur) {
     MeshBuilder back;
     if (animal == Animal::Dog) {
         // Three little spikes of fur round one point, leaning back and up out of the shell.
-        const Vec3 root = OnShell(Backward(0, 0.75f), reach) - Backward(0, 0.75f) * 0.006f;
+        const Vec3 root = OnShell(Backward(0, 0.75f), shell.reach) - Backward(0, 0.75f) * 0.006f;
         const Vec3 out = Normalized(Backward(0, 0.75f) + Vec3{0, 0.5f, 0});
         const Vec3 side = kRight, over = Normalized(glm::cross(out, side));
         std::vector<Vec3> base;
@@ -445,7 +453,7 @@ MeshBuilder AnimalBack(Animal animal, const std::vector<std::vector<float>>& rea
         std::vector<Vec3> path;
         for (const float up : {1.05f, 0.8f, 0.55f, 0.3f, 0.08f})
             path.push_back(Backward(round * (1.3f - up * 0.3f), up));
-        back.Append(FeltStrip(path, {0.005f, 0.018f, 0.022f, 0.017f, 0.005f}, 0.004f, reach, fur.Shaded(kTabbyShade)));
+        back.Append(FeltStrip(path, {0.005f, 0.018f, 0.022f, 0.017f, 0.005f}, 0.004f, shell, fur.Shaded(kTabbyShade)));
     }
     return back;
 }
@@ -501,7 +509,8 @@ MeshBuilder SideLinings(const MeshBuilder& shell, const Color& fur) {
 /// brim.
 constexpr int kIntoTheBrim = 5;
 
-MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& reach, const Color& pale) {
+MeshBuilder AnimalFace(Animal animal, const ShellFaces& shell, const Color& pale) {
+    const std::vector<std::vector<float>>& reach = shell.reach;
     constexpr Color kBead = Color::Hex(0x2A2326), kSpark = Color::Hex(0xFFFFFF), kTongue = Color::Hex(0xF08A9A),
                     kKittenNose = Color::Hex(0xD9667F);
     const Vec3 brow = OpeningEdge(0);
@@ -514,18 +523,12 @@ MeshBuilder AnimalFace(Animal animal, const std::vector<std::vector<float>>& rea
     // `tilt` degrees. A piece that `hugs` has each corner laid on the shell's faces between its points, so that it
     // bends round the hood with them: a whisker or a cheek laid flat on the curve of the brow would stand out of the
     // hood's outline in profile.
-    MeshPtr shellFaces;
-    std::vector<Vec3> shellPoints;
     const auto piece = [&](float up, float across, const Vec2& size, float proud, const Color& color, int sides = 8,
                            float tilt = 0, bool hugs = false) {
         auto [at, unit] = on(up, across);
-        if (hugs && !shellFaces) {
-            shellFaces = Shell(reach, kWhite, kWhite).Build();
-            for (const Vertex& vertex : shellFaces->vertices) shellPoints.push_back(vertex.position);
-        }
         const auto onFaces = [&](const Vec3& toward) {
             const Vec3 way = Normalized(toward - kHoodMiddle);
-            return OnShellsFaces(way, reach, shellPoints, shellFaces->indices) + way * proud;
+            return shell.Toward(way) + way * proud;
         };
         if (hugs) at = onFaces(at) - unit * proud;
         const Vec3 side = Normalized(glm::cross(kUp, unit)), upward = glm::cross(unit, side);
@@ -690,6 +693,8 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     const std::vector<std::vector<float>> reach = ReachRound(figure, heads, fit);
     // The rolled edge round the opening is the trim's.
     MeshBuilder hood = Shell(reach, lining, fur);
+    // What is laid on it finds its faces in one copy of it.
+    const ShellFaces faces(reach);
     // A puppy's coat is deeper over the back of its head.
     if (animal == Animal::Dog)
         hood.Edit([&](Vertex& vertex) {
@@ -698,10 +703,10 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
             if (behind > 0) vertex.color = Pixel::From(fur.Shaded(Lerp(1.0f, kSaddleShade, behind)));
         });
     for (const float side : {-1.0f, 1.0f})
-        hood.Append(animal == Animal::Dog ? DogEar(side, reach, fur) : CatEar(side, reach, fur, lining));
+        hood.Append(animal == Animal::Dog ? DogEar(side, faces, fur) : CatEar(side, reach, fur, lining));
     hood.Append(SideLinings(hood, fur));
-    hood.Append(AnimalFace(animal, reach, lining));
-    hood.Append(AnimalBack(animal, reach, fur));
+    hood.Append(AnimalFace(animal, faces, lining));
+    hood.Append(AnimalBack(animal, faces, fur));
     hood.Append(SuitNeck().Paint(fur.Shaded(0.85f)));
     hood.Scale(Vec3{frame.scale}).Move(frame.face);
     hood.Bind([&](const Vec3& at) {
