@@ -109,9 +109,9 @@ constexpr float kHoodRings[] = {0, 0.12f, 0.3f, 0.55f, 0.8f};
 constexpr float kHoodSwell[] = {0.96f, 0.88f};
 /// How far round from a point of the shell what it holds makes it stand out, in radians.
 constexpr float kHoodReach = 0.34f;
-/// The suit's inner collar inside the hood, round the neck and up under the chin, in the fur's colour in the hood's
-/// shade: under a chin that sits higher than the boy's it shows in the opening, and the hood frames the face down
-/// under the chin, whose outline stands whole against it.
+/// The suit's inner collar inside the hood, round the neck and up under the chin, in the fur's colour: under a chin
+/// that sits higher than the boy's it shows in the opening, and the hood frames the face down under the chin, whose
+/// outline stands whole against it.
 constexpr float kNeckBottom = -0.13f, kNeckTop = 0.03f, kNeckRadius = 0.042f, kNeckForward = -0.011f;
 
 /// Round the great circle from `from` to `to`, a part `t` of the way; beyond 0 or 1 it goes on.
@@ -287,40 +287,43 @@ struct ShellFaces {
     std::vector<Vec3> points;
 };
 
-/// How deep a dog's ear is shaded along its middle, facing out, and at its edges and underneath.
-constexpr float kEarRidgeShade = 0.95f, kEarEdgeShade = 0.8f;
+/// How deep a dog's ear is shaded along its middle, facing out, and at its edges and underneath: a shade deeper than
+/// the hood, as a puppy's ears are, so that they read against it from every side.
+constexpr float kEarRidgeShade = 0.9f, kEarEdgeShade = 0.66f;
 
 MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
-    // A soft ear that hangs from high on the side of the hood down beside the cheek, plump and rounded, broadest low
-    // down and rounded off at its end, which falls clear of the hood: seen aside, its lower end stands off the hood so
-    // that its edge shows, and it is thick, ridged down its middle, so that its shading turns across it and it reads
-    // as a lobe of felt and not as a flat flap pasted on. Its root is sewn into the crown, sunk in the plush, so that
-    // no gap shows between them from behind, and where nothing shows it is left open.
-    constexpr int kAlong = 4, kAround = 6;
-    const Vec3 root = Normalized(Vec3{side * 0.55f, 0.83f, -0.08f}), tip = Normalized(Vec3{side, -0.4f, -0.1f});
-    const auto lift = [](float t) { return -0.012f + 0.1f * t * t; };
-    const auto onShell = [&](const Vec3& unit) { return shell.Toward(unit); };
-    // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, as a spaniel's
-    // ear is, then rounding in to its end.
-    constexpr float kWidth[] = {0.03f, 0.036f, 0.044f, 0.045f, 0.03f};
-    constexpr float kThick[] = {0.026f, 0.034f, 0.04f, 0.04f, 0.028f};
+    // A soft ear that flops: sewn into the crown high on the side of the hood, it folds over outward there and hangs
+    // straight down beside the hood, behind the opening, to about the mouth, broadest low down and rounded off at its
+    // end, as a beagle's does. It is a lobe of felt a finger thick with rounded edges, so that its shading turns
+    // across it; where the hood narrows below the widest of the head it hangs clear of it, so that from aside and
+    // from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from behind,
+    // and where nothing shows it is left open.
+    constexpr int kAround = 6;
+    const auto onShell = [&](const Vec3& toward) { return shell.Toward(Normalized(toward)); };
+    const Vec3 root = onShell({side * 0.5f, 0.85f, -0.1f});
+    const Vec3 fold = onShell({side * 0.85f, 0.5f, -0.18f});
+    const Vec3 widest = onShell({side, 0.02f, -0.24f});
+    // Through the ear, from the middle of its root to its end: sunk in the crown, proud over the fold, then hanging
+    // a little off the side of the hood and falling further clear of it as the hood narrows below.
+    const std::vector<Vec3> line{
+        root - Normalized(root - kHoodMiddle) * 0.004f, fold + Normalized(fold - kHoodMiddle) * 0.02f,
+        widest + Vec3{side * 0.022f, 0.015f, 0},        widest + Vec3{side * 0.03f, -0.045f, -0.004f},
+        widest + Vec3{side * 0.038f, -0.095f, -0.014f},
+    };
+    // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, a finger thick.
+    constexpr float kWidth[] = {0.028f, 0.036f, 0.04f, 0.047f, 0.04f};
+    constexpr float kThick[] = {0.013f, 0.016f, 0.015f, 0.015f, 0.012f};
     std::vector<std::vector<Vec3>> rings;
-    Vec3 end{0}, onward{0};
-    for (int step = 0; step <= kAlong; ++step) {
-        const float t = static_cast<float>(step) / kAlong;
-        const Vec3 unit = Normalized(RoundToward(root, tip, t));
-        const Vec3 next = Normalized(RoundToward(root, tip, t + 0.05f));
-        const Vec3 at = onShell(unit) + unit * lift(t);
-        Vec3 along = onShell(next) + next * lift(t + 0.05f) - at;
-        along = Normalized(along - unit * glm::dot(along, unit));
-        const Vec3 across = glm::cross(along, unit);
-        rings.push_back(Solids::Ring(at, Vec2{kWidth[step], kThick[step]}, kAround,
-                                     glm::quat_cast(glm::mat3(across, along, unit))));
-        end = at;
-        onward = along;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vec3 along = Normalized(line[std::min(i + 1, line.size() - 1)] - line[i == 0 ? 0 : i - 1]);
+        Vec3 out = Normalized(line[i] - kHoodMiddle);
+        out = Normalized(out - along * glm::dot(out, along));
+        const Vec3 across = glm::cross(along, out);
+        rings.push_back(
+            Solids::Ring(line[i], Vec2{kWidth[i], kThick[i]}, kAround, glm::quat_cast(glm::mat3(across, along, out))));
     }
-    // Its end rounds off to a point a little beyond its last ring.
-    rings.push_back(std::vector<Vec3>(kAround, end + onward * 0.022f));
+    // Its end rounds off a little beyond its last ring.
+    rings.push_back(std::vector<Vec3>(kAround, line.back() + Normalized(line.back() - line[line.size() - 2]) * 0.018f));
     // Shaded round all over, as a plump felt lobe is, with no edge along it, and its fur deepening from its middle to
     // its edges and round underneath, as a soft, thick lobe darkens where it turns away: seen aside, where the light
     // falls on it as on the hood behind, it reads as rounded and not as a flat flap.
@@ -429,24 +432,11 @@ MeshBuilder FeltStrip(const std::vector<Vec3>& path, const std::vector<float>& w
 }
 
 /// The back of the hood, which a player sees most of the time: it wears a little of its animal. A puppy's coat
-/// darkens over the back of its head, and a tuft of fur sticks up at the back of its crown; a kitten's back is striped
-/// as a tabby's, from the crown down. Each lies on the shell, within its outline but for the tuft.
+/// darkens over the back of its head (PlushHood), and nothing stands out of it, which from aside would read as a
+/// spike; a kitten's back is striped as a tabby's, from the crown down, lying on the shell, within its outline.
 MeshBuilder AnimalBack(Animal animal, const ShellFaces& shell, const Color& fur) {
     MeshBuilder back;
-    if (animal == Animal::Dog) {
-        // Three little spikes of fur round one point, leaning back and up out of the shell.
-        const Vec3 root = OnShell(Backward(0, 0.75f), shell.reach) - Backward(0, 0.75f) * 0.006f;
-        const Vec3 out = Normalized(Backward(0, 0.75f) + Vec3{0, 0.5f, 0});
-        const Vec3 side = kRight, over = Normalized(glm::cross(out, side));
-        std::vector<Vec3> base;
-        for (int i = 0; i < 3; ++i) {
-            const float angle = 2 * kPi * static_cast<float>(i) / 3;
-            base.push_back(root + (side * std::cos(angle) + over * std::sin(angle)) * 0.016f);
-        }
-        const Vec3 tip = root + out * 0.034f;
-        for (int i = 0; i < 3; ++i) AddFacing(back, {base[i], base[(i + 1) % 3], tip}, root - out * 0.01f, fur);
-        return back;
-    }
+    if (animal == Animal::Dog) return back;
     // Three stripes down the back of the head from the crown toward the nape, one down the middle and one to either
     // side, each tapering at its ends, as a tabby's run back over its head.
     for (const float round : {-0.42f, 0.0f, 0.42f}) {
@@ -459,10 +449,13 @@ MeshBuilder AnimalBack(Animal animal, const ShellFaces& shell, const Color& fur)
 }
 
 MeshBuilder SuitNeck() {
+    // Shaded as the suit's front below it, in its colour: seen under the chin it reads as the suit going on up to it,
+    // and not as a block of a shade of its own with edges down its sides.
     const Vec3 axis{0, 0, kNeckForward};
     return Solids::Loft({Solids::Ring(axis + kUp * kNeckBottom, Vec2{kNeckRadius * 1.2f}, 6),
                          Solids::Ring(axis + kUp * kNeckTop, Vec2{kNeckRadius}, 6)},
-                        Solids::Ends::Open, kCrease);
+                        Solids::Ends::Open, kSoftCrease)
+        .Edit([](Vertex& vertex) { vertex.normal = kForward; });
 }
 
 /// The shadowed inside of the hood behind the locks down each side of the head: with the ears tucked away under it,
@@ -707,7 +700,7 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     hood.Append(SideLinings(hood, fur));
     hood.Append(AnimalFace(animal, faces, lining));
     hood.Append(AnimalBack(animal, faces, fur));
-    hood.Append(SuitNeck().Paint(fur.Shaded(0.85f)));
+    hood.Append(SuitNeck().Paint(fur));
     hood.Scale(Vec3{frame.scale}).Move(frame.face);
     hood.Bind([&](const Vec3& at) {
         const float head = Ease(-0.1f, -0.045f, frame.ToHood(at).y);

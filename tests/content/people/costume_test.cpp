@@ -52,6 +52,18 @@ TEST_F(CostumeTest, NothingOfTheDogsFaceStandsOverTheCrownOfItsHood) {
                 if (at.y > brim) {
                     EXPECT_LT(at.z, shell.brow.z + 0.005f) << "at " << at.x << ", " << at.y;
                 }
+            // Nor does anything stand up off the back of its crown between the ears, which from aside reads as a
+            // spike: what lies there is the shell, or close on it.
+            const float k = figure.joints.headScale;
+            int standing = 0;
+            for (const Vec3& at : hood) {
+                const Vec3 offset = at - shell.middle;
+                if (std::abs(at.x) > 0.04f * k || offset.z > 0 || offset.y < 0) continue;
+                const float out = glm::length(offset) - Costume::AlongTriangles(shell.middle, Normalized(offset),
+                                                                                shell.points, shell.triangles, 1);
+                if (out > 0.012f * k && standing++ < 3)
+                    ADD_FAILURE() << "stands " << out << " off the crown at " << at.x << ", " << at.y << ", " << at.z;
+            }
         }
     }
 }
@@ -72,6 +84,22 @@ TEST_F(CostumeTest, AHoodFramesTheFaceInTheSuitsOwnColours) {
                                                        vertex.color.b == skin.b;
                                             }),
                       0);
+            // Under the chin, where the suit goes on up inside the hood, it is the fur's own colour and is shaded as
+            // the suit's front below it: in a shade of its own it shows there as a block.
+            const Costume::HoodShell shell = Costume::ShellOfHood(figure, {});
+            const float k = figure.joints.headScale;
+            const Vec3 face{0, figure.FaceHeight(), figure.joints.face.z};
+            const Pixel fur = Pixel::From(figure.outfit.topColor);
+            int under = 0, apart = 0;
+            for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i) {
+                const Vertex& vertex = hood->vertices[i];
+                const Vec3 at = (vertex.position - face) / k;
+                if (at.y > -0.09f || std::abs(at.x) > 0.06f || at.z < 0) continue;
+                ++under;
+                if (vertex.color != fur || glm::dot(vertex.normal, kForward) < 0.9f) ++apart;
+            }
+            EXPECT_GT(under, 0);
+            EXPECT_EQ(apart, 0) << "of " << under << " under the chin";
         }
 }
 
@@ -105,6 +133,13 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
             }
             EXPECT_GT(sewn, 0) << "the ear stands off the hood where it hangs from";
             EXPECT_GT(clear, 0) << "the ear's end lies in the hood";
+            // It flops: it hangs down beside the hood to about the mouth, close by it, and does not stand out from it
+            // as a stiff paddle.
+            const float k = figure.joints.headScale;
+            const float widest = std::ranges::max(shell.points, {}, [](const Vec3& at) { return std::abs(at.x); }).x;
+            const float furthest = std::abs(std::ranges::max(ear, {}, [](const Vec3& at) { return std::abs(at.x); }).x);
+            EXPECT_LT(bottom, shell.middle.y - 0.1f * k) << "the ear does not hang down";
+            EXPECT_LT(furthest, std::abs(widest) + 0.06f * k) << "the ear stands out from the hood";
         }
         // Its fur deepens from its middle to its edges, so that seen aside, lit as the hood behind it is, it reads as a
         // rounded lobe and not as a flat flap of one colour.
