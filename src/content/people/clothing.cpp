@@ -249,16 +249,61 @@ private:
     }
 
     void HighCollarJacket() {
-        const float top = neckBase_ + 0.03f * k_;
-        // It narrows to the neck at the top, to stay inside the head's jaw.
-        Band(neckBase_ - 0.012f * k_, top, 0.006f * k_,
-             {{top - 0.005f * k_, outfit_.topColor}, {1e3f, outfit_.shirtColor}}, 12, 0.002f * k_);
+        StandCollar();
         Opening(neckBase_ - 0.004f);
         if (outfit_.Has(Outfit::Buttons)) {
             const float first = neckBase_ - 0.03f * k_, last = f_.TopHem() + 0.05f * k_;
             for (int button = 0; button < 5; ++button)
                 Button(0, Lerp(first, last, button / 4.0f), 0.008f * k_, outfit_.trimColor);
         }
+    }
+
+    /// A standing collar: a round band that rises out of the jacket at the neckline and follows the neck up, a few
+    /// millimetres off it, leaning forward with it, so that it dips a little in front and stands a little higher
+    /// behind, with a thin edge of the white collar inside showing along its top. From its foot, which lies over the
+    /// jacket's neckline, it rounds up onto the neck: seen aside it is a band round the neck, not a box on the
+    /// shoulders. It stays inside the head's jaw in front.
+    void StandCollar() {
+        constexpr int kRound = 14;
+        // From its foot up to its top edge: the height of each ring over the neckline, how far it stands off what is
+        // under it, and whether it goes round the neck rather than round the top of the trunk.
+        struct Ring {
+            float over, out;
+            bool onTheNeck;
+        };
+        constexpr Ring kRings[] = {{-0.012f, 0.007f, false},
+                                   {-0.002f, 0.01f, false},
+                                   {0.014f, 0.009f, true},
+                                   {0.028f, 0.0072f, true},
+                                   {0.033f, 0.0062f, true}};
+        // How much lower the collar stands at the front than at the back, leaning with the neck.
+        const float lean = 0.006f * k_;
+        const Tube tube{.origin = {}, .axis = kUp, .front = kForward};
+        std::vector<std::vector<Vec3>> rings;
+        for (const Ring& wanted : kRings) {
+            std::vector<Vec3>& ring = rings.emplace_back();
+            for (int i = 0; i < kRound; ++i) {
+                // Angle 0 is the middle of the back.
+                const float angle = 2 * kPi * static_cast<float>(i) / kRound;
+                const float y = neckBase_ + wanted.over * k_ + lean * std::cos(angle);
+                // Its foot stands off the trunk where it lies, and the rest round the neck, at least as high as the
+                // neckline: round it is, not as square as the top of the trunk below.
+                Section section = TrunkAt(f_, wanted.onTheNeck ? std::max(y, neckBase_) : y);
+                const float grow = wanted.out * k_;
+                section.halfWidth += grow;
+                section.front += grow;
+                section.back += grow;
+                if (wanted.onTheNeck) section.squareness = 2;
+                ring.push_back(tube.PointAt(section, angle) + kUp * (y - section.at));
+            }
+        }
+        const auto band = [&](std::size_t from, std::size_t to, const Color& color) {
+            return Solids::Loft({rings.begin() + static_cast<std::ptrdiff_t>(from),
+                                 rings.begin() + static_cast<std::ptrdiff_t>(to) + 1},
+                                Solids::Ends::Open, 80)
+                .Paint(color);
+        };
+        AddOnTrunk(band(0, 3, outfit_.topColor).Append(band(3, 4, outfit_.shirtColor)));
     }
 
     /// The height at which the top of the shoulders is `x` out from the middle: the neck's base near the middle,

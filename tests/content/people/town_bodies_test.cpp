@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "21704eb8bd6b3259");
-    EXPECT_EQ(triangles, 59488);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "ad43c41fa8ced41d");
+    EXPECT_EQ(triangles, 59528);
 }
 
 }  // namespace
