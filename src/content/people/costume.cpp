@@ -961,7 +961,13 @@ MeshBuilder Tutu(const Figure& figure) {
     constexpr float kLayerReach = 0.62f, kLayerLift = 0.008f;
     MeshBuilder tutu;
     int tier = 0;
-    for (const Tier& layer : {Tier{-0.09f, 1.75f, 0.058f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
+    // How far a feather's tip on the upper tier's edge reaches out and droops, and the notch between two comes in and
+    // rises, as parts of the reach and in metres for a boy.
+    constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.08f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
+    for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.062f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
+        // The upper tier's edge is cut into feathers, as a swan's plumage lies, over the ruffled net of the lower:
+        // seen aside, the two read as layers, and from above and in front the tutu is a swan's.
+        const bool feathered = tier == 1;
         const float y = hip + layer.at * k;
         // A ring at height `height`, `reach` times as far out as the hips; on the edge the ruffles rise and dip.
         const auto ring = [&](float height, float reach, float ruffle, float shift = 0) {
@@ -977,10 +983,15 @@ MeshBuilder Tutu(const Figure& figure) {
                 const float wave = std::cos(phase), dip = 0.5f - 0.5f * wave;
                 const float uneven =
                     ruffle > 0 ? kUneven * (0.6f * std::sin(3 * angle + tier * 1.3f) + 0.4f * std::sin(5 * angle)) : 0;
-                const float in = (1 - kFallBack * dip) * (1 + uneven);
-                const float rise = ruffle * wave *
-                                   (1 + 0.4f * std::cos(2 * angle + tier * 0.7f) +
-                                    kUnevenRise * std::sin(7 * angle + tier * 2.1f) * std::sin(3 * angle + 0.4f));
+                float in = (1 - kFallBack * dip) * (1 + uneven);
+                float rise = ruffle * wave *
+                             (1 + 0.4f * std::cos(2 * angle + tier * 0.7f) +
+                              kUnevenRise * std::sin(7 * angle + tier * 2.1f) * std::sin(3 * angle + 0.4f));
+                if (feathered && ruffle > 0 && shift == 0) {
+                    const bool tip = i % 2 == 0;
+                    in = (tip ? 1 + kFeatherTip : 1 - kFeatherNotch) * (1 + uneven * 0.5f);
+                    rise = tip ? -kFeatherDroop : kNotchRise;
+                }
                 point = Vec3{point.x * in, point.y + rise * k, forward + (point.z - forward) * in};
                 points.push_back(point);
             }
@@ -1011,7 +1022,8 @@ MeshBuilder Tutu(const Figure& figure) {
             const float under = at.y < edge - 0.01f * k ? 0.94f : 1.0f;
             // The layer's edge catches the light, and the net beyond it starts in its shadow.
             const float layered = std::abs(reach - layerReach) < 0.05f ? 1.04f : 1.0f;
-            return color.Shaded(layer.shade * under * layered * Lerp(0.86f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
+            const Color& net = feathered ? figure.outfit.trimColor : color;
+            return net.Shaded(layer.shade * under * layered * Lerp(0.86f, 1.0f, std::clamp(reach, 0.0f, 1.0f)));
         }));
         ++tier;
     }

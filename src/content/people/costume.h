@@ -62,8 +62,9 @@ MeshBuilder PlushBelly(const Figure& figure, float lift);
 /// A gown's skirt in the top's colour, from the waist to the floor: it widens to a bell in soft folds and moves a
 /// little with the thighs, so that the feet stay under it as the body walks.
 MeshBuilder GownSkirt(const Figure& figure);
-/// A classical tutu of two full layers of net, in the bottom's colour, standing out level from the hips over the
-/// shorts, each with body and a rounded, softly scalloped edge.
+/// A swan's classical tutu, standing out level from the hips over the shorts: a full layer of net in the bottom's
+/// colour with a rounded, softly scalloped edge, under a layer of feathers in the trim's colour, whose edge is cut into
+/// their tips.
 MeshBuilder Tutu(const Figure& figure);
 /// The skirt of a ballet tunic from the waist to the tops of the thighs, its hem cut into feathers: in the trim's
 /// colour, under a shorter layer in the top's.

@@ -270,6 +270,40 @@ TEST_F(CostumeTest, FromBehindAHoodShowsItsAnimal) {
         }
 }
 
+TEST_F(CostumeTest, SeenAsideATutuShowsASwansFeathersOverItsNet) {
+    // A tutu of one colour all through reads from aside as one disc: its upper tier is of feathers in the trim's
+    // colour, and under its edge the net of the lower tier shows, in the tutu's own.
+    Outfit outfit = FindOutfit("ballet practice, girls");
+    outfit.bottomColor = Color::Hex(0xF0A0A0);
+    outfit.trimColor = Color::Hex(0x3050C0);
+    const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
+    const MeshPtr tutu = Costume::Tutu(figure).Build();
+    const std::vector<Vec3> points = PositionsOf(*tutu);
+    const float forward = TrunkAt(figure, figure.joints.hip).forward;
+    int feathers = 0, net = 0;
+    for (const float side : {-1.0f, 1.0f})
+        for (float dz = -0.08f; dz <= 0.08f; dz += 0.02f)
+            for (float y = figure.joints.hip - 0.2f; y <= figure.joints.hip + 0.03f; y += 0.004f) {
+                const Vec3 from{side, y, forward + dz};
+                float nearest = 1e9f;
+                std::size_t hit = 0;
+                for (std::size_t t = 0; t + 2 < tutu->indices.size(); t += 3) {
+                    const float along = Costume::AlongTriangles(
+                        from, -kRight * side, points, {tutu->indices[t], tutu->indices[t + 1], tutu->indices[t + 2]},
+                        nearest);
+                    if (along < nearest) {
+                        nearest = along;
+                        hit = t;
+                    }
+                }
+                if (nearest >= 1e9f) continue;
+                const Color color = tutu->vertices[tutu->indices[hit]].color.ToColor();
+                (color.b > color.r ? feathers : net) += 1;
+            }
+    EXPECT_GT(feathers, 10);
+    EXPECT_GT(net, 10);
+}
+
 TEST_F(CostumeTest, ThroughTheStrideATutuStaysLevelOnTheHips) {
     // As the thighs swing under it, a tutu's edge bobs a little with them, but the net does not tip over to one side
     // and show its underside: from its highest point to its lowest it stands hardly taller than at rest.
