@@ -928,12 +928,12 @@ MeshBuilder Flared(const Figure& figure, const std::vector<Flare>& layers, const
 constexpr float kTutuFollows = 0.12f;
 
 MeshBuilder Tutu(const Figure& figure) {
-    // Two tiers of net that stand out from the hips, each with body: a top that falls from the hips to a soft, ruffled
-    // and rolled edge, and an underside back in to the hips. Round the edge the net gathers into ruffles that rise and
-    // dip, reach out and fall back, none quite like its neighbour, and the lower tier's ruffles fall between those of
-    // the upper. The lower tier reaches less far and droops more, so that the two round down like a bell of net: from
-    // the side they read as full frills, one over the other, and not as a stack of thin plates. Over each tier's top a
-    // shorter layer of net ends in a soft ridge of its own, its ruffles between those of the edge, so that from above
+    // Two tiers that stand out from the hips, each with body: a top that falls from the hips to a soft, rolled edge,
+    // and an underside back in to the hips. Round the lower tier's edge the net gathers into ruffles that rise and
+    // dip, reach out and fall back, none quite like its neighbour; the upper tier is of feathers, its edge cut into
+    // their tips. The lower tier reaches a little less far and droops more, so that the two round down like a bell:
+    // from the side they read as feathers over a frill of net, and not as a stack of thin plates. Over each tier's top
+    // a shorter layer of net ends in a soft ridge of its own, its ruffles between those of the edge, so that from above
     // and aside the tulle reads as layered.
     const Proportions& j = figure.joints;
     const BodyShape& s = figure.shape;

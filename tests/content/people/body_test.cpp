@@ -295,6 +295,42 @@ TEST_F(BodyTest, AJacketOverASkirtHangsStraightDownItsBackToTheHem) {
     }
 }
 
+TEST_F(BodyTest, AStandingCollarIsARoundBandThatFollowsTheNeckUp) {
+    // Above the neckline a high collar goes round the neck, a few millimetres off it, and does not stand out toward
+    // the shoulders as the sides of a box would seen aside or from in front.
+    constexpr float kOffTheNeck = 0.012f;
+    const Outfit& outfit = FindOutfit("school high collar, boys");
+    const Figure figure(Build::Boy, outfit, Color::Hex(0xFFE0C8));
+    const float k = figure.scale, neck = NeckBase(figure);
+    const MeshPtr trimmings = BuildTrimmings(figure).Build();
+    const Pixel white = Pixel::From(outfit.shirtColor), cloth = Pixel::From(outfit.topColor);
+    int band = 0, out = 0;
+    // Over its faces, and not at its corners alone: a band that stood out as a cone would have none there.
+    for (std::size_t t = 0; t + 2 < trimmings->indices.size(); t += 3) {
+        std::array<Vec3, 3> corners;
+        bool collar = true;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const Vertex& vertex = trimmings->vertices[trimmings->indices[t + c]];
+            corners.at(c) = vertex.position;
+            collar = collar && (vertex.color == cloth || vertex.color == white);
+        }
+        if (!collar) continue;
+        for (const Vec3& at : {(corners[0] + corners[1]) / 2.0f, (corners[1] + corners[2]) / 2.0f,
+                               (corners[2] + corners[0]) / 2.0f, (corners[0] + corners[1] + corners[2]) / 3.0f}) {
+            if (at.y < neck + 0.01f * k) continue;
+            ++band;
+            const Section section = TrunkAt(figure, at.y);
+            if ((std::abs(at.x) > section.halfWidth + kOffTheNeck * k ||
+                 at.z - section.forward > section.front + kOffTheNeck * k ||
+                 section.forward - at.z > section.back + kOffTheNeck * k) &&
+                out++ < 3)
+                ADD_FAILURE() << "stands off the neck at " << at.x << ", " << at.y << ", " << at.z;
+        }
+    }
+    EXPECT_GT(band, 0);
+    EXPECT_EQ(out, 0);
+}
+
 TEST_F(BodyTest, HandsHangingAtTheSidesStayOutsideTheClothes) {
     // As a body stands idle, and as the sheets show it: no part of a hand may be inside a jacket, a skirt or an apron.
     for (const float drop : {76.0f, 80.0f}) {
