@@ -45,6 +45,9 @@ constexpr float kVeilCornerReach = 0.5f;
 /// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
 /// of the ear, nor crosses the face.
 constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
+/// How the rows between narrow from the one to the other, by how far down they lie: more than 1 keeps them wide
+/// down past the back of the head.
+constexpr float kVeilSpreadEases = 1.6f;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
 constexpr float kVeilRowsGather = 1.7f;
@@ -62,9 +65,10 @@ constexpr float kVeilFolds = 0.035f, kVeilTrough = 0.6f;
 /// the back of the head, with room under it for the ends of the hair to sway as she walks, and hangs close down the
 /// back rather than standing off it behind the head as a board.
 constexpr float kVeilFall = 0.025f;
-/// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind, the folds
-/// read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where it lies smooth.
-constexpr float kVeilPleatShade = 0.12f;
+/// How much darker the tulle is deep in each fold than out on the one beside it, at the hem: from behind and from
+/// aside, the folds read as cloth hanging in pleats and not as one flat sheet. They fade out toward the crown, where
+/// it lies smooth, and soon below it are nearly as deep as at the hem: the less, the sooner.
+constexpr float kVeilPleatShade = 0.22f, kVeilPleatsFrom = 0.3f;
 /// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
 /// reads from in front on the shaded side and the lit one alike.
 constexpr float kVeilLaceTone = 0.9f;
@@ -117,11 +121,16 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
         return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
     };
-    // How far round from the back each row reaches: less below the crown.
+    // How far round from the back each row reaches, by how far down it lies: nearly as far as over the crown down
+    // past the back of the head, so that its front edges fall from the temples behind the hair, and then less toward
+    // the hem, round behind the shoulders, as cloth hanging from the crown drapes; narrowing at once below the crown,
+    // its edges ran back from the temples in a straight slant, and from aside it read as a flat sheet.
+    const auto spreadAt = [](float down) {
+        return Lerp(kVeilSpreadTop, kVeilSpreadHem, std::pow(std::clamp(down, 0.0f, 1.0f), kVeilSpreadEases));
+    };
     std::vector<float> spreads(kVeilRows);
     for (int row = 0; row < kVeilRows; ++row)
-        spreads[static_cast<std::size_t>(row)] =
-            Lerp(kVeilSpreadTop, kVeilSpreadHem, std::sqrt(static_cast<float>(row) / (kVeilRows - 1)));
+        spreads[static_cast<std::size_t>(row)] = spreadAt(static_cast<float>(row) / (kVeilRows - 1));
     const auto spread = [&](int row) { return Radians(spreads[static_cast<std::size_t>(row)]); };
     // Each point of the rows: its height, half the height between the rows either side, and its angle round.
     struct GridPoint {
@@ -239,9 +248,10 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
             std::ranges::any_of(edges, [&](const Vec3& edge) { return LengthSquared(edge - at) < 1e-10f; });
         if (lace) return color.Shaded(kVeilLaceTone).WithAlpha(1);
         const float angle = std::atan2(at.x, -(at.z - kVeilAxis));
-        // Every other column is a fold's trough; the spread narrows a little toward the hem, which is near enough.
-        const float column = (angle / spread(kVeilRows - 1) + 1) / 2 * kVeilAcross;
-        const float down = std::sqrt(std::clamp(Fraction(top, hem, at.y), 0.0f, 1.0f));
+        // Every other column is a fold's trough, round as far as the row at its height reaches.
+        const float fraction = std::clamp(Fraction(top, hem, at.y), 0.0f, 1.0f);
+        const float column = (angle / Radians(spreadAt(std::pow(fraction, 1 / kVeilRowsGather))) + 1) / 2 * kVeilAcross;
+        const float down = std::pow(fraction, kVeilPleatsFrom);
         const float pleat = kVeilPleatShade * down * (1 - std::cos(kPi * column)) / 2;
         return color.Shaded(1 - pleat).WithAlpha(1);
     });
