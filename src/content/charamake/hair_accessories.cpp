@@ -230,7 +230,7 @@ void FrilledRibbon(SceneObject& piece) {
 /// that its face reads from either.
 void CatClip(SceneObject& piece) {
     constexpr int kRound = 14;
-    constexpr float kRadius = 0.02f;
+    constexpr float kRadius = 0.016f;
     std::vector<Vec2> head;
     for (int i = 0; i < kRound; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRound;
@@ -242,8 +242,9 @@ void CatClip(SceneObject& piece) {
     }
     // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
     // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
-    // to show a rim of its own seen from the side.
-    constexpr float kDepth = 0.034f, kFaceZ = kDepth + 0.0002f;
+    // to show a rim of its own seen from the side. It is no broader than a hair clip: seen past the far side of the
+    // head, a broader one stood out of the hair there as a box.
+    constexpr float kDepth = 0.033f, kFaceZ = kDepth + 0.0002f;
     // Its front is rounded off, a little smaller than its back, so that from the side it reads as a plump cat's head
     // and not as a block.
     constexpr float kStraightUntil = 0.55f, kFrontSize = 0.8f;
@@ -297,10 +298,12 @@ void CatClip(SceneObject& piece) {
     MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
-    // Where it is pinned, back within the hair's outline seen from the side, the head faces well round to the side
-    // and up: the face is turned toward the front and tipped down toward level, so that it is seen from the front and
-    // the side at about the same slant, and is never seen edge-on as a blade.
-    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.028f, 12));
+    // It is pinned low enough over the side of the fringe, and close enough in, that its back lies in the hair and it
+    // stands out of it no further than it must to show over the fullest styles. There, back within the hair's outline
+    // seen from the side, the head faces well round to the side and up: the face is turned toward the front and tipped
+    // down toward level, so that it is seen from the front and the side at about the same slant, and is never seen
+    // edge-on as a blade.
+    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-52, 36, 0.022f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }

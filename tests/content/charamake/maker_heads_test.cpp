@@ -52,6 +52,8 @@ constexpr float kOverTheEar = 0.012f, kOnTheEar = 0.006f, kEarHalfHeight = 0.02f
 constexpr float kRimDepth = 0.008f;
 /// How far the fullest styles stand over the skull, over the crown and the upper sides.
 constexpr float kFullestHair = 0.045f;
+/// The most that the cat clip may stand out of the fullest style.
+constexpr float kClipStandsOut = 0.022f;
 
 Build BuildOf(int gender) {
     return gender == kBoy ? Build::Boy : Build::Girl;
@@ -404,13 +406,20 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
         for (const Worn& worn : AllFaces()) {
             SCOPED_TRACE(testing::Message() << path << ", gender " << worn.gender << " face " << worn.face);
             const SceneObject& piece = Template(path);
-            float nearest = 1;
-            for (const Vec3& at : OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name)))
+            float nearest = 1, farthest = 0;
+            for (const Vec3& at : OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name))) {
                 nearest = std::min(nearest, OffSkull(worn, at));
+                farthest = std::max(farthest, OffSkull(worn, at));
+            }
             // Hair stands one to four and a half centimetres over the skull: a piece farther off than the fullest style
             // is in the air over every one.
             EXPECT_GT(nearest, 0.0f);
             EXPECT_LT(nearest, kFullestHair);
+            // A clip lies on the hair: seen past the far side of the head, one that stands more than a clip's breadth
+            // out of the fullest style reads as a box standing off it.
+            if (path.find("_HairCat") != path.npos) {
+                EXPECT_LT(farthest, kFullestHair + kClipStandsOut);
+            }
         }
 }
 
