@@ -448,12 +448,13 @@ void MorningGlory(SceneObject& piece) {
     // and narrower there, and not beside them with a gap between, while the locks of his larger face, whose hair
     // stands further out over his temple, cross little of its mouth. Its mouth is turned about its middle from the
     // front toward the side it is worn on, halfway between the two, so that it is seen open from both and not edge-on
-    // from that side.
-    constexpr float kSize = 1.25f;
+    // from that side. It is high over the temple and a little back, small and close in: further forward and lower,
+    // seen past the far side of the head, it stood up off the hair there on its cup and leaf as if on a stalk.
+    constexpr float kSize = 1.15f;
     const Vec3 tipped{20, 32, 0};
     const Vec3 mouth = ApplyToPoint(Compose({}, FromEuler(tipped)), {0, 0, kSize * profile[3].height});
     flower.Scale(Vec3{kSize}).Turn(tipped).Move(-mouth).Turn({0, -26, 0}).Move(mouth);
-    flower.Apply(PinnedAt(-54, 45, 0.0245f, 20));
+    flower.Apply(PinnedAt(-58, 52, 0.02f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,

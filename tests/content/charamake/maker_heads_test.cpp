@@ -52,8 +52,8 @@ constexpr float kOverTheEar = 0.012f, kOnTheEar = 0.006f, kEarHalfHeight = 0.02f
 constexpr float kRimDepth = 0.008f;
 /// How far the fullest styles stand over the skull, over the crown and the upper sides.
 constexpr float kFullestHair = 0.045f;
-/// The most that the cat clip may stand out of the fullest style.
-constexpr float kClipStandsOut = 0.022f;
+/// The most that the cat clip and the morning glory may stand out of the fullest style: about their own depth.
+constexpr std::pair<std::string_view, float> kStandsOutOfTheFullest[] = {{"_HairCat", 0.022f}, {"Asagao", 0.031f}};
 
 Build BuildOf(int gender) {
     return gender == kBoy ? Build::Boy : Build::Girl;
@@ -415,11 +415,12 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
             // is in the air over every one.
             EXPECT_GT(nearest, 0.0f);
             EXPECT_LT(nearest, kFullestHair);
-            // A clip lies on the hair: seen past the far side of the head, one that stands more than a clip's breadth
-            // out of the fullest style reads as a box standing off it.
-            if (path.find("_HairCat") != path.npos) {
-                EXPECT_LT(farthest, kFullestHair + kClipStandsOut);
-            }
+            // A clip or a flower lies on the hair: seen past the far side of the head, one that stands much further
+            // out of the fullest style than it must to show over it reads as standing off it.
+            for (const auto& [word, standsOut] : kStandsOutOfTheFullest)
+                if (path.find(word) != path.npos) {
+                    EXPECT_LT(farthest, kFullestHair + standsOut) << word;
+                }
         }
 }
 
