@@ -474,6 +474,33 @@ TEST_F(MakerHeadsTest, TheRibbonIsTiedOnTheHairOfEveryStyleOnEveryFace) {
     }
 }
 
+TEST_F(MakerHeadsTest, TheRibbonShowsTheFaceOfABowAndNotTheEdgesOfItsLoops) {
+    // Seen from the front and from the side it is worn on, the bow turns its face to the viewer: of its surface, a
+    // good share is seen face-on, as a bow's loops are, and it is not a pair of blades seen along their edges. A flat
+    // card seen square on shows half its surface, and seen edge-on none.
+    constexpr float kFaceOn = 0.25f;
+    const SceneObject& ribbon = Template(kAccessoryPaths[1]);
+    ASSERT_NE(ribbon.name.find("HirahiraBlue"), std::string::npos);
+    const Mesh& mesh = *ribbon.Get<Model>()->GetMesh();
+    const Mesh::IndexRange loops = mesh.Section(0);
+    for (const Worn& worn : AllFaces())
+        for (const float turn : {0.0f, 35.0f}) {
+            const Mat4 row = Fitting::AccessoryOn(worn.gender, worn.face, ribbon.name).Matrix();
+            const Vec3 toViewer{std::sin(Radians(turn)), 0, std::cos(Radians(turn))};
+            float surface = 0, seen = 0;
+            for (std::uint32_t i = loops.first; i + 2 < loops.first + loops.count; i += 3) {
+                const Vec3 a = ApplyToPoint(row, mesh.vertices[mesh.indices[i]].position),
+                           b = ApplyToPoint(row, mesh.vertices[mesh.indices[i + 1]].position),
+                           c = ApplyToPoint(row, mesh.vertices[mesh.indices[i + 2]].position);
+                const Vec3 area = glm::cross(b - a, c - a) * 0.5f;
+                surface += glm::length(area);
+                seen += std::abs(glm::dot(area, toViewer)) * 0.5f;
+            }
+            EXPECT_GT(seen, kFaceOn * surface)
+                << "gender " << worn.gender << " face " << worn.face << " seen from " << turn << " degrees";
+        }
+}
+
 TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestStyles) {
     // Her face 0 with the styles that lie closest over the crown: looking from in front across the top of the head,
     // between the ears, the band comes down to the hair or behind it, and no sky shows under it.
