@@ -490,8 +490,8 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A blue feather on a clip above the ear, its quill pushed deep into the hair and its vane sweeping back along the
-/// side of the head, rising from the clip at an angle and then running on level with it, its tip lifting a little
+/// A blue feather on a clip above the ear, its quill pushed deep into the hair and its vane sweeping back and up the
+/// side of the head, rising from the clip at an angle and then running on close over the hair, its tip lifting a little
 /// more. The boy's larger face wears it where his others do, and there his hair stands a good centimetre and a half
 /// further out: laid along the hair, it lay buried in his, and lifted off as a whole, it hovered over the others. So
 /// the quill reaches down into the closest styles and the vane stands out of the fullest. The vane is arched across,
@@ -512,8 +512,9 @@ void Feather(SceneObject& piece) {
     /// How deep into the hair the quill's foot goes, and how far along the feather it comes out of it: there the clip
     /// holds it.
     constexpr float kTuckedIn = 0.026f, kComesOut = 0.2f;
-    /// How far the vane stands out from the clip, most of it within the first third of the way to its tip.
-    constexpr float kStandsOut = 0.025f;
+    /// How far the vane stands out from the clip, most of it within the first third of the way to its tip: no further,
+    /// as it rises up the head, where the hair of the closer styles lies thinner over the skull.
+    constexpr float kStandsOut = 0.016f;
     /// How far the middle of the vane stands over its edges.
     constexpr float kArch = 0.0045f;
     const auto height = [&](float t) {
@@ -569,12 +570,13 @@ void Feather(SceneObject& piece) {
         Solids::BevelledCuboid({0.014f, 0.0045f, 0.0024f}, 0.0008f).Move(quillAt(kComesOut) + Vec3{0, 0, 0.0012f});
     clip.Paint(Fading(0.85f, 0.01f, {0, clipAt, 0})).SetSection(1);
     MeshBuilder feather = vane.Append(clip);
-    // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The clip lies
+    // Pointing back and up the side of the head, then laid round the head: a length along the flat becomes as long an
+    // arc over the hair, and what stands off the flat stands as far off the hair. Swept back level, it was seen end-on
+    // from in front, as a tuft; rising, it shows its length there too. The clip lies
     // where her styles lie over the side of the head, a little into the fuller ones and a little over the boy's
     // closer cuts.
-    feather.Turn({0, 0, -82});
-    constexpr float kAround = 42, kRise = 32, kOut = 0.034f, kSkull = 0.1f;
+    feather.Turn({0, 0, -59});
+    constexpr float kAround = 44, kRise = 28, kOut = 0.0338f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));

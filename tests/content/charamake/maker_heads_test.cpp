@@ -865,6 +865,23 @@ TEST_F(MakerHeadsTest, TheFeathersQuillGoesIntoEveryStyleAndItsVaneRisesFromItsC
     }
 }
 
+TEST_F(MakerHeadsTest, FromTheFrontTheFeatherShowsItsLengthAndIsNotAClump) {
+    // Seen from in front, where it rises from its clip up the side of the head, the feather shows as a sweep of vane
+    // taller than it is broad, and not as a tuft seen end-on.
+    constexpr float kLongerThan = 1.2f;
+    const SceneObject& feather = Template(kAccessoryPaths[5]);
+    ASSERT_NE(feather.name.find("_Hane"), std::string::npos);
+    for (const Worn& worn : AllFaces()) {
+        Vec2 low{1, 1}, high{-1, -1};
+        for (const Vec3& at : OnFace(feather, Fitting::AccessoryOn(worn.gender, worn.face, feather.name), 0)) {
+            low = glm::min(low, Vec2(at));
+            high = glm::max(high, Vec2(at));
+        }
+        const Vec2 size = high - low;
+        EXPECT_GT(size.y, kLongerThan * size.x) << "gender " << worn.gender << " face " << worn.face;
+    }
+}
+
 TEST_F(MakerHeadsTest, TheMorningGlorysThroatIsClosedAndItsLeafGrowsFromIt) {
     // Open at its foot, the pale throat showed the dark hair through a hole in its middle, and read as an eye; and a
     // leaf that does not meet the flower floats beside it.
