@@ -514,7 +514,7 @@ void Feather(SceneObject& piece) {
     constexpr float kTuckedIn = 0.026f, kComesOut = 0.2f;
     /// How far the vane stands out from the clip, most of it within the first third of the way to its tip: no further,
     /// as it rises up the head, where the hair of the closer styles lies thinner over the skull.
-    constexpr float kStandsOut = 0.016f;
+    constexpr float kStandsOut = 0.018f;
     /// How far the middle of the vane stands over its edges.
     constexpr float kArch = 0.0045f;
     const auto height = [&](float t) {
