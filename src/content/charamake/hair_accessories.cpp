@@ -147,71 +147,98 @@ void StrawHat(SceneObject& piece) {
 
 // --- The frilled ribbon -------------------------------------------------------------------------------------------
 
-/// A blue ribbon bow high on one side of the head, its loops and tails edged with a white frill.
+/// A blue ribbon bow high on one side of the head: two soft, puffed loops pinched into a knot, their outlines edged
+/// with a white frill, and two tails cut in a V hanging from the knot.
 void FrilledRibbon(SceneObject& piece) {
-    constexpr float kFrill = 0.0014f, kHalfWidth = 0.0075f, kLoop = 0.044f;
-    /// The loops' middle, out from the hair, and how far their front and back lie from it.
-    constexpr float kMiddle = 0.006f, kBulge = 0.0035f, kFront = kMiddle + kBulge;
-    /// How far the loops' ends come down toward the hair below the knot, as the head curves away under them: pinned
-    /// straight out from the knot, they ran on out over the curve of the head and stood off the boys' closer styles,
-    /// the one behind in the air.
-    constexpr float kDroop = 0.01f;
+    /// How far a loop reaches from the knot, half its height where it is fullest, and half its depth there: rounder
+    /// than long, so that from the front it reads as a loop of ribbon and not as a blade.
+    constexpr float kLoop = 0.028f, kLoopHalfHeight = 0.0118f, kPuff = 0.0042f;
+    /// The loops' middle, out from the hair, and how far their ends come down toward it and rise up the head: pinned
+    /// straight out from the knot they would stand off the boys' closer styles as the head curves away under them.
+    constexpr float kMiddle = 0.007f, kDroop = 0.006f, kRise = 0.003f;
+    /// How deep the fold down the middle of a loop's front goes, as a share of its depth: the ribbon's two edges stand
+    /// over the hollow where it turns back, so that the light shows a loop and not a pillow.
+    constexpr float kFold = 0.5f;
+    /// How broad the frill is, and how far its edge waves in and out.
+    constexpr float kFrill = 0.0022f, kWave = 0.0007f;
     /// How far the tails' tips lift off the hair below the knot, for the length of a tail: they hang down the side of
     /// the head, where the hair stands proud of the knot, and flat there they sank into the fuller styles.
     constexpr float kTailLift = 0.008f, kTailLength = 0.036f;
     /// How deep the knot goes in under the loops: the loops stand over the fullest styles that wear it, and on the
     /// closest ones, the boys' crop among them, the knot still reaches down into the hair, so that the bow is tied on
     /// and does not hover.
-    constexpr float kKnotDepth = 0.022f;
-    constexpr int kPoints = 8;
+    constexpr float kKnotDepth = 0.025f;
+    constexpr int kAround = 8;
     constexpr float kScale = 1.6f;
+    /// From the knot to the loop's end: the rings crowd toward the end, which is round.
+    constexpr float kAlong[] = {0.0f, 0.3f, 0.52f, 0.7f, 0.85f, 0.95f, 1.0f};
+    constexpr float kFront = kMiddle + kPuff;
+    /// How far it is stood up off the head about its knot.
+    constexpr float kStoodUp = 35;
     MeshBuilder ribbon, frill;
     for (const float side : {1.0f, -1.0f}) {
-        // A loop out to one side: out along the front from the knot, round its end and back behind, the ribbon's
-        // breadth across it and broader at its end.
-        std::vector<Vec3> loop;
-        std::vector<Vec2> radii;
-        for (int i = 0; i < kPoints; ++i) {
-            const float t = 2 * kPi * static_cast<float>(i) / kPoints;
-            const float out = 0.5f - 0.5f * std::cos(t);
-            loop.push_back({side * kLoop * out, 0.004f * out, kMiddle + kBulge * std::sin(t) - kDroop * out * out});
-            radii.push_back({0.0011f, kHalfWidth * (0.7f + 0.6f * out)});
-        }
-        ribbon.Append(Tube(loop, radii, {.sides = 4, .up = kUp, .closed = true}));
-        // Frills along the front of the loop, top and bottom, waving out and in, and no further out than its edge, so
-        // that seen edge-on they do not stand out past it as a line in the air.
-        for (const float edge : {1.0f, -1.0f}) {
-            std::vector<Vec3> wave;
-            for (int i = 0; i <= 6; ++i) {
-                const float out = static_cast<float>(i) / 6;
-                // Its own breadth in from the edge as well: out to the edge, it stood past it as a pale line.
-                const float breadth =
-                    kHalfWidth * (0.7f + 0.6f * (0.12f + 0.82f * out)) - kFrill - (i % 2 == 0 ? 0.0002f : 0.0012f);
-                const float along = 0.12f + 0.82f * out;
-                const float front = kMiddle + kBulge * 2 * std::sqrt(along * (1 - along)) - kDroop * along * along;
-                wave.push_back({side * kLoop * along, 0.004f * along + edge * breadth, front + 0.0009f});
+        std::vector<std::vector<Vec3>> rings;
+        std::vector<Vec3> top, bottom;
+        for (const float t : kAlong) {
+            // Pinched at the knot, fullest two thirds of the way out, and rounded off at the end.
+            const float end = std::sqrt(std::max(1 - std::pow(t, 4.0f), 0.0f));
+            const float height =
+                kLoopHalfHeight * (0.32f + 0.68f * std::sin(0.5f * kPi * std::min(t / 0.7f, 1.0f))) * end;
+            const float depth = kPuff * (0.6f + 0.4f * std::sin(kPi * std::min(t / 0.6f, 1.0f) * 0.5f)) * end;
+            const Vec3 middle{side * (0.002f + (kLoop - 0.002f) * t), kRise * t, kMiddle - kDroop * t * t};
+            const float fold = kFold * std::sin(kPi * t);
+            std::vector<Vec3> ring;
+            for (int i = 0; i < kAround; ++i) {
+                const float angle = 2 * kPi * static_cast<float>(i) / kAround;
+                const float across = std::cos(angle), out = std::sin(angle);
+                const float dent = out > 0 ? 1 - fold * (1 - across * across) : 1;
+                ring.push_back(middle + Vec3{0, height * across, depth * out * dent});
             }
-            frill.Append(Tube(wave, Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}}));
+            rings.push_back(ring);
+            top.push_back(middle + Vec3{0, height, 0});
+            bottom.push_back(middle - Vec3{0, height, 0});
         }
-        // A tail hanging down and out, cut in a V, edged the same.
+        ribbon.Append(Solids::Loft(rings, Solids::Ends::Capped, 70));
+        // The frill round the loop's outline, just behind its edge, waving in and out: over the top from the knot,
+        // round the end and back under it.
+        std::vector<Vec3> edge(top.begin(), top.end() - 1);
+        edge.insert(edge.end(), bottom.rbegin(), bottom.rend());
+        std::vector<Vec3> inner, outer;
+        const Vec3 end = top.back();
+        for (std::size_t i = 0; i < edge.size(); ++i) {
+            const Vec3 at = edge[i] - Vec3{0, 0, 0.0006f};
+            Vec3 away = at - Vec3{side * kLoop * 0.45f, kRise * 0.45f, at.z};
+            away.z = 0;
+            away = glm::normalize(away + (glm::length(at - end) < 1e-4f ? Vec3{side, 0, 0} : Vec3{0}));
+            inner.push_back(at);
+            outer.push_back(at + away * kFrill + Vec3{0, 0, i % 2 == 0 ? kWave : -kWave});
+        }
+        frill.Append(Solids::Loft({inner, outer}, Solids::Ends::Open, 80));
+        // A tail hanging down and out, cut in a V, its outer edge frilled.
         // Its outer edge runs from the last point to the one before, and its frill along that edge and no further.
         const std::vector<Vec2> cut{{-0.006f, 0}, {-0.004f, -0.036f}, {0.0f, -0.028f}, {0.008f, -0.033f}, {0.006f, 0}};
         MeshBuilder tail = Sheet(cut);
-        MeshBuilder edge = Tube({{cut[4].x, cut[4].y - 0.002f, 0.0004f}, {cut[3].x * 0.95f, cut[3].y * 0.94f, 0.0004f}},
-                                Vec2{kFrill, 0.0009f}, {.up = {0, 0, 1}});
+        MeshBuilder tailEdge =
+            Tube({{cut[4].x, cut[4].y - 0.002f, 0.0004f}, {cut[3].x * 0.95f, cut[3].y * 0.94f, 0.0004f}},
+                 Vec2{0.0014f, 0.0009f}, {.up = {0, 0, 1}});
         constexpr float kTailTop = -0.004f;
-        for (MeshBuilder* part : {&tail, &edge}) {
+        for (MeshBuilder* part : {&tail, &tailEdge}) {
             part->Scale({side, 1, 1}).Turn({0, 0, side * 28}).Move({side * 0.003f, kTailTop, kFront - 0.001f});
             part->Edit(
                 [](Vertex& v) { v.position.z += kTailLift * std::max(0.0f, kTailTop - v.position.y) / kTailLength; });
         }
         ribbon.Append(tail);
-        frill.Append(edge);
+        frill.Append(tailEdge);
     }
+    // Stood up off the head about the knot, its face turned down the slope of the head toward where it is seen from,
+    // and not lying along the hair, where from the front and aside it showed only the edges of its loops.
+    const Vec3 knot{0, 0, kMiddle};
+    for (MeshBuilder* part : {&ribbon, &frill}) part->Move(-knot).Turn({kStoodUp, 0, 0}).Move(knot);
+    // The knot, round and soft, wrapped over the loops' pinched ends, and deep into the hair.
     ribbon.Append(Solids::Sphere(1, 6, 4)
-                      .Scale({0.0075f, 0.0095f, 0.005f + kKnotDepth / 2})
-                      .Move({0, 0.001f, kFront - kKnotDepth / 2}));
-    ribbon.Paint(Fading(0.78f, 0.04f));
+                      .Scale({0.0068f, 0.0088f, 0.005f + kKnotDepth / 2})
+                      .Move({0, 0.0008f, kFront - kKnotDepth / 2}));
+    ribbon.Paint(Fading(0.74f, 0.03f));
     frill.Paint(kWhite).SetSection(1);
     MeshBuilder bow = ribbon.Append(frill);
     // Turned a little toward the front, where it is seen, and pinned high on the side of the head, a little back from
@@ -219,7 +246,7 @@ void FrilledRibbon(SceneObject& piece) {
     // larger face, whose spikes and tuft came up through the inner one further forward, and of the twin plaits
     // widened on her second face, while the deep knot still reaches down into his closest styles. Inside its outline
     // seen from a three-quarter view rather than on its edge, where it would seem to float.
-    bow.Scale(Vec3{kScale}).Apply(PinnedAt(60, 57, 0.029f, -32));
+    bow.Scale(Vec3{kScale}).Apply(PinnedAt(60, 57, 0.031f, -20));
     Bake(bow, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, bow, {{64, Material::Blend::Opaque, true}, {5, Material::Blend::Opaque, true}});
 }
@@ -230,7 +257,7 @@ void FrilledRibbon(SceneObject& piece) {
 /// that its face reads from either.
 void CatClip(SceneObject& piece) {
     constexpr int kRound = 14;
-    constexpr float kRadius = 0.02f;
+    constexpr float kRadius = 0.016f;
     std::vector<Vec2> head;
     for (int i = 0; i < kRound; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kRound;
@@ -242,8 +269,9 @@ void CatClip(SceneObject& piece) {
     }
     // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
     // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
-    // to show a rim of its own seen from the side.
-    constexpr float kDepth = 0.034f, kFaceZ = kDepth + 0.0002f;
+    // to show a rim of its own seen from the side. It is no broader than a hair clip: seen past the far side of the
+    // head, a broader one stood out of the hair there as a box.
+    constexpr float kDepth = 0.033f, kFaceZ = kDepth + 0.0002f;
     // Its front is rounded off, a little smaller than its back, so that from the side it reads as a plump cat's head
     // and not as a block.
     constexpr float kStraightUntil = 0.55f, kFrontSize = 0.8f;
@@ -297,10 +325,12 @@ void CatClip(SceneObject& piece) {
     MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
-    // Where it is pinned, back within the hair's outline seen from the side, the head faces well round to the side
-    // and up: the face is turned toward the front and tipped down toward level, so that it is seen from the front and
-    // the side at about the same slant, and is never seen edge-on as a blade.
-    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-50, 39, 0.028f, 12));
+    // It is pinned low enough over the side of the fringe, and close enough in, that its back lies in the hair and it
+    // stands out of it no further than it must to show over the fullest styles. There, back within the hair's outline
+    // seen from the side, the head faces well round to the side and up: the face is turned toward the front and tipped
+    // down toward level, so that it is seen from the front and the side at about the same slant, and is never seen
+    // edge-on as a blade.
+    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-52, 36, 0.022f, 12));
     Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(piece, ornament, {{24}, {3}});
 }
@@ -445,12 +475,13 @@ void MorningGlory(SceneObject& piece) {
     // and narrower there, and not beside them with a gap between, while the locks of his larger face, whose hair
     // stands further out over his temple, cross little of its mouth. Its mouth is turned about its middle from the
     // front toward the side it is worn on, halfway between the two, so that it is seen open from both and not edge-on
-    // from that side.
-    constexpr float kSize = 1.25f;
+    // from that side. It is high over the temple and a little back, small and close in: further forward and lower,
+    // seen past the far side of the head, it stood up off the hair there on its cup and leaf as if on a stalk.
+    constexpr float kSize = 1.15f;
     const Vec3 tipped{20, 32, 0};
     const Vec3 mouth = ApplyToPoint(Compose({}, FromEuler(tipped)), {0, 0, kSize * profile[3].height});
     flower.Scale(Vec3{kSize}).Turn(tipped).Move(-mouth).Turn({0, -26, 0}).Move(mouth);
-    flower.Apply(PinnedAt(-54, 45, 0.0245f, 20));
+    flower.Apply(PinnedAt(-58, 52, 0.02f, 20));
     Bake(flower, Fitting::AccessoryOn(kGirl, 0, piece.name));
     Furnish(
         piece, flower,
@@ -459,8 +490,8 @@ void MorningGlory(SceneObject& piece) {
 
 // --- The feather --------------------------------------------------------------------------------------------------
 
-/// A blue feather on a clip above the ear, its quill pushed deep into the hair and its vane sweeping back along the
-/// side of the head, rising from the clip at an angle and then running on level with it, its tip lifting a little
+/// A blue feather on a clip above the ear, its quill pushed deep into the hair and its vane sweeping back and up the
+/// side of the head, rising from the clip at an angle and then running on close over the hair, its tip lifting a little
 /// more. The boy's larger face wears it where his others do, and there his hair stands a good centimetre and a half
 /// further out: laid along the hair, it lay buried in his, and lifted off as a whole, it hovered over the others. So
 /// the quill reaches down into the closest styles and the vane stands out of the fullest. The vane is arched across,
@@ -481,8 +512,9 @@ void Feather(SceneObject& piece) {
     /// How deep into the hair the quill's foot goes, and how far along the feather it comes out of it: there the clip
     /// holds it.
     constexpr float kTuckedIn = 0.026f, kComesOut = 0.2f;
-    /// How far the vane stands out from the clip, most of it within the first third of the way to its tip.
-    constexpr float kStandsOut = 0.025f;
+    /// How far the vane stands out from the clip, most of it within the first third of the way to its tip: no further,
+    /// as it rises up the head, where the hair of the closer styles lies thinner over the skull.
+    constexpr float kStandsOut = 0.018f;
     /// How far the middle of the vane stands over its edges.
     constexpr float kArch = 0.0045f;
     const auto height = [&](float t) {
@@ -538,12 +570,13 @@ void Feather(SceneObject& piece) {
         Solids::BevelledCuboid({0.014f, 0.0045f, 0.0024f}, 0.0008f).Move(quillAt(kComesOut) + Vec3{0, 0, 0.0012f});
     clip.Paint(Fading(0.85f, 0.01f, {0, clipAt, 0})).SetSection(1);
     MeshBuilder feather = vane.Append(clip);
-    // Pointing back along the side of the head and a little up, then laid round the head: a length along the flat
-    // becomes as long an arc over the hair, and what stands off the flat stands as far off the hair. The clip lies
+    // Pointing back and up the side of the head, then laid round the head: a length along the flat becomes as long an
+    // arc over the hair, and what stands off the flat stands as far off the hair. Swept back level, it was seen end-on
+    // from in front, as a tuft; rising, it shows its length there too. The clip lies
     // where her styles lie over the side of the head, a little into the fuller ones and a little over the boy's
     // closer cuts.
-    feather.Turn({0, 0, -82});
-    constexpr float kAround = 42, kRise = 32, kOut = 0.034f, kSkull = 0.1f;
+    feather.Turn({0, 0, -59});
+    constexpr float kAround = 44, kRise = 28, kOut = 0.0338f, kSkull = 0.1f;
     feather.Edit([&](Vertex& v) {
         const float up = kRise + Degrees(v.position.y / kSkull);
         const float around = kAround + Degrees(v.position.x / (kSkull * std::cos(Radians(up))));

@@ -52,6 +52,8 @@ constexpr float kOverTheEar = 0.012f, kOnTheEar = 0.006f, kEarHalfHeight = 0.02f
 constexpr float kRimDepth = 0.008f;
 /// How far the fullest styles stand over the skull, over the crown and the upper sides.
 constexpr float kFullestHair = 0.045f;
+/// The most that the cat clip and the morning glory may stand out of the fullest style: about their own depth.
+constexpr std::pair<std::string_view, float> kStandsOutOfTheFullest[] = {{"_HairCat", 0.022f}, {"Asagao", 0.031f}};
 
 Build BuildOf(int gender) {
     return gender == kBoy ? Build::Boy : Build::Girl;
@@ -404,13 +406,21 @@ TEST_F(MakerHeadsTest, AccessoriesSitOnTheHairOfEveryFaceNeitherInTheHeadNorOffI
         for (const Worn& worn : AllFaces()) {
             SCOPED_TRACE(testing::Message() << path << ", gender " << worn.gender << " face " << worn.face);
             const SceneObject& piece = Template(path);
-            float nearest = 1;
-            for (const Vec3& at : OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name)))
+            float nearest = 1, farthest = 0;
+            for (const Vec3& at : OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name))) {
                 nearest = std::min(nearest, OffSkull(worn, at));
+                farthest = std::max(farthest, OffSkull(worn, at));
+            }
             // Hair stands one to four and a half centimetres over the skull: a piece farther off than the fullest style
             // is in the air over every one.
             EXPECT_GT(nearest, 0.0f);
             EXPECT_LT(nearest, kFullestHair);
+            // A clip or a flower lies on the hair: seen past the far side of the head, one that stands much further
+            // out of the fullest style than it must to show over it reads as standing off it.
+            for (const auto& [word, standsOut] : kStandsOutOfTheFullest)
+                if (path.find(word) != path.npos) {
+                    EXPECT_LT(farthest, kFullestHair + standsOut) << word;
+                }
         }
 }
 
@@ -462,6 +472,33 @@ TEST_F(MakerHeadsTest, TheRibbonIsTiedOnTheHairOfEveryStyleOnEveryFace) {
                 OnTheHair(points, Template(HairPath(worn.gender, number)), worn, number, kSkullMiddle, kOnTheHair))
                 << "the ribbon hovers over hair " << number << " of gender " << worn.gender << " face " << worn.face;
     }
+}
+
+TEST_F(MakerHeadsTest, TheRibbonShowsTheFaceOfABowAndNotTheEdgesOfItsLoops) {
+    // Seen from the front and from the side it is worn on, the bow turns its face to the viewer: of its surface, a
+    // good share is seen face-on, as a bow's loops are, and it is not a pair of blades seen along their edges. A flat
+    // card seen square on shows half its surface, and seen edge-on none.
+    constexpr float kFaceOn = 0.25f;
+    const SceneObject& ribbon = Template(kAccessoryPaths[1]);
+    ASSERT_NE(ribbon.name.find("HirahiraBlue"), std::string::npos);
+    const Mesh& mesh = *ribbon.Get<Model>()->GetMesh();
+    const Mesh::IndexRange loops = mesh.Section(0);
+    for (const Worn& worn : AllFaces())
+        for (const float turn : {0.0f, 35.0f}) {
+            const Mat4 row = Fitting::AccessoryOn(worn.gender, worn.face, ribbon.name).Matrix();
+            const Vec3 toViewer{std::sin(Radians(turn)), 0, std::cos(Radians(turn))};
+            float surface = 0, seen = 0;
+            for (std::uint32_t i = loops.first; i + 2 < loops.first + loops.count; i += 3) {
+                const Vec3 a = ApplyToPoint(row, mesh.vertices[mesh.indices[i]].position),
+                           b = ApplyToPoint(row, mesh.vertices[mesh.indices[i + 1]].position),
+                           c = ApplyToPoint(row, mesh.vertices[mesh.indices[i + 2]].position);
+                const Vec3 area = glm::cross(b - a, c - a) * 0.5f;
+                surface += glm::length(area);
+                seen += std::abs(glm::dot(area, toViewer)) * 0.5f;
+            }
+            EXPECT_GT(seen, kFaceOn * surface)
+                << "gender " << worn.gender << " face " << worn.face << " seen from " << turn << " degrees";
+        }
 }
 
 TEST_F(MakerHeadsTest, SeenFromTheFrontTheCatEarBandShowsNoGapOverHerThinnestStyles) {
@@ -825,6 +862,23 @@ TEST_F(MakerHeadsTest, TheFeathersQuillGoesIntoEveryStyleAndItsVaneRisesFromItsC
             EXPECT_GT(under * 20, static_cast<int>(points.size())) << where() << ": the quill is not in it";
             EXPECT_EQ(clear, 0) << where() << ": " << clear << " of " << points.size() << " points stand out";
         }
+    }
+}
+
+TEST_F(MakerHeadsTest, FromTheFrontTheFeatherShowsItsLengthAndIsNotAClump) {
+    // Seen from in front, where it rises from its clip up the side of the head, the feather shows as a sweep of vane
+    // taller than it is broad, and not as a tuft seen end-on.
+    constexpr float kLongerThan = 1.2f;
+    const SceneObject& feather = Template(kAccessoryPaths[5]);
+    ASSERT_NE(feather.name.find("_Hane"), std::string::npos);
+    for (const Worn& worn : AllFaces()) {
+        Vec2 low{1, 1}, high{-1, -1};
+        for (const Vec3& at : OnFace(feather, Fitting::AccessoryOn(worn.gender, worn.face, feather.name), 0)) {
+            low = glm::min(low, Vec2(at));
+            high = glm::max(high, Vec2(at));
+        }
+        const Vec2 size = high - low;
+        EXPECT_GT(size.y, kLongerThan * size.x) << "gender " << worn.gender << " face " << worn.face;
     }
 }
 
