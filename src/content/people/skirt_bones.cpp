@@ -19,9 +19,9 @@ namespace {
 constexpr float kFrontFollows = 0.2f, kSideFollows = 0.65f, kBackFollows = 0.5f;
 constexpr float kSeatedSideFollows = 0.8f, kSeatedBackFollows = 0.9f;
 /// Below the fold, on a chair, the front and the sides take this much of it: they lie along the thighs to the fold and
-/// fall from there over the knees and beside them, rather than standing out past them; the back stays under the thighs
-/// with the rest of it.
-constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0.25f;
+/// fall straight from there over the knees and beside them, rather than standing out past them; the back stays under
+/// the thighs with the rest of it.
+constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0;
 /// In the stride a column takes its share of a thigh's turn only up to this much of it: beyond, as in a high kick, the
 /// leg pushes the cloth before it and what it does not meet goes on hanging.
 constexpr float kMostFollowed = Radians(45);
@@ -318,7 +318,14 @@ void SkirtBones::Follow() {
         const float turned = 2 * std::acos(std::min(std::abs(thigh.w), 1.0f));
         const Quat striding = turned > kMostFollowed ? glm::slerp(Quat{}, thigh, kMostFollowed / turned) : thigh;
         const Quat followed = glm::slerp(striding, thigh, seated);
-        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated));
+        // On a chair the sides lie down over the thighs rather than standing out from them as they flare: what the
+        // thighs do not hold out falls in toward them.
+        const Vec3 restUpper = Normalized(chain.fold - chain.top);
+        const Quat unflared = glm::slerp(
+            Quat{},
+            RotationBetween(restUpper, Normalized(restUpper - chain.outward * glm::dot(restUpper, chain.outward))),
+            seated * std::abs(chain.outward.x));
+        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated)) * unflared;
         const Quat hemFollow = glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, seated));
         // Over a thigh lifted as on a chair, or kicked out, the front is pushed up over it toward the knee, and not
         // out round its sides.

@@ -707,6 +707,15 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
             const SkinnedModel& model = ModelOf(body);
             PoseFromClip(body, *Motion("Sit_Movement"), 0);
             SkirtFollows(body);
+            // The sides lie over the thighs and fall beside them: the lap is little wider than the skirt standing, and
+            // does not stand out from the thighs as a board.
+            float standing = 0, seated = 0;
+            const std::vector<Vec3> skirt = Posed(model, *parts[0]);
+            for (std::size_t i = 0; i < skirt.size(); ++i) {
+                standing = std::max(standing, std::abs(parts[0]->vertices[i].position.x));
+                seated = std::max(seated, std::abs(skirt[i].x));
+            }
+            EXPECT_LE(seated, 1.16f * standing) << "the lap stands out to the sides";
             // Below the seat's top the chair hides it.
             const float seat = kSeatTop * body.Get<Skeleton>()->Size();
             // Between the knees, from the middle of one to the middle of the other.
