@@ -349,11 +349,17 @@ void SkirtBones::Follow() {
     // Where a leg has carried one column far from the next, the lower is drawn up after it: the cloth is one piece.
     // Drawn up, it leaves the side of the seat, where the top of a thigh kicked up comes out of the hips: it keeps
     // clear of that too.
-    std::vector<Ball> withTops = balls;
-    for (std::size_t side = 0; side < 2 && !sitting; ++side)
-        if (const Vec3 down = turns[side] * -kUp; std::atan2(down.z, -down.y) > kSeatedLift)
-            withTops.push_back(
-                {Lerp(legs.joints[3 * side], legs.joints[3 * side + 1], kThighTop), leg_.thigh + clearance});
+    // Most frames nothing is drawn, and these are not gathered.
+    std::vector<Ball> withTops;
+    const auto thighTops = [&]() -> const std::vector<Ball>& {
+        if (!withTops.empty()) return withTops;
+        withTops = balls;
+        for (std::size_t side = 0; side < 2 && !sitting; ++side)
+            if (const Vec3 down = turns[side] * -kUp; std::atan2(down.z, -down.y) > kSeatedLift)
+                withTops.push_back(
+                    {Lerp(legs.joints[3 * side], legs.joints[3 * side + 1], kThighTop), leg_.thigh + clearance});
+        return withTops;
+    };
     for (int pass = 0; pass < kOnePiecePasses; ++pass) {
         bool drawn = false;
         for (std::size_t i = 0; i < count; ++i) {
@@ -367,8 +373,9 @@ void SkirtBones::Follow() {
             const Chain& chain = chains_[low];
             const Quat from = uppers[low].Turn(), to = uppers[high].Turn();
             for (float part = 1 - most / apart;; part = std::min(part + kDrawnStep, 1.0f)) {
-                uppers[low] = swing(glm::normalize(glm::slerp(from, to, part)), chain.top, chain.fold - chain.top,
-                                    outwards[low], kPushedWithin, Lerp(kPushReach, kSeatedLapReach, seated), withTops);
+                uppers[low] =
+                    swing(glm::normalize(glm::slerp(from, to, part)), chain.top, chain.fold - chain.top, outwards[low],
+                          kPushedWithin, Lerp(kPushReach, kSeatedLapReach, seated), thighTops());
                 hang(low);
                 gather(low);
                 if (part >= 1 || glm::length(folds[low] - folds[high]) <= most) break;
