@@ -19,9 +19,9 @@ namespace {
 constexpr float kFrontFollows = 0.2f, kSideFollows = 0.65f, kBackFollows = 0.5f;
 constexpr float kSeatedSideFollows = 0.8f, kSeatedBackFollows = 0.9f;
 /// Below the fold, on a chair, the front and the sides take this much of it: they lie along the thighs to the fold and
-/// fall from there over the knees and beside them, rather than standing out past them; the back stays under the thighs
-/// with the rest of it.
-constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0.25f;
+/// fall straight from there over the knees and beside them, rather than standing out past them; the back stays under
+/// the thighs with the rest of it.
+constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0;
 /// In the stride a column takes its share of a thigh's turn only up to this much of it: beyond, as in a high kick, the
 /// leg pushes the cloth before it and what it does not meet goes on hanging.
 constexpr float kMostFollowed = Radians(45);
@@ -55,6 +55,19 @@ constexpr float kShinLiftedFrom = Radians(50), kShinLifted = Radians(80);
 constexpr float kHemShortOfKnee = 0.01f, kMostGathered = 0.8f;
 /// How much higher every other column at the front rides over a leg kicked up under it.
 constexpr float kKickFolds = Radians(12);
+/// The cloth is one piece: where a leg lifts one column far from the next, as in a kick, the one that hangs lower is
+/// drawn up after it until their folds lie no further apart than this many times as far as at rest, over so many
+/// passes round the skirt, each time turned toward the other's turn by this much more of it until it is close enough.
+/// Its hem goes on falling from its fold as before, so that the cloth beside a kicked thigh rises over it and falls
+/// from it, rather than tearing away from it as panels of its own.
+constexpr float kMostStretched = 2;
+constexpr int kOnePiecePasses = 8;
+constexpr float kDrawnStep = 0.2f;
+/// The back, facing further back than this, is drawn up only once it is stretched this much further: it hangs on over
+/// the seat, its hem falling away from the lifted sides, rather than rising all round with them.
+constexpr float kBackHangs = -0.5f, kBackStretched = 3;
+/// Where along a thigh its top comes out of the hips as it lifts, as a part of its length.
+constexpr float kThighTop = 0.1f;
 /// However far a leg swings, a column turns out by no more than this.
 constexpr float kMostPush = Radians(150);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
@@ -235,7 +248,7 @@ void SkirtBones::Follow() {
         Quat Turn() const { return glm::normalize(glm::angleAxis(std::min(angle, kMostPush), axis) * follow); }
     };
     const auto swing = [&](const Quat& follow, const Vec3& pivot, const Vec3& rest, const Vec3& outward,
-                           float fullWithin, float reach) {
+                           float fullWithin, float reach, const std::vector<Ball>& balls) {
         const float length = glm::length(rest);
         const Vec3 along0 = rest / length;
         const Vec3 out0 = Normalized(outward - along0 * glm::dot(outward, along0));
@@ -274,6 +287,29 @@ void SkirtBones::Follow() {
                                 shin.lifted * (glm::dot(hems[i] - shin.knee, shin.along) + kHemShortOfKnee * scale_));
         return past;
     };
+    // Which way each column is pushed out, and how much of the thigh's turn it follows below its fold.
+    std::vector<Vec3> outwards(count);
+    std::vector<Quat> hemFollows(count);
+    // Below the fold the cloth goes on as it follows the thigh, without the push, unless a knee or a shin is in its
+    // way: on a lap it falls from the knees, and between them.
+    const auto hang = [&](std::size_t i) {
+        const Chain& chain = chains_[i];
+        const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top) * (1 - gathered[i]);
+        lowers[i] = swing(hemFollows[i], fold, chain.hem - chain.fold, outwards[i],
+                          Lerp(kPushedWithin, kSeatedHemPushedWithin, seated),
+                          Lerp(kPushReach, kSeatedHemReach, seated), balls);
+        place(i);
+    };
+    // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies: twice, since from
+    // there the thigh pushes it along itself again.
+    const auto gather = [&](std::size_t i) {
+        const float upper = glm::length(chains_[i].fold - chains_[i].top);
+        for (int again = 0; again < 2; ++again)
+            if (const float past = pastKnees(i); past > 0 && gathered[i] < kMostGathered) {
+                gathered[i] = std::min(gathered[i] + past / upper, kMostGathered);
+                hang(i);
+            }
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
@@ -282,7 +318,14 @@ void SkirtBones::Follow() {
         const float turned = 2 * std::acos(std::min(std::abs(thigh.w), 1.0f));
         const Quat striding = turned > kMostFollowed ? glm::slerp(Quat{}, thigh, kMostFollowed / turned) : thigh;
         const Quat followed = glm::slerp(striding, thigh, seated);
-        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated));
+        // On a chair the sides lie down over the thighs rather than standing out from them as they flare: what the
+        // thighs do not hold out falls in toward them.
+        const Vec3 restUpper = Normalized(chain.fold - chain.top);
+        const Quat unflared = glm::slerp(
+            Quat{},
+            RotationBetween(restUpper, Normalized(restUpper - chain.outward * glm::dot(restUpper, chain.outward))),
+            seated * std::abs(chain.outward.x));
+        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated)) * unflared;
         const Quat hemFollow = glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, seated));
         // Over a thigh lifted as on a chair, or kicked out, the front is pushed up over it toward the knee, and not
         // out round its sides.
@@ -290,32 +333,56 @@ void SkirtBones::Follow() {
         const float lifted = std::max(seated, Ease(kStrideLift, kSeatedLift, std::atan2(lapward.z, -lapward.y)));
         const Vec3 outward = Normalized(
             Lerp(chain.outward, Normalized(Flat(lapward)), lifted * std::clamp(2 * chain.outward.z, 0.0f, 1.0f)));
+        outwards[i] = outward;
+        hemFollows[i] = hemFollow;
         uppers[i] = swing(follow, chain.top, chain.fold - chain.top, outward, kPushedWithin,
-                          Lerp(kPushReach, kSeatedLapReach, seated));
+                          Lerp(kPushReach, kSeatedLapReach, seated), balls);
         // Kicked up over a thigh, the front does not lie over it as one board: every other column rides a little
         // higher, so that the gathered cloth falls into folds across the thigh and its hem rises and dips round it.
         if (i % 2 == 1) {
             const float kicked = std::max(shins[0].lifted * (1 - chain.right), shins[1].lifted * chain.right);
             uppers[i].angle += kKickFolds * kicked * (1 - seated) * std::clamp(2 * chain.outward.z, 0.0f, 1.0f);
         }
-        // Below the fold the cloth goes on as it follows the thigh, without the push, unless a knee or a shin is in
-        // its way: on a lap it falls from the knees, and between them.
-        const auto hang = [&] {
-            const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top) * (1 - gathered[i]);
-            lowers[i] =
-                swing(hemFollow, fold, chain.hem - chain.fold, outward,
-                      Lerp(kPushedWithin, kSeatedHemPushedWithin, seated), Lerp(kPushReach, kSeatedHemReach, seated));
-            place(i);
-        };
-        hang();
-        // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies: twice, since from
-        // there the thigh pushes it along itself again.
-        const float upper = glm::length(chain.fold - chain.top);
-        for (int again = 0; again < 2; ++again)
-            if (const float past = pastKnees(i); past > 0 && gathered[i] < kMostGathered) {
-                gathered[i] = std::min(gathered[i] + past / upper, kMostGathered);
-                hang();
+        hang(i);
+        gather(i);
+    }
+    // Where a leg has carried one column far from the next, the lower is drawn up after it: the cloth is one piece.
+    // Drawn up, it leaves the side of the seat, where the top of a thigh kicked up comes out of the hips: it keeps
+    // clear of that too.
+    // Most frames nothing is drawn, and these are not gathered.
+    std::vector<Ball> withTops;
+    const auto thighTops = [&]() -> const std::vector<Ball>& {
+        if (!withTops.empty()) return withTops;
+        withTops = balls;
+        for (std::size_t side = 0; side < 2 && !sitting; ++side)
+            if (const Vec3 down = turns[side] * -kUp; std::atan2(down.z, -down.y) > kSeatedLift)
+                withTops.push_back(
+                    {Lerp(legs.joints[3 * side], legs.joints[3 * side + 1], kThighTop), leg_.thigh + clearance});
+        return withTops;
+    };
+    for (int pass = 0; pass < kOnePiecePasses; ++pass) {
+        bool drawn = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t j = (i + 1) % count;
+            const std::size_t low = folds[i].y < folds[j].y ? i : j, high = low == i ? j : i;
+            const float most = (chains_[low].outward.z < kBackHangs ? kBackStretched : kMostStretched) *
+                               glm::length(chains_[i].fold - chains_[j].fold);
+            const float apart = glm::length(folds[i] - folds[j]);
+            if (apart <= most) continue;
+            // Drawn a part of the way from its own turn to the other's, and further until it is close enough.
+            const Chain& chain = chains_[low];
+            const Quat from = uppers[low].Turn(), to = uppers[high].Turn();
+            for (float part = 1 - most / apart;; part = std::min(part + kDrawnStep, 1.0f)) {
+                uppers[low] =
+                    swing(glm::normalize(glm::slerp(from, to, part)), chain.top, chain.fold - chain.top, outwards[low],
+                          kPushedWithin, Lerp(kPushReach, kSeatedLapReach, seated), thighTops());
+                hang(low);
+                gather(low);
+                if (part >= 1 || glm::length(folds[low] - folds[high]) <= most) break;
             }
+            drawn = true;
+        }
+        if (!drawn) break;
     }
     // Between two columns the cloth runs straight from one to the next, and a knee may still come through it there:
     // then both swing out a little further, step by step, until it is clear. Crouched or on a chair the cloth

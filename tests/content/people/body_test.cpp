@@ -418,6 +418,8 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
         bool behind;  ///< An apron hangs in front alone.
     };
     const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false}, {"swung back", 30, -kForward, 1, true}};
+    /// The columns of a skirt's back, as a part of how far back the middle one lies.
+    constexpr float kBackOf = 0.5f;
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         const bool apron = !outfit.HasSkirt() && outfit.top == Outfit::Top::Apron;
@@ -443,6 +445,19 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
             float reach = -1e9f;
             for (const Vec3& at : cloth) reach = std::max(reach, glm::dot(at - knee, along));
             EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the cloth reaches past the knee";
+            // The cloth is one piece: where the leg carries a column up, those beside it come up after it, and no two
+            // neighbours' folds part by much more than twice as far as they lie at rest; over the seat, where the back
+            // goes on hanging, by no more than three times.
+            const std::vector<SkirtBones::Column> columns = SkirtColumnsOf(figure);
+            const std::vector<Ref<Transform>> bones = body.Get<SkirtBones>()->Bones();
+            for (std::size_t n = 0; n < columns.size(); ++n) {
+                const std::size_t next = (n + 1) % columns.size();
+                const bool back = columns[n].fold.z < kBackOf * columns[0].fold.z ||
+                                  columns[next].fold.z < kBackOf * columns[0].fold.z;
+                const float apart = glm::distance(bones[2 * n + 1]->Position(), bones[2 * next + 1]->Position());
+                EXPECT_LE(apart, (back ? 3.1f : 2.1f) * glm::distance(columns[n].fold, columns[next].fold))
+                    << "the cloth tears between columns " << n << " and " << next;
+            }
             // Each point of the thigh that the cloth covers at rest, and that faces the way the thigh moved, must
             // still have cloth beyond it: points across its faces, not only its corners, which are few under an apron.
             constexpr int kAcross = 2;
@@ -728,6 +743,15 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
             const SkinnedModel& model = ModelOf(body);
             PoseFromClip(body, *Motion("Sit_Movement"), 0);
             SkirtFollows(body);
+            // The sides lie over the thighs and fall beside them: the lap is little wider than the skirt standing, and
+            // does not stand out from the thighs as a board.
+            float standing = 0, seated = 0;
+            const std::vector<Vec3> skirt = Posed(model, *parts[0]);
+            for (std::size_t i = 0; i < skirt.size(); ++i) {
+                standing = std::max(standing, std::abs(parts[0]->vertices[i].position.x));
+                seated = std::max(seated, std::abs(skirt[i].x));
+            }
+            EXPECT_LE(seated, 1.16f * standing) << "the lap stands out to the sides";
             // Below the seat's top the chair hides it.
             const float seat = kSeatTop * body.Get<Skeleton>()->Size();
             // Between the knees, from the middle of one to the middle of the other.
