@@ -501,8 +501,8 @@ TEST(HairStyles, LongHairFallsBehindTheShoulders) {
 TEST(HairStyles, HairCutToTheShouldersBesideTheFaceEndsOnThem) {
     // Beside the face and over the ears, a lock that ends about the shoulders' height hangs down to them: swung back
     // behind them at its end, as longer hair is, it slanted back from beside the jaw and opened a wedge of sky between
-    // the cheek and the hair.
-    constexpr float kEndsByTheShoulders = -0.125f, kBesideTheFace = -0.02f, kMostBack = 0.04f;
+    // the cheek and the hair; laid forward down the chest, it jutted out across the neck in profile.
+    constexpr float kEndsByTheShoulders = -0.125f, kBesideTheFace = -0.02f, kMostBack = 0.04f, kMostForward = 0.03f;
     for (const Build build : kBuilds)
         for (int style = 0; style < HairStyleCount(build); ++style) {
             SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
@@ -512,6 +512,9 @@ TEST(HairStyles, HairCutToTheShouldersBesideTheFaceEndsOnThem) {
                 if (joints.front().z < kBesideTheFace || joints.back().y < kEndsByTheShoulders) continue;
                 EXPECT_GT(joints.back().z, joints.front().z - kMostBack)
                     << "a lock from " << testing::PrintToString(joints.front()) << " ends back at "
+                    << testing::PrintToString(joints.back());
+                EXPECT_LT(joints.back().z, joints.front().z + kMostForward)
+                    << "a lock from " << testing::PrintToString(joints.front()) << " ends forward at "
                     << testing::PrintToString(joints.back());
             }
         }
