@@ -180,11 +180,12 @@ std::vector<Fan> TiedInTwoOverTheEars() {
 }
 
 /// A broad, short lock at each temple, between the fringe and the locks over the ears, that lies close down the side
-/// of the head before the ear to about its middle, as a sideburn: without it the hair's edge ran in one slant from the
-/// fringe back to the ear, and the temple showed bare in profile.
+/// of the head before the ear to below its lobe, as a sideburn: without it the hair's edge ran in one slant from the
+/// fringe back to the ear, and the temple showed bare in profile; ending at the middle of the ear, it left the front
+/// of the ear to show from in front in slivers between itself, the cheek and the locks behind it.
 std::vector<Fan> Temples() {
     // Rooted under the fringe, low enough that it lies round the head in three rings.
-    constexpr float kRoot = 0.1f, kTip = -0.005f, kAround = 78, kBroad = 0.05f;
+    constexpr float kRoot = 0.1f, kTip = -0.035f, kAround = 76, kBroad = 0.06f;
     constexpr int kRings = 3;
     std::vector<Fan> temples = Sides(1, kAround, kAround, kTip, 0, 1);
     for (Fan& temple : temples) {
