@@ -326,6 +326,11 @@ TEST_F(HeadTest, ShutEyesShowNeitherWhiteNorIris) {
 
 TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
     // The figures' light is two-toned: a skin normal that turns far aside anywhere on the face sets a hard shade there.
+    // Over the brow that holds out to the temples: with the face turned from the sun, the side of the forehead under
+    // a fringe went into shade alone, as a patch cut off square by the hair.
+    // Above the eyes and beside them, out to the temples, the brow may face up, under the light, but no further aside
+    // than this.
+    constexpr float kBrowFrom = 0.05f, kBrowSides = 0.085f, kBrowAside = 0.62f;
     for (const Build build : kBuilds)
         for (int face = 0; face < FaceCount(build); ++face) {
             SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
@@ -334,6 +339,10 @@ TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
             int onFace = 0;
             for (const Vertex& vertex : mesh->vertices) {
                 const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (at.y > kBrowFrom && at.y < 0.11f && std::abs(at.x) > 0.07f && std::abs(at.x) < kBrowSides &&
+                    at.z > 0.06f) {
+                    EXPECT_LT(std::abs(vertex.normal.x), kBrowAside) << "beside the brow at " << at.x << ", " << at.y;
+                }
                 if (std::abs(at.x) > 0.07f || at.y < -0.06f || at.y > 0.11f || at.z < 0.06f) continue;
                 // The nose alone keeps its own shade, as a small mark.
                 const float nose = FaceStyleOf(build, face).noseHeight;
