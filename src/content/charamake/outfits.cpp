@@ -598,6 +598,20 @@ std::vector<People::VertexRun> TiedUpOf(Build build, int hair) {
     return {{first, last - first}};
 }
 
+/// A hair's tuft, which comes after the rest of it: the vertices that it adds to its own mesh. None for a hair
+/// without. A veil is shaped over the hair without it, and hides it, as a tuft pressed flat under the cloth: left
+/// standing, it came up through the top of the veil, beyond its front edge, where nothing of the veil lies before it.
+std::vector<People::VertexRun> TuftOf(Build build, int hair) {
+    const People::Hair::Style style = People::Hair::StyleOf(build, hair);
+    if (!style.tuft) return {};
+    const People::HeadShape head = People::HeadShape::Of(build);
+    People::Hair::Style flat = style;
+    flat.tuft = false;
+    const auto first = static_cast<std::uint32_t>(People::Hair::Grow(head, flat).Build()->vertices.size());
+    const auto last = static_cast<std::uint32_t>(People::Hair::Grow(head, style).Build()->vertices.size());
+    return {{first, last - first}};
+}
+
 /// Has a plush suit show the hood that fits whoever wears it, and tuck in whatever of their hair it cannot hold.
 void FitHoods(SceneObject& body, const MakerBody& model) {
     using People::Costume::HoodShell;
@@ -733,8 +747,8 @@ const std::vector<People::FittedHood::Fit>& VeilsForEachHair(const MakerBody& mo
         // Its tails and buns are pinned under the veil, for their roots would stand out beside its top or over it;
         // but twin tails, tied at either side, it lies over, and they come out from under its edges.
         const bool beside = TailsBesideTheVeil(hair);
-        const std::vector<People::VertexRun> tied =
-            beside ? std::vector<People::VertexRun>{} : TiedUpOf(Build::Girl, hair);
+        std::vector<People::VertexRun> tied = beside ? std::vector<People::VertexRun>{} : TiedUpOf(Build::Girl, hair);
+        for (const People::VertexRun& tuft : TuftOf(Build::Girl, hair)) tied.push_back(tuft);
         const std::vector<Vec3> tailPoints = beside ? TailPointsOf(hair) : std::vector<Vec3>{};
         const Box bounds = BoundsOfHair(Build::Girl, hair);
         for (const int face : FacesUnderTheVeil(model)) {

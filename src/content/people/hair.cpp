@@ -123,8 +123,8 @@ Vec3 Outward(const Vec3& at) {
 }
 
 /// Keeps a point of a strand's spine outside the body, `reach` metres clear of it: as far as the strand stands out
-/// from its spine toward the body. Where it `restsOnShoulders`, only what hangs before the chest is laid down it: the
-/// rest comes down no further than onto the shoulders, and ends there.
+/// from its spine toward the body. Where it `restsOnShoulders`, it comes down no further than onto the shoulders, and
+/// ends there.
 Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders = false) {
     const float shoulders = kShoulderHeight + reach + kShoulderBend * kBendAbove;
     const bool backOfTheHead = behind && point.z < 0;
@@ -136,7 +136,9 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders
     // What falls over a shoulder falls behind it, and not down the front of the sleeve: only what hangs before the
     // chest stays in front.
     const bool overShoulder = std::abs(point.x) > kChestHalfWidth && point.z < kChestFront;
-    if (restsOnShoulders && std::abs(point.x) > kChestHalfWidth) {
+    // Beside the neck and before it too, it comes down onto the shoulders and ends there: laid down the chest from
+    // there, it jutted forward across the neck in profile.
+    if (restsOnShoulders) {
         point.y = std::max(point.y, kShoulderHeight + reach);
         return point;
     }
@@ -238,14 +240,18 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
     });
 }
 
-/// A lock's width along it: full soon after the root, and nearly so until its end.
-float LockWidth(float s, bool blunt) {
+/// How much of its width a tapered lock keeps where its point begins.
+constexpr float kTaperedEnd = 0.45f;
+
+/// A lock's width along it: full soon after the root, and nearly so until its end; a `tapered` one narrows on from
+/// its middle to a soft point.
+float LockWidth(float s, bool blunt, bool tapered = false) {
     // A blunt cut keeps its width to the end, so that neighbours meet along the edge and no skin shows between.
     if (blunt) return 0.95f + 0.2f * Bump(s) + 0.1f * s;
     constexpr float kFullAt = 0.45f;
     // Narrow at the root, where the locks gather, so that their ends do not stand out of the cap in a star.
     if (s < kFullAt) return 0.6f + 0.4f * std::sin(kPi / 2 * s / kFullAt);
-    return 1 - 0.25f * Fraction(kFullAt, 1, s);
+    return 1 - (tapered ? 1 - kTaperedEnd : 0.25f) * Fraction(kFullAt, 1, s);
 }
 
 /// How far along a lock `length` metres long each of its rings lies. A pointed lock closes in its last ring, which
@@ -286,6 +292,31 @@ void FollowTheBackOfTheHead(std::vector<float>& steps, const Fan& fan, float aro
 
 /// Within this many degrees of the front, a lock hangs before the ear, beside the face.
 constexpr float kBesideTheFace = 85;
+
+/// How near, as a part of a lock's length, a ring must already lie to where it bends over the shoulders for none to
+/// be added there.
+constexpr float kNearABend = 0.03f;
+/// Hair down the back that ends above this bends in under the nape and out over the top of the back; longer hair
+/// falls from the nape down the back in one long run.
+constexpr float kShoulderLength = -0.15f;
+
+/// Adds a ring at the shoulders' height to a lock that hangs on past them and bends back over them there: beside the
+/// neck, so that it falls close by the neck to the shoulder rather than in one straight slant from beside the ear to
+/// behind it, across the neck in profile; and down the middle of the back, for hair cut to the top of it, halfway
+/// down the curve over the nape, so that it does not stand out behind the neck in a wedge. A lock before the ear hangs
+/// before the shoulder, and does not bend; those behind the ears but for the middle of the back cover the nape beside
+/// it in their straighter run.
+void BendOverTheShoulders(std::vector<float>& steps, const Fan& fan, float around) {
+    const float length = fan.rootY - fan.tipY, round = std::abs(std::remainder(around, 360.0f));
+    if (fan.blunt || fan.rings > 0 || steps.size() < 3 || length <= 0 || round < kBesideTheFace) return;
+    const bool back = AtTheBack(around);
+    if (back && (round < kDownTheBack || fan.tipY >= kShoulderHeight || fan.tipY < kShoulderLength)) return;
+    if (!back && fan.tipY >= kShoulderHeight - kShoulderBend) return;
+    const float s = (fan.rootY - kShoulderHeight) / length;
+    if (s <= steps[1] || s >= steps[steps.size() - 2]) return;
+    if (std::ranges::any_of(steps, [&](float step) { return std::abs(step - s) < kNearABend; })) return;
+    steps.insert(std::ranges::upper_bound(steps, s), s);
+}
 
 /// Below this, a lock over the ear of a row that follows the head falls toward the shoulders.
 constexpr float kFollowsOverTheEarBelow = -0.07f;
@@ -352,7 +383,10 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
     // the ear to the jaw with it, or a wedge of sky opened between the two below the ear.
     const bool beside = std::abs(std::remainder(around, 360.0f)) < kBesideTheFace;
     const float follow = beside || (!AtTheBack(around) && fan.tipY < kFollowsOverTheEarBelow) ? fan.follow : 0.0f;
-    const bool shortPoint = !fan.blunt && fan.tipY < kShortPointBelow;
+    // Beside the face a long lock tapers to a soft point, and does not end square as the broad locks down the back
+    // do, side by side.
+    const bool tapered = beside && !fan.blunt && fan.tipY < kShortPointBelow;
+    const bool shortPoint = !fan.blunt && !tapered && fan.tipY < kShortPointBelow;
     std::vector<float> steps = RingSteps(rings, fan.blunt, length);
     if (shortPoint) {
         // The same rings, the one before the point where the point begins.
@@ -361,6 +395,7 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         for (std::size_t ring = 0; ring + 1 < steps.size(); ++ring) steps[ring] *= stretch;
     }
     FollowTheBackOfTheHead(steps, fan, around);
+    BendOverTheShoulders(steps, fan, around);
     // Beside the face, hair cut to the shoulders ends on them: swung back behind them as longer hair is, it slanted
     // back from beside the jaw and opened a wedge of sky between the cheek and the hair.
     const bool restsOnShoulders = !AtTheBack(around) && fan.tipY >= kShoulderHeight - kRestsOnTheShoulders;
@@ -379,7 +414,7 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around), 0, restsOnShoulders);
         spine.push_back(point);
         const bool closes = !fan.blunt && ring + 1 == steps.size();
-        widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt));
+        widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt, tapered));
     }
     std::vector<float> pushedOut;
     if (!ears.empty()) {

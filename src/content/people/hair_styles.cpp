@@ -179,17 +179,27 @@ std::vector<Fan> TiedInTwoOverTheEars() {
     return Following(TuckedOverTheEars(2, 72, 96, 0.062f));
 }
 
+/// Where a lock at each temple ends, how far round the head it lies and how broad it is.
+struct Sideburn {
+    float tipY, around, width;
+};
+/// The boys' come down past their ears, a little further back and broader than the girls': ending at the middle of
+/// the ear, they left the front of it to show from in front in slivers between themselves, the cheek and the locks
+/// behind. The girls' lie under the locks that come down beside their faces.
+constexpr Sideburn kBoysSideburn{.tipY = -0.035f, .around = 76, .width = 0.06f},
+    kGirlsSideburn{.tipY = -0.005f, .around = 78, .width = 0.05f};
+
 /// A broad, short lock at each temple, between the fringe and the locks over the ears, that lies close down the side
-/// of the head before the ear to about its middle, as a sideburn: without it the hair's edge ran in one slant from the
-/// fringe back to the ear, and the temple showed bare in profile.
-std::vector<Fan> Temples() {
+/// of the head before the ear, as a sideburn: without it the hair's edge ran in one slant from the fringe back to the
+/// ear, and the temple showed bare in profile.
+std::vector<Fan> Temples(const Sideburn& sideburn) {
     // Rooted under the fringe, low enough that it lies round the head in three rings.
-    constexpr float kRoot = 0.1f, kTip = -0.005f, kAround = 78, kBroad = 0.05f;
+    constexpr float kRoot = 0.1f;
     constexpr int kRings = 3;
-    std::vector<Fan> temples = Sides(1, kAround, kAround, kTip, 0, 1);
+    std::vector<Fan> temples = Sides(1, sideburn.around, sideburn.around, sideburn.tipY, 0, 1);
     for (Fan& temple : temples) {
         temple.rootY = kRoot;
-        temple.width = kBroad;
+        temple.width = sideburn.width;
         temple.lift = 0;
         temple.rings = kRings;
     }
@@ -214,14 +224,20 @@ struct Row {
 };
 
 /// The same styles, each with locks at its temples.
-std::vector<Row> WithTemples(std::vector<Row> rows) {
-    for (Row& row : rows) row.style.fans = Join(row.style.fans, Temples());
+std::vector<Row> WithTemples(std::vector<Row> rows, const Sideburn& sideburn) {
+    for (Row& row : rows) row.style.fans = Join(row.style.fans, Temples(sideburn));
     return rows;
+}
+std::vector<Row> WithBoysTemples(std::vector<Row> rows) {
+    return WithTemples(std::move(rows), kBoysSideburn);
+}
+std::vector<Row> WithGirlsTemples(std::vector<Row> rows) {
+    return WithTemples(std::move(rows), kGirlsSideburn);
 }
 
 // The boys' styles: neat, spiky, side parted, shaggy, crew cut, curtained, long with a tail, swept back, bowl cut.
 std::vector<Row> BoyRows() {
-    return WithTemples({
+    return WithBoysTemples({
         {.style = {.hairline = kBoyLine,
                    .fans = Join(One(Bangs(7, 62, 0.088f)), Close(Sides(2, 78, 100, 0.02f, 0, 1)),
                                 One(Back(6, -0.056f, 81, 0, 0.7f)))}},
@@ -281,7 +297,7 @@ std::vector<Row> BoyRows() {
 // knot, twin plaits, long with flicked ends, layered to the shoulders, side swept, high ponytail, low bunches,
 // one plait, half up, short bunches.
 std::vector<Row> GirlRows() {
-    return WithTemples({
+    return WithGirlsTemples({
         // Long straight hair, as the long hair with flicked ends and the long hair with a bun: one lock a side falls
         // before the shoulder, and the back reaches round over the ears. A second lock over the ear fell behind the
         // shoulder in a slab that slanted across the hair down the back.

@@ -142,7 +142,7 @@ Vec3 HeadShape::FrontNormal(float x, float y) const {
 Vec3 HeadShape::SmoothNormal(const Vec3& point) const {
     // The egg is a little broader and deeper than the head, so that its sides turn away more slowly than the
     // head's; over the face, what faces sideways is bent further toward the front.
-    constexpr float kBroadening = 1.25f, kFaceForward = 0.4f, kJawDrawnOut = 1.8f;
+    constexpr float kBroadening = 1.25f, kFaceForward = 0.4f, kBrowForward = 0.6f, kJawDrawnOut = 1.8f;
     const Ring widest = At(kEyeLine);
     const float middleY = (Chin() + Crown()) / 2, middleZ = (widest.front + widest.back) / 2;
     const Vec3 radii = Vec3{widest.halfWidth, (Crown() - Chin()) / 2, (widest.front - widest.back) / 2} * kBroadening;
@@ -151,12 +151,14 @@ Vec3 HeadShape::SmoothNormal(const Vec3& point) const {
     // are, with the shade kept to the underside of the chin, and not a band along the jaw in profile.
     if (normal.y < 0) normal.y /= kJawDrawnOut * kJawDrawnOut;
     // What faces down is bent forward the same, so that the shade begins under the jaw and not across the mouth.
-    const auto forward = [&](float across) {
-        return across * (1 - kFaceForward * std::min(1.0f, normal.z / (std::abs(across) + 1e-6f)));
+    // Over the brow what faces sideways is bent further still: with the face turned from the sun, the side of the
+    // forehead under a fringe went into shade alone, and showed as a patch cut off square by the hair.
+    const auto forward = [&](float across, float by) {
+        return across * (1 - by * std::min(1.0f, normal.z / (std::abs(across) + 1e-6f)));
     };
     if (normal.z > 0) {
-        normal.x = forward(normal.x);
-        if (normal.y < 0) normal.y = forward(normal.y);
+        normal.x = forward(normal.x, normal.y > 0 ? kBrowForward : kFaceForward);
+        if (normal.y < 0) normal.y = forward(normal.y, kFaceForward);
     }
     return glm::normalize(normal);
 }

@@ -216,13 +216,15 @@ TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderTheP
     }
 }
 
-TEST_F(MakerHeadsTest, FromInFrontNoEdgeOfTheGirlsEarsShowsBesideHerCheeks) {
+TEST_F(MakerHeadsTest, FromInFrontNoEdgeOfAnEarShowsBesideTheCheeks) {
     // Seen from in front, what of an ear faces forward lies behind the hair that comes down beside the face, or behind
-    // the cheek: no pale edge of it shows between the two, but for a point or two of the rim. The pixie cut leaves the
-    // ears out; the twin buns, whose side locks lie tucked in over the ears, still show the front of them.
-    const std::set<int> kEarsShow{4, 7};
-    for (int face = 0; face < FaceCount(kGirl); ++face) {
-        const Mesh& skin = *Template(FacePath(kGirl, face)).Get<Model>()->GetMesh();
+    // the cheek, on the boys' short cuts as on the girls' long ones: no pale edge of it shows between the two, but for
+    // a point or two of the rim. The boys' sideburns came down only to the middle of the ear, and the front of it
+    // showed in slivers between them, the cheek and the locks behind. The girls' pixie cut leaves the ears out; the
+    // twin buns, whose side locks lie tucked in over the ears, still show the front of them.
+    const std::set<int> kGirlsEarsShow{4, 7};
+    for (const Worn& worn : AllFaces()) {
+        const Mesh& skin = *Template(FacePath(worn.gender, worn.face)).Get<Model>()->GetMesh();
         const std::size_t firstEar = skin.vertices.size() - People::EarVertexCount();
         std::vector<Vec3> facePoints;
         for (const Vertex& vertex : skin.vertices) facePoints.push_back(vertex.position);
@@ -237,17 +239,17 @@ TEST_F(MakerHeadsTest, FromInFrontNoEdgeOfTheGirlsEarsShowsBesideHerCheeks) {
                     if (u + v <= 0.9f) ear.push_back(a + (b - a) * u + (c - a) * v);
         }
         ASSERT_GT(ear.size(), 20u);
-        for (int number = 0; number < HairCount(kGirl); ++number) {
-            if (kEarsShow.contains(number)) continue;
-            const SceneObject& hair = Template(HairPath(kGirl, number));
-            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(kGirl, face, number));
+        for (int number = 0; number < HairCount(worn.gender); ++number) {
+            if (worn.gender == kGirl && kGirlsEarsShow.contains(number)) continue;
+            const SceneObject& hair = Template(HairPath(worn.gender, number));
+            const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
             const int shows = static_cast<int>(std::ranges::count_if(ear, [&](const Vec3& at) {
                 const Vec3 from = at + kForward * 0.0005f;
                 return !RayHits(from, kForward, points, hair.Get<Model>()->GetMesh()->indices) &&
                        !RayHits(from, kForward, facePoints, skin.indices);
             }));
             EXPECT_LE(shows, static_cast<int>(ear.size()) / 16)
-                << "hair " << number << " on face " << face << ": " << shows << " of " << ear.size()
+                << HairPath(worn.gender, number) << " on face " << worn.face << ": " << shows << " of " << ear.size()
                 << " points of the ear show";
         }
     }

@@ -741,6 +741,11 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
             for (const Vertex& vertex : cloth.vertices)
                 highest = std::max(highest, ApplyToPoint(veilToFace, vertex.position).y);
             EXPECT_LT(highest, crown + kOverTheCrown) << "the veil sticks up over the crown";
+            // Nor does any of the hair that it covers stand up over it, as a tuft sprung from the crown would.
+            float hairHighest = -1e9f;
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+                if (drawn[i]) hairHighest = std::max(hairHighest, ApplyToPoint(toFace, mesh.vertices[i].position).y);
+            EXPECT_LT(hairHighest, highest + kVeilThickness) << "hair stands up over the veil";
             // From behind, its top edge is the outline of the head across the crown: no hair of the crown stands up
             // over it there, in the middle or toward either side, where the hair further forward is higher than at the
             // back. A fringe swept up in front of the crown may.

@@ -326,6 +326,11 @@ TEST_F(HeadTest, ShutEyesShowNeitherWhiteNorIris) {
 
 TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
     // The figures' light is two-toned: a skin normal that turns far aside anywhere on the face sets a hard shade there.
+    // Over the brow that holds out to the temples: with the face turned from the sun, the side of the forehead under
+    // a fringe went into shade alone, as a patch cut off square by the hair.
+    // Above the eyes and beside them, out to the temples, the brow may face up, under the light, but no further aside
+    // than this.
+    constexpr float kBrowFrom = 0.05f, kBrowSides = 0.085f, kBrowAside = 0.62f;
     for (const Build build : kBuilds)
         for (int face = 0; face < FaceCount(build); ++face) {
             SCOPED_TRACE(testing::Message() << BuildName(build) << " face " << face);
@@ -334,6 +339,10 @@ TEST(FaceShapes, TheFaceTurnsToTheFrontForTheLightSoNoShadeCrossesIt) {
             int onFace = 0;
             for (const Vertex& vertex : mesh->vertices) {
                 const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (at.y > kBrowFrom && at.y < 0.11f && std::abs(at.x) > 0.07f && std::abs(at.x) < kBrowSides &&
+                    at.z > 0.06f) {
+                    EXPECT_LT(std::abs(vertex.normal.x), kBrowAside) << "beside the brow at " << at.x << ", " << at.y;
+                }
                 if (std::abs(at.x) > 0.07f || at.y < -0.06f || at.y > 0.11f || at.z < 0.06f) continue;
                 // The nose alone keeps its own shade, as a small mark.
                 const float nose = FaceStyleOf(build, face).noseHeight;
@@ -501,8 +510,8 @@ TEST(HairStyles, LongHairFallsBehindTheShoulders) {
 TEST(HairStyles, HairCutToTheShouldersBesideTheFaceEndsOnThem) {
     // Beside the face and over the ears, a lock that ends about the shoulders' height hangs down to them: swung back
     // behind them at its end, as longer hair is, it slanted back from beside the jaw and opened a wedge of sky between
-    // the cheek and the hair.
-    constexpr float kEndsByTheShoulders = -0.125f, kBesideTheFace = -0.02f, kMostBack = 0.04f;
+    // the cheek and the hair; laid forward down the chest, it jutted out across the neck in profile.
+    constexpr float kEndsByTheShoulders = -0.125f, kBesideTheFace = -0.02f, kMostBack = 0.04f, kMostForward = 0.03f;
     for (const Build build : kBuilds)
         for (int style = 0; style < HairStyleCount(build); ++style) {
             SCOPED_TRACE(testing::Message() << BuildName(build) << " hair " << style);
@@ -512,6 +521,9 @@ TEST(HairStyles, HairCutToTheShouldersBesideTheFaceEndsOnThem) {
                 if (joints.front().z < kBesideTheFace || joints.back().y < kEndsByTheShoulders) continue;
                 EXPECT_GT(joints.back().z, joints.front().z - kMostBack)
                     << "a lock from " << testing::PrintToString(joints.front()) << " ends back at "
+                    << testing::PrintToString(joints.back());
+                EXPECT_LT(joints.back().z, joints.front().z + kMostForward)
+                    << "a lock from " << testing::PrintToString(joints.front()) << " ends forward at "
                     << testing::PrintToString(joints.back());
             }
         }
