@@ -1,5 +1,6 @@
 // Puts each worn part where the fitting tables say.
 #include "charamake/chara_make_manager.h"
+#include "charamake/fitted_to_face.h"
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
 #include "platform/scene/scene_object.h"
@@ -46,8 +47,11 @@ void CharaMakeManager::HairPosSet(int hnum) {
 void CharaMakeManager::GlassesPosSet(int gnum) {
     const int g = Gender();
     if (gnum < 0 || gnum >= static_cast<int>(Glasses.size()) || !Glasses[static_cast<std::size_t>(gnum)]) return;
-    if (const Ref<SceneObject> glasses = GlassesI[static_cast<std::size_t>(g)][static_cast<std::size_t>(gnum)])
-        Place(*glasses, Fitting::GlassesOn(g, FaceNum[static_cast<std::size_t>(g)], gnum));
+    const int face = FaceNum[static_cast<std::size_t>(g)];
+    if (const Ref<SceneObject> glasses = GlassesI[static_cast<std::size_t>(g)][static_cast<std::size_t>(gnum)]) {
+        Place(*glasses, Fitting::GlassesOn(g, face, gnum));
+        if (const Ref<FittedToFace> fitted = glasses->Get<FittedToFace>()) fitted->FitTo(g, face);
+    }
 }
 
 void CharaMakeManager::HairAccePosSet(int hanum) {

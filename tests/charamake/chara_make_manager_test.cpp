@@ -5,6 +5,7 @@
 #include "characters/character_status.h"
 #include "charamake/chara_make_canvas_manager.h"
 #include "charamake/chara_make_tpc_manager.h"
+#include "charamake/fitted_to_face.h"
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
 #include "core/hub/system_manager.h"
@@ -44,6 +45,13 @@ void PlayableBody(SceneObject& body) {
     body.Add<CharacterStatus>();
 }
 
+/// Glasses that keep the face they were last fitted to.
+class FittedGlasses : public FittedToFace {
+public:
+    void FitTo(int gender, int face) override { fittedTo = {gender, face}; }
+    std::pair<int, int> fittedTo{-1, -1};
+};
+
 /// Templates at the maker's own paths for a few clothings of each gender, and faces, hair, glasses and accessories.
 void RegisterTemplates() {
     for (const char* path : {"CharaMakeBoy/Boku(Make", "CharaMakeGirl/mirekaItokoBody(Make",
@@ -71,7 +79,10 @@ void RegisterTemplates() {
             Templates::Register(fmt::format("Test/Hair {}{}", gender, n),
                                 [](SceneObject& hair) { Recolourable(hair, hair.name, 22); });
     for (const char* path : {"Test/Glasses 1", "Test/Glasses 2", "Test/Acce_CatEar", "Test/Acce_Mugiwara"})
-        Templates::Register(path, [](SceneObject& piece) { Recolourable(piece, piece.name, 5); });
+        Templates::Register(path, [](SceneObject& piece) {
+            Recolourable(piece, piece.name, 5);
+            if (piece.name.starts_with("Glasses")) piece.Add<FittedGlasses>();
+        });
 }
 
 /// The maker's scene: its manager with the templates of the scene, and, when asked, the screen with its lists and
@@ -168,11 +179,15 @@ TEST_F(Maker, StartsWithTheGirlOnHerBaseBodyAndBuildsTheBoyOnTheFirstSwitch) {
 TEST_F(Maker, FacesGoRoundAndTakeTheWornPiecesAlong) {
     CharaMakeManager& maker = OpenAndRun();
     maker.ChangeGlasses(1);
+    const Ref<SceneObject> glasses = Worn(maker.GlassesI, maker.GlassesNum, kGirl);
+    EXPECT_EQ(glasses->Get<FittedGlasses>()->fittedTo, std::make_pair(kGirl, 0));
     maker.ChangeFace(-1);
     EXPECT_EQ(maker.FaceNum[kGirl], 1);
     const Ref<SceneObject> face = Worn(maker.FaceI, maker.FaceNum, kGirl);
     EXPECT_EQ(Worn(maker.HairI, maker.HairNum, kGirl)->Parent(), face);
-    EXPECT_EQ(Worn(maker.GlassesI, maker.GlassesNum, kGirl)->Parent(), face);
+    EXPECT_EQ(glasses->Parent(), face);
+    // The glasses are fitted again to the face they are now on.
+    EXPECT_EQ(glasses->Get<FittedGlasses>()->fittedTo, std::make_pair(kGirl, 1));
     EXPECT_THAT(face->transform.LocalPosition(), IsNear(Vec3{0, 0.015f, 0.034f}));
     EXPECT_FALSE(maker.FaceI[kGirl][0]->IsActiveSelf());
     maker.ChangeFace(-1);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "charamake/fitted_to_face.h"
 #include "charamake/fitting.h"
 #include "content/charamake/maker_heads.h"
 #include "content/kits/solids.h"
@@ -10,9 +11,9 @@
 #include "sheets/sheet.h"
 
 // The character maker's faces, hair, glasses and hair accessories, put together as the maker puts them: the face on
-// the head bone of the base body at its row, and each piece under the face, at local zero, then at its row. Every
-// hair on every face, every pair of glasses and every accessory on every face of both genders, from the front and
-// from the side; and the eye colours close up.
+// the head bone of the base body at its row, and each piece under the face, at local zero, then at its row, glasses
+// then fitted to the face. Every hair on every face, every pair of glasses and every accessory on every face of both
+// genders, from the front and from the side; and the eye colours close up.
 
 namespace kiramo::MakerHeads {
 
@@ -166,7 +167,8 @@ bool AddPiecePage(std::string name, int count, const std::function<std::string(i
 }
 
 void WearGlasses(Head& head, int gender, int face, int index) {
-    Wear(head.face, GlassesPath(index + 1), Fitting::GlassesOn(gender, face, index + 1));
+    SceneObject& glasses = Wear(head.face, GlassesPath(index + 1), Fitting::GlassesOn(gender, face, index + 1));
+    glasses.Get<FittedToFace>()->FitTo(gender, face);
 }
 
 void WearAccessory(Head& head, int gender, int face, int index) {

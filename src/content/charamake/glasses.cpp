@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
+#include "charamake/fitted_to_face.h"
 #include "charamake/fitting.h"
 #include "content/charamake/piece_kit.h"
 #include "content/charamake/pieces.h"
@@ -12,7 +15,9 @@
 
 // Nine frames, each modelled on the girl's face 0 in face space: the lenses before the eyes, the bridge over the top
 // of the nose, and the arms back to rest on the ears. The eyes' middles are at x ±0.043 and y 0.031 to 0.039, and the
-// face is 0.11 forward there.
+// face is 0.11 forward there. The rows carry one frame to every face, wider on some heads than on others, so each
+// copy is made again for the face it is put on: its lenses stand as far forward on all of them, and its arms, and the
+// outer edges of its lenses where they meet them, are fitted to that face.
 
 namespace kiramo::MakerPieces {
 
@@ -64,8 +69,11 @@ constexpr float kLensClearance = 0.0048f;
 constexpr float kArmHeight = 0.045f, kArmOnEar = 0.5f;
 /// How far behind the rim's outer edge the hinge is.
 constexpr float kEndPiece = 0.011f;
-/// Before the hairline an arm lies this far off the skin of the narrowest face it is worn on; behind it, its outer
-/// edge keeps this far off the skull of the widest, within the hair, which stands further off everywhere.
+/// The least share of their outer halves that the lenses are drawn in to on a narrow head, the most they are drawn out
+/// to for wide eyes, and how far under the rim, as a share of its breadth, the outer ends of the eyes may reach.
+constexpr float kLeastOuterShare = 0.6f, kMostOuterShare = 1.15f, kEyeUnderRim = 0.5f;
+/// Before the hairline an arm lies this far off the skin of the face it is worn on; behind it, its outer edge keeps
+/// this far off the skull, within the hair, which stands further off everywhere.
 constexpr float kArmOverSkin = 0.0008f, kArmUnderHair = 0.003f;
 /// From where to where along the side of the head an arm goes in under the hair: well before the ears, so that it
 /// passes under the girls' side locks that hang in front of them, and not over them.
@@ -79,63 +87,50 @@ struct Wearer {
     Mat4 carry;
 };
 
+Wearer WearerOf(int number, int gender, int face) {
+    const Mat4 unbaked = glm::inverse(Fitting::GlassesOn(kGirl, 0, number).Matrix());
+    return {gender == kGirl ? People::Build::Girl : People::Build::Boy, face,
+            Fitting::GlassesOn(gender, face, number).Matrix() * unbaked};
+}
+
 std::vector<Wearer> WearersOf(int number) {
     std::vector<Wearer> wearers;
-    const Mat4 unbaked = glm::inverse(Fitting::GlassesOn(kGirl, 0, number).Matrix());
-    for (const int gender : {0, kGirl}) {
-        const People::Build build = gender == kGirl ? People::Build::Girl : People::Build::Boy;
-        for (int face = 0; face < People::FaceCount(build); ++face)
-            wearers.push_back({build, face, Fitting::GlassesOn(gender, face, number).Matrix() * unbaked});
-    }
+    for (const int gender : {0, kGirl})
+        for (int face = 0; face < People::FaceCount(gender == kGirl ? People::Build::Girl : People::Build::Boy); ++face)
+            wearers.push_back(WearerOf(number, gender, face));
     return wearers;
 }
 
-/// How far a point, as modelled, stands off the skulls of the faces that wear it: the least and the most.
-Vec2 OffTheSkulls(const std::vector<Wearer>& wearers, const Vec3& modelled) {
-    Vec2 reach{1, -1};
-    for (const Wearer& wearer : wearers) {
-        const float off = People::OffSkull(wearer.build, wearer.face, ApplyToPoint(wearer.carry, modelled));
-        reach = {std::min(reach.x, off), std::max(reach.y, off)};
-    }
-    return reach;
+/// How far a point, as modelled, stands off the wearer's skull.
+float OffTheSkull(const Wearer& wearer, const Vec3& modelled) {
+    return People::OffSkull(wearer.build, wearer.face, ApplyToPoint(wearer.carry, modelled));
 }
 
-/// The point of the +x arm at height `y` and depth `z`: just off the skin before the hairline, on every face, and
-/// under the hair behind it, on every face, even where that sinks it into the skull of a narrower one.
-Vec3 ArmPoint(const std::vector<Wearer>& wearers, float radius, float y, float z) {
+/// The point of the +x arm at height `y` and depth `z`: just off the wearer's skin before the hairline, and under the
+/// hair behind it.
+Vec3 ArmPoint(const Wearer& wearer, float radius, float y, float z) {
     const auto at = [&](float out) { return OutFrom({0, y, z}, kOutward, out); };
-    const auto solve = [&](auto reached, float wanted) {
+    const auto solve = [&](float wanted) {
         float low = -0.04f, high = 0.05f;
         for (int step = 0; step < 24; ++step) {
             const float middle = (low + high) / 2;
-            (reached(OffTheSkulls(wearers, at(middle))) < wanted ? low : high) = middle;
+            (OffTheSkull(wearer, at(middle)) < wanted ? low : high) = middle;
         }
         return high;
     };
-    const float overSkin = solve([](const Vec2& reach) { return reach.x; }, radius + kArmOverSkin);
-    const float underHair =
-        std::min(overSkin, solve([](const Vec2& reach) { return reach.y; }, kArmUnderHair - radius));
+    const float overSkin = solve(radius + kArmOverSkin);
+    const float underHair = std::min(overSkin, solve(kArmUnderHair - radius));
     const float hidden = std::clamp(Fraction(kSkinEndsZ, kHairBeginsZ, z), 0.0f, 1.0f);
     return at(Lerp(overSkin, underHair, hidden));
 }
 
-/// Where the arms rest on the ears, as modelled. The rows carry the frames to ears higher and lower than one another,
-/// so they rest a little below the middle height of them: on a lower ear they lie a little over it, and on a higher one
-/// they pass behind its top, hidden by it, which is much less seen than a gap.
+/// Where the arms rest on the wearer's ears, as modelled: on the top of them.
 struct Rest {
     float y, z;
 };
-Rest EarRest(const std::vector<Wearer>& wearers) {
-    std::vector<float> tops;
-    float depth = 0;
-    for (const Wearer& wearer : wearers) {
-        const Vec3 ear = ApplyToPoint(glm::inverse(wearer.carry), People::EarTopOf(wearer.build, wearer.face));
-        tops.push_back(ear.y);
-        depth += ear.z;
-    }
-    const std::size_t lowerQuarter = tops.size() / 4;
-    std::nth_element(tops.begin(), tops.begin() + static_cast<std::ptrdiff_t>(lowerQuarter), tops.end());
-    return {tops[lowerQuarter], depth / static_cast<float>(wearers.size())};
+Rest EarRest(const Wearer& wearer) {
+    const Vec3 ear = ApplyToPoint(glm::inverse(wearer.carry), People::EarTopOf(wearer.build, wearer.face));
+    return {ear.y, ear.z};
 }
 
 std::vector<Vec2> LensOutline(const Outline& o) {
@@ -169,10 +164,18 @@ std::vector<Vec2> LensOutline(const Outline& o) {
     return points;
 }
 
-/// A point of the +x lens' plane: `at` from its middle, with the lenses' middles `front` forward.
-Vec3 OnLens(const Frame& frame, float front, const Vec2& at) {
+/// Where the lenses lie: their middles `front` forward, and their outer halves drawn in to this share of their width,
+/// along the curve of the lenses, for a head narrower at the temples than the frame.
+struct Plane {
+    float front;
+    float outer = 1;
+};
+
+/// A point of the +x lens' plane: `at` from its middle.
+Vec3 OnLens(const Frame& frame, const Plane& plane, Vec2 at) {
+    if (at.x > 0) at.x *= plane.outer;
     return {frame.middle.x + at.x, frame.middle.y + at.y,
-            front - kWrap * at.x - kBow * std::pow(std::max(at.x, 0.0f), 2.0f) + kTilt * at.y};
+            plane.front - kWrap * at.x - kBow * std::pow(std::max(at.x, 0.0f), 2.0f) + kTilt * at.y};
 }
 
 /// How far forward the middles of the lenses are, so that on the face they come nearest they keep kLensClearance
@@ -183,7 +186,7 @@ float LensFront(const Frame& frame, const std::vector<Vec2>& outline, const std:
         float nearest = 1;
         for (const Vec2& at : outline)
             for (const float side : {1.0f, -1.0f}) {
-                Vec3 point = OnLens(frame, front, at);
+                Vec3 point = OnLens(frame, {front}, at);
                 point.x *= side;
                 for (const Wearer& wearer : wearers) {
                     const Vec3 worn = ApplyToPoint(wearer.carry, point);
@@ -198,7 +201,76 @@ float LensFront(const Frame& frame, const std::vector<Vec2>& outline, const std:
     return front;
 }
 
-MeshBuilder Rim(const Frame& frame, float front, const std::vector<Vec2>& outline) {
+/// How wide the frame is at the outsides of its rims, where the end pieces meet them, for the width of the wearer's
+/// head at that height.
+float WidthAtTheHinges(const Frame& frame, const Plane& plane, const Vec2& outerEdge, const Wearer& wearer) {
+    const Vec3 worn = ApplyToPoint(wearer.carry, OnLens(frame, plane, outerEdge) + kOutward * frame.rim.x);
+    const People::FaceSpaceShift shift = People::FaceShiftOf(wearer.build, wearer.face);
+    const People::HeadShape head = People::FaceHeadShape(wearer.build, wearer.face);
+    return worn.x / (head.At((worn.y - shift.offset.y) / shift.scale.y).halfWidth * shift.scale.x);
+}
+
+/// What of the wearer's +x eye its lens must hold, as modelled: the outer corner, and the wing of fuller lashes past
+/// it.
+std::vector<Vec2> EyeEnds(const Wearer& wearer) {
+    const People::FaceStyle::Eye& eye = People::FaceStyleOf(wearer.build, wearer.face).eye;
+    std::vector<Vec2> ends{eye.center + Vec2{eye.width / 2, eye.tilt / 2}};
+    if (eye.strokes > 1)
+        ends.push_back(eye.center + Vec2{eye.width / 2 + 1.5f * eye.lash, eye.tilt / 2 + 0.75f * eye.lash});
+    const People::FaceSpaceShift shift = People::FaceShiftOf(wearer.build, wearer.face);
+    const Mat4 toModelled = glm::inverse(wearer.carry);
+    for (Vec2& end : ends) end = Vec2(ApplyToPoint(toModelled, shift(Vec3{end, 0})));
+    return ends;
+}
+
+/// Whether `point` lies within `outline`, seen from the front.
+bool Within(const std::vector<Vec2>& outline, const Vec2& point) {
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+/// The lenses at `front` for `wearer`. The rows carry the frames to some heads wider, for their width, than to the
+/// face they are modelled on, and there the far lens stood out past the cheek from three-quarters, its end piece over
+/// the hair: on those the lenses are drawn in at their outer edges, no further than it takes to make the frame no
+/// wider there, for the head, than it is on that face. But the outer end of the eye stays within its lens: where it
+/// would not, they are drawn in less, or drawn out a little. On the face they are modelled on they are as modelled.
+Plane PlaneFor(const Frame& frame, float front, const std::vector<Vec2>& outline, const Vec2& outerEdge,
+               const Wearer& wearer, const Wearer& modelledOn) {
+    if (wearer.build == modelledOn.build && wearer.face == modelledOn.face) return {front};
+    const float fits = WidthAtTheHinges(frame, {front}, outerEdge, modelledOn);
+    const std::vector<Vec2> ends = EyeEnds(wearer);
+    const auto fitting = [&](float outer) {
+        return WidthAtTheHinges(frame, {front, outer}, outerEdge, wearer) <= fits;
+    };
+    const auto holding = [&](float outer) {
+        return std::ranges::all_of(ends, [&](const Vec2& end) {
+            Vec2 at = end - frame.middle;
+            at.x -= frame.rim.x * kEyeUnderRim;
+            if (at.x > 0) at.x /= outer;
+            return Within(outline, at);
+        });
+    };
+    // The share where `test` turns from false to true, searching from `from` toward `to`.
+    const auto turning = [](float from, float to, auto&& test) {
+        if (test(from)) return from;
+        if (!test(to)) return to;
+        for (int step = 0; step < 16; ++step) {
+            const float middle = (from + to) / 2;
+            (test(middle) ? to : from) = middle;
+        }
+        return to;
+    };
+    const float fitted = turning(1, kLeastOuterShare, fitting);
+    const float held = turning(kLeastOuterShare, kMostOuterShare, holding);
+    return {front, std::max(fitted, held)};
+}
+
+MeshBuilder Rim(const Frame& frame, const Plane& plane, const std::vector<Vec2>& outline) {
     const int count = static_cast<int>(outline.size());
     const auto kept = [&](int i) {
         return !frame.rimFrom || outline[static_cast<std::size_t>(i % count)].y >= *frame.rimFrom * frame.lens.half.y;
@@ -212,15 +284,15 @@ MeshBuilder Rim(const Frame& frame, float front, const std::vector<Vec2>& outlin
     for (int i = first; i < first + count && kept(i); ++i) {
         const Vec2 at = outline[static_cast<std::size_t>(i % count)];
         const float up = std::max(at.y / frame.lens.half.y, 0.0f);
-        path.push_back(OnLens(frame, front, at));
+        path.push_back(OnLens(frame, plane, at));
         radii.push_back({frame.rim.x * (1 + frame.brow * up * up), frame.rim.y});
     }
     return Tube(path, radii, {.sides = 3, .up = kForwardAxis, .closed = !frame.rimFrom});
 }
 
-MeshBuilder Lens(const Frame& frame, float front, const std::vector<Vec2>& outline) {
+MeshBuilder Lens(const Frame& frame, const Plane& plane, const std::vector<Vec2>& outline) {
     MeshBuilder lens = Solids::Polygon(outline).Scale({1, 1, -1});
-    lens.Edit([&](Vertex& vertex) { vertex.position = OnLens(frame, front, Vec2(vertex.position)); });
+    lens.Edit([&](Vertex& vertex) { vertex.position = OnLens(frame, plane, Vec2(vertex.position)); });
     const float alpha = frame.lensAlpha;
     // Under a half rim nothing edges the lens: its tint fades out toward the bottom, so that no pale disc lies on the
     // cheek.
@@ -235,39 +307,42 @@ MeshBuilder Lens(const Frame& frame, float front, const std::vector<Vec2>& outli
     });
 }
 
-MeshBuilder FrameOf(const Frame& frame, int number) {
-    const std::vector<Wearer> wearers = WearersOf(number);
+/// The frame as worn by `wearer`: its lenses as far forward as on every face, their outer edges and its arms fitted to
+/// that one.
+MeshBuilder FrameOf(const Frame& frame, int number, const Wearer& wearer) {
     const std::vector<Vec2> outline = LensOutline(frame.lens);
-    const float front = LensFront(frame, outline, wearers);
-    MeshBuilder metal = Rim(frame, front, outline);
+    const Vec2 outerEdge{frame.lens.half.x * (1 + frame.lens.topWider * 0.45f), frame.lens.half.y * 0.45f};
+    const Plane plane = PlaneFor(frame, LensFront(frame, outline, WearersOf(number)), outline, outerEdge, wearer,
+                                 WearerOf(number, kGirl, 0));
+    MeshBuilder metal = Rim(frame, plane, outline);
     const Section wire{.up = kForwardAxis};
     const float topY = frame.lens.half.y * 0.45f;
     // The bridge: from the inner edge of the rim, over the nose, to the middle.
-    const Vec3 inner = OnLens(frame, front, {-frame.lens.half.x * (1 - frame.lens.topWider * 0.45f), topY});
+    const Vec3 inner = OnLens(frame, plane, {-frame.lens.half.x * (1 - frame.lens.topWider * 0.45f), topY});
     metal.Append(
         Tube({inner, {inner.x * 0.45f, inner.y + 0.003f, inner.z + 0.002f}, {0, inner.y + 0.004f, inner.z + 0.003f}},
              Vec2{frame.rim.x, frame.rim.y}, wire));
     // The end piece, from the outer edge of the rim back to the hinge by the temple, and the arm back along the side
     // of the head, in under the hair, over the ear and down behind it.
-    const Vec3 outer = OnLens(frame, front, {frame.lens.half.x * (1 + frame.lens.topWider * 0.45f), topY});
+    const Vec3 outer = OnLens(frame, plane, outerEdge);
     const float radius = frame.rim.y * 1.2f;
-    const Rest rest = EarRest(wearers);
+    const Rest rest = EarRest(wearer);
     const float hingeZ = outer.z - kEndPiece, restY = rest.y + frame.arm * kArmOnEar;
     // From the hinge the arm falls evenly to where it rests on the ear.
     const auto arm = [&](float z) {
         const float y = Lerp(kArmHeight + 0.001f, restY, std::clamp(Fraction(hingeZ, rest.z, z), 0.0f, 1.0f));
-        return ArmPoint(wearers, radius, y, z);
+        return ArmPoint(wearer, radius, y, z);
     };
     // Behind the ear it bends down and in, and ends inside the head, so that no end shows behind the ear or through
     // the hair.
     const auto behind = [&](float down, float back, float in) {
-        return ArmPoint(wearers, radius, restY - down, rest.z - back) - kOutward * in;
+        return ArmPoint(wearer, radius, restY - down, rest.z - back) - kOutward * in;
     };
     metal.Append(Tube({outer, arm(hingeZ), arm((hingeZ + kSkinEndsZ) / 2), arm(kSkinEndsZ), arm(kHairBeginsZ),
                        arm(rest.z), behind(0.006f, 0.012f, 0.001f), behind(0.016f, 0.026f, 0.006f)},
                       Vec2{frame.arm, radius}, {.up = kOutward}));
     metal.Mirror();
-    MeshBuilder lenses = Lens(frame, front, outline).Mirror().SetSection(kLensSection);
+    MeshBuilder lenses = Lens(frame, plane, outline).Mirror().SetSection(kLensSection);
     return metal.Paint(kWhite).Append(lenses);
 }
 
@@ -348,12 +423,35 @@ const Frame& FrameNumbered(int number) {
     };
     return frames[number - 1];
 }
+
+/// The frame of `number` worn on that face of that gender, made once a run for each.
+MeshPtr FittedFrame(int number, int gender, int face) {
+    static std::map<std::tuple<int, int, int>, MeshPtr> made;
+    MeshPtr& mesh = made[{number, gender, face}];
+    if (!mesh) {
+        MeshBuilder frame = FrameOf(FrameNumbered(number), number, WearerOf(number, gender, face));
+        mesh = Bake(frame, Fitting::GlassesOn(kGirl, 0, number)).Build();
+    }
+    return mesh;
+}
+
+/// Bends the arms to the head the glasses are put on.
+class GlassesFit final : public FittedToFace {
+public:
+    explicit GlassesFit(int number) : number_(number) {}
+    void FitTo(int gender, int face) override {
+        const People::Build build = gender == kGirl ? People::Build::Girl : People::Build::Boy;
+        if (gender < 0 || gender > kGirl || face < 0 || face >= People::FaceCount(build)) return;
+        if (const Ref<Model> model = Object().Get<Model>()) model->SetMesh(FittedFrame(number_, gender, face));
+    }
+
+private:
+    int number_;
+};
 }  // namespace
 
 void FurnishGlasses(SceneObject& glasses, int number) {
     const Frame& frame = FrameNumbered(number);
-    MeshBuilder mesh = FrameOf(frame, number);
-    Bake(mesh, Fitting::GlassesOn(kGirl, 0, number));
     // The frame is drawn from both faces: its rims turn back round the face and its wires are thin, and seen from the
     // side some of a rim's faces were turned away, so that the near lens showed open where it meets the arm.
     std::vector<Paint> paints{{frame.frameCode, Material::Blend::Opaque, true}};
@@ -364,7 +462,9 @@ void FurnishGlasses(SceneObject& glasses, int number) {
         fixed.push_back(Materials::Named(
             "Clear lenses", {.shading = Material::Shading::Figure, .blend = Material::Blend::Transparent}));
     }
-    Furnish(glasses, mesh, paints, fixed);
+    // Until it is put on a face, it is shaped for the one it is modelled on.
+    Furnish(glasses, FittedFrame(number, kGirl, 0), paints, fixed);
+    glasses.Add<GlassesFit>(number);
 }
 
 }  // namespace kiramo::MakerPieces

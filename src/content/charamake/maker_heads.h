@@ -14,7 +14,8 @@
 ///   the eye colour.
 /// - "CharaMakeHair/Boy 0" to "Boy 8", "CharaMakeHair/Girl 0" to "Girl 17": one hair each, made for face 0 of the
 ///   gender. Stood at Fitting::HairOn(gender, face, number) under a face, it lands on that face.
-/// - "CharaMakeGlasses/Glasses 1" to "Glasses 9": nine frames, which land on any face at Fitting::GlassesOn.
+/// - "CharaMakeGlasses/Glasses 1" to "Glasses 9": nine frames, which land on any face at Fitting::GlassesOn. Their
+///   FittedToFace then bends the arms to that face's temples and ears; until it is told, they fit the girl's face 0.
 /// - The hair accessories of kAccessoryPaths, which land on any face at Fitting::AccessoryOn by their names.
 ///
 /// Every hair, glasses and accessory has materials of its own, which the maker recolours and which go with the made

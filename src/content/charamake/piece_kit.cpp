@@ -77,6 +77,11 @@ MeshBuilder& Bake(MeshBuilder& piece, const Fitting::Pose& row) {
 
 void Furnish(SceneObject& piece, const MeshBuilder& mesh, const std::vector<Paint>& paints,
              const std::vector<MaterialPtr>& fixed) {
+    Furnish(piece, mesh.Build(), paints, fixed);
+}
+
+void Furnish(SceneObject& piece, MeshPtr mesh, const std::vector<Paint>& paints,
+             const std::vector<MaterialPtr>& fixed) {
     std::vector<MaterialPtr> materials;
     MaterialChangeColorInfo& info = piece.Add<MaterialChangeColorInfo>();
     for (const Paint& paint : paints) {
@@ -89,7 +94,7 @@ void Furnish(SceneObject& piece, const MeshBuilder& mesh, const std::vector<Pain
         materials.push_back(std::move(material));
     }
     materials.insert(materials.end(), fixed.begin(), fixed.end());
-    piece.Add<Model>(mesh.Build(), std::move(materials));
+    piece.Add<Model>(std::move(mesh), std::move(materials));
 }
 
 }  // namespace kiramo::MakerPieces

@@ -50,5 +50,8 @@ struct Paint {
 /// shared: `fixed` gives their materials.
 void Furnish(SceneObject& piece, const MeshBuilder& mesh, const std::vector<Paint>& paints,
              const std::vector<MaterialPtr>& fixed = {});
+/// The same with a mesh already built, which copies may share.
+void Furnish(SceneObject& piece, MeshPtr mesh, const std::vector<Paint>& paints,
+             const std::vector<MaterialPtr>& fixed = {});
 
 }  // namespace kiramo::MakerPieces

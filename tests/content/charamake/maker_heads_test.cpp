@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "charamake/fitted_to_face.h"
 #include "charamake/fitting.h"
 #include "charamake/material_change_color_info.h"
 #include "charamake/palette.h"
@@ -35,6 +36,14 @@ protected:
         if (!found) throw std::logic_error("no template " + std::string(path));
         return *found;
     }
+    /// A copy of glasses `number` as the maker fits it to a face of a gender.
+    static SceneObject& FittedGlasses(int number, int gender, int face) {
+        SceneObject& glasses = Templates::Spawn(GlassesPath(number));
+        const Ref<FittedToFace> fitted = glasses.Get<FittedToFace>();
+        if (!fitted) throw std::logic_error("glasses that do not fit themselves to a face");
+        fitted->FitTo(gender, face);
+        return glasses;
+    }
 };
 
 constexpr int kGlassesBudget = 340, kAccessoryBudget = 400, kHeadBudget = 1250;
@@ -42,9 +51,11 @@ constexpr int kGlassesBudget = 340, kAccessoryBudget = 400, kHeadBudget = 1250;
 constexpr float kBehindTheEars = -0.016f, kBeforeTheHairline = 0.06f, kUnderTheHairline = 0.0f;
 /// Hair lies this far off the skull at the least, at its hairline: a piece nearer the skull is under it.
 constexpr float kHairInside = 0.0065f;
-/// The most that glasses may stand off the temples, where the rows carry a frame to a face wider than the one it
-/// fits best.
-constexpr float kOffTheTemples = 0.025f;
+/// The most that the outsides of the arms of glasses, fitted to the face they are put on, stand off its temples.
+constexpr float kOffTheTemples = 0.008f;
+/// Seen from this many degrees to one side, the far arm goes back behind the outside of the far rim, and comes no
+/// nearer than this to standing out past it.
+constexpr float kThreeQuarters = 35, kPastTheRim = -0.001f;
 /// Within this much of the top of the ear along the head, an arm lies on the ear: no further over it than this, and
 /// hidden behind it no lower than the middle of the ear.
 constexpr float kOverTheEar = 0.012f, kOnTheEar = 0.006f, kEarHalfHeight = 0.02f;
@@ -260,7 +271,7 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
         for (const Worn& worn : AllFaces()) {
             SCOPED_TRACE(testing::Message()
                          << "glasses " << number << ", gender " << worn.gender << " face " << worn.face);
-            const SceneObject& glasses = Template(GlassesPath(number));
+            const SceneObject& glasses = FittedGlasses(number, worn.gender, worn.face);
             const Fitting::Pose row = Fitting::GlassesOn(worn.gender, worn.face, number);
             const People::EyeRegion eyes = People::EyeRegionOf(BuildOf(worn.gender), worn.face);
             const People::FaceSpaceShift shift = People::FaceShiftOf(BuildOf(worn.gender), worn.face);
@@ -281,7 +292,9 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
                 ASSERT_GT(onFace0.z - head.FrontZ(onFace0.x, onFace0.y), 0.004f) << "a lens touches the face";
             }
             // Behind the lenses the frame keeps close beside the head, and never stands out past the cheek: in front of
-            // the hairline on the skin, and behind it under the hair, back past the ears.
+            // the hairline on the skin, and behind it under the hair, back past the ears. The rows carry the one frame
+            // to heads wider and narrower than one another, and arms made for one of them stood up to 21 mm off the
+            // temples of the others.
             float lensBack = 1, farthestBack = 1;
             for (const Vec3& at : OnFace(glasses, row, MakerPieces::kLensSection)) lensBack = std::min(lensBack, at.z);
             for (const Vec3& at : OnFace(glasses, row, 0)) {
@@ -299,6 +312,16 @@ TEST_F(MakerHeadsTest, LensesStandBeforeTheEyesAndArmsRestOnTheEars) {
                 }
             }
             EXPECT_LT(farthestBack, kBehindTheEars);
+            // Seen from three-quarters on the other side, the far arm goes back behind the outside of its rim, and not
+            // out past it over the hair.
+            const Vec3 across{std::cos(Radians(kThreeQuarters)), 0, std::sin(Radians(kThreeQuarters))};
+            float rimReach = -1, armReach = -1;
+            for (const Vec3& at : OnFace(glasses, row, 0))
+                if (at.x > 0) {
+                    float& reach = at.z > lensBack - kRimDepth ? rimReach : armReach;
+                    reach = std::max(reach, glm::dot(at, across));
+                }
+            EXPECT_LT(armReach, rimReach + kPastTheRim) << "from three-quarters the far arm stands out past the rim";
             // Over the ear the arm lies on it, or behind its top, and never in the air above it. The rows carry the
             // frames to ears higher and lower than one another, so this holds only to a few millimetres.
             const Vec3 ear = People::EarTopOf(BuildOf(worn.gender), worn.face);
@@ -338,8 +361,8 @@ TEST_F(MakerHeadsTest, TheCornersOfEveryEyeAndItsIrisLieWithinItsLensOnEveryFace
     // corner ends within the rim: past them it stuck out through the rim.
     constexpr int kThinOvals = 5;
     for (int number = 1; number <= kGlassesCount; ++number) {
-        const SceneObject& glasses = Template(GlassesPath(number));
         for (const Worn& worn : AllFaces()) {
+            const SceneObject& glasses = FittedGlasses(number, worn.gender, worn.face);
             const Build build = BuildOf(worn.gender);
             const People::FaceStyle::Eye& eye = People::FaceStyleOf(build, worn.face).eye;
             const People::FaceSpaceShift shift = People::FaceShiftOf(build, worn.face);
