@@ -298,10 +298,10 @@ MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // A soft ear that flops: sewn into the crown high on the side of the hood, it folds over outward there and hangs
     // down beside the hood, behind the opening, to about the mouth, broadest low down and rounded off at its end, as a
     // beagle's does. Toward its end it sweeps a little back and out, as a soft ear falls: hanging straight down, it
-    // lay flat on the hood seen aside, as a patch. It is a lobe of felt a finger thick with rounded edges, so that its shading turns
-    // across it; where the hood narrows below the widest of the head it hangs clear of it, so that from aside and
-    // from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from behind,
-    // and where nothing shows it is left open.
+    // lay flat on the hood seen aside, as a patch. It is a lobe of felt a finger thick with rounded edges, so that its
+    // shading turns across it; where the hood narrows below the widest of the head it hangs clear of it, so that from
+    // aside and from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from
+    // behind, and where nothing shows it is left open.
     constexpr int kAround = 6;
     const auto onShell = [&](const Vec3& toward) { return shell.Toward(Normalized(toward)); };
     const Vec3 root = onShell({side * 0.5f, 0.85f, -0.1f});
@@ -970,8 +970,9 @@ MeshBuilder Tutu(const Figure& figure) {
     MeshBuilder tutu;
     int tier = 0;
     // How far a feather's tip on the upper tier's edge reaches out and droops, and the notch between two comes in and
-    // rises, as parts of the reach and in metres for a boy.
-    constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.08f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
+    // rises, as parts of the reach and in metres for a boy. A notch cut further in opened over the paler net below
+    // and showed from in front as a pale streak across the feathers.
+    constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.045f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
     for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.062f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
         // The upper tier's edge is cut into feathers, as a swan's plumage lies, over the ruffled net of the lower:
         // seen aside, the two read as layers, and from above and in front the tutu is a swan's.
