@@ -49,12 +49,19 @@ constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
 /// down past the back of the head.
 constexpr float kVeilSpreadEases = 1.6f;
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
-/// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge.
-constexpr float kVeilRowsGather = 1.7f;
+/// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge. With them further
+/// apart, it ran from the crown straight back to stand off the back of the head, and read from aside as a board.
+constexpr float kVeilRowsGather = 2.2f;
+/// Its first rows, which lie over the head: each of their points stands clear of what lies about as high as it and
+/// as far round, and no more, so that they follow the round of the head close. Clear of all that lay as far up and
+/// down as the rows either side, and further round, they stood off the back of the head by the width of its sides.
+/// The rows below, which fall from the head over the hair and the shoulders, stand clear of all that.
+constexpr int kVeilRowsOverTheHead = 3;
 /// How near, across in face space, what its first row lies on is to each of its points.
 constexpr float kVeilOnTheCrown = 0.012f;
-/// In face space, how far forward over the crown its top edge may come to lie on the hair where it stands highest.
-constexpr float kVeilCrownFront = 0.03f;
+/// In face space, how far forward over the crown its top edge may come to lie on the hair where it stands highest: no
+/// further than the crown's top, or the edge juts forward there between its neighbours and folds over in profile.
+constexpr float kVeilCrownFront = 0.0f;
 /// How much lower, in face space, the first row's ends lie than its middle, so that the veil comes down over the
 /// crown as the head rounds rather than standing flat over it; less of it in each row below.
 constexpr float kVeilCrownDrop = 0.075f;
@@ -151,12 +158,15 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         const Vec2 across{at.x, at.z - kVeilAxis};
         const float radius = glm::length(across), angle = std::atan2(at.x, -(at.z - kVeilAxis));
         for (int row = 0; row < kVeilRows; ++row) {
-            const float near = spread(row) * (row == 0 ? 1.25f : 2.5f) / kVeilAcross;
+            const bool overTheHead = row < kVeilRowsOverTheHead;
+            const float near = spread(row) * (overTheHead ? 1.25f : 2.5f) / kVeilAcross;
             for (int column = 0; column <= kVeilAcross; ++column) {
                 const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
                 const GridPoint& point = grid[r][c];
                 // The first row sits on what lies just under it, over the crown, and not out round the head below.
-                if (row == 0 ? std::abs(at.y - point.y) > kVeilBand : std::abs(at.y - point.y) > point.gap) continue;
+                if (row == 0 ? std::abs(at.y - point.y) > kVeilBand
+                             : std::abs(at.y - point.y) > point.gap * (overTheHead ? 0.5f : 1.0f))
+                    continue;
                 // Over the crown, what lies further round than its ends, before them over the temples, is not under it:
                 // its corners lie on the hair behind them.
                 if (row == 0 && std::abs(angle) > spread(row)) continue;

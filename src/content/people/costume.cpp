@@ -290,14 +290,18 @@ struct ShellFaces {
 /// How deep a dog's ear is shaded along its middle, facing out, and at its edges and underneath: a shade deeper than
 /// the hood, as a puppy's ears are, so that they read against it from every side.
 constexpr float kEarRidgeShade = 0.9f, kEarEdgeShade = 0.66f;
+/// How pale its fold over the crown is; and how far out from the widest of the hood its end hangs, in metres for a
+/// boy, where it turns out a little, so that seen aside its underside shows below it as a darker crescent.
+constexpr float kEarFoldShade = 1.04f, kEarEndOut = 0.048f;
 
 MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // A soft ear that flops: sewn into the crown high on the side of the hood, it folds over outward there and hangs
-    // straight down beside the hood, behind the opening, to about the mouth, broadest low down and rounded off at its
-    // end, as a beagle's does. It is a lobe of felt a finger thick with rounded edges, so that its shading turns
-    // across it; where the hood narrows below the widest of the head it hangs clear of it, so that from aside and
-    // from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from behind,
-    // and where nothing shows it is left open.
+    // down beside the hood, behind the opening, to about the mouth, broadest low down and rounded off at its end, as a
+    // beagle's does. Toward its end it sweeps a little back and out, as a soft ear falls: hanging straight down, it
+    // lay flat on the hood seen aside, as a patch. It is a lobe of felt a finger thick with rounded edges, so that its
+    // shading turns across it; where the hood narrows below the widest of the head it hangs clear of it, so that from
+    // aside and from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from
+    // behind, and where nothing shows it is left open.
     constexpr int kAround = 6;
     const auto onShell = [&](const Vec3& toward) { return shell.Toward(Normalized(toward)); };
     const Vec3 root = onShell({side * 0.5f, 0.85f, -0.1f});
@@ -306,9 +310,9 @@ MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // Through the ear, from the middle of its root to its end: sunk in the crown, proud over the fold, then hanging
     // a little off the side of the hood and falling further clear of it as the hood narrows below.
     const std::vector<Vec3> line{
-        root - Normalized(root - kHoodMiddle) * 0.004f, fold + Normalized(fold - kHoodMiddle) * 0.02f,
-        widest + Vec3{side * 0.022f, 0.015f, 0},        widest + Vec3{side * 0.03f, -0.045f, -0.004f},
-        widest + Vec3{side * 0.038f, -0.095f, -0.014f},
+        root - Normalized(root - kHoodMiddle) * 0.004f,   fold + Normalized(fold - kHoodMiddle) * 0.02f,
+        widest + Vec3{side * 0.022f, 0.015f, 0},          widest + Vec3{side * 0.03f, -0.05f, -0.012f},
+        widest + Vec3{side * kEarEndOut, -0.11f, -0.04f},
     };
     // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, a finger thick.
     constexpr float kWidth[] = {0.028f, 0.036f, 0.04f, 0.047f, 0.04f};
@@ -328,9 +332,13 @@ MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // its edges and round underneath, as a soft, thick lobe darkens where it turns away: seen aside, where the light
     // falls on it as on the hood behind, it reads as rounded and not as a flat flap.
     MeshBuilder ear = Solids::Loft(rings, Solids::Ends::Open, kSoftCrease);
+    // Where it folds over the crown it is a shade paler, as the top of a roll catches the light: seen aside, where the
+    // ear lies against the hood, the fold reads as its top turning over and not as the flat end of a patch.
     ear.Edit([&](Vertex& vertex) {
         const float facing = std::clamp(glm::dot(vertex.normal, Normalized(vertex.position - kHoodMiddle)), 0.0f, 1.0f);
-        vertex.color = Pixel::From(fur.Shaded(Lerp(kEarEdgeShade, kEarRidgeShade, facing * facing)));
+        const float fold = Ease(line[2].y, line[1].y, vertex.position.y);
+        vertex.color =
+            Pixel::From(fur.Shaded(Lerp(kEarEdgeShade, Lerp(kEarRidgeShade, kEarFoldShade, fold), facing * facing)));
     });
     return ear;
 }
@@ -962,8 +970,9 @@ MeshBuilder Tutu(const Figure& figure) {
     MeshBuilder tutu;
     int tier = 0;
     // How far a feather's tip on the upper tier's edge reaches out and droops, and the notch between two comes in and
-    // rises, as parts of the reach and in metres for a boy.
-    constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.08f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
+    // rises, as parts of the reach and in metres for a boy. A notch cut further in opened over the paler net below
+    // and showed from in front as a pale streak across the feathers.
+    constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.045f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
     for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.062f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
         // The upper tier's edge is cut into feathers, as a swan's plumage lies, over the ruffled net of the lower:
         // seen aside, the two read as layers, and from above and in front the tutu is a swan's.

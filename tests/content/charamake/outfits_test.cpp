@@ -654,6 +654,12 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
     /// front.
     constexpr float kCrownWidth = 0.075f, kAcrossTheCrown = 0.01f, kVeilThickness = 0.003f, kCrownFront = 0;
     constexpr int kAlongAnEdge = 8;
+    /// In face space, the middle of the head in profile; how far round from straight up over it toward straight back
+    /// the veil is looked for over the hair, in degrees; and how far off the hair it may stand there, on the whole.
+    /// The hair is looked for by its points within this much of the middle across, and this many degrees of the way.
+    constexpr Vec3 kMiddleOfTheHead{0, 0.05f, -0.03f};
+    constexpr float kRoundsFrom = 35, kRoundsTo = 60, kRoundsOverTheHair = 0.024f;
+    constexpr float kBesideTheMiddle = 0.02f, kNearTheWay = 5;
     for (int face = 0; face < People::FaceCount(Build::Girl); ++face)
         for (int hair = 0; hair < People::HairStyleCount(Build::Girl); ++hair) {
             SCOPED_TRACE(fmt::format("face {}, hair {}", face, hair));
@@ -787,6 +793,45 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
             }
             EXPECT_FALSE(RayHits(back - kForward * kOffTheHair, -kForward, over, cloth.indices))
                 << "the veil stands off the back of the head";
+            // Seen aside, it rounds over the back of the head from the crown down, as cloth laid over it does: round
+            // from behind the crown to the back of the head it lies close on the hair, on the whole, and does not run
+            // from the crown straight back to stand off the hair behind it, as a board would.
+            std::vector<Vec3> clothInFace;
+            for (const Vertex& vertex : cloth.vertices)
+                clothInFace.push_back(ApplyToPoint(veilToFace, vertex.position));
+            std::vector<Vec3> overTheHair;
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                const Vec3 a = ApplyToPoint(toFace, mesh.vertices[mesh.indices[t]].position),
+                           b = ApplyToPoint(toFace, mesh.vertices[mesh.indices[t + 1]].position),
+                           c = ApplyToPoint(toFace, mesh.vertices[mesh.indices[t + 2]].position);
+                for (float u = 0; u <= 1; u += 0.25f)
+                    for (float v = 0; u + v <= 1; v += 0.25f) overTheHair.push_back(a + (b - a) * u + (c - a) * v);
+            }
+            float off = 0;
+            int looked = 0;
+            for (float degrees = kRoundsFrom; degrees <= kRoundsTo; degrees += 5) {
+                const Vec3 way{0, std::cos(Radians(degrees)), -std::sin(Radians(degrees))};
+                // How far out the hair reaches that way, by points over its faces near it: a ray might pass between
+                // two locks.
+                float onHair = 0;
+                for (const Vec3& at : overTheHair) {
+                    const Vec3 offset = at - kMiddleOfTheHead;
+                    const Vec2 across{offset.y, -offset.z};
+                    if (std::abs(offset.x) > kBesideTheMiddle ||
+                        std::abs(std::atan2(across.y, across.x) - Radians(degrees)) > Radians(kNearTheWay))
+                        continue;
+                    onHair = std::max(onHair, glm::length(across));
+                }
+                if (onHair == 0) continue;
+                const float along = Meet(kMiddleOfTheHead + way * 0.5f, -way, clothInFace, {}, cloth.indices).along;
+                ASSERT_LT(along, 0.5f) << "the veil leaves the hair bare " << degrees << " degrees back from the crown";
+                const float onVeil = 0.5f - along;
+                off += onVeil - onHair;
+                ++looked;
+            }
+            ASSERT_GT(looked, 0);
+            EXPECT_LT(off / static_cast<float>(looked), kRoundsOverTheHair)
+                << "the veil stands off the hair behind the crown";
             Destroy(&body);
             RunFrames(1);
         }

@@ -151,6 +151,30 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
                 shades.insert({vertex.color.r, vertex.color.g, vertex.color.b});
         }
         EXPECT_GE(shades.size(), 3u) << "the ears are of one flat colour";
+        // Where it folds over the crown it is paler than anywhere down the lobe that hangs below, so that seen aside
+        // the fold reads as its top turning over, and the ear not as a patch of one shade lying on the hood.
+        for (const float side : {-1.0f, 1.0f}) {
+            float top = -1e9f, bottom = 1e9f;
+            for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i)
+                if (const Vec3& at = hood->vertices[i].position;
+                    at.x * side > 0.07f * figure.joints.headScale &&
+                    at.z < shell.middle.z + 0.05f * figure.joints.headScale) {
+                    top = std::max(top, at.y);
+                    bottom = std::min(bottom, at.y);
+                }
+            int palestAtTheFold = 0, palestBelow = 0;
+            for (std::size_t i = shell.points.size(); i < hood->vertices.size(); ++i) {
+                const Vertex& vertex = hood->vertices[i];
+                if (vertex.position.x * side <= 0.07f * figure.joints.headScale ||
+                    vertex.position.z >= shell.middle.z + 0.05f * figure.joints.headScale)
+                    continue;
+                const int pale = vertex.color.r + vertex.color.g + vertex.color.b;
+                const float down = (top - vertex.position.y) / (top - bottom);
+                if (down < 0.25f) palestAtTheFold = std::max(palestAtTheFold, pale);
+                if (down > 0.4f) palestBelow = std::max(palestBelow, pale);
+            }
+            EXPECT_GT(palestAtTheFold, palestBelow) << "the ear's fold is no paler than the lobe below it";
+        }
     }
 }
 
