@@ -68,6 +68,11 @@ constexpr float kBackBendAbove = 0.1f, kBackBend = 0.2f;
 /// How far below the shoulders' height the ends of hair beside the face may reach and still end on the shoulders,
 /// rather than fall over them.
 constexpr float kRestsOnTheShoulders = 0.03f;
+/// How far above the shoulders' height such ends come to their points: the shoulders rise toward the neck, and ending
+/// lower, their points went into them and the locks showed cut off square.
+constexpr float kEndsAboveTheShoulders = 0.015f;
+/// How the tops of the shoulders rise in toward the neck from this far out, for each metre nearer it.
+constexpr float kShoulderOuter = 0.14f, kShoulderRise = 0.35f;
 /// How far out from the middle a lock that hangs in front may reach, flicked or not.
 constexpr float kFrontReach = 0.105f;
 
@@ -139,7 +144,8 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders
     // Beside the neck and before it too, it comes down onto the shoulders and ends there: laid down the chest from
     // there, it jutted forward across the neck in profile.
     if (restsOnShoulders) {
-        point.y = std::max(point.y, kShoulderHeight + reach);
+        const float risen = kShoulderRise * std::max(0.0f, kShoulderOuter - std::abs(point.x));
+        point.y = std::max(point.y, kShoulderHeight + reach + kEndsAboveTheShoulders + risen);
         return point;
     }
     if (backOfTheHead || overShoulder) {
