@@ -357,6 +357,8 @@ constexpr float kRootSink = 0.004f;
 /// From this much tuck on, a lock follows the head in under it and does not hang free.
 constexpr float kTucked = 0.5f;
 
+/// The part of the push out over an ear that the rings beside the pushed ones take.
+constexpr float kSwellsRound = 0.5f;
 /// How far clear of the ear's outer side the lock's inner side stays. Metres.
 constexpr float kClearOfTheEar = 0.0015f;
 
@@ -365,6 +367,7 @@ constexpr float kClearOfTheEar = 0.0015f;
 /// metres in from the spine; both rings of a stretch go out together, so that the lock bends out over the ear.
 void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths, const std::vector<Vec3>& ears,
                  float inner) {
+    std::vector<float> pushes(spine.size(), 0.0f);
     for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
         const Vec3 a = spine[i], b = spine[i + 1];
         float most = 0;
@@ -377,8 +380,17 @@ void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths,
             most = std::max(most, ear.x + inner + kClearOfTheEar - std::abs(at.x));
         }
         if (most <= 0) continue;
-        for (const std::size_t ring : {i, i + 1}) spine[ring].x += std::copysign(most, spine[ring].x);
+        pushes[i] = std::max(pushes[i], most);
+        pushes[i + 1] = std::max(pushes[i + 1], most);
     }
+    // The rings either side of those pushed out go out part of the way, so that the lock swells round over the ear:
+    // moved out alone, a stretch of it stood beside the head as a flat slab with a corner above and below, a box.
+    std::vector<float> eased = pushes;
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        if (i > 0) eased[i] = std::max(eased[i], pushes[i - 1] * kSwellsRound);
+        if (i + 1 < spine.size()) eased[i] = std::max(eased[i], pushes[i + 1] * kSwellsRound);
+    }
+    for (std::size_t ring = 0; ring < spine.size(); ++ring) spine[ring].x += std::copysign(eased[ring], spine[ring].x);
 }
 
 Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume,
