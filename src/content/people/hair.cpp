@@ -365,8 +365,9 @@ constexpr float kClearOfTheEar = 0.0015f;
 /// Moves a lock out from the side of the head as far as keeps the ears under it: along each stretch between two of
 /// its rings, the ear's points that lie within the lock's breadth stay inside its inner side, which lies `inner`
 /// metres in from the spine; both rings of a stretch go out together, so that the lock bends out over the ear.
-void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths, const std::vector<Vec3>& ears,
-                 float inner) {
+/// Gives, ring by ring, how far each was moved out to clear the ear itself, not counting the rings beside them.
+std::vector<float> ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths,
+                               const std::vector<Vec3>& ears, float inner) {
     std::vector<float> pushes(spine.size(), 0.0f);
     for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
         const Vec3 a = spine[i], b = spine[i + 1];
@@ -391,6 +392,7 @@ void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths,
         if (i + 1 < spine.size()) eased[i] = std::max(eased[i], pushes[i + 1] * kSwellsRound);
     }
     for (std::size_t ring = 0; ring < spine.size(); ++ring) spine[ring].x += std::copysign(eased[ring], spine[ring].x);
+    return pushes;
 }
 
 Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume,
@@ -448,10 +450,9 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         // has some breadth.
         std::vector<float> halfWidths;
         for (const float width : widths) halfWidths.push_back(std::max(width, fan.width * 0.5f) / 2);
-        const std::vector<Vec3> before = spine;
-        ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
-        for (std::size_t ring = 0; ring < spine.size(); ++ring)
-            pushedOut.push_back(std::abs(spine[ring].x) - std::abs(before[ring].x));
+        // Only where it stands out over the ear does its back edge come in to the head (Strand): beside the ear,
+        // brought in to the head the hair is grown on, it went into a larger face's skull.
+        pushedOut = ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
     }
     const float leaves = std::min(kWidestHeight - fan.tuck * 0.06f - follow, byTheNeck.value_or(kWidestHeight));
     const std::optional<Vec3> hangs = fan.tuck < kTucked ? FirstBelow(spine, leaves) : std::nullopt;
