@@ -68,6 +68,11 @@ constexpr float kBackBendAbove = 0.1f, kBackBend = 0.2f;
 /// How far below the shoulders' height the ends of hair beside the face may reach and still end on the shoulders,
 /// rather than fall over them.
 constexpr float kRestsOnTheShoulders = 0.03f;
+/// How far above the shoulders' height such ends come to their points: the shoulders rise toward the neck, and ending
+/// lower, their points went into them and the locks showed cut off square.
+constexpr float kEndsAboveTheShoulders = 0.015f;
+/// How the tops of the shoulders rise in toward the neck from this far out, for each metre nearer it.
+constexpr float kShoulderOuter = 0.14f, kShoulderRise = 0.35f;
 /// How far out from the middle a lock that hangs in front may reach, flicked or not.
 constexpr float kFrontReach = 0.105f;
 
@@ -139,7 +144,8 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders
     // Beside the neck and before it too, it comes down onto the shoulders and ends there: laid down the chest from
     // there, it jutted forward across the neck in profile.
     if (restsOnShoulders) {
-        point.y = std::max(point.y, kShoulderHeight + reach);
+        const float risen = kShoulderRise * std::max(0.0f, kShoulderOuter - std::abs(point.x));
+        point.y = std::max(point.y, kShoulderHeight + reach + kEndsAboveTheShoulders + risen);
         return point;
     }
     if (backOfTheHead || overShoulder) {
@@ -306,16 +312,24 @@ constexpr float kShoulderLength = -0.15f;
 /// down the curve over the nape, so that it does not stand out behind the neck in a wedge. A lock before the ear hangs
 /// before the shoulder, and does not bend; those behind the ears but for the middle of the back cover the nape beside
 /// it in their straighter run.
-void BendOverTheShoulders(std::vector<float>& steps, const Fan& fan, float around) {
+///
+/// Gives the height of the ring that it adds beside the neck, from which the lock hangs free: above it the lock lies
+/// by the neck, and swung from higher, it swung into the back as she turned.
+std::optional<float> BendOverTheShoulders(std::vector<float>& steps, const Fan& fan, float around) {
     const float length = fan.rootY - fan.tipY, round = std::abs(std::remainder(around, 360.0f));
-    if (fan.blunt || fan.rings > 0 || steps.size() < 3 || length <= 0 || round < kBesideTheFace) return;
+    if (fan.blunt || fan.rings > 0 || steps.size() < 3 || length <= 0 || round < kBesideTheFace) return std::nullopt;
     const bool back = AtTheBack(around);
-    if (back && (round < kDownTheBack || fan.tipY >= kShoulderHeight || fan.tipY < kShoulderLength)) return;
-    if (!back && fan.tipY >= kShoulderHeight - kShoulderBend) return;
-    const float s = (fan.rootY - kShoulderHeight) / length;
-    if (s <= steps[1] || s >= steps[steps.size() - 2]) return;
-    if (std::ranges::any_of(steps, [&](float step) { return std::abs(step - s) < kNearABend; })) return;
+    if (back && (round < kDownTheBack || fan.tipY >= kShoulderHeight || fan.tipY < kShoulderLength))
+        return std::nullopt;
+    if (!back && fan.tipY >= kShoulderHeight - kShoulderBend) return std::nullopt;
+    // Beside the neck it falls straight down by it to where it begins to bend back over the shoulder: from a ring at
+    // the shoulders, it slanted back in one straight run from under the ear.
+    const float y = back ? kShoulderHeight : kShoulderHeight + kShoulderBend * kBendAbove;
+    const float s = (fan.rootY - y) / length;
+    if (s <= steps[1] || s >= steps[steps.size() - 2]) return std::nullopt;
+    if (std::ranges::any_of(steps, [&](float step) { return std::abs(step - s) < kNearABend; })) return std::nullopt;
     steps.insert(std::ranges::upper_bound(steps, s), s);
+    return back ? std::nullopt : std::optional(y);
 }
 
 /// Below this, a lock over the ear of a row that follows the head falls toward the shoulders.
@@ -343,14 +357,18 @@ constexpr float kRootSink = 0.004f;
 /// From this much tuck on, a lock follows the head in under it and does not hang free.
 constexpr float kTucked = 0.5f;
 
+/// The part of the push out over an ear that the rings beside the pushed ones take.
+constexpr float kSwellsRound = 0.5f;
 /// How far clear of the ear's outer side the lock's inner side stays. Metres.
 constexpr float kClearOfTheEar = 0.0015f;
 
 /// Moves a lock out from the side of the head as far as keeps the ears under it: along each stretch between two of
 /// its rings, the ear's points that lie within the lock's breadth stay inside its inner side, which lies `inner`
 /// metres in from the spine; both rings of a stretch go out together, so that the lock bends out over the ear.
-void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths, const std::vector<Vec3>& ears,
-                 float inner) {
+/// Gives, ring by ring, how far each was moved out to clear the ear itself, not counting the rings beside them.
+std::vector<float> ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths,
+                               const std::vector<Vec3>& ears, float inner) {
+    std::vector<float> pushes(spine.size(), 0.0f);
     for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
         const Vec3 a = spine[i], b = spine[i + 1];
         float most = 0;
@@ -363,8 +381,18 @@ void ClearOfEars(std::vector<Vec3>& spine, const std::vector<float>& halfWidths,
             most = std::max(most, ear.x + inner + kClearOfTheEar - std::abs(at.x));
         }
         if (most <= 0) continue;
-        for (const std::size_t ring : {i, i + 1}) spine[ring].x += std::copysign(most, spine[ring].x);
+        pushes[i] = std::max(pushes[i], most);
+        pushes[i + 1] = std::max(pushes[i + 1], most);
     }
+    // The rings either side of those pushed out go out part of the way, so that the lock swells round over the ear:
+    // moved out alone, a stretch of it stood beside the head as a flat slab with a corner above and below, a box.
+    std::vector<float> eased = pushes;
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        if (i > 0) eased[i] = std::max(eased[i], pushes[i - 1] * kSwellsRound);
+        if (i + 1 < spine.size()) eased[i] = std::max(eased[i], pushes[i + 1] * kSwellsRound);
+    }
+    for (std::size_t ring = 0; ring < spine.size(); ++ring) spine[ring].x += std::copysign(eased[ring], spine[ring].x);
+    return pushes;
 }
 
 Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround, float volume,
@@ -395,7 +423,7 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         for (std::size_t ring = 0; ring + 1 < steps.size(); ++ring) steps[ring] *= stretch;
     }
     FollowTheBackOfTheHead(steps, fan, around);
-    BendOverTheShoulders(steps, fan, around);
+    const std::optional<float> byTheNeck = BendOverTheShoulders(steps, fan, around);
     // Beside the face, hair cut to the shoulders ends on them: swung back behind them as longer hair is, it slanted
     // back from beside the jaw and opened a wedge of sky between the cheek and the hair.
     const bool restsOnShoulders = !AtTheBack(around) && fan.tipY >= kShoulderHeight - kRestsOnTheShoulders;
@@ -422,13 +450,12 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         // has some breadth.
         std::vector<float> halfWidths;
         for (const float width : widths) halfWidths.push_back(std::max(width, fan.width * 0.5f) / 2);
-        const std::vector<Vec3> before = spine;
-        ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
-        for (std::size_t ring = 0; ring < spine.size(); ++ring)
-            pushedOut.push_back(std::abs(spine[ring].x) - std::abs(before[ring].x));
+        // Only where it stands out over the ear does its back edge come in to the head (Strand): beside the ear,
+        // brought in to the head the hair is grown on, it went into a larger face's skull.
+        pushedOut = ClearOfEars(spine, halfWidths, ears, kLockBody * fan.thickness * 0.3f);
     }
-    const std::optional<Vec3> hangs =
-        fan.tuck < kTucked ? FirstBelow(spine, kWidestHeight - fan.tuck * 0.06f - follow) : std::nullopt;
+    const float leaves = std::min(kWidestHeight - fan.tuck * 0.06f - follow, byTheNeck.value_or(kWidestHeight));
+    const std::optional<Vec3> hangs = fan.tuck < kTucked ? FirstBelow(spine, leaves) : std::nullopt;
     return {Strand(head, spine, widths, fan.thickness, pushedOut), spine, hangs, kLockBody * fan.thickness / 2};
 }
 
@@ -498,13 +525,21 @@ float TailRadius(float width) {
     return width * kTailFullness / 2;
 }
 
-/// A round tail of hair along the spine, `widths` across, closed where a width is none. It twists as it falls; a
-/// plait is wound of three strands that cross down it, each knot a shade apart from the next. Both are smooth.
-MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths,
-                 bool plaited) {
-    // Five sides, smoothed, are round enough for a tail to read as gathered hair from any side, and a plait's knots
-    // shape it besides.
-    constexpr int sides = 5;
+/// Five sides, smoothed, are round enough for a long tail to read as gathered hair from any side, and a plait's knots
+/// shape it besides. A short bunch stands out from the side of the head, where its outline is seen broadside from in
+/// front and from three-quarters: with five it showed there as a box, and it is given more.
+constexpr int kTailSides = 5, kBunchSides = 6;
+/// A short tail tied within this many degrees of the front is a bunch at the side of the head; behind it, one falls
+/// down the back of the neck.
+constexpr float kBunchAround = 150;
+/// How full a bunch is at its middle, for its width, and how soon it rounds out from its ends: less is sooner.
+constexpr float kBunchFullness = 1.1f, kBunchRound = 0.6f;
+
+/// A round tail of hair along the spine, `widths` across, closed where a width is none, in `sides` round. It twists
+/// as it falls; a plait is wound of three strands that cross down it, each knot a shade apart from the next. Both are
+/// smooth.
+MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const std::vector<float>& widths, bool plaited,
+                 int sides = kTailSides) {
     // Degrees of twist from the tie to the tip, the knots of a plait along it, how far it pinches in between them
     // and how darkly the strands' crossings are shaded.
     constexpr float kTwist = 70, kPlaitTwist = 180, kKnots = 4, kPinch = 0.1f, kCrossing = 0.8f;
@@ -525,7 +560,9 @@ MeshBuilder Tube(const HeadShape& head, const std::vector<Vec3>& spine, const st
             ring.push_back(spine[i] + (side * std::cos(angle) + other * std::sin(angle)) * radius);
         }
     }
-    MeshBuilder tube = Solids::Loft(rings, Solids::Ends::Capped, 80);
+    // Closed at both ends, it needs no caps.
+    const bool pointed = widths.front() <= 0 && widths.back() <= 0;
+    MeshBuilder tube = Solids::Loft(rings, pointed ? Solids::Ends::Open : Solids::Ends::Capped, 80);
     if (!plaited) return tube.Paint([&](const Vec3& at) { return Tone(head, at); });
     const float length = SpineLength(spine);
     return tube.Paint([&](const Vec3& at) {
@@ -549,17 +586,26 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
     // A tail tied behind the ear leans back as well as out, so that it falls behind the shoulder and down the back,
     // and does not splay out sideways past the shoulders.
     const Vec3 lean = Normalized(Flat(out) - (AtTheBack(tail.around) ? kForward * kTailLeansBack : Vec3{0}));
-    const int rings = tail.plaited ? kPlaitRings : tail.length < kShortTail ? kTailRings - 1 : kTailRings;
+    const bool bunch =
+        !tail.plaited && tail.length < kShortTail && std::abs(std::remainder(tail.around, 360.0f)) < kBunchAround;
+    const int rings = tail.plaited ? kPlaitRings : bunch ? kTailRings - 1 : kTailRings;
     // Like a lock, it closes in a short, rounded end and is not drawn out into a point.
-    const std::vector<float> steps = RingSteps(rings, false, tail.length);
+    // A bunch's rings lie evenly along it, for its round ends.
+    std::vector<float> steps = RingSteps(rings, false, tail.length);
+    if (bunch)
+        for (std::size_t ring = 0; ring < steps.size(); ++ring)
+            steps[ring] = static_cast<float>(ring) / static_cast<float>(steps.size() - 1);
     for (std::size_t ring = 0; ring < steps.size(); ++ring) {
         const float s = steps[ring];
         // Out from the tie, then down, leaning a little away from the head.
         const float fall = tail.length * std::pow(s, 1.2f);
         const float stand = tail.outward * std::min(1.0f, s * 4) + fall * 0.1f;
         // Full soon after the tie and nearly so to its end, which rounds off: a tail of gathered hair, not a blade.
+        // A bunch closes round its tie as well, and is round along its length, fullest at its middle: a soft puff
+        // that rounds off into the hair, and not a box with a flat end standing out of it.
         const float width =
             ring + 1 == steps.size() ? 0
+            : bunch                  ? tail.width * kBunchFullness * std::pow(Bump(s), kBunchRound)
             : ring == 0              ? tail.width * kTailRoot
                         : tail.width * (0.72f + 0.36f * Bump(std::pow(s, 0.7f))) * (1 - 0.45f * std::pow(s, 4.0f));
         // Clear of the head by the whole of its round; the root is gathered small into the tie, so that it does not
@@ -573,7 +619,7 @@ Piece TailPiece(const HeadShape& head, const Tail& tail, float volume) {
         spine.push_back(ClearOfBody(point, AtTheBack(tail.around), radius));
         widths.push_back(width);
     }
-    MeshBuilder piece = Tube(head, spine, widths, tail.plaited);
+    MeshBuilder piece = Tube(head, spine, widths, tail.plaited, bunch ? kBunchSides : kTailSides);
     // The band that ties it, darker than the hair: a short sleeve that hugs the tail where it comes out of the hair,
     // just proud of it all round, so that from any side it lies on the hair and never stands off it. It sits close to
     // the head, where the tail is gathered, and not out where the tail turns down, where it would show as a bar.

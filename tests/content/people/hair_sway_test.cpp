@@ -156,5 +156,32 @@ TEST_F(HairSway, TheGirlsHairSwingsWhenSheTurnsKeepsOutOfHerHeadAndHangsAsBefore
     EXPECT_LT(most(local(), hanging), 0.5f) << "degrees: it hangs as it did";
 }
 
+TEST_F(HairSway, HairCutToTheShouldersEndsInPointsOnThemAndNotInThem) {
+    // Standing still on a girl in her blazer, no lock beside the neck goes into the tops of the shoulders, which rise
+    // toward it: buried there, the points of the locks that end on them were cut off square.
+    for (const int style : {1, 11, 12}) {
+        SCOPED_TRACE(testing::Message() << "girl hair " << style);
+        Look look;
+        look.body = {.build = Build::Girl, .outfit = "school blazer, girls"};
+        look.head = {.build = Build::Girl, .hair = style};
+        SceneObject& girl = BuildPerson(look, "Girl");
+        girl.Get<AnimationPlayer>()->SetEnabled(false);
+        RunFrames(1);
+        const Figure figure(Build::Girl, FindOutfit(look.body.outfit), Color::Hex(0xFFE0C8));
+        const SceneObject& hair = *girl.FindChild("root/center/groove/upper body/upper body2/neck/head/face/hair");
+        const Mat4 toBody = glm::inverse(girl.transform.LocalToWorld()) * hair.transform.LocalToWorld();
+        int inside = 0;
+        for (const Vertex& vertex : hair.Get<Model>()->GetMesh()->vertices) {
+            const Vec3 at = ApplyToPoint(toBody, vertex.position);
+            // Beside the neck and before the shoulder blades, where what falls there ends.
+            if (at.y > figure.joints.shoulder + figure.shape.upperArm || at.z < 0) continue;
+            const std::string in = InsideTheTrunk(figure, at, 0.002f, false);
+            if (!in.empty() && inside++ < 3)
+                ADD_FAILURE() << "hair inside " << in << " at " << testing::PrintToString(at);
+        }
+        EXPECT_EQ(inside, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kiramo::People

@@ -203,6 +203,33 @@ TEST_F(HeadTest, HairFallingLooseDownTheBackCoversTheNapeFromBehindAndAside) {
     EXPECT_GE(styles, 6);
 }
 
+TEST_F(HeadTest, LongHairFallsByTheNeckToTheShoulderBeforeItBendsBack) {
+    // Seen from aside, long hair that falls loose down the back comes down close behind the ear and by the neck to
+    // the shoulder: it does not slant back from under the ear in one run, leaving a wedge of the neck bare in profile.
+    constexpr float kOverTheShoulder = -0.085f;
+    int styles = 0;
+    const HeadShape head = HeadShape::Of(Build::Girl);
+    for (int style = 0; style < HairStyleCount(Build::Girl); ++style) {
+        const Hair::Style look = Hair::StyleOf(Build::Girl, style);
+        const bool loose = look.tails.empty() && std::ranges::any_of(look.fans, [](const Hair::Fan& fan) {
+                               return fan.from < 180 && fan.to > 180 && fan.tuck == 0 && fan.tipY < -0.25f;
+                           });
+        if (!loose) continue;
+        ++styles;
+        SCOPED_TRACE(testing::Message() << "girl hair " << style);
+        const MeshPtr hair = Hair::Grow(head, look).Build();
+        std::vector<Vec3> points;
+        for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+        for (const float z : {-0.02f, -0.04f})
+            for (const float side : {1.0f, -1.0f}) {
+                const Vec3 toViewer{side, 0, 0};
+                EXPECT_TRUE(RayHits(Vec3{0, kOverTheShoulder, z}, toViewer, points, hair->indices))
+                    << "the neck shows at depth " << z << " from the " << (side > 0 ? "right" : "left");
+            }
+    }
+    EXPECT_GE(styles, 4);
+}
+
 TEST_F(HeadTest, FacesSitWhereTheGameFitsThemAndPupilsShareAMaterialBySex) {
     SceneObject& boy = HeadOn({.build = Build::Boy, .face = 1});
     EXPECT_THAT(boy.transform.LocalPosition(), IsNear(Vec3{0, -0.022f, -0.016f}));
