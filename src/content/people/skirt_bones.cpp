@@ -186,6 +186,12 @@ SkirtBones& SkirtBones::Add(SceneObject& body, const std::vector<Column>& column
                                             : Lerp(kSeatedSideHemFollows, kSeatedBackFollows, -facing);
         skirt.chains_.push_back(chain);
     }
+    // The cloth as the legs hang, which every later turn aside is reckoned from.
+    skirt.asideAtRest_.assign(skirt.chains_.size(), {0, 0});
+    skirt.findingRest_ = true;
+    skirt.Follow();
+    skirt.findingRest_ = false;
+    skirt.PutAtRest();
     return skirt;
 }
 
@@ -436,14 +442,16 @@ void SkirtBones::Follow() {
         }
         return atRestAndNow;
     };
-    const auto turnedAside = [&](const std::vector<std::pair<Vec3, Vec3>>& end, std::size_t i, const Quat& turn,
-                                 const Vec3& along) {
+    const auto turnedAside = [&](const std::vector<std::pair<Vec3, Vec3>>& end, std::size_t i, bool lower,
+                                 const Quat& turn, const Vec3& along) {
         const std::size_t before = (i + count - 1) % count, after = (i + 1) % count;
         const float behind = std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f);
         const Vec3 carried = turn * (end[after].first - end[before].first);
         const Vec3 now = end[after].second - end[before].second;
         const Vec3 from = carried - along * glm::dot(carried, along), to = now - along * glm::dot(now, along);
-        const float angle = std::atan2(glm::dot(glm::cross(from, to), along), glm::dot(from, to));
+        float angle = std::atan2(glm::dot(glm::cross(from, to), along), glm::dot(from, to));
+        if (findingRest_) asideAtRest_[i][lower ? 1 : 0] = angle;
+        angle -= asideAtRest_[i][lower ? 1 : 0];
         return glm::normalize(
             glm::angleAxis(std::clamp(angle, -kMostTurnedAside, kMostTurnedAside) * behind * (1 - seated), along) *
             turn);
@@ -452,9 +460,9 @@ void SkirtBones::Follow() {
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat upper =
-            turnedAside(upperEnds, i, uppers[i].Turn(), Normalized(uppers[i].Turn() * (chain.fold - chain.top)));
+            turnedAside(upperEnds, i, false, uppers[i].Turn(), Normalized(uppers[i].Turn() * (chain.fold - chain.top)));
         const Quat lower =
-            turnedAside(lowerEnds, i, lowers[i].Turn(), Normalized(lowers[i].Turn() * (chain.hem - chain.fold)));
+            turnedAside(lowerEnds, i, true, lowers[i].Turn(), Normalized(lowers[i].Turn() * (chain.hem - chain.fold)));
         chain.upper->SetLocalRotation(upper);
         chain.lower->SetLocalPose((chain.fold - chain.top) * (1 - gathered[i]),
                                   glm::normalize(glm::conjugate(upper) * lower));

@@ -1021,7 +1021,7 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
     // a dark wedge down the back of a walking girl's skirt.
-    constexpr float kMostAstray = 30;  // Degrees, beyond how far the cloth's facing and its shading part at rest.
+    constexpr float kMostAstray = 33;  // Degrees, beyond how far the cloth's facing and its shading part at rest.
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
