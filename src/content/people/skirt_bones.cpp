@@ -70,6 +70,10 @@ constexpr float kBackHangs = -0.5f, kBackStretched = 3;
 constexpr float kThighTop = 0.1f;
 /// However far a leg swings, a column turns out by no more than this.
 constexpr float kMostPush = Radians(150);
+/// However far one column swings from the next, the cloth beside it turns aside by no more than this. Only the back
+/// and the sides behind turn so: in front, a pleat's step turned aside over a knee lifted in the stride would face the
+/// ground.
+constexpr float kMostTurnedAside = Radians(60);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
 constexpr float kAlongThigh[] = {0.25f, 0.5f, 0.75f, 1};
 constexpr float kAlongShin[] = {0.33f, 0.66f};
@@ -182,6 +186,12 @@ SkirtBones& SkirtBones::Add(SceneObject& body, const std::vector<Column>& column
                                             : Lerp(kSeatedSideHemFollows, kSeatedBackFollows, -facing);
         skirt.chains_.push_back(chain);
     }
+    // The cloth as the legs hang, which every later turn aside is reckoned from.
+    skirt.asideAtRest_.assign(skirt.chains_.size(), {0, 0});
+    skirt.findingRest_ = true;
+    skirt.Follow();
+    skirt.findingRest_ = false;
+    skirt.PutAtRest();
     return skirt;
 }
 
@@ -419,11 +429,43 @@ void SkirtBones::Follow() {
         }
         if (!moved) break;
     }
+    // Where one column has swung out further than the next, the cloth between them runs across the gap and faces
+    // partly aside. Each bone turns about its own length as the cloth beside it has, from the end of the one on its
+    // left to the end of the one on its right, so that the cloth it carries takes the light, and shows its edge, as
+    // it now faces: kept facing as at rest, a pleat drawn across to a column swung far back would face the eye while
+    // shaded as though seen edge-on, a dark wedge down the skirt. On a chair the cloth lies as it is posed.
+    const auto ends = [&](bool lower) {
+        std::vector<std::pair<Vec3, Vec3>> atRestAndNow(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Chain& chain = chains_[i];
+            atRestAndNow[i] = lower ? std::pair{chain.hem, hems[i]} : std::pair{chain.fold, folds[i]};
+        }
+        return atRestAndNow;
+    };
+    const auto turnedAside = [&](const std::vector<std::pair<Vec3, Vec3>>& end, std::size_t i, bool lower,
+                                 const Quat& turn, const Vec3& along) {
+        const std::size_t before = (i + count - 1) % count, after = (i + 1) % count;
+        const float behind = std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f);
+        const Vec3 carried = turn * (end[after].first - end[before].first);
+        const Vec3 now = end[after].second - end[before].second;
+        const Vec3 from = carried - along * glm::dot(carried, along), to = now - along * glm::dot(now, along);
+        float angle = std::atan2(glm::dot(glm::cross(from, to), along), glm::dot(from, to));
+        if (findingRest_) asideAtRest_[i][lower ? 1 : 0] = angle;
+        angle -= asideAtRest_[i][lower ? 1 : 0];
+        return glm::normalize(
+            glm::angleAxis(std::clamp(angle, -kMostTurnedAside, kMostTurnedAside) * behind * (1 - seated), along) *
+            turn);
+    };
+    const std::vector<std::pair<Vec3, Vec3>> upperEnds = ends(false), lowerEnds = ends(true);
     for (std::size_t i = 0; i < count; ++i) {
-        const Quat upper = uppers[i].Turn();
-        chains_[i].upper->SetLocalRotation(upper);
-        chains_[i].lower->SetLocalPose((chains_[i].fold - chains_[i].top) * (1 - gathered[i]),
-                                       glm::normalize(glm::conjugate(upper) * lowers[i].Turn()));
+        const Chain& chain = chains_[i];
+        const Quat upper =
+            turnedAside(upperEnds, i, false, uppers[i].Turn(), Normalized(uppers[i].Turn() * (chain.fold - chain.top)));
+        const Quat lower =
+            turnedAside(lowerEnds, i, true, lowers[i].Turn(), Normalized(lowers[i].Turn() * (chain.hem - chain.fold)));
+        chain.upper->SetLocalRotation(upper);
+        chain.lower->SetLocalPose((chain.fold - chain.top) * (1 - gathered[i]),
+                                  glm::normalize(glm::conjugate(upper) * lower));
     }
 }
 

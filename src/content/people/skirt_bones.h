@@ -88,6 +88,10 @@ private:
         bool operator==(const Legs&) const = default;
     };
     std::optional<Legs> followed_;
+    /// How far each column's upper and lower bones turn aside with the cloth beside them as the legs hang at rest,
+    /// where the skirt looks as it is made: they turn only by as much more as the legs carry the columns apart.
+    std::vector<std::array<float, 2>> asideAtRest_;
+    bool findingRest_ = false;
 };
 
 /// The index by which a skirt's mesh names the upper or lower bone of a column: after the rig's own bones.

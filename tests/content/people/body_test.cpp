@@ -1017,5 +1017,59 @@ TEST_F(BodyTest, InTheStrideNoPleatOfASkirtTurnsToFaceTheGround) {
     }
 }
 
+TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
+    // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
+    // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
+    // a dark wedge down the back of a walking girl's skirt.
+    constexpr float kMostAstray = 33;  // Degrees, beyond how far the cloth's facing and its shading part at rest.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (!outfit.HasSkirt()) continue;
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Build();
+        const std::vector<Vertex>& rest = skirt->vertices;
+        const float waistband = SkirtColumnsOf(figure).front().top.y - 0.01f * figure.scale;
+        const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        for (const char* gait : {"Walk", "Jog"}) {
+            const ClipPtr clip = Motion(gait);
+            float worst = 0;
+            std::string where;
+            for (int moment = 0; moment < 16; ++moment) {
+                const float seconds = clip->Seconds() * static_cast<float>(moment) / 16;
+                PoseFromClip(body, *clip, seconds);
+                SkirtFollows(body);
+                const std::vector<Vec3> shading = Posed(ModelOf(body), *skirt, true), at = Posed(ModelOf(body), *skirt);
+                const std::vector<std::uint32_t>& corners = skirt->indices;
+                for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+                    const auto facing = [&](const auto& point) {
+                        return Normalized(glm::cross(point(corners[t + 1]) - point(corners[t]),
+                                                     point(corners[t + 2]) - point(corners[t])));
+                    };
+                    const Vec3 faceAtRest = facing([&](std::uint32_t v) { return rest[v].position; });
+                    const Vec3 face = facing([&](std::uint32_t v) { return at[v]; });
+                    for (std::size_t corner = 0; corner < 3; ++corner) {
+                        // The outside of the back, below the waistband, and not the lining within it.
+                        const Vertex& vertex = rest[corners[t + corner]];
+                        const Vec2 across{vertex.position.x,
+                                          vertex.position.z - TrunkAt(figure, vertex.position.y).forward};
+                        if (vertex.position.y > waistband || across.y > -0.3f * glm::length(across) ||
+                            glm::dot(Vec2{vertex.normal.x, vertex.normal.z}, across) <= 0)
+                            continue;
+                        const float astray =
+                            Degrees(std::acos(std::clamp(glm::dot(shading[corners[t + corner]], face), -1.0f, 1.0f)) -
+                                    std::acos(std::clamp(glm::dot(vertex.normal, faceAtRest), -1.0f, 1.0f)));
+                        if (astray > worst) {
+                            worst = astray;
+                            where = fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
+                        }
+                    }
+                }
+            }
+            EXPECT_LE(worst, kMostAstray)
+                << BuildName(wearer.build) << " in " << wearer.outfit << ", " << gait << " at " << where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kiramo::People
