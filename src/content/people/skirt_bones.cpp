@@ -434,20 +434,13 @@ void SkirtBones::Follow() {
     // left to the end of the one on its right, so that the cloth it carries takes the light, and shows its edge, as
     // it now faces: kept facing as at rest, a pleat drawn across to a column swung far back would face the eye while
     // shaded as though seen edge-on, a dark wedge down the skirt. On a chair the cloth lies as it is posed.
-    const auto ends = [&](bool lower) {
-        std::vector<std::pair<Vec3, Vec3>> atRestAndNow(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Chain& chain = chains_[i];
-            atRestAndNow[i] = lower ? std::pair{chain.hem, hems[i]} : std::pair{chain.fold, folds[i]};
-        }
-        return atRestAndNow;
-    };
-    const auto turnedAside = [&](const std::vector<std::pair<Vec3, Vec3>>& end, std::size_t i, bool lower,
-                                 const Quat& turn, const Vec3& along) {
+    const auto turnedAside = [&](std::size_t i, bool lower, const Quat& turn, const Vec3& along) {
         const std::size_t before = (i + count - 1) % count, after = (i + 1) % count;
+        const auto atRest = [&](std::size_t k) { return lower ? chains_[k].hem : chains_[k].fold; };
+        const std::vector<Vec3>& ends = lower ? hems : folds;
         const float behind = std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f);
-        const Vec3 carried = turn * (end[after].first - end[before].first);
-        const Vec3 now = end[after].second - end[before].second;
+        const Vec3 carried = turn * (atRest(after) - atRest(before));
+        const Vec3 now = ends[after] - ends[before];
         const Vec3 from = carried - along * glm::dot(carried, along), to = now - along * glm::dot(now, along);
         float angle = std::atan2(glm::dot(glm::cross(from, to), along), glm::dot(from, to));
         if (findingRest_) asideAtRest_[i][lower ? 1 : 0] = angle;
@@ -456,13 +449,12 @@ void SkirtBones::Follow() {
             glm::angleAxis(std::clamp(angle, -kMostTurnedAside, kMostTurnedAside) * behind * (1 - seated), along) *
             turn);
     };
-    const std::vector<std::pair<Vec3, Vec3>> upperEnds = ends(false), lowerEnds = ends(true);
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat upper =
-            turnedAside(upperEnds, i, false, uppers[i].Turn(), Normalized(uppers[i].Turn() * (chain.fold - chain.top)));
+            turnedAside(i, false, uppers[i].Turn(), Normalized(uppers[i].Turn() * (chain.fold - chain.top)));
         const Quat lower =
-            turnedAside(lowerEnds, i, true, lowers[i].Turn(), Normalized(lowers[i].Turn() * (chain.hem - chain.fold)));
+            turnedAside(i, true, lowers[i].Turn(), Normalized(lowers[i].Turn() * (chain.hem - chain.fold)));
         chain.upper->SetLocalRotation(upper);
         chain.lower->SetLocalPose((chain.fold - chain.top) * (1 - gathered[i]),
                                   glm::normalize(glm::conjugate(upper) * lower));
