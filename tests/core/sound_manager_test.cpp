@@ -91,7 +91,7 @@ TEST_F(SoundRequests, LevelsReachTheSourcesAndAreSavedWithoutTheMute) {
     EXPECT_EQ(std::pair(Busy()[0]->volume, Busy()[0]->mute), std::pair(0.2f, true));
     EXPECT_EQ(std::pair(Busy()[1]->volume, Busy()[1]->mute), std::pair(0.3f, false));
 
-    EXPECT_TRUE(manager->SaveVolumeAll());
+    EXPECT_TRUE(manager->SaveVolumeAll().Written());
     Restart();
     manager = SceneObject::Create("SoundManager").Add<SoundManager>();
     manager->LoadVolumeAll();
@@ -101,7 +101,7 @@ TEST_F(SoundRequests, LevelsReachTheSourcesAndAreSavedWithoutTheMute) {
 
 TEST_F(SoundRequests, EffectsAndVoicesPlayThroughTheChannelsOfTheirSlidersAsLoaded) {
     manager->volume = {.bgm = 1, .se = 0.5f, .voice = 0.25f};
-    ASSERT_TRUE(manager->SaveVolumeAll());
+    ASSERT_TRUE(manager->SaveVolumeAll().Written());
     manager->volume = {};
     manager->LoadVolumeAll();
     // Loaded, the levels sound as they did when the sliders set them.

@@ -236,7 +236,9 @@ TEST_F(SaveAbuse, ASaveKilledPartWayLeavesTheLastWholeSave) {
     const auto began = std::chrono::steady_clock::now();
     Stamp(2);
     play.Tap("SaveGame");
-    play.RunFrames(1);
+    // The disk is written on a thread of its own while the frames go on.
+    const auto deadline = began + std::chrono::seconds(20);
+    while (StampOnDisk(playerID, studentID) != 2 && std::chrono::steady_clock::now() < deadline) play.RunFrames(1);
     const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
     ASSERT_EQ(StampOnDisk(playerID, studentID), 2);
 

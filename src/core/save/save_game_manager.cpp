@@ -177,8 +177,10 @@ Routine SaveGameManager::SaveRoutine(bool TimeReturn) {
     co_await NextFrame();  // Also while time stands still.
     const bool wasSaved = Saved[Slot];
     Saved[Slot] = true;
-    const bool written = SaveStore::Transaction([this] { WriteSlot(); });
-    if (written) {
+    // The disk is written meanwhile; the frames go on.
+    const SaveStore::Writing writing = SaveStore::TransactionInBackground([this] { WriteSlot(); });
+    while (!writing.Done()) co_await NextFrame();
+    if (writing.Written()) {
         ShowSystemMessage("セーブ完了", kSavedSeconds);
     } else {
         Saved[Slot] = wasSaved;

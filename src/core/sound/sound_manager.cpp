@@ -62,12 +62,13 @@ void SoundManager::StopBgm() {
     bgmSource->sound.reset();
 }
 
-bool SoundManager::SaveVolumeAll() const {
-    const bool saved = SaveStore::Transaction([this] {
+SaveStore::Writing SoundManager::SaveVolumeAll() const {
+    SaveStore::Writing writing = SaveStore::TransactionInBackground([this] {
         for (const auto& [key, level] : kSavedLevels) SaveStore::Save(key, volume.*level);
     });
+    writing.IfNotWritten([] { Log::Error("The volumes could not be saved."); });
     Log::Info(fmt::format("Save Volumebgm {}", volume.bgm));
-    return saved;
+    return writing;
 }
 
 void SoundManager::LoadVolumeAll() {

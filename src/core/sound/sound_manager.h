@@ -11,6 +11,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_source.h"
+#include "platform/storage/save_store.h"
 
 namespace kiramo {
 
@@ -60,8 +61,8 @@ public:
     void ResumeBgm(int /*index*/) {}
     void StopBgm();
 
-    /// False when the levels could not be written.
-    bool SaveVolumeAll() const;
+    /// Writes the levels on a thread of its own (see SaveStore::Writing).
+    SaveStore::Writing SaveVolumeAll() const;
     /// A level that was never saved stays as it is. The mixer's channels then stand as the sliders would set them for
     /// the levels, so that a level sounds the same whether it was set in this run or loaded.
     void LoadVolumeAll();

@@ -76,11 +76,10 @@ void TrophyManager::MissionClear(Trophy::ID tid) {
 
         // Earned is kept at once, with what the reward did to the player.
         if (const Ref<SaveGameManager> slot = SaveGameManager::Instance) {
-            const bool written = SaveStore::Transaction([&] {
+            SaveStore::TransactionInBackground([&] {
                 Save(slot->SlotStr());
                 if (player) slot->SaveStatus(*player);
-            });
-            if (!written) Log::Error("The trophy could not be saved.");
+            }).IfNotWritten([] { Log::Error("The trophy could not be saved."); });
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/loop.h"
+#include "platform/storage/save_store.h"
 #include "platform/system/folders.h"
 #include "platform/system/log.h"
 #include "platform/system/per_run.h"
@@ -129,6 +130,7 @@ void Engine::RunFrame(double realSeconds) {
     }
     AnimationLoop::Pose();
     AudioLoop::Update();
+    SaveStore::FinishWriting();
     TakeScreenshots();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,35 @@
 /// Typed values under keys, in "saves.db" in the data folder. save_format.h says which types.
 namespace kiramo::SaveStore {
 
-/// Runs `saves`, then writes everything it saved in one go. False when that failed or `saves` met a fault: the store is
-/// then as it was, and so it is after a crash part of the way through. When `saves` throws, nothing of it is written
-/// and the exception goes on to the caller. One inside another joins the outer one.
+/// A transaction's writing, which goes on on a thread of its own: reaching the disk can take a second when the disk is
+/// busy, and no frame waits for it. Meanwhile what it saved reads as saved.
+class Writing {
+public:
+    struct Progress;
+    explicit Writing(std::shared_ptr<Progress> progress) : progress_(std::move(progress)) {}
+    /// An answer known at once.
+    static Writing Finished(bool written);
+
+    /// Whether it is over, written or not.
+    bool Done() const;
+    /// Whether it was written, once it is over: this waits for it.
+    bool Written() const;
+    /// Has `failed` called once it is over, if it was not written; at once if it is over already.
+    void IfNotWritten(std::function<void()> failed) const;
+
+private:
+    std::shared_ptr<Progress> progress_;
+};
+
+/// Runs `saves`, then begins to write everything it saved in one go; a transaction begun before it is written first.
+/// Not written when that failed or `saves` met a fault: the store is then as it was, and so it is after a crash part
+/// of the way through. When `saves` throws, nothing of it is written and the exception goes on to the caller. One
+/// inside another joins the outer one, and its answer is the outer one's to give.
+[[nodiscard]] Writing TransactionInBackground(const std::function<void()>& saves);
+/// The same, waiting for the answer: whether it was written.
 [[nodiscard]] bool Transaction(const std::function<void()>& saves);
+/// Takes the answer of a write that has reached the disk meanwhile, and passes it on. Each frame does this.
+void FinishWriting();
 
 bool SaveBytes(std::string_view key, std::string bytes);
 const std::string* FindBytes(std::string_view key);

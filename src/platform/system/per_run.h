@@ -29,6 +29,8 @@ public:
         return *value_;
     }
     T* operator->() { return &**this; }
+    /// Whether it has been made in this run.
+    bool Made() const { return value_ != nullptr; }
 
 private:
     std::function<std::unique_ptr<T>()> make_;

@@ -1,5 +1,6 @@
 #include "core/save/save_game_manager.h"
 
+#include <chrono>
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -79,6 +80,12 @@ protected:
         Clock::SetTimeScale(0);
         slot->Save(true);
     }
+    /// Frames until the disk has answered the save from the HUD, which lets time run again then: it is written on a
+    /// thread of its own while the frames go on.
+    void RunFramesWhileSaving() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Clock::TimeScale() == 0 && std::chrono::steady_clock::now() < deadline) RunFrames(1);
+    }
 
     Ref<SystemManager> hub;
     Ref<SaveGameManager> slot;
@@ -98,7 +105,7 @@ TEST_F(Saving, TheDayTheMadePairAListedStudentAndTheTrophiesComeBackAfterARestar
 
     SaveFromTheHud();
     EXPECT_EQ(SystemMessage(), "Saving...");
-    RunFrames(1);
+    RunFramesWhileSaving();
     EXPECT_EQ(SystemMessage(), "Saved.");
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_EQ(SaveStore::Load<std::vector<int>>("SavedStatus_Slot0"), (std::vector<int>{2, 1, 20}));
@@ -199,14 +206,14 @@ TEST_F(Saving, ARecordWithoutAnIDIsNeverListedAndAChangedOneIsListedOnce) {
 TEST_F(Saving, AFailedWriteSaysSoKeepsTheEarlierSaveAndStillLetsTimeRun) {
     hub->day = 1;
     SaveFromTheHud();
-    RunFrames(2);
+    RunFramesWhileSaving();
     ASSERT_EQ(SaveStore::Load<int>("day_Slot0"), 1);
 
     hub->day = 2;
     {
         const FullDisk full;
         SaveFromTheHud();
-        RunFrames(1);
+        RunFramesWhileSaving();
     }
     EXPECT_EQ(SystemMessage(), "Could not save. The last save is kept.");
     EXPECT_EQ(Clock::TimeScale(), 1);

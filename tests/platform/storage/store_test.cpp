@@ -198,6 +198,45 @@ TEST_F(Storage, ASaveInWhichAHandlerFaultedIsNotWritten) {
     TakeFaults();
 }
 
+TEST_F(Storage, AWriteWaitingForTheDiskReadsAsSavedAndAFailedOneIsForgottenAndSaidSo) {
+    ASSERT_TRUE(SaveDay(1));
+    const auto saveDay = [](int day) {
+        return SaveStore::TransactionInBackground([day] {
+            for (int key = 0; key < kKeysInASave; ++key) Save(std::to_string(key), std::vector(100, day));
+        });
+    };
+    // Another game holding the file keeps the write waiting, while the game goes on.
+    const int other = open((folder.Path() / "saves.db").c_str(), O_RDWR);
+    const struct flock everything { .l_type = F_WRLCK };
+    ASSERT_EQ(fcntl(other, F_OFD_SETLK, &everything), 0);
+    const SaveStore::Writing waiting = saveDay(2);
+    RunFrames(3);
+    EXPECT_FALSE(waiting.Done());
+    EXPECT_EQ(SavedDay(), 2);
+    close(other);
+    EXPECT_TRUE(waiting.Written());
+    Restart();
+    EXPECT_EQ(SavedDay(), 2);
+
+    int saidSo = 0;
+    {
+        const FullDisk full;
+        const SaveStore::Writing failing = saveDay(3);
+        failing.IfNotWritten([&] { ++saidSo; });
+        EXPECT_FALSE(failing.Written());
+    }
+    EXPECT_EQ(saidSo, 1);
+    EXPECT_EQ(SavedDay(), 2);
+    // A second write waits for the first, which the frames finish.
+    saveDay(4).IfNotWritten([&] { ++saidSo; });
+    const SaveStore::Writing last = saveDay(5);
+    while (!last.Done()) RunFrames(1);
+    EXPECT_TRUE(last.Written());
+    EXPECT_EQ(saidSo, 1);
+    Restart();
+    EXPECT_EQ(SavedDay(), 5);
+}
+
 TEST_F(Storage, AFileThatAnotherGameHeldIsReadOnceItIsFree) {
     ASSERT_TRUE(SaveDay(4));
     Restart();

@@ -36,6 +36,10 @@ KeyValueFile::KeyValueFile(std::filesystem::path path) : path_(std::move(path)),
     Open(kWaitForOtherWriterMs);
 }
 
+KeyValueFile::~KeyValueFile() {
+    (void)FinishWrite(true);
+}
+
 void KeyValueFile::Open(int waitMs) {
     const int result = OpenAndRead(waitMs);
     // A file that another running game holds is sound: it stays where it is, and is tried again at each use.
@@ -82,24 +86,51 @@ bool KeyValueFile::SetAside() {
 }
 
 const std::string* KeyValueFile::Find(std::string_view key) {
+    if (written_.valid())
+        if (const auto row = writing_.find(key); row != writing_.end()) return &row->second;
     if (heldByAnother_) Open(0);
     const auto row = rows_.find(key);
     return row != rows_.end() ? &row->second : nullptr;
 }
 
-bool KeyValueFile::Write(const Rows& changes) {
+bool KeyValueFile::Write(Rows changes) {
+    BeginWrite(std::move(changes));
+    return *FinishWrite(true);
+}
+
+void KeyValueFile::BeginWrite(Rows changes) {
+    (void)FinishWrite(true);
     if (heldByAnother_) Open(0);
+    writing_ = std::move(changes);
+    if (!database_) {
+        std::promise<std::optional<std::string>> unopened;
+        unopened.set_value("it could not be opened");
+        written_ = unopened.get_future();
+        return;
+    }
+    written_ = std::async(std::launch::async, [this] { return Commit(); });
+}
+
+std::optional<bool> KeyValueFile::FinishWrite(bool wait) {
+    if (!written_.valid()) return std::nullopt;
+    if (!wait && written_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    const std::optional<std::string> fault = written_.get();
+    if (fault)
+        Log::Error(fmt::format("{} cannot be written: {}", path_.string(), *fault));
+    else
+        for (auto& [key, value] : writing_) rows_[key] = std::move(value);
+    writing_.clear();
+    return !fault;
+}
+
+std::optional<std::string> KeyValueFile::Commit() {
     constexpr const char* kBegin =
         "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB, checksum INTEGER) "
         "WITHOUT ROWID";
-    if (database_ && Execute(kBegin) && Insert(changes) && Execute("COMMIT")) {
-        for (const auto& [key, value] : changes) rows_[key] = value;
-        return true;
-    }
-    Log::Error(fmt::format("{} cannot be written: {}", path_.string(),
-                           database_ ? sqlite3_errmsg(database_.get()) : "it could not be opened"));
-    if (database_) Execute("ROLLBACK");
-    return false;
+    if (Execute(kBegin) && Insert(writing_) && Execute("COMMIT")) return std::nullopt;
+    std::string fault = sqlite3_errmsg(database_.get());
+    Execute("ROLLBACK");
+    return fault;
 }
 
 bool KeyValueFile::Execute(const char* statements) {
