@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "characters/controller/seats.h"
+#include "content/creatures/horse.h"
 #include "content/people/cat_butler.h"
 #include "content/people/figure.h"
 #include "content/people/hands_clear.h"
@@ -17,6 +19,7 @@
 #include "content/people/person.h"
 #include "content/people/skirt_bones.h"
 #include "platform/animation/animation_player.h"
+#include "platform/character/rideable_object.h"
 #include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
@@ -811,6 +814,58 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
                 EXPECT_GT(checked, 3);
             }
         }
+    }
+}
+
+TEST_F(BodyTest, AstrideAHorseASkirtLiesOverItsBackAndFallsBesideItNeverThroughIt) {
+    // A girl in a skirt at the town's horse, at the seat point for her size, sitting still and rising at the gallop: no
+    // part of the skirt may be inside the horse's barrel. Hanging straight down from the hips as it does on foot, the
+    // skirt runs through the barrel and out of the horse's belly.
+    const Color coat = Color::Hex(0xB06A3B);
+    SceneObject& horse = Creatures::BuildHorse("Horse", coat, Color::Hex(0xFFFFFF));
+    const Model& trunk = *horse.FindChild("Body")->Get<Model>();
+    // The barrel alone, the parts painted the coat's colour, in the horse's space.
+    const Mesh& horseMesh = *trunk.GetMesh();
+    std::vector<Vec3> barrel;
+    std::vector<std::uint32_t> barrelTriangles;
+    for (const Vertex& vertex : horseMesh.vertices) barrel.push_back(vertex.position);
+    for (std::size_t t = 0; t + 2 < horseMesh.indices.size(); t += 3)
+        if (horseMesh.vertices[horseMesh.indices[t]].color == Pixel::From(coat))
+            for (std::size_t corner = 0; corner < 3; ++corner) barrelTriangles.push_back(horseMesh.indices[t + corner]);
+    ASSERT_GT(barrelTriangles.size(), 300u);
+    // Inside, every way out meets the barrel.
+    const auto inBarrel = [&](const Vec3& at) {
+        for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
+            if (!RayHits(at, way, barrel, barrelTriangles)) return false;
+        return true;
+    };
+    ASSERT_TRUE(inBarrel({0, 1.14f, 0}));
+    const std::pair<Build, CharacterHeightTypeID> seats[] = {{Build::Girl, CharacterHeightTypeID::Middle2}};
+    const RideableObject& rideable = *horse.Get<RideableObject>();
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        const auto seat = std::ranges::find(seats, wearer.build, &std::pair<Build, CharacterHeightTypeID>::first);
+        if (!outfit.HasSkirt() || seat == std::end(seats)) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Build();
+        SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        body.SetParent(rideable.sizePoints[static_cast<int>(seat->second)]->Object(), Keep::LocalPose);
+        body.transform.SetLocalPose({}, {});
+        for (const auto& [clip, seconds] : {std::pair{"RideStill", 0.0f},
+                                            {"RideStill", 1.5f},
+                                            {"RideGallop", 0.0f},
+                                            {"RideGallop", 0.2f},
+                                            {"RideGallop", 0.35f}}) {
+            PoseFromClip(body, *Motion(clip), seconds);
+            SkirtFollows(body);
+            int inside = 0;
+            for (const Vec3& at : Posed(ModelOf(body), *skirt))
+                if (inBarrel(horse.transform.PointToLocal(at)) && inside++ < 3)
+                    ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+                                  << testing::PrintToString(horse.transform.PointToLocal(at));
+        }
+        Destroy(&body);
     }
 }
 
