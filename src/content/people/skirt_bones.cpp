@@ -79,8 +79,8 @@ constexpr float kAlongThigh[] = {0.25f, 0.5f, 0.75f, 1};
 constexpr float kAlongShin[] = {0.33f, 0.66f};
 /// Astride a mount, the knees stand out to either side of the hips and the thighs reach forward: between these spreads
 /// of a knee beyond its hip, as a part of the thigh's length, and these lifts of the thigh forward, the legs are taken
-/// to straddle something. A swimmer's kick spreads the knees as far, but with the thighs hanging.
-constexpr float kStraddleSpreadFrom = 0.3f, kStraddleSpread = 0.45f;
+/// to straddle something. A swimmer's kick, drawn up, spreads the knees nearly as far, but not quite.
+constexpr float kStraddleSpreadFrom = 0.43f, kStraddleSpread = 0.48f;
 constexpr float kStraddleLiftFrom = Radians(20), kStraddleLift = Radians(30);
 /// What is straddled fills the space between the thighs below them: a back whose top lies where the thighs rest on
 /// it, as broad as the knees' insides are apart, and reaching so far behind the hips and ahead of them, in metres for
