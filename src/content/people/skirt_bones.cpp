@@ -77,6 +77,16 @@ constexpr float kMostTurnedAside = Radians(60);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
 constexpr float kAlongThigh[] = {0.25f, 0.5f, 0.75f, 1};
 constexpr float kAlongShin[] = {0.33f, 0.66f};
+/// Astride a mount, the knees stand out to either side of the hips and the thighs reach forward: between these spreads
+/// of a knee beyond its hip, as a part of the thigh's length, and these lifts of the thigh forward, the legs are taken
+/// to straddle something. A swimmer's kick, drawn up, spreads the knees nearly as far, but not quite.
+constexpr float kStraddleSpreadFrom = 0.43f, kStraddleSpread = 0.48f;
+constexpr float kStraddleLiftFrom = Radians(20), kStraddleLift = Radians(30);
+/// What is straddled fills the space between the thighs below them: a back whose top lies where the thighs rest on
+/// it, as broad as the knees' insides are apart, and reaching so far behind the hips and ahead of them, in metres for
+/// a boy, in balls so far apart. The cloth between the legs lies over it, and the back of the skirt along it, rather
+/// than hanging down through it; however narrow the knees, it is no narrower than this.
+constexpr float kMountBehind = 0.6f, kMountAhead = 0.5f, kMountStep = 0.1f, kNarrowestMount = 0.12f;
 /// Seated, the cloth that lies along and under the thighs is kept clear of them only from here on: nearer the hips the
 /// seat and the trunk hide them, and a push there would stand the sides and back out from the lap.
 constexpr float kSeatedAlongThigh = 0.5f;
@@ -249,6 +259,24 @@ void SkirtBones::Follow() {
                 balls.push_back({Lerp(hip, knee, t), Lerp(leg_.thigh, leg_.knee, t) + clearance});
         for (const float t : kAlongShin) balls.push_back({Lerp(knee, ankle, t), leg_.calf + clearance});
     }
+    const std::size_t legBalls = balls.size();
+    // Astride, what the thighs grip lies between them.
+    float straddle = 1, mountTop = 0, mountHalfWidth = 1e9f;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 hip = legs.joints[3 * side], knee = legs.joints[3 * side + 1], thigh = knee - hip;
+        const float spread = (std::abs(knee.x) - std::abs(hip.x)) / std::max(glm::length(thigh), 1e-4f);
+        straddle = std::min(straddle, Ease(kStraddleSpreadFrom, kStraddleSpread, spread) *
+                                          Ease(kStraddleLiftFrom, kStraddleLift, std::atan2(thigh.z, -thigh.y)));
+        mountTop = std::min(mountTop, hip.y - leg_.thigh);
+        mountHalfWidth = std::min(mountHalfWidth, std::abs(knee.x) - leg_.knee);
+    }
+    if (straddle > 0) {
+        const float radius = std::max(mountHalfWidth, kNarrowestMount * scale_);
+        // Sunk by as much as it is not yet straddled, so that it rises into place as the legs part round it.
+        const float centre = mountTop - radius - (1 - straddle) * (radius + leg_.thigh);
+        for (float z = -kMountBehind; z <= kMountAhead + 1e-4f; z += kMountStep)
+            balls.push_back({{0, centre, z * scale_}, radius + clearance});
+    }
 
     // Each piece of cloth swings out from the body about an axis of its own, from where it follows the thigh.
     struct Swing {
@@ -336,7 +364,9 @@ void SkirtBones::Follow() {
             RotationBetween(restUpper, Normalized(restUpper - chain.outward * glm::dot(restUpper, chain.outward))),
             seated * std::abs(chain.outward.x));
         const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated)) * unflared;
-        const Quat hemFollow = glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, seated));
+        // Astride, as on a chair, the cloth below the fold falls from the thighs rather than standing out along them.
+        const Quat hemFollow =
+            glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, std::max(seated, straddle)));
         // Over a thigh lifted as on a chair, or kicked out, the front is pushed up over it toward the knee, and not
         // out round its sides.
         const Vec3 lapward = thigh * -kUp;
@@ -398,7 +428,7 @@ void SkirtBones::Follow() {
     // then both swing out a little further, step by step, until it is clear. Crouched or on a chair the cloth
     // between the knees is left to hang.
     LegCores cores;
-    for (std::size_t b = 0; b < balls.size(); ++b) {
+    for (std::size_t b = 0; b < legBalls; ++b) {
         const float inside = balls[b].radius - clearance * kBetweenColumnsGive;
         cores.Set(b, balls[b].centre, inside > 0 ? inside * inside : -1);
     }

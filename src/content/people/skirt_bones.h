@@ -21,7 +21,9 @@ struct Figure;
 /// further where a knee would come through the cloth between two columns. So a knee lifted in the stride pushes the
 /// front out before it as a bell; a leg kicked out straight lifts the front over the thigh, where the cloth rides up,
 /// gathered above the fold, until its hem comes round the thigh by the knee, and the rest goes on hanging; on a chair
-/// the upper bones lie over the lap and the lower ones fall from the knees, beside them and between them.
+/// the upper bones lie over the lap and the lower ones fall from the knees, beside them and between them. Astride a
+/// horse, with the knees spread either side of what they grip, the cloth lies over its back between and behind the
+/// thighs and falls from them down either side, and none of it hangs down through the mount.
 ///
 /// The bones are children of the hips, named "skirt N" and "skirt N hem"; a skinned mesh binds them after the rig's
 /// own, as SkirtBones::Bones lists them.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "characters/controller/seats.h"
+#include "content/creatures/horse.h"
 #include "content/people/cat_butler.h"
 #include "content/people/figure.h"
 #include "content/people/hands_clear.h"
@@ -16,7 +19,9 @@
 #include "content/people/outfit.h"
 #include "content/people/person.h"
 #include "content/people/skirt_bones.h"
+#include "content/town/leisure/joke_seats.h"
 #include "platform/animation/animation_player.h"
+#include "platform/character/rideable_object.h"
 #include "platform/render/model.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
@@ -810,6 +815,156 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
             if (view.between) {
                 EXPECT_GT(checked, 3);
             }
+        }
+    }
+}
+
+TEST_F(BodyTest, AstrideAHorseASkirtLiesOverItsBackAndFallsBesideItNeverThroughIt) {
+    // A girl in a skirt at the town's horse, at the seat point for her size, sitting still and rising at the gallop: no
+    // part of the skirt may be inside the horse's barrel. Hanging straight down from the hips as it does on foot, the
+    // skirt runs through the barrel and out of the horse's belly.
+    const Color coat = Color::Hex(0xB06A3B);
+    SceneObject& horse = Creatures::BuildHorse("Horse", coat, Color::Hex(0xFFFFFF));
+    const Model& trunk = *horse.FindChild("Body")->Get<Model>();
+    // The barrel alone, the parts painted the coat's colour, in the horse's space.
+    const Mesh& horseMesh = *trunk.GetMesh();
+    std::vector<Vec3> barrel;
+    std::vector<std::uint32_t> barrelTriangles;
+    for (const Vertex& vertex : horseMesh.vertices) barrel.push_back(vertex.position);
+    for (std::size_t t = 0; t + 2 < horseMesh.indices.size(); t += 3)
+        if (horseMesh.vertices[horseMesh.indices[t]].color == Pixel::From(coat))
+            for (std::size_t corner = 0; corner < 3; ++corner) barrelTriangles.push_back(horseMesh.indices[t + corner]);
+    ASSERT_GT(barrelTriangles.size(), 300u);
+    // Inside, every way out meets the barrel.
+    const auto inBarrel = [&](const Vec3& at) {
+        for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
+            if (!RayHits(at, way, barrel, barrelTriangles)) return false;
+        return true;
+    };
+    ASSERT_TRUE(inBarrel({0, 1.14f, 0}));
+    const std::pair<Build, CharacterHeightTypeID> seats[] = {{Build::Girl, CharacterHeightTypeID::Middle2}};
+    const RideableObject& rideable = *horse.Get<RideableObject>();
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        const auto seat = std::ranges::find(seats, wearer.build, &std::pair<Build, CharacterHeightTypeID>::first);
+        if (!outfit.HasSkirt() || seat == std::end(seats)) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Build();
+        SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        body.SetParent(rideable.sizePoints[static_cast<int>(seat->second)]->Object(), Keep::LocalPose);
+        body.transform.SetLocalPose({}, {});
+        for (const auto& [clip, seconds] : {std::pair{"RideStill", 0.0f},
+                                            {"RideStill", 1.5f},
+                                            {"RideGallop", 0.0f},
+                                            {"RideGallop", 0.2f},
+                                            {"RideGallop", 0.35f}}) {
+            PoseFromClip(body, *Motion(clip), seconds);
+            SkirtFollows(body);
+            int inside = 0;
+            for (const Vec3& at : Posed(ModelOf(body), *skirt))
+                if (inBarrel(horse.transform.PointToLocal(at)) && inside++ < 3)
+                    ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+                                  << testing::PrintToString(horse.transform.PointToLocal(at));
+        }
+        Destroy(&body);
+    }
+}
+
+TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherInItNorAboveIt) {
+    // At the seat point for its size, through its riding clips, each build's seat, the undersides of its thighs
+    // between its knees, rests on the top of the saddle's seat, and over its middle: on the town's horse, and on the
+    // office's rocking horse, at rest.
+    constexpr float kMostSunk = 0.01f, kMostAbove = 0.02f, kMostAstray = 0.05f;
+    const Color coat = Color::Hex(0xB06A3B);
+    SceneObject& horse = Creatures::BuildHorse("Horse", coat, Color::Hex(0xFFFFFF));
+    const RideableObject& rideable = *horse.Get<RideableObject>();
+    struct Mount {
+        const char* name;
+        std::vector<Vertex> vertices;    ///< In the mount's space, which is the world's.
+        float middle, reach;             ///< Where the saddle lies along it, and how far either way to look for it.
+        std::vector<std::string> clips;  ///< Each played through.
+        std::function<void(SceneObject& body, Build build)> seat;
+    };
+    std::vector<Vertex> horseSaddle;
+    for (const Vertex& vertex : horse.FindChild("Body")->Get<Model>()->GetMesh()->vertices)
+        if (!(vertex.color == Pixel::From(coat))) horseSaddle.push_back(vertex);
+    const std::map<Build, CharacterHeightTypeID> sizes = {{Build::Boy, CharacterHeightTypeID::Middle1},
+                                                          {Build::Girl, CharacterHeightTypeID::Middle2},
+                                                          {Build::Child, CharacterHeightTypeID::Small1}};
+    const std::vector<Mount> mounts = {
+        // Short of the grip ahead of the saddle.
+        {"horse",
+         horseSaddle,
+         -0.08f,
+         0.26f,
+         {"RideStill", "RideGallop"},
+         [&](SceneObject& body, Build build) {
+             body.SetParent(rideable.sizePoints[static_cast<int>(sizes.at(build))]->Object(), Keep::LocalPose);
+             body.transform.SetLocalPose({}, {});
+         }},
+        // Short of the neck ahead of it.
+        {"rocking horse",
+         Leisure::RockingHorseProp().Build()->vertices,
+         -0.02f,
+         0.16f,
+         {"gomon_sankaku_man"},
+         [](SceneObject& body, Build build) { body.transform.SetLocalPosition(Leisure::RockingHorseSeat(build)); }},
+    };
+    for (const Mount& mount : mounts) {
+        // The saddle's seat: the top of what lies over the middle of the back.
+        const auto onSeat = [&](const Vertex& v) {
+            return std::abs(v.position.x) < 0.2f && std::abs(v.position.z - mount.middle) < mount.reach;
+        };
+        float top = -1e9f;
+        for (const Vertex& vertex : mount.vertices)
+            if (onSeat(vertex)) top = std::max(top, vertex.position.y);
+        float back = 1e9f, front = -1e9f;
+        for (const Vertex& vertex : mount.vertices)
+            if (onSeat(vertex) && vertex.position.y > top - 0.002f) {
+                back = std::min(back, vertex.position.z);
+                front = std::max(front, vertex.position.z);
+            }
+        ASSERT_GT(front - back, 0.2f) << mount.name << ": a seat to sit on";
+        for (const Build build : {Build::Boy, Build::Girl, Build::Child}) {
+            SCOPED_TRACE(fmt::format("{} on the {}", BuildName(build), mount.name));
+            // Trousers or shorts, so that nothing hangs below the seat.
+            SceneObject& body = BuildBody({.build = build, .outfit = "gym kit"}, "Body");
+            mount.seat(body, build);
+            for (const std::string& name : mount.clips) {
+                const ClipPtr clip = Motion(name);
+                for (int moment = 0; moment < 8; ++moment) {
+                    const float seconds = clip->Seconds() * static_cast<float>(moment) / 8;
+                    PoseFromClip(body, *clip, seconds);
+                    const Transform& hips = BoneOf(body, Bone::Hips);
+                    const float apart = std::abs(hips.PointToLocal(BoneOf(body, Bone::LeftUpperLeg).Position()).x);
+                    std::vector<Vec3> seat;
+                    float lowest = 1e9f;
+                    for (const Vec3& at : Posed(ModelOf(body), *ModelOf(body).GetMesh())) {
+                        const Vec3 onHips = hips.PointToLocal(at);
+                        // Between the hip joints and within reach of the seat, not the shins below it.
+                        if (std::abs(onHips.x) > apart * 1.5f || onHips.y < -0.2f * body.Get<Skeleton>()->Size())
+                            continue;
+                        seat.push_back(at);
+                        lowest = std::min(lowest, at.y);
+                    }
+                    float seatBack = 1e9f, seatFront = -1e9f;
+                    for (const Vec3& at : seat)
+                        if (at.y < lowest + 0.02f) {
+                            seatBack = std::min(seatBack, at.z);
+                            seatFront = std::max(seatFront, at.z);
+                        }
+                    // At the gallop the rider rises out of the saddle in rhythm; she comes down onto it.
+                    EXPECT_GE(lowest, top - kMostSunk) << name << " at " << seconds << " s: sunk in the saddle";
+                    if (name != "RideGallop") {
+                        EXPECT_LE(lowest, top + kMostAbove) << name << " at " << seconds << " s: above the saddle";
+                    }
+                    EXPECT_NEAR((seatBack + seatFront) / 2, (back + front) / 2, kMostAstray)
+                        << name << " at " << seconds << " s: off the saddle's middle";
+                    EXPECT_GE(seatBack, back) << name << " at " << seconds << " s: behind the saddle";
+                }
+            }
+            Destroy(&body);
         }
     }
 }

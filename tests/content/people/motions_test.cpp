@@ -203,8 +203,9 @@ TEST_F(Motions, ASeatedBodyMeetsItsSeatAndALyingOneLiesFlat) {
 TEST_F(Motions, ARiderSitsOnTheSaddleAstrideTheBackWithBothHandsOnTheGrip) {
     Start();
     const auto at = [&](Bone bone) { return skeleton->Find(bone)->Position(); };
-    // Astride, the seat bones rest a little further below the hips bone than a sitter's level thighs do.
-    constexpr float kSeatUnderHips = 0.08f, kHalfBack = 0.2f, kLegRadius = 0.06f, kHandToGrip = 0.1f;
+    // Astride, the undersides of the thighs, where they rest on the saddle, lie further below the hips bone than a
+    // sitter's level thighs do.
+    constexpr float kSeatUnderHips = 0.097f, kHalfBack = 0.2f, kLegRadius = 0.06f, kHandToGrip = 0.1f;
     const Vec3 grip{0, kSaddleTop + kSaddleGripAbove, kSaddleGripAhead};
     for (const float speed : {0.0f, 6.0f}) {
         SCOPED_TRACE(fmt::format("at {} m/s", speed));

@@ -53,8 +53,9 @@ std::vector<Sitter> Sitters() {
 // The rocking horse: its saddle low enough for a student's feet to reach the floor either side, and a handle
 // through its neck where a rider's hands meet ("RideStill" and the rocking clip share these measures).
 constexpr float kSaddleTop = 0.6f, kSaddleZ = -0.02f;
-/// How far below the top of a saddle the standard rider's origin lies, and the handle above and ahead of it.
-constexpr float kRiderBelowSaddle = 0.67f;
+/// How far below the top of a saddle the standard rider's origin lies, and the handle above and ahead of it. The
+/// rocking clip holds the hips 0.75 m up, and the undersides of the thighs astride lie 0.097 m below them.
+constexpr float kRiderBelowSaddle = 0.653f;
 constexpr float kHandleAbove = 0.22f, kHandleAhead = 0.3f;
 
 /// The rockers' arc: its radius, and how far along the floor they reach either way.
