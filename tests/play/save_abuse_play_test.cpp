@@ -25,6 +25,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/internal/key_value_file.h"
 #include "platform/storage/save_format.h"
+#include "platform/storage/save_store.h"
 #include "play/playthrough.h"
 #include "play/temporary_folder.h"
 #include "play/town_play.h"
@@ -227,20 +228,26 @@ TEST_F(SaveAbuse, ASaveKilledPartWayLeavesTheLastWholeSave) {
     play.NewGame();
     play.Tap("Setting");
     const int playerID = Player().ID, studentID = Student().ID;
+    // The disk is written on a thread of its own while the frames go on.
+    const auto framesUntilOnDisk = [&](int stamp) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (StampOnDisk(playerID, studentID) != stamp && std::chrono::steady_clock::now() < deadline)
+            play.RunFrames(1);
+    };
     Stamp(1);
     play.Tap("SaveGame");
-    play.Wait(0.5f);
+    framesUntilOnDisk(1);
     ASSERT_EQ(StampOnDisk(playerID, studentID), 1);
 
     // How long a save takes here, from the tap to its end, sets how long a child may save before it is killed.
     const auto began = std::chrono::steady_clock::now();
     Stamp(2);
     play.Tap("SaveGame");
-    // The disk is written on a thread of its own while the frames go on.
-    const auto deadline = began + std::chrono::seconds(20);
-    while (StampOnDisk(playerID, studentID) != 2 && std::chrono::steady_clock::now() < deadline) play.RunFrames(1);
+    framesUntilOnDisk(2);
     const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
     ASSERT_EQ(StampOnDisk(playerID, studentID), 2);
+    // So that no write is on its way on a thread of its own when a child is forked, which would wait for it for ever.
+    ASSERT_TRUE(SaveStore::Transaction([] {}));
 
     const int kills = LongRun() ? 200 : 8;
     RandomSource random(11);
