@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "characters/controller/seats.h"
+#include "content/creatures/horse.h"
 #include "content/kits/solids.h"
 #include "content/people/motions.h"
 #include "content/people/person.h"
@@ -7,6 +9,7 @@
 #include "content/people/teddy_bear.h"
 #include "content/town/leisure/joke_seats.h"
 #include "platform/animation/animation_player.h"
+#include "platform/character/rideable_object.h"
 #include "platform/math/random.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
@@ -16,7 +19,8 @@
 
 // The people's clips, each as a row of moments across its length, on a mannequin of capsules: the left limbs blue,
 // the right ones orange. Two more pages show students wearing the clips that are seen most, from the front and the
-// side, where clothes and bodies show what a mannequin hides: a hand in a jacket, knees that touch.
+// side, where clothes and bodies show what a mannequin hides: a hand in a jacket, knees that touch; and one more shows
+// riders on the riding club's horse.
 
 namespace kiramo {
 
@@ -213,6 +217,9 @@ std::vector<std::string> Captions(const Group& group) {
 /// The rider's clip on the office's rocking horse.
 constexpr std::string_view kRockingClip = "gomon_sankaku_man";
 
+/// The riding club's bay.
+constexpr Color kHorseCoat = Color::Hex(0xB06A3B), kHorseSocks = Color::Hex(0xFFFFFF);
+
 /// The same girl and the same boy on every page.
 constexpr std::uint64_t kGirlSeed = 5, kBoySeed = 9;
 
@@ -238,6 +245,15 @@ SceneObject& StudentIn(std::string_view clipName, int frame, bool girl, float ya
         body.transform.SetLocalPosition(Leisure::RockingHorseSeat(girl ? Build::Girl : Build::Boy));
         return stand;
     }
+    if (clipName.starts_with("Ride")) {
+        // On the town's own horse, at the seat point for the rider's size, as the riding club seats a rider.
+        SceneObject& horse = Creatures::BuildHorse("Horse", kHorseCoat, kHorseSocks);
+        const CharacterHeightTypeID size = girl ? CharacterHeightTypeID::Middle2 : CharacterHeightTypeID::Middle1;
+        body.SetParent(&horse.Get<RideableObject>()->SeatFor(static_cast<int>(size)).Object(), Keep::LocalPose);
+        body.transform.SetLocalPose({}, {});
+        horse.transform.SetRotation(FromEuler(0, yaw, 0));
+        return horse;
+    }
     AddProp(body, clipName);
     body.transform.SetRotation(FromEuler(0, yaw, 0));
     return body;
@@ -247,10 +263,9 @@ struct StudentRow {
     std::string_view clip;
     bool girl;
 };
-const StudentRow kStudentRows[] = {{"Idle", true},       {"Walk", true},        {"Walk", false},
-                                   {"Jog", true},        {"Run", false},        {"Jump", true},
-                                   {"Land", true},       {"CrouchWalk", false}, {"RideStill", false},
-                                   {"RideGallop", true}, {kRockingClip, true}};
+const StudentRow kStudentRows[] = {{"Idle", true}, {"Walk", true},        {"Walk", false},
+                                   {"Jog", true},  {"Run", false},        {"Jump", true},
+                                   {"Land", true}, {"CrouchWalk", false}, {kRockingClip, true}};
 
 void AddStudentPage(std::string name, float yaw) {
     std::vector<std::string> captions;
@@ -266,6 +281,33 @@ void AddStudentPage(std::string name, float yaw) {
         },
         .columns = kFramesPerClip,
         .cellSize = {1.2f, 2.1f},
+    });
+}
+
+/// Riders on the riding club's horse, which is too big for a student page's cells, from the front turned a little and
+/// from the side.
+void AddRiderPage() {
+    struct Row {
+        std::string_view clip;
+        bool girl;
+        float yaw;
+    };
+    static constexpr Row kRows[] = {
+        {"RideStill", false, -20}, {"RideGallop", true, -20}, {"RideStill", false, -90}, {"RideGallop", true, -90}};
+    std::vector<std::string> captions;
+    for (const Row& row : kRows)
+        for (int frame = 0; frame < kFramesPerClip; ++frame)
+            captions.push_back(frame == 0 ? std::string(row.clip) : fmt::format("{}/{}", frame, kFramesPerClip));
+    AddSheetPage({
+        .name = "motion-riders",
+        .captions = std::move(captions),
+        .build = [](int cell) -> SceneObject& {
+            const Row& row = kRows[cell / kFramesPerClip];
+            return StudentIn(row.clip, cell % kFramesPerClip, row.girl, row.yaw);
+        },
+        .columns = kFramesPerClip,
+        .cellSize = {2.6f, 2.9f},
+        .focusHeight = 1.35f,
     });
 }
 
@@ -301,6 +343,7 @@ void AddTeddyPage() {
 bool AddPages() {
     AddStudentPage("motion-students", -20);
     AddStudentPage("motion-students-side", -90);
+    AddRiderPage();
     AddTeddyPage();
     for (const Group& group : kGroups)
         AddSheetPage({
