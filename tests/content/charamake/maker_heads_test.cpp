@@ -217,23 +217,35 @@ TEST_F(MakerHeadsTest, EveryPieceListsMaterialsOfItsOwnWithStartColoursFromThePa
     EXPECT_FALSE(seen.contains(head.FindChild("hair")->Get<Model>()->GetMaterial()));
 }
 
-TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyes) {
-    for (const Worn& worn : AllFaces())
+TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyesOrItsChin) {
+    // In face space, how far below the mouth the chin is looked for.
+    constexpr float kBelowTheMouth = -0.06f;
+    for (const Worn& worn : AllFaces()) {
+        // In profile, the front of the chin: hair below it that stood further forward would jut out before the jaw.
+        float chinFront = -1, chin = 1;
+        for (const Vertex& vertex : Template(FacePath(worn.gender, worn.face)).Get<Model>()->GetMesh()->vertices)
+            if (vertex.position.y < kBelowTheMouth) {
+                chinFront = std::max(chinFront, vertex.position.z);
+                chin = std::min(chin, vertex.position.y);
+            }
         for (int number = 0; number < HairCount(worn.gender); ++number) {
             SCOPED_TRACE(testing::Message() << HairPath(worn.gender, number) << " on face " << worn.face);
             const SceneObject& hair = Template(HairPath(worn.gender, number));
             const People::EyeRegion eyes = People::EyeRegionOf(BuildOf(worn.gender), worn.face);
-            int inSkull = 0, beforeEyes = 0, onHead = 0;
+            int inSkull = 0, beforeEyes = 0, onHead = 0, beforeTheChin = 0;
             for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
                 const float off = OffSkull(worn, at);
                 inSkull += off < 0;
                 onHead += off < 0.03f;
                 beforeEyes += eyes.area.Contains(Vec2(at)) && at.z > eyes.frontZ;
+                beforeTheChin += at.y < chin && at.z > chinFront;
             }
             EXPECT_EQ(inSkull, 0);
             EXPECT_EQ(beforeEyes, 0);
+            EXPECT_EQ(beforeTheChin, 0) << "a lock stands forward past the jaw";
             EXPECT_GT(onHead, 50) << "it floats off the head";
         }
+    }
 }
 
 TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderThePixieCut) {
