@@ -2,12 +2,15 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "charamake/fitting.h"
+#include "charamake/yuremono/yure_manager.h"
 #include "content/charamake/piece_kit.h"
 #include "content/charamake/pieces.h"
 #include "content/kits/solids.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
 // Seven hair accessories, each modelled on the girl's face 0 and her hair, in face space. They are pinned where most
@@ -253,6 +256,95 @@ void FrilledRibbon(SceneObject& piece) {
 
 // --- The cat clip -------------------------------------------------------------------------------------------------
 
+/// Under the clip's back, how far into the hair worn it sits; and the most it is moved in or out from where it is
+/// modelled, to find the hair. Metres.
+constexpr float kClipSunk = 0.003f, kClipMostMoved = 0.035f;
+/// How far across its back, either way, the hair under it is looked for: between two locks a single look would find
+/// the cap under them.
+constexpr float kClipBackReach = 0.008f;
+
+/// Sits the clip on whatever hair is worn under it, its back just in the hair: the hair on one face stands up to a few
+/// centimetres further out than on another, and a clip modelled at one depth either sank into the fuller styles or
+/// stood off the closer ones on a block deep enough to reach them both. The hair is the sibling that sways
+/// (Yuremono::YureManager); without one the clip stays as it is modelled.
+class OnTheHairWorn final : public Component {
+public:
+    OnTheHairWorn(Vec3 back, Vec3 out) : back_(back), out_(out) {}
+
+    void OnLateFrame() override {
+        const Ref<Model> model = Object().Get<Model>();
+        if (!model) return;
+        if (!own_) own_ = model->GetMesh();
+        const Ref<Model> hair = HairBeside();
+        if (!hair || !hair->GetMesh()) {
+            if (model->GetMesh() != own_) model->SetMesh(own_);
+            fittedTo_.reset();
+            return;
+        }
+        const Mat4 toClip = glm::inverse(GetTransform().LocalToWorld()) * hair->GetTransform().LocalToWorld();
+        if (fittedTo_ == hair->GetMesh() && SamePlace(toClip, placed_)) return;
+        fittedTo_ = hair->GetMesh();
+        placed_ = toClip;
+        model->SetMesh(Moved(*own_, out_ * DepthOfHair(*fittedTo_, toClip)));
+    }
+
+private:
+    /// The worn hair: an active sibling that sways.
+    Ref<Model> HairBeside() const {
+        const Ref<SceneObject> parent = Object().Parent();
+        if (!parent) return {};
+        for (const Ref<SceneObject>& child : parent->Children())
+            if (child.Get() != &Object() && child->IsActive() && child->Get<Yuremono::YureManager>())
+                if (const Ref<Model> model = child->Get<Model>()) return model;
+        return {};
+    }
+
+    /// How far out from where its back is modelled the outside of the hair lies under it, less how far it sinks in.
+    float DepthOfHair(const Mesh& hair, const Mat4& toClip) const {
+        std::vector<Vec3> points;
+        points.reserve(hair.vertices.size());
+        for (const Vertex& vertex : hair.vertices) points.push_back(ApplyToPoint(toClip, vertex.position));
+        const Vec3 across = Normalized(glm::cross(out_, kUp)), up = glm::cross(across, out_);
+        // On the outermost lock under its back: sat on a lower one beside it, it sank behind that one.
+        std::optional<float> outermost;
+        for (const Vec2& offset : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const Vec3 from = back_ + (across * offset.x + up * offset.y) * kClipBackReach - out_ * kClipMostMoved;
+            for (std::size_t t = 0; t + 2 < hair.indices.size(); t += 3) {
+                const Vec3 a = points[hair.indices[t]], ab = points[hair.indices[t + 1]] - a,
+                           ac = points[hair.indices[t + 2]] - a;
+                const Vec3 cross = glm::cross(out_, ac);
+                const float det = glm::dot(ab, cross);
+                if (std::abs(det) < 1e-12f) continue;
+                const Vec3 offsetFrom = from - a;
+                const float u = glm::dot(offsetFrom, cross) / det;
+                const Vec3 q = glm::cross(offsetFrom, ab);
+                const float v = glm::dot(out_, q) / det, along = glm::dot(ac, q) / det;
+                if (u < 0 || v < 0 || u + v > 1 || along < 0 || along > 2 * kClipMostMoved) continue;
+                outermost = std::max(outermost.value_or(along), along);
+            }
+        }
+        if (!outermost) return 0;
+        return std::clamp(*outermost - kClipMostMoved - kClipSunk, -kClipMostMoved, kClipMostMoved);
+    }
+
+    static bool SamePlace(const Mat4& a, const Mat4& b) {
+        constexpr float kMoved = 1e-4f;
+        for (int column = 0; column < 4; ++column)
+            if (glm::length(a[column] - b[column]) > kMoved) return false;
+        return true;
+    }
+
+    static MeshPtr Moved(const Mesh& mesh, const Vec3& by) {
+        Mesh moved = mesh;
+        for (Vertex& vertex : moved.vertices) vertex.position += by;
+        return std::make_shared<const Mesh>(std::move(moved));
+    }
+
+    Vec3 back_, out_;  ///< In the clip's own space: the middle of its back, and the way out of the hair.
+    MeshPtr own_, fittedTo_;
+    Mat4 placed_{1};
+};
+
 /// A hair clip with a little cat's face, at the side of the fringe, turned halfway between the front and the side so
 /// that its face reads from either.
 void CatClip(SceneObject& piece) {
@@ -267,14 +359,13 @@ void CatClip(SceneObject& piece) {
         if (i == 1) head.push_back({kRadius * 0.76f, kRadius * 1.42f});
         if (i == kRound - 2) head.push_back({-kRadius * 0.76f, kRadius * 1.42f});
     }
-    // Deep enough to stand proud of the fuller styles, of the boy's larger face and of the twin plaits widened on her
-    // second face, whose hair it would otherwise sink into, while its back still lies in the hair of the closest, and
-    // to show a rim of its own seen from the side. It is no broader than a hair clip: seen past the far side of the
-    // head, a broader one stood out of the hair there as a box.
-    constexpr float kDepth = 0.033f, kFaceZ = kDepth + 0.0002f;
+    // As deep as a plump hair clip: it sits on whatever hair is worn (OnTheHairWorn), and need not reach through the
+    // hair of the closest style to stand out of the fullest; deeper, it stood out of the closer styles as a brick,
+    // with the face smeared over its sides seen from aside.
+    constexpr float kDepth = 0.009f, kFaceZ = kDepth + 0.0002f;
     // Its front is rounded off, a little smaller than its back, so that from the side it reads as a plump cat's head
     // and not as a block.
-    constexpr float kStraightUntil = 0.55f, kFrontSize = 0.8f;
+    constexpr float kStraightUntil = 0.35f, kFrontSize = 0.86f;
     std::vector<std::vector<Vec3>> rings;
     for (const auto& [z, size] : {std::pair{0.0f, 1.0f}, std::pair{kDepth * kStraightUntil, 1.0f},
                                   std::pair{kDepth * 0.85f, 0.93f}, std::pair{kDepth, kFrontSize}}) {
@@ -321,18 +412,24 @@ void CatClip(SceneObject& piece) {
     face.Append(
         line({{-0.0032f, -0.0042f}, {-0.0016f, -0.0054f}, {0, -0.0039f}, {0.0016f, -0.0054f}, {0.0032f, -0.0042f}}));
     cat.Append(face);
-    // The clip behind, along the hair.
-    MeshBuilder clip = Solids::BevelledCuboid({0.042f, 0.005f, 0.002f}, 0.0008f).Move({-0.01f, -0.002f, 0.0f});
+    // The clip behind, along the hair, and no longer than the head is wide, so that it is hidden behind it and in the
+    // hair: longer, its end stood out beside the head as a dash of its own.
+    MeshBuilder clip = Solids::BevelledCuboid({0.026f, 0.005f, 0.002f}, 0.0008f).Move({0, -0.002f, 0.001f});
     clip.Paint(Fading(0.85f, 0.02f)).SetSection(1);
     MeshBuilder ornament = cat.Append(clip);
-    // It is pinned low enough over the side of the fringe, and close enough in, that its back lies in the hair and it
-    // stands out of it no further than it must to show over the fullest styles. There, back within the hair's outline
-    // seen from the side, the head faces well round to the side and up: the face is turned toward the front and tipped
-    // down toward level, so that it is seen from the front and the side at about the same slant, and is never seen
-    // edge-on as a blade.
-    ornament.Turn({18, 0, 0}).Turn({0, 22, 0}).Apply(PinnedAt(-52, 36, 0.022f, 12));
-    Bake(ornament, Fitting::AccessoryOn(kGirl, 0, piece.name));
+    // It is pinned over the side of the fringe, on the hair there, and moved in or out onto the hair worn. There the
+    // head faces well round to the side and up: the face is turned toward the front and tipped down toward level, so
+    // that it is seen from the front and the side at about the same slant, and is never seen edge-on as a blade.
+    const Mat4 placed = glm::inverse(Fitting::AccessoryOn(kGirl, 0, piece.name).Matrix()) *
+                        PinnedAt(-52, 36, 0.022f, 12) * Compose({}, FromEuler(Vec3{0, 22, 0})) *
+                        Compose({}, FromEuler(Vec3{18, 0, 0}));
+    ornament.Apply(placed);
     Furnish(piece, ornament, {{24}, {3}});
+    // Its back faces into the hair along the way out of the head where it is pinned, not along its own tilt.
+    const Vec3 back = ApplyToPoint(placed, Vec3{0});
+    const Vec3 out = Normalized(glm::mat3(glm::inverse(Fitting::AccessoryOn(kGirl, 0, piece.name).Matrix())) *
+                                (OnHead(-52, 36, 0.022f) - kSkullMiddle));
+    piece.Add<OnTheHairWorn>(back, out);
 }
 
 // --- The blue rose ------------------------------------------------------------------------------------------------

@@ -40,14 +40,13 @@ constexpr float kVeilBand = 0.004f;
 /// How far round from its top corners what they lie on is looked for, as a part of how far round from each of its
 /// points what it holds is.
 constexpr float kVeilCornerReach = 0.5f;
-/// Degrees either side of the back that its first row, over the crown, and its hem reach round. Over the crown it
-/// comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls from there
-/// behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in front
-/// of the ear, nor crosses the face.
-constexpr float kVeilSpreadTop = 94, kVeilSpreadHem = 66;
-/// How the rows between narrow from the one to the other, by how far down they lie: more than 1 keeps them wide
-/// down past the back of the head.
-constexpr float kVeilSpreadEases = 1.6f;
+/// Degrees either side of the back that each row reaches round, from the first, over the crown, to the hem. Over the
+/// crown it comes round as far as the ears, so that it lies over the head as cloth does, and its front edge falls
+/// from there behind the hair beside the face, in a slant back behind the ears; it never cuts down through that hair in
+/// front of the ear, nor crosses the face. Below the head it comes in behind the neck and lies over the tops of the
+/// shoulders behind it, and hangs down the back no wider than the shoulder blades: reaching round as far as the arms,
+/// it stood out beside the cheeks from in front, and hung from the shoulders in a box wider than the body.
+constexpr float kVeilSpreads[] = {94, 90, 82, 64, 54, 48};
 /// How its rows gather toward the top: more than 1 lays them closer over the crown and the back of the head, so that
 /// from aside it rounds over the head as cloth does and does not stand up behind it in a ridge. With them further
 /// apart, it ran from the crown straight back to stand off the back of the head, and read from aside as a board.
@@ -78,14 +77,14 @@ constexpr float kVeilFall = 0.025f;
 constexpr float kVeilPleatShade = 0.22f, kVeilPleatsFrom = 0.3f;
 /// Its front edges and its hem are edged with lace, a little deeper than the tulle and whole, so that its outline
 /// reads from in front on the shaded side and the lit one alike.
-constexpr float kVeilLaceTone = 0.9f;
+constexpr float kVeilLaceTone = 0.97f;
 /// The little tiara that holds it on the crown, in face space: a band of satin along its top edge, this deep down the
 /// tulle and standing this far proud of it, in a warm pearl over the tulle's colour, so that it reads from in front
 /// over the hair and from aside; and how far it rises off the edge at the temples.
 constexpr float kTiaraDeep = 0.03f, kTiaraProud = 0.004f, kTiaraRise = 0.012f;
 /// How much of its depth it loses toward its ends at the temples.
 constexpr float kTiaraTaper = 0.7f;
-constexpr Color kTiaraTone = Color::Hex(0xE6DFD2);
+constexpr Color kTiaraTone = Color::Hex(0xF2EEE6);
 
 constexpr Color kPaper = Color::Hex(0xF7FBFF), kSky = Color::Hex(0xA9D4F2), kDeepSky = Color::Hex(0x6FAEE0);
 constexpr int kPrintPixels = 256;
@@ -128,12 +127,11 @@ MeshBuilder Veil(const Color& color, const std::vector<Vec3>& holds, float hem) 
         const float side = 2 * static_cast<float>(column) / kVeilAcross - 1;
         return Lerp(top, hem, std::pow(t, kVeilRowsGather)) - kVeilCrownDrop * (1 - t) * side * side;
     };
-    // How far round from the back each row reaches, by how far down it lies: nearly as far as over the crown down
-    // past the back of the head, so that its front edges fall from the temples behind the hair, and then less toward
-    // the hem, round behind the shoulders, as cloth hanging from the crown drapes; narrowing at once below the crown,
-    // its edges ran back from the temples in a straight slant, and from aside it read as a flat sheet.
+    // How far round from the back each row reaches, by how far down it lies (kVeilSpreads), and between its rows.
     const auto spreadAt = [](float down) {
-        return Lerp(kVeilSpreadTop, kVeilSpreadHem, std::pow(std::clamp(down, 0.0f, 1.0f), kVeilSpreadEases));
+        const float at = std::clamp(down, 0.0f, 1.0f) * (kVeilRows - 1);
+        const int below = std::min(static_cast<int>(at), kVeilRows - 2);
+        return Lerp(kVeilSpreads[below], kVeilSpreads[below + 1], at - static_cast<float>(below));
     };
     std::vector<float> spreads(kVeilRows);
     for (int row = 0; row < kVeilRows; ++row)

@@ -152,6 +152,18 @@ std::vector<Fan> Following(std::vector<Fan> fans) {
     return fans;
 }
 
+/// One lock a side for long hair, falling close down the side of the head before the ear and ending on the
+/// shoulder before it: longer, it went on down the front of the chest, and in profile stood forward past the jaw as a
+/// thin blade. Its end is not flicked out, which would show the ear behind it from in front.
+std::vector<Fan> BeforeTheShoulders(float around = 72) {
+    constexpr float kOnTheShoulder = -0.08f;
+    // In as many rings as when it fell further, so that it still follows the head close past the ear.
+    constexpr int kRings = 6;
+    std::vector<Fan> sides = Following(Sides(1, around, around, kOnTheShoulder));
+    for (Fan& side : sides) side.rings = kRings;
+    return sides;
+}
+
 /// Side locks broad enough that no ear shows between them, three to a side from the temple back.
 std::vector<Fan> OverTheEars(float tipY, float flick = 0, float tuck = 0) {
     constexpr float kBroad = 0.044f;
@@ -302,8 +314,8 @@ std::vector<Row> GirlRows() {
         // before the shoulder, and the back reaches round over the ears. A second lock over the ear fell behind the
         // shoulder in a slab that slanted across the hair down the back.
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 60, 0.08f)), Following(Sides(1, 72, 72, -0.16f)),
-                                One(Back(7, -0.36f, 87, 0, 0, 0.08f)))}},
+                   .fans =
+                       Join(One(Bangs(7, 60, 0.08f)), BeforeTheShoulders(), One(Back(7, -0.36f, 87, 0, 0, 0.08f)))}},
         {.style = {.hairline = kGirlLine,
                    // Only the fringe is cut straight: the ends round the back and sides curl under to soft tips,
                    // so that the bob rounds off below and is not a block with a flat bottom.
@@ -352,7 +364,7 @@ std::vector<Row> GirlRows() {
                    {.around = -108, .y = 0.01f, .length = 0.24f, .width = 0.034f, .outward = 0.01f, .plaited = true}},
               .volume = 0.005f}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), Following(Sides(1, 70, 70, -0.16f, 0.012f)),
+                   .fans = Join(One(Bangs(7, 62, 0.082f, 8)), BeforeTheShoulders(70),
                                 One(Back(7, -0.32f, 86, 0.04f, 0, 0.086f))),
                    .volume = 0.003f}},
         {.style = {.hairline = kGirlLine,
@@ -380,7 +392,7 @@ std::vector<Row> GirlRows() {
               .tails =
                   {{.around = 180, .y = 0.03f, .length = 0.3f, .width = 0.04f, .outward = 0.012f, .plaited = true}}}},
         {.style = {.hairline = kGirlLine,
-                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), Following(Sides(1, 72, 72, -0.15f)),
+                   .fans = Join(One(InFewerRings(Bangs(7, 60, 0.08f))), BeforeTheShoulders(),
                                 One(Back(7, -0.3f, 91, 0, 0, 0.09f))),
                    .buns = {{.around = 180, .y = 0.125f, .radius = 0.03f}}}},
         {.style = {.hairline = kGirlLine,

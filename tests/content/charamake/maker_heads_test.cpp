@@ -44,6 +44,27 @@ protected:
         fitted->FitTo(gender, face);
         return glasses;
     }
+    /// The mesh of accessory `path` as it stands on style `hair` worn on that face, where the maker puts both: a clip
+    /// sits itself on the hair under it.
+    MeshPtr AccessoryOnHair(std::string_view path, int gender, int face, int hair) {
+        SceneObject& head = SceneObject::Create("face");
+        const auto wear = [&](const std::string& template_, const Fitting::Pose& row) -> SceneObject& {
+            SceneObject& piece = Templates::Spawn(template_);
+            piece.SetParent(&head, Keep::LocalPose);
+            piece.transform.SetLocalPosition(row.position);
+            piece.transform.SetLocalEuler(row.euler);
+            piece.transform.SetLocalScale(row.scale);
+            return piece;
+        };
+        wear(HairPath(gender, hair), Fitting::HairOn(gender, face, hair));
+        const std::string name(path.substr(path.rfind('/') + 1));
+        const SceneObject& piece = wear(std::string(path), Fitting::AccessoryOn(gender, face, name));
+        RunFrames(1);
+        MeshPtr mesh = piece.Get<Model>()->GetMesh();
+        Destroy(&head);
+        RunFrames(1);
+        return mesh;
+    }
 };
 
 constexpr int kGlassesBudget = 340, kAccessoryBudget = 400, kHeadBudget = 1250;
@@ -95,8 +116,7 @@ std::vector<Worn> AllFaces() {
 }
 
 /// The mesh's points, or those of one section, where `row` puts them under the face: in the face's own space.
-std::vector<Vec3> OnFace(const SceneObject& piece, const Fitting::Pose& row, std::optional<int> section = {}) {
-    const Mesh& mesh = *piece.Get<Model>()->GetMesh();
+std::vector<Vec3> OnFace(const Mesh& mesh, const Fitting::Pose& row, std::optional<int> section = {}) {
     const Mat4 matrix = row.Matrix();
     std::vector<Vec3> points;
     if (!section) {
@@ -107,6 +127,27 @@ std::vector<Vec3> OnFace(const SceneObject& piece, const Fitting::Pose& row, std
     std::set<std::uint32_t> used(mesh.indices.begin() + range.first, mesh.indices.begin() + range.first + range.count);
     for (const std::uint32_t index : used) points.push_back(ApplyToPoint(matrix, mesh.vertices[index].position));
     return points;
+}
+std::vector<Vec3> OnFace(const SceneObject& piece, const Fitting::Pose& row, std::optional<int> section = {}) {
+    return OnFace(*piece.Get<Model>()->GetMesh(), row, section);
+}
+
+/// How far along the ray from `from` the farthest of the triangles is that it meets; 0 for none.
+float FarthestAlong(const Vec3& from, const Vec3& direction, const std::vector<Vec3>& points,
+                    const std::vector<std::uint32_t>& triangles) {
+    float farthest = 0;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
+        const Vec3 across = glm::cross(direction, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 offset = from - a;
+        const float u = glm::dot(offset, across) / det;
+        const Vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(direction, up) / det, along = glm::dot(ac, up) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && along > 0) farthest = std::max(farthest, along);
+    }
+    return farthest;
 }
 
 float OffSkull(const Worn& worn, const Vec3& onFace) {
@@ -176,23 +217,35 @@ TEST_F(MakerHeadsTest, EveryPieceListsMaterialsOfItsOwnWithStartColoursFromThePa
     EXPECT_FALSE(seen.contains(head.FindChild("hair")->Get<Model>()->GetMaterial()));
 }
 
-TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyes) {
-    for (const Worn& worn : AllFaces())
+TEST_F(MakerHeadsTest, HairLandsOnEveryFaceAndNeverBeforeItsEyesOrItsChin) {
+    // In face space, how far below the mouth the chin is looked for.
+    constexpr float kBelowTheMouth = -0.06f;
+    for (const Worn& worn : AllFaces()) {
+        // In profile, the front of the chin: hair below it that stood further forward would jut out before the jaw.
+        float chinFront = -1, chin = 1;
+        for (const Vertex& vertex : Template(FacePath(worn.gender, worn.face)).Get<Model>()->GetMesh()->vertices)
+            if (vertex.position.y < kBelowTheMouth) {
+                chinFront = std::max(chinFront, vertex.position.z);
+                chin = std::min(chin, vertex.position.y);
+            }
         for (int number = 0; number < HairCount(worn.gender); ++number) {
             SCOPED_TRACE(testing::Message() << HairPath(worn.gender, number) << " on face " << worn.face);
             const SceneObject& hair = Template(HairPath(worn.gender, number));
             const People::EyeRegion eyes = People::EyeRegionOf(BuildOf(worn.gender), worn.face);
-            int inSkull = 0, beforeEyes = 0, onHead = 0;
+            int inSkull = 0, beforeEyes = 0, onHead = 0, beforeTheChin = 0;
             for (const Vec3& at : OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number))) {
                 const float off = OffSkull(worn, at);
                 inSkull += off < 0;
                 onHead += off < 0.03f;
                 beforeEyes += eyes.area.Contains(Vec2(at)) && at.z > eyes.frontZ;
+                beforeTheChin += at.y < chin && at.z > chinFront;
             }
             EXPECT_EQ(inSkull, 0);
             EXPECT_EQ(beforeEyes, 0);
+            EXPECT_EQ(beforeTheChin, 0) << "a lock stands forward past the jaw";
             EXPECT_GT(onHead, 50) << "it floats off the head";
         }
+    }
 }
 
 TEST_F(MakerHeadsTest, InProfileTheGirlsHairCoversHerEarsOnEveryFaceButUnderThePixieCut) {
@@ -473,12 +526,14 @@ TEST_F(MakerHeadsTest, TheFlowersAndClipsTouchTheHairOfEveryStyle) {
         ASSERT_NE(path, kAccessoryPaths.end());
         const SceneObject& piece = Template(*path);
         for (const Worn& worn : {Worn{kGirl, 0}, Worn{kGirl, 1}, Worn{kBoy, 0}, Worn{kBoy, 2}}) {
-            const std::vector<Vec3> points = OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name));
             const Vec3 middle = People::FaceShiftOf(BuildOf(worn.gender), worn.face)(kSkullMiddle);
-            for (int number = 0; number < HairCount(worn.gender); ++number)
+            for (int number = 0; number < HairCount(worn.gender); ++number) {
+                const std::vector<Vec3> points = OnFace(*AccessoryOnHair(*path, worn.gender, worn.face, number),
+                                                        Fitting::AccessoryOn(worn.gender, worn.face, piece.name));
                 EXPECT_TRUE(
                     OnTheHair(points, Template(HairPath(worn.gender, number)), worn, number, middle, kOnTheHair))
                     << word << " stands off hair " << number << " of gender " << worn.gender << " face " << worn.face;
+            }
         }
     }
 }
@@ -728,34 +783,46 @@ TEST_F(MakerHeadsTest, TheCatsEarsAreHollowedAndNotFlatCards) {
     }
 }
 
-TEST_F(MakerHeadsTest, TheCatClipsFaceShowsOverEveryStyleOnEveryFace) {
-    // The clip sits a little into the hair, and the larger face and the fuller styles stand further out: whatever is
-    // worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in front of
-    // them.
+TEST_F(MakerHeadsTest, TheCatClipSitsOnEveryStyleOnEveryFaceAndShowsItsFace) {
+    // The clip sits itself on the hair worn under it, and the larger face and the fuller styles stand further out:
+    // whatever is worn under it, most of the cat's eyes, nose and cheeks must still be seen, not lost in the hair in
+    // front of them; and its back lies in the hair, so that from aside no more of it stands out than a clip's depth,
+    // rather than a block reaching out from the closer styles to stand proud of the fullest.
+    constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
+    constexpr float kClipDepth = 0.02f;
     const SceneObject& clip = Template(kAccessoryPaths[2]);
-    const Mesh& mesh = *clip.Get<Model>()->GetMesh();
     for (const Worn& worn : AllFaces()) {
         const Fitting::Pose row = Fitting::AccessoryOn(worn.gender, worn.face, clip.name);
         const Mat4 matrix = row.Matrix();
-        // The cat's features are what is painted dark on its face.
-        std::vector<std::pair<Vec3, Vec3>> features;
-        for (const Vertex& vertex : mesh.vertices)
-            if (vertex.color.g < 200)
-                features.emplace_back(ApplyToPoint(matrix, vertex.position),
-                                      Normalized(glm::mat3(matrix) * vertex.normal));
-        ASSERT_GT(features.size(), 10u);
+        const Vec3 middle = People::FaceShiftOf(BuildOf(worn.gender), worn.face)(kSkullMiddle);
         for (int number = 0; number < HairCount(worn.gender); ++number) {
+            SCOPED_TRACE(testing::Message() << "gender " << worn.gender << " face " << worn.face << " hair " << number);
+            const MeshPtr mesh = AccessoryOnHair(kAccessoryPaths[2], worn.gender, worn.face, number);
+            // The cat's features are what is painted dark on its face.
+            std::vector<std::pair<Vec3, Vec3>> features;
+            for (const Vertex& vertex : mesh->vertices)
+                if (vertex.color.g < 200)
+                    features.emplace_back(ApplyToPoint(matrix, vertex.position),
+                                          Normalized(glm::mat3(matrix) * vertex.normal));
+            ASSERT_GT(features.size(), 10u);
             const SceneObject& hair = Template(HairPath(worn.gender, number));
             const std::vector<Vec3> points = OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number));
             const std::vector<std::uint32_t>& triangles = hair.Get<Model>()->GetMesh()->indices;
             int hidden = 0;
             for (const auto& [at, facing] : features)
                 hidden += RayHits(at + facing * 0.0005f, facing, points, triangles);
-            // The girl's face 1 widens the twin plaits' style by a tenth, which stands out over the clip: most of the
-            // face still shows there too.
             EXPECT_LE(hidden * 4, static_cast<int>(features.size()))
-                << "gender " << worn.gender << " face " << worn.face << " hair " << number << ": " << hidden << " of "
-                << features.size() << " hidden";
+                << hidden << " of " << features.size() << " hidden";
+            // Out from the middle of the skull through its face, its front stands no further out than a clip's depth
+            // past the hair under its face, seen that way.
+            const std::vector<Vec3> placed = OnFace(*mesh, row);
+            float front = 0, hairUnder = 0;
+            for (const auto& [at, facing] : features) {
+                const Vec3 out = Normalized(at - middle);
+                front = std::max(front, FarthestAlong(middle, out, placed, mesh->indices));
+                hairUnder = std::max(hairUnder, FarthestAlong(middle, out, points, triangles));
+            }
+            EXPECT_LT(front - hairUnder, kClipDepth) << "the clip stands out of the hair as a block";
         }
     }
 }
@@ -772,12 +839,13 @@ TEST_F(MakerHeadsTest, EveryOrnamentStandsOutOfEveryStyleOnEveryFace) {
             continue;
         const SceneObject& piece = Template(path);
         for (const Worn& worn : AllFaces()) {
-            const std::vector<Vec3> shown = OnFace(piece, Fitting::AccessoryOn(worn.gender, worn.face, piece.name), 0);
-            Vec3 middle{0};
-            for (const Vec3& at : shown) middle += at;
-            middle /= static_cast<float>(shown.size());
-            const Vec3 out = Normalized(middle - kSkullMiddle);
             for (int number = 0; number < HairCount(worn.gender); ++number) {
+                const std::vector<Vec3> shown = OnFace(*AccessoryOnHair(path, worn.gender, worn.face, number),
+                                                       Fitting::AccessoryOn(worn.gender, worn.face, piece.name), 0);
+                Vec3 middle{0};
+                for (const Vec3& at : shown) middle += at;
+                middle /= static_cast<float>(shown.size());
+                const Vec3 out = Normalized(middle - kSkullMiddle);
                 const SceneObject& hair = Template(HairPath(worn.gender, number));
                 EXPECT_FALSE(RayHits(middle + out * kIntoTheHair, out,
                                      OnFace(hair, Fitting::HairOn(worn.gender, worn.face, number)),

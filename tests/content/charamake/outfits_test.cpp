@@ -784,6 +784,21 @@ TEST_F(MakerOutfitsTest, TheVeilLiesCloseOverEveryHairAndHidesWhatItDoesNotHold)
                                   << " at " << testing::PrintToString(top);
             }
             EXPECT_EQ(shows, 0);
+            // Below the shoulders it hangs down the back, no further out to either side than the outside of the
+            // shoulders and the depth of its folds: reaching round past them, it stood out beside the cheeks from in
+            // front and hung beside the arms in a box wider than the body.
+            constexpr float kFoldsAndFall = 0.045f;
+            const float shoulders =
+                std::max(BoneOf(body, Bone::LeftUpperArm).Position().y, BoneOf(body, Bone::RightUpperArm).Position().y);
+            const SceneObject& suit = *body.FindChild("Mesh");
+            float outside = 0, widest = 0;
+            for (const Vertex& vertex : suit.Get<SkinnedModel>()->GetMesh()->vertices)
+                if (const Vec3 at = ApplyToPoint(suit.transform.LocalToWorld(), vertex.position);
+                    std::abs(at.y - shoulders) < 0.01f)
+                    outside = std::max(outside, std::abs(at.x));
+            for (const Vec3& at : over)
+                if (at.y < shoulders) widest = std::max(widest, std::abs(at.x));
+            EXPECT_LT(widest, outside + kFoldsAndFall) << "the veil stands out past the shoulders";
             EXPECT_TRUE(RayHits(back, -kForward, over, cloth.indices)) << "the veil is over the back of the head";
             for (const float side : {-1.0f, 1.0f}) {
                 const Vec3 within{kBackOfTheHead.x * side, kBackOfTheHead.y, kBackOfTheHead.z};

@@ -47,22 +47,22 @@ TEST_F(HairSway, ThePlayablePairsHairSwaysAtTheCostOfHairThatStandsStillAndGoesW
     EXPECT_EQ(still.ChildCount(), 0);
     const Ref<YureManager> manager = swaying.Get<YureManager>();
     ASSERT_TRUE(manager);
-    // Long and loose: seven locks down the back, three bones each, and one before each ear, which follows the head
-    // further down before it hangs, on two.
-    EXPECT_EQ(manager->springBones.size(), 25u);
+    // Long and loose: seven locks down the back, three bones each; the one before each ear ends on the shoulder
+    // beside the jaw, and does not sway.
+    EXPECT_EQ(manager->springBones.size(), 21u);
     EXPECT_EQ(manager->GetColliders().size(), 9u);
     EXPECT_EQ(Triangles(swaying), Triangles(still));
     EXPECT_EQ(swaying.GetAllInChildren<Model>().size(), 1u) << "one draw call";
     const Ref<SkinnedModel> skin = swaying.Get<SkinnedModel>();
     ASSERT_TRUE(skin);
-    EXPECT_EQ(skin->Bones().size(), 26u);
+    EXPECT_EQ(skin->Bones().size(), 22u);
     EXPECT_EQ(skin->Bones()[0], Ref<Transform>(swaying.transform));
 
     // The maker copies hair from its templates onto a head: the copy sways on bones of its own.
     SceneObject& copy = Clone(swaying, HairOn({.build = Build::Girl, .hair = 1}).Parent());
     const Ref<YureManager> copied = copy.Get<YureManager>();
     ASSERT_TRUE(copied);
-    ASSERT_EQ(copied->springBones.size(), 25u);
+    ASSERT_EQ(copied->springBones.size(), 21u);
     for (const Ref<YureBone>& bone : copied->springBones) {
         EXPECT_TRUE(bone->Object().IsWithin(copy));
         EXPECT_TRUE(bone->child->Object().IsWithin(copy));
