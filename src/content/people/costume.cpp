@@ -828,12 +828,14 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
 MeshBuilder PlushBelly(const Figure& figure, float lift) {
     const Proportions& j = figure.joints;
     // A panel of the suit's front from high on the chest to the hips, as a plush suit's is sewn in, and not an oval
-    // over the middle alone, which would read as a bare tummy.
+    // over the middle alone, which would read as a bare tummy. It lies as close on the suit as keeps its flat faces
+    // clear of the suit's: from aside, standing further off, its edge showed down the front as a pale streak.
     const float k = figure.scale, top = j.chest + 0.12f * k, bottom = j.hip + 0.01f * k;
     const float half = figure.shape.waist * 0.55f;
+    constexpr float kOnTheSuit = 0.007f;
     const auto place = [&](float u, float v) {
         const float y = Lerp(top, bottom, v), width = half * std::sqrt(std::sin(kPi * Lerp(0.08f, 0.92f, v)));
-        return OnTrunk(figure, Lerp(-width, width, u), y, (lift + 0.012f) * k);
+        return OnTrunk(figure, Lerp(-width, width, u), y, (lift + kOnTheSuit) * k);
     };
     MeshBuilder belly = Sheet(place, 3, 4, kForward, figure.outfit.trimColor);
     belly.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });
