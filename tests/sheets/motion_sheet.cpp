@@ -231,6 +231,9 @@ SceneObject& StudentIn(std::string_view clipName, int frame, bool girl, float ya
                                                girl ? "school blazer, girls" : "school blazer, boys", random),
                             girl ? "Girl" : "Boy");
     body.Get<AnimationPlayer>()->SetEnabled(false);
+    // The page's camera stands far off, but draws each student as large as one a couple of metres away: as near, the
+    // town draws every part of a student, and not the far level.
+    for (const Ref<Model>& part : body.GetAllInChildren<Model>(Search::IncludeInactive)) part->SetFarLevel({}, 0);
     const ClipPtr clip = People::Motion(clipName);
     const int moments = clip->Loops() ? kFramesPerClip : kFramesPerClip - 1;
     const float seconds = clip->Seconds() * static_cast<float>(frame) / static_cast<float>(moments);

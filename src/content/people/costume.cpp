@@ -664,12 +664,16 @@ MeshBuilder ShoulderCollar(const Figure& figure, const Collar& collar) {
         return RoundTrunk(figure, y, over, round)[static_cast<std::size_t>(i)];
     };
     // A feathered collar lies out over the shoulders, as a cape collar does, and sits lower round the back of the neck,
-    // so that seen aside it does not stand up behind the neck as a flat plate.
+    // so that seen aside it does not stand up behind the neck as a flat plate. Over the chest and the back it lies
+    // close, as a collar on them does: standing out as far as over the shoulders, it showed aside as a slab jutting off
+    // the chest, and behind the shoulders it came out through long hair.
     const bool feathered = collar.points > 0;
-    const float spread = feathered ? 2.2f : 1;
+    constexpr float kShoulderSpread = 2.2f, kChestSpread = 0.6f;
     std::vector<std::vector<Vec3>> rings(3);
     for (int i = 0; i < round; ++i) {
-        const float behind = std::max(std::cos(2 * kPi * static_cast<float>(i) / static_cast<float>(round)), 0.0f);
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(round), side = std::sin(angle);
+        const float spread = feathered ? Lerp(kChestSpread, kShoulderSpread, std::pow(side, 8.0f)) : 1;
+        const float behind = std::max(std::cos(angle), 0.0f);
         const float ringTop = feathered ? top - 0.012f * k * behind * behind : top;
         rings[0].push_back(ringAt(i, ringTop, 0.005f));
         rings[1].push_back(ringAt(i, Lerp(ringTop, bottom, 0.45f), 0.008f * spread));
@@ -824,12 +828,14 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
 MeshBuilder PlushBelly(const Figure& figure, float lift) {
     const Proportions& j = figure.joints;
     // A panel of the suit's front from high on the chest to the hips, as a plush suit's is sewn in, and not an oval
-    // over the middle alone, which would read as a bare tummy.
+    // over the middle alone, which would read as a bare tummy. It lies as close on the suit as keeps its flat faces
+    // clear of the suit's: from aside, standing further off, its edge showed down the front as a pale streak.
     const float k = figure.scale, top = j.chest + 0.12f * k, bottom = j.hip + 0.01f * k;
     const float half = figure.shape.waist * 0.55f;
+    constexpr float kOnTheSuit = 0.007f;
     const auto place = [&](float u, float v) {
         const float y = Lerp(top, bottom, v), width = half * std::sqrt(std::sin(kPi * Lerp(0.08f, 0.92f, v)));
-        return OnTrunk(figure, Lerp(-width, width, u), y, (lift + 0.012f) * k);
+        return OnTrunk(figure, Lerp(-width, width, u), y, (lift + kOnTheSuit) * k);
     };
     MeshBuilder belly = Sheet(place, 3, 4, kForward, figure.outfit.trimColor);
     belly.Bind([&](const Vec3& at) { return TrunkShares(figure, at); });

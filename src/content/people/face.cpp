@@ -431,11 +431,15 @@ float Tent(float along, float half) {
 namespace Modelling {
 /// Down the middle: from under the nose the bridge rises to where the nose stands out of it (kNoseFromBridge over the
 /// tip, for a nose of size 1), far enough over the eyes' inner corners, which lie nearly as far forward as the middle
-/// of the face, that in profile they lie back behind it; it falls back to the brow over the top of the lids, and into
-/// the forehead above where the brow goes in surprise. All of it is within kBridgeHalfWidth of the middle, between the
-/// eyes and the inner ends of the brows.
-constexpr float kBridgeUnderTip = 0.006f, kNoseFromBridge = 0.016f, kBridgeAtNose = 0.014f, kBrowOut = 0.0045f;
+/// of the face, that in profile they lie back behind it, and so it goes on up to over the lashes; from there it falls
+/// back as the brow over the top of the lids, and into the forehead above where the brow goes in surprise. All of it is
+/// within kBridgeHalfWidth of the middle, between the eyes and the inner ends of the brows.
+constexpr float kBridgeUnderTip = 0.006f, kNoseFromBridge = 0.016f, kBridgeAtNose = 0.014f;
 constexpr float kBrowRises = 0.012f, kBrowFalls = 0.012f, kBridgeHalfWidth = 0.011f;
+/// The bridge stands out nearly as far up to over the tops of the lashes (so many times the lash line's thickness
+/// over the eyes' tops): the eyes' inner corners lie nearly as far forward as the middle of the face, and with the
+/// lashes drawn over them they would otherwise come up to the outline in profile, and their tips poke past it.
+constexpr float kBridgeOverTheLashes = 0.013f, kOverTheLashes = 1.6f;
 /// The chin, and the lower lip over it; so far out, at so far over the point of the chin and under the mouth.
 constexpr float kChinOut = 0.005f, kChinAbove = 0.013f, kChinFrom = 0.003f;
 constexpr float kLowerLipOut = 0.003f, kLowerLipUnder = 0.006f, kLowerHalfWidth = 0.02f, kLowerEnds = 0.012f;
@@ -458,9 +462,10 @@ std::vector<Row> MiddleRowsOf(const FaceStyle& face) {
     const float top = face.eye.center.y + face.eye.height * face.eye.upperShare;
     const float lid = top + kUpperLidReach * face.eye.height;
     const float browTop = top + face.brow.above + face.brow.arch + face.brow.thickness;
+    const float lashes = top + face.eye.lash * kOverTheLashes;
     return {{face.noseHeight - kBridgeUnderTip, 0},
             {face.noseHeight + kNoseFromBridge * face.noseSize, kBridgeAtNose},
-            {lid, kBrowOut},
+            {lashes, kBridgeOverTheLashes},
             {std::max(browTop, lid) + kBrowRises + kBrowFalls, 0}};
 }
 std::vector<Row> LowerRowsOf(const FaceStyle& face, float chin) {

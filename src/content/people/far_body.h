@@ -15,12 +15,16 @@ namespace kiramo::People {
 inline constexpr float kFarBeyond = 6;
 /// The size of the far body's cells: what lies closer together than this within one piece becomes one point.
 inline constexpr float kFarCell = 0.05f;
+/// The same for what is drawn on a face: its lashes, brows and mouth, thin lines that a coarser cell would close up,
+/// and the whites of its eyes with the lids over them. The skull that they lie on, most of it under the hair, takes
+/// coarser cells than the body's, to pay for them.
+inline constexpr float kFarLineCell = 0.005f, kFarPatchCell = 0.02f, kFarSkullCell = 0.08f;
 /// The same for the pupils, fine enough to keep the irises.
 inline constexpr float kFarIrisCell = 0.008f;
 
 /// Body, face, eyes and hair of a built person (BuildPerson) as one mesh in the body's space and material, at a
 /// fraction of the triangles: the head's parts bound to the head bone, the hair's colour and the face at rest laid
-/// into its vertices.
+/// into its vertices. The face keeps its eyes, lashes, brows and mouth, so that across a classroom it is still a face.
 MeshPtr FarPersonMesh(const SceneObject& person);
 
 /// Gives a built person its far level, drawn in one call in place of four, and has all its parts choose their level

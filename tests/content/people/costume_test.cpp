@@ -328,6 +328,29 @@ TEST_F(CostumeTest, SeenAsideATutuShowsASwansFeathersOverItsNet) {
     EXPECT_GT(net, 10);
 }
 
+TEST_F(CostumeTest, ASwansFeatheredCollarLiesOutOverTheShouldersAndCloseOverTheChestAndBack) {
+    // Over the shoulders it lies out as a cape collar does; standing as far off the chest, it shows aside as a slab
+    // jutting forward, and behind it comes out through long hair.
+    for (const auto& [build, outfit, reach] : {std::tuple{Build::Boy, "ballet practice, boys", 0.09f},
+                                               std::tuple{Build::Girl, "ballet practice, girls", 0.075f}}) {
+        SCOPED_TRACE(outfit);
+        const Figure figure(build, FindOutfit(outfit), Color::Hex(0xFFE0C8));
+        const MeshPtr collar = Costume::ShoulderCollar(figure, {.reach = reach, .points = 9}).Build();
+        float chest = 0, shoulders = 0;
+        for (const Vertex& vertex : collar->vertices) {
+            const Vec3& at = vertex.position;
+            const Section trunk = TrunkAt(figure, at.y);
+            if (std::abs(at.x) < 0.03f) {
+                const bool back = at.z < trunk.forward;
+                chest = std::max(chest, std::abs(at.z - OnTrunk(figure, at.x, at.y, 0, back).z));
+            }
+            shoulders = std::max(shoulders, std::abs(at.x) - trunk.halfWidth);
+        }
+        EXPECT_LT(chest, 0.012f * figure.scale) << "off the chest or back";
+        EXPECT_GT(shoulders, 0.03f * figure.scale) << "not out over the shoulders";
+    }
+}
+
 TEST_F(CostumeTest, ThroughTheStrideATutuStaysLevelOnTheHips) {
     // As the thighs swing under it, a tutu's edge bobs a little with them, but the net does not tip over to one side
     // and show its underside: from its highest point to its lowest it stands hardly taller than at rest.

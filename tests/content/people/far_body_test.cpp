@@ -87,6 +87,14 @@ TEST_F(FarBody, EveryBuildHasAFarBodyOfAboutHalfTheTrianglesInTheNearOnesColours
         for (const std::uint32_t colour : farColours) EXPECT_TRUE(nearColours.contains(colour)) << std::hex << colour;
         EXPECT_TRUE(std::ranges::any_of(hairColours, [&](std::uint32_t colour) { return farColours.contains(colour); }))
             << "the hair keeps its colour";
+        // And the face keeps what is drawn on it, each line far finer than the body's cell: its lashes, the darkest of
+        // its colours, and the line of its lips.
+        const Mesh& face = *person.FindDescendant("face")->Get<Model>()->GetMesh();
+        const auto brightness = [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b; };
+        const Pixel lashes =
+            std::ranges::min(face.vertices, {}, [&](const Vertex& v) { return brightness(v.color); }).color;
+        EXPECT_TRUE(farColours.contains(Packed(lashes))) << "blank eyes";
+        EXPECT_TRUE(farColours.contains(Packed(Pixel::From(Color::Hex(0x7A3A44))))) << "no mouth";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -428,6 +429,29 @@ TEST(FaceShapes, InProfileTheNoseStandsOutOfTheFaceAndTheJawIsLitAsTheCheeksAre)
             const auto standsOut = [&](float y) { return OutlineAt(points, mesh->indices, y) - head.FrontZ(0, y); };
             EXPECT_GT(OutlineAt(points, mesh->indices, style.eye.center.y), eyeFront + 0.0035f)
                 << "the eyes are not set in";
+            // Nor may any line drawn by the eyes, lashes and brows come up to the outline at its own height: lashes on
+            // the edge of a profile poke out past it.
+            std::vector<std::uint32_t> skin;
+            for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3)
+                if (std::ranges::all_of(std::span(mesh->indices).subspan(t, 3), [&](std::uint32_t corner) {
+                        return mesh->vertices[corner].color == Pixel::From(kSkin);
+                    }))
+                    skin.insert(skin.end(), mesh->indices.begin() + t, mesh->indices.begin() + t + 3);
+            const float browsTop = style.eye.center.y + style.eye.height * style.eye.upperShare + style.brow.above +
+                                   style.brow.arch + style.brow.thickness;
+            float nearest = 1;
+            Vec3 worst{};
+            for (std::size_t v = 0; v < points.size(); ++v) {
+                const Vec3& at = points[v];
+                if (std::abs(at.x) < 0.012f || at.y < eyeArea.min.y || at.y > browsTop ||
+                    mesh->vertices[v].color == Pixel::From(kSkin))
+                    continue;
+                if (const float behind = OutlineAt(points, skin, at.y) - at.z; behind < nearest) {
+                    nearest = behind;
+                    worst = at;
+                }
+            }
+            EXPECT_GT(nearest, 0.002f) << "a line on the outline at " << worst.x << ", " << worst.y << ", " << worst.z;
             const float lidTop = style.eye.center.y + style.eye.height * (style.eye.upperShare + 0.5f);
             EXPECT_GT(standsOut(lidTop), 0.003f) << "no brow";
             EXPECT_GT(standsOut(style.mouthHeight + 0.0045f), 0.002f) << "no upper lip";
