@@ -1052,6 +1052,29 @@ TEST_F(BodyTest, APleatsStepShadesFromItsEdgeAndFacesOutSoThatSeenEdgeOnItDrawsN
     }
 }
 
+TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
+    // Down the back the collar's flap lies on the top, as a lapel lies on the front: seen from aside, standing any
+    // further off, it reads as a slab floating clear of the back.
+    constexpr float kMostOff = 0.008f;  // Metres, for a boy.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.top != Outfit::Top::Sailor) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr trimmings = BuildTrimmings(figure).Build();
+        const Pixel collar = Pixel::From(outfit.trimColor);
+        int checked = 0;
+        for (const Vertex& vertex : trimmings->vertices) {
+            const Vec3& at = vertex.position;
+            if (vertex.color != collar || vertex.normal.z > -0.5f || at.y > figure.joints.shoulder) continue;
+            ++checked;
+            const float off = OnTrunk(figure, at.x, at.y, 0, true).z - at.z;
+            EXPECT_LE(off, kMostOff * figure.scale) << "the flap stands off the back at " << testing::PrintToString(at);
+        }
+        EXPECT_GT(checked, 10);
+    }
+}
+
 TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
