@@ -354,7 +354,7 @@ private:
                 // Straight across the back of the neck, and close rows over the shoulders' curve.
                 return Vec2{x, Lerp(over(std::max(std::abs(x), neck)), low, v * v)};
             },
-            4, 4, kSecondLayer + kFlapLift, collar, true);
+            4, 4, kFirstLayer + kFlapLift, collar, true);
         for (const float inset : insets) {
             for (const float side : {-1.0f, 1.0f}) {
                 OnTrunkPlaced(
@@ -362,10 +362,10 @@ private:
                         const float x = side * (std::abs(across(1, v * v)) - inset);
                         return Vec2{Lerp(x - line, x + line, u), Lerp(over(side * (wide - inset)), low + inset, v * v)};
                     },
-                    1, 3, kThirdLayer + kFlapLift, stripe, true);
+                    1, 3, kSecondLayer + kFlapLift, stripe, true);
             }
             OnTrunkStrip({-flap + inset, low + inset + line}, {flap - inset, low + inset - line}, 4, 1,
-                         kThirdLayer + kFlapLift, stripe, true);
+                         kSecondLayer + kFlapLift, stripe, true);
         }
         for (const float side : {-1.0f, 1.0f}) {
             // From the shoulder, between the neck and `wide`, to the V: u runs from the neck's edge outward.
@@ -461,7 +461,7 @@ private:
         // cloth, and not a board. Their hollows come in less far than their ridges stand out, so that none goes back
         // into the thighs.
         constexpr float kHollowsIn = 0.3f;
-        const float foldDepth = 0.012f * k_, fallAway = 0.022f * k_;
+        const float foldDepth = 0.012f * k_, fallAway = 0.01f * k_;
         const auto folded = [&](float u, float v) {
             const float wave = std::cos(2 * kPi * kFolds * (u - 0.5f));
             return std::max(v - 0.25f, 0.0f) / 0.75f * std::max(wave, -kHollowsIn);

@@ -14,14 +14,25 @@ namespace kiramo::People {
 
 namespace {
 /// How much of a thigh's turn a column takes before it is pushed, at the front, at the sides and at the back: in the
-/// stride, and once the thigh is lifted as on a chair. Seated, the sides and the back go nearly all the way, so that
-/// they lie along the thighs and under them rather than hanging down through the seat.
+/// stride, and once the thigh is lifted as on a chair. Seated, the sides go nearly all the way, so that they lie along
+/// the thighs; the back hangs down from the waist over the seat, closing round it, as far as the seat it is sat on.
 constexpr float kFrontFollows = 0.2f, kSideFollows = 0.65f, kBackFollows = 0.5f;
-constexpr float kSeatedSideFollows = 0.8f, kSeatedBackFollows = 0.9f;
+constexpr float kSeatedSideFollows = 0.8f, kSeatedBackFollows = 0;
 /// Below the fold, on a chair, the front and the sides take this much of it: they lie along the thighs to the fold and
-/// fall straight from there over the knees and beside them, rather than standing out past them; the back stays under
-/// the thighs with the rest of it.
-constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0;
+/// fall straight from there over the knees and beside them, rather than standing out past them; the back, sat on, goes
+/// on forward under the thighs.
+constexpr float kSeatedFrontHemFollows = 0, kSeatedSideHemFollows = 0, kSeatedBackHemFollows = 0.9f;
+/// On a chair no fold lies lower than the undersides of the thighs, less this much, in metres for a boy: the cloth
+/// that would hang through the seat is sat on, and gathered above it, up to so much of it above the fold.
+constexpr float kSeatedFoldBelowThighs = 0.01f, kMostSatOn = 0.7f;
+/// Gathered by this much of it, a column is wholly sat on.
+constexpr float kSatOnFully = 0.1f;
+/// Seated, the cloth between the back, hanging over the seat, and the sides, lying along the thighs, runs across from
+/// one to the other: it may stretch this much further than in the stride before one is drawn after the other.
+constexpr float kSeatedStretched = 2.5f;
+/// Seated, the columns facing back further than this hang over the seat as the back does: turned forward with the
+/// thighs about the hips, they would go in through the seat.
+constexpr float kSeatedBack = 0.3f;
 /// In the stride a column takes its share of a thigh's turn only up to this much of it: beyond, as in a high kick, the
 /// leg pushes the cloth before it and what it does not meet goes on hanging.
 constexpr float kMostFollowed = Radians(45);
@@ -190,10 +201,10 @@ SkirtBones& SkirtBones::Add(SceneObject& body, const std::vector<Column>& column
         const float facing = -std::cos(around);
         chain.follows = StrideFollows(round, false);
         chain.followsSeated = facing > 0 ? Lerp(kSeatedSideFollows, kFrontFollows, facing)
-                                         : Lerp(kSeatedSideFollows, kSeatedBackFollows, -facing);
+                                         : Lerp(kSeatedSideFollows, kSeatedBackFollows, Ease(0, kSeatedBack, -facing));
         chain.followsLift = StrideFollows(round, true);
         chain.hemFollowsSeated = facing > 0 ? Lerp(kSeatedSideHemFollows, kSeatedFrontHemFollows, facing)
-                                            : Lerp(kSeatedSideHemFollows, kSeatedBackFollows, -facing);
+                                            : Lerp(kSeatedSideHemFollows, kSeatedBackHemFollows, -facing);
         skirt.chains_.push_back(chain);
     }
     // The cloth as the legs hang, which every later turn aside is reckoned from.
@@ -348,6 +359,11 @@ void SkirtBones::Follow() {
                 hang(i);
             }
     };
+    // The undersides of the thighs on a chair, below which the cloth is sat on.
+    float satOn = 1e9f;
+    for (std::size_t side = 0; side < 2; ++side)
+        satOn = std::min(satOn, std::min(legs.joints[3 * side].y, legs.joints[3 * side + 1].y) - leg_.thigh);
+    satOn -= kSeatedFoldBelowThighs * scale_;
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
@@ -357,12 +373,13 @@ void SkirtBones::Follow() {
         const Quat striding = turned > kMostFollowed ? glm::slerp(Quat{}, thigh, kMostFollowed / turned) : thigh;
         const Quat followed = glm::slerp(striding, thigh, seated);
         // On a chair the sides lie down over the thighs rather than standing out from them as they flare: what the
-        // thighs do not hold out falls in toward them.
+        // thighs do not hold out falls in toward them. The back, hanging over the seat, keeps its flare, which holds
+        // it clear of the seat.
         const Vec3 restUpper = Normalized(chain.fold - chain.top);
         const Quat unflared = glm::slerp(
             Quat{},
             RotationBetween(restUpper, Normalized(restUpper - chain.outward * glm::dot(restUpper, chain.outward))),
-            seated * std::abs(chain.outward.x));
+            seated * std::abs(chain.outward.x) * (1 - Ease(0, kSeatedBack, -chain.outward.z)));
         const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated)) * unflared;
         // Astride, as on a chair, the cloth below the fold falls from the thighs rather than standing out along them.
         const Quat hemFollow =
@@ -382,6 +399,16 @@ void SkirtBones::Follow() {
         if (i % 2 == 1) {
             const float kicked = std::max(shins[0].lifted * (1 - chain.right), shins[1].lifted * chain.right);
             uppers[i].angle += kKickFolds * kicked * (1 - seated) * std::clamp(2 * chain.outward.z, 0.0f, 1.0f);
+        }
+        // Seated, whatever of it would hang on through the seat is sat on, and its fold comes up to the seat; from
+        // there it goes on forward under the thighs, as the back does, rather than hanging down through the seat.
+        if (seated > 0) {
+            const float drop = chain.top.y - (chain.top + uppers[i].Turn() * (chain.fold - chain.top)).y;
+            if (const float room = chain.top.y - satOn; drop > room && room > 0) {
+                gathered[i] = std::min(seated * (1 - room / drop), kMostSatOn);
+                hemFollows[i] = glm::slerp(hemFollows[i], glm::slerp(Quat{}, followed, kSeatedBackHemFollows),
+                                           seated * Ease(0, kSatOnFully, gathered[i]));
+            }
         }
         hang(i);
         gather(i);
@@ -406,7 +433,7 @@ void SkirtBones::Follow() {
             const std::size_t j = (i + 1) % count;
             const std::size_t low = folds[i].y < folds[j].y ? i : j, high = low == i ? j : i;
             const float most = (chains_[low].outward.z < kBackHangs ? kBackStretched : kMostStretched) *
-                               glm::length(chains_[i].fold - chains_[j].fold);
+                               Lerp(1.0f, kSeatedStretched, seated) * glm::length(chains_[i].fold - chains_[j].fold);
             const float apart = glm::length(folds[i] - folds[j]);
             if (apart <= most) continue;
             // Drawn a part of the way from its own turn to the other's, and further until it is close enough.

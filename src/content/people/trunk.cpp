@@ -57,6 +57,8 @@ constexpr float kSkirtHipEase = 1.12f, kPleatedFlare = 1.32f, kStraightFlare = 1
 /// How much further a skirt stands off the seat than off the rest of the trunk, between the waist and the hips, in
 /// metres for a boy: the seat rounds out there, and the pleats tuck in toward it.
 constexpr float kOverSeat = 0.015f;
+/// What a skirt covers keeps at least this far inside it, in metres for a boy.
+constexpr float kUnderSkirt = 0.006f;
 /// A jacket worn over a skirt stands this far out from it, and comes onto it from this far above its waistband, in
 /// so many steps.
 constexpr float kOverSkirt = 0.005f, kJacketEasesIn = 0.07f;  // Metres, for a boy.
@@ -238,6 +240,19 @@ std::vector<Section> ClothedTrunkSections(const Figure& figure) {
     if (outfit.Has(Outfit::Hood))
         std::erase_if(sections, [&](const Section& s) { return s.at > NeckBase(figure) + 0.001f; });
     if (outfit.Has(Outfit::Belt) || outfit.Has(Outfit::OnePiece)) return sections;  // Tucked in, or all one.
+    if (outfit.HasSkirt()) {
+        // Under a skirt the seat keeps within the cloth, which runs straight from its waistband to the hips, in at the
+        // folds of its pleats: rounding out past that run, the seat would show between them, most where the skirt's
+        // back hangs over it on a chair.
+        const SkirtLine line = SkirtLineOf(figure);
+        const float tuck = outfit.bottom == Outfit::Bottom::PleatedSkirt ? 1 - kFoldAtHips : 1;
+        const Section waist = SkirtOutside(figure, line.waist), hips = SkirtOutside(figure, line.hips);
+        for (Section& section : sections) {
+            if (section.at <= line.hips || section.at >= line.waist) continue;
+            const float inside = Lerp(hips.back * tuck, waist.back, Fraction(line.hips, line.waist, section.at));
+            section.back = std::min(section.back, inside + section.forward - waist.forward - kUnderSkirt * k);
+        }
+    }
     const bool jacket = IsJacket(outfit.top);
     if (jacket && outfit.HasSkirt()) {
         // A short jacket lies over the top of the skirt, following it round the hips, and eases back onto the body
@@ -389,7 +404,18 @@ MeshBuilder BuildSkirt(const Figure& figure) {
             const float across = Wrap(angle / pleatAngle + 0.5f * (1 - kPleatStep), 1) / (1 - kPleatStep);
             const Vec2 out = glm::normalize(Vec2{x, -z}), facing{vertex.normal.x, vertex.normal.z};
             const bool step = glm::length(facing) < 1e-4f || std::abs(glm::dot(out, glm::normalize(facing))) < 0.5f;
-            vertex.color = Pixel::From(step ? fold : Lerp(cloth.Shaded(kTuckShade), cloth, across));
+            vertex.color = Pixel::From(Lerp(cloth.Shaded(kTuckShade), cloth, across));
+            if (step) {
+                // A step shades from the edge of the pleat over it, in the cloth's own colour, into the shadow where it
+                // tucks under, and is lit as though it faced straight out, as the skirt round it does: seen edge-on it
+                // is thinner than a pixel, and all in shadow, or shaded as turned from the eye, it would break up into
+                // a dashed dark line down the skirt.
+                const float in =
+                    std::pow(std::pow(std::abs(x), kSkirtSquareness) + std::pow(std::abs(z), kSkirtSquareness),
+                             1 / kSkirtSquareness);
+                vertex.color = Pixel::From(in > 1 - kFoldAtHips / 2 ? cloth : fold);
+                vertex.normal = Vec3{out.x, 0, out.y};
+            }
             // Facing forward it tips down as the thigh swings back, and facing back as the thigh lifts forward.
             const float follows = SkirtBones::StrideFollows(angle / (2 * kPi), vertex.normal.z < 0);
             const float tipped = std::abs(vertex.normal.z) * std::sin(follows * kWidestStride);

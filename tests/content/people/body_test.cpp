@@ -723,18 +723,22 @@ TEST_F(BodyTest, InTheStrideNoKneeComesOutThroughTheSideOfTheSkirt) {
     }
 }
 
-TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFrontOrADarkSeatFromBehind) {
+TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesAndRoundTheSeatSoThatNoShortsOrSeatShow) {
     // On a chair, seen from straight in front, the lap's cloth falls between the knees: what shows there is skirt or
-    // the legs, never the dark shorts beneath it or the bottom of the trunk that they are painted on. Seen from behind,
-    // where the skirt's back lies forward under the thighs, the seat shows as the cloth sat on, not as a dark ledge.
+    // the legs, never the dark shorts beneath it or the bottom of the trunk that they are painted on. Seen from behind
+    // or from aside and behind, the skirt's back hangs from the waist over the seat down to the chair, and neither the
+    // bottom of the trunk nor the seat beneath the skirt, painted as the cloth sat on, shows.
     constexpr int kAcross = 3;
     struct View {
         const char* name;
         Vec3 toward;   ///< From what must be hidden toward the eye.
         bool shorts;   ///< Whether the dark shorts count, or only the bottom of the trunk.
         bool between;  ///< Only between the knees.
+        bool seat;     ///< Whether the seat beneath the skirt counts too.
     };
-    const View views[] = {{"in front", kForward, true, true}, {"behind", -kForward, false, false}};
+    const View views[] = {{"in front", kForward, true, true, false},
+                          {"behind", -kForward, false, false, true},
+                          {"aside and behind", Normalized(kRight - kForward), false, false, true}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -767,6 +771,7 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
             std::vector<std::array<Vec3, 3>> dark, darkFacing;
             const Pixel shorts = Pixel::From(outfit.bottomColor.Shaded(0.35f));
             const Pixel trunkBelow = Pixel::From(outfit.bottomColor.Shaded(0.55f));
+            const Pixel satOn = Pixel::From(outfit.bottomColor.Shaded(0.75f));
             for (std::size_t part = 0; part < parts.size(); ++part) {
                 const Mesh& mesh = *parts[part];
                 const std::vector<Vec3> posed = Posed(model, mesh), facing = Posed(model, mesh, true);
@@ -776,7 +781,8 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
                     bool under = part > 0;
                     for (std::size_t corner = 0; corner < 3; ++corner) {
                         const Pixel color = mesh.vertices[mesh.indices[t + corner]].color;
-                        under = under && ((view.shorts && color == shorts) || color == trunkBelow);
+                        under = under && ((view.shorts && color == shorts) || color == trunkBelow ||
+                                          (view.seat && color == satOn));
                         triangles.push_back(base + mesh.indices[t + corner]);
                     }
                     if (!under) continue;
@@ -810,11 +816,8 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesSoThatNoShortsShowFromInFron
                 for (const std::string& at : seen)
                     ADD_FAILURE() << "the dark beneath the skirt shows " << view.name << " at " << at;
             EXPECT_LE(bare, mostBare);
-            // From in front there is always the shorts' dark beneath the lap to look for; behind, the seat is painted
-            // as the cloth it sits on, and there may be no dark left to look for at all.
-            if (view.between) {
-                EXPECT_GT(checked, 3);
-            }
+            // There is always the shorts' dark beneath the lap to look for in front, and the seat behind.
+            EXPECT_GT(checked, 3);
         }
     }
 }
@@ -1169,6 +1172,61 @@ TEST_F(BodyTest, InTheStrideNoPleatOfASkirtTurnsToFaceTheGround) {
             }
             EXPECT_GT(checked, 100 * 16);
         }
+    }
+}
+
+TEST_F(BodyTest, APleatsStepShadesFromItsEdgeAndFacesOutSoThatSeenEdgeOnItDrawsNoDashedLine) {
+    // Seen edge-on, as from the side of a walking girl, a pleat's step is thinner than a pixel and shows only here and
+    // there along its length. All in shadow, or lit as facing across and so drawn as an edge, it breaks up into a
+    // dashed dark line down the skirt: it must shade from the cloth's own colour at the pleat's edge into the shadow,
+    // and take the light as the skirt round it faces.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.bottom != Outfit::Bottom::PleatedSkirt) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr skirt = BuildSkirt(figure).Build();
+        const Pixel shadow = Pixel::From(outfit.bottomColor.Shaded(0.66f));
+        int steps = 0, allInShadow = 0, facingAcross = 0;
+        for (std::size_t t = 0; t + 2 < skirt->indices.size(); t += 3) {
+            int shaded = 0;
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = skirt->vertices[skirt->indices[t + corner]];
+                if (vertex.color != shadow) continue;
+                ++shaded;
+                const Vec2 across{vertex.position.x, vertex.position.z - TrunkAt(figure, vertex.position.y).forward};
+                if (glm::dot(glm::normalize(across), glm::normalize(Vec2{vertex.normal.x, vertex.normal.z})) < 0.7f)
+                    ++facingAcross;
+            }
+            steps += shaded > 0;
+            allInShadow += shaded == 3;
+        }
+        EXPECT_GT(steps, 20);
+        EXPECT_EQ(allInShadow, 0);
+        EXPECT_EQ(facingAcross, 0);
+    }
+}
+
+TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
+    // Down the back the collar's flap lies on the top, as a lapel lies on the front: seen from aside, standing any
+    // further off, it reads as a slab floating clear of the back.
+    constexpr float kMostOff = 0.008f;  // Metres, for a boy.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.top != Outfit::Top::Sailor) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr trimmings = BuildTrimmings(figure).Build();
+        const Pixel collar = Pixel::From(outfit.trimColor);
+        int checked = 0;
+        for (const Vertex& vertex : trimmings->vertices) {
+            const Vec3& at = vertex.position;
+            if (vertex.color != collar || vertex.normal.z > -0.5f || at.y > figure.joints.shoulder) continue;
+            ++checked;
+            const float off = OnTrunk(figure, at.x, at.y, 0, true).z - at.z;
+            EXPECT_LE(off, kMostOff * figure.scale) << "the flap stands off the back at " << testing::PrintToString(at);
+        }
+        EXPECT_GT(checked, 10);
     }
 }
 

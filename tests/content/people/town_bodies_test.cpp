@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "ad43c41fa8ced41d");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "aa07aa9a31f7c087");
     EXPECT_EQ(triangles, 59528);
 }
 
