@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/math/math.h"
+#include "platform/math/shapes.h"
 
 namespace kiramo {
 
@@ -12,17 +12,10 @@ namespace kiramo {
 /// runs along within `parallel` (the scaled sine of their angle) is passed over.
 inline bool RayHits(const Vec3& from, const Vec3& direction, const std::vector<Vec3>& points,
                     const std::vector<std::uint32_t>& triangles, float parallel = 1e-9f) {
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
-        const Vec3 across = glm::cross(direction, ac);
-        const float det = glm::dot(ab, across);
-        if (std::abs(det) < parallel) continue;
-        const Vec3 offset = from - a;
-        const float u = glm::dot(offset, across) / det;
-        const Vec3 up = glm::cross(offset, ab);
-        const float v = glm::dot(direction, up) / det;
-        if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0) return true;
-    }
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        if (RayMeetsTriangle(from, direction, points[triangles[t]], points[triangles[t + 1]], points[triangles[t + 2]],
+                             parallel))
+            return true;
     return false;
 }
 

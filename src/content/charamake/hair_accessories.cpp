@@ -10,6 +10,7 @@
 #include "content/charamake/piece_kit.h"
 #include "content/charamake/pieces.h"
 #include "content/kits/solids.h"
+#include "platform/math/shapes.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 
@@ -310,17 +311,9 @@ private:
         for (const Vec2& offset : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
             const Vec3 from = back_ + (across * offset.x + up * offset.y) * kClipBackReach - out_ * kClipMostMoved;
             for (std::size_t t = 0; t + 2 < hair.indices.size(); t += 3) {
-                const Vec3 a = points[hair.indices[t]], ab = points[hair.indices[t + 1]] - a,
-                           ac = points[hair.indices[t + 2]] - a;
-                const Vec3 cross = glm::cross(out_, ac);
-                const float det = glm::dot(ab, cross);
-                if (std::abs(det) < 1e-12f) continue;
-                const Vec3 offsetFrom = from - a;
-                const float u = glm::dot(offsetFrom, cross) / det;
-                const Vec3 q = glm::cross(offsetFrom, ab);
-                const float v = glm::dot(out_, q) / det, along = glm::dot(ac, q) / det;
-                if (u < 0 || v < 0 || u + v > 1 || along < 0 || along > 2 * kClipMostMoved) continue;
-                outermost = std::max(outermost.value_or(along), along);
+                const std::optional<float> along = RayMeetsTriangle(
+                    from, out_, points[hair.indices[t]], points[hair.indices[t + 1]], points[hair.indices[t + 2]]);
+                if (along && *along <= 2 * kClipMostMoved) outermost = std::max(outermost.value_or(*along), *along);
             }
         }
         if (!outermost) return 0;

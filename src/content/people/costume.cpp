@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/kits/solids.h"
+#include "platform/math/shapes.h"
 
 namespace kiramo::People::Costume {
 
@@ -628,20 +629,10 @@ Shares GownShares(const Figure& figure, const Vec3& at, float waist) {
 float AlongTriangles(const Vec3& from, const Vec3& unit, const std::vector<Vec3>& points,
                      const std::vector<std::uint32_t>& triangles, float most) {
     float nearest = most;
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
-        const Vec3 across = glm::cross(unit, ac);
-        const float det = glm::dot(ab, across);
-        if (std::abs(det) < 1e-12f) continue;
-        const Vec3 offset = from - a;
-        const float u = glm::dot(offset, across) / det;
-        if (u < 0 || u > 1) continue;
-        const Vec3 up = glm::cross(offset, ab);
-        const float v = glm::dot(unit, up) / det;
-        if (v < 0 || u + v > 1) continue;
-        const float along = glm::dot(ac, up) / det;
-        if (along > 0) nearest = std::min(nearest, along);
-    }
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        if (const std::optional<float> along =
+                RayMeetsTriangle(from, unit, points[triangles[t]], points[triangles[t + 1]], points[triangles[t + 2]]))
+            nearest = std::min(nearest, *along);
     return nearest;
 }
 

@@ -1,10 +1,29 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "platform/math/math.h"
 
 namespace kiramo {
+
+/// How far from `from`, in lengths of `direction`, a ray along it meets the triangle with corners `a`, `b` and `c`,
+/// from either side; nothing where it misses it, meets it behind `from`, or runs along it within `parallel` (the
+/// scaled sine of their angle).
+inline std::optional<float> RayMeetsTriangle(const Vec3& from, const Vec3& direction, const Vec3& a, const Vec3& b,
+                                             const Vec3& c, float parallel = 1e-12f) {
+    const Vec3 ab = b - a, ac = c - a, across = glm::cross(direction, ac);
+    const float det = glm::dot(ab, across);
+    if (std::abs(det) < parallel) return std::nullopt;
+    const Vec3 offset = from - a;
+    const float u = glm::dot(offset, across) / det;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 up = glm::cross(offset, ab);
+    const float v = glm::dot(direction, up) / det;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float along = glm::dot(ac, up) / det;
+    return along > 0 ? std::optional(along) : std::nullopt;
+}
 
 /// A box along the axes. It starts empty and grows to hold what is added.
 struct Box {

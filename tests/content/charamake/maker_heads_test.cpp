@@ -15,6 +15,7 @@
 #include "content/people/face.h"
 #include "content/people/head.h"
 #include "content/people/head_shape.h"
+#include "platform/math/shapes.h"
 #include "platform/render/model.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -136,17 +137,10 @@ std::vector<Vec3> OnFace(const SceneObject& piece, const Fitting::Pose& row, std
 float FarthestAlong(const Vec3& from, const Vec3& direction, const std::vector<Vec3>& points,
                     const std::vector<std::uint32_t>& triangles) {
     float farthest = 0;
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const Vec3 a = points[triangles[t]], ab = points[triangles[t + 1]] - a, ac = points[triangles[t + 2]] - a;
-        const Vec3 across = glm::cross(direction, ac);
-        const float det = glm::dot(ab, across);
-        if (std::abs(det) < 1e-12f) continue;
-        const Vec3 offset = from - a;
-        const float u = glm::dot(offset, across) / det;
-        const Vec3 up = glm::cross(offset, ab);
-        const float v = glm::dot(direction, up) / det, along = glm::dot(ac, up) / det;
-        if (u >= 0 && v >= 0 && u + v <= 1 && along > 0) farthest = std::max(farthest, along);
-    }
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        if (const std::optional<float> along = RayMeetsTriangle(from, direction, points[triangles[t]],
+                                                                points[triangles[t + 1]], points[triangles[t + 2]]))
+            farthest = std::max(farthest, *along);
     return farthest;
 }
 
