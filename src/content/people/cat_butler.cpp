@@ -257,7 +257,7 @@ SceneObject& BuildCat(std::string name, const CatLook& look) {
     SceneObject& body = SceneObject::Create(std::move(name));
     const Skeleton& skeleton = RigAndSkin(body, kRigOf, kCatButlerScale, BuildCatFigure(figure, look).Build());
     BuildCatHead(skeleton.Find(Bone::Head)->Object(), look);
-    body.Add<AnimationPlayer>(HumanMotions());
+    body.Add<AnimationPlayer>(HumanMotions(Stance::ArmsDown, RiderSize::Small));
     return body;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -238,7 +239,6 @@ const Blend kBlends[] = {
       {kCrouchWalkSpeed, "CrouchWalk"}}},
     {M::kSwim, M::kForward, {{0, "SwimStill"}, {kSwimSpeed, "Swim"}}},
     {M::kDive, M::kForward, {{0, "DiveStill"}, {kDiveSpeed, "Dive"}}},
-    {M::kRide, M::kForward, {{0, "RideStill"}, {kGallopSpeed, "RideGallop"}}},
 };
 
 /// One-off motions after which the body goes back to what it was doing.
@@ -264,7 +264,7 @@ std::string_view IdleOf(Stance stance) {
     return stance == Stance::ArmsOverATutu ? "IdleInATutu" : "Idle";
 }
 
-void AddStates(AnimationSet& set, Stance stance) {
+void AddStates(AnimationSet& set, Stance stance, RiderSize size) {
     // Movement comes first, for the base layer starts in its first state.
     for (const Blend& blend : kBlends) {
         std::vector<AnimationSet::BlendPoint> points;
@@ -272,6 +272,8 @@ void AddStates(AnimationSet& set, Stance stance) {
             points.push_back({at, Motion(clip == "Idle" ? IdleOf(stance) : clip), speed});
         set.AddBlend(Base, std::string(blend.state), blend.parameter, std::move(points));
     }
+    const auto [still, gallop] = RidingClips(size);
+    set.AddBlend(Base, std::string(M::kRide), M::kForward, {{0, Motion(still)}, {kGallopSpeed, Motion(gallop)}});
     for (const SingleState& single : kSingleStates)
         set.AddState(single.layer, std::string(single.state), Motion(single.clip), std::string(single.exitEvent));
 }
@@ -314,17 +316,26 @@ std::vector<std::string> MotionNames() {
     return names;
 }
 
-AnimationSetPtr HumanMotions(Stance stance) {
+RiderSize RiderSizeOf(Build build) {
+    return build == Build::Child ? RiderSize::Small : RiderSize::Standard;
+}
+
+std::array<std::string_view, 2> RidingClips(RiderSize size) {
+    if (size == RiderSize::Small) return {"RideStillSmall", "RideGallopSmall"};
+    return {"RideStill", "RideGallop"};
+}
+
+AnimationSetPtr HumanMotions(Stance stance, RiderSize size) {
     struct Shared {
-        std::map<Stance, AnimationSetPtr> sets;
+        std::map<std::pair<Stance, RiderSize>, AnimationSetPtr> sets;
     };
-    AnimationSetPtr& shared = Service<Shared>().sets[stance];
+    AnimationSetPtr& shared = Service<Shared>().sets[{stance, size}];
     if (!shared) {
         const auto set = std::make_shared<AnimationSet>();
         for (const std::string_view parameter :
              {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight, Carry::kCarryFinish})
             set->AddParameter(std::string(parameter));
-        AddStates(*set, stance);
+        AddStates(*set, stance, size);
         AddTransitions(*set);
         shared = set;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/people/rig.h"
 #include "platform/animation/animation_set.h"
 
 namespace kiramo::People {
@@ -34,8 +36,17 @@ std::vector<std::string> MotionNames();
 /// dancer waits to begin.
 enum class Stance : std::uint8_t { ArmsDown, ArmsOverATutu };
 
-/// The one set that every human build plays: every parameter and state that the character controller names (see
-/// platform/character/motion_states.h), on the layers it expects them on.
+/// How big a body is for what it rides. Clips grow and shrink with the body, but what it rides does not: a small
+/// body, the child or the cat butler, spreads its knees wider round the same horse's back than the others do, as far
+/// as its shorter thighs need to go round it.
+enum class RiderSize : std::uint8_t { Standard, Small };
+/// The size by which a body of the build rides.
+RiderSize RiderSizeOf(Build build);
+/// The clips in which a rider of the size sits still and rides at a gallop.
+std::array<std::string_view, 2> RidingClips(RiderSize size);
+
+/// The one set that every human build of a size plays: every parameter and state that the character controller names
+/// (see platform/character/motion_states.h), on the layers it expects them on.
 ///
 /// The gaits are blended by the speed along the facing: still at 0, walking at 1.4, jogging at 3 and running at
 /// 5.5 m/s, and a planted foot keeps pace with the ground at each of those. Slower than 0.56 m/s the walk mixes with
@@ -44,7 +55,8 @@ enum class Stance : std::uint8_t { ArmsDown, ArmsOverATutu };
 /// punch, a throw, a reload and a flinch when they end, and goes from the jump to the fall once the body sinks, and
 /// from the fall to the landing on touching ground.
 ///
-/// The stance says how the body stands still and turns on the spot; the rest is the same for all.
-AnimationSetPtr HumanMotions(Stance stance = Stance::ArmsDown);
+/// The stance says how the body stands still and turns on the spot, and the size how it sits astride; the rest is the
+/// same for all.
+AnimationSetPtr HumanMotions(Stance stance = Stance::ArmsDown, RiderSize size = RiderSize::Standard);
 
 }  // namespace kiramo::People

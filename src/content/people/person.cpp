@@ -45,7 +45,7 @@ SceneObject& BuildPerson(const Look& look, std::string name) {
     BuildHead(headBone->Object(), head);
     // The playable pair are always near, and the maker recolours and reshapes them after they are built.
     if (!head.playable) AddFarLevel(person);
-    person.Add<AnimationPlayer>(HumanMotions());
+    person.Add<AnimationPlayer>(HumanMotions(Stance::ArmsDown, RiderSizeOf(look.body.build)));
     // The gaits swing the hands close by the hips, as in trousers: beside a skirt they would go into it.
     if (FindOutfit(look.body.outfit).HasSkirt()) {
         const SkinnedModel& model = *person.FindChild("Mesh")->Get<SkinnedModel>();

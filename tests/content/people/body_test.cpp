@@ -822,10 +822,26 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesAndRoundTheSeatSoThatNoShort
     }
 }
 
-TEST_F(BodyTest, AstrideAHorseASkirtLiesOverItsBackAndFallsBesideItNeverThroughIt) {
-    // A girl in a skirt at the town's horse, at the seat point for her size, sitting still and rising at the gallop: no
-    // part of the skirt may be inside the horse's barrel. Hanging straight down from the hips as it does on foot, the
-    // skirt runs through the barrel and out of the horse's belly.
+/// The points of a body's legs, as its bones stand now: those that follow a thigh, a shin or a foot nearly alone, and
+/// not what hangs from the hips over them, as a coat's tails do.
+std::vector<Vec3> LegPoints(const SkinnedModel& model) {
+    const Mesh& mesh = *model.GetMesh();
+    const std::vector<Vec3> posed = Posed(model, mesh);
+    std::vector<Vec3> legs;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        for (std::size_t slot = 0; slot < 4; ++slot)
+            for (const Bone bone : {Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot, Bone::RightUpperLeg,
+                                    Bone::RightLowerLeg, Bone::RightFoot})
+                if (mesh.skin[i].bones[slot] == BoneIndex(bone) && mesh.skin[i].weights[slot] > 0.9f)
+                    legs.push_back(posed[i]);
+    return legs;
+}
+
+TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
+    // Every size of rider at the town's horse, at the seat point for its size, sitting still and rising at the gallop:
+    // no part of the rider's legs, nor of a skirt, may be inside the horse's barrel. Hanging straight down from the
+    // hips as it does on foot, a skirt runs through the barrel and out of the horse's belly; and legs made for a grown
+    // rider and only shrunk grip so narrow a back that a small rider's knees and shins are inside the horse's flanks.
     const Color coat = Color::Hex(0xB06A3B);
     SceneObject& horse = Creatures::BuildHorse("Horse", coat, Color::Hex(0xFFFFFF));
     const Model& trunk = *horse.FindChild("Body")->Get<Model>();
@@ -838,40 +854,60 @@ TEST_F(BodyTest, AstrideAHorseASkirtLiesOverItsBackAndFallsBesideItNeverThroughI
         if (horseMesh.vertices[horseMesh.indices[t]].color == Pixel::From(coat))
             for (std::size_t corner = 0; corner < 3; ++corner) barrelTriangles.push_back(horseMesh.indices[t + corner]);
     ASSERT_GT(barrelTriangles.size(), 300u);
-    // Inside, every way out meets the barrel.
+    // Inside, every way out meets the barrel; and a point of a rider counts as inside only as far in as would show
+    // through the coat, not where it only grazes it.
+    constexpr float kGrazes = 0.01f;
     const auto inBarrel = [&](const Vec3& at) {
         for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
             if (!RayHits(at, way, barrel, barrelTriangles)) return false;
         return true;
     };
     ASSERT_TRUE(inBarrel({0, 1.14f, 0}));
-    const std::pair<Build, CharacterHeightTypeID> seats[] = {{Build::Girl, CharacterHeightTypeID::Middle2}};
+    const auto showsThrough = [&](const Vec3& at) { return inBarrel(at + kRight * std::copysign(kGrazes, at.x)); };
     const RideableObject& rideable = *horse.Get<RideableObject>();
-    for (const Wearer& wearer : EveryWearer()) {
-        const Outfit& outfit = FindOutfit(wearer.outfit);
-        const auto seat = std::ranges::find(seats, wearer.build, &std::pair<Build, CharacterHeightTypeID>::first);
-        if (!outfit.HasSkirt() || seat == std::end(seats)) continue;
-        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
-        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
-        const MeshPtr skirt = BuildSkirt(figure).Build();
-        SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
-        body.SetParent(rideable.sizePoints[static_cast<int>(seat->second)]->Object(), Keep::LocalPose);
+    const auto ride = [&](SceneObject& body, CharacterHeightTypeID height, RiderSize size, const Mesh* skirt) {
+        body.SetParent(rideable.sizePoints[static_cast<int>(height)]->Object(), Keep::LocalPose);
         body.transform.SetLocalPose({}, {});
-        for (const auto& [clip, seconds] : {std::pair{"RideStill", 0.0f},
-                                            {"RideStill", 1.5f},
-                                            {"RideGallop", 0.0f},
-                                            {"RideGallop", 0.2f},
-                                            {"RideGallop", 0.35f}}) {
+        const auto [still, gallop] = RidingClips(size);
+        for (const auto& [clip, seconds] :
+             {std::pair{still, 0.0f}, {still, 1.5f}, {gallop, 0.0f}, {gallop, 0.2f}, {gallop, 0.35f}}) {
             PoseFromClip(body, *Motion(clip), seconds);
             SkirtFollows(body);
             int inside = 0;
-            for (const Vec3& at : Posed(ModelOf(body), *skirt))
-                if (inBarrel(horse.transform.PointToLocal(at)) && inside++ < 3)
-                    ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+            for (const Vec3& at : LegPoints(ModelOf(body)))
+                if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
+                    ADD_FAILURE() << clip << " at " << seconds << " s: a leg is in the horse at "
                                   << testing::PrintToString(horse.transform.PointToLocal(at));
+            if (skirt)
+                for (const Vec3& at : Posed(ModelOf(body), *skirt))
+                    if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
+                        ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+                                      << testing::PrintToString(horse.transform.PointToLocal(at));
         }
+    };
+    const std::map<Build, CharacterHeightTypeID> seats = {{Build::Boy, CharacterHeightTypeID::Middle1},
+                                                          {Build::Girl, CharacterHeightTypeID::Middle2},
+                                                          {Build::Child, CharacterHeightTypeID::Small1}};
+    // Each size in trousers, and each that wears one in every skirt.
+    std::vector<Wearer> riders;
+    for (const Build build : {Build::Boy, Build::Girl, Build::Child}) riders.push_back({build, "gym kit"});
+    for (const Wearer& wearer : EveryWearer())
+        if (seats.contains(wearer.build) && FindOutfit(wearer.outfit).HasSkirt()) riders.push_back(wearer);
+    for (const Wearer& wearer : riders) {
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        const MeshPtr skirt =
+            outfit.HasSkirt() ? BuildSkirt(Figure(wearer.build, outfit, Color::Hex(0xFFE0C8))).Build() : nullptr;
+        SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
+        ride(body, seats.at(wearer.build), RiderSizeOf(wearer.build), skirt.get());
         Destroy(&body);
     }
+    SCOPED_TRACE("the cat butler");
+    SceneObject& cat = BuildCatButler("Cat");
+    ASSERT_EQ(&cat.Get<AnimationPlayer>()->Set(), HumanMotions(Stance::ArmsDown, RiderSize::Small).get())
+        << "the cat butler rides as a small body";
+    ride(cat, CharacterHeightTypeID::CatButler, RiderSize::Small, nullptr);
+    Destroy(&cat);
 }
 
 TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherInItNorAboveIt) {
@@ -884,9 +920,9 @@ TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherI
     const RideableObject& rideable = *horse.Get<RideableObject>();
     struct Mount {
         const char* name;
-        std::vector<Vertex> vertices;    ///< In the mount's space, which is the world's.
-        float middle, reach;             ///< Where the saddle lies along it, and how far either way to look for it.
-        std::vector<std::string> clips;  ///< Each played through.
+        std::vector<Vertex> vertices;  ///< In the mount's space, which is the world's.
+        float middle, reach;           ///< Where the saddle lies along it, and how far either way to look for it.
+        std::function<std::vector<std::string>(Build build)> clips;  ///< Each played through.
         std::function<void(SceneObject& body, Build build)> seat;
     };
     std::vector<Vertex> horseSaddle;
@@ -897,21 +933,18 @@ TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherI
                                                           {Build::Child, CharacterHeightTypeID::Small1}};
     const std::vector<Mount> mounts = {
         // Short of the grip ahead of the saddle.
-        {"horse",
-         horseSaddle,
-         -0.08f,
-         0.26f,
-         {"RideStill", "RideGallop"},
+        {"horse", horseSaddle, -0.08f, 0.26f,
+         [](Build build) {
+             const auto [still, gallop] = RidingClips(RiderSizeOf(build));
+             return std::vector<std::string>{std::string(still), std::string(gallop)};
+         },
          [&](SceneObject& body, Build build) {
              body.SetParent(rideable.sizePoints[static_cast<int>(sizes.at(build))]->Object(), Keep::LocalPose);
              body.transform.SetLocalPose({}, {});
          }},
         // Short of the neck ahead of it.
-        {"rocking horse",
-         Leisure::RockingHorseProp().Build()->vertices,
-         -0.02f,
-         0.16f,
-         {"gomon_sankaku_man"},
+        {"rocking horse", Leisure::RockingHorseProp().Build()->vertices, -0.02f, 0.16f,
+         [](Build) { return std::vector<std::string>{"gomon_sankaku_man"}; },
          [](SceneObject& body, Build build) { body.transform.SetLocalPosition(Leisure::RockingHorseSeat(build)); }},
     };
     for (const Mount& mount : mounts) {
@@ -934,7 +967,7 @@ TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherI
             // Trousers or shorts, so that nothing hangs below the seat.
             SceneObject& body = BuildBody({.build = build, .outfit = "gym kit"}, "Body");
             mount.seat(body, build);
-            for (const std::string& name : mount.clips) {
+            for (const std::string& name : mount.clips(build)) {
                 const ClipPtr clip = Motion(name);
                 for (int moment = 0; moment < 8; ++moment) {
                     const float seconds = clip->Seconds() * static_cast<float>(moment) / 8;
@@ -959,7 +992,7 @@ TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherI
                         }
                     // At the gallop the rider rises out of the saddle in rhythm; she comes down onto it.
                     EXPECT_GE(lowest, top - kMostSunk) << name << " at " << seconds << " s: sunk in the saddle";
-                    if (name != "RideGallop") {
+                    if (!name.starts_with("RideGallop")) {
                         EXPECT_LE(lowest, top + kMostAbove) << name << " at " << seconds << " s: above the saddle";
                     }
                     EXPECT_NEAR((seatBack + seatFront) / 2, (back + front) / 2, kMostAstray)

@@ -69,6 +69,12 @@ TEST_F(Motions, EveryStateAndParameterThatTheControllerNamesIsOnItsLayer) {
     for (const std::string_view parameter : {M::kForward, M::kHorizontal, M::kYaw, M::kGrounded, M::kHeight})
         EXPECT_NO_THROW(set->Parameter(parameter)) << parameter;
     EXPECT_EQ(HumanMotions(), set) << "every body shares one set";
+    // A small rider's set differs only in how it rides.
+    const AnimationSetPtr small = HumanMotions(Stance::ArmsDown, RiderSize::Small);
+    EXPECT_NE(small, set);
+    for (const auto& [layer, state] : kStates) EXPECT_TRUE(small->HasState(layer, state)) << state;
+    EXPECT_EQ(HumanMotions(Stance::ArmsDown, RiderSizeOf(Build::Child)), small);
+    EXPECT_EQ(HumanMotions(Stance::ArmsDown, RiderSizeOf(Build::Girl)), set);
 }
 
 TEST_F(Motions, LoopsJoinAndEveryClipStaysWithinItsLength) {
