@@ -822,19 +822,26 @@ TEST_F(BodyTest, SeatedTheSkirtClosesBetweenTheKneesAndRoundTheSeatSoThatNoShort
     }
 }
 
+/// The points of a body, as its bones stand now, that follow one of `bones` by more than `least` of their weight.
+std::vector<Vec3> PointsFollowing(const SkinnedModel& model, std::initializer_list<Bone> bones, float least) {
+    const Mesh& mesh = *model.GetMesh();
+    const std::vector<Vec3> posed = Posed(model, mesh);
+    std::vector<Vec3> points;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        for (std::size_t slot = 0; slot < 4; ++slot)
+            if (mesh.skin[i].weights[slot] > least &&
+                std::ranges::any_of(bones, [&](Bone bone) { return mesh.skin[i].bones[slot] == BoneIndex(bone); }))
+                points.push_back(posed[i]);
+    return points;
+}
+
 /// The points of a body's legs, as its bones stand now: those that follow a thigh, a shin or a foot nearly alone, and
 /// not what hangs from the hips over them, as a coat's tails do.
 std::vector<Vec3> LegPoints(const SkinnedModel& model) {
-    const Mesh& mesh = *model.GetMesh();
-    const std::vector<Vec3> posed = Posed(model, mesh);
-    std::vector<Vec3> legs;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        for (std::size_t slot = 0; slot < 4; ++slot)
-            for (const Bone bone : {Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot, Bone::RightUpperLeg,
-                                    Bone::RightLowerLeg, Bone::RightFoot})
-                if (mesh.skin[i].bones[slot] == BoneIndex(bone) && mesh.skin[i].weights[slot] > 0.9f)
-                    legs.push_back(posed[i]);
-    return legs;
+    return PointsFollowing(model,
+                           {Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot, Bone::RightUpperLeg,
+                            Bone::RightLowerLeg, Bone::RightFoot},
+                           0.9f);
 }
 
 TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
@@ -1073,16 +1080,7 @@ TEST_F(BodyTest, ShoesStayOnTheFloorThroughAJumpALandingAndACheer) {
 
 /// The points of a body's hands, as its bones stand now: those that follow a hand more than anything else.
 std::vector<Vec3> HandPoints(const SkinnedModel& model) {
-    const Mesh& mesh = *model.GetMesh();
-    const std::vector<Vec3> posed = Posed(model, mesh);
-    std::vector<Vec3> hands;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        for (std::size_t slot = 0; slot < 4; ++slot)
-            if ((mesh.skin[i].bones[slot] == BoneIndex(Bone::LeftHand) ||
-                 mesh.skin[i].bones[slot] == BoneIndex(Bone::RightHand)) &&
-                mesh.skin[i].weights[slot] > 0.5f)
-                hands.push_back(posed[i]);
-    return hands;
+    return PointsFollowing(model, {Bone::LeftHand, Bone::RightHand}, 0.5f);
 }
 
 TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromTheFace) {
