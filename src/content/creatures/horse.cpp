@@ -26,6 +26,7 @@
 #include "platform/character/rideable_object.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/model.h"
+#include "platform/render/polyline.h"
 #include "platform/scene/scene_object.h"
 #include "vehicles/cars/car_attack.h"
 
@@ -45,7 +46,6 @@ constexpr float kSaddleTop = kBarrelMiddle + 0.28f + kSaddleThickness / 2;
 constexpr float kSaddleZ = -0.08f;
 /// Where the standard rider's origin lies for its seat to meet the saddle.
 const Vec3 kSeat{0, kSaddleTop - People::kSaddleTop, kSaddleZ};
-constexpr float kGripHalfWidth = 0.12f;
 
 // The joints the motions turn, in the horse's space: the shoulders and hips the legs hang from, the knees and hocks,
 // the withers the neck rises from, the poll the head hangs from and the dock of the tail.
@@ -84,8 +84,7 @@ MeshBuilder Barrel(const Color& coat) {
 }
 
 MeshBuilder Saddle() {
-    // A pad of cloth, the seat on it with flaps down either side, a stirrup on each, and a handle at the front where a
-    // rider's hands hold on.
+    // A pad of cloth, and the seat on it with flaps down either side and a stirrup on each. The rider holds the reins.
     MeshBuilder saddle = Solids::BevelledCuboid({0.46f, 0.02f, 0.56f}, 0.01f)
                              .Move({0, kSaddleTop - kSaddleThickness - 0.005f, kSaddleZ})
                              .Paint(kSaddleCloth);
@@ -104,16 +103,6 @@ MeshBuilder Saddle() {
                           .Move({side * 0.23f, kSaddleTop - 0.52f, kSaddleZ + 0.05f})
                           .Paint(kLeather));
     }
-    const float gripZ = kSaddleZ + People::kSaddleGripAhead, gripTop = kSaddleTop + People::kSaddleGripAbove;
-    for (const float side : {-1.0f, 1.0f})
-        saddle.Append(Solids::Cylinder(0.014f, People::kSaddleGripAbove + 0.03f, 6)
-                          .Move({side * kGripHalfWidth, kSaddleTop - 0.03f, gripZ})
-                          .Paint(kLeather));
-    saddle.Append(Solids::Cylinder(0.018f, 2 * kGripHalfWidth, 6)
-                      .Move({0, -kGripHalfWidth, 0})
-                      .Turn({0, 0, 90})
-                      .Move({0, gripTop, gripZ})
-                      .Paint(kLeather));
     // The girth round the belly.
     saddle.Append(Rounded({{{0, kBarrelMiddle, kSaddleZ + 0.12f}, {0.215f, 0.285f}, 90},
                            {{0, kBarrelMiddle, kSaddleZ + 0.16f}, {0.215f, 0.285f}, 90}},
@@ -130,14 +119,17 @@ MeshBuilder Neck(const Color& coat) {
                                 {poll * 0.5f, {0.1f, 0.14f}, kNeckSlant},
                                 {poll - Vec3{0, 0.02f, 0}, {0.085f, 0.11f}, kNeckSlant}});
     neck.Paint(coat);
-    // The mane falls along the crest in a few locks, and a forelock lies between the ears.
-    for (int lock = 0; lock < 5; ++lock) {
-        const float along = 0.1f + 0.19f * static_cast<float>(lock);
-        neck.Append(Solids::BevelledCuboid({0.05f, 0.16f, 0.1f}, 0.02f)
-                        .Turn({kNeckSlant - 20, 0, lock % 2 == 0 ? 8.0f : -8.0f})
-                        .Move(poll * along + Vec3{0, 0.1f, -0.08f})
-                        .Paint(kMane));
+    // The mane lies along the crest as one band from the withers up to the poll, falling a little to the off side,
+    // and a forelock lies between the ears.
+    std::vector<Section> mane;
+    for (int ring = 0; ring <= 6; ++ring) {
+        const float along = 0.02f + 0.15f * static_cast<float>(ring);
+        const float ends = std::sin(std::numbers::pi_v<float> * (0.08f + 0.84f * static_cast<float>(ring) / 6));
+        mane.push_back({poll * along + Vec3{0.012f, 0.1f - 0.03f * along, -0.09f + 0.035f * along},
+                        {0.022f * ends + 0.008f, 0.065f * ends + 0.01f},
+                        kNeckSlant});
     }
+    neck.Append(Rounded(mane, 8).Paint(kMane));
     return neck;
 }
 
@@ -152,9 +144,9 @@ MeshBuilder Head(const Color& coat) {
     head.Paint(coat);
     // A white blaze down the face, big dark eyes with a gleam, ears pricked forward, and nostrils.
     head.Append(Solids::Sphere(1, 6, 4)
-                    .Scale({0.03f, 0.14f, 0.02f})
-                    .Turn({kHeadSlant - 90 + 40, 0, 0})
-                    .Move(muzzle * 0.45f + Vec3{0, 0.02f, 0.07f})
+                    .Scale({0.03f, 0.13f, 0.016f})
+                    .Turn({-52, 0, 0})
+                    .Move(muzzle * 0.45f + Vec3{0, 0.064f, 0.05f})
                     .Paint(kBlaze));
     for (const float side : {-1.0f, 1.0f}) {
         head.Append(Solids::Sphere(1, 6, 4)
@@ -345,6 +337,69 @@ const Rider kRiders[] = {
     {CharacterHeightTypeID::Middle2, "PositionMiddle2", People::Build::Girl},
     {CharacterHeightTypeID::Small1, "PositionSmall1", People::Build::Child},
     {CharacterHeightTypeID::CatButler, "PositionCatButler", People::Build::Child, People::kCatButlerScale}};
+
+/// The reins: from the bit either side of the muzzle to the rider's hands, and across between them; with nobody in the
+/// saddle they lie over the neck in front of it. A strap that follows the head, the neck and the hands each frame.
+class Reins final : public Component {
+public:
+    Reins(Ref<Transform> head, Ref<Transform> neck, Ref<SceneObject> seats)
+        : head_(std::move(head)), neck_(std::move(neck)), seats_(std::move(seats)) {}
+
+    void OnLateFrame() override {
+        const Ref<Polyline> line = Object().Get<Polyline>();
+        if (!line || !head_ || !neck_) return;
+        std::array<Vec3, 2> bits{}, hands{};
+        for (int side = 0; side < 2; ++side) {
+            const float x = side == 0 ? -1.0f : 1.0f;
+            bits[side] = head_->PointToWorld(kBit * Vec3{x, 1, 1});
+            hands[side] = neck_->PointToWorld(kOverTheNeck * Vec3{x, 1, 1});
+        }
+        const bool held = FindHands();
+        if (held)
+            for (int side = 0; side < 2; ++side) hands[side] = InTheFist(*hands_[side]);
+        // Held, they run almost taut; lying on the neck, they hang a little between.
+        const float sag = held ? 0.03f : 0.06f;
+        const auto between = [&](const Vec3& from, const Vec3& to) { return (from + to) * 0.5f - Vec3{0, sag, 0}; };
+        line->points = {
+            bits[0],  between(bits[0], hands[0]), hands[0], between(hands[0], hands[1]) + Vec3{0, sag / 2, 0},
+            hands[1], between(hands[1], bits[1]), bits[1]};
+    }
+
+private:
+    /// In the space of the poll, on the near side: where the noseband's ring meets the bit.
+    static constexpr Vec3 kBit{-0.082f, -0.245f, 0.3f};
+    /// In the space of the withers, on the near side: where the reins rest when nobody holds them.
+    static constexpr Vec3 kOverTheNeck{-0.1f, 0.19f, 0.03f};
+
+    /// The rider's wrists, while somebody sits in the saddle: the seat points hold nothing else.
+    bool FindHands() {
+        if (!seats_) return false;
+        for (int side = 0; side < 2; ++side) {
+            if (hands_[side] && Below(*hands_[side])) continue;
+            const Ref<SceneObject> wrist =
+                seats_->FindDescendant(std::string(People::RigNames::kHand) + (side == 0 ? "_L" : "_R"));
+            hands_[side] = wrist ? Ref<Transform>(wrist->transform) : Ref<Transform>{};
+            if (!hands_[side]) return false;
+        }
+        return true;
+    }
+    bool Below(const Transform& bone) const {
+        for (Ref<SceneObject> above = bone.Object().Parent(); above; above = above->Parent())
+            if (above.Get() == seats_.Get()) return true;
+        return false;
+    }
+    /// Inside the closed hand: a little past the wrist, on from the forearm.
+    static Vec3 InTheFist(const Transform& wrist) {
+        const Vec3 at = wrist.Position();
+        const Ref<SceneObject> elbow = wrist.Object().Parent();
+        if (!elbow) return at;
+        return at + Normalized(at - elbow->transform.Position()) * 0.055f;
+    }
+
+    Ref<Transform> head_, neck_;
+    Ref<SceneObject> seats_;
+    std::array<Ref<Transform>, 2> hands_{};
+};
 }  // namespace
 
 SceneObject& BuildHorse(std::string name, const Color& coat, const Color& socks) {
@@ -362,7 +417,8 @@ void FurnishHorse(SceneObject& horse, const Color& coat, const Color& socks) {
     body.Add<Model>(trunk.Build(), material);
     SceneObject& neck = body.AddChild("Neck", kWithers);
     neck.Add<Model>(Neck(coat).Build(), material);
-    neck.AddChild("Head", kPoll - kWithers).Add<Model>(Head(coat).Build(), material);
+    SceneObject& head = neck.AddChild("Head", kPoll - kWithers);
+    head.Add<Model>(Head(coat).Build(), material);
     body.AddChild("Tail", kDock).Add<Model>(Tail().Build(), material);
     for (const Leg& leg : kLegs) {
         SceneObject& upper = body.AddChild(std::string("Leg") + leg.name, {leg.x, kShoulderY, leg.z});
@@ -395,6 +451,13 @@ void FurnishHorse(SceneObject& horse, const Color& coat, const Color& socks) {
         rideable.sizePoints[static_cast<int>(rider.height)] =
             seats.AddChild(rider.point, {0, kSaddleTop - People::kSaddleTop * size, kSaddleZ}).transform;
     }
+
+    SceneObject& reins = horse.AddChild("Reins");
+    Polyline& strap = reins.Add<Polyline>();
+    strap.width = 0.016f;
+    strap.startColor = strap.endColor = kWhite;
+    strap.material = Materials::Make({.color = kLeather, .shading = Material::Shading::Figure, .twoSided = true});
+    reins.Add<Reins>(Ref<Transform>(head.transform), Ref<Transform>(neck.transform), Ref<SceneObject>(seats));
 
     // Ridden at a run, it knocks down whoever it runs into, on its rider's behalf; standing, or with nobody in the
     // saddle, it hurts nobody.

@@ -17,7 +17,7 @@ namespace kiramo::People {
 inline constexpr float kSeatTop = 0.44f;
 /// Riding: the rider straddles a back this high, about 0.4 m across...
 inline constexpr float kSaddleTop = 0.67f;
-/// ...and holds on with both hands to a grip across it, this far above the saddle's top and this far ahead.
+/// ...and holds the reins, or a grip across it, in both hands this far above the saddle's top and this far ahead.
 inline constexpr float kSaddleGripAbove = 0.19f, kSaddleGripAhead = 0.34f;
 /// "bed_01" and the get-ups start lying on their origin, with the hips this high.
 inline constexpr float kLyingHips = 0.1f;

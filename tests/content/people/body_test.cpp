@@ -23,6 +23,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/character/rideable_object.h"
 #include "platform/render/model.h"
+#include "platform/render/polyline.h"
 #include "platform/render/skinned_model.h"
 #include "platform/scene/scene_object.h"
 #include "support/clip_pose.h"
@@ -915,6 +916,50 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
         << "the cat butler rides as a small body";
     ride(cat, CharacterHeightTypeID::CatButler, RiderSize::Small, nullptr);
     Destroy(&cat);
+}
+
+TEST_F(BodyTest, TheHorsesReinsRunFromTheBitToTheRidersHandsOrLieOverItsNeck) {
+    SceneObject& horse = Creatures::BuildHorse("Horse", Color::Hex(0xB06A3B), Color::Hex(0xFFFFFF));
+    const Ref<SceneObject> reins = horse.FindChild("Reins");
+    ASSERT_TRUE(reins && reins->Get<Polyline>()) << "the horse has reins";
+    const Polyline& line = *reins->Get<Polyline>();
+    // How far from `at` along `way` the part's surface lies; far off where the way misses it.
+    const auto surface = [](const SceneObject& part, const Vec3& at, const Vec3& way) {
+        const Mesh& mesh = *part.Get<Model>()->GetMesh();
+        const auto corner = [&](std::size_t i) { return part.transform.PointToWorld(mesh.vertices[i].position); };
+        float nearest = 1e9f;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+            if (const auto hit = RayMeetsTriangle(at, way, corner(mesh.indices[t]), corner(mesh.indices[t + 1]),
+                                                  corner(mesh.indices[t + 2])))
+                if (*hit > 0) nearest = std::min(nearest, *hit);
+        return nearest;
+    };
+    const SceneObject& head = *horse.FindChild("Body/Neck/Head");
+    const SceneObject& neck = *horse.FindChild("Body/Neck");
+    // Each end at the side of the muzzle, where the noseband meets it.
+    const auto atTheBit = [&] {
+        ASSERT_EQ(line.points.size(), 7u);
+        for (const Vec3& end : {line.points.front(), line.points.back()}) {
+            const Vec3 in = head.transform.Right() * (head.transform.PointToLocal(end).x > 0 ? -1.0f : 1.0f);
+            EXPECT_LT(surface(head, end, in), 0.02f);
+        }
+    };
+    // Nobody in the saddle: they lie over the neck, either side of its crest.
+    RunFrames(1);
+    atTheBit();
+    for (const std::size_t hand : {2u, 4u}) EXPECT_LT(surface(neck, line.points[hand], -kUp), 0.03f) << hand;
+    // A rider takes them up in either hand, whatever the motion does with the hands.
+    const RideableObject& rideable = *horse.Get<RideableObject>();
+    SceneObject& rider = BuildBody({.build = Build::Girl, .outfit = "school blazer, girls"}, "Rider");
+    rider.SetParent(rideable.sizePoints[static_cast<int>(CharacterHeightTypeID::Middle2)]->Object(), Keep::LocalPose);
+    rider.transform.SetLocalPose({}, {});
+    for (const float seconds : {0.0f, 0.4f}) {
+        PoseFromClip(rider, *Motion(RidingClips(RiderSize::Standard)[0]), seconds);
+        RunFrames(1);
+        atTheBit();
+        EXPECT_LT(glm::distance(line.points[2], BoneOf(rider, Bone::LeftHand).Position()), 0.08f);
+        EXPECT_LT(glm::distance(line.points[4], BoneOf(rider, Bone::RightHand).Position()), 0.08f);
+    }
 }
 
 TEST_F(BodyTest, EveryRiderSitsInTheSaddleOfTheHorseAndOfTheRockingHorseNeitherInItNorAboveIt) {
