@@ -5,13 +5,16 @@
 
 #include "characters/controller/carry.h"
 #include "characters/controller/die.h"
+#include "characters/kick_attack.h"
 #include "characters/ragdoll/ragdoll_generater.h"
 #include "characters/ragdoll/ragdoll_manager.h"
 #include "conversation/weapons/town_melee_weapon.h"
 #include "platform/animation/skeleton.h"
 #include "platform/character/abilities/melee_ability.h"
+#include "platform/character/motion_states.h"
 #include "platform/character/ragdoll.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/scene/scene_object.h"
 
 namespace kiramo::TownParts {
@@ -56,6 +59,27 @@ Ref<SceneObject> Template(SceneObject& parent, std::string name, float build) {
 
 /// The punch: a hit box in the right hand, thrown by "Fire". A blow hard enough to knock a person down.
 constexpr float kFistRadius = 0.1f, kPunchDamage = 34, kPunchForce = 8;
+constexpr float kShinRadius = 0.06f;
+
+/// The kick's hit collider down the right shin: solid, on a body of its own that goes where the leg puts it, and
+/// switched on only while a kick is under way (its clip's start and end).
+void AddKickingShin(Transform& knee, const Transform& ankle) {
+    SceneObject& shin = knee.Object();
+    if (shin.Get<KickAttackHitCollider>()) return;
+    const Vec3 down = ankle.LocalPosition();
+    const Vec3 size = glm::abs(down);
+    const CapsuleShape::Axis axis = size.x > size.y && size.x > size.z ? CapsuleShape::Axis::X
+                                    : size.z > size.y                  ? CapsuleShape::Axis::Z
+                                                                       : CapsuleShape::Axis::Y;
+    Collider& collider = shin.Add<Collider>(
+        CapsuleShape{.radius = kShinRadius, .height = glm::length(down) + 2 * kShinRadius, .axis = axis}, down * 0.5f);
+    collider.SetEnabled(false);
+    PhysicsBody& body = shin.Add<PhysicsBody>();
+    body.SetKinematic(true);
+    body.SetUsesGravity(false);
+    body.SetFrozen(Freeze::All);
+    shin.Add<KickAttackHitCollider>();
+}
 }  // namespace
 
 void BuildRagdollManager() {
@@ -83,7 +107,10 @@ void ArmPlayable(SceneObject& body) {
     TownMeleeWeapon& punch = fist.Add<TownMeleeWeapon>();
     punch.damage = kPunchDamage;
     punch.impactForce = kPunchForce;
+    punch.kickState = MotionStates::kKick;
     body.Add<MeleeAbility>().weapon = punch;
+    const Ref<Transform> knee = skeleton->Find(Bone::RightLowerLeg), ankle = skeleton->Find(Bone::RightFoot);
+    if (knee && ankle) AddKickingShin(*knee, *ankle);
 }
 
 }  // namespace kiramo::TownParts

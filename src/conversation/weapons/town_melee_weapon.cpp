@@ -3,12 +3,39 @@
 #include "characters/character_status.h"
 #include "core/save/save_game_manager.h"
 #include "platform/character/health.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "world/doors/enemy_hit_trigger.h"
 
 namespace kiramo {
 
+void TownMeleeWeapon::Swing(bool kick) {
+    if (!punch_) punch_ = Punch{layer, state, attackDelay, attackSeconds, openAfter, openFor};
+    kicking_ = kick;
+    if (kick) {
+        layer = AnimationLayer::Base;
+        state = kickState;
+        attackDelay = kAfterAKick;
+        attackSeconds = kKickSeconds;
+        openAfter = kKickOpensAfter;
+        openFor = kKickOpenFor;
+        return;
+    }
+    layer = punch_->layer;
+    state = punch_->state;
+    attackDelay = punch_->attackDelay;
+    attackSeconds = punch_->attackSeconds;
+    openAfter = punch_->openAfter;
+    openFor = punch_->openFor;
+}
+
 void TownMeleeWeapon::AttackStarting() {
+    if (!kickState.empty()) {
+        const double now = Clock::Now();
+        const bool kick = !kicking_ && now - lastPunch_ <= kComboSeconds;
+        Swing(kick);
+        if (!kick) lastPunch_ = now;
+    }
     SceneObject& attacker = Holder();
     const Ref<EnemyHitTrigger> tracker = attacker.Get<EnemyHitTrigger>();
     if (!tracker) return;

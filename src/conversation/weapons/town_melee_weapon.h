@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/character/weapons/melee_weapon.h"
 
 namespace kiramo {
@@ -9,8 +12,23 @@ namespace kiramo {
 /// of reach; those out of reach or down are dropped from the list. A blow adds a third of the attacker's strength to
 /// the weapon's damage: of the legs during a kick, else of the arms. With friendly fire off, a blow on a friendly
 /// character still hurts it as its health decides, but shows and sounds nothing.
+///
+/// Bare hands fight in twos: with a kick state set, a blow that comes soon after a punch is a kick, on the base
+/// layer, and the one after it a punch again. The kick strikes through the foot's hit collider, which the kick's
+/// clip switches on while it lasts; the weapon's own hit box stays shut meanwhile, so only the foot lands.
 class TownMeleeWeapon : public MeleeWeapon {
 public:
+    /// The state that the second blow plays; empty for a weapon that only swings as it is set.
+    std::string kickState;
+    /// From a punch's start to the latest press that follows it with a kick.
+    static constexpr float kComboSeconds = 1.1f;
+    /// The kick's clip and when its foot may land, from its start.
+    static constexpr float kKickSeconds = 0.85f, kKickOpensAfter = 0.15f, kKickOpenFor = 0.3f;
+    /// The next blow may start this long after a kick starts.
+    static constexpr float kAfterAKick = 0.9f;
+
+    bool IsKicking() const { return kicking_ && IsAttacking(); }
+
     /// Squared metres from the hand to a target that the swing turns toward; one beyond kStepInFrom is stepped
     /// toward as well, by half the way.
     static constexpr float kReachSquared = 3.8f;
@@ -19,8 +37,22 @@ public:
 
 protected:
     void AttackStarting() override;
+    bool LandsWithHitBox() const override { return !kicking_; }
     float HitDamage(const Health& target) const override;
     void Hit(Health& target, float amount, const Vec3& point, const Collider& struck) override;
+
+private:
+    /// Sets the swing up as a punch or a kick.
+    void Swing(bool kick);
+
+    struct Punch {
+        AnimationLayer layer;
+        std::string state;
+        float attackDelay, attackSeconds, openAfter, openFor;
+    };
+    std::optional<Punch> punch_;
+    bool kicking_ = false;
+    double lastPunch_ = -1e9;
 };
 
 }  // namespace kiramo

@@ -62,7 +62,7 @@ void MeleeWeapon::OnDisable() {
 void MeleeWeapon::Open(bool open) {
     if (open_ == open) return;
     open_ = open;
-    HitBox().SetEnabled(open);
+    HitBox().SetEnabled(open && LandsWithHitBox());
 }
 
 void MeleeWeapon::OnTriggerEnter(const Collider& other) {

@@ -61,6 +61,9 @@ public:
 protected:
     /// Just before an attack starts: a game turns the holder toward its target here.
     virtual void AttackStarting() {}
+    /// Whether this attack lands through the weapon's own hit box. One that lands through another collider, which
+    /// hands its touches to OnTriggerEnter, keeps the box shut while the attack is open.
+    virtual bool LandsWithHitBox() const { return true; }
     /// What a blow on `target` costs it: `damage`, which a game adds the holder's strength to.
     virtual float HitDamage(const Health& /*target*/) const { return damage; }
     /// After a blow of `amount` has been dealt to `target` at `point`: the base raises `damageEvent` and shows the
