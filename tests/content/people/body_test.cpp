@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -415,14 +416,21 @@ TEST_F(BodyTest, StandingWalkingJoggingAndRunningTownspeopleInSkirtsKeepTheirHan
 TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
     struct Pose {
         const char* name;
-        float thighPitch;  ///< Degrees about x: -90 lifts it forward.
-        Vec3 outward;      ///< Where the cloth must lie beyond the thigh.
+        /// Degrees about x by which the left thigh turns: -90 lifts it forward. Or, for none, the right foot's kick
+        /// as it lands.
+        std::optional<float> thighPitch;
+        Vec3 outward;  ///< Where the cloth must lie beyond the thigh.
         /// How far past the knee, along the thigh, any of the skirt may reach, in metres for a boy. Kicked out level
         /// with the knee straight, the skirt rides up over the thigh rather than lying out along the shin.
         float pastKnee;
         bool behind;  ///< An apron hangs in front alone.
+        /// How many times further apart than at rest two neighbouring folds may part, and at the back. In a snap kick
+        /// the cloth that lies over the thigh and the cloth beside it that falls from it part further.
+        float apart = 2.1f, apartBehind = 3.1f;
     };
-    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false}, {"swung back", 30, -kForward, 1, true}};
+    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false},
+                          {"swung back", 30, -kForward, 1, true},
+                          {"kicking", {}, kUp, 0.19f, false, 4.6f, 4.6f}};
     /// The columns of a skirt's back, as a part of how far back the middle one lies.
     constexpr float kBackOf = 0.5f;
     for (const Wearer& wearer : EveryWearer()) {
@@ -432,7 +440,7 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
         const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
         // Near the hips a thigh is covered by the trunk that the cloth hangs from.
         const MeshPtr skirt = (apron ? BuildTrimmings(figure) : BuildSkirt(figure)).Append(BuildTrunk(figure)).Build();
-        const MeshPtr thigh = BuildLeg(figure, -1).Build();
+        const MeshPtr legs[] = {BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
         const Proportions& p = figure.joints;
         // An apron's hem is above the knee.
         const float covered = apron ? p.knee + 0.15f * figure.scale : p.knee + 0.03f;
@@ -440,13 +448,21 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
             if (apron && pose.behind) continue;
             SCOPED_TRACE(fmt::format("{} in {}, {}", BuildName(wearer.build), wearer.outfit, pose.name));
             const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
-            BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({pose.thighPitch, 0, 0});
+            const Vec3 hipsAtRest = BoneOf(body, Bone::Hips).Position();
+            const ClipPtr kick = Motion("Kick");
+            if (pose.thighPitch)
+                BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({*pose.thighPitch, 0, 0});
+            else
+                PoseFromClip(body, *kick, CueSeconds(*kick, "OnMeleeHit"));
+            const bool left = pose.thighPitch.has_value();
+            const MeshPtr& thigh = legs[left ? 0 : 1];
             SkirtFollows(body);
             const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
             const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
             const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
-            const Vec3 knee = BoneOf(body, Bone::LeftLowerLeg).Position();
-            const Vec3 along = Normalized(knee - BoneOf(body, Bone::LeftUpperLeg).Position());
+            const Vec3 knee = BoneOf(body, left ? Bone::LeftLowerLeg : Bone::RightLowerLeg).Position();
+            const Vec3 along =
+                Normalized(knee - BoneOf(body, left ? Bone::LeftUpperLeg : Bone::RightUpperLeg).Position());
             float reach = -1e9f;
             for (const Vec3& at : cloth) reach = std::max(reach, glm::dot(at - knee, along));
             EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the cloth reaches past the knee";
@@ -460,7 +476,8 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                 const bool back = columns[n].fold.z < kBackOf * columns[0].fold.z ||
                                   columns[next].fold.z < kBackOf * columns[0].fold.z;
                 const float apart = glm::distance(bones[2 * n + 1]->Position(), bones[2 * next + 1]->Position());
-                EXPECT_LE(apart, (back ? 3.1f : 2.1f) * glm::distance(columns[n].fold, columns[next].fold))
+                EXPECT_LE(apart,
+                          (back ? pose.apartBehind : pose.apart) * glm::distance(columns[n].fold, columns[next].fold))
                     << "the cloth tears between columns " << n << " and " << next;
             }
             // Each point of the thigh that the cloth covers at rest, and that faces the way the thigh moved, must
@@ -488,11 +505,39 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                     }
             EXPECT_EQ(bare, 0);
             EXPECT_GT(checked, 5);
+            if (!pose.thighPitch && !apron) {
+                // A skirt that lies over a kicked thigh and falls from it does not fly up over the lap: seen from in
+                // front, from either side or from between, the shorts beneath show no higher than the hem hangs at
+                // rest, as far below the hips.
+                const float hem = p.knee + 0.03f + (BoneOf(body, Bone::Hips).Position() - hipsAtRest).y;
+                const Vec3 views[] = {kForward, kRight, -kRight, Normalized(kForward + kRight),
+                                      Normalized(kForward - kRight)};
+                const std::array<std::vector<Vec3>, 2> posedLegs = {Posed(ModelOf(body), *legs[0]),
+                                                                    Posed(ModelOf(body), *legs[1])};
+                int shorts = 0;
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const std::vector<Vec3> normals = Posed(ModelOf(body), *legs[side], true);
+                    const Mesh& other = *legs[1 - side];
+                    for (std::size_t i = 0; i < legs[side]->vertices.size(); ++i) {
+                        const Vec3& at = posedLegs[side][i];
+                        if (legs[side]->vertices[i].position.y < p.hip - 0.85f * (p.hip - p.knee) + 0.01f ||
+                            at.y <= hem)
+                            continue;
+                        for (const Vec3& view : views)
+                            if (glm::dot(normals[i], view) > 0.2f && !RayHits(at, view, cloth, skirt->indices) &&
+                                !RayHits(at, view, posedLegs[1 - side], other.indices) && shorts++ < 3)
+                                ADD_FAILURE() << "the shorts show from " << testing::PrintToString(view) << " at "
+                                              << testing::PrintToString(at);
+                    }
+                }
+                EXPECT_EQ(shorts, 0);
+            }
             if (!apron) continue;
             // An apron hangs from its ties at the waist: lifted, it rides up from there, and none of it is drawn back
-            // with the thigh into the belly above it.
+            // with the thigh into the belly above it. The belly is where the hips have carried it.
             const MeshPtr panel = BuildTrimmings(figure).Build();
-            const std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            for (Vec3& at : posed) at -= BoneOf(body, Bone::Hips).Position() - hipsAtRest;
             const float forward = TrunkAt(figure, p.spine).forward;
             int inside = 0, below = 0;
             for (std::size_t i = 0; i < posed.size(); ++i) {
