@@ -1131,14 +1131,18 @@ std::vector<Vec3> HandPoints(const SkinnedModel& model) {
 TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromTheFace) {
     // However a motion bends the body, what of the hands comes within the trunk as the chest carries it lies on it and
     // not in it; and through a jump, a fall and a landing, flung up or out for balance, the hands stay clear of the
-    // face seen from aside, as a jump is mostly seen.
+    // face seen from aside, as a jump is mostly seen. Crouched, with the thighs lifted before the body, the hands stay
+    // clear of the thighs seen from aside: a hand on a thigh's outline there, half hidden behind it, sinks into it.
     constexpr float kLeeway = 0.015f, kClearOfTheFace = 0.15f;
+    // As far out as a thigh shows from aside, for the thigh's and the knee's radii, and from how far down the thigh.
+    constexpr float kThighOutline = 1.05f, kBelowTheHip = 0.1f;
     constexpr int kMoments = 12;
     const Outfit& outfit = FindOutfit("gym kit");
     const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
     for (const std::string& name : MotionNames()) {
         SCOPED_TRACE(name);
         const bool inTheAir = name == "Jump" || name == "Fall" || name == "Land";
+        const bool crouched = name == "CrouchIdle" || name == "CrouchWalk";
         const ClipPtr clip = Motion(name);
         SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "gym kit"}, "Body");
         const Transform& chest = BoneOf(body, Bone::Chest);
@@ -1146,13 +1150,23 @@ TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromThe
         const Vec3 faceAtRest{0, figure.FaceHeight(), figure.joints.face.z};
         const Transform& head = BoneOf(body, Bone::Head);
         const Vec3 faceOnHead = head.PointToLocal(faceAtRest);
-        int into = 0, atTheFace = 0;
+        int into = 0, atTheFace = 0, onAThigh = 0;
         for (int moment = 0; moment <= kMoments; ++moment) {
             const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
             PoseFromClip(body, *clip, seconds);
             const Mat4 toRest = chestAtRest * glm::inverse(chest.LocalToWorld());
             const Vec3 face = head.PointToWorld(faceOnHead);
             for (const Vec3& at : HandPoints(ModelOf(body))) {
+                for (const auto& [hip, knee] : {std::pair{Bone::LeftUpperLeg, Bone::LeftLowerLeg},
+                                                std::pair{Bone::RightUpperLeg, Bone::RightLowerLeg}}) {
+                    if (!crouched) break;
+                    const Vec3 from = BoneOf(body, hip).Position(), to = BoneOf(body, knee).Position();
+                    const Vec2 a{from.y, from.z}, b{to.y, to.z}, seen{at.y, at.z};
+                    const float t = std::clamp(glm::dot(seen - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+                    const float outline = kThighOutline * Lerp(figure.shape.thigh, figure.shape.knee, t);
+                    if (t > kBelowTheHip && glm::distance(seen, Lerp(a, b, t)) < outline && onAThigh++ == 0)
+                        ADD_FAILURE() << name << ": a hand on a thigh seen from aside at " << seconds << " s";
+                }
                 const Vec3 onChest = ApplyToPoint(toRest, at);
                 if (onChest.y > figure.joints.hip && onChest.y < NeckBase(figure) &&
                     !InsideTheTrunk(figure, onChest, kLeeway, false).empty() && into++ == 0)
