@@ -83,6 +83,8 @@ constexpr float kBackHangs = -0.5f, kBackStretched = 3;
 /// it, is no kick; nor is a leg kicked out straight, over which the cloth rides up instead (see kShinLiftedFrom).
 constexpr float kKickThighFrom = Radians(50), kKickThigh = Radians(75);
 constexpr float kKickShinFrom = 0, kKickShin = Radians(30);
+/// Nor is it a kick while the other thigh swings back by as much as this.
+constexpr float kKickOtherBack = Radians(20);
 /// Beside a kicked thigh the cloth lying over it and the cloth hanging from it beside it may stretch this much
 /// further apart than in the stride before the one is drawn up after the other: it falls from the thigh.
 constexpr float kKickStretched = 4;
@@ -385,11 +387,14 @@ void SkirtBones::Follow() {
     for (std::size_t side = 0; side < 2; ++side)
         satOn = std::min(satOn, std::min(legs.joints[3 * side].y, legs.joints[3 * side + 1].y) - leg_.thigh);
     satOn -= kSeatedFoldBelowThighs * scale_;
-    // A thigh kicked up while the other leg stands holds the cloth over it as a lap does.
+    // A thigh kicked up while the other leg stands holds the cloth over it as a lap does: not while the other swings
+    // back, as in a running stride, where the front leg reaches out just so before it meets the ground.
     std::array<float, 2> kicks{};
-    for (std::size_t side = 0; side < 2; ++side)
-        kicks[side] =
-            KickOf(turns[side], legs.joints[3 * side + 1], legs.joints[3 * side + 2]) * (1 - seated) * (1 - straddle);
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 other = turns[1 - side] * -kUp;
+        kicks[side] = KickOf(turns[side], legs.joints[3 * side + 1], legs.joints[3 * side + 2]) * (1 - seated) *
+                      (1 - straddle) * (1 - Ease(0, kKickOtherBack, -std::atan2(other.z, -other.y)));
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
