@@ -433,6 +433,9 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                           {"kicking", {}, kUp, 0.19f, false, 4.6f, 4.6f}};
     /// The columns of a skirt's back, as a part of how far back the middle one lies.
     constexpr float kBackOf = 0.5f;
+    /// How far out beside a kicked knee, or beside where it hangs at rest, in metres for a boy, any fold may lie: the
+    /// cloth that falls from the thigh hangs about as far out as the thigh and its pleats.
+    constexpr float kBesideTheKnee = 0.06f;
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         const bool apron = !outfit.HasSkirt() && outfit.top == Outfit::Top::Apron;
@@ -479,6 +482,12 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                 EXPECT_LE(apart,
                           (back ? pose.apartBehind : pose.apart) * glm::distance(columns[n].fold, columns[next].fold))
                     << "the cloth tears between columns " << n << " and " << next;
+                // Beside a kicked thigh the cloth falls from it rather than fanning out sideways as a wing.
+                if (!pose.thighPitch) {
+                    EXPECT_LE(bones[2 * n + 1]->Position().x,
+                              std::max(knee.x + figure.shape.knee, columns[n].fold.x) + kBesideTheKnee * figure.scale)
+                        << "the fold of column " << n << " stands out beside the kicked thigh";
+                }
             }
             // Each point of the thigh that the cloth covers at rest, and that faces the way the thigh moved, must
             // still have cloth beyond it: points across its faces, not only its corners, which are few under an apron.
