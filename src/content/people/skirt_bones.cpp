@@ -77,6 +77,17 @@ constexpr float kDrawnStep = 0.2f;
 /// The back, facing further back than this, is drawn up only once it is stretched this much further: it hangs on over
 /// the seat, its hem falling away from the lifted sides, rather than rising all round with them.
 constexpr float kBackHangs = -0.5f, kBackStretched = 3;
+/// A snap kick: a thigh lifted forward between these lifts from hanging, with its shin snapped out ahead of its knee
+/// by between these angles from hanging, while the other leg stands. Over it the cloth lies as over a lap, and falls
+/// from it beside it: as on a chair, on that side alone. A knee drawn up in the stride, its shin hanging back under
+/// it, is no kick; nor is a leg kicked out straight, over which the cloth rides up instead (see kShinLiftedFrom).
+constexpr float kKickThighFrom = Radians(50), kKickThigh = Radians(75);
+constexpr float kKickShinFrom = 0, kKickShin = Radians(30);
+/// Nor is it a kick while the other thigh swings back by as much as this.
+constexpr float kKickOtherBack = Radians(20);
+/// Beside a kicked thigh the cloth lying over it and the cloth hanging from it beside it may stretch this much
+/// further apart than in the stride before the one is drawn up after the other: it falls from the thigh.
+constexpr float kKickStretched = 4;
 /// Where along a thigh its top comes out of the hips as it lifts, as a part of its length.
 constexpr float kThighTop = 0.1f;
 /// However far a leg swings, a column turns out by no more than this.
@@ -109,6 +120,15 @@ struct Ball {
 
 /// The most balls that the legs are made of: along each thigh and each shin.
 constexpr std::size_t kMostBalls = 2 * (std::size(kAlongThigh) + std::size(kAlongShin));
+
+/// How far a leg whose thigh turns by `turn` about the hips, with its knee and ankle where they are in the hips'
+/// space, is kicked out: 0 to 1.
+float KickOf(const Quat& turn, const Vec3& knee, const Vec3& ankle) {
+    const Vec3 thigh = turn * -kUp, shin = ankle - knee;
+    const float shinForward = std::atan2(shin.z, -shin.y);
+    return Ease(kKickThighFrom, kKickThigh, std::atan2(thigh.z, -thigh.y)) *
+           Ease(kKickShinFrom, kKickShin, shinForward) * (1 - Ease(kShinLiftedFrom, kShinLifted, shinForward));
+}
 
 /// The cores of the legs' balls, which the cloth between two columns keeps out of, laid out four side by side so that
 /// a point is tried against four at once: this is asked many times a frame for each skirt in view. A point is in a
@@ -336,6 +356,8 @@ void SkirtBones::Follow() {
                                 shin.lifted * (glm::dot(hems[i] - shin.knee, shin.along) + kHemShortOfKnee * scale_));
         return past;
     };
+    // How much each column lies over a kicked thigh, as over a lap.
+    std::vector<float> laps(count, 0);
     // Which way each column is pushed out, and how much of the thigh's turn it follows below its fold.
     std::vector<Vec3> outwards(count);
     std::vector<Quat> hemFollows(count);
@@ -344,9 +366,10 @@ void SkirtBones::Follow() {
     const auto hang = [&](std::size_t i) {
         const Chain& chain = chains_[i];
         const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top) * (1 - gathered[i]);
-        lowers[i] = swing(hemFollows[i], fold, chain.hem - chain.fold, outwards[i],
-                          Lerp(kPushedWithin, kSeatedHemPushedWithin, seated),
-                          Lerp(kPushReach, kSeatedHemReach, seated), balls);
+        const float lap = std::max(seated, laps[i]);
+        lowers[i] =
+            swing(hemFollows[i], fold, chain.hem - chain.fold, outwards[i],
+                  Lerp(kPushedWithin, kSeatedHemPushedWithin, lap), Lerp(kPushReach, kSeatedHemReach, lap), balls);
         place(i);
     };
     // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies: twice, since from
@@ -364,14 +387,24 @@ void SkirtBones::Follow() {
     for (std::size_t side = 0; side < 2; ++side)
         satOn = std::min(satOn, std::min(legs.joints[3 * side].y, legs.joints[3 * side + 1].y) - leg_.thigh);
     satOn -= kSeatedFoldBelowThighs * scale_;
+    // A thigh kicked up while the other leg stands holds the cloth over it as a lap does: not while the other swings
+    // back, as in a running stride, where the front leg reaches out just so before it meets the ground.
+    std::array<float, 2> kicks{};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 other = turns[1 - side] * -kUp;
+        kicks[side] = KickOf(turns[side], legs.joints[3 * side + 1], legs.joints[3 * side + 2]) * (1 - seated) *
+                      (1 - straddle) * (1 - Ease(0, kKickOtherBack, -std::atan2(other.z, -other.y)));
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
         const float stride = (thigh * -kUp).z > 0 ? chain.followsLift : chain.follows;
+        laps[i] = std::max(kicks[0] * (1 - chain.right), kicks[1] * chain.right);
+        const float onLap = std::max(seated, laps[i]);
         // In the stride the turn followed stops short of a kick's; on a chair the whole of it is.
         const float turned = 2 * std::acos(std::min(std::abs(thigh.w), 1.0f));
         const Quat striding = turned > kMostFollowed ? glm::slerp(Quat{}, thigh, kMostFollowed / turned) : thigh;
-        const Quat followed = glm::slerp(striding, thigh, seated);
+        const Quat followed = glm::slerp(striding, thigh, onLap);
         // On a chair the sides lie down over the thighs rather than standing out from them as they flare: what the
         // thighs do not hold out falls in toward them. The back, hanging over the seat, keeps its flare, which holds
         // it clear of the seat.
@@ -379,11 +412,11 @@ void SkirtBones::Follow() {
         const Quat unflared = glm::slerp(
             Quat{},
             RotationBetween(restUpper, Normalized(restUpper - chain.outward * glm::dot(restUpper, chain.outward))),
-            seated * std::abs(chain.outward.x) * (1 - Ease(0, kSeatedBack, -chain.outward.z)));
-        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated)) * unflared;
+            onLap * std::abs(chain.outward.x) * (1 - Ease(0, kSeatedBack, -chain.outward.z)));
+        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, onLap)) * unflared;
         // Astride, as on a chair, the cloth below the fold falls from the thighs rather than standing out along them.
         const Quat hemFollow =
-            glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, std::max(seated, straddle)));
+            glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, std::max(onLap, straddle)));
         // Over a thigh lifted as on a chair, or kicked out, the front is pushed up over it toward the knee, and not
         // out round its sides.
         const Vec3 lapward = thigh * -kUp;
@@ -433,7 +466,9 @@ void SkirtBones::Follow() {
             const std::size_t j = (i + 1) % count;
             const std::size_t low = folds[i].y < folds[j].y ? i : j, high = low == i ? j : i;
             const float most = (chains_[low].outward.z < kBackHangs ? kBackStretched : kMostStretched) *
-                               Lerp(1.0f, kSeatedStretched, seated) * glm::length(chains_[i].fold - chains_[j].fold);
+                               Lerp(1.0f, kSeatedStretched, seated) *
+                               Lerp(1.0f, kKickStretched, std::min(laps[i], laps[j])) *
+                               glm::length(chains_[i].fold - chains_[j].fold);
             const float apart = glm::length(folds[i] - folds[j]);
             if (apart <= most) continue;
             // Drawn a part of the way from its own turn to the other's, and further until it is close enough.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -416,16 +417,26 @@ TEST_F(BodyTest, StandingWalkingJoggingAndRunningTownspeopleInSkirtsKeepTheirHan
 TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
     struct Pose {
         const char* name;
-        float thighPitch;  ///< Degrees about x: -90 lifts it forward.
-        Vec3 outward;      ///< Where the cloth must lie beyond the thigh.
+        /// Degrees about x by which the left thigh turns: -90 lifts it forward. Or, for none, the right foot's kick
+        /// as it lands.
+        std::optional<float> thighPitch;
+        Vec3 outward;  ///< Where the cloth must lie beyond the thigh.
         /// How far past the knee, along the thigh, any of the skirt may reach, in metres for a boy. Kicked out level
         /// with the knee straight, the skirt rides up over the thigh rather than lying out along the shin.
         float pastKnee;
         bool behind;  ///< An apron hangs in front alone.
+        /// How many times further apart than at rest two neighbouring folds may part, and at the back. In a snap kick
+        /// the cloth that lies over the thigh and the cloth beside it that falls from it part further.
+        float apart = 2.1f, apartBehind = 3.1f;
     };
-    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false}, {"swung back", 30, -kForward, 1, true}};
+    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false},
+                          {"swung back", 30, -kForward, 1, true},
+                          {"kicking", {}, kUp, 0.19f, false, 4.6f, 4.6f}};
     /// The columns of a skirt's back, as a part of how far back the middle one lies.
     constexpr float kBackOf = 0.5f;
+    /// How far out beside a kicked knee, or beside where it hangs at rest, in metres for a boy, any fold may lie: the
+    /// cloth that falls from the thigh hangs about as far out as the thigh and its pleats.
+    constexpr float kBesideTheKnee = 0.06f;
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         const bool apron = !outfit.HasSkirt() && outfit.top == Outfit::Top::Apron;
@@ -433,7 +444,7 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
         const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
         // Near the hips a thigh is covered by the trunk that the cloth hangs from.
         const MeshPtr skirt = (apron ? BuildTrimmings(figure) : BuildSkirt(figure)).Append(BuildTrunk(figure)).Build();
-        const MeshPtr thigh = BuildLeg(figure, -1).Build();
+        const MeshPtr legs[] = {BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
         const Proportions& p = figure.joints;
         // An apron's hem is above the knee.
         const float covered = apron ? p.knee + 0.15f * figure.scale : p.knee + 0.03f;
@@ -441,13 +452,21 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
             if (apron && pose.behind) continue;
             SCOPED_TRACE(fmt::format("{} in {}, {}", BuildName(wearer.build), wearer.outfit, pose.name));
             const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
-            BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({pose.thighPitch, 0, 0});
+            const Vec3 hipsAtRest = BoneOf(body, Bone::Hips).Position();
+            const ClipPtr kick = Motion("Kick");
+            if (pose.thighPitch)
+                BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({*pose.thighPitch, 0, 0});
+            else
+                PoseFromClip(body, *kick, CueSeconds(*kick, "OnMeleeHit"));
+            const bool left = pose.thighPitch.has_value();
+            const MeshPtr& thigh = legs[left ? 0 : 1];
             SkirtFollows(body);
             const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
             const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
             const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
-            const Vec3 knee = BoneOf(body, Bone::LeftLowerLeg).Position();
-            const Vec3 along = Normalized(knee - BoneOf(body, Bone::LeftUpperLeg).Position());
+            const Vec3 knee = BoneOf(body, left ? Bone::LeftLowerLeg : Bone::RightLowerLeg).Position();
+            const Vec3 along =
+                Normalized(knee - BoneOf(body, left ? Bone::LeftUpperLeg : Bone::RightUpperLeg).Position());
             float reach = -1e9f;
             for (const Vec3& at : cloth) reach = std::max(reach, glm::dot(at - knee, along));
             EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the cloth reaches past the knee";
@@ -461,8 +480,15 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                 const bool back = columns[n].fold.z < kBackOf * columns[0].fold.z ||
                                   columns[next].fold.z < kBackOf * columns[0].fold.z;
                 const float apart = glm::distance(bones[2 * n + 1]->Position(), bones[2 * next + 1]->Position());
-                EXPECT_LE(apart, (back ? 3.1f : 2.1f) * glm::distance(columns[n].fold, columns[next].fold))
+                EXPECT_LE(apart,
+                          (back ? pose.apartBehind : pose.apart) * glm::distance(columns[n].fold, columns[next].fold))
                     << "the cloth tears between columns " << n << " and " << next;
+                // Beside a kicked thigh the cloth falls from it rather than fanning out sideways as a wing.
+                if (!pose.thighPitch) {
+                    EXPECT_LE(bones[2 * n + 1]->Position().x,
+                              std::max(knee.x + figure.shape.knee, columns[n].fold.x) + kBesideTheKnee * figure.scale)
+                        << "the fold of column " << n << " stands out beside the kicked thigh";
+                }
             }
             // Each point of the thigh that the cloth covers at rest, and that faces the way the thigh moved, must
             // still have cloth beyond it: points across its faces, not only its corners, which are few under an apron.
@@ -489,11 +515,39 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                     }
             EXPECT_EQ(bare, 0);
             EXPECT_GT(checked, 5);
+            if (!pose.thighPitch && !apron) {
+                // A skirt that lies over a kicked thigh and falls from it does not fly up over the lap: seen from in
+                // front, from either side or from between, the shorts beneath show no higher than the hem hangs at
+                // rest, as far below the hips.
+                const float hem = p.knee + 0.03f + (BoneOf(body, Bone::Hips).Position() - hipsAtRest).y;
+                const Vec3 views[] = {kForward, kRight, -kRight, Normalized(kForward + kRight),
+                                      Normalized(kForward - kRight)};
+                const std::array<std::vector<Vec3>, 2> posedLegs = {Posed(ModelOf(body), *legs[0]),
+                                                                    Posed(ModelOf(body), *legs[1])};
+                int shorts = 0;
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const std::vector<Vec3> normals = Posed(ModelOf(body), *legs[side], true);
+                    const Mesh& other = *legs[1 - side];
+                    for (std::size_t i = 0; i < legs[side]->vertices.size(); ++i) {
+                        const Vec3& at = posedLegs[side][i];
+                        if (legs[side]->vertices[i].position.y < p.hip - 0.85f * (p.hip - p.knee) + 0.01f ||
+                            at.y <= hem)
+                            continue;
+                        for (const Vec3& view : views)
+                            if (glm::dot(normals[i], view) > 0.2f && !RayHits(at, view, cloth, skirt->indices) &&
+                                !RayHits(at, view, posedLegs[1 - side], other.indices) && shorts++ < 3)
+                                ADD_FAILURE() << "the shorts show from " << testing::PrintToString(view) << " at "
+                                              << testing::PrintToString(at);
+                    }
+                }
+                EXPECT_EQ(shorts, 0);
+            }
             if (!apron) continue;
             // An apron hangs from its ties at the waist: lifted, it rides up from there, and none of it is drawn back
-            // with the thigh into the belly above it.
+            // with the thigh into the belly above it. The belly is where the hips have carried it.
             const MeshPtr panel = BuildTrimmings(figure).Build();
-            const std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            for (Vec3& at : posed) at -= BoneOf(body, Bone::Hips).Position() - hipsAtRest;
             const float forward = TrunkAt(figure, p.spine).forward;
             int inside = 0, below = 0;
             for (std::size_t i = 0; i < posed.size(); ++i) {
@@ -1131,14 +1185,18 @@ std::vector<Vec3> HandPoints(const SkinnedModel& model) {
 TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromTheFace) {
     // However a motion bends the body, what of the hands comes within the trunk as the chest carries it lies on it and
     // not in it; and through a jump, a fall and a landing, flung up or out for balance, the hands stay clear of the
-    // face seen from aside, as a jump is mostly seen.
+    // face seen from aside, as a jump is mostly seen. Crouched, with the thighs lifted before the body, the hands stay
+    // clear of the thighs seen from aside: a hand on a thigh's outline there, half hidden behind it, sinks into it.
     constexpr float kLeeway = 0.015f, kClearOfTheFace = 0.15f;
+    // As far out as a thigh shows from aside, for the thigh's and the knee's radii, and from how far down the thigh.
+    constexpr float kThighOutline = 1.05f, kBelowTheHip = 0.1f;
     constexpr int kMoments = 12;
     const Outfit& outfit = FindOutfit("gym kit");
     const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
     for (const std::string& name : MotionNames()) {
         SCOPED_TRACE(name);
         const bool inTheAir = name == "Jump" || name == "Fall" || name == "Land";
+        const bool crouched = name == "CrouchIdle" || name == "CrouchWalk";
         const ClipPtr clip = Motion(name);
         SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "gym kit"}, "Body");
         const Transform& chest = BoneOf(body, Bone::Chest);
@@ -1146,13 +1204,23 @@ TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromThe
         const Vec3 faceAtRest{0, figure.FaceHeight(), figure.joints.face.z};
         const Transform& head = BoneOf(body, Bone::Head);
         const Vec3 faceOnHead = head.PointToLocal(faceAtRest);
-        int into = 0, atTheFace = 0;
+        int into = 0, atTheFace = 0, onAThigh = 0;
         for (int moment = 0; moment <= kMoments; ++moment) {
             const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
             PoseFromClip(body, *clip, seconds);
             const Mat4 toRest = chestAtRest * glm::inverse(chest.LocalToWorld());
             const Vec3 face = head.PointToWorld(faceOnHead);
             for (const Vec3& at : HandPoints(ModelOf(body))) {
+                for (const auto& [hip, knee] : {std::pair{Bone::LeftUpperLeg, Bone::LeftLowerLeg},
+                                                std::pair{Bone::RightUpperLeg, Bone::RightLowerLeg}}) {
+                    if (!crouched) break;
+                    const Vec3 from = BoneOf(body, hip).Position(), to = BoneOf(body, knee).Position();
+                    const Vec2 a{from.y, from.z}, b{to.y, to.z}, seen{at.y, at.z};
+                    const float t = std::clamp(glm::dot(seen - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+                    const float outline = kThighOutline * Lerp(figure.shape.thigh, figure.shape.knee, t);
+                    if (t > kBelowTheHip && glm::distance(seen, Lerp(a, b, t)) < outline && onAThigh++ == 0)
+                        ADD_FAILURE() << name << ": a hand on a thigh seen from aside at " << seconds << " s";
+                }
                 const Vec3 onChest = ApplyToPoint(toRest, at);
                 if (onChest.y > figure.joints.hip && onChest.y < NeckBase(figure) &&
                     !InsideTheTrunk(figure, onChest, kLeeway, false).empty() && into++ == 0)
