@@ -81,9 +81,8 @@ constexpr float kBackHangs = -0.5f, kBackStretched = 3;
 constexpr float kThighTop = 0.1f;
 /// However far a leg swings, a column turns out by no more than this.
 constexpr float kMostPush = Radians(150);
-/// However far one column swings from the next, the cloth beside it turns aside by no more than this. Only the back
-/// and the sides behind turn so: in front, a pleat's step turned aside over a knee lifted in the stride would face the
-/// ground.
+/// However far one column swings from the next, the cloth beside it turns aside by no more than this. The back and the
+/// sides behind turn so; in front, only in the stride, and only part of the way (kFrontTurnsAside).
 constexpr float kMostTurnedAside = Radians(60);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
 constexpr float kAlongThigh[] = {0.25f, 0.5f, 0.75f, 1};
@@ -106,6 +105,42 @@ struct Ball {
     Vec3 centre;
     float radius;
 };
+
+/// In the stride a knee that comes forward, or a thigh that swings back, carries out with the column it meets the
+/// columns beside it, by this much of its swing, and those beside them by this much of that: the cloth round the leg
+/// flares as a bell, rather than one column standing out alone as a fin, with the hem rising to its point in a wedge
+/// that shows the skirt's inside, and the panels either side of it turned aside from how they are shaded. Below the
+/// fold only the cloth round the leg that pushes is carried: before the other leg the hem goes on hanging over it.
+constexpr float kBellCarries = 0.75f, kBellCarriesOn = 0.4f;
+/// A shin lifted by this much of the way toward a kick's is kicked: it no longer strides.
+constexpr float kKickedFrom = 0.2f;
+/// How much of the way the cloth in front turns about its columns' lengths as the cloth beside it has, in the stride:
+/// less than behind, where the back hangs free, since a pleat's step there turned aside by all of it over a knee
+/// would face the ground.
+constexpr float kFrontTurnsAside = 0.6f;
+
+/// Each of `swings`, round the skirt, swung out at least by what its neighbours carry of theirs as a bell, `takes` of
+/// it for each. Gives whether any was.
+template <typename Swing>
+bool CarryAsABell(std::vector<Swing>& swings, const std::vector<float>& takes) {
+    const std::size_t count = swings.size();
+    std::vector<float> angles(count);
+    for (std::size_t i = 0; i < count; ++i) angles[i] = swings[i].angle;
+    bool carried = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        float most = angles[i];
+        for (std::size_t step = 1; step <= 2; ++step) {
+            const float carries = takes[i] * (step == 1 ? kBellCarries : kBellCarries * kBellCarriesOn);
+            for (const std::size_t j : {(i + step) % count, (i + count - step) % count})
+                most = std::max(most, carries * angles[j]);
+        }
+        if (most > swings[i].angle) {
+            swings[i].angle = most;
+            carried = true;
+        }
+    }
+    return carried;
+}
 
 /// The most balls that the legs are made of: along each thigh and each shin.
 constexpr std::size_t kMostBalls = 2 * (std::size(kAlongThigh) + std::size(kAlongShin));
@@ -413,6 +448,26 @@ void SkirtBones::Follow() {
         hang(i);
         gather(i);
     }
+    // In the stride the cloth round a leg that pushes it flares out as a bell: neither astride nor seated, where it
+    // lies over the thighs, nor over a leg kicked out, where it rides up; nor as the legs hang, where it lies as it is
+    // made and every turn aside is reckoned from.
+    const float inStride =
+        findingRest_ ? 0
+                     : (1 - seated) * (1 - straddle) * Ease(kKickedFrom, 0, std::max(shins[0].lifted, shins[1].lifted));
+    if (inStride > 0) {
+        // In front the leg that leads pushes the cloth, behind the other; the bell's hem lies round that leg alone.
+        const Vec3 left = turns[0] * -kUp, right = turns[1] * -kUp;
+        const bool rightLeads = std::atan2(right.z, -right.y) > std::atan2(left.z, -left.y);
+        std::vector<float> takes(count, inStride), hemTakes(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool pushedByRight = chains_[i].outward.z > 0 ? rightLeads : !rightLeads;
+            hemTakes[i] = inStride * (pushedByRight ? chains_[i].right : 1 - chains_[i].right);
+        }
+        if (CarryAsABell(uppers, takes))
+            for (std::size_t i = 0; i < count; ++i) hang(i);
+        if (CarryAsABell(lowers, hemTakes))
+            for (std::size_t i = 0; i < count; ++i) place(i);
+    }
     // Where a leg has carried one column far from the next, the lower is drawn up after it: the cloth is one piece.
     // Drawn up, it leaves the side of the seat, where the top of a thigh kicked up comes out of the hips: it keeps
     // clear of that too.
@@ -495,7 +550,7 @@ void SkirtBones::Follow() {
         const std::size_t before = (i + count - 1) % count, after = (i + 1) % count;
         const auto atRest = [&](std::size_t k) { return lower ? chains_[k].hem : chains_[k].fold; };
         const std::vector<Vec3>& ends = lower ? hems : folds;
-        const float behind = std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f);
+        const float behind = std::max(std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f), kFrontTurnsAside * inStride);
         const Vec3 carried = turn * (atRest(after) - atRest(before));
         const Vec3 now = ends[after] - ends[before];
         const Vec3 from = carried - along * glm::dot(carried, along), to = now - along * glm::dot(now, along);

@@ -568,11 +568,11 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
         std::string_view clip;
         int mostBare;  ///< Points of a thigh that may show at any moment of it.
     };
-    // A knee carries the front out before it as it lifts, and for a moment the other thigh may show from straight in
-    // front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right angle apart, a
-    // strip of it; at the jog's, on a grown-up, a point or two. Crouched, a little of the inside of a knee may show
-    // between the knees below the lap's hem.
-    const Gait gaits[] = {{"Walk", 0}, {"Jog", 2}, {"Run", 70}, {"CrouchWalk", 10}};
+    // A knee carries the front out before it as it lifts, as a bell round it, and for a moment the other thigh may show
+    // from straight in front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right
+    // angle apart, a strip of it; at the jog's, on a grown-up, a few points of the shorts. Crouched, a little of the
+    // inside of a knee may show between the knees below the lap's hem.
+    const Gait gaits[] = {{"Walk", 0}, {"Jog", 5}, {"Run", 70}, {"CrouchWalk", 10}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -1261,11 +1261,18 @@ TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
     }
 }
 
-TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
+TEST_F(BodyTest, InTheStrideTheBackAndTheFrontOfASkirtTakeTheLightAsTheirClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
-    // a dark wedge down the back of a walking girl's skirt.
+    // a dark wedge down the back of a walking girl's skirt. In front, a knee coming forward carries the cloth round it
+    // out as a bell: were it to push one column out alone, as a fin, the panels either side of it would turn aside
+    // from how they are shaded, and show from aside as a dark flap down the front.
     constexpr float kMostAstray = 33;  // Degrees, beyond how far the cloth's facing and its shading part at rest.
+    struct Part {
+        const char* name;
+        float facing;  ///< Which way, forward or back, the part faces.
+    };
+    const Part parts[] = {{"back", -1}, {"front", 1}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -1276,8 +1283,8 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
         for (const char* gait : {"Walk", "Jog"}) {
             const ClipPtr clip = Motion(gait);
-            float worst = 0;
-            std::string where;
+            std::array<float, std::size(parts)> worst{};
+            std::array<std::string, std::size(parts)> where;
             for (int moment = 0; moment < 16; ++moment) {
                 const float seconds = clip->Seconds() * static_cast<float>(moment) / 16;
                 PoseFromClip(body, *clip, seconds);
@@ -1292,25 +1299,28 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
                     const Vec3 faceAtRest = facing([&](std::uint32_t v) { return rest[v].position; });
                     const Vec3 face = facing([&](std::uint32_t v) { return at[v]; });
                     for (std::size_t corner = 0; corner < 3; ++corner) {
-                        // The outside of the back, below the waistband, and not the lining within it.
+                        // The outside, below the waistband, and not the lining within it.
                         const Vertex& vertex = rest[corners[t + corner]];
                         const Vec2 across{vertex.position.x,
                                           vertex.position.z - TrunkAt(figure, vertex.position.y).forward};
-                        if (vertex.position.y > waistband || across.y > -0.3f * glm::length(across) ||
+                        if (vertex.position.y > waistband ||
                             glm::dot(Vec2{vertex.normal.x, vertex.normal.z}, across) <= 0)
                             continue;
                         const float astray =
                             Degrees(std::acos(std::clamp(glm::dot(shading[corners[t + corner]], face), -1.0f, 1.0f)) -
                                     std::acos(std::clamp(glm::dot(vertex.normal, faceAtRest), -1.0f, 1.0f)));
-                        if (astray > worst) {
-                            worst = astray;
-                            where = fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
-                        }
+                        for (std::size_t part = 0; part < std::size(parts); ++part)
+                            if (across.y * parts[part].facing >= 0.3f * glm::length(across) && astray > worst[part]) {
+                                worst[part] = astray;
+                                where[part] =
+                                    fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
+                            }
                     }
                 }
             }
-            EXPECT_LE(worst, kMostAstray)
-                << BuildName(wearer.build) << " in " << wearer.outfit << ", " << gait << " at " << where;
+            for (std::size_t part = 0; part < std::size(parts); ++part)
+                EXPECT_LE(worst[part], kMostAstray) << BuildName(wearer.build) << " in " << wearer.outfit << ", "
+                                                    << gait << ", the " << parts[part].name << " at " << where[part];
         }
     }
 }
