@@ -240,6 +240,51 @@ TEST_F(BodyTest, TheButlerCatIsBoundToEveryBendingBoneClothedOnTheFloorAndWithin
     EXPECT_GT(top, 0.17f) << "the ears stand above the crown of the head";
 }
 
+TEST_F(BodyTest, ASlipperIsCutLowSoThatTheTightsShowOverTheInstepAndRoundTheHeel) {
+    // Seen from above, a slipper shows its satin over the toes alone, and the tights from there back to the heel: a
+    // shoe of satin up to the ankle, seen from in front as the heel lifts in the stride, stands as a tall block of it.
+    // Every other shoe covers the foot.
+    Outfit outfit = FindOutfit("ballet practice, girls");
+    outfit.sockColor = Color::Hex(0xF8F8F8);
+    outfit.shoeColor = Color::Hex(0xF2A0B8);
+    for (const bool slippers : {true, false}) {
+        SCOPED_TRACE(slippers ? "slippers" : "shoes");
+        outfit.details = slippers ? Outfit::Slippers : 0;
+        const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr shoe = BuildShoe(figure, 1).Build();
+        std::vector<Vec3> points;
+        for (const Vertex& vertex : shoe->vertices) points.push_back(vertex.position);
+        const auto [back, front] = std::ranges::minmax(points, {}, &Vec3::z);
+        const float x = figure.joints.legApart;
+        // The colour seen from straight above, at a part of the way from the heel to the toe.
+        const auto seen = [&](float along) {
+            const Vec3 from{x, 1, Lerp(back.z, front.z, along)};
+            float nearest = 1e9f;
+            Color color;
+            for (std::size_t t = 0; t + 2 < shoe->indices.size(); t += 3) {
+                const std::uint32_t a = shoe->indices[t], b = shoe->indices[t + 1], c = shoe->indices[t + 2];
+                const std::optional<float> at = RayMeetsTriangle(from, -kUp, points[a], points[b], points[c]);
+                if (!at || *at >= nearest) continue;
+                nearest = *at;
+                color = (shoe->vertices[a].color.ToColor() + shoe->vertices[b].color.ToColor() +
+                         shoe->vertices[c].color.ToColor()) *
+                        (1.0f / 3);
+            }
+            EXPECT_LT(nearest, 1e9f) << "nothing of the shoe under " << along;
+            return color;
+        };
+        const auto satin = [&](const Color& color) {
+            return glm::length(glm::vec3(color.r - outfit.shoeColor.r, color.g - outfit.shoeColor.g,
+                                         color.b - outfit.shoeColor.b)) <
+                   glm::length(glm::vec3(color.r - outfit.sockColor.r, color.g - outfit.sockColor.g,
+                                         color.b - outfit.sockColor.b));
+        };
+        for (const float along : {0.9f, 0.8f}) EXPECT_TRUE(satin(seen(along))) << "over the toes, at " << along;
+        for (const float along : {0.1f, 0.25f, 0.4f})
+            EXPECT_EQ(satin(seen(along)), !slippers) << "over the instep and heel, at " << along;
+    }
+}
+
 TEST_F(BodyTest, EveryFingerAndThumbEndsInAClosedTip) {
     // No end of a finger or the thumb is open to show its inside: what of the hand is open, the roots of the fingers
     // and the thumb, lies in the palm, well short of the fingertips. An open edge is the side of only one triangle;
