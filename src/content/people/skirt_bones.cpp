@@ -97,6 +97,8 @@ constexpr float kStraddleLiftFrom = Radians(20), kStraddleLift = Radians(30);
 /// a boy, in balls so far apart. The cloth between the legs lies over it, and the back of the skirt along it, rather
 /// than hanging down through it; however narrow the knees, it is no narrower than this.
 constexpr float kMountBehind = 0.6f, kMountAhead = 0.5f, kMountStep = 0.1f, kNarrowestMount = 0.12f;
+/// Astride, no more than this part of the cloth above the fold is gathered where it comes onto the mount's back.
+constexpr float kMostSatOnMount = 0.7f;
 /// Seated, the cloth that lies along and under the thighs is kept clear of them only from here on: nearer the hips the
 /// seat and the trunk hide them, and a push there would stand the sides and back out from the lap.
 constexpr float kSeatedAlongThigh = 0.5f;
@@ -316,10 +318,15 @@ void SkirtBones::Follow() {
         mountTop = std::min(mountTop, hip.y - leg_.thigh);
         mountHalfWidth = std::min(mountHalfWidth, std::abs(knee.x) - leg_.knee);
     }
+    // The mount as a round back along the body, as its balls make it: the height of its middle, and how far out from
+    // there the cloth keeps.
+    float mountMiddle = 0, mountReach = 0;
     if (straddle > 0) {
         const float radius = std::max(mountHalfWidth, kNarrowestMount * scale_);
         // Sunk by as much as it is not yet straddled, so that it rises into place as the legs part round it.
         const float centre = mountTop - radius - (1 - straddle) * (radius + leg_.thigh);
+        mountMiddle = centre;
+        mountReach = radius + clearance;
         for (float z = -kMountBehind; z <= kMountAhead + 1e-4f; z += kMountStep)
             balls.push_back({{0, centre, z * scale_}, radius + clearance});
     }
@@ -447,6 +454,33 @@ void SkirtBones::Follow() {
         }
         hang(i);
         gather(i);
+    }
+    // Astride, the cloth does not stand out from the waist over the mount as a cone: what would hang down into it is
+    // sat on, or lies on it. Each column falls from the waist as the legs alone would let it, until it meets the
+    // mount's back; there it folds, gathered above the fold, and the rest lies along the back or falls down the flank.
+    if (straddle > 0) {
+        const std::vector<Ball> legsAlone(balls.begin(), balls.begin() + static_cast<std::ptrdiff_t>(legBalls));
+        for (std::size_t i = 0; i < count; ++i) {
+            const Chain& chain = chains_[i];
+            // Beside the middle of the back or the front, it falls from its fold down the mount's flank, or beside
+            // the knee, and does not stand up over the mount's back behind or ahead of it.
+            const float aside = straddle * std::min(2 * std::abs(chain.outward.x), 1.0f);
+            outwards[i] = Normalized(Lerp(outwards[i], Vec3{std::copysign(1.0f, chain.outward.x), 0, 0}, aside));
+            const Swing falling = swing(uppers[i].follow, chain.top, chain.fold - chain.top, outwards[i], kPushedWithin,
+                                        Lerp(kPushReach, kSeatedLapReach, seated), legsAlone);
+            const Vec3 along = falling.Turn() * (chain.fold - chain.top);
+            // Where along it, as a part of its length, it comes into the round of the mount's back.
+            const Vec2 from{chain.top.x, chain.top.y - mountMiddle}, step{along.x, along.y};
+            const float a = glm::dot(step, step), b = 2 * glm::dot(from, step),
+                        c = glm::dot(from, from) - mountReach * mountReach;
+            const float discriminant = b * b - 4 * a * c;
+            const float meets = discriminant >= 0 && a > 0 ? (-b - std::sqrt(discriminant)) / (2 * a) : -1;
+            if (c > 0 && meets >= 0 && meets < 1) {
+                gathered[i] = std::max(gathered[i], straddle * std::min(1 - meets, kMostSatOnMount));
+                uppers[i] = falling;
+            }
+            hang(i);
+        }
     }
     // In the stride the cloth round a leg that pushes it flares out as a bell: neither astride nor seated, where it
     // lies over the thighs, nor over a leg kicked out, where it rides up; nor as the legs hang, where it lies as it is

@@ -889,7 +889,7 @@ std::vector<Vec3> LegPoints(const SkinnedModel& model) {
                            0.9f);
 }
 
-TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
+TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideItAndTheSkirtFallsOverIt) {
     // Every size of rider at the town's horse, at the seat point for its size, sitting still and rising at the gallop:
     // no part of the rider's legs, nor of a skirt, may be inside the horse's barrel. Hanging straight down from the
     // hips as it does on foot, a skirt runs through the barrel and out of the horse's belly; and legs made for a grown
@@ -909,6 +909,8 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
     // Inside, every way out meets the barrel; and a point of a rider counts as inside only as far in as would show
     // through the coat, not where it only grazes it.
     constexpr float kGrazes = 0.01f;
+    // How far past the knees' joints the cloth may come, in metres: over the kneecaps and falling in front of them.
+    constexpr float kMostPastKnees = 0.18f;
     const auto inBarrel = [&](const Vec3& at) {
         for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
             if (!RayHits(at, way, barrel, barrelTriangles)) return false;
@@ -930,11 +932,30 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
                 if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
                     ADD_FAILURE() << clip << " at " << seconds << " s: a leg is in the horse at "
                                   << testing::PrintToString(horse.transform.PointToLocal(at));
-            if (skirt)
-                for (const Vec3& at : Posed(ModelOf(body), *skirt))
-                    if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
-                        ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
-                                      << testing::PrintToString(horse.transform.PointToLocal(at));
+            if (!skirt) continue;
+            const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
+            for (const Vec3& at : cloth)
+                if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
+                    ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+                                  << testing::PrintToString(horse.transform.PointToLocal(at));
+            // The cloth falls from the waist onto the horse's back and down from the thighs: it comes forward only
+            // over the knees, and back no further than a thigh's length behind the seat. Stood out from the waist
+            // over the horse's back and withers, it reads as a stiff disc lying on the horse.
+            const Vec3 hips = horse.transform.PointToLocal(BoneOf(body, Bone::Hips).Position());
+            float knees = -1e9f, thigh = 0;
+            for (const Bone bone : {Bone::LeftLowerLeg, Bone::RightLowerLeg}) {
+                const Vec3 knee = horse.transform.PointToLocal(BoneOf(body, bone).Position());
+                knees = std::max(knees, knee.z - hips.z);
+                thigh = std::max(thigh, glm::distance(knee, hips));
+            }
+            float ahead = -1e9f, behind = -1e9f;
+            for (const Vec3& at : cloth) {
+                const float z = horse.transform.PointToLocal(at).z - hips.z;
+                ahead = std::max(ahead, z);
+                behind = std::max(behind, -z);
+            }
+            EXPECT_LE(ahead, knees + kMostPastKnees) << clip << " at " << seconds << " s: the skirt stands out ahead";
+            EXPECT_LE(behind, thigh) << clip << " at " << seconds << " s: the skirt stands out behind";
         }
     };
     const std::map<Build, CharacterHeightTypeID> seats = {{Build::Boy, CharacterHeightTypeID::Middle1},
