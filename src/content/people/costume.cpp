@@ -958,9 +958,9 @@ MeshBuilder Tutu(const Figure& figure) {
     constexpr float kRuffle = 0.018f, kFallBack = 0.05f;
     // How much the reach wanders round the edge, and how much one ruffle rises more than the next, so that the edge is
     // soft and a little uneven, as net is, rather than machined.
-    constexpr float kUneven = 0.045f, kUnevenRise = 0.5f;
+    constexpr float kUneven = 0.015f, kUnevenRise = 0.25f;
     // How far above and below the edge its roll reaches, in metres for a boy.
-    constexpr float kRoll = 0.012f;
+    constexpr float kRoll = 0.018f;
     // How far out the layer over a tier's top reaches, as a part of the way from the hips to the edge, and how far it
     // stands over a straight run from one to the other, in metres for a boy.
     constexpr float kLayerReach = 0.62f, kLayerLift = 0.008f;
@@ -970,7 +970,7 @@ MeshBuilder Tutu(const Figure& figure) {
     // rises, as parts of the reach and in metres for a boy. A notch cut further in opened over the paler net below
     // and showed from in front as a pale streak across the feathers.
     constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.045f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
-    for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.062f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
+    for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.08f, 0.88f}, Tier{-0.046f, 1.95f, 0.055f, 1}}) {
         // The upper tier's edge is cut into feathers, as a swan's plumage lies, over the ruffled net of the lower:
         // seen aside, the two read as layers, and from above and in front the tutu is a swan's.
         const bool feathered = tier == 1;

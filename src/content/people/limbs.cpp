@@ -263,6 +263,11 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
     return leg;
 }
 
+/// Where a slipper's satin comes over the foot, as a part of the foot's length from the heel; and how high it comes
+/// up the sides behind that, in metres for a boy.
+constexpr float kSlipperToes = 0.6f, kSlipperSides = 0.016f;
+constexpr float kSlipperSoleShade = 0.88f;
+
 MeshBuilder BuildShoe(const Figure& figure, float side) {
     const float k = figure.scale, length = figure.shape.foot, heel = -0.24f * length;
     const auto at = [&](float fraction, float halfWidth, float middle, float top, float squareness = 2.6f) {
@@ -286,7 +291,17 @@ MeshBuilder BuildShoe(const Figure& figure, float side) {
     MeshBuilder shoe = tube.Build();
     // The sole is thin, and thicker under the heel.
     const float heelTop = 0.02f * k, heelEnd = heel + 0.22f * length;
+    // A slipper has no heel, and is cut low: over the instep and up round the heel the tights show, and the satin
+    // covers the toes and comes up the sides only so far. From in front, a heel lifted in the stride then shows the
+    // tights down the top of the foot to a cap over the toes, and not a tall block of satin up to the ankle.
+    const bool slipper = figure.outfit.Has(Outfit::Slippers);
+    const float toes = heel + kSlipperToes * length, sides = kSlipperSides * k;
     shoe.Paint([&](const Vec3& p) {
+        if (slipper) {
+            // Its sole is soft, and hardly darker than the satin.
+            if (p.y < soleTop) return figure.outfit.shoeColor.Shaded(kSlipperSoleShade);
+            return p.z < toes && p.y > sides ? figure.outfit.sockColor : figure.outfit.shoeColor;
+        }
         return p.y < soleTop || (p.y < heelTop && p.z < heelEnd) ? sole : figure.outfit.shoeColor;
     });
     shoe.Bind([&](const Vec3& p) -> Shares {

@@ -242,6 +242,51 @@ TEST_F(BodyTest, TheButlerCatIsBoundToEveryBendingBoneClothedOnTheFloorAndWithin
     EXPECT_GT(top, 0.17f) << "the ears stand above the crown of the head";
 }
 
+TEST_F(BodyTest, ASlipperIsCutLowSoThatTheTightsShowOverTheInstepAndRoundTheHeel) {
+    // Seen from above, a slipper shows its satin over the toes alone, and the tights from there back to the heel: a
+    // shoe of satin up to the ankle, seen from in front as the heel lifts in the stride, stands as a tall block of it.
+    // Every other shoe covers the foot.
+    Outfit outfit = FindOutfit("ballet practice, girls");
+    outfit.sockColor = Color::Hex(0xF8F8F8);
+    outfit.shoeColor = Color::Hex(0xF2A0B8);
+    for (const bool slippers : {true, false}) {
+        SCOPED_TRACE(slippers ? "slippers" : "shoes");
+        outfit.details = slippers ? Outfit::Slippers : 0;
+        const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr shoe = BuildShoe(figure, 1).Build();
+        std::vector<Vec3> points;
+        for (const Vertex& vertex : shoe->vertices) points.push_back(vertex.position);
+        const auto [back, front] = std::ranges::minmax(points, {}, &Vec3::z);
+        const float x = figure.joints.legApart;
+        // The colour seen from straight above, at a part of the way from the heel to the toe.
+        const auto seen = [&](float along) {
+            const Vec3 from{x, 1, Lerp(back.z, front.z, along)};
+            float nearest = 1e9f;
+            Color color;
+            for (std::size_t t = 0; t + 2 < shoe->indices.size(); t += 3) {
+                const std::uint32_t a = shoe->indices[t], b = shoe->indices[t + 1], c = shoe->indices[t + 2];
+                const std::optional<float> at = RayMeetsTriangle(from, -kUp, points[a], points[b], points[c]);
+                if (!at || *at >= nearest) continue;
+                nearest = *at;
+                color = (shoe->vertices[a].color.ToColor() + shoe->vertices[b].color.ToColor() +
+                         shoe->vertices[c].color.ToColor()) *
+                        (1.0f / 3);
+            }
+            EXPECT_LT(nearest, 1e9f) << "nothing of the shoe under " << along;
+            return color;
+        };
+        const auto satin = [&](const Color& color) {
+            return glm::length(glm::vec3(color.r - outfit.shoeColor.r, color.g - outfit.shoeColor.g,
+                                         color.b - outfit.shoeColor.b)) <
+                   glm::length(glm::vec3(color.r - outfit.sockColor.r, color.g - outfit.sockColor.g,
+                                         color.b - outfit.sockColor.b));
+        };
+        for (const float along : {0.9f, 0.8f}) EXPECT_TRUE(satin(seen(along))) << "over the toes, at " << along;
+        for (const float along : {0.1f, 0.25f, 0.4f})
+            EXPECT_EQ(satin(seen(along)), !slippers) << "over the instep and heel, at " << along;
+    }
+}
+
 TEST_F(BodyTest, EveryFingerAndThumbEndsInAClosedTip) {
     // No end of a finger or the thumb is open to show its inside: what of the hand is open, the roots of the fingers
     // and the thumb, lies in the palm, well short of the fingertips. An open edge is the side of only one triangle;
@@ -623,11 +668,11 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
         std::string_view clip;
         int mostBare;  ///< Points of a thigh that may show at any moment of it.
     };
-    // A knee carries the front out before it as it lifts, and for a moment the other thigh may show from straight in
-    // front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right angle apart, a
-    // strip of it; at the jog's, on a grown-up, a point or two. Crouched, a little of the inside of a knee may show
-    // between the knees below the lap's hem.
-    const Gait gaits[] = {{"Walk", 0}, {"Jog", 2}, {"Run", 70}, {"CrouchWalk", 10}};
+    // A knee carries the front out before it as it lifts, as a bell round it, and for a moment the other thigh may show
+    // from straight in front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right
+    // angle apart, a strip of it; at the jog's, on a grown-up, a few points of the shorts. Crouched, a little of the
+    // inside of a knee may show between the knees below the lap's hem.
+    const Gait gaits[] = {{"Walk", 0}, {"Jog", 5}, {"Run", 70}, {"CrouchWalk", 10}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -899,7 +944,7 @@ std::vector<Vec3> LegPoints(const SkinnedModel& model) {
                            0.9f);
 }
 
-TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
+TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideItAndTheSkirtFallsOverIt) {
     // Every size of rider at the town's horse, at the seat point for its size, sitting still and rising at the gallop:
     // no part of the rider's legs, nor of a skirt, may be inside the horse's barrel. Hanging straight down from the
     // hips as it does on foot, a skirt runs through the barrel and out of the horse's belly; and legs made for a grown
@@ -919,6 +964,8 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
     // Inside, every way out meets the barrel; and a point of a rider counts as inside only as far in as would show
     // through the coat, not where it only grazes it.
     constexpr float kGrazes = 0.01f;
+    // How far past the knees' joints the cloth may come, in metres: over the kneecaps and falling in front of them.
+    constexpr float kMostPastKnees = 0.18f;
     const auto inBarrel = [&](const Vec3& at) {
         for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
             if (!RayHits(at, way, barrel, barrelTriangles)) return false;
@@ -940,11 +987,30 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
                 if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
                     ADD_FAILURE() << clip << " at " << seconds << " s: a leg is in the horse at "
                                   << testing::PrintToString(horse.transform.PointToLocal(at));
-            if (skirt)
-                for (const Vec3& at : Posed(ModelOf(body), *skirt))
-                    if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
-                        ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
-                                      << testing::PrintToString(horse.transform.PointToLocal(at));
+            if (!skirt) continue;
+            const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
+            for (const Vec3& at : cloth)
+                if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
+                    ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+                                  << testing::PrintToString(horse.transform.PointToLocal(at));
+            // The cloth falls from the waist onto the horse's back and down from the thighs: it comes forward only
+            // over the knees, and back no further than a thigh's length behind the seat. Stood out from the waist
+            // over the horse's back and withers, it reads as a stiff disc lying on the horse.
+            const Vec3 hips = horse.transform.PointToLocal(BoneOf(body, Bone::Hips).Position());
+            float knees = -1e9f, thigh = 0;
+            for (const Bone bone : {Bone::LeftLowerLeg, Bone::RightLowerLeg}) {
+                const Vec3 knee = horse.transform.PointToLocal(BoneOf(body, bone).Position());
+                knees = std::max(knees, knee.z - hips.z);
+                thigh = std::max(thigh, glm::distance(knee, hips));
+            }
+            float ahead = -1e9f, behind = -1e9f;
+            for (const Vec3& at : cloth) {
+                const float z = horse.transform.PointToLocal(at).z - hips.z;
+                ahead = std::max(ahead, z);
+                behind = std::max(behind, -z);
+            }
+            EXPECT_LE(ahead, knees + kMostPastKnees) << clip << " at " << seconds << " s: the skirt stands out ahead";
+            EXPECT_LE(behind, thigh) << clip << " at " << seconds << " s: the skirt stands out behind";
         }
     };
     const std::map<Build, CharacterHeightTypeID> seats = {{Build::Boy, CharacterHeightTypeID::Middle1},
@@ -1374,11 +1440,18 @@ TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
     }
 }
 
-TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
+TEST_F(BodyTest, InTheStrideTheBackAndTheFrontOfASkirtTakeTheLightAsTheirClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
-    // a dark wedge down the back of a walking girl's skirt.
+    // a dark wedge down the back of a walking girl's skirt. In front, a knee coming forward carries the cloth round it
+    // out as a bell: were it to push one column out alone, as a fin, the panels either side of it would turn aside
+    // from how they are shaded, and show from aside as a dark flap down the front.
     constexpr float kMostAstray = 33;  // Degrees, beyond how far the cloth's facing and its shading part at rest.
+    struct Part {
+        const char* name;
+        float facing;  ///< Which way, forward or back, the part faces.
+    };
+    const Part parts[] = {{"back", -1}, {"front", 1}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -1389,8 +1462,8 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
         for (const char* gait : {"Walk", "Jog"}) {
             const ClipPtr clip = Motion(gait);
-            float worst = 0;
-            std::string where;
+            std::array<float, std::size(parts)> worst{};
+            std::array<std::string, std::size(parts)> where;
             for (int moment = 0; moment < 16; ++moment) {
                 const float seconds = clip->Seconds() * static_cast<float>(moment) / 16;
                 PoseFromClip(body, *clip, seconds);
@@ -1405,25 +1478,28 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
                     const Vec3 faceAtRest = facing([&](std::uint32_t v) { return rest[v].position; });
                     const Vec3 face = facing([&](std::uint32_t v) { return at[v]; });
                     for (std::size_t corner = 0; corner < 3; ++corner) {
-                        // The outside of the back, below the waistband, and not the lining within it.
+                        // The outside, below the waistband, and not the lining within it.
                         const Vertex& vertex = rest[corners[t + corner]];
                         const Vec2 across{vertex.position.x,
                                           vertex.position.z - TrunkAt(figure, vertex.position.y).forward};
-                        if (vertex.position.y > waistband || across.y > -0.3f * glm::length(across) ||
+                        if (vertex.position.y > waistband ||
                             glm::dot(Vec2{vertex.normal.x, vertex.normal.z}, across) <= 0)
                             continue;
                         const float astray =
                             Degrees(std::acos(std::clamp(glm::dot(shading[corners[t + corner]], face), -1.0f, 1.0f)) -
                                     std::acos(std::clamp(glm::dot(vertex.normal, faceAtRest), -1.0f, 1.0f)));
-                        if (astray > worst) {
-                            worst = astray;
-                            where = fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
-                        }
+                        for (std::size_t part = 0; part < std::size(parts); ++part)
+                            if (across.y * parts[part].facing >= 0.3f * glm::length(across) && astray > worst[part]) {
+                                worst[part] = astray;
+                                where[part] =
+                                    fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
+                            }
                     }
                 }
             }
-            EXPECT_LE(worst, kMostAstray)
-                << BuildName(wearer.build) << " in " << wearer.outfit << ", " << gait << " at " << where;
+            for (std::size_t part = 0; part < std::size(parts); ++part)
+                EXPECT_LE(worst[part], kMostAstray) << BuildName(wearer.build) << " in " << wearer.outfit << ", "
+                                                    << gait << ", the " << parts[part].name << " at " << where[part];
         }
     }
 }
