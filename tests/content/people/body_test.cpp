@@ -1261,6 +1261,36 @@ TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
     }
 }
 
+TEST_F(BodyTest, ASailorScarfsKnotStandsOutOfTheChest) {
+    // Laid flat on the blouse, the scarf's bow read from aside as a smear of red at the chest: its knot stands out, as
+    // a knotted scarf's does, and its loops and tails run back from it onto the blouse.
+    constexpr float kKnotOut = 0.018f, kEndsOut = 0.013f;  // Metres off the trunk, for a boy.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.top != Outfit::Top::Sailor || !outfit.Has(Outfit::Ribbon)) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr trimmings = BuildTrimmings(figure).Build();
+        const std::vector<Pixel> scarf{Pixel::From(outfit.neckColor),
+                                       Pixel::From(outfit.neckColor.Shaded(0.9f).WithAlpha(1)),
+                                       Pixel::From(outfit.neckColor.Shaded(0.85f).WithAlpha(1))};
+        float most = 0, widest = 0;
+        for (const Vertex& vertex : trimmings->vertices) {
+            if (std::ranges::find(scarf, vertex.color) == scarf.end()) continue;
+            const Vec3& at = vertex.position;
+            const float out = at.z - OnTrunk(figure, at.x, at.y, 0).z;
+            most = std::max(most, out);
+            widest = std::max(widest, std::abs(at.x));
+            // Where the loops end, out at the sides, they lie on the blouse.
+            if (std::abs(at.x) > 0.05f * figure.scale) {
+                EXPECT_LT(out, kEndsOut * figure.scale);
+            }
+        }
+        EXPECT_GT(widest, 0.05f * figure.scale);
+        EXPECT_GT(most, kKnotOut * figure.scale) << "the scarf lies flat on the chest";
+    }
+}
+
 TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
