@@ -1261,6 +1261,27 @@ TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
     }
 }
 
+TEST_F(BodyTest, FromAsideAShoeIsShortAndFullAtTheToeAndNotAFlatSlab) {
+    // As long as the foot, with a toe lower than its instep by half, a shoe read from aside as a long flat slab.
+    constexpr float kToeBoxOverLength = 0.22f;
+    for (const Build build : kBuilds) {
+        SCOPED_TRACE(BuildName(build));
+        const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+        const MeshPtr shoe = BuildShoe(figure, 1).Build();
+        float back = 1e9f, front = -1e9f;
+        for (const Vertex& vertex : shoe->vertices) {
+            back = std::min(back, vertex.position.z);
+            front = std::max(front, vertex.position.z);
+        }
+        const float length = front - back;
+        float toeBox = 0;
+        for (const Vertex& vertex : shoe->vertices)
+            if (vertex.position.z > back + 0.6f * length) toeBox = std::max(toeBox, vertex.position.y);
+        EXPECT_LT(length, figure.shape.foot * 0.97f) << "as long as the foot";
+        EXPECT_GT(toeBox, kToeBoxOverLength * length) << "a low toe " << toeBox << " on a shoe " << length << " long";
+    }
+}
+
 TEST_F(BodyTest, ASailorScarfsKnotStandsOutOfTheChest) {
     // Laid flat on the blouse, the scarf's bow read from aside as a smear of red at the chest: its knot stands out, as
     // a knotted scarf's does, and its loops and tails run back from it onto the blouse.
