@@ -298,8 +298,9 @@ constexpr float kEarFoldShade = 1.04f, kEarEndOut = 0.048f;
 MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // A soft ear that flops: sewn into the crown high on the side of the hood, it folds over outward there and hangs
     // down beside the hood, behind the opening, to about the mouth, broadest low down and rounded off at its end, as a
-    // beagle's does. Toward its end it sweeps a little back and out, as a soft ear falls: hanging straight down, it
-    // lay flat on the hood seen aside, as a patch. It is a lobe of felt a finger thick with rounded edges, so that its
+    // beagle's does. Toward its end it sweeps back and out, as a soft ear falls, so that seen aside its end swings out
+    // past the hood's outline behind: hanging straight down, or within that outline, it lay flat on the hood seen
+    // aside, as a patch or a slab. It is a lobe of felt a finger thick with rounded edges, so that its
     // shading turns across it; where the hood narrows below the widest of the head it hangs clear of it, so that from
     // aside and from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from
     // behind, and where nothing shows it is left open.
@@ -311,9 +312,9 @@ MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // Through the ear, from the middle of its root to its end: sunk in the crown, proud over the fold, then hanging
     // a little off the side of the hood and falling further clear of it as the hood narrows below.
     const std::vector<Vec3> line{
-        root - Normalized(root - kHoodMiddle) * 0.004f,   fold + Normalized(fold - kHoodMiddle) * 0.02f,
-        widest + Vec3{side * 0.022f, 0.015f, 0},          widest + Vec3{side * 0.03f, -0.05f, -0.012f},
-        widest + Vec3{side * kEarEndOut, -0.11f, -0.04f},
+        root - Normalized(root - kHoodMiddle) * 0.004f,    fold + Normalized(fold - kHoodMiddle) * 0.02f,
+        widest + Vec3{side * 0.022f, 0.015f, 0},           widest + Vec3{side * 0.032f, -0.055f, -0.03f},
+        widest + Vec3{side * kEarEndOut, -0.12f, -0.085f},
     };
     // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, a finger thick.
     constexpr float kWidth[] = {0.028f, 0.036f, 0.04f, 0.047f, 0.04f};

@@ -140,6 +140,18 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
             const float furthest = std::abs(std::ranges::max(ear, {}, [](const Vec3& at) { return std::abs(at.x); }).x);
             EXPECT_LT(bottom, shell.middle.y - 0.1f * k) << "the ear does not hang down";
             EXPECT_LT(furthest, std::abs(widest) + 0.06f * k) << "the ear stands out from the hood";
+            // Seen aside, its end falls back out past the hood's outline behind, as a soft ear swings: lying all within
+            // that outline, on the hood's side, it read as a flat slab.
+            float endBack = 1e9f, endHeight = 0;
+            for (const Vec3& at : ear)
+                if (at.y < bottom + 0.03f * k && at.z < endBack) {
+                    endBack = at.z;
+                    endHeight = at.y;
+                }
+            float hoodBack = 1e9f;
+            for (const Vec3& at : shell.points)
+                if (std::abs(at.y - endHeight) < 0.015f * k) hoodBack = std::min(hoodBack, at.z);
+            EXPECT_LT(endBack, hoodBack - 0.015f * k) << "the ear's end lies on the side of the hood";
         }
         // Its fur deepens from its middle to its edges, so that seen aside, lit as the hood behind it is, it reads as a
         // rounded lobe and not as a flat flap of one colour.
