@@ -263,20 +263,15 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
     return leg;
 }
 
-/// How long a shoe is, for the foot's length.
-constexpr float kShoeLength = 0.93f;
-
 MeshBuilder BuildShoe(const Figure& figure, float side) {
-    // A little shorter than the foot it holds, whose toes lie within it: at the foot's whole length, with a low toe,
-    // it read from aside as a long flat slab.
-    const float k = figure.scale, length = figure.shape.foot * kShoeLength, heel = -0.24f * figure.shape.foot;
+    const float k = figure.scale, length = figure.shape.foot, heel = -0.24f * length;
     const auto at = [&](float fraction, float halfWidth, float middle, float top, float squareness = 2.6f) {
         return Section{heel + fraction * length, halfWidth * k, top * k, middle * k, middle * k, squareness};
     };
     // A school shoe, along the foot from heel to toe: a heel rounded off behind, a collar that rises round the heel and
     // the ankle and dips over the instep, and a full, high, round toe that turns up a touch off the floor, as a drawn
-    // shoe's does. Each ring's middle is as high as its lowest point is deep, so that the sole is flat, but for the
-    // toe's.
+    // shoe's does: with a toe half as high as the instep, it read from aside as a long flat slab. Each ring's middle is
+    // as high as its lowest point is deep, so that the sole is flat, but for the toe's.
     Section toe = at(1, 0.03f, 0.022f, 0.015f, 2.1f);
     toe.back = 0.018f * k;
     const Tube tube{.origin = {side * figure.joints.legApart, 0, 0},

@@ -64,7 +64,7 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "ef2220b15936245f");
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "20b338b4ce42e08a");
     EXPECT_EQ(triangles, 59536);
 }
 
