@@ -774,14 +774,15 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
     // right). The dog's springs out behind and sweeps up in an easy curve, leaning a little to one side, its tip
     // curling up and over toward the back, as a happy puppy's does: seen aside it is a curl with a rounded tip, and
-    // from behind it rises beside the spine and does not hide end-on. The cat's swings out behind and to one side in
+    // from behind it rises out to one side of the spine, its curl showing against the suit beside it: rising close by
+    // the spine, it hid end-on as a blob on the seat. The cat's swings out behind and to one side in
     // one long, easy curve that rises toward its tip, with no elbow in it. Both are drawn through their points in an
     // even curve, twice as finely, so that they bend smoothly and are no row of stubs.
     const std::vector<Vec3> dog{{0, back - 0.016f, 0},
-                                {0.03f, back + 0.05f, 0.01f},
-                                {0.1f, back + 0.1f, 0.03f},
-                                {0.175f, back + 0.105f, 0.05f},
-                                {0.215f, back + 0.07f, 0.06f}};
+                                {0.03f, back + 0.05f, 0.016f},
+                                {0.1f, back + 0.1f, 0.055f},
+                                {0.175f, back + 0.105f, 0.09f},
+                                {0.215f, back + 0.07f, 0.105f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
                                 {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
                                 {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
