@@ -531,7 +531,7 @@ constexpr float kNoseTipOut = 0.022f;
 /// under its tip marks it.
 constexpr float kNoseLitAsTheFace = 0.85f;
 /// How deep the skin under the nose's tip is: lit as the face, the nose is marked from in front by that.
-constexpr float kUnderTheNose = 0.72f;
+constexpr float kUnderTheNose = 0.8f;
 /// And how deep its flank on the side away from the light, which from in front is the nose's mark beside its tip.
 constexpr float kNoseFlank = 0.84f;
 
