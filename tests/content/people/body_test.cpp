@@ -1440,6 +1440,56 @@ TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
     }
 }
 
+TEST_F(BodyTest, FromAsideAShoeIsFullAtTheToeAndNotAFlatSlab) {
+    // With a toe lower than its instep by half, a shoe read from aside as a long flat slab.
+    constexpr float kToeBoxOverLength = 0.2f;
+    for (const Build build : kBuilds) {
+        SCOPED_TRACE(BuildName(build));
+        const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+        const MeshPtr shoe = BuildShoe(figure, 1).Build();
+        float back = 1e9f, front = -1e9f;
+        for (const Vertex& vertex : shoe->vertices) {
+            back = std::min(back, vertex.position.z);
+            front = std::max(front, vertex.position.z);
+        }
+        const float length = front - back;
+        float toeBox = 0;
+        for (const Vertex& vertex : shoe->vertices)
+            if (vertex.position.z > back + 0.6f * length) toeBox = std::max(toeBox, vertex.position.y);
+        EXPECT_GT(toeBox, kToeBoxOverLength * length) << "a low toe " << toeBox << " on a shoe " << length << " long";
+    }
+}
+
+TEST_F(BodyTest, ASailorScarfsKnotStandsOutOfTheChest) {
+    // Laid flat on the blouse, the scarf's bow read from aside as a smear of red at the chest: its knot stands out, as
+    // a knotted scarf's does, and its loops and tails run back from it onto the blouse.
+    constexpr float kKnotOut = 0.018f, kEndsOut = 0.013f;  // Metres off the trunk, for a boy.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.top != Outfit::Top::Sailor || !outfit.Has(Outfit::Ribbon)) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr trimmings = BuildTrimmings(figure).Build();
+        const std::vector<Pixel> scarf{Pixel::From(outfit.neckColor),
+                                       Pixel::From(outfit.neckColor.Shaded(0.9f).WithAlpha(1)),
+                                       Pixel::From(outfit.neckColor.Shaded(0.85f).WithAlpha(1))};
+        float most = 0, widest = 0;
+        for (const Vertex& vertex : trimmings->vertices) {
+            if (std::ranges::find(scarf, vertex.color) == scarf.end()) continue;
+            const Vec3& at = vertex.position;
+            const float out = at.z - OnTrunk(figure, at.x, at.y, 0).z;
+            most = std::max(most, out);
+            widest = std::max(widest, std::abs(at.x));
+            // Where the loops end, out at the sides, they lie on the blouse.
+            if (std::abs(at.x) > 0.05f * figure.scale) {
+                EXPECT_LT(out, kEndsOut * figure.scale);
+            }
+        }
+        EXPECT_GT(widest, 0.05f * figure.scale);
+        EXPECT_GT(most, kKnotOut * figure.scale) << "the scarf lies flat on the chest";
+    }
+}
+
 TEST_F(BodyTest, InTheStrideTheBackAndTheFrontOfASkirtTakeTheLightAsTheirClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:

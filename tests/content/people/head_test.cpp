@@ -454,8 +454,30 @@ TEST(FaceShapes, InProfileTheNoseStandsOutOfTheFaceAndTheJawIsLitAsTheCheeksAre)
             EXPECT_GT(nearest, 0.002f) << "a line on the outline at " << worst.x << ", " << worst.y << ", " << worst.z;
             const float lidTop = style.eye.center.y + style.eye.height * (style.eye.upperShare + 0.5f);
             EXPECT_GT(standsOut(lidTop), 0.003f) << "no brow";
-            EXPECT_GT(standsOut(style.mouthHeight + 0.0045f), 0.002f) << "no upper lip";
-            EXPECT_GT(standsOut(head.Chin() + 0.013f), 0.003f) << "no chin";
+            EXPECT_GT(standsOut(style.mouthHeight + 0.0045f), 0.004f) << "no upper lip";
+            const float lowerLip = style.mouthHeight - 0.0055f, chin = head.Chin() + 0.013f;
+            EXPECT_GT(standsOut(lowerLip), 0.004f) << "no lower lip";
+            EXPECT_GT(standsOut(chin), 0.005f) << "no chin";
+            // Lip and chin are two rounds, with the face going in between them, and not one slope.
+            const auto outline = [&](float y) { return OutlineAt(points, mesh->indices, y); };
+            EXPECT_LT(outline((lowerLip + chin) / 2), Lerp(outline(lowerLip), outline(chin), 0.5f) - 0.001f)
+                << "lip and chin run together";
+            // Nor does the face fall back from the mouth to the chin in a long slant: the chin comes forward under it.
+            EXPECT_LT(outline(style.mouthHeight) - outline(head.Chin() + 0.006f), 0.017f) << "a receding chin";
+
+            // The nose is lit as the face round it, and not as a little wedge of its own, which in profile stood out
+            // of the shaded edge of the face as a pale spike.
+            int noseCorners = 0;
+            for (const Vertex& vertex : mesh->vertices) {
+                const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (std::abs(at.x) > 0.008f || std::abs(at.y - style.noseHeight) > 0.006f ||
+                    at.z - head.FrontZ(at.x, at.y) < 0.005f)
+                    continue;
+                ++noseCorners;
+                const Vec3 face = head.SmoothNormal({at.x, at.y, head.FrontZ(at.x, at.y)});
+                EXPECT_GT(glm::dot(vertex.normal, face), 0.9f) << "the nose at " << at.x << ", " << at.y;
+            }
+            EXPECT_GT(noseCorners, 0);
         }
 }
 
