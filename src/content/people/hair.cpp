@@ -34,9 +34,11 @@ constexpr float kCapRowHeights[] = {0, 0.07f, 0.44f, 0.74f, 1};
 constexpr int kCapRows = static_cast<int>(std::size(kCapRowHeights));
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
-/// Behind the ears, from this ring up, the cap stands this much further out, close under the locks laid over it.
+/// Behind the ears, from this ring up, the cap stands further out, close under the locks laid over it: this ring this
+/// much, and those above it, under the sunk roots of the locks, less. Lifted as far there, it came out through the
+/// edges of the roots across the back of the crown in a row of pale diamonds.
 constexpr int kBackCapFrom = 2;
-constexpr float kBackCapLift = 0.005f;
+constexpr float kBackCapLift = 0.005f, kUpperBackCapLift = 0.002f;
 /// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
 /// them, so that short hair covers the back of the head down to the neck and no skin shows under it in profile.
 constexpr float kNapeTaper = 0.3f;
@@ -512,7 +514,8 @@ MeshBuilder Cap(const HeadShape& head, const HeadShape& scalp, const Hairline& l
             // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
             // Behind the ears, over the round of the back of the head, it stands out under the locks: seen from aside,
             // the sky showed in a slit between it and a lock whose middle stood off it there.
-            const float behind = c < 0 && row >= kBackCapFrom ? kBackCapLift : 0;
+            const float behind =
+                c < 0 && row >= kBackCapFrom ? (row == kBackCapFrom ? kBackCapLift : kUpperBackCapLift) : 0;
             const float clearance =
                 row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y) + behind;
             points.push_back(cap.AddVertex({.position = under.PushedOut(under.Point(y, around), clearance)}));
