@@ -814,6 +814,40 @@ TEST(HairStyles, InProfileNoSkyShowsThroughTheHairOverTheCrown) {
         }
 }
 
+TEST(HairStyles, FromThreeQuartersLongHairFallsDownTheBackInOneAndNotInSlats) {
+    // Below the shoulder blades, seen from three-quarters before or behind, the locks down the back lie over one
+    // another as one fall of hair: no sky shows between them across its breadth. Turned edgeways to one another, like
+    // the slats of a blind, they showed apart there, and the outermost hung as square-cut planks. A seam of a
+    // millimetre or two between two of them is no gap.
+    constexpr float kLong = -0.25f, kStep = 0.001f, kReach = 0.3f;
+    const std::string kGap = "...";
+    constexpr float kHeights[] = {-0.2f, -0.23f, -0.26f};
+    for (const Build build : {Build::Girl, Build::Woman})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            const Hair::Style look = Hair::StyleOf(build, style);
+            if (std::ranges::none_of(look.fans, [](const Hair::Fan& fan) { return fan.to > 180 && fan.tipY < kLong; }))
+                continue;
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), look).Build();
+            std::vector<Vec3> points;
+            for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+            for (const float yaw : {35.0f, -35.0f, 145.0f, -145.0f}) {
+                // Looking toward the head from that side, across a line square to the view.
+                const Vec3 toward{-std::sin(Radians(yaw)), 0, -std::cos(Radians(yaw))};
+                const Vec3 across = glm::cross(kUp, toward);
+                for (const float y : kHeights) {
+                    std::string line;
+                    for (float u = -kReach; u <= kReach; u += kStep)
+                        line += RayHits(Vec3{0, y, 0} + across * u - toward, toward, points, hair->indices) ? '#' : '.';
+                    const std::size_t first = line.find('#'), last = line.rfind('#');
+                    ASSERT_NE(first, std::string::npos) << BuildName(build) << " hair " << style << " at " << y;
+                    EXPECT_EQ(line.substr(first, last + 1 - first).find(kGap), std::string::npos)
+                        << BuildName(build) << " hair " << style << " from " << yaw << " degrees, at " << y
+                        << ": the sky shows between its locks (" << line.substr(first, last + 1 - first) << ")";
+                }
+            }
+        }
+}
+
 TEST(HairStyles, EveryStyleShinesOverTheCrownAndDarkensBeneath) {
     // Tones of white that the hair's colour tints: without both, dark hair would be a flat silhouette.
     for (const Build build : kBuilds)
