@@ -516,11 +516,12 @@ void SkirtBones::Follow() {
         }
     }
     // In the stride the cloth round a leg that pushes it flares out as a bell: neither astride nor seated, where it
-    // lies over the thighs, nor over a leg kicked out, where it rides up; nor as the legs hang, where it lies as it is
-    // made and every turn aside is reckoned from.
-    const float inStride =
-        findingRest_ ? 0
-                     : (1 - seated) * (1 - straddle) * Ease(kKickedFrom, 0, std::max(shins[0].lifted, shins[1].lifted));
+    // lies over the thighs, nor over a leg kicked out, where it rides up, nor in a snap kick, where it lies over the
+    // kicked thigh as over a lap; nor as the legs hang, where it lies as it is made and every turn aside is reckoned
+    // from.
+    const float inStride = findingRest_ ? 0
+                                        : (1 - seated) * (1 - straddle) * (1 - std::max(kicks[0], kicks[1])) *
+                                              Ease(kKickedFrom, 0, std::max(shins[0].lifted, shins[1].lifted));
     if (inStride > 0) {
         // In front the leg that leads pushes the cloth, behind the other; the bell's hem lies round that leg alone.
         const Vec3 left = turns[0] * -kUp, right = turns[1] * -kUp;
