@@ -73,6 +73,9 @@ class Gait:
     # jog or a run the body flies between the steps instead.
     bears_while_rolling: bool = False
     smoothing: float = 1 / 16  # The share of a pass either side over which the hips' height is smoothed.
+    # Degrees the arms are held forward about which they swing: crouched, the hands are carried up before the body,
+    # clear of the thighs lifted in front of it, rather than hanging down onto them.
+    arm_ahead: float = 0
 
     def foot(self, phase):
         """Where the left ankle is at a share of the pass, and how far the foot is pitched."""
@@ -167,7 +170,7 @@ def clip(g):
     for side, sign in (("Left", 1), ("Right", -1)):
         at = 0 if side == "Left" else 0.5
         arm = lambda q: math.cos(2 * math.pi * (q - at - g.arm_lag))
-        upper = [(g.arm_swing * arm(q), 0, g.arm_down * sign) for q in quarters]
+        upper = [(g.arm_swing * arm(q) - g.arm_ahead, 0, g.arm_down * sign) for q in quarters]
         lower = [(0, sign * (g.elbow + g.elbow_swing * (1 - arm(q)) / 2), 0) for q in quarters]
         lines.append(f"rotate {side}UpperArm " + track(upper, T, UPPER_BODY_KEYS, triple))
         lines.append(f"rotate {side}LowerArm " + track(lower, T, UPPER_BODY_KEYS, triple))
@@ -197,7 +200,8 @@ GAITS = [
          lean=15, twist=9, nod=2.0, arm_down=66, arm_swing=54, elbow=72, elbow_swing=16, spread=2.5),
     Gait("CrouchWalk", speed=1.0, seconds=0.8, flat=0.5, roll=0.15, ahead=0.02, roll_degrees=30, lift=0.09,
          toes_up=8, hips=0.6, bob=0.01, bob_shape=walk_bob, straightest=0.97, breath=0.5, arm_lag=0.04, keys=24,
-         lean=28, twist=4, nod=1.0, arm_down=62, arm_swing=12, elbow=52, elbow_swing=15, spread=3.5),
+         lean=28, twist=4, nod=1.0, arm_down=66, arm_swing=10, elbow=95, elbow_swing=10, spread=3.5,
+         arm_ahead=20),
 ]
 
 if __name__ == "__main__":

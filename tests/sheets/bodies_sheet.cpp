@@ -131,8 +131,9 @@ const bool kNearPage = AddSheetPage({.name = "bodies-near",
                                      .columns = 6,
                                      .cellSize = Vec2{0.6f, 1.9f} * kNearZoom,
                                      .focusHeight = 0.9f * kNearZoom});
-/// Those in skirts and a few others, front and side, with one thigh lifted and the other swung back, arms down and
-/// elbows bent: the skirt must cover the thighs, and no joint may open or fold through itself.
+/// Those in skirts and a few others, front and side, in a kick as it lands, the knee up, the shin snapped out under it
+/// and the standing leg bent a little: the skirt must lie over the raised thigh and fall from it, and no joint may open
+/// or fold through itself.
 const std::vector<Wearer> kPosed{
     {Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"}, {Build::Woman, "teacher suit, woman"},
     {Build::Girl, "casual, girl"},         {Build::Child, "casual skirt, child"}, {Build::Boy, "school blazer, boys"},
@@ -147,15 +148,13 @@ const bool kPosedPage = AddSheetPage({.name = "bodies-posed",
                                       .captions = PosedCaptions(),
                                       .build = [](int cell) -> SceneObject& {
                                           SceneObject& body = Dressed(kPosed.at(cell / 2));
-                                          BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({-90, 0, 0});
-                                          BoneOf(body, Bone::RightUpperLeg).SetLocalEuler({30, 0, 0});
-                                          BoneOf(body, Bone::LeftLowerArm).SetLocalEuler({0, 70, 0});
-                                          BoneOf(body, Bone::RightLowerArm).SetLocalEuler({0, -70, 0});
+                                          const ClipPtr kick = Motion("Kick");
+                                          PoseFromClip(body, *kick, CueSeconds(*kick, "OnMeleeHit"));
                                           body.transform.SetRotation(FromEuler(0, cell % 2 == 0 ? 0.0f : 90.0f, 0));
                                           return body;
                                       },
                                       .columns = 6,
-                                      .cellSize = {0.8f, 2.0f}});
+                                      .cellSize = {1.1f, 2.0f}});
 /// Sitting, as on a chair, in the game's own seated pose: thighs level, shins down, hands on the lap.
 const std::vector<Wearer> kSitting{{Build::Girl, "school blazer, girls"}, {Build::Girl, "school sailor, girls"},
                                    {Build::Boy, "school blazer, boys"},   {Build::Woman, "teacher suit, woman"},

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "platform/animation/clip.h"
 #include "platform/animation/skeleton.h"
 #include "platform/scene/scene_object.h"
@@ -23,6 +27,13 @@ inline void PoseFromClip(const SceneObject& body, const Clip& clip, float second
         else if (track.channel.kind == ClipChannel::Kind::Position)
             transform.SetLocalPosition(skeleton.RestPosition(bone) + value * skeleton.Size());
     }
+}
+
+/// When the clip raises the event first, such as the moment a kick lands; throws if it never does.
+inline float CueSeconds(const Clip& clip, std::string_view event) {
+    for (const Clip::Cue& cue : clip.Cues())
+        if (cue.event == event) return cue.seconds;
+    throw std::invalid_argument("no cue " + std::string(event));
 }
 
 }  // namespace kiramo

@@ -131,7 +131,7 @@ void PlushSuit(Outfit& outfit) {
 void SwanBoy(Outfit& outfit) {
     outfit.sleeves = Outfit::Sleeves::Long;
     outfit.bottom = Outfit::Bottom::Trousers;  // Tights, as the legs' own shape.
-    outfit.details = 0;
+    outfit.details = Outfit::Slippers;
     outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
     outfit.trimColor = kFeathers;
     outfit.shoeColor = Color::Hex(0xF2EEEE);
@@ -140,7 +140,7 @@ void SwanGirl(Outfit& outfit) {
     // A long-sleeved leotard, as the boy's top is: the arms, held out over the tutu, are white to the wrists.
     outfit.sleeves = Outfit::Sleeves::Long;
     outfit.bottom = Outfit::Bottom::KneeShorts;  // Under the tutu.
-    outfit.details = 0;
+    outfit.details = Outfit::Slippers;
     outfit.topColor = outfit.bottomColor = outfit.sockColor = kSnow;
     outfit.trimColor = kFeathers;
 }

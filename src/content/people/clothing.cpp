@@ -16,6 +16,8 @@ constexpr float kFirstLayer = 0.004f, kSecondLayer = 0.007f, kThirdLayer = 0.01f
 /// How much further a sailor collar's flap stands off the back than a lapel does off the front: just enough for the
 /// shoulder blades that move under it, so that in profile it lies on the back and does not stand off it.
 constexpr float kFlapLift = 0.003f;
+/// How far out of the chest a sailor scarf's knot stands, for a boy's size: enough to show from aside.
+constexpr float kScarfKnotProud = 0.012f;
 constexpr Color kBelt = Color::Hex(0x33261F);
 /// Across the middle of an apron, this far either side, it follows both thighs, so that its hem stays even.
 constexpr float kApronBetweenThighs = 0.1f;  // Metres, for a boy.
@@ -384,7 +386,40 @@ private:
                               false);
             }
         }
-        if (outfit_.Has(Outfit::Ribbon)) Bow(point, 1.3f, true, outfit_.neckColor);
+        if (outfit_.Has(Outfit::Ribbon)) Scarf(point, 1.3f, outfit_.neckColor);
+    }
+
+    /// A sailor's scarf tied at the V, `size` times a school ribbon: its knot stands out of the chest, and its loops
+    /// and tails run back from it onto the blouse, so that from aside it reads as a knot with its ends, and not as a
+    /// smear laid flat on the chest. From in front it is the bow with tails that Bow draws.
+    void Scarf(float y, float size, const Color& color) {
+        const float reach = 0.045f * k_ * size, knot = 0.008f * k_ * size, high = 0.018f * k_ * size;
+        const float tails = 0.06f * k_ * size, proud = kScarfKnotProud * k_;
+        // How far off the blouse it lies at (x, y): most at the knot, back on the blouse at the loops' and tails' ends.
+        const auto lift = [&](float x, float atY) {
+            const float across = 1 - std::min(std::abs(x) / reach, 1.0f);
+            const float down = 1 - std::clamp((y - atY) / tails, 0.0f, 1.0f);
+            return Lift(kThirdLayer) + proud * across * down;
+        };
+        const auto patch = [&](const std::array<Vec2, 4>& corners, int across, int down, const Color& shade) {
+            const auto place = [&](float u, float v) {
+                const Vec2 at = Lerp(Lerp(corners[0], corners[1], u), Lerp(corners[3], corners[2], u), v);
+                return OnTrunk(f_, at.x, at.y, lift(at.x, at.y));
+            };
+            AddOnTrunk(Sheet(place, across, down, kForward, shade));
+        };
+        for (const float side : {-1.0f, 1.0f}) {
+            patch({Vec2{side * knot, y + knot}, Vec2{side * reach, y + high}, Vec2{side * reach, y - high},
+                   Vec2{side * knot, y - knot}},
+                  2, 1, color);
+            patch({Vec2{side * knot * 0.5f, y}, Vec2{side * knot * 2.5f, y}, Vec2{side * knot * 4.5f, y - tails},
+                   Vec2{side * knot * 1.5f, y - tails * 0.92f}},
+                  1, 2, color.Shaded(0.9f));
+        }
+        // The knot, a little block standing as proud as the loops do where they meet it.
+        MeshBuilder block = Solids::Cuboid({2.4f * knot, 2.4f * knot, proud}).Paint(color.Shaded(0.85f));
+        block.Move(OnTrunk(f_, 0, y, Lift(kThirdLayer) + proud / 2));
+        AddOnTrunk(std::move(block));
     }
 
     void PoliceJacket() {

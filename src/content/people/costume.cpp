@@ -298,8 +298,9 @@ constexpr float kEarFoldShade = 1.04f, kEarEndOut = 0.048f;
 MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // A soft ear that flops: sewn into the crown high on the side of the hood, it folds over outward there and hangs
     // down beside the hood, behind the opening, to about the mouth, broadest low down and rounded off at its end, as a
-    // beagle's does. Toward its end it sweeps a little back and out, as a soft ear falls: hanging straight down, it
-    // lay flat on the hood seen aside, as a patch. It is a lobe of felt a finger thick with rounded edges, so that its
+    // beagle's does. Toward its end it sweeps back and out, as a soft ear falls, so that seen aside its end swings out
+    // past the hood's outline behind: hanging straight down, or within that outline, it lay flat on the hood seen
+    // aside, as a patch or a slab. It is a lobe of felt a finger thick with rounded edges, so that its
     // shading turns across it; where the hood narrows below the widest of the head it hangs clear of it, so that from
     // aside and from in front its edge shows. Its root is sunk in the plush, so that no gap shows between them from
     // behind, and where nothing shows it is left open.
@@ -311,9 +312,9 @@ MeshBuilder DogEar(float side, const ShellFaces& shell, const Color& fur) {
     // Through the ear, from the middle of its root to its end: sunk in the crown, proud over the fold, then hanging
     // a little off the side of the hood and falling further clear of it as the hood narrows below.
     const std::vector<Vec3> line{
-        root - Normalized(root - kHoodMiddle) * 0.004f,   fold + Normalized(fold - kHoodMiddle) * 0.02f,
-        widest + Vec3{side * 0.022f, 0.015f, 0},          widest + Vec3{side * 0.03f, -0.05f, -0.012f},
-        widest + Vec3{side * kEarEndOut, -0.11f, -0.04f},
+        root - Normalized(root - kHoodMiddle) * 0.004f,    fold + Normalized(fold - kHoodMiddle) * 0.02f,
+        widest + Vec3{side * 0.022f, 0.015f, 0},           widest + Vec3{side * 0.032f, -0.055f, -0.03f},
+        widest + Vec3{side * kEarEndOut, -0.12f, -0.085f},
     };
     // Across and through it, from its root to its end: narrow where it is sewn on, broadest low down, a finger thick.
     constexpr float kWidth[] = {0.028f, 0.036f, 0.04f, 0.047f, 0.04f};
@@ -359,8 +360,9 @@ void AddFacing(MeshBuilder& piece, std::vector<Vec3> corners, const Vec3& inside
 /// the near. Metres, at the tip.
 constexpr float kCatEarLean = 0.02f;
 
-/// How deep the fur of a puppy hood's back is, over its crown and down to the nape, where a puppy's coat darkens.
-constexpr float kSaddleShade = 0.88f;
+/// How deep the fur of the patch on a puppy hood's back is, over its crown and down toward the nape, as a puppy's
+/// coat has a darker saddle there.
+constexpr float kSaddleShade = 0.8f;
 /// How deep a kitten hood's tabby stripes are, and the fur of the backs of its ears.
 constexpr float kTabbyShade = 0.72f, kEarBackShade = 0.9f;
 
@@ -407,6 +409,9 @@ Vec3 Backward(float round, float up) {
     return Normalized(Vec3{std::sin(round) * std::cos(up), std::sin(up), -std::cos(round) * std::cos(up)});
 }
 
+/// How far a strip of felt lies over the shell's points at the least.
+constexpr float kFeltOverThePoints = 0.0015f;
+
 /// A strip of felt laid along the shell through `path`, directions from its middle, `widths` across at each, `proud`
 /// off it: each corner lies on the shell's faces, so that it bends round the hood with them.
 MeshBuilder FeltStrip(const std::vector<Vec3>& path, const std::vector<float>& widths, float proud,
@@ -415,37 +420,70 @@ MeshBuilder FeltStrip(const std::vector<Vec3>& path, const std::vector<float>& w
         const Vec3 way = Normalized(toward - kHoodMiddle);
         return shell.Toward(way) + way * proud;
     };
-    MeshBuilder strip;
-    std::vector<std::array<int, 2>> corners;
     std::vector<Vec3> placed;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const Vec3 at = onFaces(kHoodMiddle + path[i]);
         const Vec3 along = Normalized(path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1]);
         const Vec3 across = Normalized(glm::cross(path[i], along)) * (widths[i] / 2);
         for (const Vec3& corner : {onFaces(at + across), onFaces(at - across)}) placed.push_back(corner);
-        corners.push_back({strip.AddVertex({placed[placed.size() - 2]}), strip.AddVertex({placed.back()})});
     }
-    const auto face = [&](int a, int b, int c) {
-        const Vec3 &pa = placed[static_cast<std::size_t>(a)], &pb = placed[static_cast<std::size_t>(b)],
-                   &pc = placed[static_cast<std::size_t>(c)];
+    std::vector<std::array<std::size_t, 3>> triangles;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const std::size_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        triangles.push_back({a, b, d});
+        triangles.push_back({a, d, c});
+    }
+    // The shell is flat between its points, and so is each face of the strip between its corners: where a point or an
+    // edge of the shell stood up under a face of the strip, it showed through it as a pale fleck. The corners of such a
+    // face are raised over it, a little at a time, until none does.
+    std::vector<Vec3> ridges = shell.points;
+    const std::vector<std::uint32_t>& shellTriangles = shell.mesh->indices;
+    for (std::size_t t = 0; t + 2 < shellTriangles.size(); t += 3)
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vec3 &from = shell.points[shellTriangles[t + corner]],
+                       &to = shell.points[shellTriangles[t + (corner + 1) % 3]];
+            for (const float along : {0.25f, 0.5f, 0.75f}) ridges.push_back(Lerp(from, to, along));
+        }
+    constexpr int kRaisings = 3;
+    for (int raising = 0; raising < kRaisings; ++raising) {
+        std::vector<float> lifts(placed.size(), 0.0f);
+        for (const Vec3& point : ridges) {
+            const float far = glm::length(point - kHoodMiddle);
+            const Vec3 way = (point - kHoodMiddle) / far;
+            for (const auto& [a, b, c] : triangles) {
+                const std::optional<float> along = RayMeetsTriangle(kHoodMiddle, way, placed[a], placed[b], placed[c]);
+                if (!along || *along >= far + kFeltOverThePoints) continue;
+                for (const std::size_t corner : {a, b, c})
+                    lifts[corner] = std::max(lifts[corner], far + kFeltOverThePoints - *along);
+            }
+        }
+        for (std::size_t corner = 0; corner < placed.size(); ++corner)
+            placed[corner] += Normalized(placed[corner] - kHoodMiddle) * lifts[corner];
+    }
+    MeshBuilder strip;
+    for (const Vec3& corner : placed) strip.AddVertex({corner});
+    for (const auto& [a, b, c] : triangles) {
+        const Vec3 &pa = placed[a], &pb = placed[b], &pc = placed[c];
+        const auto corner = [](std::size_t index) { return static_cast<int>(index); };
         if (glm::dot(glm::cross(pb - pa, pc - pa), (pa + pb + pc) / 3.0f - kHoodMiddle) >= 0)
-            strip.AddTriangle(a, b, c);
+            strip.AddTriangle(corner(a), corner(b), corner(c));
         else
-            strip.AddTriangle(a, c, b);
-    };
-    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-        face(corners[i][0], corners[i][1], corners[i + 1][1]);
-        face(corners[i][0], corners[i + 1][1], corners[i + 1][0]);
+            strip.AddTriangle(corner(a), corner(c), corner(b));
     }
     return strip.Smooth(kSoftCrease).Paint(color);
 }
 
-/// The back of the hood, which a player sees most of the time: it wears a little of its animal. A puppy's coat
-/// darkens over the back of its head (PlushHood), and nothing stands out of it, which from aside would read as a
-/// spike; a kitten's back is striped as a tabby's, from the crown down, lying on the shell, within its outline.
+/// The back of the hood, which a player sees most of the time: it wears a little of its animal, lying on the shell,
+/// within its outline, and nothing stands out of it, which from aside would read as a spike. A puppy's has a darker
+/// patch of felt over the back of its head, sewn on with a clean edge: the coat shaded deeper there by degrees read
+/// from behind as a blurred smudge on a plain dome. A kitten's back is striped as a tabby's, from the crown down.
 MeshBuilder AnimalBack(Animal animal, const ShellFaces& shell, const Color& fur) {
     MeshBuilder back;
-    if (animal == Animal::Dog) return back;
+    if (animal == Animal::Dog) {
+        std::vector<Vec3> path;
+        for (const float up : {1.02f, 0.82f, 0.62f, 0.42f, 0.22f}) path.push_back(Backward(0, up));
+        return FeltStrip(path, {0.03f, 0.062f, 0.07f, 0.062f, 0.032f}, 0.003f, shell, fur.Shaded(kSaddleShade));
+    }
     // Three stripes down the back of the head from the crown toward the nape, one down the middle and one to either
     // side, each tapering at its ends, as a tabby's run back over its head.
     for (const float round : {-0.42f, 0.0f, 0.42f}) {
@@ -691,13 +729,6 @@ MeshBuilder PlushHood(const Figure& figure, Animal animal, const std::vector<Vec
     MeshBuilder hood = Shell(reach, lining, fur);
     // What is laid on it finds its faces in one copy of it.
     const ShellFaces faces(reach);
-    // A puppy's coat is deeper over the back of its head.
-    if (animal == Animal::Dog)
-        hood.Edit([&](Vertex& vertex) {
-            const Vec3 way = Normalized(vertex.position - kHoodMiddle);
-            const float behind = Ease(-0.25f, -0.75f, way.z) * Ease(-0.75f, -0.35f, way.y);
-            if (behind > 0) vertex.color = Pixel::From(fur.Shaded(Lerp(1.0f, kSaddleShade, behind)));
-        });
     for (const float side : {-1.0f, 1.0f})
         hood.Append(animal == Animal::Dog ? DogEar(side, faces, fur) : CatEar(side, reach, fur, lining));
     hood.Append(SideLinings(hood, fur));
@@ -743,14 +774,15 @@ MeshBuilder PlushTail(const Figure& figure, Animal animal, float lift) {
     // Along the tail from its root, in (height above the root, distance behind the body's middle, distance to the
     // right). The dog's springs out behind and sweeps up in an easy curve, leaning a little to one side, its tip
     // curling up and over toward the back, as a happy puppy's does: seen aside it is a curl with a rounded tip, and
-    // from behind it rises beside the spine and does not hide end-on. The cat's swings out behind and to one side in
+    // from behind it rises out to one side of the spine, its curl showing against the suit beside it: rising close by
+    // the spine, it hid end-on as a blob on the seat. The cat's swings out behind and to one side in
     // one long, easy curve that rises toward its tip, with no elbow in it. Both are drawn through their points in an
     // even curve, twice as finely, so that they bend smoothly and are no row of stubs.
     const std::vector<Vec3> dog{{0, back - 0.016f, 0},
-                                {0.03f, back + 0.05f, 0.01f},
-                                {0.1f, back + 0.1f, 0.03f},
-                                {0.175f, back + 0.105f, 0.05f},
-                                {0.215f, back + 0.07f, 0.06f}};
+                                {0.03f, back + 0.05f, 0.016f},
+                                {0.1f, back + 0.1f, 0.055f},
+                                {0.175f, back + 0.105f, 0.09f},
+                                {0.215f, back + 0.07f, 0.105f}};
     const std::vector<Vec3> cat{{0, back - 0.01f, 0},           {-0.03f, back + 0.05f, 0.01f},
                                 {-0.035f, back + 0.1f, 0.03f},  {-0.015f, back + 0.145f, 0.055f},
                                 {0.025f, back + 0.175f, 0.08f}, {0.075f, back + 0.19f, 0.1f}};
@@ -958,9 +990,9 @@ MeshBuilder Tutu(const Figure& figure) {
     constexpr float kRuffle = 0.018f, kFallBack = 0.05f;
     // How much the reach wanders round the edge, and how much one ruffle rises more than the next, so that the edge is
     // soft and a little uneven, as net is, rather than machined.
-    constexpr float kUneven = 0.045f, kUnevenRise = 0.5f;
+    constexpr float kUneven = 0.015f, kUnevenRise = 0.25f;
     // How far above and below the edge its roll reaches, in metres for a boy.
-    constexpr float kRoll = 0.012f;
+    constexpr float kRoll = 0.018f;
     // How far out the layer over a tier's top reaches, as a part of the way from the hips to the edge, and how far it
     // stands over a straight run from one to the other, in metres for a boy.
     constexpr float kLayerReach = 0.62f, kLayerLift = 0.008f;
@@ -970,7 +1002,7 @@ MeshBuilder Tutu(const Figure& figure) {
     // rises, as parts of the reach and in metres for a boy. A notch cut further in opened over the paler net below
     // and showed from in front as a pale streak across the feathers.
     constexpr float kFeatherTip = 0.03f, kFeatherNotch = 0.045f, kFeatherDroop = 0.006f, kNotchRise = 0.002f;
-    for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.062f, 0.88f}, Tier{-0.046f, 1.95f, 0.036f, 1}}) {
+    for (const Tier& layer : {Tier{-0.09f, 1.85f, 0.08f, 0.88f}, Tier{-0.046f, 1.95f, 0.055f, 1}}) {
         // The upper tier's edge is cut into feathers, as a swan's plumage lies, over the ruffled net of the lower:
         // seen aside, the two read as layers, and from above and in front the tutu is a swan's.
         const bool feathered = tier == 1;

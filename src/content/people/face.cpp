@@ -22,7 +22,7 @@ constexpr float kMouth = 0.0004f, kTeeth = 0.0007f, kLipLine = 0.001f, kWhite = 
 }  // namespace Depth
 
 /// Points along each curve of an eye, from the inner corner to the outer, and along a brow or the mouth.
-constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 11, kPupilSides = 6;
+constexpr int kEyeSteps = 6, kBrowSteps = 5, kMouthSteps = 6, kIrisSides = 10, kPupilSides = 6;
 /// How far the lids reach beyond the opening, and the whites under them, as shares of the eye's height: far
 /// enough to cover the largest iris and the widest stare.
 constexpr float kUpperLidReach = 0.5f, kLowerLidReach = 0.32f, kWhiteAbove = 0.26f, kWhiteBelow = 0.12f;
@@ -440,11 +440,12 @@ constexpr float kBrowRises = 0.012f, kBrowFalls = 0.012f, kBridgeHalfWidth = 0.0
 /// over the eyes' tops): the eyes' inner corners lie nearly as far forward as the middle of the face, and with the
 /// lashes drawn over them they would otherwise come up to the outline in profile, and their tips poke past it.
 constexpr float kBridgeOverTheLashes = 0.013f, kOverTheLashes = 1.6f;
-/// The chin, and the lower lip over it; so far out, at so far over the point of the chin and under the mouth.
-constexpr float kChinOut = 0.005f, kChinAbove = 0.013f, kChinFrom = 0.003f;
-constexpr float kLowerLipOut = 0.003f, kLowerLipUnder = 0.006f, kLowerHalfWidth = 0.02f, kLowerEnds = 0.012f;
+/// The chin, and the lower lip over it; so far out, at so far over the point of the chin and under the mouth. Between
+/// them the face goes back in a little, so that in profile lip and chin are two soft rounds and not one slope.
+constexpr float kChinOut = 0.0065f, kChinAbove = 0.013f, kChinFrom = 0.003f, kUnderTheLip = 0.0022f;
+constexpr float kLowerLipOut = 0.0048f, kLowerLipUnder = 0.0055f, kLowerHalfWidth = 0.02f, kLowerEnds = 0.012f;
 /// The upper lip stands out over the line of the mouth, from its corners up toward the nose.
-constexpr float kUpperLipOut = 0.0035f, kUpperLipOver = 0.0045f, kUpperLipTop = 0.011f, kUpperLipHalfWidth = 0.013f;
+constexpr float kUpperLipOut = 0.0055f, kUpperLipOver = 0.0045f, kUpperLipTop = 0.011f, kUpperLipHalfWidth = 0.013f;
 }  // namespace Modelling
 
 /// Heights, each with how far out the modelling is there, between which it runs straight.
@@ -470,9 +471,11 @@ std::vector<Row> MiddleRowsOf(const FaceStyle& face) {
 }
 std::vector<Row> LowerRowsOf(const FaceStyle& face, float chin) {
     using namespace Modelling;
+    const float chinTop = chin + kChinAbove, lip = face.mouthHeight - kLowerLipUnder;
     return {{chin + kChinFrom, 0},
-            {chin + kChinAbove, kChinOut},
-            {face.mouthHeight - kLowerLipUnder, kLowerLipOut},
+            {chinTop, kChinOut},
+            {(chinTop + lip) / 2, kUnderTheLip},
+            {lip, kLowerLipOut},
             {face.mouthHeight + kLowerEnds, 0}};
 }
 
@@ -522,24 +525,48 @@ MeshBuilder ReliefPatch(const HeadShape& head, const std::vector<float>& across,
 /// How far a nose's tip stands out from the face, for a nose of size 1: far enough that in profile it breaks the line
 /// of the face as a drawn nose does, while from in front it is all but hidden. A larger nose stands out less than in
 /// proportion, or a grown-up's would jut.
-constexpr float kNoseTipOut = 0.027f;
+constexpr float kNoseTipOut = 0.022f;
+/// How far the nose's shading follows the face's own, rather than its flanks': lit as its own little wedge, it stood
+/// out of the shaded edge of a profile as a pale spike; lit as the face, it is of a piece with it, and only the shade
+/// under its tip marks it.
+constexpr float kNoseLitAsTheFace = 0.85f;
+/// How deep the skin under the nose's tip is: lit as the face, the nose is marked from in front by that.
+constexpr float kUnderTheNose = 0.8f;
+/// And how deep its flank on the side away from the light, which from in front is the nose's mark beside its tip.
+constexpr float kNoseFlank = 0.84f;
 
-/// A small, straight nose: a wedge from the bridge down to a pointed tip, shaded underneath, so that from in front its
-/// flank away from the light is a small mark, and from aside its outline stands out of the face's. It stands on the
-/// bridge that the face's modelling raises (FaceRelief), and reaches out from the bare face as far as ever.
+/// A small, soft nose: from the bridge its line comes down to a blunt tip and turns back under it toward the lip,
+/// shaded underneath, so that from in front its flank away from the light is a small mark, and from aside its outline
+/// is a small rounded nose and not a spike. It stands on the bridge that the face's modelling raises (FaceRelief), and
+/// reaches out from the bare face as far as ever.
 MeshBuilder Nose(const HeadShape& head, const FaceStyle& face, const Color& skin) {
-    const float size = face.noseSize, y = face.noseHeight;
+    const float size = face.noseSize, y = face.noseHeight, reach = kNoseTipOut * std::sqrt(size);
     const auto on = [&](float x, float atY, float out) { return Vec3{x, atY, head.FrontZ(x, atY) + out}; };
-    const Vec3 tip = on(0, y - 0.001f * size, kNoseTipOut * std::sqrt(size) - head.Relief(0, y - 0.001f * size)),
+    // So far out of the bare face, rather than out of the bridge under it.
+    const auto outOfTheFace = [&](float atY, float out) { return on(0, atY, out - head.Relief(0, atY)); };
+    const Vec3 bridge = on(0, y + Modelling::kNoseFromBridge * size, 0),
                left = on(-0.0055f * std::sqrt(size), y + 0.0015f, 0),
-               right = on(0.0055f * std::sqrt(size), y + 0.0015f, 0),
-               bridge = on(0, y + Modelling::kNoseFromBridge * size, 0);
-    MeshBuilder nose;
-    nose.AddFace({bridge, left, tip}).Paint(skin);
-    nose.AddFace({bridge, tip, right}).Paint(skin);
-    MeshBuilder under;
-    under.AddFace({left, right, tip}).Paint(skin.Shaded(0.82f).WithAlpha(1));
-    return nose.Append(under).Smooth(60);
+               right = on(0.0055f * std::sqrt(size), y + 0.0015f, 0), tip = outOfTheFace(y - 0.0005f * size, reach),
+               underTip = outOfTheFace(y - 0.0038f * size, reach * 0.5f);
+    const Vec3 inside{0, y, head.FrontZ(0, y) - 0.03f};
+    const auto faces = [&](std::initializer_list<std::array<Vec3, 3>> triangles, const Color& color) {
+        MeshBuilder piece;
+        for (std::array<Vec3, 3> corners : triangles) {
+            const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+            if (glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), middle - inside) < 0)
+                std::swap(corners[1], corners[2]);
+            piece.AddFace({corners[0], corners[1], corners[2]});
+        }
+        return piece.Paint(color);
+    };
+    MeshBuilder nose = faces({{bridge, left, tip}}, skin.Shaded(kNoseFlank).WithAlpha(1));
+    nose.Append(faces({{bridge, tip, right}}, skin));
+    nose.Append(faces({{left, underTip, tip}, {right, tip, underTip}, {left, right, underTip}},
+                      skin.Shaded(kUnderTheNose).WithAlpha(1)));
+    return nose.Smooth(70).Edit([&](Vertex& vertex) {
+        const Vec3 onFace{vertex.position.x, vertex.position.y, head.FrontZ(vertex.position.x, vertex.position.y)};
+        vertex.normal = glm::normalize(Lerp(vertex.normal, head.SmoothNormal(onFace), kNoseLitAsTheFace));
+    });
 }
 
 std::vector<float> HeightsOf(const std::vector<Row>& rows) {

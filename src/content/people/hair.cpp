@@ -34,9 +34,11 @@ constexpr float kCapRowHeights[] = {0, 0.07f, 0.44f, 0.74f, 1};
 constexpr int kCapRows = static_cast<int>(std::size(kCapRowHeights));
 /// The cap's last ring stands this far below the crown.
 constexpr float kCapTop = 0.012f;
-/// Behind the ears, from this ring up, the cap stands this much further out, close under the locks laid over it.
+/// Behind the ears, from this ring up, the cap stands further out, close under the locks laid over it: this ring this
+/// much, and those above it, under the sunk roots of the locks, less. Lifted as far there, it came out through the
+/// edges of the roots across the back of the crown in a row of pale diamonds.
 constexpr int kBackCapFrom = 2;
-constexpr float kBackCapLift = 0.005f;
+constexpr float kBackCapLift = 0.005f, kUpperBackCapLift = 0.002f;
 /// How sharply the hairline comes down to the nape: 1 is evenly from over the ears; less brings it down soon behind
 /// them, so that short hair covers the back of the head down to the neck and no skin shows under it in profile.
 constexpr float kNapeTaper = 0.3f;
@@ -54,6 +56,9 @@ constexpr Vec2 kBodyRadii{0.185f, 0.11f};
 /// its sides, rather than all of it falling in one flat board. Below the shoulders it leans out this much for each
 /// metre that it falls.
 constexpr float kBackRound = 0.015f, kBackLean = 0.16f;
+/// Locks side by side down the back lie round it further, each flat along the round (FacingOut): rounder, the fall
+/// keeps the edges of its locks clear of the back as they swing.
+constexpr float kFallRound = 0.045f;
 /// How far below the shoulders the shoulder blades reach, past which hair leans out half as much.
 constexpr float kBladesBelow = 0.1f;
 /// How far below the shoulders hair takes to bend clear of them; and the part of the chest before which a lock may
@@ -129,8 +134,8 @@ Vec3 Outward(const Vec3& at) {
 
 /// Keeps a point of a strand's spine outside the body, `reach` metres clear of it: as far as the strand stands out
 /// from its spine toward the body. Where it `restsOnShoulders`, it comes down no further than onto the shoulders, and
-/// ends there.
-Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders = false) {
+/// ends there. Down the back, the middle of the hair stands `rounder` further out than its sides.
+Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders = false, float rounder = kBackRound) {
     const float shoulders = kShoulderHeight + reach + kShoulderBend * kBendAbove;
     const bool backOfTheHead = behind && point.z < 0;
     const float backBendsFrom = kShoulderHeight + reach + kBackBendAbove;
@@ -150,7 +155,7 @@ Vec3 ClearOfBody(Vec3 point, bool behind, float reach = 0, bool restsOnShoulders
     }
     if (backOfTheHead || overShoulder) {
         const float across = std::min(1.0f, std::abs(point.x) / (kBodyRadii.x + reach));
-        const float round = kBackRound * (1 - across * across);
+        const float round = rounder * (1 - across * across);
         // It leans out over the shoulder blades, and below them falls straight down the back.
         const float lean =
             kBackLean * std::min(below, kBladesBelow) + kBackLean * 0.5f * std::max(0.0f, below - kBladesBelow);
@@ -186,7 +191,7 @@ Vec3 SpinePoint(const HeadShape& head, float around, float y, float off, float f
     out = Normalized(out);
     Vec3 hanging = top + out * (flare * drop) - kUp * drop;
     if (tuck > 0) hanging = Lerp(hanging, head.PushedOut(head.Point(y, around), off), tuck);
-    return ClearOfBody(hanging, AtTheBack(around), 0, restsOnShoulders);
+    return ClearOfBody(hanging, AtTheBack(around), 0, restsOnShoulders, kFallRound);
 }
 
 /// How long a pointed lock's rounded end is, in metres and as the least and most of its length.
@@ -197,6 +202,27 @@ constexpr float kLockBody = 1.35f;
 /// Degrees between two faces of a strand past which its shading breaks: across its ridge it is shaded round, as a lock
 /// of hair is, however narrow it grows toward its tip, and only the edges of its flat side toward the head stay sharp.
 constexpr float kLockCrease = 110;
+
+/// Down the back, from this far below the shoulders' height to this far, a lock turns from facing out from the skull
+/// to facing out from the fall of hair down the back.
+constexpr float kFacesTheFallFrom = 0.06f, kFacesTheFallBy = 0.1f;
+/// How far it turns to face the fall: most of the way. Turned wholly, the outer edges of the outermost locks reached
+/// out past the shoulders, further than a veil over them could fall.
+constexpr float kFacesTheFall = 0.8f;
+
+/// Which way the outer side of a lock faces at a point of its spine: over the head, out from the skull; down the back,
+/// below the shoulders, out from the round of the fall of hair there (ClearOfBody). Facing out from the skull so far
+/// below it, the locks down the back stood turned edgeways to one another, like the slats of a blind, and from
+/// three-quarters the outermost hung apart from the rest as square-cut planks.
+Vec3 FacingOut(const Vec3& at) {
+    const Vec3 skull = Outward(at);
+    if (at.z >= 0) return skull;
+    const float t = Ease(kShoulderHeight - kFacesTheFallFrom, kShoulderHeight - kFacesTheFallBy, at.y);
+    if (t <= 0) return skull;
+    // The fall comes forward by kFallRound from its middle to its sides, as (x / radius)^2.
+    const Vec3 fall = Normalized(Vec3{2 * kFallRound * at.x / (kBodyRadii.x * kBodyRadii.x), 0, -1});
+    return Normalized(Lerp(skull, fall, t * kFacesTheFall));
+}
 
 /// How far at most a lock's back edge comes in to the head where the lock stands out over an ear.
 constexpr float kMostRearIn = 0.03f;
@@ -209,7 +235,7 @@ MeshBuilder Strand(const HeadShape& head, const std::vector<Vec3>& spine, const 
     std::vector<std::vector<Vec3>> rings;
     for (std::size_t i = 0; i < spine.size(); ++i) {
         const Vec3 along = Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
-        Vec3 out = Outward(spine[i]);
+        Vec3 out = FacingOut(spine[i]);
         out = Normalized(out - along * glm::dot(out, along));
         const Vec3 side = glm::cross(along, out);
         // Thick along its middle, so that it reads as a lock of hair and not a strip of paper, and still a little
@@ -439,7 +465,8 @@ Piece Lock(const HeadShape& head, const Fan& fan, float around, float tipAround,
         const float turned = std::pow(s, kSweepCurve);
         Vec3 point = SpinePoint(head, around + (tipAround - around) * turned, y, off, fan.flare, fan.tuck, follow,
                                 restsOnShoulders);
-        point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around), 0, restsOnShoulders);
+        point = ClearOfBody(point + Outward(point) * (fan.flick * s * s * s), AtTheBack(around), 0, restsOnShoulders,
+                            kFallRound);
         spine.push_back(point);
         const bool closes = !fan.blunt && ring + 1 == steps.size();
         widths.push_back(closes ? 0 : fan.width * LockWidth(s, fan.blunt, tapered));
@@ -487,7 +514,8 @@ MeshBuilder Cap(const HeadShape& head, const HeadShape& scalp, const Hairline& l
             // At the hairline the cap comes down onto the skin, so that no gap shows under its edge at the temples.
             // Behind the ears, over the round of the back of the head, it stands out under the locks: seen from aside,
             // the sky showed in a slit between it and a lock whose middle stood off it there.
-            const float behind = c < 0 && row >= kBackCapFrom ? kBackCapLift : 0;
+            const float behind =
+                c < 0 && row >= kBackCapFrom ? (row == kBackCapFrom ? kBackCapLift : kUpperBackCapLift) : 0;
             const float clearance =
                 row == 0 ? kHairlineClearance + volume : kCapClearance + volume + CrownVolume(head, y) + behind;
             points.push_back(cap.AddVertex({.position = under.PushedOut(under.Point(y, around), clearance)}));

@@ -15,7 +15,7 @@ constexpr Vec3 kSkullMiddle{0, 0.05f, -0.005f};
 /// A boy's head, from the point of the chin to the crown. The rings near the bottom hold the neck that comes up into
 /// the head; the face narrows to the chin in front of it.
 const std::vector<HeadShape::Ring> kBoyRings{
-    {-0.080f, 0.012f, 0.064f, 0.048f},  {-0.074f, 0.030f, 0.072f, 0.000f},  {-0.062f, 0.056f, 0.079f, -0.078f},
+    {-0.080f, 0.012f, 0.066f, 0.048f},  {-0.074f, 0.030f, 0.078f, 0.000f},  {-0.062f, 0.056f, 0.083f, -0.078f},
     {-0.042f, 0.069f, 0.089f, -0.083f}, {-0.016f, 0.083f, 0.099f, -0.089f}, {0.010f, 0.093f, 0.106f, -0.095f},
     {0.035f, 0.098f, 0.110f, -0.099f},  {0.065f, 0.100f, 0.108f, -0.102f},  {0.100f, 0.097f, 0.099f, -0.101f},
     {0.130f, 0.085f, 0.080f, -0.090f},  {0.155f, 0.058f, 0.050f, -0.063f},  {0.170f, 0.000f, 0.000f, -0.006f},

@@ -263,22 +263,28 @@ MeshBuilder BuildLeg(const Figure& figure, float side) {
     return leg;
 }
 
+/// Where a slipper's satin comes over the foot, as a part of the foot's length from the heel; and how high it comes
+/// up the sides behind that, in metres for a boy.
+constexpr float kSlipperToes = 0.6f, kSlipperSides = 0.016f;
+constexpr float kSlipperSoleShade = 0.88f;
+
 MeshBuilder BuildShoe(const Figure& figure, float side) {
     const float k = figure.scale, length = figure.shape.foot, heel = -0.24f * length;
     const auto at = [&](float fraction, float halfWidth, float middle, float top, float squareness = 2.6f) {
         return Section{heel + fraction * length, halfWidth * k, top * k, middle * k, middle * k, squareness};
     };
-    // A loafer, along the foot from heel to toe: a heel rounded off behind, a collar that rises round the heel and the
-    // ankle and dips over the instep, a low vamp and a full, round toe that turns up a touch off the floor. Each ring's
-    // middle is as high as its lowest point is deep, so that the sole is flat, but for the toe's.
-    Section toe = at(1, 0.028f, 0.02f, 0.011f, 2.1f);
-    toe.back = 0.016f * k;
+    // A school shoe, along the foot from heel to toe: a heel rounded off behind, a collar that rises round the heel and
+    // the ankle and dips over the instep, and a full, high, round toe that turns up a touch off the floor, as a drawn
+    // shoe's does: with a toe half as high as the instep, it read from aside as a long flat slab. Each ring's middle is
+    // as high as its lowest point is deep, so that the sole is flat, but for the toe's.
+    Section toe = at(1, 0.03f, 0.022f, 0.015f, 2.1f);
+    toe.back = 0.018f * k;
     const Tube tube{.origin = {side * figure.joints.legApart, 0, 0},
                     .axis = kForward,
                     .front = kUp,
-                    .sections = {at(0, 0.024f, 0.028f, 0.014f, 2.2f), at(0.1f, 0.036f, 0.034f, 0.032f),
-                                 at(0.36f, 0.041f, 0.036f, 0.036f), at(0.64f, 0.045f, 0.026f, 0.019f),
-                                 at(0.87f, 0.043f, 0.023f, 0.019f, 2.3f), toe},
+                    .sections = {at(0, 0.025f, 0.028f, 0.015f, 2.2f), at(0.1f, 0.036f, 0.034f, 0.032f),
+                                 at(0.38f, 0.041f, 0.036f, 0.034f), at(0.64f, 0.046f, 0.03f, 0.025f),
+                                 at(0.86f, 0.044f, 0.028f, 0.024f, 2.3f), toe},
                     .bands = {{1e3f, figure.outfit.shoeColor}},
                     .sides = 8};
     const Color sole = figure.outfit.shoeColor.Shaded(0.62f);
@@ -286,7 +292,17 @@ MeshBuilder BuildShoe(const Figure& figure, float side) {
     MeshBuilder shoe = tube.Build();
     // The sole is thin, and thicker under the heel.
     const float heelTop = 0.02f * k, heelEnd = heel + 0.22f * length;
+    // A slipper has no heel, and is cut low: over the instep and up round the heel the tights show, and the satin
+    // covers the toes and comes up the sides only so far. From in front, a heel lifted in the stride then shows the
+    // tights down the top of the foot to a cap over the toes, and not a tall block of satin up to the ankle.
+    const bool slipper = figure.outfit.Has(Outfit::Slippers);
+    const float toes = heel + kSlipperToes * length, sides = kSlipperSides * k;
     shoe.Paint([&](const Vec3& p) {
+        if (slipper) {
+            // Its sole is soft, and hardly darker than the satin.
+            if (p.y < soleTop) return figure.outfit.shoeColor.Shaded(kSlipperSoleShade);
+            return p.z < toes && p.y > sides ? figure.outfit.sockColor : figure.outfit.shoeColor;
+        }
         return p.y < soleTop || (p.y < heelTop && p.z < heelEnd) ? sole : figure.outfit.shoeColor;
     });
     shoe.Bind([&](const Vec3& p) -> Shares {

@@ -48,6 +48,8 @@ struct Outfit {
         /// A hood over the head and neck, which its wearer's own pieces bring: the trunk stops at the neckline under
         /// it, and the top has no neckband there. No row asks for it.
         Hood = 1 << 10,
+        /// Ballet slippers, cut low: the socks or tights show over the instep and round the heel. No row asks for it.
+        Slippers = 1 << 11,
     };
 
     std::string key;

@@ -77,13 +77,23 @@ constexpr float kDrawnStep = 0.2f;
 /// The back, facing further back than this, is drawn up only once it is stretched this much further: it hangs on over
 /// the seat, its hem falling away from the lifted sides, rather than rising all round with them.
 constexpr float kBackHangs = -0.5f, kBackStretched = 3;
+/// A snap kick: a thigh lifted forward between these lifts from hanging, with its shin snapped out ahead of its knee
+/// by between these angles from hanging, while the other leg stands. Over it the cloth lies as over a lap, and falls
+/// from it beside it: as on a chair, on that side alone. A knee drawn up in the stride, its shin hanging back under
+/// it, is no kick; nor is a leg kicked out straight, over which the cloth rides up instead (see kShinLiftedFrom).
+constexpr float kKickThighFrom = Radians(50), kKickThigh = Radians(75);
+constexpr float kKickShinFrom = 0, kKickShin = Radians(30);
+/// Nor is it a kick while the other thigh swings back by as much as this.
+constexpr float kKickOtherBack = Radians(20);
+/// Beside a kicked thigh the cloth lying over it and the cloth hanging from it beside it may stretch this much
+/// further apart than in the stride before the one is drawn up after the other: it falls from the thigh.
+constexpr float kKickStretched = 4;
 /// Where along a thigh its top comes out of the hips as it lifts, as a part of its length.
 constexpr float kThighTop = 0.1f;
 /// However far a leg swings, a column turns out by no more than this.
 constexpr float kMostPush = Radians(150);
-/// However far one column swings from the next, the cloth beside it turns aside by no more than this. Only the back
-/// and the sides behind turn so: in front, a pleat's step turned aside over a knee lifted in the stride would face the
-/// ground.
+/// However far one column swings from the next, the cloth beside it turns aside by no more than this. The back and the
+/// sides behind turn so; in front, only in the stride, and only part of the way (kFrontTurnsAside).
 constexpr float kMostTurnedAside = Radians(60);
 /// Where along a thigh and a shin the cloth is kept clear of them, as parts of their lengths.
 constexpr float kAlongThigh[] = {0.25f, 0.5f, 0.75f, 1};
@@ -98,6 +108,8 @@ constexpr float kStraddleLiftFrom = Radians(20), kStraddleLift = Radians(30);
 /// a boy, in balls so far apart. The cloth between the legs lies over it, and the back of the skirt along it, rather
 /// than hanging down through it; however narrow the knees, it is no narrower than this.
 constexpr float kMountBehind = 0.6f, kMountAhead = 0.5f, kMountStep = 0.1f, kNarrowestMount = 0.12f;
+/// Astride, no more than this part of the cloth above the fold is gathered where it comes onto the mount's back.
+constexpr float kMostSatOnMount = 0.7f;
 /// Seated, the cloth that lies along and under the thighs is kept clear of them only from here on: nearer the hips the
 /// seat and the trunk hide them, and a push there would stand the sides and back out from the lap.
 constexpr float kSeatedAlongThigh = 0.5f;
@@ -107,8 +119,53 @@ struct Ball {
     float radius;
 };
 
+/// In the stride a knee that comes forward, or a thigh that swings back, carries out with the column it meets the
+/// columns beside it, by this much of its swing, and those beside them by this much of that: the cloth round the leg
+/// flares as a bell, rather than one column standing out alone as a fin, with the hem rising to its point in a wedge
+/// that shows the skirt's inside, and the panels either side of it turned aside from how they are shaded. Below the
+/// fold only the cloth round the leg that pushes is carried: before the other leg the hem goes on hanging over it.
+constexpr float kBellCarries = 0.75f, kBellCarriesOn = 0.4f;
+/// A shin lifted by this much of the way toward a kick's is kicked: it no longer strides.
+constexpr float kKickedFrom = 0.2f;
+/// How much of the way the cloth in front turns about its columns' lengths as the cloth beside it has, in the stride:
+/// less than behind, where the back hangs free, since a pleat's step there turned aside by all of it over a knee
+/// would face the ground.
+constexpr float kFrontTurnsAside = 0.6f;
+
+/// Each of `swings`, round the skirt, swung out at least by what its neighbours carry of theirs as a bell, `takes` of
+/// it for each. Gives whether any was.
+template <typename Swing>
+bool CarryAsABell(std::vector<Swing>& swings, const std::vector<float>& takes) {
+    const std::size_t count = swings.size();
+    std::vector<float> angles(count);
+    for (std::size_t i = 0; i < count; ++i) angles[i] = swings[i].angle;
+    bool carried = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        float most = angles[i];
+        for (std::size_t step = 1; step <= 2; ++step) {
+            const float carries = takes[i] * (step == 1 ? kBellCarries : kBellCarries * kBellCarriesOn);
+            for (const std::size_t j : {(i + step) % count, (i + count - step) % count})
+                most = std::max(most, carries * angles[j]);
+        }
+        if (most > swings[i].angle) {
+            swings[i].angle = most;
+            carried = true;
+        }
+    }
+    return carried;
+}
+
 /// The most balls that the legs are made of: along each thigh and each shin.
 constexpr std::size_t kMostBalls = 2 * (std::size(kAlongThigh) + std::size(kAlongShin));
+
+/// How far a leg whose thigh turns by `turn` about the hips, with its knee and ankle where they are in the hips'
+/// space, is kicked out: 0 to 1.
+float KickOf(const Quat& turn, const Vec3& knee, const Vec3& ankle) {
+    const Vec3 thigh = turn * -kUp, shin = ankle - knee;
+    const float shinForward = std::atan2(shin.z, -shin.y);
+    return Ease(kKickThighFrom, kKickThigh, std::atan2(thigh.z, -thigh.y)) *
+           Ease(kKickShinFrom, kKickShin, shinForward) * (1 - Ease(kShinLiftedFrom, kShinLifted, shinForward));
+}
 
 /// The cores of the legs' balls, which the cloth between two columns keeps out of, laid out four side by side so that
 /// a point is tried against four at once: this is asked many times a frame for each skirt in view. A point is in a
@@ -281,10 +338,15 @@ void SkirtBones::Follow() {
         mountTop = std::min(mountTop, hip.y - leg_.thigh);
         mountHalfWidth = std::min(mountHalfWidth, std::abs(knee.x) - leg_.knee);
     }
+    // The mount as a round back along the body, as its balls make it: the height of its middle, and how far out from
+    // there the cloth keeps.
+    float mountMiddle = 0, mountReach = 0;
     if (straddle > 0) {
         const float radius = std::max(mountHalfWidth, kNarrowestMount * scale_);
         // Sunk by as much as it is not yet straddled, so that it rises into place as the legs part round it.
         const float centre = mountTop - radius - (1 - straddle) * (radius + leg_.thigh);
+        mountMiddle = centre;
+        mountReach = radius + clearance;
         for (float z = -kMountBehind; z <= kMountAhead + 1e-4f; z += kMountStep)
             balls.push_back({{0, centre, z * scale_}, radius + clearance});
     }
@@ -336,6 +398,8 @@ void SkirtBones::Follow() {
                                 shin.lifted * (glm::dot(hems[i] - shin.knee, shin.along) + kHemShortOfKnee * scale_));
         return past;
     };
+    // How much each column lies over a kicked thigh, as over a lap.
+    std::vector<float> laps(count, 0);
     // Which way each column is pushed out, and how much of the thigh's turn it follows below its fold.
     std::vector<Vec3> outwards(count);
     std::vector<Quat> hemFollows(count);
@@ -344,9 +408,10 @@ void SkirtBones::Follow() {
     const auto hang = [&](std::size_t i) {
         const Chain& chain = chains_[i];
         const Vec3 fold = chain.top + uppers[i].Turn() * (chain.fold - chain.top) * (1 - gathered[i]);
-        lowers[i] = swing(hemFollows[i], fold, chain.hem - chain.fold, outwards[i],
-                          Lerp(kPushedWithin, kSeatedHemPushedWithin, seated),
-                          Lerp(kPushReach, kSeatedHemReach, seated), balls);
+        const float lap = std::max(seated, laps[i]);
+        lowers[i] =
+            swing(hemFollows[i], fold, chain.hem - chain.fold, outwards[i],
+                  Lerp(kPushedWithin, kSeatedHemPushedWithin, lap), Lerp(kPushReach, kSeatedHemReach, lap), balls);
         place(i);
     };
     // Over a kicked leg the cloth rides up, and its hem falls again from where its fold now lies: twice, since from
@@ -364,14 +429,24 @@ void SkirtBones::Follow() {
     for (std::size_t side = 0; side < 2; ++side)
         satOn = std::min(satOn, std::min(legs.joints[3 * side].y, legs.joints[3 * side + 1].y) - leg_.thigh);
     satOn -= kSeatedFoldBelowThighs * scale_;
+    // A thigh kicked up while the other leg stands holds the cloth over it as a lap does: not while the other swings
+    // back, as in a running stride, where the front leg reaches out just so before it meets the ground.
+    std::array<float, 2> kicks{};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 other = turns[1 - side] * -kUp;
+        kicks[side] = KickOf(turns[side], legs.joints[3 * side + 1], legs.joints[3 * side + 2]) * (1 - seated) *
+                      (1 - straddle) * (1 - Ease(0, kKickOtherBack, -std::atan2(other.z, -other.y)));
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const Chain& chain = chains_[i];
         const Quat thigh = glm::slerp(turns[0], turns[1], chain.right);
         const float stride = (thigh * -kUp).z > 0 ? chain.followsLift : chain.follows;
+        laps[i] = std::max(kicks[0] * (1 - chain.right), kicks[1] * chain.right);
+        const float onLap = std::max(seated, laps[i]);
         // In the stride the turn followed stops short of a kick's; on a chair the whole of it is.
         const float turned = 2 * std::acos(std::min(std::abs(thigh.w), 1.0f));
         const Quat striding = turned > kMostFollowed ? glm::slerp(Quat{}, thigh, kMostFollowed / turned) : thigh;
-        const Quat followed = glm::slerp(striding, thigh, seated);
+        const Quat followed = glm::slerp(striding, thigh, onLap);
         // On a chair the sides lie down over the thighs rather than standing out from them as they flare: what the
         // thighs do not hold out falls in toward them. The back, hanging over the seat, keeps its flare, which holds
         // it clear of the seat.
@@ -379,11 +454,11 @@ void SkirtBones::Follow() {
         const Quat unflared = glm::slerp(
             Quat{},
             RotationBetween(restUpper, Normalized(restUpper - chain.outward * glm::dot(restUpper, chain.outward))),
-            seated * std::abs(chain.outward.x) * (1 - Ease(0, kSeatedBack, -chain.outward.z)));
-        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, seated)) * unflared;
+            onLap * std::abs(chain.outward.x) * (1 - Ease(0, kSeatedBack, -chain.outward.z)));
+        const Quat follow = glm::slerp(Quat{}, followed, Lerp(stride, chain.followsSeated, onLap)) * unflared;
         // Astride, as on a chair, the cloth below the fold falls from the thighs rather than standing out along them.
         const Quat hemFollow =
-            glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, std::max(seated, straddle)));
+            glm::slerp(Quat{}, followed, Lerp(stride, chain.hemFollowsSeated, std::max(onLap, straddle)));
         // Over a thigh lifted as on a chair, or kicked out, the front is pushed up over it toward the knee, and not
         // out round its sides.
         const Vec3 lapward = thigh * -kUp;
@@ -413,6 +488,54 @@ void SkirtBones::Follow() {
         hang(i);
         gather(i);
     }
+    // Astride, the cloth does not stand out from the waist over the mount as a cone: what would hang down into it is
+    // sat on, or lies on it. Each column falls from the waist as the legs alone would let it, until it meets the
+    // mount's back; there it folds, gathered above the fold, and the rest lies along the back or falls down the flank.
+    if (straddle > 0) {
+        const std::vector<Ball> legsAlone(balls.begin(), balls.begin() + static_cast<std::ptrdiff_t>(legBalls));
+        for (std::size_t i = 0; i < count; ++i) {
+            const Chain& chain = chains_[i];
+            // Beside the middle of the back or the front, it falls from its fold down the mount's flank, or beside
+            // the knee, and does not stand up over the mount's back behind or ahead of it.
+            const float aside = straddle * std::min(2 * std::abs(chain.outward.x), 1.0f);
+            outwards[i] = Normalized(Lerp(outwards[i], Vec3{std::copysign(1.0f, chain.outward.x), 0, 0}, aside));
+            const Swing falling = swing(uppers[i].follow, chain.top, chain.fold - chain.top, outwards[i], kPushedWithin,
+                                        Lerp(kPushReach, kSeatedLapReach, seated), legsAlone);
+            const Vec3 along = falling.Turn() * (chain.fold - chain.top);
+            // Where along it, as a part of its length, it comes into the round of the mount's back.
+            const Vec2 from{chain.top.x, chain.top.y - mountMiddle}, step{along.x, along.y};
+            const float a = glm::dot(step, step), b = 2 * glm::dot(from, step),
+                        c = glm::dot(from, from) - mountReach * mountReach;
+            const float discriminant = b * b - 4 * a * c;
+            const float meets = discriminant >= 0 && a > 0 ? (-b - std::sqrt(discriminant)) / (2 * a) : -1;
+            if (c > 0 && meets >= 0 && meets < 1) {
+                gathered[i] = std::max(gathered[i], straddle * std::min(1 - meets, kMostSatOnMount));
+                uppers[i] = falling;
+            }
+            hang(i);
+        }
+    }
+    // In the stride the cloth round a leg that pushes it flares out as a bell: neither astride nor seated, where it
+    // lies over the thighs, nor over a leg kicked out, where it rides up, nor in a snap kick, where it lies over the
+    // kicked thigh as over a lap; nor as the legs hang, where it lies as it is made and every turn aside is reckoned
+    // from.
+    const float inStride = findingRest_ ? 0
+                                        : (1 - seated) * (1 - straddle) * (1 - std::max(kicks[0], kicks[1])) *
+                                              Ease(kKickedFrom, 0, std::max(shins[0].lifted, shins[1].lifted));
+    if (inStride > 0) {
+        // In front the leg that leads pushes the cloth, behind the other; the bell's hem lies round that leg alone.
+        const Vec3 left = turns[0] * -kUp, right = turns[1] * -kUp;
+        const bool rightLeads = std::atan2(right.z, -right.y) > std::atan2(left.z, -left.y);
+        std::vector<float> takes(count, inStride), hemTakes(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool pushedByRight = chains_[i].outward.z > 0 ? rightLeads : !rightLeads;
+            hemTakes[i] = inStride * (pushedByRight ? chains_[i].right : 1 - chains_[i].right);
+        }
+        if (CarryAsABell(uppers, takes))
+            for (std::size_t i = 0; i < count; ++i) hang(i);
+        if (CarryAsABell(lowers, hemTakes))
+            for (std::size_t i = 0; i < count; ++i) place(i);
+    }
     // Where a leg has carried one column far from the next, the lower is drawn up after it: the cloth is one piece.
     // Drawn up, it leaves the side of the seat, where the top of a thigh kicked up comes out of the hips: it keeps
     // clear of that too.
@@ -433,7 +556,9 @@ void SkirtBones::Follow() {
             const std::size_t j = (i + 1) % count;
             const std::size_t low = folds[i].y < folds[j].y ? i : j, high = low == i ? j : i;
             const float most = (chains_[low].outward.z < kBackHangs ? kBackStretched : kMostStretched) *
-                               Lerp(1.0f, kSeatedStretched, seated) * glm::length(chains_[i].fold - chains_[j].fold);
+                               Lerp(1.0f, kSeatedStretched, seated) *
+                               Lerp(1.0f, kKickStretched, std::min(laps[i], laps[j])) *
+                               glm::length(chains_[i].fold - chains_[j].fold);
             const float apart = glm::length(folds[i] - folds[j]);
             if (apart <= most) continue;
             // Drawn a part of the way from its own turn to the other's, and further until it is close enough.
@@ -495,7 +620,7 @@ void SkirtBones::Follow() {
         const std::size_t before = (i + count - 1) % count, after = (i + 1) % count;
         const auto atRest = [&](std::size_t k) { return lower ? chains_[k].hem : chains_[k].fold; };
         const std::vector<Vec3>& ends = lower ? hems : folds;
-        const float behind = std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f);
+        const float behind = std::max(std::clamp(-2 * chains_[i].outward.z, 0.0f, 1.0f), kFrontTurnsAside * inStride);
         const Vec3 carried = turn * (atRest(after) - atRest(before));
         const Vec3 now = ends[after] - ends[before];
         const Vec3 from = carried - along * glm::dot(carried, along), to = now - along * glm::dot(now, along);

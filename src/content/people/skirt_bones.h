@@ -20,7 +20,9 @@ struct Figure;
 /// from the body, about its own top, by as little as keeps its cloth clear of the thighs, knees and shins, and then
 /// further where a knee would come through the cloth between two columns. So a knee lifted in the stride pushes the
 /// front out before it as a bell; a leg kicked out straight lifts the front over the thigh, where the cloth rides up,
-/// gathered above the fold, until its hem comes round the thigh by the knee, and the rest goes on hanging; on a chair
+/// gathered above the fold, until its hem comes round the thigh by the knee, and the rest goes on hanging; in a snap
+/// kick, the knee up and the shin out under it while the other leg stands, the cloth lies over that thigh as over a
+/// lap and falls from it beside it, and on the standing side it hangs on; on a chair
 /// the upper bones lie over the lap and the lower ones fall from the knees, beside them and between them. Astride a
 /// horse, with the knees spread either side of what they grip, the cloth lies over its back between and behind the
 /// thighs and falls from them down either side, and none of it hangs down through the mount.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -241,6 +242,51 @@ TEST_F(BodyTest, TheButlerCatIsBoundToEveryBendingBoneClothedOnTheFloorAndWithin
     EXPECT_GT(top, 0.17f) << "the ears stand above the crown of the head";
 }
 
+TEST_F(BodyTest, ASlipperIsCutLowSoThatTheTightsShowOverTheInstepAndRoundTheHeel) {
+    // Seen from above, a slipper shows its satin over the toes alone, and the tights from there back to the heel: a
+    // shoe of satin up to the ankle, seen from in front as the heel lifts in the stride, stands as a tall block of it.
+    // Every other shoe covers the foot.
+    Outfit outfit = FindOutfit("ballet practice, girls");
+    outfit.sockColor = Color::Hex(0xF8F8F8);
+    outfit.shoeColor = Color::Hex(0xF2A0B8);
+    for (const bool slippers : {true, false}) {
+        SCOPED_TRACE(slippers ? "slippers" : "shoes");
+        outfit.details = slippers ? Outfit::Slippers : 0;
+        const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr shoe = BuildShoe(figure, 1).Build();
+        std::vector<Vec3> points;
+        for (const Vertex& vertex : shoe->vertices) points.push_back(vertex.position);
+        const auto [back, front] = std::ranges::minmax(points, {}, &Vec3::z);
+        const float x = figure.joints.legApart;
+        // The colour seen from straight above, at a part of the way from the heel to the toe.
+        const auto seen = [&](float along) {
+            const Vec3 from{x, 1, Lerp(back.z, front.z, along)};
+            float nearest = 1e9f;
+            Color color;
+            for (std::size_t t = 0; t + 2 < shoe->indices.size(); t += 3) {
+                const std::uint32_t a = shoe->indices[t], b = shoe->indices[t + 1], c = shoe->indices[t + 2];
+                const std::optional<float> at = RayMeetsTriangle(from, -kUp, points[a], points[b], points[c]);
+                if (!at || *at >= nearest) continue;
+                nearest = *at;
+                color = (shoe->vertices[a].color.ToColor() + shoe->vertices[b].color.ToColor() +
+                         shoe->vertices[c].color.ToColor()) *
+                        (1.0f / 3);
+            }
+            EXPECT_LT(nearest, 1e9f) << "nothing of the shoe under " << along;
+            return color;
+        };
+        const auto satin = [&](const Color& color) {
+            return glm::length(glm::vec3(color.r - outfit.shoeColor.r, color.g - outfit.shoeColor.g,
+                                         color.b - outfit.shoeColor.b)) <
+                   glm::length(glm::vec3(color.r - outfit.sockColor.r, color.g - outfit.sockColor.g,
+                                         color.b - outfit.sockColor.b));
+        };
+        for (const float along : {0.9f, 0.8f}) EXPECT_TRUE(satin(seen(along))) << "over the toes, at " << along;
+        for (const float along : {0.1f, 0.25f, 0.4f})
+            EXPECT_EQ(satin(seen(along)), !slippers) << "over the instep and heel, at " << along;
+    }
+}
+
 TEST_F(BodyTest, EveryFingerAndThumbEndsInAClosedTip) {
     // No end of a finger or the thumb is open to show its inside: what of the hand is open, the roots of the fingers
     // and the thumb, lies in the palm, well short of the fingertips. An open edge is the side of only one triangle;
@@ -416,16 +462,26 @@ TEST_F(BodyTest, StandingWalkingJoggingAndRunningTownspeopleInSkirtsKeepTheirHan
 TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingBack) {
     struct Pose {
         const char* name;
-        float thighPitch;  ///< Degrees about x: -90 lifts it forward.
-        Vec3 outward;      ///< Where the cloth must lie beyond the thigh.
+        /// Degrees about x by which the left thigh turns: -90 lifts it forward. Or, for none, the right foot's kick
+        /// as it lands.
+        std::optional<float> thighPitch;
+        Vec3 outward;  ///< Where the cloth must lie beyond the thigh.
         /// How far past the knee, along the thigh, any of the skirt may reach, in metres for a boy. Kicked out level
         /// with the knee straight, the skirt rides up over the thigh rather than lying out along the shin.
         float pastKnee;
         bool behind;  ///< An apron hangs in front alone.
+        /// How many times further apart than at rest two neighbouring folds may part, and at the back. In a snap kick
+        /// the cloth that lies over the thigh and the cloth beside it that falls from it part further.
+        float apart = 2.1f, apartBehind = 3.1f;
     };
-    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false}, {"swung back", 30, -kForward, 1, true}};
+    const Pose poses[] = {{"kicked forward", -90, kUp, 0.02f, false},
+                          {"swung back", 30, -kForward, 1, true},
+                          {"kicking", {}, kUp, 0.19f, false, 4.6f, 4.6f}};
     /// The columns of a skirt's back, as a part of how far back the middle one lies.
     constexpr float kBackOf = 0.5f;
+    /// How far out beside a kicked knee, or beside where it hangs at rest, in metres for a boy, any fold may lie: the
+    /// cloth that falls from the thigh hangs about as far out as the thigh and its pleats.
+    constexpr float kBesideTheKnee = 0.06f;
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         const bool apron = !outfit.HasSkirt() && outfit.top == Outfit::Top::Apron;
@@ -433,7 +489,7 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
         const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
         // Near the hips a thigh is covered by the trunk that the cloth hangs from.
         const MeshPtr skirt = (apron ? BuildTrimmings(figure) : BuildSkirt(figure)).Append(BuildTrunk(figure)).Build();
-        const MeshPtr thigh = BuildLeg(figure, -1).Build();
+        const MeshPtr legs[] = {BuildLeg(figure, -1).Build(), BuildLeg(figure, 1).Build()};
         const Proportions& p = figure.joints;
         // An apron's hem is above the knee.
         const float covered = apron ? p.knee + 0.15f * figure.scale : p.knee + 0.03f;
@@ -441,13 +497,21 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
             if (apron && pose.behind) continue;
             SCOPED_TRACE(fmt::format("{} in {}, {}", BuildName(wearer.build), wearer.outfit, pose.name));
             const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
-            BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({pose.thighPitch, 0, 0});
+            const Vec3 hipsAtRest = BoneOf(body, Bone::Hips).Position();
+            const ClipPtr kick = Motion("Kick");
+            if (pose.thighPitch)
+                BoneOf(body, Bone::LeftUpperLeg).SetLocalEuler({*pose.thighPitch, 0, 0});
+            else
+                PoseFromClip(body, *kick, CueSeconds(*kick, "OnMeleeHit"));
+            const bool left = pose.thighPitch.has_value();
+            const MeshPtr& thigh = legs[left ? 0 : 1];
             SkirtFollows(body);
             const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
             const std::vector<Vec3> leg = Posed(ModelOf(body), *thigh);
             const std::vector<Vec3> facing = Posed(ModelOf(body), *thigh, true);
-            const Vec3 knee = BoneOf(body, Bone::LeftLowerLeg).Position();
-            const Vec3 along = Normalized(knee - BoneOf(body, Bone::LeftUpperLeg).Position());
+            const Vec3 knee = BoneOf(body, left ? Bone::LeftLowerLeg : Bone::RightLowerLeg).Position();
+            const Vec3 along =
+                Normalized(knee - BoneOf(body, left ? Bone::LeftUpperLeg : Bone::RightUpperLeg).Position());
             float reach = -1e9f;
             for (const Vec3& at : cloth) reach = std::max(reach, glm::dot(at - knee, along));
             EXPECT_LE(reach, pose.pastKnee * figure.scale) << "the cloth reaches past the knee";
@@ -461,8 +525,15 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                 const bool back = columns[n].fold.z < kBackOf * columns[0].fold.z ||
                                   columns[next].fold.z < kBackOf * columns[0].fold.z;
                 const float apart = glm::distance(bones[2 * n + 1]->Position(), bones[2 * next + 1]->Position());
-                EXPECT_LE(apart, (back ? 3.1f : 2.1f) * glm::distance(columns[n].fold, columns[next].fold))
+                EXPECT_LE(apart,
+                          (back ? pose.apartBehind : pose.apart) * glm::distance(columns[n].fold, columns[next].fold))
                     << "the cloth tears between columns " << n << " and " << next;
+                // Beside a kicked thigh the cloth falls from it rather than fanning out sideways as a wing.
+                if (!pose.thighPitch) {
+                    EXPECT_LE(bones[2 * n + 1]->Position().x,
+                              std::max(knee.x + figure.shape.knee, columns[n].fold.x) + kBesideTheKnee * figure.scale)
+                        << "the fold of column " << n << " stands out beside the kicked thigh";
+                }
             }
             // Each point of the thigh that the cloth covers at rest, and that faces the way the thigh moved, must
             // still have cloth beyond it: points across its faces, not only its corners, which are few under an apron.
@@ -489,11 +560,39 @@ TEST_F(BodyTest, SkirtsAndApronsStayOutsideTheThighsWhenTheyLiftForwardAndSwingB
                     }
             EXPECT_EQ(bare, 0);
             EXPECT_GT(checked, 5);
+            if (!pose.thighPitch && !apron) {
+                // A skirt that lies over a kicked thigh and falls from it does not fly up over the lap: seen from in
+                // front, from either side or from between, the shorts beneath show no higher than the hem hangs at
+                // rest, as far below the hips.
+                const float hem = p.knee + 0.03f + (BoneOf(body, Bone::Hips).Position() - hipsAtRest).y;
+                const Vec3 views[] = {kForward, kRight, -kRight, Normalized(kForward + kRight),
+                                      Normalized(kForward - kRight)};
+                const std::array<std::vector<Vec3>, 2> posedLegs = {Posed(ModelOf(body), *legs[0]),
+                                                                    Posed(ModelOf(body), *legs[1])};
+                int shorts = 0;
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const std::vector<Vec3> normals = Posed(ModelOf(body), *legs[side], true);
+                    const Mesh& other = *legs[1 - side];
+                    for (std::size_t i = 0; i < legs[side]->vertices.size(); ++i) {
+                        const Vec3& at = posedLegs[side][i];
+                        if (legs[side]->vertices[i].position.y < p.hip - 0.85f * (p.hip - p.knee) + 0.01f ||
+                            at.y <= hem)
+                            continue;
+                        for (const Vec3& view : views)
+                            if (glm::dot(normals[i], view) > 0.2f && !RayHits(at, view, cloth, skirt->indices) &&
+                                !RayHits(at, view, posedLegs[1 - side], other.indices) && shorts++ < 3)
+                                ADD_FAILURE() << "the shorts show from " << testing::PrintToString(view) << " at "
+                                              << testing::PrintToString(at);
+                    }
+                }
+                EXPECT_EQ(shorts, 0);
+            }
             if (!apron) continue;
             // An apron hangs from its ties at the waist: lifted, it rides up from there, and none of it is drawn back
-            // with the thigh into the belly above it.
+            // with the thigh into the belly above it. The belly is where the hips have carried it.
             const MeshPtr panel = BuildTrimmings(figure).Build();
-            const std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            std::vector<Vec3> posed = Posed(ModelOf(body), *panel);
+            for (Vec3& at : posed) at -= BoneOf(body, Bone::Hips).Position() - hipsAtRest;
             const float forward = TrunkAt(figure, p.spine).forward;
             int inside = 0, below = 0;
             for (std::size_t i = 0; i < posed.size(); ++i) {
@@ -569,11 +668,11 @@ TEST_F(BodyTest, ThroughEveryStrideNoLegShowsThroughTheSkirtFromInFrontOrBehind)
         std::string_view clip;
         int mostBare;  ///< Points of a thigh that may show at any moment of it.
     };
-    // A knee carries the front out before it as it lifts, and for a moment the other thigh may show from straight in
-    // front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right angle apart, a
-    // strip of it; at the jog's, on a grown-up, a point or two. Crouched, a little of the inside of a knee may show
-    // between the knees below the lap's hem.
-    const Gait gaits[] = {{"Walk", 0}, {"Jog", 2}, {"Run", 70}, {"CrouchWalk", 10}};
+    // A knee carries the front out before it as it lifts, as a bell round it, and for a moment the other thigh may show
+    // from straight in front beneath that lifted hem: at the run's highest knee, where the thighs are more than a right
+    // angle apart, a strip of it; at the jog's, on a grown-up, a few points of the shorts. Crouched, a little of the
+    // inside of a knee may show between the knees below the lap's hem.
+    const Gait gaits[] = {{"Walk", 0}, {"Jog", 5}, {"Run", 70}, {"CrouchWalk", 10}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -845,7 +944,7 @@ std::vector<Vec3> LegPoints(const SkinnedModel& model) {
                            0.9f);
 }
 
-TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
+TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideItAndTheSkirtFallsOverIt) {
     // Every size of rider at the town's horse, at the seat point for its size, sitting still and rising at the gallop:
     // no part of the rider's legs, nor of a skirt, may be inside the horse's barrel. Hanging straight down from the
     // hips as it does on foot, a skirt runs through the barrel and out of the horse's belly; and legs made for a grown
@@ -865,6 +964,8 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
     // Inside, every way out meets the barrel; and a point of a rider counts as inside only as far in as would show
     // through the coat, not where it only grazes it.
     constexpr float kGrazes = 0.01f;
+    // How far past the knees' joints the cloth may come, in metres: over the kneecaps and falling in front of them.
+    constexpr float kMostPastKnees = 0.18f;
     const auto inBarrel = [&](const Vec3& at) {
         for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward})
             if (!RayHits(at, way, barrel, barrelTriangles)) return false;
@@ -886,11 +987,30 @@ TEST_F(BodyTest, AstrideAHorseNoRiderNorItsSkirtIsInsideIt) {
                 if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
                     ADD_FAILURE() << clip << " at " << seconds << " s: a leg is in the horse at "
                                   << testing::PrintToString(horse.transform.PointToLocal(at));
-            if (skirt)
-                for (const Vec3& at : Posed(ModelOf(body), *skirt))
-                    if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
-                        ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
-                                      << testing::PrintToString(horse.transform.PointToLocal(at));
+            if (!skirt) continue;
+            const std::vector<Vec3> cloth = Posed(ModelOf(body), *skirt);
+            for (const Vec3& at : cloth)
+                if (showsThrough(horse.transform.PointToLocal(at)) && inside++ < 3)
+                    ADD_FAILURE() << clip << " at " << seconds << " s: the skirt is in the horse at "
+                                  << testing::PrintToString(horse.transform.PointToLocal(at));
+            // The cloth falls from the waist onto the horse's back and down from the thighs: it comes forward only
+            // over the knees, and back no further than a thigh's length behind the seat. Stood out from the waist
+            // over the horse's back and withers, it reads as a stiff disc lying on the horse.
+            const Vec3 hips = horse.transform.PointToLocal(BoneOf(body, Bone::Hips).Position());
+            float knees = -1e9f, thigh = 0;
+            for (const Bone bone : {Bone::LeftLowerLeg, Bone::RightLowerLeg}) {
+                const Vec3 knee = horse.transform.PointToLocal(BoneOf(body, bone).Position());
+                knees = std::max(knees, knee.z - hips.z);
+                thigh = std::max(thigh, glm::distance(knee, hips));
+            }
+            float ahead = -1e9f, behind = -1e9f;
+            for (const Vec3& at : cloth) {
+                const float z = horse.transform.PointToLocal(at).z - hips.z;
+                ahead = std::max(ahead, z);
+                behind = std::max(behind, -z);
+            }
+            EXPECT_LE(ahead, knees + kMostPastKnees) << clip << " at " << seconds << " s: the skirt stands out ahead";
+            EXPECT_LE(behind, thigh) << clip << " at " << seconds << " s: the skirt stands out behind";
         }
     };
     const std::map<Build, CharacterHeightTypeID> seats = {{Build::Boy, CharacterHeightTypeID::Middle1},
@@ -1131,14 +1251,18 @@ std::vector<Vec3> HandPoints(const SkinnedModel& model) {
 TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromTheFace) {
     // However a motion bends the body, what of the hands comes within the trunk as the chest carries it lies on it and
     // not in it; and through a jump, a fall and a landing, flung up or out for balance, the hands stay clear of the
-    // face seen from aside, as a jump is mostly seen.
+    // face seen from aside, as a jump is mostly seen. Crouched, with the thighs lifted before the body, the hands stay
+    // clear of the thighs seen from aside: a hand on a thigh's outline there, half hidden behind it, sinks into it.
     constexpr float kLeeway = 0.015f, kClearOfTheFace = 0.15f;
+    // As far out as a thigh shows from aside, for the thigh's and the knee's radii, and from how far down the thigh.
+    constexpr float kThighOutline = 1.05f, kBelowTheHip = 0.1f;
     constexpr int kMoments = 12;
     const Outfit& outfit = FindOutfit("gym kit");
     const Figure figure(Build::Girl, outfit, Color::Hex(0xFFE0C8));
     for (const std::string& name : MotionNames()) {
         SCOPED_TRACE(name);
         const bool inTheAir = name == "Jump" || name == "Fall" || name == "Land";
+        const bool crouched = name == "CrouchIdle" || name == "CrouchWalk";
         const ClipPtr clip = Motion(name);
         SceneObject& body = BuildBody({.build = Build::Girl, .outfit = "gym kit"}, "Body");
         const Transform& chest = BoneOf(body, Bone::Chest);
@@ -1146,13 +1270,23 @@ TEST_F(BodyTest, NoMotionPutsAHandIntoTheChestAndInTheAirTheHandsKeepAwayFromThe
         const Vec3 faceAtRest{0, figure.FaceHeight(), figure.joints.face.z};
         const Transform& head = BoneOf(body, Bone::Head);
         const Vec3 faceOnHead = head.PointToLocal(faceAtRest);
-        int into = 0, atTheFace = 0;
+        int into = 0, atTheFace = 0, onAThigh = 0;
         for (int moment = 0; moment <= kMoments; ++moment) {
             const float seconds = clip->Seconds() * static_cast<float>(moment) / kMoments;
             PoseFromClip(body, *clip, seconds);
             const Mat4 toRest = chestAtRest * glm::inverse(chest.LocalToWorld());
             const Vec3 face = head.PointToWorld(faceOnHead);
             for (const Vec3& at : HandPoints(ModelOf(body))) {
+                for (const auto& [hip, knee] : {std::pair{Bone::LeftUpperLeg, Bone::LeftLowerLeg},
+                                                std::pair{Bone::RightUpperLeg, Bone::RightLowerLeg}}) {
+                    if (!crouched) break;
+                    const Vec3 from = BoneOf(body, hip).Position(), to = BoneOf(body, knee).Position();
+                    const Vec2 a{from.y, from.z}, b{to.y, to.z}, seen{at.y, at.z};
+                    const float t = std::clamp(glm::dot(seen - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+                    const float outline = kThighOutline * Lerp(figure.shape.thigh, figure.shape.knee, t);
+                    if (t > kBelowTheHip && glm::distance(seen, Lerp(a, b, t)) < outline && onAThigh++ == 0)
+                        ADD_FAILURE() << name << ": a hand on a thigh seen from aside at " << seconds << " s";
+                }
                 const Vec3 onChest = ApplyToPoint(toRest, at);
                 if (onChest.y > figure.joints.hip && onChest.y < NeckBase(figure) &&
                     !InsideTheTrunk(figure, onChest, kLeeway, false).empty() && into++ == 0)
@@ -1306,11 +1440,68 @@ TEST_F(BodyTest, ASailorCollarsFlapLiesOnTheBack) {
     }
 }
 
-TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
+TEST_F(BodyTest, FromAsideAShoeIsFullAtTheToeAndNotAFlatSlab) {
+    // With a toe lower than its instep by half, a shoe read from aside as a long flat slab.
+    constexpr float kToeBoxOverLength = 0.2f;
+    for (const Build build : kBuilds) {
+        SCOPED_TRACE(BuildName(build));
+        const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+        const MeshPtr shoe = BuildShoe(figure, 1).Build();
+        float back = 1e9f, front = -1e9f;
+        for (const Vertex& vertex : shoe->vertices) {
+            back = std::min(back, vertex.position.z);
+            front = std::max(front, vertex.position.z);
+        }
+        const float length = front - back;
+        float toeBox = 0;
+        for (const Vertex& vertex : shoe->vertices)
+            if (vertex.position.z > back + 0.6f * length) toeBox = std::max(toeBox, vertex.position.y);
+        EXPECT_GT(toeBox, kToeBoxOverLength * length) << "a low toe " << toeBox << " on a shoe " << length << " long";
+    }
+}
+
+TEST_F(BodyTest, ASailorScarfsKnotStandsOutOfTheChest) {
+    // Laid flat on the blouse, the scarf's bow read from aside as a smear of red at the chest: its knot stands out, as
+    // a knotted scarf's does, and its loops and tails run back from it onto the blouse.
+    constexpr float kKnotOut = 0.018f, kEndsOut = 0.013f;  // Metres off the trunk, for a boy.
+    for (const Wearer& wearer : EveryWearer()) {
+        const Outfit& outfit = FindOutfit(wearer.outfit);
+        if (outfit.top != Outfit::Top::Sailor || !outfit.Has(Outfit::Ribbon)) continue;
+        SCOPED_TRACE(fmt::format("{} in {}", BuildName(wearer.build), wearer.outfit));
+        const Figure figure(wearer.build, outfit, Color::Hex(0xFFE0C8));
+        const MeshPtr trimmings = BuildTrimmings(figure).Build();
+        const std::vector<Pixel> scarf{Pixel::From(outfit.neckColor),
+                                       Pixel::From(outfit.neckColor.Shaded(0.9f).WithAlpha(1)),
+                                       Pixel::From(outfit.neckColor.Shaded(0.85f).WithAlpha(1))};
+        float most = 0, widest = 0;
+        for (const Vertex& vertex : trimmings->vertices) {
+            if (std::ranges::find(scarf, vertex.color) == scarf.end()) continue;
+            const Vec3& at = vertex.position;
+            const float out = at.z - OnTrunk(figure, at.x, at.y, 0).z;
+            most = std::max(most, out);
+            widest = std::max(widest, std::abs(at.x));
+            // Where the loops end, out at the sides, they lie on the blouse.
+            if (std::abs(at.x) > 0.05f * figure.scale) {
+                EXPECT_LT(out, kEndsOut * figure.scale);
+            }
+        }
+        EXPECT_GT(widest, 0.05f * figure.scale);
+        EXPECT_GT(most, kKnotOut * figure.scale) << "the scarf lies flat on the chest";
+    }
+}
+
+TEST_F(BodyTest, InTheStrideTheBackAndTheFrontOfASkirtTakeTheLightAsTheirClothFaces) {
     // A thigh swung back carries the columns beside it out behind, and the cloth between them and the next turns to
     // face aside. Were its shading to go on facing as at rest, a pleat seen from aside would be drawn as seen edge-on:
-    // a dark wedge down the back of a walking girl's skirt.
+    // a dark wedge down the back of a walking girl's skirt. In front, a knee coming forward carries the cloth round it
+    // out as a bell: were it to push one column out alone, as a fin, the panels either side of it would turn aside
+    // from how they are shaded, and show from aside as a dark flap down the front.
     constexpr float kMostAstray = 33;  // Degrees, beyond how far the cloth's facing and its shading part at rest.
+    struct Part {
+        const char* name;
+        float facing;  ///< Which way, forward or back, the part faces.
+    };
+    const Part parts[] = {{"back", -1}, {"front", 1}};
     for (const Wearer& wearer : EveryWearer()) {
         const Outfit& outfit = FindOutfit(wearer.outfit);
         if (!outfit.HasSkirt()) continue;
@@ -1321,8 +1512,8 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
         const SceneObject& body = BuildBody({.build = wearer.build, .outfit = wearer.outfit}, "Body");
         for (const char* gait : {"Walk", "Jog"}) {
             const ClipPtr clip = Motion(gait);
-            float worst = 0;
-            std::string where;
+            std::array<float, std::size(parts)> worst{};
+            std::array<std::string, std::size(parts)> where;
             for (int moment = 0; moment < 16; ++moment) {
                 const float seconds = clip->Seconds() * static_cast<float>(moment) / 16;
                 PoseFromClip(body, *clip, seconds);
@@ -1337,25 +1528,28 @@ TEST_F(BodyTest, InTheStrideTheBackOfASkirtTakesTheLightAsItsClothFaces) {
                     const Vec3 faceAtRest = facing([&](std::uint32_t v) { return rest[v].position; });
                     const Vec3 face = facing([&](std::uint32_t v) { return at[v]; });
                     for (std::size_t corner = 0; corner < 3; ++corner) {
-                        // The outside of the back, below the waistband, and not the lining within it.
+                        // The outside, below the waistband, and not the lining within it.
                         const Vertex& vertex = rest[corners[t + corner]];
                         const Vec2 across{vertex.position.x,
                                           vertex.position.z - TrunkAt(figure, vertex.position.y).forward};
-                        if (vertex.position.y > waistband || across.y > -0.3f * glm::length(across) ||
+                        if (vertex.position.y > waistband ||
                             glm::dot(Vec2{vertex.normal.x, vertex.normal.z}, across) <= 0)
                             continue;
                         const float astray =
                             Degrees(std::acos(std::clamp(glm::dot(shading[corners[t + corner]], face), -1.0f, 1.0f)) -
                                     std::acos(std::clamp(glm::dot(vertex.normal, faceAtRest), -1.0f, 1.0f)));
-                        if (astray > worst) {
-                            worst = astray;
-                            where = fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
-                        }
+                        for (std::size_t part = 0; part < std::size(parts); ++part)
+                            if (across.y * parts[part].facing >= 0.3f * glm::length(across) && astray > worst[part]) {
+                                worst[part] = astray;
+                                where[part] =
+                                    fmt::format("{} s, at {}", seconds, testing::PrintToString(vertex.position));
+                            }
                     }
                 }
             }
-            EXPECT_LE(worst, kMostAstray)
-                << BuildName(wearer.build) << " in " << wearer.outfit << ", " << gait << " at " << where;
+            for (std::size_t part = 0; part < std::size(parts); ++part)
+                EXPECT_LE(worst[part], kMostAstray) << BuildName(wearer.build) << " in " << wearer.outfit << ", "
+                                                    << gait << ", the " << parts[part].name << " at " << where[part];
         }
     }
 }

@@ -140,6 +140,18 @@ TEST_F(CostumeTest, TheDogsEarsAreSewnIntoTheCrownOfItsHood) {
             const float furthest = std::abs(std::ranges::max(ear, {}, [](const Vec3& at) { return std::abs(at.x); }).x);
             EXPECT_LT(bottom, shell.middle.y - 0.1f * k) << "the ear does not hang down";
             EXPECT_LT(furthest, std::abs(widest) + 0.06f * k) << "the ear stands out from the hood";
+            // Seen aside, its end falls back out past the hood's outline behind, as a soft ear swings: lying all within
+            // that outline, on the hood's side, it read as a flat slab.
+            float endBack = 1e9f, endHeight = 0;
+            for (const Vec3& at : ear)
+                if (at.y < bottom + 0.03f * k && at.z < endBack) {
+                    endBack = at.z;
+                    endHeight = at.y;
+                }
+            float hoodBack = 1e9f;
+            for (const Vec3& at : shell.points)
+                if (std::abs(at.y - endHeight) < 0.015f * k) hoodBack = std::min(hoodBack, at.z);
+            EXPECT_LT(endBack, hoodBack - 0.015f * k) << "the ear's end lies on the side of the hood";
         }
         // Its fur deepens from its middle to its edges, so that seen aside, lit as the hood behind it is, it reads as a
         // rounded lobe and not as a flat flap of one colour.
@@ -291,6 +303,68 @@ TEST_F(CostumeTest, FromBehindAHoodShowsItsAnimal) {
             ASSERT_GT(seen, 0);
             EXPECT_GE(static_cast<float>(marked), kLeastMarked * static_cast<float>(seen))
                 << marked << " of " << seen << " marked";
+        }
+}
+
+TEST_F(CostumeTest, AHoodsMarkingsAreFeltWithCleanEdgesThatNothingOfTheHoodShowsThrough) {
+    // Fur shaded deeper by degrees over the back of the head read from behind as a blurred smudge: every face of the
+    // hood's back is of one colour, and its markings are felt laid on it. And where a point or an edge of the shell
+    // stood up under a face of that felt, it showed through as a pale fleck.
+    for (const Build build : {Build::Boy, Build::Girl})
+        for (const Costume::Animal animal : {Costume::Animal::Dog, Costume::Animal::Cat}) {
+            const Figure figure(build, FindOutfit("gym kit"), Color::Hex(0xFFE0C8));
+            // Round a bare head, and round hair that stands out over the back of it.
+            const Vec3 face{0, figure.FaceHeight(), figure.joints.face.z};
+            std::vector<Vec3> hair;
+            for (int i = 0; i < 24; ++i) {
+                const float angle = 2 * kPi * static_cast<float>(i) / 24;
+                hair.push_back(face + Vec3{0.09f * std::sin(angle), 0.08f + 0.03f * std::cos(3 * angle),
+                                           -0.03f - 0.1f * std::abs(std::cos(angle))} *
+                                          figure.joints.headScale);
+            }
+            for (const std::vector<Vec3>& heads : {std::vector<Vec3>{}, hair}) {
+                SCOPED_TRACE(fmt::format("build {}, animal {}, {} points held", static_cast<int>(build),
+                                         static_cast<int>(animal), heads.size()));
+                const MeshPtr hood = Costume::PlushHood(figure, animal, heads).Build();
+                const Costume::HoodShell shell = Costume::ShellOfHood(figure, heads);
+                const Pixel fur = Pixel::From(figure.outfit.topColor);
+                const float k = figure.joints.headScale;
+                const auto corner = [&](std::size_t t, std::size_t i) { return hood->vertices[hood->indices[t + i]]; };
+                // Over the back of the head, between the ears, from the crown down to the nape.
+                const auto onTheBack = [&](const Vec3& at) {
+                    const Vec3 from = (at - shell.middle) / k;
+                    return from.z < -0.03f && std::abs(from.x) < 0.07f && from.y > -0.06f;
+                };
+                std::vector<Vec3> markings, furRidges;
+                int blurred = 0;
+                for (std::size_t t = 0; t + 2 < hood->indices.size(); t += 3) {
+                    const Vertex a = corner(t, 0), b = corner(t, 1), c = corner(t, 2);
+                    if (!onTheBack((a.position + b.position + c.position) / 3.0f)) continue;
+                    const bool furA = a.color == fur, furB = b.color == fur, furC = c.color == fur;
+                    if (furA && furB && furC) {
+                        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}})
+                            for (const float along : {0.0f, 0.5f})
+                                furRidges.push_back(Lerp(from.position, to.position, along));
+                    } else if (!furA && !furB && !furC && a.color == b.color && b.color == c.color) {
+                        markings.insert(markings.end(), {a.position, b.position, c.position});
+                    } else if (furA || furB || furC) {
+                        ++blurred;
+                    }
+                }
+                EXPECT_EQ(blurred, 0) << "faces shading from the fur into a marking";
+                EXPECT_GT(markings.size(), 0u);
+                int flecks = 0;
+                for (const Vec3& ridge : furRidges) {
+                    const float far = glm::length(ridge - shell.middle);
+                    const Vec3 way = (ridge - shell.middle) / far;
+                    for (std::size_t t = 0; t + 2 < markings.size(); t += 3)
+                        if (const std::optional<float> along =
+                                RayMeetsTriangle(shell.middle, way, markings[t], markings[t + 1], markings[t + 2]);
+                            along && *along < far - 0.0002f)
+                            ++flecks;
+                }
+                EXPECT_EQ(flecks, 0) << "the shell shows through its markings";
+            }
         }
 }
 

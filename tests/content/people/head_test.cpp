@@ -454,8 +454,30 @@ TEST(FaceShapes, InProfileTheNoseStandsOutOfTheFaceAndTheJawIsLitAsTheCheeksAre)
             EXPECT_GT(nearest, 0.002f) << "a line on the outline at " << worst.x << ", " << worst.y << ", " << worst.z;
             const float lidTop = style.eye.center.y + style.eye.height * (style.eye.upperShare + 0.5f);
             EXPECT_GT(standsOut(lidTop), 0.003f) << "no brow";
-            EXPECT_GT(standsOut(style.mouthHeight + 0.0045f), 0.002f) << "no upper lip";
-            EXPECT_GT(standsOut(head.Chin() + 0.013f), 0.003f) << "no chin";
+            EXPECT_GT(standsOut(style.mouthHeight + 0.0045f), 0.004f) << "no upper lip";
+            const float lowerLip = style.mouthHeight - 0.0055f, chin = head.Chin() + 0.013f;
+            EXPECT_GT(standsOut(lowerLip), 0.004f) << "no lower lip";
+            EXPECT_GT(standsOut(chin), 0.005f) << "no chin";
+            // Lip and chin are two rounds, with the face going in between them, and not one slope.
+            const auto outline = [&](float y) { return OutlineAt(points, mesh->indices, y); };
+            EXPECT_LT(outline((lowerLip + chin) / 2), Lerp(outline(lowerLip), outline(chin), 0.5f) - 0.001f)
+                << "lip and chin run together";
+            // Nor does the face fall back from the mouth to the chin in a long slant: the chin comes forward under it.
+            EXPECT_LT(outline(style.mouthHeight) - outline(head.Chin() + 0.006f), 0.017f) << "a receding chin";
+
+            // The nose is lit as the face round it, and not as a little wedge of its own, which in profile stood out
+            // of the shaded edge of the face as a pale spike.
+            int noseCorners = 0;
+            for (const Vertex& vertex : mesh->vertices) {
+                const Vec3 at = (vertex.position - shift.offset) / shift.scale;
+                if (std::abs(at.x) > 0.008f || std::abs(at.y - style.noseHeight) > 0.006f ||
+                    at.z - head.FrontZ(at.x, at.y) < 0.005f)
+                    continue;
+                ++noseCorners;
+                const Vec3 face = head.SmoothNormal({at.x, at.y, head.FrontZ(at.x, at.y)});
+                EXPECT_GT(glm::dot(vertex.normal, face), 0.9f) << "the nose at " << at.x << ", " << at.y;
+            }
+            EXPECT_GT(noseCorners, 0);
         }
 }
 
@@ -789,6 +811,40 @@ TEST(HairStyles, InProfileNoSkyShowsThroughTheHairOverTheCrown) {
                     ADD_FAILURE() << "the sky shows through at " << kCrownBack + kStep * static_cast<float>(i % columns)
                                   << ", " << top + kStep - kStep * static_cast<float>(i / columns);
             EXPECT_EQ(holes, 0);
+        }
+}
+
+TEST(HairStyles, FromThreeQuartersLongHairFallsDownTheBackInOneAndNotInSlats) {
+    // Below the shoulder blades, seen from three-quarters before or behind, the locks down the back lie over one
+    // another as one fall of hair: no sky shows between them across its breadth. Turned edgeways to one another, like
+    // the slats of a blind, they showed apart there, and the outermost hung as square-cut planks. A seam of a
+    // millimetre or two between two of them is no gap.
+    constexpr float kLong = -0.25f, kStep = 0.001f, kReach = 0.3f;
+    const std::string kGap = "...";
+    constexpr float kHeights[] = {-0.2f, -0.23f, -0.26f};
+    for (const Build build : {Build::Girl, Build::Woman})
+        for (int style = 0; style < HairStyleCount(build); ++style) {
+            const Hair::Style look = Hair::StyleOf(build, style);
+            if (std::ranges::none_of(look.fans, [](const Hair::Fan& fan) { return fan.to > 180 && fan.tipY < kLong; }))
+                continue;
+            const MeshPtr hair = Hair::Grow(HeadShape::Of(build), look).Build();
+            std::vector<Vec3> points;
+            for (const Vertex& vertex : hair->vertices) points.push_back(vertex.position);
+            for (const float yaw : {35.0f, -35.0f, 145.0f, -145.0f}) {
+                // Looking toward the head from that side, across a line square to the view.
+                const Vec3 toward{-std::sin(Radians(yaw)), 0, -std::cos(Radians(yaw))};
+                const Vec3 across = glm::cross(kUp, toward);
+                for (const float y : kHeights) {
+                    std::string line;
+                    for (float u = -kReach; u <= kReach; u += kStep)
+                        line += RayHits(Vec3{0, y, 0} + across * u - toward, toward, points, hair->indices) ? '#' : '.';
+                    const std::size_t first = line.find('#'), last = line.rfind('#');
+                    ASSERT_NE(first, std::string::npos) << BuildName(build) << " hair " << style << " at " << y;
+                    EXPECT_EQ(line.substr(first, last + 1 - first).find(kGap), std::string::npos)
+                        << BuildName(build) << " hair " << style << " from " << yaw << " degrees, at " << y
+                        << ": the sky shows between its locks (" << line.substr(first, last + 1 - first) << ")";
+                }
+            }
         }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/character/motion_states.h"
 #include "platform/scene/events.h"
+#include "support/clip_pose.h"
 #include "support/fixtures.h"
 
 namespace kiramo::People {
@@ -240,6 +241,73 @@ TEST_F(Motions, AKickRaisesItsStartHitAndEndOnceEachInOrderAndPutsItsHitBoxAwayO
     EXPECT_THAT(heard, ElementsAre(M::kOnKickAttackStart, M::kOnMeleeHit, M::kOnKickAttackEnd, "OnFootstep:1",
                                    "KickAttackStartEnd"));
     EXPECT_EQ(player->StateName(Base), M::kMovement);
+}
+
+TEST_F(Motions, AKickLeadsWithTheKneeSnapsTheShinOutBelowTheHipsAndStandsBalancedOnAPlantedFoot) {
+    // A cartoon snap kick: at the chamber the knee is up with the shin hanging back under it; as the kick lands the
+    // shin has snapped out ahead of the knee, still bent, with the foot well below the hips rather than a straight leg
+    // swung up level with them. Throughout, the standing foot keeps its place flat on the ground, and the body's
+    // weight stays over it.
+    constexpr float kGroundedAnkle = 0.075f, kMostSink = 0.01f, kMostSlide = 0.02f, kOffTheGround = 0.05f;
+    constexpr float kFootBelowTheHips = 0.2f, kLeastKneeBend = 12;  // Degrees.
+    // The share of a body's weight in each part, carried at the middle of its bones.
+    struct Part {
+        Bone from, to;
+        float weight;
+    };
+    constexpr Part kParts[] = {{Bone::Hips, Bone::Chest, 0.5f},
+                               {Bone::Head, Bone::Head, 0.08f},
+                               {Bone::LeftUpperLeg, Bone::LeftLowerLeg, 0.1f},
+                               {Bone::RightUpperLeg, Bone::RightLowerLeg, 0.1f},
+                               {Bone::LeftLowerLeg, Bone::LeftFoot, 0.06f},
+                               {Bone::RightLowerLeg, Bone::RightFoot, 0.06f},
+                               {Bone::LeftUpperArm, Bone::LeftLowerArm, 0.03f},
+                               {Bone::RightUpperArm, Bone::RightLowerArm, 0.03f},
+                               {Bone::LeftLowerArm, Bone::LeftHand, 0.02f},
+                               {Bone::RightLowerArm, Bone::RightHand, 0.02f}};
+    // Over the standing foot: between its heel and its toes, and within its width either side.
+    constexpr float kHeel = 0.06f, kToes = 0.18f, kFootSide = 0.06f;
+    Start();
+    const ClipPtr kick = Motion("Kick");
+    const auto at = [&](Bone bone) { return skeleton->Find(bone)->Position(); };
+    const auto degreesBetween = [](const Vec3& a, const Vec3& b) {
+        return Degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+    };
+    PoseFromClip(skeleton->Object(), *kick, 0);
+    const Vec3 stood = at(Bone::LeftFoot);
+
+    PoseFromClip(skeleton->Object(), *kick, CueSeconds(*kick, M::kOnKickAttackStart));
+    EXPECT_GT(at(Bone::RightLowerLeg).y, at(Bone::RightFoot).y + 0.2f) << "the knee is drawn up over the foot";
+    EXPECT_GT(at(Bone::RightLowerLeg).z, at(Bone::RightFoot).z) << "the shin hangs back under the knee";
+
+    PoseFromClip(skeleton->Object(), *kick, CueSeconds(*kick, M::kOnMeleeHit));
+    const Vec3 hip = at(Bone::RightUpperLeg), knee = at(Bone::RightLowerLeg), foot = at(Bone::RightFoot);
+    EXPECT_GT(foot.z, knee.z) << "the shin snaps out ahead of the knee";
+    EXPECT_LT(foot.y, at(Bone::LeftUpperLeg).y - kFootBelowTheHips) << "the foot is well below the hips";
+    EXPECT_GE(degreesBetween(knee - hip, foot - knee), kLeastKneeBend) << "the knee stays bent";
+
+    constexpr int kMoments = 34;
+    for (int moment = 0; moment <= kMoments; ++moment) {
+        const float seconds = kick->Seconds() * static_cast<float>(moment) / kMoments;
+        SCOPED_TRACE(fmt::format("at {} s", seconds));
+        PoseFromClip(skeleton->Object(), *kick, seconds);
+        const Vec3 standing = at(Bone::LeftFoot);
+        EXPECT_NEAR(standing.y, kGroundedAnkle, kMostSink) << "the standing foot stays on the ground";
+        EXPECT_LT(glm::distance(Vec2(standing.x, standing.z), Vec2(stood.x, stood.z)), kMostSlide)
+            << "the standing foot keeps its place";
+        // On both feet the weight lies between them.
+        if (at(Bone::RightFoot).y < kGroundedAnkle + kOffTheGround) continue;
+        Vec3 weight{0};
+        float total = 0;
+        for (const Part& part : kParts) {
+            weight += part.weight * (at(part.from) + at(part.to)) / 2.0f;
+            total += part.weight;
+        }
+        weight /= total;
+        EXPECT_LT(std::abs(weight.x - standing.x), kFootSide) << "the weight is over the standing foot";
+        EXPECT_GT(weight.z, standing.z - kHeel) << "the weight is over the standing foot";
+        EXPECT_LT(weight.z, standing.z + kToes) << "the weight is over the standing foot";
+    }
 }
 
 TEST_F(Motions, OneOffMotionsRaiseTheirEventsAndGiveTheBodyBack) {

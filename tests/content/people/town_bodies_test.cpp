@@ -64,8 +64,8 @@ TEST_F(TownBodiesTest, EveryBodyOfTheTownIsAsItWas) {
         }
     const SceneObject& cat = BuildCatButler("nekoS");
     all.Add(*cat.FindChild("Mesh")->Get<SkinnedModel>()->GetMesh());
-    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "aa07aa9a31f7c087");
-    EXPECT_EQ(triangles, 59528);
+    EXPECT_EQ(fmt::format("{:016x}", all.Value()), "20b338b4ce42e08a");
+    EXPECT_EQ(triangles, 59536);
 }
 
 }  // namespace
