@@ -161,44 +161,50 @@ TEST_F(RagdollPlay, PunchesKnockSomeoneDownAndOutAndTheBodyIsCarriedOffAndComesB
     EXPECT_TRUE(victim.Get<CharacterAI>()->IsEnabled());
 }
 
-TEST_F(RagdollPlay, FireSoonAfterAPunchKicksAndTheKickLandsWithTheLegsStrength) {
+TEST_F(RagdollPlay, FireAtARunKicksAndTheKickLandsWithTheLegsStrength) {
     SceneObject& victim = ActiveBodyOf(kVictim);
     Health& health = *victim.Get<Health>();
     CharacterStatus& status = *Player().Get<CharacterStatus>();
     status.ArmStrength = 3;
     status.LegStrength = 60;
-    // A punch into the air, turned away from her...
+    // Standing, Fire is a punch: here into the air, turned away from her.
     play.Face(kVictim);
-    const Vec3 before = Player().transform.Position();
-    const float away = Player().transform.Euler().y + 180;
-    play.Place(before, away);
-    play.Wait(0.1f);
-    play.Tap("Fire");
-    play.Wait(0.5f);
-    EXPECT_EQ(health.CurrentHealth(), health.maxHealth) << "the punch went wide";
-    // ...and at once Fire again, facing her: the second blow is the kick, the body held still as it lasts.
-    play.Face(kVictim);
-    play.Stick({0, 0.5f}, 0.2f);
-    play.Tap("Fire");
-    bool kicked = false;
+    play.Place(Player().transform.Position(), Player().transform.Euler().y + 180);
+    play.KeyDown("F");
     for (int frame = 0; frame < 20; ++frame) {
         play.RunFrames(1);
-        kicked = kicked || status.isKickAttack;
+        EXPECT_FALSE(status.isKickAttack) << "standing, a punch";
     }
+    play.KeyUp("F");
+    play.Wait(0.5f);
+    // Back from her, and a run at her: Fire on the way in is a kick, the body held still as it lasts.
+    play.Face(kVictim);
+    play.Stick({0, -1}, 0.2f);
+    play.Face(kVictim);
+    const Vec3 at = Player().transform.Position();
+    play.Place(at - Player().transform.Forward() * 2.5f, Player().transform.Euler().y);
+    // Running at her on the keys, and Fire as she comes within reach.
+    play.KeyDown("W");
+    bool kicked = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        play.RunFrames(1);
+        if (glm::distance(Flat(Player().transform.Position()), Flat(victim.transform.Position())) < 1.2f) {
+            play.KeyDown("F");
+            for (int after = 0; after < 20; ++after) {
+                play.RunFrames(1);
+                kicked = kicked || status.isKickAttack;
+            }
+            play.KeyUp("F");
+            break;
+        }
+    }
+    play.KeyUp("W");
     EXPECT_TRUE(kicked) << "the kick's clip switched the kick on";
-    play.Wait(0.6f);
+    play.Wait(0.8f);
     EXPECT_FALSE(status.isKickAttack) << "and off again";
     const float lost = health.maxHealth - health.CurrentHealth();
     EXPECT_GT(lost, 0) << "the foot lands";
     EXPECT_NEAR(lost, 34 + 60.0f / 3, 1) << "with the legs' strength, not the arms'";
-    // The blow after it is a punch again.
-    play.Wait(1.5f);
-    const float left = health.CurrentHealth();
-    Punch();
-    EXPECT_FALSE(status.isKickAttack);
-    if (health.CurrentHealth() < left) {
-        EXPECT_NEAR(left - health.CurrentHealth(), 34 + 3.0f / 3, 1) << "with the arms' strength";
-    }
 }
 
 TEST_F(RagdollPlay, OneKnockedOverByNoOneGetsUpWholeAndStaysOnHerFeet) {

@@ -2,8 +2,8 @@
 
 #include "characters/character_status.h"
 #include "core/save/save_game_manager.h"
+#include "platform/character/character_mover.h"
 #include "platform/character/health.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/scene_object.h"
 #include "world/doors/enemy_hit_trigger.h"
 
@@ -30,13 +30,11 @@ void TownMeleeWeapon::Swing(bool kick) {
 }
 
 void TownMeleeWeapon::AttackStarting() {
-    if (!kickState.empty()) {
-        const double now = Clock::Now();
-        const bool kick = !kicking_ && now - lastPunch_ <= kComboSeconds;
-        Swing(kick);
-        if (!kick) lastPunch_ = now;
-    }
     SceneObject& attacker = Holder();
+    if (!kickState.empty()) {
+        const Ref<CharacterMover> mover = attacker.Get<CharacterMover>();
+        Swing(mover && glm::length(Flat(mover->Wish())) >= kKickFromSpeed * mover->Size());
+    }
     const Ref<EnemyHitTrigger> tracker = attacker.Get<EnemyHitTrigger>();
     if (!tracker) return;
     const Ref<SceneObject> parent = Object().Parent();

@@ -13,15 +13,16 @@ namespace kiramo {
 /// the weapon's damage: of the legs during a kick, else of the arms. With friendly fire off, a blow on a friendly
 /// character still hurts it as its health decides, but shows and sounds nothing.
 ///
-/// Bare hands fight in twos: with a kick state set, a blow that comes soon after a punch is a kick, on the base
-/// layer, and the one after it a punch again. The kick strikes through the foot's hit collider, which the kick's
-/// clip switches on while it lasts; the weapon's own hit box stays shut meanwhile, so only the foot lands.
+/// Bare hands kick at a run: with a kick state set, a blow struck running is a kick, on the base layer, and one
+/// struck standing or walking a punch. The kick strikes through the foot's hit collider, which the kick's clip
+/// switches on while it lasts; the weapon's own hit box stays shut meanwhile, so only the foot lands.
 class TownMeleeWeapon : public MeleeWeapon {
 public:
-    /// The state that the second blow plays; empty for a weapon that only swings as it is set.
+    /// The state that a blow struck running plays; empty for a weapon that only swings as it is set.
     std::string kickState;
-    /// From a punch's start to the latest press that follows it with a kick.
-    static constexpr float kComboSeconds = 1.1f;
+    /// Metres a second asked of the body (of the standard size) from which a blow is a kick: most of the way from a
+    /// walk to a run.
+    static constexpr float kKickFromSpeed = 3;
     /// The kick's clip and when its foot may land, from its start.
     static constexpr float kKickSeconds = 0.85f, kKickOpensAfter = 0.15f, kKickOpenFor = 0.3f;
     /// The next blow may start this long after a kick starts.
@@ -52,7 +53,6 @@ private:
     };
     std::optional<Punch> punch_;
     bool kicking_ = false;
-    double lastPunch_ = -1e9;
 };
 
 }  // namespace kiramo
