@@ -28,8 +28,6 @@ public:
     /// The next blow may start this long after a kick starts.
     static constexpr float kAfterAKick = 0.9f;
 
-    bool IsKicking() const { return kicking_ && IsAttacking(); }
-
     /// Squared metres from the hand to a target that the swing turns toward; one beyond kStepInFrom is stepped
     /// toward as well, by half the way.
     static constexpr float kReachSquared = 3.8f;
