@@ -10,23 +10,17 @@
 namespace kiramo {
 
 void TownMeleeWeapon::Swing(bool kick) {
-    if (!punch_) punch_ = Punch{layer, state, attackDelay, attackSeconds, openAfter, openFor};
+    if (!punch_) punch_ = Blow{layer, state, attackDelay, attackSeconds, openAfter, openFor};
     kicking_ = kick;
-    if (kick) {
-        layer = AnimationLayer::Base;
-        state = kickState;
-        attackDelay = kAfterAKick;
-        attackSeconds = kKickSeconds;
-        openAfter = kKickOpensAfter;
-        openFor = kKickOpenFor;
-        return;
-    }
-    layer = punch_->layer;
-    state = punch_->state;
-    attackDelay = punch_->attackDelay;
-    attackSeconds = punch_->attackSeconds;
-    openAfter = punch_->openAfter;
-    openFor = punch_->openFor;
+    const Blow blow =
+        kick ? Blow{AnimationLayer::Base, kickState, kAfterAKick, kKickSeconds, kKickOpensAfter, kKickOpenFor}
+             : *punch_;
+    layer = blow.layer;
+    state = blow.state;
+    attackDelay = blow.attackDelay;
+    attackSeconds = blow.attackSeconds;
+    openAfter = blow.openAfter;
+    openFor = blow.openFor;
 }
 
 void TownMeleeWeapon::AttackStarting() {

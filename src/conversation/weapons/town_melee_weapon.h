@@ -44,12 +44,13 @@ private:
     /// Sets the swing up as a punch or a kick.
     void Swing(bool kick);
 
-    struct Punch {
+    /// How a blow is swung: the weapon's own settings for a punch, the kick's for a kick.
+    struct Blow {
         AnimationLayer layer;
         std::string state;
         float attackDelay, attackSeconds, openAfter, openFor;
     };
-    std::optional<Punch> punch_;
+    std::optional<Blow> punch_;
     bool kicking_ = false;
 };
 
